@@ -1,0 +1,18 @@
+#include "engine/media/FfmpegHandles.h"
+
+extern "C" {
+#include <libavutil/error.h>
+}
+
+namespace zividadaz::media {
+
+std::string ffmpegErrorText(int code) {
+  char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(code, buffer, sizeof buffer);
+  return buffer;
+}
+
+FfmpegError::FfmpegError(const std::string& step, int code)
+    : EngineError(step + ": " + ffmpegErrorText(code)), code_(code) {}
+
+}  // namespace zividadaz::media

@@ -1,0 +1,77 @@
+#pragma once
+
+// Owners for FFmpeg handles: each deleter calls the library's own free function, so no FFmpeg
+// object is ever released by hand.
+
+#include <memory>
+#include <string>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/frame.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include "engine/support/EngineError.h"
+
+namespace zividadaz::media {
+
+struct CodecContextDeleter {
+  void operator()(AVCodecContext* context) const noexcept { avcodec_free_context(&context); }
+};
+struct FrameDeleter {
+  void operator()(AVFrame* frame) const noexcept { av_frame_free(&frame); }
+};
+struct PacketDeleter {
+  void operator()(AVPacket* packet) const noexcept { av_packet_free(&packet); }
+};
+// An input context opened with avformat_open_input.
+struct InputFormatContextDeleter {
+  void operator()(AVFormatContext* context) const noexcept { avformat_close_input(&context); }
+};
+// An output context from avformat_alloc_output_context2; closes its file when one was opened.
+struct OutputFormatContextDeleter {
+  void operator()(AVFormatContext* context) const noexcept {
+    if (context == nullptr) return;
+    if (context->pb != nullptr && (context->oformat->flags & AVFMT_NOFILE) == 0) avio_closep(&context->pb);
+    avformat_free_context(context);
+  }
+};
+struct SwsContextDeleter {
+  void operator()(SwsContext* context) const noexcept { sws_freeContext(context); }
+};
+struct SwrContextDeleter {
+  void operator()(SwrContext* context) const noexcept { swr_free(&context); }
+};
+
+using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
+using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
+using InputFormatContextPtr = std::unique_ptr<AVFormatContext, InputFormatContextDeleter>;
+using OutputFormatContextPtr = std::unique_ptr<AVFormatContext, OutputFormatContextDeleter>;
+using SwsContextPtr = std::unique_ptr<SwsContext, SwsContextDeleter>;
+using SwrContextPtr = std::unique_ptr<SwrContext, SwrContextDeleter>;
+
+// A failed FFmpeg call: the step, then ": " and FFmpeg's own text for the code.
+class FfmpegError : public EngineError {
+ public:
+  FfmpegError(const std::string& step, int code);
+
+  int code() const noexcept { return code_; }
+
+ private:
+  int code_;
+};
+
+// FFmpeg's text for an error code.
+std::string ffmpegErrorText(int code);
+
+// Throws an `FfmpegError` for a negative return code; passes other values through.
+inline int checkFfmpeg(int code, const char* step) {
+  if (code < 0) throw FfmpegError(step, code);
+  return code;
+}
+
+}  // namespace zividadaz::media

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/support/EngineError.h"
+
+namespace zividadaz {
+
+// A file could not be read or written; the message ends with the system's text.
+class FileError : public EngineError {
+ public:
+  using EngineError::EngineError;
+};
+
+// Writes `bytes` to `path` so that readers see either the old file or the complete new one:
+// creates the folder, writes a temporary file beside the target, flushes and fsyncs it, renames
+// it over the target and fsyncs the folder. On failure the target is untouched, the temporary
+// file is removed and a `FileError` is thrown.
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The whole file; nullopt when it does not exist. Any other failure throws a `FileError`.
+std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
+
+// The whole file; throws a `FileError` when it cannot be read.
+std::string readFile(const std::filesystem::path& path);
+
+}  // namespace zividadaz

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zividadaz {
+
+// User-perceived characters (extended grapheme clusters) of UTF-8 text: a flag emoji, a letter
+// with combining marks or "\r\n" each count as one. Invalid bytes count as one character each.
+
+std::size_t graphemeCount(std::string_view utf8);
+
+// The first `maxCount` characters of `utf8`.
+std::string graphemePrefix(std::string_view utf8, std::size_t maxCount);
+
+// The last `maxCount` characters of `utf8`.
+std::string graphemeSuffix(std::string_view utf8, std::size_t maxCount);
+
+}  // namespace zividadaz

@@ -1,0 +1,37 @@
+// The main window loads from the app's QML module and renders offscreen.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include "app/shell/Application.h"
+
+namespace zividadaz::app {
+namespace {
+
+TEST(MainWindowTest, LoadsTitledAndSizedAndRendersSomething) {
+  QQmlApplicationEngine engine;
+  ASSERT_TRUE(loadMainWindow(engine));
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->title(), QStringLiteral("Zividadaz"));
+  EXPECT_EQ(window->width(), 1080);
+  EXPECT_EQ(window->height(), 720);
+
+  const QImage image = window->grabWindow();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(1080, 720) * window->devicePixelRatio());
+  // Not blank: more than one colour (the background and the title text).
+  const QRgb first = image.pixel(0, 0);
+  bool varied = false;
+  for (int y = 0; y < image.height() && !varied; y += 4) {
+    for (int x = 0; x < image.width() && !varied; x += 4) {
+      varied = image.pixel(x, y) != first;
+    }
+  }
+  EXPECT_TRUE(varied);
+}
+
+}  // namespace
+}  // namespace zividadaz::app

@@ -1,0 +1,27 @@
+#include "tests/support/Ffprobe.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ProcessRunner.h"
+
+namespace zividadaz::testing {
+
+nlohmann::json probeMedia(const std::filesystem::path& file, bool countFrames) {
+  std::vector<std::string> arguments{"ffprobe", "-v", "error", "-print_format", "json", "-show_format", "-show_streams"};
+  if (countFrames) arguments.push_back("-count_frames");
+  arguments.push_back(file.string());
+  const ProcessOutput output = runProcess(arguments);
+  EXPECT_EQ(output.exitCode, 0) << "ffprobe failed on " << file << ": " << output.standardError;
+  if (output.exitCode != 0) return nullptr;
+  return nlohmann::json::parse(output.standardOutput, nullptr, false);
+}
+
+const nlohmann::json* firstStream(const nlohmann::json& probe, const char* codecType) {
+  if (!probe.is_object() || !probe.contains("streams")) return nullptr;
+  for (const auto& stream : probe["streams"]) {
+    if (stream.value("codec_type", "") == codecType) return &stream;
+  }
+  return nullptr;
+}
+
+}  // namespace zividadaz::testing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace zividadaz::testing {
+
+// A small movie for tests, written with the FFmpeg API: H.264 video whose frame n shows n as
+// 16 bits in 8×8 blocks along its top edge (bit 0 leftmost; white = 1, black = 0), and an AAC
+// sine tone. The container follows the file's extension (".mp4", ".mov", ".m4a" for audio only).
+struct TestClipOptions {
+  int width = 320;  // at least 128, so the index blocks fit
+  int height = 180;
+  int framesPerSecond = 30;
+  double durationSeconds = 1.0;
+  bool withVideo = true;
+  bool withAudio = true;
+  int sampleRate = 48000;
+  int channels = 2;
+  double toneHz = 440.0;
+};
+
+// Writes the clip; fails the calling test on any FFmpeg error.
+void writeTestClip(const std::filesystem::path& file, const TestClipOptions& options = {});
+
+// Decodes every video frame of `file` and reads its index pattern back, in presentation order.
+std::vector<int> readFrameIndices(const std::filesystem::path& file);
+
+// The index drawn into one luma plane, read from the centres of the blocks.
+int readFrameIndex(const unsigned char* luma, int lineSize, int width);
+
+}  // namespace zividadaz::testing
