@@ -1,5 +1,7 @@
 #include "engine/export/ExportPresetStore.h"
 
+#include "engine/timeline/PremiumDefaults.h"
+
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -81,12 +83,8 @@ fs::path ExportPresetStore::defaultStorePath(const AppFolders& folders) {
 ExportPresetStore::ExportPresetStore(fs::path filePath, Clock now)
     : filePath_(std::move(filePath)), now_(std::move(now)), log_(kitFailureLog("ExportPresetStore")) {}
 
-std::vector<ExportPreset> ExportPresetStore::builtInPresets(ExportCapabilityGate /*capability*/) {
-  std::vector<ExportPreset> presets;
-  for (const ExportAspectPreset aspect : allCases<ExportAspectPreset>()) {
-    presets.push_back(ExportPreset::required1080p(aspect, ExportSpeedQualityMode::highQuality));
-  }
-  return presets;
+std::vector<ExportPreset> ExportPresetStore::builtInPresets(ExportCapabilityGate capability) {
+  return PremiumDefaults::defaultExportPresets(capability);
 }
 
 std::vector<ExportPreset> ExportPresetStore::customPresets() const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -40,8 +41,8 @@ struct DecodeFailureCase {
 };
 
 // Checks that each text fails to read as a `T` with its case and key path.
-template <class T>
-void expectDecodeFailures(std::initializer_list<DecodeFailureCase> cases) {
+template <class T, class Cases>
+void expectDecodeFailuresIn(const Cases& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const auto error = decodeFailure<T>(c.text);
@@ -49,6 +50,16 @@ void expectDecodeFailures(std::initializer_list<DecodeFailureCase> cases) {
     EXPECT_EQ(error->errorCase(), c.errorCase) << error->what();
     EXPECT_EQ(error->path(), c.path);
   }
+}
+
+template <class T>
+void expectDecodeFailures(std::initializer_list<DecodeFailureCase> cases) {
+  expectDecodeFailuresIn<T>(cases);
+}
+
+template <class T, std::size_t N>
+void expectDecodeFailures(const DecodeFailureCase (&cases)[N]) {
+  expectDecodeFailuresIn<T>(cases);
 }
 
 // `value` written as document text and read back.

@@ -9,7 +9,7 @@
 #include "engine/timeline/AspectPreset.h"
 #include "engine/timeline/ClipTimeRange.h"
 #include "engine/timeline/Vector2.h"
-#include "tests/engine/timeline/JsonTestSupport.h"
+#include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
 namespace {
@@ -36,9 +36,9 @@ TEST(CoreValuesTest, GeometryJsonRequiresEveryComponent) {
   EXPECT_EQ(roundTrip(Size2D{1920, 1080}), (Size2D{1920, 1080}));
 
   const auto missingY = decodeFailure<Vec2>(R"({"x": 1})");
-  EXPECT_EQ(missingY.errorCase(), JsonDecodeErrorCase::keyNotFound);
-  EXPECT_EQ(missingY.path(), "y");
-  EXPECT_EQ(decodeFailure<Size2D>(R"({"width": 1, "height": "2"})").errorCase(), JsonDecodeErrorCase::typeMismatch);
+  EXPECT_EQ(missingY->errorCase(), JsonDecodeErrorCase::keyNotFound);
+  EXPECT_EQ(missingY->path(), "y");
+  EXPECT_EQ(decodeFailure<Size2D>(R"({"width": 1, "height": "2"})")->errorCase(), JsonDecodeErrorCase::typeMismatch);
 }
 
 TEST(CoreValuesTest, AspectRatioOfASizeNeverDividesByZeroOrLess) {
@@ -65,7 +65,7 @@ TEST(CoreValuesTest, DecodedClipTimeRangeIsStoredAsRead) {
   const auto range = decodeJson<ClipTimeRange>(R"({"startTime": 5, "endTime": -2})");
   EXPECT_EQ(range, (ClipTimeRange{5, -2}));
   EXPECT_EQ(range.duration(), -7);
-  EXPECT_EQ(decodeFailure<ClipTimeRange>(R"({"startTime": 5})").path(), "endTime");
+  EXPECT_EQ(decodeFailure<ClipTimeRange>(R"({"startTime": 5})")->path(), "endTime");
 }
 
 TEST(CoreValuesTest, AspectPresetsListTheFiveShapesWithMatchingLabelsAndRatios) {

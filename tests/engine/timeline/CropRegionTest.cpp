@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "tests/engine/timeline/JsonTestSupport.h"
+#include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
 namespace {
@@ -64,11 +64,11 @@ TEST(CropRegionTest, DecodingStoresValuesAsRead) {
 
 TEST(CropRegionTest, DecodingRequiresEveryNumber) {
   const auto missingHeight = decodeFailure<CropTrack>(R"({"region": {"x": 0, "y": 0, "width": 1}})");
-  EXPECT_EQ(missingHeight.errorCase(), JsonDecodeErrorCase::keyNotFound);
-  EXPECT_EQ(missingHeight.path(), "region.height");
-  EXPECT_EQ(decodeFailure<CropRegion>(R"({"x": 0, "y": 0, "width": 1, "height": true})").errorCase(),
+  EXPECT_EQ(missingHeight->errorCase(), JsonDecodeErrorCase::keyNotFound);
+  EXPECT_EQ(missingHeight->path(), "region.height");
+  EXPECT_EQ(decodeFailure<CropRegion>(R"({"x": 0, "y": 0, "width": 1, "height": true})")->errorCase(),
             JsonDecodeErrorCase::typeMismatch);
-  EXPECT_EQ(decodeFailure<CropTrack>("{}").path(), "region");
+  EXPECT_EQ(decodeFailure<CropTrack>("{}")->path(), "region");
 }
 
 TEST(CropRegionTest, EqualValuesHashAlike) {

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "engine/timeline/PlaybackSpeed.h"
-#include "tests/engine/timeline/JsonTestSupport.h"
+#include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/engine/timeline/JsonTestSupport.h"
+#include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
 namespace {
@@ -77,10 +77,10 @@ TEST(SpeedTrackTest, JsonKeepsTheStoredOrder) {
   const SpeedTrack stored{{region(4, 5, PlaybackSpeed::x175), region(1, 2, PlaybackSpeed::x125)}};
   EXPECT_EQ(roundTrip(stored), stored);
   EXPECT_EQ(std::hash<SpeedTrack>{}(roundTrip(stored)), std::hash<SpeedTrack>{}(stored));
-  EXPECT_EQ(decodeFailure<SpeedTrack>("{}").errorCase(), JsonDecodeErrorCase::keyNotFound);
+  EXPECT_EQ(decodeFailure<SpeedTrack>("{}")->errorCase(), JsonDecodeErrorCase::keyNotFound);
   const auto badSpeed = decodeFailure<SpeedTrack>(
       R"({"regions": [{"id": "10000000-0000-4000-8000-000000000000", "startTime": 0, "endTime": 1, "speed": 3}]})");
-  EXPECT_EQ(badSpeed.path(), "regions[0].speed");
+  EXPECT_EQ(badSpeed->path(), "regions[0].speed");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "tests/engine/timeline/JsonTestSupport.h"
+#include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/support/AtomicFile.h"
-#include "tests/engine/timeline/JsonTestSupport.h"
+#include "tests/support/JsonDecoding.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
@@ -94,9 +94,9 @@ TEST(ZoomTrackTest, DecodingKeepsTheStoredOrderUntilTheNextSort) {
 
 TEST(ZoomTrackTest, OneBadSegmentFailsTheTrack) {
   const auto badMode = decodeFailure<ZoomTrack>(R"({"segments": [{}, {"mode": "zoomy"}]})");
-  EXPECT_EQ(badMode.errorCase(), JsonDecodeErrorCase::dataCorrupted);
-  EXPECT_EQ(badMode.path(), "segments[1].mode");
-  EXPECT_EQ(decodeFailure<ZoomTrack>("{}").errorCase(), JsonDecodeErrorCase::keyNotFound);
+  EXPECT_EQ(badMode->errorCase(), JsonDecodeErrorCase::dataCorrupted);
+  EXPECT_EQ(badMode->path(), "segments[1].mode");
+  EXPECT_EQ(decodeFailure<ZoomTrack>("{}")->errorCase(), JsonDecodeErrorCase::keyNotFound);
   EXPECT_EQ(decodeJson<ZoomTrack>(R"({"segments": []})"), ZoomTrack{});
 }
 
