@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/support/AtomicFile.h"
-#include "tests/support/DecodeFailure.h"
+#include "tests/support/JsonDecoding.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -69,8 +69,10 @@ TEST(EventJournalTest, ABrokenCompleteLineFailsNamingIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const std::string text = good.substr(0, good.find('\n') + 1) + c.line + "\n" + good.substr(good.find('\n') + 1);
-    const auto failure = testing::decodeFailureOf([&] { parseEventJournal(text); });
-    EXPECT_EQ(failure, (testing::DecodeFailure{c.expected, c.path}));
+    const auto failure = testing::readFailure([&] { parseEventJournal(text); });
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->errorCase(), c.expected);
+    EXPECT_EQ(failure->path(), c.path);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DecodeFailure.h"
+#include "tests/support/JsonDecoding.h"
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {
@@ -143,7 +143,7 @@ TEST(EventTimelineTest, JsonWritesEveryListAndLeavesOutAnAbsentButton) {
 }
 
 TEST(EventTimelineTest, OneBrokenEventFailsTheWholeDocument) {
-  const testing::UnreadableText cases[] = {
+  const testing::DecodeFailureCase cases[] = {
       {R"({"mouseEvents": [{"timestamp": 1, "location": {"x": 0}, "kind": "moved"}]})",
        JsonDecodeErrorCase::keyNotFound, "mouseEvents[0].location.y"},
       {R"({"mouseEvents": [{"timestamp": 1, "location": {"x": 0, "y": 0}, "kind": "scrolled"}]})",
@@ -158,7 +158,7 @@ TEST(EventTimelineTest, OneBrokenEventFailsTheWholeDocument) {
       {R"({"keyEvents": {}})", JsonDecodeErrorCase::typeMismatch, "keyEvents"},
       {R"([])", JsonDecodeErrorCase::typeMismatch, ""},
   };
-  testing::expectDecodeFailures(cases,
+  testing::expectReadFailures(cases,
                                 [](const char* text) { EventTimeline::fromJson(JsonNode(parseJsonText(text))); });
 }
 

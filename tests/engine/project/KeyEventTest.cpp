@@ -7,7 +7,7 @@
 
 #include "engine/support/Graphemes.h"
 
-#include "tests/support/DecodeFailure.h"
+#include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
 namespace {
@@ -105,7 +105,7 @@ TEST(KeyEventTest, JsonKeepsStoredValuesAsTheyAre) {
 }
 
 TEST(KeyEventTest, DecodingFailsOnMissingKeysAndUnknownStrings) {
-  const testing::UnreadableText cases[] = {
+  const testing::DecodeFailureCase cases[] = {
       {R"({"displayText": "a", "modifiers": [], "contentKind": "printable", "isRepeat": false})",
        JsonDecodeErrorCase::keyNotFound, "timestamp"},
       {R"({"timestamp": 1, "displayText": "a", "modifiers": ["hyper"], "contentKind": "printable", "isRepeat": false})",
@@ -115,7 +115,7 @@ TEST(KeyEventTest, DecodingFailsOnMissingKeysAndUnknownStrings) {
       {R"({"timestamp": 1, "displayText": 7, "modifiers": [], "contentKind": "special", "isRepeat": false})",
        JsonDecodeErrorCase::typeMismatch, "displayText"},
   };
-  testing::expectDecodeFailures(cases, [](const char* text) { KeyEvent::fromJson(JsonNode(parseJsonText(text))); });
+  testing::expectReadFailures(cases, [](const char* text) { KeyEvent::fromJson(JsonNode(parseJsonText(text))); });
 }
 
 }  // namespace

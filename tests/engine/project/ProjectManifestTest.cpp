@@ -7,7 +7,7 @@
 
 #include "engine/support/TextFormat.h"
 
-#include "tests/support/DecodeFailure.h"
+#include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
 namespace {
@@ -94,7 +94,7 @@ TEST(ProjectManifestTest, WritesEveryKeyWithTheDateInWholeSeconds) {
 }
 
 TEST(ProjectManifestTest, WrongTypesBrokenDescriptorsAndBadDatesFailTheRead) {
-  const testing::UnreadableText cases[] = {
+  const testing::DecodeFailureCase cases[] = {
       {R"({"audioTracks": [{"kind": "camera", "fileName": "camera.m4a"}]})", JsonDecodeErrorCase::dataCorrupted,
        "audioTracks[0].kind"},
       {R"({"audioTracks": [{"kind": "system"}]})", JsonDecodeErrorCase::keyNotFound, "audioTracks[0].fileName"},
@@ -108,7 +108,7 @@ TEST(ProjectManifestTest, WrongTypesBrokenDescriptorsAndBadDatesFailTheRead) {
       {R"({"audioTracks": {}})", JsonDecodeErrorCase::typeMismatch, "audioTracks"},
       {R"([])", JsonDecodeErrorCase::typeMismatch, ""},
   };
-  testing::expectDecodeFailures(cases, [](const char* text) { readManifest(text); });
+  testing::expectReadFailures(cases, [](const char* text) { readManifest(text); });
 }
 
 TEST(ProjectManifestTest, CameraDescriptorReplacesNonFiniteNumbersByZero) {
