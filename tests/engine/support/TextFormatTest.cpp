@@ -7,24 +7,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/ScopedLocale.h"
+
 namespace zividadaz {
 namespace {
 
 using namespace std::chrono;
 
-// Switches the C locale for one test and back.
-class ScopedLocale {
- public:
-  explicit ScopedLocale(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
-    active_ = std::setlocale(LC_ALL, name) != nullptr;
-  }
-  ~ScopedLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
-  bool active() const { return active_; }
-
- private:
-  std::string previous_;
-  bool active_ = false;
-};
+using testing::ScopedLocale;
 
 TEST(TextFormatTest, FixedAndShortestNumbers) {
   EXPECT_EQ(formatFixed(60, 2), "60.00");

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "engine/support/Hasher.h"
+#include "engine/support/JsonReader.h"
+#include "engine/support/JsonWriter.h"
+
+namespace zividadaz {
+
+// AAC encoding of an export: sample rate in hertz, channel count, bitrate in kilobits per second.
+// `make` normalises; field writes and JSON reading store values unchanged.
+struct ExportAudioProfile {
+  std::int64_t sampleRateHz = 48000;
+  std::int64_t channels = 2;
+  std::int64_t bitrateKbps = 192;
+
+  // The sample rate stays when it is 44100 or 48000, else 48000; one channel for a count of 1 or
+  // less, else two; the bitrate into 64...512.
+  static constexpr ExportAudioProfile make(std::int64_t sampleRateHz, std::int64_t channels, std::int64_t bitrateKbps) {
+    return {sampleRateHz == 44100 || sampleRateHz == 48000 ? sampleRateHz : 48000, channels <= 1 ? 1 : 2,
+            std::clamp<std::int64_t>(bitrateKbps, 64, 512)};
+  }
+
+  friend bool operator==(const ExportAudioProfile&, const ExportAudioProfile&) = default;
+
+  // {"sampleRateHz", "channels", "bitrateKbps"}, all required integers.
+  static ExportAudioProfile fromJson(const JsonNode& node) {
+    return {node.required<std::int64_t>("sampleRateHz"), node.required<std::int64_t>("channels"),
+            node.required<std::int64_t>("bitrateKbps")};
+  }
+};
+
+inline void to_json(Json& json, const ExportAudioProfile& audio) {
+  json = Json{{"sampleRateHz", audio.sampleRateHz}, {"channels", audio.channels}, {"bitrateKbps", audio.bitrateKbps}};
+}
+
+}  // namespace zividadaz
+
+template <>
+struct std::hash<zividadaz::ExportAudioProfile> {
+  std::size_t operator()(const zividadaz::ExportAudioProfile& a) const noexcept {
+    return zividadaz::Hasher().add(a.sampleRateHz).add(a.channels).add(a.bitrateKbps).value();
+  }
+};

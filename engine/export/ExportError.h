@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/support/EngineError.h"
+
+namespace zividadaz {
+
+enum class ExportErrorCase { unableToCreateSession, exportFailed, cancelled, corruptedDuration };
+
+// The fixed message of each case.
+constexpr std::string_view errorDescription(ExportErrorCase errorCase) {
+  switch (errorCase) {
+    case ExportErrorCase::unableToCreateSession:
+      return "Unable to create FFmpeg export session.";
+    case ExportErrorCase::exportFailed:
+      return "MP4 export failed.";
+    case ExportErrorCase::cancelled:
+      return "MP4 export cancelled.";
+    case ExportErrorCase::corruptedDuration:
+      return "Export produced invalid duration.";
+  }
+  return "MP4 export failed.";
+}
+
+// The error of the transcoder, the export-session wrapper, the reliability guard and the
+// renderer's composition building. Two errors are equal when they have the same case.
+class ExportError : public CaseError<ExportErrorCase> {
+ public:
+  explicit ExportError(ExportErrorCase errorCase) : CaseError(errorCase, std::string(errorDescription(errorCase))) {}
+
+  friend bool operator==(const ExportError& a, const ExportError& b) noexcept { return a.errorCase() == b.errorCase(); }
+};
+
+}  // namespace zividadaz
+
+template <>
+struct std::hash<zividadaz::ExportError> {
+  std::size_t operator()(const zividadaz::ExportError& e) const noexcept {
+    return std::hash<zividadaz::ExportErrorCase>{}(e.errorCase());
+  }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "engine/graphics/VectorPath.h"
+
+namespace zividadaz::graphics {
+
+// Adds every element of `path` to the context's current path, in user space (the context's
+// transform applies), without drawing or clearing what is already there. Cairo keeps failures in
+// the context's status; callers check `cairo_status` after drawing.
+void appendPath(cairo_t* context, const VectorPath& path);
+
+}  // namespace zividadaz::graphics

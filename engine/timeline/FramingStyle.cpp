@@ -1,0 +1,62 @@
+#include "engine/timeline/FramingStyle.h"
+
+#include "engine/support/Hasher.h"
+#include "engine/support/Numeric.h"
+
+namespace zividadaz {
+namespace {
+
+// A value that is not at least 0 (negative or NaN) becomes 0.
+double atLeastZero(double value) { return value >= 0 ? value : 0; }
+
+}  // namespace
+
+ShadowStyle ShadowStyle::make(double opacity, double blurRadius, double offsetX, double offsetY) {
+  return {clampValue(opacity, 0, 1), atLeastZero(blurRadius), offsetX, offsetY};
+}
+
+ShadowStyle ShadowStyle::fromJson(const JsonNode& node) {
+  return {node.required<double>("opacity"), node.required<double>("blurRadius"), node.required<double>("offsetX"),
+          node.required<double>("offsetY")};
+}
+
+FramingStyle FramingStyle::make(double padding, double cornerRadius, ShadowStyle shadow, BackgroundStyle background) {
+  return {atLeastZero(padding), atLeastZero(cornerRadius), shadow, std::move(background)};
+}
+
+FramingStyle FramingStyle::defaultStyle() {
+  return make(48, 24, ShadowStyle::make(0.25, 32, 0, 10), BackgroundStyle::gradient("#111827", "#334155"));
+}
+
+FramingStyle FramingStyle::fromJson(const JsonNode& node) {
+  return {node.required<double>("padding"), node.required<double>("cornerRadius"), node.required<ShadowStyle>("shadow"),
+          node.required<BackgroundStyle>("background")};
+}
+
+FramingTrack FramingTrack::fromJson(const JsonNode& node) { return {node.required<FramingStyle>("style")}; }
+
+void to_json(Json& json, const ShadowStyle& shadow) {
+  json = Json{{"opacity", shadow.opacity},
+              {"blurRadius", shadow.blurRadius},
+              {"offsetX", shadow.offsetX},
+              {"offsetY", shadow.offsetY}};
+}
+
+void to_json(Json& json, const FramingStyle& style) {
+  json = Json{{"padding", style.padding},
+              {"cornerRadius", style.cornerRadius},
+              {"shadow", style.shadow},
+              {"background", style.background}};
+}
+
+void to_json(Json& json, const FramingTrack& track) { json = Json{{"style", track.style}}; }
+
+}  // namespace zividadaz
+
+std::size_t std::hash<zividadaz::ShadowStyle>::operator()(const zividadaz::ShadowStyle& s) const noexcept {
+  return zividadaz::Hasher().add(s.opacity).add(s.blurRadius).add(s.offsetX).add(s.offsetY).value();
+}
+
+std::size_t std::hash<zividadaz::FramingStyle>::operator()(const zividadaz::FramingStyle& s) const noexcept {
+  return zividadaz::Hasher().add(s.padding).add(s.cornerRadius).addHashable(s.shadow).addHashable(s.background).value();
+}

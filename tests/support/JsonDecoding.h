@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "engine/support/JsonErrors.h"
+#include "engine/support/JsonReader.h"
+#include "engine/support/JsonWriter.h"
+
+namespace zividadaz::testing {
+
+// Reads `text` as a `T` through its JSON reader.
+template <class T>
+T decodeJson(std::string_view text) {
+  const Json json = parseJsonText(text);
+  return JsonNode(json).read<T>();
+}
+
+// The error of reading `text` as a `T`; records a test failure and gives nullopt when the read
+// succeeds.
+template <class T>
+std::optional<JsonDecodeError> decodeFailure(std::string_view text) {
+  try {
+    decodeJson<T>(text);
+  } catch (const JsonDecodeError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "read without error: " << text;
+  return std::nullopt;
+}
+
+// One read that must fail: the document text, the expected case and key path.
+struct DecodeFailureCase {
+  const char* text;
+  JsonDecodeErrorCase errorCase;
+  const char* path;
+};
+
+// Checks that each text fails to read as a `T` with its case and key path.
+template <class T>
+void expectDecodeFailures(std::initializer_list<DecodeFailureCase> cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto error = decodeFailure<T>(c.text);
+    if (!error) continue;
+    EXPECT_EQ(error->errorCase(), c.errorCase) << error->what();
+    EXPECT_EQ(error->path(), c.path);
+  }
+}
+
+// `value` written as document text and read back.
+template <class T>
+T roundTrip(const T& value) {
+  return decodeJson<T>(writeJsonText(Json(value)));
+}
+
+}  // namespace zividadaz::testing
