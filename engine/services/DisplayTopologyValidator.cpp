@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/support/TextFormat.h"
 

@@ -4,6 +4,7 @@
 #include "engine/capture/CaptureCoordinatorError.h"
 #include "engine/capture/MicrophoneCaptureError.h"
 #include "engine/capture/XcbStreamCaptureError.h"
+#include "engine/export/ExportError.h"
 #include "engine/project/ProjectPackageValidationError.h"
 #include "engine/services/StructuredAppError.h"
 
@@ -41,6 +42,16 @@ AppErrorCode classifyStream(const XcbStreamCaptureError& error) {
   return AppErrorCode::captureFinalizeFailed;
 }
 
+AppErrorCode classifyExport(ExportErrorCase errorCase) {
+  switch (errorCase) {
+    case ExportErrorCase::unableToCreateSession: return AppErrorCode::exportSessionUnavailable;
+    case ExportErrorCase::exportFailed:
+    case ExportErrorCase::cancelled: return AppErrorCode::exportWriteFailed;
+    case ExportErrorCase::corruptedDuration: return AppErrorCode::exportCorruptedDuration;
+  }
+  return AppErrorCode::exportWriteFailed;
+}
+
 }  // namespace
 
 AppErrorCode ErrorTaxonomy::classify(const std::exception& error) noexcept {
@@ -65,6 +76,9 @@ AppErrorCode ErrorTaxonomy::classify(const std::exception& error) noexcept {
     return microphone->errorCase() == MicrophoneCaptureErrorCase::unableToStartRecording
                ? AppErrorCode::preflightMicrophoneUnavailable
                : AppErrorCode::captureFinalizeFailed;
+  }
+  if (const auto* exportError = dynamic_cast<const ExportError*>(&error)) {
+    return classifyExport(exportError->errorCase());
   }
   return AppErrorCode::unknown;
 }
