@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/support/FileDescriptor.h"
 #include "engine/support/Uuid.h"
 
 namespace zividadaz {
@@ -18,27 +19,6 @@ namespace fs = std::filesystem;
 [[noreturn]] void throwFileError(const std::string& what, const fs::path& path, int error) {
   throw FileError(what + " " + path.string() + ": " + std::strerror(error));
 }
-
-// Owns a POSIX file descriptor.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const noexcept { return fd_; }
-  // Closes now and reports the result (a failed close can mean lost data).
-  int close() noexcept {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
 
 void writeAll(int fd, std::string_view bytes, const fs::path& path) {
   std::size_t written = 0;

@@ -20,17 +20,24 @@ T decodeJson(std::string_view text) {
   return JsonNode(json).read<T>();
 }
 
+// The decode error `read` throws; records a test failure and gives nullopt when it throws none.
+template <class Read>
+std::optional<JsonDecodeError> readFailure(Read&& read) {
+  try {
+    read();
+  } catch (const JsonDecodeError& error) {
+    return error;
+  }
+  ADD_FAILURE() << "read without error";
+  return std::nullopt;
+}
+
 // The error of reading `text` as a `T`; records a test failure and gives nullopt when the read
 // succeeds.
 template <class T>
 std::optional<JsonDecodeError> decodeFailure(std::string_view text) {
-  try {
-    decodeJson<T>(text);
-  } catch (const JsonDecodeError& error) {
-    return error;
-  }
-  ADD_FAILURE() << "read without error: " << text;
-  return std::nullopt;
+  SCOPED_TRACE(text);
+  return readFailure([&] { decodeJson<T>(text); });
 }
 
 // One read that must fail: the document text, the expected case and key path.
@@ -40,16 +47,23 @@ struct DecodeFailureCase {
   const char* path;
 };
 
-// Checks that each text fails to read as a `T` with its case and key path.
-template <class T, class Cases>
-void expectDecodeFailuresIn(const Cases& cases) {
+// Checks that `read(text)` fails for each row with its case and key path; for readers of whole
+// documents that are not a type's `fromJson`.
+template <class Cases, class Read>
+void expectReadFailures(const Cases& cases, Read&& read) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto error = decodeFailure<T>(c.text);
+    const auto error = readFailure([&] { read(c.text); });
     if (!error) continue;
     EXPECT_EQ(error->errorCase(), c.errorCase) << error->what();
     EXPECT_EQ(error->path(), c.path);
   }
+}
+
+// Checks that each text fails to read as a `T` with its case and key path.
+template <class T, class Cases>
+void expectDecodeFailuresIn(const Cases& cases) {
+  expectReadFailures(cases, [](const char* text) { decodeJson<T>(text); });
 }
 
 template <class T>

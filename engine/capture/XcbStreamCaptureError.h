@@ -1,0 +1,56 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "engine/capture/WrappingCaseError.h"
+
+namespace zividadaz {
+
+enum class XcbStreamCaptureErrorCase {
+  targetNotFound,
+  captureStartFailed,
+  captureStopFailed,
+  writerFailed,
+  microphoneStartFailed,
+  microphoneStopFailed,
+  cameraStartFailed,
+  alreadyRecording,
+  notRecording,
+  permissionDenied,
+  microphonePermissionDenied,
+  cameraPermissionDenied,
+};
+
+// The one error type of the screen stream capture, its target selection and its writer. The six
+// "...Failed" cases after `targetNotFound` wrap the error that caused them.
+class XcbStreamCaptureError : public WrappingCaseError<XcbStreamCaptureErrorCase> {
+ public:
+  // "Unable to find capture target: " + targetID + "."
+  static XcbStreamCaptureError targetNotFound(const std::string& targetID);
+  // "Unable to start screen capture: " + the wrapped error's text; the others alike.
+  static XcbStreamCaptureError captureStartFailed(std::exception_ptr underlying);
+  static XcbStreamCaptureError captureStopFailed(std::exception_ptr underlying);
+  // "Failed to finalize captured media: " + ...
+  static XcbStreamCaptureError writerFailed(std::exception_ptr underlying);
+  static XcbStreamCaptureError microphoneStartFailed(std::exception_ptr underlying);
+  static XcbStreamCaptureError microphoneStopFailed(std::exception_ptr underlying);
+  static XcbStreamCaptureError cameraStartFailed(std::exception_ptr underlying);
+  // "An X11 capture session is already running."
+  static XcbStreamCaptureError alreadyRecording();
+  // "No X11 capture session is currently running."
+  static XcbStreamCaptureError notRecording();
+  static XcbStreamCaptureError permissionDenied();
+  static XcbStreamCaptureError microphonePermissionDenied();
+  static XcbStreamCaptureError cameraPermissionDenied();
+
+  // The target that could not be resolved; empty for every other case.
+  const std::string& targetID() const noexcept { return targetID_; }
+
+ private:
+  using WrappingCaseError::WrappingCaseError;
+
+  std::string targetID_;
+};
+
+}  // namespace zividadaz

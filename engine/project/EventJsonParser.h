@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/project/EventTimeline.h"
+
+namespace zividadaz {
+
+// Reads events from JSON text straight into values, without a document tree, for documents of
+// hundreds of thousands of events. It accepts only text that the tree readers
+// (`EventTimeline::fromJson` and the event types' `fromJson`) accept, and gives the same values.
+// On anything else (bad syntax, a missing, null or mistyped key, a repeated key, a number out of
+// range, a byte-order mark) it gives up by throwing `GaveUp`; the caller then reads the text with
+// the tree reader, which reports the precise error or, for the rare text only it accepts, the value.
+//
+// Equal Base64 image texts decode once and share one buffer for as long as the parser lives.
+class EventJsonParser {
+ public:
+  struct GaveUp {};
+
+  // Starts reading `text`, which must outlive the reads.
+  void reset(std::string_view text) noexcept {
+    text_ = text;
+    at_ = 0;
+  }
+
+  // The whole text as an events document, passed through `EventTimeline::make`.
+  EventTimeline document();
+
+  // Pull reading, for texts that wrap events in objects of their own:
+  //   objectStart(); bool first = true; while (auto key = nextKey(first)) { ...read the value... }
+  void objectStart();
+  // The next key of the current object with its ':' read, or nullopt once the object has ended.
+  // The view is valid until the next key or string is read.
+  std::optional<std::string_view> nextKey(bool& first);
+  MouseEvent mouseEvent();
+  KeyEvent keyEvent();
+  CursorStateEvent cursorState();
+  void skipValue();
+  // Only white space may follow.
+  void end();
+
+ private:
+  [[noreturn]] static void giveUp() { throw GaveUp{}; }
+  char peek() const noexcept { return at_ < text_.size() ? text_[at_] : '\0'; }
+  void skipWhitespace() noexcept;
+  void expect(char c);
+  bool nextElement(bool& first);
+  bool consumeNull();
+  bool consumeLiteral(std::string_view literal);
+  std::string_view numberText(bool& integral);
+  double number();
+  std::int64_t integer();
+  bool boolean();
+  std::string_view string();
+  void escape();
+  Vec2 point();
+  CursorAppearance appearance();
+  SharedBytes image(std::string_view base64);
+  template <class E>
+  E enumeration();
+  // Reads an object: `read(i)` for a key equal to `names[i]`, unknown keys skipped. Gives up on a
+  // repeated known key or when a key whose bit is set in `required` is missing.
+  template <std::size_t N, class Read>
+  void members(const std::array<std::string_view, N>& names, unsigned required, Read&& read);
+  template <class Event>
+  void list(std::vector<Event>& events, Event (EventJsonParser::*read)());
+
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  };
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::string scratch_;    // a string whose escapes have been resolved
+  std::string skipStack_;  // open containers of a skipped value
+  std::unordered_map<std::string, SharedBytes, TextHash, std::equal_to<>> images_;
+};
+
+}  // namespace zividadaz

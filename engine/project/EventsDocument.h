@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/project/EventTimeline.h"
+
+namespace zividadaz {
+
+// The events document ("events.json") as text, for one hour of recording and more. Both directions
+// work on the text directly instead of a document tree, and agree with `to_json`/`writeJsonText`
+// and `EventTimeline::fromJson` on every value.
+
+// Pretty-printed with sorted keys. Throws `JsonEncodeError` naming the key path of the first
+// number that is not finite; nothing is returned then.
+std::string encodeEventsDocument(const EventTimeline& timeline);
+
+// Reads the document; missing arrays read as empty, and the lists pass through
+// `EventTimeline::make`. Fails with the `JsonDecodeError` that `EventTimeline::fromJson` raises.
+EventTimeline decodeEventsDocument(std::string_view text);
+
+}  // namespace zividadaz

@@ -1,0 +1,45 @@
+#include "engine/services/DiskCapacityCheck.h"
+
+#include <algorithm>
+
+namespace zividadaz {
+
+DiskCapacityCheck DiskCapacityCheck::make(std::optional<std::int64_t> availableBytes,
+                                          std::int64_t warningThresholdBytes, std::int64_t failureThresholdBytes,
+                                          DiskCapacityStatus status) {
+  return {availableBytes, std::max<std::int64_t>(warningThresholdBytes, 0),
+          std::max<std::int64_t>(failureThresholdBytes, 0), status};
+}
+
+DiskCapacityCheck DiskCapacityCheck::evaluate(std::optional<std::int64_t> availableBytes,
+                                              std::int64_t warningThresholdBytes,
+                                              std::int64_t failureThresholdBytes) {
+  const std::int64_t warning = std::max<std::int64_t>(warningThresholdBytes, 0);
+  const std::int64_t failure = std::max<std::int64_t>(std::min(failureThresholdBytes, warning), 0);
+  if (!availableBytes) return {std::nullopt, warning, failure, DiskCapacityStatus::unknown};
+  const std::int64_t bytes = *availableBytes;
+  const DiskCapacityStatus status = bytes < failure   ? DiskCapacityStatus::fail
+                                    : bytes < warning ? DiskCapacityStatus::warn
+                                                      : DiskCapacityStatus::pass;
+  return {bytes, warning, failure, status};
+}
+
+DiskCapacityCheck DiskCapacityCheck::fromJson(const JsonNode& node) {
+  return {
+      node.optional<std::int64_t>("availableBytes"),
+      node.required<std::int64_t>("warningThresholdBytes"),
+      node.required<std::int64_t>("failureThresholdBytes"),
+      node.required<DiskCapacityStatus>("status"),
+  };
+}
+
+void to_json(Json& json, const DiskCapacityCheck& check) {
+  json = Json{
+      {"warningThresholdBytes", check.warningThresholdBytes},
+      {"failureThresholdBytes", check.failureThresholdBytes},
+      {"status", check.status},
+  };
+  if (check.availableBytes) json["availableBytes"] = *check.availableBytes;
+}
+
+}  // namespace zividadaz

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <exception>
+
+#include "engine/services/AppErrorCode.h"
+
+namespace zividadaz {
+
+// Reduces any error the engine raises to the code the application shows. Looks only at the
+// error's type and case, never at its text or payload.
+struct ErrorTaxonomy {
+  ErrorTaxonomy() = delete;
+
+  // Total: an error of no known component gives `unknown`.
+  static AppErrorCode classify(const std::exception& error) noexcept;
+  // Any thrown value; a value that is no std::exception, or no error at all, gives `unknown`.
+  static AppErrorCode classify(const std::exception_ptr& error) noexcept;
+};
+
+}  // namespace zividadaz
