@@ -60,7 +60,7 @@ void checkWritesBack(const T& value, Decode decode) {
   if (ProjectPackage::encodeDocument(*again) != text) finding("a written document reads back differently");
 }
 
-void fuzzManifest(std::string_view bytes) {
+[[maybe_unused]] void fuzzManifest(std::string_view bytes) {
   try {
     (void)ProjectPackage::schemaVersion(bytes);
   } catch (const ProjectPackageValidationError&) {
@@ -76,7 +76,8 @@ void fuzzManifest(std::string_view bytes) {
 }
 
 // The outcome of one reader: the timeline, or the error's case and key path.
-using EventsOutcome = std::pair<std::optional<EventTimeline>, std::optional<std::pair<JsonDecodeErrorCase, std::string>>>;
+using EventsOutcome =
+    std::pair<std::optional<EventTimeline>, std::optional<std::pair<JsonDecodeErrorCase, std::string>>>;
 
 template <class Read>
 EventsOutcome eventsOutcome(Read read) {
@@ -87,7 +88,7 @@ EventsOutcome eventsOutcome(Read read) {
   }
 }
 
-void fuzzEvents(std::string_view bytes) {
+[[maybe_unused]] void fuzzEvents(std::string_view bytes) {
   const EventsOutcome direct = eventsOutcome([&] { return ProjectPackage::decodeEvents(bytes); });
   const EventsOutcome tree = eventsOutcome([&] {
     const Json json = parseJsonText(bytes);
@@ -97,7 +98,7 @@ void fuzzEvents(std::string_view bytes) {
   if (direct.first) checkWritesBack(*direct.first, ProjectPackage::decodeEvents);
 }
 
-void fuzzEdits(std::string_view bytes) {
+[[maybe_unused]] void fuzzEdits(std::string_view bytes) {
   if (const auto edits = decodedOrNothing(bytes, ProjectPackage::decodeEdits)) {
     checkWritesBack(*edits, ProjectPackage::decodeEdits);
   }

@@ -17,7 +17,8 @@ namespace zividadaz {
 
 // How the recorded audio sources are ordered and mixed.
 struct AudioRoutingMetadata {
-  std::vector<AudioTrackRole> preferredRoles{AudioTrackRole::microphone, AudioTrackRole::system};  // most preferred first
+  std::vector<AudioTrackRole> preferredRoles{AudioTrackRole::microphone,
+                                             AudioTrackRole::system};  // most preferred first
   bool normalizeBeforeMix = false;
 
   friend bool operator==(const AudioRoutingMetadata&, const AudioRoutingMetadata&) = default;

@@ -15,7 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Errors of stat that mean nothing can be at the path.
-bool meansNothingThere(int error) { return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP; }
+bool meansNothingThere(int error) {
+  return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG || error == ELOOP;
+}
 
 [[noreturn]] void throwAttributesError(const fs::path& path, const std::string& reason) {
   throw FileError("Unable to read attributes of " + path.string() + ": " + reason);
@@ -57,8 +59,16 @@ PackageEntry inspectPackageEntry(const fs::path& root, std::string_view name, co
       throw ProjectPackageValidationError::expectedRegularFile(label);
     }
   }
-  const auto kind = S_ISDIR(info.st_mode) ? PackageEntry::Kind::folder : PackageEntry::Kind::file;
+  const auto kind = S_ISDIR(info.st_mode)   ? PackageEntry::Kind::folder
+                    : S_ISREG(info.st_mode) ? PackageEntry::Kind::file
+                                            : PackageEntry::Kind::special;
   return {kind, std::move(location), static_cast<long long>(info.st_size)};
+}
+
+void refuseSpecialFile(const PackageEntry& entry, const std::string& label) {
+  if (entry.kind == PackageEntry::Kind::special) {
+    throw ProjectPackageValidationError::expectedRegularFile(label);
+  }
 }
 
 }  // namespace zividadaz

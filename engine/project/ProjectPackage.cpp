@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "engine/project/EventsDocument.h"
@@ -20,9 +18,13 @@ namespace fs = std::filesystem;
 void assertReadableRegularFile(const fs::path& root, const std::string& name) {
   const PackageEntry entry = inspectPackageEntry(root, name, name);
   switch (entry.kind) {
-    case PackageEntry::Kind::missing: throw ProjectPackageValidationError::requiredFileMissing(name);
-    case PackageEntry::Kind::folder: throw ProjectPackageValidationError::expectedRegularFile(name);
-    case PackageEntry::Kind::file: break;
+    case PackageEntry::Kind::missing:
+      throw ProjectPackageValidationError::requiredFileMissing(name);
+    case PackageEntry::Kind::folder:
+      throw ProjectPackageValidationError::expectedRegularFile(name);
+    case PackageEntry::Kind::file:
+    case PackageEntry::Kind::special:
+      break;  // a size of 0 fails below
   }
   if (entry.sizeBytes <= 0) throw ProjectPackageValidationError::emptyFile(name);
 }
@@ -91,8 +93,9 @@ ProjectPackage ProjectPackage::load(const fs::path& rootURL) {
 }
 
 std::string ProjectPackage::readManifestData(const fs::path& rootURL) {
-  // Only for the refusal of a link leading outside; a missing manifest fails in the read.
-  inspectPackageEntry(rootURL, kManifestFileName, std::string(kManifestFileName));
+  // A missing manifest fails in the read, with the file system's error.
+  const std::string label(kManifestFileName);
+  refuseSpecialFile(inspectPackageEntry(rootURL, kManifestFileName, label), label);
   return readFile(rootURL / kManifestFileName);
 }
 

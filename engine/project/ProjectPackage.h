@@ -107,8 +107,8 @@ class ProjectPackage {
   // edits documents are rewritten in the current form and its manifest last, at schema 2. Every
   // document is read and re-encoded before the first write, so a document that does not read
   // fails the call with nothing changed; an interrupted call leaves the package at schema 1.
-  static ProjectPackageMigrationResult migrateIfNeeded(const std::filesystem::path& rootURL,
-                                                       const MigrationEnvironment& environment = MigrationEnvironment::system());
+  static ProjectPackageMigrationResult migrateIfNeeded(
+      const std::filesystem::path& rootURL, const MigrationEnvironment& environment = MigrationEnvironment::system());
 
  private:
   // The bytes of "manifest.json", refusing a link that leads outside the folder.

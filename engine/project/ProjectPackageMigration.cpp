@@ -1,3 +1,5 @@
+#include "engine/project/ProjectPackage.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -7,7 +9,6 @@
 #include <system_error>
 
 #include "engine/project/PackageEntry.h"
-#include "engine/project/ProjectPackage.h"
 #include "engine/support/AtomicFile.h"
 #include "engine/support/TextFormat.h"
 
@@ -48,10 +49,11 @@ const BackupSource* findSource(const std::vector<BackupSource>& sources, const s
 
 // The document at `name` decoded and encoded again in the current form; nullopt when nothing is there.
 template <class Decode, class Encode>
-std::optional<std::string> reencoded(const std::vector<BackupSource>& sources, const std::string& name,
-                                     Decode decode, Encode encode) {
+std::optional<std::string> reencoded(const std::vector<BackupSource>& sources, const std::string& name, Decode decode,
+                                     Encode encode) {
   const BackupSource* source = findSource(sources, name);
   if (source == nullptr) return std::nullopt;
+  refuseSpecialFile(source->entry, name);
   return encode(decode(readFile(source->entry.location)));
 }
 

@@ -1,11 +1,12 @@
+#include "engine/project/ProjectPackage.h"
+
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
-#include "engine/project/ProjectPackage.h"
 #include "engine/support/TextTrimming.h"
 
 namespace zividadaz {

@@ -27,6 +27,8 @@ std::map<std::string, std::string> folderSnapshot(const fs::path& root) {
       snapshot[name] = "-> " + fs::read_symlink(entry.path()).string();
     } else if (entry.is_directory()) {
       snapshot[name] = "<folder>";
+    } else if (!entry.is_regular_file()) {
+      snapshot[name] = "<special>";  // never opened: a pipe would block
     } else {
       std::ifstream in(entry.path(), std::ios::binary);
       std::ostringstream bytes;

@@ -12,7 +12,8 @@ namespace zividadaz::testing {
 void writeText(const std::filesystem::path& path, std::string_view text);
 
 // Everything below `root`: relative path → file bytes, "<folder>" for a folder, "-> target" for
-// a symbolic link. Two equal snapshots mean nothing was added, removed or rewritten.
+// a symbolic link, "<special>" for a pipe, socket or device. Two equal snapshots mean nothing was added, removed or
+// rewritten.
 std::map<std::string, std::string> folderSnapshot(const std::filesystem::path& root);
 
 // A complete package in `root` at `schemaVersion`: "screen.mov", "mic_audio.m4a",

@@ -17,8 +17,7 @@ TEST(EditsDocumentTest, MissingOrNullMembersReadAsTheDefaults) {
     SCOPED_TRACE(text);
     const EditsDocument document = ProjectPackage::decodeEdits(text);
     EXPECT_EQ(document.timeline, TimelineModel{});
-    EXPECT_EQ(document.audioRouting.preferredRoles,
-              (std::vector{AudioTrackRole::microphone, AudioTrackRole::system}));
+    EXPECT_EQ(document.audioRouting.preferredRoles, (std::vector{AudioTrackRole::microphone, AudioTrackRole::system}));
     EXPECT_FALSE(document.audioRouting.normalizeBeforeMix);
     EXPECT_EQ(document.exportSettings.selectedAspect, std::nullopt);
   }

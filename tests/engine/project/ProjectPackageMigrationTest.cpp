@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <chrono>
@@ -24,8 +25,8 @@ using testing::TemporaryFolder;
 using testing::writePackage;
 using testing::writeText;
 
-const char* const kMediaNames[] = {"screen.mov", "mic_audio.m4a", "system_audio.m4a", "camera.mov", "events.json",
-                                   "edits.json"};
+const char* const kMediaNames[] = {"screen.mov", "mic_audio.m4a", "system_audio.m4a",
+                                   "camera.mov", "events.json",   "edits.json"};
 
 // 1 March 2026, 10:15:30 on the machine's local clock.
 std::chrono::system_clock::time_point localMarchFirst(int second = 30) {
@@ -187,6 +188,30 @@ TEST(ProjectPackageMigrationTest, RefusesFilesLinkedFromOutsideThePackage) {
               std::string("Project path is not a regular file: ") + name);
     EXPECT_EQ(folderSnapshot(folder.path()), before);
   }
+}
+
+TEST(ProjectPackageMigrationTest, RefusesDocumentsThatAreNoFilesWithoutReadingThem) {
+  const std::pair<const char*, const char*> rows[] = {
+      // A read of a pipe would wait for a writer forever.
+      {"manifest.json", "Project path is not a regular file: manifest.json"},
+      {"events.json", "Project path is not a regular file: events.json"},
+      {"edits.json", "Project path is not a regular file: edits.json"},
+  };
+  for (const auto& [name, expected] : rows) {
+    SCOPED_TRACE(name);
+    TemporaryFolder folder;
+    writePackage(folder.path(), 1);
+    fs::remove(folder / name);
+    ASSERT_EQ(::mkfifo((folder / name).c_str(), 0644), 0);
+    const auto before = folderSnapshot(folder.path());
+    EXPECT_EQ(failureOf([&] { ProjectPackage::migrateIfNeeded(folder.path()); }), expected);
+    EXPECT_EQ(folderSnapshot(folder.path()), before);
+  }
+  TemporaryFolder folder;
+  writePackage(folder.path(), 1);
+  fs::remove(folder / "edits.json");
+  fs::create_directory(folder / "edits.json");
+  EXPECT_EQ(failureOf([&] { ProjectPackage::migrateIfNeeded(folder.path()); }), "file error");
 }
 
 TEST(ProjectPackageMigrationTest, BacksUpTheTargetOfALinkInsideThePackage) {

@@ -58,8 +58,8 @@ TEST(ProjectPackageTest, LocationsAreTheManifestNamesInsideTheRoot) {
 
 TEST(ProjectPackageTest, FileNamesMustBeOnePlainEntryOfTheFolder) {
   using namespace std::string_literals;
-  const std::string accepted[] = {"screen.mov", "  screen.mov  ", ".hidden.mov", "a.b.mov", "écran 1.mov",
-                                  "emoji-🎬.mov"};
+  const std::string accepted[] = {"screen.mov", "  screen.mov  ", ".hidden.mov",
+                                  "a.b.mov",    "écran 1.mov",    "emoji-🎬.mov"};
   for (const std::string& name : accepted) {
     SCOPED_TRACE(name);
     EXPECT_NO_THROW(ProjectPackage::validateFileName(name, "screen"));
@@ -102,19 +102,34 @@ TEST(ProjectPackageTest, ManifestValidationNamesTheFailingField) {
       {"events", [](ProjectManifest& m) { m.eventsFileName = "../e.json"; }, "Invalid events file name: ../e.json"},
       {"edits", [](ProjectManifest& m) { m.editsFileName = " "; }, "Invalid edits file name:  "},
       {"microphone name",
-       [](ProjectManifest& m) { m.audioTracks = {{Kind::microphone, "x\\mic.m4a"}}; },
+       [](ProjectManifest& m) {
+         m.audioTracks = {{Kind::microphone, "x\\mic.m4a"}};
+       },
        "Invalid microphone audio file name: x\\mic.m4a"},
-      {"system name", [](ProjectManifest& m) { m.audioTracks = {{Kind::system, ""}}; },
+      {"system name",
+       [](ProjectManifest& m) {
+         m.audioTracks = {{Kind::system, ""}};
+       },
        "Invalid system audio file name: "},
       {"kind twice",
-       [](ProjectManifest& m) { m.audioTracks = {{Kind::microphone, "a.m4a"}, {Kind::microphone, "b.m4a"}}; },
+       [](ProjectManifest& m) {
+         m.audioTracks = {{Kind::microphone, "a.m4a"}, {Kind::microphone, "b.m4a"}};
+       },
        "Duplicate audio track kind found in manifest: microphone"},
       {"audio name twice",
-       [](ProjectManifest& m) { m.audioTracks = {{Kind::microphone, "a.m4a"}, {Kind::system, "a.m4a"}}; },
+       [](ProjectManifest& m) {
+         m.audioTracks = {{Kind::microphone, "a.m4a"}, {Kind::system, "a.m4a"}};
+       },
        "Duplicate audio track file name found in manifest: a.m4a"},
-      {"camera name", [](ProjectManifest& m) { m.cameraTracks = {{"..", 0, 0}}; }, "Invalid camera file name: .."},
+      {"camera name",
+       [](ProjectManifest& m) {
+         m.cameraTracks = {{"..", 0, 0}};
+       },
+       "Invalid camera file name: .."},
       {"camera name twice",
-       [](ProjectManifest& m) { m.cameraTracks = {{"camera.mov", 0, 0}, {"camera.mov", 1, 0}}; },
+       [](ProjectManifest& m) {
+         m.cameraTracks = {{"camera.mov", 0, 0}, {"camera.mov", 1, 0}};
+       },
        "Duplicate camera track file name found in manifest: camera.mov"},
   };
   for (const Row& row : rows) {
@@ -269,11 +284,12 @@ TEST(ProjectPackageTest, LoadRefusesWhatIsNotACompleteCurrentPackage) {
       {R"({"schemaVersion": "2"})", "decode error typeMismatch at schemaVersion"},
       {R"({"schemaVersion": 3})", "Unsupported project schema version 3. Expected 2."},
       {R"({"schemaVersion": 2, "createdAt": "yesterday"})", "decode error dataCorrupted at createdAt"},
-      {R"({"schemaVersion": 2, "screenFileName": "../../etc/passwd"})",
-       "Invalid screen file name: ../../etc/passwd"},
+      // Dates the clock cannot hold (it overflowed once).
+      {R"({"schemaVersion": 2, "createdAt": "1013-03-01T10:15:30Z"})", "decode error dataCorrupted at createdAt"},
+      {R"({"schemaVersion": 2, "createdAt": "9999-12-31T23:59:59Z"})", "decode error dataCorrupted at createdAt"},
+      {R"({"schemaVersion": 2, "screenFileName": "../../etc/passwd"})", "Invalid screen file name: ../../etc/passwd"},
       // The message holds the NUL too; read through what(), it ends there.
-      {"{\"schemaVersion\": 2, \"editsFileName\": \"edits.json\\u0000.mov\"}",
-       "Invalid edits file name: edits.json"},
+      {"{\"schemaVersion\": 2, \"editsFileName\": \"edits.json\\u0000.mov\"}", "Invalid edits file name: edits.json"},
       {R"({"schemaVersion": 2, "audioTracks": [{"kind": "camera", "fileName": "c.m4a"}]})",
        "decode error dataCorrupted at audioTracks[0].kind"},
   };
