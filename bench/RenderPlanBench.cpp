@@ -82,23 +82,40 @@ TimelineModel makeTimeline(double seconds) {
   return timeline;
 }
 
+RenderRequest makeRequest(double seconds) {
+  return RenderRequest::make(seconds, makeRecording(seconds), makeTimeline(seconds),
+                             RenderViewport::make({960, 540}, ZividadazConstants::previewFPS),
+                             MotionBlurQualityMode::preview, false);
+}
+
+EffectGraphRenderer makeRenderer() {
+  return EffectGraphRenderer(CameraAnimator::make(0.22, 0.12), CursorRenderer(), TypingRenderer(), FramingRenderer(),
+                             MotionBlurEngine());
+}
+
+// The preview's rebuild after a look edit: the plan is written over the previous one.
 void BM_RenderPlan(benchmark::State& state) {
-  const auto seconds = static_cast<double>(state.range(0));
-  const RenderRequest request =
-      RenderRequest::make(seconds, makeRecording(seconds), makeTimeline(seconds),
-                          RenderViewport::make({960, 540}, ZividadazConstants::previewFPS),
-                          MotionBlurQualityMode::preview, false);
-  const EffectGraphRenderer renderer(CameraAnimator::make(0.22, 0.12), CursorRenderer(), TypingRenderer(),
-                                     FramingRenderer(), MotionBlurEngine());
-  std::size_t frames = 0;
+  const RenderRequest request = makeRequest(static_cast<double>(state.range(0)));
+  const EffectGraphRenderer renderer = makeRenderer();
+  std::vector<RenderFrame> plan;
   for (auto _ : state) {
-    const std::vector<RenderFrame> plan = renderer.renderPlan(request);
-    frames = plan.size();
+    renderer.renderPlan(request, plan);
     benchmark::DoNotOptimize(plan.data());
   }
-  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["frames"] = static_cast<double>(plan.size());
   state.counters["mouseEvents"] = static_cast<double>(request.events.mouseEvents.size());
 }
 BENCHMARK(BM_RenderPlan)->Arg(600)->Arg(3600)->Unit(benchmark::kMillisecond);
+
+// A first plan, into fresh memory.
+void BM_RenderPlanFresh(benchmark::State& state) {
+  const RenderRequest request = makeRequest(static_cast<double>(state.range(0)));
+  const EffectGraphRenderer renderer = makeRenderer();
+  for (auto _ : state) {
+    const std::vector<RenderFrame> plan = renderer.renderPlan(request);
+    benchmark::DoNotOptimize(plan.data());
+  }
+}
+BENCHMARK(BM_RenderPlanFresh)->Arg(600)->Arg(3600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -130,9 +130,16 @@ std::vector<double> EffectGraphRenderer::makeFrameTimes(double duration, double 
 }
 
 std::vector<RenderFrame> EffectGraphRenderer::renderPlan(const RenderRequest& request) const {
+  std::vector<RenderFrame> frames;
+  renderPlan(request, frames);
+  return frames;
+}
+
+void EffectGraphRenderer::renderPlan(const RenderRequest& request, std::vector<RenderFrame>& frames) const {
   const double fps = request.viewport.fps;
   const std::int64_t count = frameCount(request.duration, fps);
-  if (count == 0) return {};
+  frames.resize(static_cast<std::size_t>(count));
+  if (count == 0) return;
 
   const TimelineModel& timeline = request.timeline;
   const FramingRenderState framing = framingRenderer.state(timeline.framingTrack);
@@ -145,21 +152,22 @@ std::vector<RenderFrame> EffectGraphRenderer::renderPlan(const RenderRequest& re
   const bool hideDuringZooms = !request.sourceEmbedsCursor && timeline.cursorTrack.style.hideDuringZoomSegments;
   const PointerHidingSpans hidingSpans =
       hideDuringZooms ? PointerHidingSpans(timeline.zoomTrack) : PointerHidingSpans();
+  const TypingKeyIndex keyIndex(request.events.keyEvents, timeline.typingTrack.style.burstGapSeconds);
 
-  std::vector<RenderFrame> frames;
-  frames.reserve(static_cast<std::size_t>(count));
   for (std::int64_t i = 0; i < count; ++i) {
+    RenderFrame& frame = frames[static_cast<std::size_t>(i)];
     const double time = frameTime(i, fps);
     const double pointerTime = cursorTime(time, request.duration, lastActivity, timeline.cursorTrack.style);
-    CursorFrameState cursor = cursorRenderer.frameState(pointerTime, request.events, cursorStyle);
+    frame.time = time;
+    frame.camera = cameraAnimator.transform(time, zoomIndex);
+    frame.cursor = cursorRenderer.frameState(pointerTime, request.events, cursorStyle);
     // The zoom hides by the frame's own time, not the pointer's replayed one.
-    if (hidingSpans.covers(time)) hidePointer(cursor);
-    cursor.bodyVisible = !request.sourceEmbedsCursor;
-    frames.push_back({time, cameraAnimator.transform(time, zoomIndex), std::move(cursor),
-                      typingRenderer.frameState(time, request.events, timeline.typingTrack.style), framing,
-                      motionBlur});
+    if (hidingSpans.covers(time)) hidePointer(frame.cursor);
+    frame.cursor.bodyVisible = !request.sourceEmbedsCursor;
+    frame.typing = typingRenderer.frameState(time, request.events, timeline.typingTrack.style, keyIndex);
+    frame.framing = framing;
+    frame.motionBlur = motionBlur;
   }
-  return frames;
 }
 
 }  // namespace zividadaz

@@ -41,6 +41,11 @@ struct EffectGraphRenderer {
   // empty when there is nothing to plan. Never fails.
   std::vector<RenderFrame> renderPlan(const RenderRequest& request) const;
 
+  // The same plan written into `frames`, whose memory is reused: the preview rebuilds its plan
+  // after every look edit, and an hour of frames is tens of megabytes that would otherwise be
+  // fetched fresh from the system (and page-faulted in) on every rebuild.
+  void renderPlan(const RenderRequest& request, std::vector<RenderFrame>& frames) const;
+
   // i / fps for i = 0 ..< ceil(duration × fps): the end itself is not planned unless the product
   // rounds to just above a whole number (8.3 s at 30 fps ends at 8.3). Empty unless both are
   // above 0, and when the count is not finite or above `kMaximumFrameCount`.
