@@ -179,6 +179,19 @@ TEST(EffectGraphRendererTest, EachFrameCarriesThePlannersStatesOfItsInstant) {
   EXPECT_TRUE(plan[33].typing.visible);
 }
 
+TEST(EffectGraphRendererTest, RebuildingIntoAnEarlierPlanGivesTheFreshPlan) {
+  TimelineModel timeline;
+  timeline.zoomTrack.segments = {zoom(0.5, 4)};
+  const EventTimeline events = sweep();
+  // A longer plan with another look first, then a shorter one, then a longer one again.
+  std::vector<RenderFrame> reused = kRenderer.renderPlan(request(9, events, TimelineModel{}));
+  for (const double duration : {4.0, 7.0, 0.0, 7.0}) {
+    SCOPED_TRACE(duration);
+    kRenderer.renderPlan(request(duration, events, timeline), reused);
+    EXPECT_EQ(reused, kRenderer.renderPlan(request(duration, events, timeline)));
+  }
+}
+
 TEST(EffectGraphRendererTest, ViewportSizeDoesNotChangeThePlan) {
   TimelineModel timeline;
   timeline.zoomTrack = ZoomTrack::make({zoom(1, 3)});
