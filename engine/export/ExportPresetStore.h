@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -12,7 +11,7 @@
 #include "engine/export/ExportCapabilityGate.h"
 #include "engine/export/ExportPreset.h"
 #include "engine/support/AppFolders.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/JsonStoreFile.h"
 
 namespace zividadaz {
 
@@ -39,7 +38,7 @@ class ExportPresetStore {
   ExportPresetStore(const ExportPresetStore&) = delete;
   ExportPresetStore& operator=(const ExportPresetStore&) = delete;
 
-  const std::filesystem::path& filePath() const noexcept { return filePath_; }
+  const std::filesystem::path& filePath() const noexcept { return file_.path(); }
 
   // The required 1080p preset of every aspect in high quality, in aspect order. The gate is not
   // consulted: fitting a preset to the machine is the validator's work.
@@ -62,21 +61,14 @@ class ExportPresetStore {
     std::int64_t schemaVersion = 2;
     std::vector<ExportPreset> customPresets;
   };
-  struct ReadOutcome {
-    Document document;
-    // Set when the file was unreadable and could not be copied aside: it must not be replaced.
-    std::exception_ptr unsavedCorruptFile;
-  };
+  using ReadOutcome = JsonStoreFile::Read<Document>;
 
   ReadOutcome readDocument() const;
   // Writes the document as read and then changed; refuses to replace an unreadable file that
   // could not be copied aside.
   void writeDocument(const ReadOutcome& read) const;
-  std::exception_ptr quarantineCorruptStore(std::string_view data) const;
 
-  const std::filesystem::path filePath_;
-  const Clock now_;
-  const RecoverableFailureLog log_;
+  const JsonStoreFile file_;
   mutable std::mutex mutex_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/support/TextFormat.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TextLines.h"
 
 namespace zividadaz {
 namespace {
@@ -33,15 +34,6 @@ ExportPreset custom(std::string name, std::string id) {
 std::vector<std::string> ids(const std::vector<ExportPreset>& presets) {
   std::vector<std::string> result;
   for (const auto& preset : presets) result.push_back(preset.id);
-  return result;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    result.push_back(text.substr(start, end - start));
-  }
   return result;
 }
 
@@ -160,7 +152,7 @@ TEST_F(ExportPresetStoreTest, UnreadableFileIsCopiedAsideAndReadAsEmpty) {
     ExportPresetStore presets = store();
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(presets.customPresets().empty());
-    const auto logged = lines(::testing::internal::GetCapturedStderr());
+    const auto logged = testing::terminatedLines(::testing::internal::GetCapturedStderr());
     ASSERT_EQ(logged.size(), 2u);
     const std::string storePathText = storePath().string();
     EXPECT_TRUE(logged[0].starts_with("[ZividadazKit.ExportPresetStore] readDocument.decodeCurrentSchema byteCount=" +
@@ -190,7 +182,7 @@ TEST_F(ExportPresetStoreTest, UnreadableFileThatCannotBeCopiedAsideIsNeverReplac
 
   ::testing::internal::CaptureStderr();
   EXPECT_TRUE(presets.customPresets().empty());
-  const auto logged = lines(::testing::internal::GetCapturedStderr());
+  const auto logged = testing::terminatedLines(::testing::internal::GetCapturedStderr());
   ASSERT_EQ(logged.size(), 3u);
   EXPECT_TRUE(logged[2].starts_with("[ZividadazKit.ExportPresetStore] quarantineCorruptStore destinationPath=" +
                                     corruptCopyPath().string() + " error="))

@@ -1,0 +1,63 @@
+#include "engine/planning/AutoZoomGenerator.h"
+
+#include <cstddef>
+
+#include "engine/support/Uuid.h"
+
+namespace zividadaz {
+namespace {
+
+// `value` when it is at least `lower`, else `lower` (so NaN gives `lower`).
+double atLeast(double value, double lower) { return value >= lower ? value : lower; }
+
+// The clicks of one cluster, summed as they come.
+struct Cluster {
+  double firstTime = 0;
+  double lastTime = 0;
+  double xSum = 0;
+  double ySum = 0;
+  std::size_t count = 0;
+
+  void add(const MouseEvent& click) {
+    if (count == 0) firstTime = click.timestamp;
+    lastTime = click.timestamp;
+    xSum += click.location.x;
+    ySum += click.location.y;
+    ++count;
+  }
+
+  ZoomSegment segment(const AutoZoomConfig& config) const {
+    const double n = static_cast<double>(count);
+    const double start = atLeast(firstTime - config.preRollSeconds, 0);
+    // `make` keeps the end after the start and the scale at least 1.
+    return ZoomSegment::make(Uuid::random(), start, lastTime + config.postRollSeconds, {xSum / n, ySum / n},
+                             config.targetScale, true, ZoomMode::auto_, ZoomTransitionStyle::smooth);
+  }
+};
+
+}  // namespace
+
+AutoZoomConfig AutoZoomConfig::make(double clusterWindowSeconds, double preRollSeconds, double postRollSeconds,
+                                    double targetScale) {
+  return {atLeast(clusterWindowSeconds, 0.05), atLeast(preRollSeconds, 0), atLeast(postRollSeconds, 0),
+          atLeast(targetScale, 1)};
+}
+
+std::vector<ZoomSegment> AutoZoomGenerator::generate(const EventTimeline& events, const AutoZoomConfig& config) const {
+  std::vector<ZoomSegment> segments;
+  Cluster cluster;
+  for (const MouseEvent& event : events.mouseEvents) {
+    if (event.kind != MouseEventKind::clicked) continue;
+    // Measured from the cluster's previous click; written so that a NaN gap opens a new cluster.
+    const bool joins = cluster.count > 0 && event.timestamp - cluster.lastTime <= config.clusterWindowSeconds;
+    if (cluster.count > 0 && !joins) {
+      segments.push_back(cluster.segment(config));
+      cluster = {};
+    }
+    cluster.add(event);
+  }
+  if (cluster.count > 0) segments.push_back(cluster.segment(config));
+  return segments;
+}
+
+}  // namespace zividadaz

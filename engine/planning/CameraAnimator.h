@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/planning/CameraTransform.h"
+#include "engine/planning/ZoomTrackIndex.h"
+#include "engine/timeline/ZoomTrack.h"
+
+namespace zividadaz {
+
+// The virtual camera at any instant of source time, from the zoom segments: each enabled segment
+// ramps in over its first T seconds and out over its last T (eased by its transition style), and
+// overlapping segments blend, the centre by their weights and the zoom to the strongest one.
+// A pure function of its inputs: callable from any thread, for times in any order.
+struct CameraAnimator {
+  // Initialised to the values the application builds its animators with.
+  double transitionFraction = 0.22;         // share of a segment's length used by each ramp
+  double minimumTransitionDuration = 0.12;  // seconds; shortest ramp while the segment allows it
+
+  // The fraction at or below 0.05 becomes 0.05, then above 0.45 becomes 0.45 (NaN passes); the
+  // minimum becomes at least 0.01 (NaN becomes 0.01).
+  static CameraAnimator make(double transitionFraction, double minimumTransitionDuration);
+
+  // Per-frame form: O(log n + k) for k segments covering `time`. Build the index once per track.
+  CameraTransform transform(double time, const ZoomTrackIndex& index) const;
+
+  // Walks every segment of `track`; for a single instant. Gives exactly what the indexed form
+  // gives for the same track.
+  CameraTransform transform(double time, const ZoomTrack& track) const;
+};
+
+}  // namespace zividadaz

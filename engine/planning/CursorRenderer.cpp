@@ -1,0 +1,358 @@
+#include "engine/planning/CursorRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/support/Numeric.h"
+
+namespace zividadaz {
+namespace {
+
+using Events = std::vector<MouseEvent>;
+
+// Smoothing looks back this far when the smoothing weight is 0 or less.
+constexpr double kLongestSmoothingWindowSeconds = 1.5;
+// A pointer state overrides the mouse path only when it is this much newer than the last mouse
+// event and farther than sqrt(kStateOverrideDistanceSquared) from it.
+constexpr double kStateOverrideDelaySeconds = 0.001;
+constexpr double kStateOverrideDistanceSquared = 2.5e-7;
+// Shake reduction looks at the last 0.16 s and needs at least three events in it.
+constexpr double kShakeWindowSeconds = 0.16;
+constexpr std::size_t kShakeMinimumEvents = 3;
+constexpr double kMinimumIdleFadeSeconds = 0.05;
+constexpr double kVisibleOpacity = 0.01;
+// A click or drag this recent picks the glyph.
+constexpr double kGlyphWindowSeconds = 0.35;
+constexpr double kMinimumHighlightWindowSeconds = 0.08;
+// Fainter trail samples are dropped.
+constexpr double kMinimumTrailOpacity = 0.015;
+
+struct TrailShape {
+  std::size_t maxSamples;
+  double opacityScale;
+  double falloffExponent;
+};
+constexpr TrailShape kSubtleTrail{8, 0.75, 1.8};
+constexpr TrailShape kDynamicTrail{14, 1.0, 1.2};
+
+// The last element at or before `time` (the last of equal timestamps), or none.
+template <class Event>
+std::optional<std::size_t> lastIndexAtOrBefore(double time, const std::vector<Event>& list) {
+  const auto after = std::upper_bound(list.begin(), list.end(), time,
+                                      [](double t, const Event& event) { return t < event.timestamp; });
+  if (after == list.begin()) return std::nullopt;
+  return static_cast<std::size_t>(after - list.begin()) - 1;
+}
+
+// The first mouse event at or after `start` among indices 0...`last`, and never past `last`: the
+// event at `last` may therefore lie before `start`, which every walk below checks. Windows are
+// short, so the bound is searched by galloping back from `last` and then bisecting the last
+// stride: O(log window), touching only events near the instant instead of the whole recording.
+std::size_t lowerBound(double start, const Events& events, std::size_t last) {
+  if (events.empty()) return 0;
+  // Every event in [high, last] is at or after `start`; the bound lies in [low, high].
+  std::size_t high = last + 1;
+  std::size_t low = high;
+  for (std::size_t stride = 1; high > 0; stride *= 2) {
+    const std::size_t probe = high > stride ? high - stride : 0;
+    if (events[probe].timestamp < start) {
+      low = probe + 1;
+      break;
+    }
+    high = probe;
+    low = probe;
+  }
+  const auto bound = std::lower_bound(events.begin() + static_cast<std::ptrdiff_t>(low),
+                                      events.begin() + static_cast<std::ptrdiff_t>(high), start,
+                                      [](const MouseEvent& event, double s) { return event.timestamp < s; });
+  return std::min(static_cast<std::size_t>(bound - events.begin()), last);
+}
+
+// The newest event within [`windowStart`, events[last]] that `matches`, walking back from `last`.
+template <class Match>
+std::optional<std::size_t> newestMatching(const Events& events, std::size_t last, double windowStart, Match matches) {
+  const std::size_t first = lowerBound(windowStart, events, last);
+  for (std::size_t i = last + 1; i-- > first;) {
+    if (events[i].timestamp < windowStart) return std::nullopt;
+    if (matches(events[i])) return i;
+  }
+  return std::nullopt;
+}
+
+Vec2 lerp(Vec2 from, Vec2 to, double share) {
+  return {from.x + share * (to.x - from.x), from.y + share * (to.y - from.y)};
+}
+
+// Exponential moving average over the mouse events of the smoothing window, one step per event.
+Vec2 smoothedPosition(double time, const Events& events, std::optional<std::size_t> last, double alpha, Vec2 fallback) {
+  if (!last) return fallback;
+  const Vec2 latest = events[*last].location;
+  if (alpha >= 1) return latest;
+  const double window = alpha <= 0 ? kLongestSmoothingWindowSeconds : (1 - std::min(alpha, 1.0)) * 1.3 + 0.2;
+  const std::size_t first = lowerBound(std::max(time - window, 0.0), events, *last);
+  if (first == *last) return latest;
+  double x = events[first].location.x;
+  double y = events[first].location.y;
+  const double keep = 1 - alpha;
+  for (std::size_t i = first + 1; i <= *last; ++i) {
+    x = x * keep + events[i].location.x * alpha;
+    y = y * keep + events[i].location.y * alpha;
+  }
+  return {x, y};
+}
+
+// Shake reduction: while the last events stay close together the hand hovers, and the position is
+// pulled towards their centroid; once they spread out the pointer moves and is left alone.
+Vec2 stabilizedPosition(Vec2 base, double time, const Events& events, std::optional<std::size_t> last,
+                        const CursorStyle& style) {
+  const double reduction = style.shakeReduction;
+  if (reduction <= 0.001 || !last) return base;
+  const std::size_t first = lowerBound(std::max(time - kShakeWindowSeconds, 0.0), events, *last);
+  const std::size_t count = *last - first + 1;
+  if (count < kShakeMinimumEvents) return base;
+  Vec2 sum;
+  for (std::size_t i = first; i <= *last; ++i) {
+    sum.x += events[i].location.x;
+    sum.y += events[i].location.y;
+  }
+  const Vec2 centroid{sum.x / static_cast<double>(count), sum.y / static_cast<double>(count)};
+  double spread = 0;
+  for (std::size_t i = first; i <= *last; ++i) {
+    const double dx = events[i].location.x - centroid.x;
+    const double dy = events[i].location.y - centroid.y;
+    spread = std::max(spread, std::sqrt(dx * dx + dy * dy));
+  }
+  if (spread > reduction * 0.012 + 0.0015) return base;
+  return lerp(base, centroid, reduction * 0.65 + 0.35);
+}
+
+// 1 until `idleHideAfterSeconds` after the last activity, then a linear fade to 0.
+double idleOpacity(double time, double lastEventTime, const CursorStyle& style) {
+  if (!style.hideWhenIdle) return 1;
+  const double idle = std::max(time - lastEventTime, 0.0);
+  const double fade = std::max(style.idleFadeDurationSeconds, kMinimumIdleFadeSeconds);
+  if (idle <= style.idleHideAfterSeconds) return 1;
+  return clampValue(1 - (idle - style.idleHideAfterSeconds) / fade, 0, 1);
+}
+
+CursorGlyphKind glyphForClick(std::optional<std::int64_t> button) {
+  if (!button) return CursorGlyphKind::pointingHand;
+  switch (*button) {
+    case 1:
+      return CursorGlyphKind::crosshair;
+    case 2:
+      return CursorGlyphKind::iBeam;
+    default:
+      return CursorGlyphKind::pointingHand;
+  }
+}
+
+// The glyph of the newest click or drag of the last `windowSeconds`; arrow without one.
+CursorGlyphKind glyphFromRecentInput(double time, const Events& events, std::size_t last, double windowSeconds) {
+  const auto found = newestMatching(events, last, std::max(time - windowSeconds, 0.0),
+                                    [](const MouseEvent& event) { return event.kind != MouseEventKind::moved; });
+  if (!found) return CursorGlyphKind::arrow;
+  const MouseEvent& event = events[*found];
+  return event.kind == MouseEventKind::dragged ? CursorGlyphKind::crosshair : glyphForClick(event.button);
+}
+
+CursorGlyphKind heuristicGlyph(double time, const Events& events, std::size_t last, const CursorStyle& style) {
+  const CursorGlyphKind glyph = glyphFromRecentInput(time, events, last, kGlyphWindowSeconds);
+  // A longer stabilisation holds a click or drag glyph for up to that many seconds.
+  if (glyph == CursorGlyphKind::arrow && style.glyphStabilizationSeconds > 0.001) {
+    return glyphFromRecentInput(time, events, last, style.glyphStabilizationSeconds);
+  }
+  return glyph;
+}
+
+struct Highlight {
+  ClickHighlightStyle style = ClickHighlightStyle::none;
+  double progress = 0;
+  double intensity = 0;
+  Vec2 position;
+};
+
+Highlight clickHighlight(double time, const Events& events, std::optional<std::size_t> last, Vec2 pointer,
+                         const CursorStyle& style) {
+  const double window = std::max(style.clickHighlightDurationSeconds, kMinimumHighlightWindowSeconds);
+  std::optional<std::size_t> click;
+  if (last) {
+    click = newestMatching(events, *last, std::max(time - window, 0.0),
+                           [](const MouseEvent& event) { return event.kind == MouseEventKind::clicked; });
+  }
+  Highlight highlight{.position = pointer};
+  if (!click) return highlight;
+  const double elapsed = std::max(time - events[*click].timestamp, 0.0);
+  const double progress = elapsed <= window ? clampValue(1 - elapsed / window, 0, 1) : 0;
+  highlight.position = events[*click].location;
+  if (style.clickHighlightStyle != ClickHighlightStyle::none && progress > 0) {
+    highlight.style = style.clickHighlightStyle;
+    highlight.progress = progress;
+    highlight.intensity = style.clickHighlightIntensity;
+  }
+  return highlight;
+}
+
+struct Trail {
+  std::vector<Vec2> points;
+  std::vector<double> opacities;
+};
+
+// Decides whether a trail sample is bright enough to keep. The sample opacity
+// I x f^exponent x scale x E rises with the freshness f, so a freshness clearly above or below
+// the one that just reaches the threshold decides without a power; only a freshness within a hair
+// of it (the margin of 1e-9 dwarfs the rounding of the product) is computed in full. The answer
+// is therefore always the full computation's, at a fraction of its cost per event.
+class TrailBrightness {
+ public:
+  TrailBrightness(double time, double lengthSeconds, double intensity, const TrailShape& shape, double effectiveOpacity)
+      : time_(time),
+        lengthSeconds_(lengthSeconds),
+        intensity_(intensity),
+        shape_(shape),
+        effectiveOpacity_(effectiveOpacity),
+        // Infinite when the product is 0 (nothing is kept); NaN leaves every decision to the full test.
+        thresholdFreshness_(std::pow(kMinimumTrailOpacity / (intensity * shape.opacityScale * effectiveOpacity),
+                                     1 / shape.falloffExponent)) {}
+
+  double freshness(const MouseEvent& event) const {
+    const double age = (time_ - event.timestamp) / lengthSeconds_;
+    return age <= 0 ? 1 : 1 - std::min(age, 1.0);
+  }
+
+  double opacity(double freshness) const {
+    return intensity_ * std::pow(freshness, shape_.falloffExponent) * shape_.opacityScale * effectiveOpacity_;
+  }
+
+  bool isKept(double freshness) const {
+    if (freshness > thresholdFreshness_ * (1 + kMargin)) return true;
+    if (freshness < thresholdFreshness_ * (1 - kMargin)) return false;
+    return opacity(freshness) > kMinimumTrailOpacity;
+  }
+
+ private:
+  static constexpr double kMargin = 1e-9;
+
+  double time_;
+  double lengthSeconds_;
+  double intensity_;
+  TrailShape shape_;
+  double effectiveOpacity_;
+  double thresholdFreshness_;
+};
+
+// The trail: the recent mouse events that are still bright enough, oldest first, then the head at
+// the pointer position; thinned evenly to the shape's sample count, keeping the oldest sample and
+// the head. The samples are counted first and then written straight into the result, so nothing
+// is allocated besides the two returned lists.
+Trail motionTrail(double time, const Events& events, std::optional<std::size_t> last, Vec2 head,
+                  double effectiveOpacity, const CursorStyle& style) {
+  const double intensity = style.trailIntensity;
+  const double length = style.trailLengthSeconds;
+  Trail trail;
+  if (!last || style.trailStyle == CursorTrailStyle::none || !(intensity > 0.001) || !(length > 0.01)) return trail;
+  const TrailShape shape = style.trailStyle == CursorTrailStyle::dynamic ? kDynamicTrail : kSubtleTrail;
+  const TrailBrightness brightness(time, length, intensity, shape, effectiveOpacity);
+
+  const double windowStart = std::max(time - length, 0.0);
+  const std::size_t first = lowerBound(windowStart, events, *last);
+  const auto isKept = [&](const MouseEvent& event) {
+    return event.timestamp >= windowStart && brightness.isKept(brightness.freshness(event));
+  };
+
+  std::size_t sampleCount = 1;  // the head
+  for (std::size_t i = first; i <= *last; ++i) {
+    if (isKept(events[i])) ++sampleCount;
+  }
+  const bool thinned = shape.maxSamples >= 2 && sampleCount > shape.maxSamples;
+  const std::size_t resultCount = thinned ? shape.maxSamples : sampleCount;
+  trail.points.reserve(resultCount);
+  trail.opacities.reserve(resultCount);
+
+  // Sample i of the result is sample round(i * (n - 1) / (m - 1)) of the full list, halves away
+  // from zero; the indices rise strictly because n > m.
+  const auto sourceIndex = [&](std::size_t resultIndex) {
+    if (!thinned) return resultIndex;
+    const double position = static_cast<double>(resultIndex) * static_cast<double>(sampleCount - 1) /
+                            static_cast<double>(shape.maxSamples - 1);
+    return std::min(sampleCount - 1, static_cast<std::size_t>(roundHalfAwayFromZero(position)));
+  };
+  std::size_t keptIndex = 0;
+  std::size_t wanted = sourceIndex(0);
+  for (std::size_t i = first; i <= *last && trail.points.size() + 1 < resultCount; ++i) {
+    if (!isKept(events[i])) continue;
+    if (keptIndex == wanted) {
+      trail.points.push_back(events[i].location);
+      trail.opacities.push_back(brightness.opacity(brightness.freshness(events[i])));
+      wanted = sourceIndex(trail.points.size());
+    }
+    ++keptIndex;
+  }
+  trail.points.push_back(head);
+  trail.opacities.push_back(clampValue(effectiveOpacity * intensity, 0, 1));
+  return trail;
+}
+
+// Before the first recorded event: nothing has happened yet.
+CursorFrameState restState(const CursorStyle& style) {
+  return CursorFrameState::make(Vec2::zero(), !style.hideWhenIdle, style.hideWhenIdle ? 0 : 1, style.sizeMultiplier,
+                                ClickHighlightStyle::none, 0, 0, Vec2::zero(), CursorGlyphKind::arrow, std::nullopt,
+                                style.bodyStyle, true, {}, {});
+}
+
+}  // namespace
+
+CursorFrameState CursorRenderer::frameState(double time, const EventTimeline& events, const CursorStyle& style) const {
+  const Events& mouse = events.mouseEvents;
+  const std::optional<std::size_t> lastMouse = lastIndexAtOrBefore(time, mouse);
+  const std::optional<std::size_t> lastStateIndex = lastIndexAtOrBefore(time, events.cursorStates);
+  if (!lastMouse && !lastStateIndex) return restState(style);
+  const CursorStateEvent* lastState = lastStateIndex ? &events.cursorStates[*lastStateIndex] : nullptr;
+
+  const Vec2 smoothed =
+      smoothedPosition(time, mouse, lastMouse, alpha(style.smoothing), lastState ? lastState->location : Vec2::zero());
+  Vec2 base = smoothed;
+  if (!lastMouse) {
+    base = lastState->location;
+  } else if (lastState) {
+    // A pointer state wins only when clearly newer and elsewhere (a jump the mouse path missed).
+    const MouseEvent& mouseEvent = mouse[*lastMouse];
+    const double dx = lastState->location.x - mouseEvent.location.x;
+    const double dy = lastState->location.y - mouseEvent.location.y;
+    if (lastState->timestamp >= mouseEvent.timestamp + kStateOverrideDelaySeconds &&
+        dx * dx + dy * dy > kStateOverrideDistanceSquared) {
+      base = lastState->location;
+    }
+  }
+  const Vec2 position = stabilizedPosition(base, time, mouse, lastMouse, style);
+
+  const double lastEventTime =
+      std::max(lastMouse ? mouse[*lastMouse].timestamp : 0.0, lastState ? lastState->timestamp : 0.0);
+  const double opacity = idleOpacity(time, lastEventTime, style);
+  const bool shown = !lastState || lastState->visible;
+  const double effectiveOpacity = shown ? opacity : 0;
+
+  CursorGlyphKind glyph = style.selectedGlyph;
+  if (style.glyphSelectionMode == CursorGlyphSelectionMode::automatic) {
+    glyph = lastMouse ? heuristicGlyph(time, mouse, *lastMouse, style) : CursorGlyphKind::arrow;
+  }
+  const Highlight highlight = clickHighlight(time, mouse, lastMouse, position, style);
+  Trail trail = motionTrail(time, mouse, lastMouse, position, effectiveOpacity, style);
+
+  std::optional<CursorAppearance> appearance;
+  if (style.glyphSelectionMode == CursorGlyphSelectionMode::automatic && style.bodyStyle == CursorBodyStyle::pointer &&
+      lastState) {
+    appearance = lastState->appearance;
+  }
+  return CursorFrameState::make(position, shown && opacity > kVisibleOpacity, effectiveOpacity, style.sizeMultiplier,
+                                highlight.style, highlight.progress, highlight.intensity, highlight.position, glyph,
+                                std::move(appearance), style.bodyStyle, true, std::move(trail.points),
+                                std::move(trail.opacities));
+}
+
+}  // namespace zividadaz

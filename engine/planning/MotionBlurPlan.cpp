@@ -1,0 +1,31 @@
+#include "engine/planning/MotionBlurPlan.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/support/Hasher.h"
+#include "engine/timeline/MotionBlurStyle.h"
+
+namespace zividadaz {
+
+MotionBlurPlan MotionBlurPlan::make(double intensity, int sampleCount, std::vector<double> temporalOffsets) {
+  return {MotionBlurStyle::make(intensity).intensity, sampleCount < 1 ? 1 : sampleCount, std::move(temporalOffsets)};
+}
+
+MotionBlurPlan MotionBlurPlan::fromJson(const JsonNode& node) {
+  return {node.required<double>("intensity"), node.required<int>("sampleCount"),
+          node.required<std::vector<double>>("temporalOffsets")};
+}
+
+void to_json(Json& json, const MotionBlurPlan& plan) {
+  json = Json{{"intensity", plan.intensity}, {"sampleCount", plan.sampleCount}, {"temporalOffsets", plan.temporalOffsets}};
+}
+
+}  // namespace zividadaz
+
+std::size_t std::hash<zividadaz::MotionBlurPlan>::operator()(const zividadaz::MotionBlurPlan& plan) const noexcept {
+  zividadaz::Hasher hasher;
+  hasher.add(plan.intensity).add(plan.sampleCount).add(static_cast<std::uint64_t>(plan.temporalOffsets.size()));
+  for (const double offset : plan.temporalOffsets) hasher.add(offset);
+  return hasher.value();
+}

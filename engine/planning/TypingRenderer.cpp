@@ -1,0 +1,135 @@
+#include "engine/planning/TypingRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/support/Graphemes.h"
+
+namespace zividadaz {
+namespace {
+
+// A text chip keeps the last this many user-perceived characters of its run.
+constexpr std::size_t kTextChipLength = 48;
+// Key presses gathered from the end of a long text run before its characters are counted. A run
+// cut short must still hold more characters than the chip keeps, with a margin, so that the first
+// character of the cut (possibly the tail of a longer cluster) never reaches the chip.
+constexpr std::size_t kTextTailKeys = 64;
+constexpr std::size_t kTextTailCharacters = kTextChipLength + 2;
+constexpr double kMinimumDurationSeconds = 0.0001;
+constexpr double kVisibleOpacity = 0.01;
+// Room reserved for chips up front; the style keeps the cap at 16 at most.
+constexpr std::size_t kChipReserve = 16;
+
+// The key events of the burst ending at a given key, walked from the newest back.
+class BurstWalk {
+ public:
+  BurstWalk(const std::vector<KeyEvent>& keys, double burstGapSeconds) : keys_(keys), gap_(burstGapSeconds) {}
+
+  // True when the key before `index` belongs to the same burst: a gap equal to the burst gap
+  // still joins.
+  bool extendsBefore(std::size_t index) const {
+    return index > 0 && keys_[index].timestamp - keys_[index - 1].timestamp <= gap_;
+  }
+
+  // True when the key before `index` continues a run of plain typing within the burst.
+  bool typingExtendsBefore(std::size_t index) const {
+    return extendsBefore(index) && keys_[index - 1].isPrintableTyping();
+  }
+
+ private:
+  const std::vector<KeyEvent>& keys_;
+  double gap_;
+};
+
+// The text chip's characters for the run of plain typing that ends at `end`: the last 48
+// characters of the run's texts joined. Only the end of a long run is read. On return `start` is
+// the earliest key read, which is the run's first key when the run was read to its start.
+std::string typedText(const std::vector<KeyEvent>& keys, const BurstWalk& walk, std::size_t end, std::size_t& start) {
+  std::size_t tailKeys = kTextTailKeys;
+  while (true) {
+    start = end;
+    std::size_t gathered = 1;
+    while (gathered < tailKeys && walk.typingExtendsBefore(start)) {
+      --start;
+      ++gathered;
+    }
+    std::size_t bytes = 0;
+    for (std::size_t i = start; i <= end; ++i) bytes += keys[i].displayText.size();
+    std::string text;
+    text.reserve(bytes);
+    for (std::size_t i = start; i <= end; ++i) text += keys[i].displayText;
+    // Keys that only add marks to the previous character can leave the tail short of characters.
+    if (!walk.typingExtendsBefore(start) || graphemeCount(text) >= kTextTailCharacters) {
+      return graphemeSuffix(text, kTextChipLength);
+    }
+    tailKeys *= 2;
+  }
+}
+
+}  // namespace
+
+TypingFrameState TypingRenderer::frameState(double time, const EventTimeline& events, const TypingStyle& style) const {
+  if (!style.enabled || style.maxVisibleChips <= 0) return TypingFrameState::hidden();
+  const std::vector<KeyEvent>& keys = events.keyEvents;
+  const auto after =
+      std::upper_bound(keys.begin(), keys.end(), time, [](double t, const KeyEvent& key) { return t < key.timestamp; });
+  if (after == keys.begin()) return TypingFrameState::hidden();
+  const std::size_t last = static_cast<std::size_t>(after - keys.begin()) - 1;
+  const double age = std::max(time - keys[last].timestamp, 0.0);
+  if (age > style.holdDurationSeconds + style.fadeDurationSeconds) return TypingFrameState::hidden();
+
+  const std::size_t chipCap = static_cast<std::size_t>(style.maxVisibleChips);
+  const double popSeconds = std::max(style.keyPopDurationSeconds, kMinimumDurationSeconds);
+  const auto pop = [&](const KeyEvent& key) {
+    const double value = 1 - std::max(time - key.timestamp, 0.0) / popSeconds;
+    return value < 0 ? 0 : value;
+  };
+
+  // Chips newest first, walking back from the last key until the cap is full or the burst ends.
+  // The pop of a key never falls as its time rises, so a text chip's emphasis (the strongest pop
+  // of its keys) is the pop of its newest key.
+  const BurstWalk walk(keys, style.burstGapSeconds);
+  std::vector<TypingChipState> chips;
+  chips.reserve(std::min(chipCap, kChipReserve));
+  bool isShortcut = false;
+  std::size_t index = last;
+  while (true) {
+    const KeyEvent& key = keys[index];
+    if (key.isPrintableTyping()) {
+      std::size_t start = index;
+      std::string text = typedText(keys, walk, index, start);
+      if (!text.empty()) chips.push_back(TypingChipState::make(std::move(text), TypingChipRole::typedText, pop(key)));
+      index = start;
+      if (chips.size() < chipCap) {
+        while (walk.typingExtendsBefore(index)) --index;
+      }
+    } else {
+      chips.push_back(TypingChipState::make(key.displayText, TypingChipRole::keycap, pop(key)));
+      for (auto modifier = key.modifiers.rbegin(); modifier != key.modifiers.rend() && chips.size() < chipCap;
+           ++modifier) {
+        chips.push_back(TypingChipState::make(std::string(symbol(*modifier)), TypingChipRole::modifier, pop(key)));
+      }
+      isShortcut = isShortcut || !key.modifiers.empty();
+    }
+    if (chips.size() >= chipCap || !walk.extendsBefore(index)) break;
+    --index;
+  }
+  if (chips.empty()) return TypingFrameState::hidden();
+  std::reverse(chips.begin(), chips.end());
+
+  // Keys whose chips the cap dropped still make the burst a shortcut.
+  while (!isShortcut && walk.extendsBefore(index)) {
+    --index;
+    isShortcut = !keys[index].modifiers.empty();
+  }
+
+  const double fadeSeconds = std::max(style.fadeDurationSeconds, kMinimumDurationSeconds);
+  double opacity = age <= style.holdDurationSeconds ? 1 : 1 - (age - style.holdDurationSeconds) / fadeSeconds;
+  if (opacity < 0) opacity = 0;
+  return TypingFrameState::make(opacity > kVisibleOpacity, opacity, std::move(chips), isShortcut);
+}
+
+}  // namespace zividadaz
