@@ -37,8 +37,10 @@ void BM_TypingFrameState(benchmark::State& state) {
   const EventTimeline events = makeBurst(static_cast<std::size_t>(state.range(0)));
   const TypingStyle style;
   const TypingRenderer renderer;
+  // Prepared once per plan, as the preview plan and the export renderer do.
+  const TypingKeyIndex index(events.keyEvents, style.burstGapSeconds);
   bench::runFramesAtRandomTimes(state, 1, events.keyEvents.back().timestamp,
-                                [&](double time) { return renderer.frameState(time, events, style); });
+                                [&](double time) { return renderer.frameState(time, events, style, index); });
 }
 BENCHMARK(BM_TypingFrameState)->Arg(1000)->Arg(10000);
 

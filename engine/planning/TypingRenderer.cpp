@@ -23,10 +23,13 @@ constexpr double kVisibleOpacity = 0.01;
 // Room reserved for chips up front; the style keeps the cap at 16 at most.
 constexpr std::size_t kChipReserve = 16;
 
-// The key events of the burst ending at a given key, walked from the newest back.
+// The key events of the burst ending at a given key, walked from the newest back. With an index
+// the two long walks (to a typing run's start, and back through the burst for a modifier) are
+// single lookups.
 class BurstWalk {
  public:
-  BurstWalk(const std::vector<KeyEvent>& keys, double burstGapSeconds) : keys_(keys), gap_(burstGapSeconds) {}
+  BurstWalk(const std::vector<KeyEvent>& keys, double burstGapSeconds, const TypingKeyIndex* index)
+      : keys_(keys), gap_(burstGapSeconds), index_(index) {}
 
   // True when the key before `index` belongs to the same burst: a gap equal to the burst gap
   // still joins.
@@ -39,9 +42,27 @@ class BurstWalk {
     return extendsBefore(index) && keys_[index - 1].isPrintableTyping();
   }
 
+  // The first key of the plain-typing run that key `index` continues.
+  std::size_t typingRunStart(std::size_t index) const {
+    if (index_ != nullptr) return index_->typingRunStart(index);
+    while (typingExtendsBefore(index)) --index;
+    return index;
+  }
+
+  // Whether a key of the burst before `index` was pressed with a modifier.
+  bool modifierEarlierInBurst(std::size_t index) const {
+    if (index_ != nullptr) return index_->modifierEarlierInBurst(index);
+    while (extendsBefore(index)) {
+      --index;
+      if (!keys_[index].modifiers.empty()) return true;
+    }
+    return false;
+  }
+
  private:
   const std::vector<KeyEvent>& keys_;
   double gap_;
+  const TypingKeyIndex* index_;
 };
 
 // The text chip's characters for the run of plain typing that ends at `end`: the last 48
@@ -71,7 +92,33 @@ std::string typedText(const std::vector<KeyEvent>& keys, const BurstWalk& walk, 
 
 }  // namespace
 
+TypingKeyIndex::TypingKeyIndex(const std::vector<KeyEvent>& keys, double burstGapSeconds)
+    : burstGapSeconds_(burstGapSeconds) {
+  const BurstWalk walk(keys, burstGapSeconds, nullptr);
+  burstStart_.resize(keys.size());
+  typingRunStart_.resize(keys.size());
+  previousModifierKey_.resize(keys.size());
+  std::uint32_t lastModifier = kNone;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const auto position = static_cast<std::uint32_t>(i);
+    burstStart_[i] = walk.extendsBefore(i) ? burstStart_[i - 1] : position;
+    typingRunStart_[i] = walk.typingExtendsBefore(i) ? typingRunStart_[i - 1] : position;
+    previousModifierKey_[i] = lastModifier;
+    if (!keys[i].modifiers.empty()) lastModifier = position;
+  }
+}
+
 TypingFrameState TypingRenderer::frameState(double time, const EventTimeline& events, const TypingStyle& style) const {
+  return plan(time, events, style, nullptr);
+}
+
+TypingFrameState TypingRenderer::frameState(double time, const EventTimeline& events, const TypingStyle& style,
+                                            const TypingKeyIndex& index) const {
+  return plan(time, events, style, index.describes(events.keyEvents, style.burstGapSeconds) ? &index : nullptr);
+}
+
+TypingFrameState TypingRenderer::plan(double time, const EventTimeline& events, const TypingStyle& style,
+                                      const TypingKeyIndex* keyIndex) const {
   if (!style.enabled || style.maxVisibleChips <= 0) return TypingFrameState::hidden();
   const std::vector<KeyEvent>& keys = events.keyEvents;
   const auto after =
@@ -91,7 +138,7 @@ TypingFrameState TypingRenderer::frameState(double time, const EventTimeline& ev
   // Chips newest first, walking back from the last key until the cap is full or the burst ends.
   // The pop of a key never falls as its time rises, so a text chip's emphasis (the strongest pop
   // of its keys) is the pop of its newest key.
-  const BurstWalk walk(keys, style.burstGapSeconds);
+  const BurstWalk walk(keys, style.burstGapSeconds, keyIndex);
   std::vector<TypingChipState> chips;
   chips.reserve(std::min(chipCap, kChipReserve));
   bool isShortcut = false;
@@ -103,9 +150,7 @@ TypingFrameState TypingRenderer::frameState(double time, const EventTimeline& ev
       std::string text = typedText(keys, walk, index, start);
       if (!text.empty()) chips.push_back(TypingChipState::make(std::move(text), TypingChipRole::typedText, pop(key)));
       index = start;
-      if (chips.size() < chipCap) {
-        while (walk.typingExtendsBefore(index)) --index;
-      }
+      if (chips.size() < chipCap) index = walk.typingRunStart(index);
     } else {
       chips.push_back(TypingChipState::make(key.displayText, TypingChipRole::keycap, pop(key)));
       for (auto modifier = key.modifiers.rbegin(); modifier != key.modifiers.rend() && chips.size() < chipCap;
@@ -121,10 +166,7 @@ TypingFrameState TypingRenderer::frameState(double time, const EventTimeline& ev
   std::reverse(chips.begin(), chips.end());
 
   // Keys whose chips the cap dropped still make the burst a shortcut.
-  while (!isShortcut && walk.extendsBefore(index)) {
-    --index;
-    isShortcut = !keys[index].modifiers.empty();
-  }
+  isShortcut = isShortcut || walk.modifierEarlierInBurst(index);
 
   const double fadeSeconds = std::max(style.fadeDurationSeconds, kMinimumDurationSeconds);
   double opacity = age <= style.holdDurationSeconds ? 1 : 1 - (age - style.holdDurationSeconds) / fadeSeconds;

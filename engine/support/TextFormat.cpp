@@ -85,9 +85,15 @@ std::optional<system_clock::time_point> parseIso8601(std::string_view text) {
   const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok() || hour > 23 || minute > 59 || second > 60) return std::nullopt;
-  const auto dayStart = std::chrono::sys_days(date);
-  return system_clock::time_point(dayStart + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-                                  std::chrono::seconds(second) - std::chrono::minutes(offsetMinutes));
+  const std::chrono::sys_seconds instant = std::chrono::sys_days(date) + std::chrono::hours(hour) +
+                                            std::chrono::minutes(minute) + std::chrono::seconds(second) -
+                                            std::chrono::minutes(offsetMinutes);
+  // The clock counts nanoseconds in 64 bits (about the years 1678 to 2261); a date beyond that
+  // cannot be held, and converting it would overflow.
+  constexpr auto kEarliest = std::chrono::ceil<std::chrono::seconds>(system_clock::time_point::min());
+  constexpr auto kLatest = std::chrono::floor<std::chrono::seconds>(system_clock::time_point::max());
+  if (instant < kEarliest || instant > kLatest) return std::nullopt;
+  return system_clock::time_point(instant);
 }
 
 }  // namespace zividadaz

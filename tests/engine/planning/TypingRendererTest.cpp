@@ -302,15 +302,29 @@ TEST(TypingRendererTest, AgreesWithTheStepByStepPlannerOnMixedTyping) {
     const EventTimeline timeline = keys(events);
     for (const int cap : {1, 2, 3, 10, 16}) {
       const TypingStyle style{.burstGapSeconds = round % 2 ? 0.42 : 0.3, .maxVisibleChips = cap};
+      const TypingKeyIndex index(timeline.keyEvents, style.burstGapSeconds);
       for (std::size_t i = 0; i < events.size(); i += 1 + pick(5)) {
         for (const double offset : {0.0, 0.05, 0.3, 1.2}) {
           const double at = events[i].timestamp + offset;
           SCOPED_TRACE(at);
-          ASSERT_EQ(frameAt(at, timeline, style), referenceFrameState(at, events, style)) << "cap " << cap;
+          const TypingFrameState expected = referenceFrameState(at, events, style);
+          ASSERT_EQ(frameAt(at, timeline, style), expected) << "cap " << cap;
+          ASSERT_EQ(TypingRenderer().frameState(at, timeline, style, index), expected) << "indexed, cap " << cap;
         }
       }
     }
   }
+}
+
+TEST(TypingRendererTest, IndexForOtherKeysOrAnotherGapIsIgnored) {
+  const EventTimeline timeline = keys({shortcut(1.0, "s", {Mod::command}), typed(1.1, "a"), typed(1.2, "b")});
+  const TypingStyle style;
+  const TypingFrameState expected = frameAt(1.3, timeline, style);
+  ASSERT_TRUE(expected.isShortcut);
+  const TypingKeyIndex otherGap(timeline.keyEvents, 0.05);   // would split every key into its own burst
+  const TypingKeyIndex otherKeys(std::vector<KeyEvent>{}, style.burstGapSeconds);
+  EXPECT_EQ(TypingRenderer().frameState(1.3, timeline, style, otherGap), expected);
+  EXPECT_EQ(TypingRenderer().frameState(1.3, timeline, style, otherKeys), expected);
 }
 
 }  // namespace

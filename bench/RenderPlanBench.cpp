@@ -1,0 +1,104 @@
+// Cost of one preview plan, rebuilt after every edit that changes the look. Argument: recording
+// length in seconds, planned at 30 fps; the cost per frame must not grow with the length.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/planning/EffectGraphRenderer.h"
+#include "engine/support/Uuid.h"
+#include "engine/timeline/Constants.h"
+#include "engine/timeline/PremiumDefaults.h"
+
+namespace {
+
+using namespace zividadaz;
+
+constexpr double kEventRateHz = 120;
+
+// A pointer wandering over the frame at 120 Hz with a click every 1.7 s and a drag every 5 s,
+// pointer states at the same rate sharing one recorded image, and a burst of 16 keys every 20 s
+// (every other one ending in a shortcut).
+EventTimeline makeRecording(double seconds) {
+  const auto samples = static_cast<std::size_t>(seconds * kEventRateHz) + 1;
+  const CursorAppearance image{.identifier = std::string(64, 'a'),  // a SHA-256 in hex, as recorded
+                               .pngData = SharedBytes(std::vector<std::uint8_t>(900, 0x42)),
+                               .hotSpot = {3, 20},
+                               .pixelSize = {24, 24}};
+  std::vector<MouseEvent> mouse;
+  std::vector<CursorStateEvent> states;
+  mouse.reserve(samples);
+  states.reserve(samples);
+  for (std::size_t i = 0; i < samples; ++i) {
+    const double t = static_cast<double>(i) / kEventRateHz;
+    const Vec2 location{0.5 + 0.4 * std::sin(t * 0.7), 0.5 + 0.4 * std::cos(t * 1.1)};
+    MouseEventKind kind = MouseEventKind::moved;
+    std::optional<std::int64_t> button;
+    if (std::fmod(t, 1.7) < 1 / kEventRateHz) {
+      kind = MouseEventKind::clicked;
+      button = 0;
+    } else if (std::fmod(t, 5.0) < 0.3) {
+      kind = MouseEventKind::dragged;
+    }
+    mouse.push_back({t, location, kind, button});
+    states.push_back({t, location, true, image});
+  }
+  static const std::string kLetters = "hello world, ";
+  std::vector<KeyEvent> keys;
+  for (double burst = 3; burst < seconds; burst += 20) {
+    for (std::size_t k = 0; k < 16; ++k) {
+      const double t = burst + 0.125 * static_cast<double>(k);
+      if (k == 15 && static_cast<int>(burst) % 40 == 3) {
+        keys.push_back({t, "s", {KeyModifier::command}, KeyEventContentKind::printable, false});
+      } else {
+        keys.push_back({t, std::string(1, kLetters[k % kLetters.size()]), {}, KeyEventContentKind::printable, false});
+      }
+    }
+  }
+  return EventTimeline::make(std::move(mouse), std::move(keys), std::move(states));
+}
+
+// The new-recording look with 48 zoom segments of 2 to 4 s spread over the recording, and the
+// drawn pointer hidden while they zoom.
+TimelineModel makeTimeline(double seconds) {
+  TimelineModel timeline = PremiumDefaults::timelineModel();
+  timeline.cursorTrack.style.hideDuringZoomSegments = true;
+  std::mt19937_64 random(42);
+  std::uniform_real_distribution<double> length(2, 4);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::vector<ZoomSegment> segments;
+  constexpr int kSegments = 48;
+  for (int i = 0; i < kSegments; ++i) {
+    const double start = seconds * i / kSegments;
+    segments.push_back(ZoomSegment::make(Uuid::random(), start, start + length(random), {unit(random), unit(random)},
+                                         1.9, true, ZoomMode::auto_, ZoomTransitionStyle::smooth));
+  }
+  timeline.zoomTrack = ZoomTrack::make(std::move(segments));
+  return timeline;
+}
+
+void BM_RenderPlan(benchmark::State& state) {
+  const auto seconds = static_cast<double>(state.range(0));
+  const RenderRequest request =
+      RenderRequest::make(seconds, makeRecording(seconds), makeTimeline(seconds),
+                          RenderViewport::make({960, 540}, ZividadazConstants::previewFPS),
+                          MotionBlurQualityMode::preview, false);
+  const EffectGraphRenderer renderer(CameraAnimator::make(0.22, 0.12), CursorRenderer(), TypingRenderer(),
+                                     FramingRenderer(), MotionBlurEngine());
+  std::size_t frames = 0;
+  for (auto _ : state) {
+    const std::vector<RenderFrame> plan = renderer.renderPlan(request);
+    frames = plan.size();
+    benchmark::DoNotOptimize(plan.data());
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["mouseEvents"] = static_cast<double>(request.events.mouseEvents.size());
+}
+BENCHMARK(BM_RenderPlan)->Arg(600)->Arg(3600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
