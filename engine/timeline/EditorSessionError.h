@@ -16,7 +16,8 @@ class EditorSessionError : public CaseError<EditorSessionErrorCase> {
  public:
   // "Edit refused: the <what> is not a finite number."
   static EditorSessionError nonFiniteInput(std::string_view what) {
-    return {EditorSessionErrorCase::nonFiniteInput, "Edit refused: the " + std::string(what) + " is not a finite number."};
+    return {EditorSessionErrorCase::nonFiniteInput,
+            "Edit refused: the " + std::string(what) + " is not a finite number."};
   }
   // "Edit refused: the timeline would hold a number that is not finite at <path>."
   static EditorSessionError nonFiniteTimeline(std::string_view path) {

@@ -52,9 +52,8 @@ std::vector<Event> shiftedSamples(const std::vector<Event>& events, const ClipTi
     shifted.timestamp = std::max(event.timestamp - range.startTime, 0.0);
     kept.push_back(std::move(shifted));
   }
-  const auto earlier = std::find_if(events.rbegin(), events.rend(), [&](const Event& event) {
-    return event.timestamp < range.startTime - kTolerance;
-  });
+  const auto earlier = std::find_if(events.rbegin(), events.rend(),
+                                    [&](const Event& event) { return event.timestamp < range.startTime - kTolerance; });
   if (earlier != events.rend() && (kept.empty() || std::fabs(kept.front().timestamp) > kTolerance)) {
     Event carried = *earlier;
     carried.timestamp = 0;
@@ -78,8 +77,8 @@ ClipTimeRange resolvedRange(const TimelineModel& timeline, double sourceDuration
 ClipTimeRange clampedRange(double startTime, double endTime, double sourceDuration, double minimumDuration) {
   const double duration = usableDuration(sourceDuration);
   if (duration <= 0) return {0, 0};
-  const double length =
-      minimumDuration <= kSmallestDuration ? std::min(duration, kSmallestDuration) : std::min(duration, minimumDuration);
+  const double length = minimumDuration <= kSmallestDuration ? std::min(duration, kSmallestDuration)
+                                                             : std::min(duration, minimumDuration);
   const double startCandidate = std::isfinite(startTime) && startTime > 0 ? startTime : 0;
   const double start = std::min(startCandidate, std::max(duration - length, 0.0));
   const double endCandidate = std::isfinite(endTime) ? endTime : duration;
@@ -90,12 +89,13 @@ ClipTimeRange clampedRange(double startTime, double endTime, double sourceDurati
 TimelineModel trimmedTimeline(const TimelineModel& timeline, const ClipTimeRange& range) {
   TimelineModel trimmed = timeline;
   trimmed.trimRange.reset();
-  trimmed.zoomTrack = ZoomTrack::make(cutRegions(timeline.zoomTrack.segments, range, [](const ZoomSegment& s, double start, double end) {
-    return ZoomSegment::make(s.id, start, end, s.focus, s.scale, s.enabled, s.mode, s.transitionStyle);
-  }));
-  trimmed.speedTrack = SpeedTrack::make(cutRegions(timeline.speedTrack.regions, range, [](const SpeedRegion& r, double start, double end) {
-    return SpeedRegion::make(r.id, start, end, r.speed);
-  }));
+  trimmed.zoomTrack = ZoomTrack::make(
+      cutRegions(timeline.zoomTrack.segments, range, [](const ZoomSegment& s, double start, double end) {
+        return ZoomSegment::make(s.id, start, end, s.focus, s.scale, s.enabled, s.mode, s.transitionStyle);
+      }));
+  trimmed.speedTrack = SpeedTrack::make(cutRegions(
+      timeline.speedTrack.regions, range,
+      [](const SpeedRegion& r, double start, double end) { return SpeedRegion::make(r.id, start, end, r.speed); }));
   trimmed.annotationTrack = AnnotationTrack::make(
       cutRegions(timeline.annotationTrack.regions, range, [](const AnnotationRegion& r, double start, double end) {
         const std::optional<std::string_view> imagePath =

@@ -1,9 +1,8 @@
-#include "engine/planning/PreviewPerformanceProfile.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/planning/PreviewPerformanceProfile.h"
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {

@@ -1,5 +1,3 @@
-#include "engine/support/ObserverList.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,13 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/support/ObserverList.h"
+
 namespace zividadaz {
 namespace {
 
 TEST(ObserverListTest, NotifiesLiveSubscriptionsInOrderUntilTheyEnd) {
   ObserverList<std::string, int> list;
   std::vector<std::string> calls;
-  Subscription first = list.subscribe([&](std::string text, int n) { calls.push_back("first " + text + std::to_string(n)); });
+  Subscription first =
+      list.subscribe([&](std::string text, int n) { calls.push_back("first " + text + std::to_string(n)); });
   std::optional<Subscription> second =
       list.subscribe([&](std::string text, int n) { calls.push_back("second " + text + std::to_string(n)); });
   list.notify("a", 1);

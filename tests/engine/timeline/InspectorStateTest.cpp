@@ -1,10 +1,9 @@
-#include "engine/timeline/InspectorState.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/timeline/AutoZoomApplyStrategy.h"
+#include "engine/timeline/InspectorState.h"
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {

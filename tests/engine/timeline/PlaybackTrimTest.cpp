@@ -1,5 +1,3 @@
-#include "engine/timeline/PlaybackTrim.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/timeline/Constants.h"
+#include "engine/timeline/PlaybackTrim.h"
 #include "tests/engine/timeline/VideoTrackFixtures.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/TestUuids.h"
@@ -108,7 +107,8 @@ TEST(PlaybackTrimTest, ResolvedRangeIsTheWholeSourceWithoutATrim) {
 TimelineModel timelineWithRegions(double start, double end) {
   TimelineModel timeline;
   const Uuid id = uuidNumbered(1);
-  timeline.zoomTrack.segments = {{id, start, end, {0.25, 0.75}, 2.5, false, ZoomMode::manual, ZoomTransitionStyle::snappy}};
+  timeline.zoomTrack.segments = {
+      {id, start, end, {0.25, 0.75}, 2.5, false, ZoomMode::manual, ZoomTransitionStyle::snappy}};
   timeline.speedTrack.regions = {{id, start, end, PlaybackSpeed::x05}};
   AnnotationRegion annotation;
   annotation.id = id;
@@ -155,8 +155,10 @@ TEST(PlaybackTrimTest, RegionsAreCutToTheRangeAndShifted) {
     ASSERT_EQ(speed.size(), 1u);
     ASSERT_EQ(annotations.size(), 1u);
     ASSERT_EQ(audio.size(), 1u);
-    EXPECT_EQ(zoom[0], (ZoomSegment{uuidNumbered(1), start, end, {0.25, 0.75}, 2.5, false, ZoomMode::manual,
-                                    ZoomTransitionStyle::snappy}));
+    EXPECT_EQ(
+        zoom[0],
+        (ZoomSegment{
+            uuidNumbered(1), start, end, {0.25, 0.75}, 2.5, false, ZoomMode::manual, ZoomTransitionStyle::snappy}));
     EXPECT_EQ(speed[0], (SpeedRegion{uuidNumbered(1), start, end, PlaybackSpeed::x05}));
     EXPECT_EQ(std::pair(annotations[0].startTime, annotations[0].endTime), std::pair(start, end));
     EXPECT_EQ(annotations[0].content, "Note");
@@ -172,7 +174,8 @@ TEST(PlaybackTrimTest, CutRegionsAreRebuiltThroughTheirOwnRulesAndSorted) {
   const ZoomSegment late{uuidNumbered(1), 8, 9, {0.5, 0.5}, 0.5, true, ZoomMode::auto_, ZoomTransitionStyle::smooth};
   const ZoomSegment early{uuidNumbered(2), 4, 5, {0.5, 0.5}, 2, true, ZoomMode::auto_, ZoomTransitionStyle::smooth};
   timeline.zoomTrack.segments = {late, early};
-  timeline.speedTrack.regions = {{uuidNumbered(3), 6, 7, PlaybackSpeed::x2}, {uuidNumbered(4), 4, 5, PlaybackSpeed::x2}};
+  timeline.speedTrack.regions = {{uuidNumbered(3), 6, 7, PlaybackSpeed::x2},
+                                 {uuidNumbered(4), 4, 5, PlaybackSpeed::x2}};
   AnnotationRegion blankImage;
   blankImage.id = uuidNumbered(5);
   blankImage.startTime = 4;
@@ -232,15 +235,17 @@ TEST(PlaybackTrimTest, EventsInsideTheWindowAreShiftedAndTheLastPointerBeforeItI
   ASSERT_EQ(trimmed.keyEvents.size(), 1u);
   EXPECT_EQ(trimmed.keyEvents[0].timestamp, 1);
   EXPECT_EQ(trimmed.keyEvents[0].displayText, "a");
-  EXPECT_EQ(trimmed.keyEvents[0].modifiers, KeyEvent::normalizedModifiers(std::vector{KeyModifier::shift, KeyModifier::command}));
+  EXPECT_EQ(trimmed.keyEvents[0].modifiers,
+            KeyEvent::normalizedModifiers(std::vector{KeyModifier::shift, KeyModifier::command}));
   EXPECT_EQ(times(trimmed.cursorStates), (std::vector{0.0, 3.0}));
   EXPECT_EQ(trimmed.cursorStates[0], cursorState(0, beam, 0.7, 0.8));
 }
 
 TEST(PlaybackTrimTest, NoCarryWhenTheFirstKeptEventIsWithinTheToleranceOfTheStart) {
   const double edge = 3 - PlaybackTrim::kTolerance;
-  const EventTimeline events = EventTimeline::make({mouseMove(1, 0.1, 0.1), mouseMove(edge, 0.4, 0.4)}, {},
-                                                   {cursorState(1, cursorAppearance()), cursorState(3.008, cursorAppearance(), 0.6, 0.6)});
+  const EventTimeline events =
+      EventTimeline::make({mouseMove(1, 0.1, 0.1), mouseMove(edge, 0.4, 0.4)}, {},
+                          {cursorState(1, cursorAppearance()), cursorState(3.008, cursorAppearance(), 0.6, 0.6)});
   const EventTimeline trimmed = PlaybackTrim::trimmedEvents(events, {3, 10});
   ASSERT_EQ(trimmed.mouseEvents.size(), 1u);
   EXPECT_EQ(trimmed.mouseEvents[0], mouseMove(0, 0.4, 0.4));

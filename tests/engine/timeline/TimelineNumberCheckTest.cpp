@@ -1,5 +1,3 @@
-#include "engine/timeline/TimelineNumberCheck.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +5,7 @@
 
 #include "engine/support/JsonErrors.h"
 #include "engine/timeline/PremiumDefaults.h"
+#include "engine/timeline/TimelineNumberCheck.h"
 #include "tests/engine/timeline/VideoTrackFixtures.h"
 #include "tests/support/TestUuids.h"
 
@@ -29,13 +28,14 @@ TimelineModel timelineWithEveryNumber() {
   timeline.speedTrack.regions = {{uuidNumbered(2), 1, 2, PlaybackSpeed::x2}};
   timeline.zoomTrack.segments = {
       ZoomSegment::make(uuidNumbered(3), 1, 3, {0.4, 0.6}, 2, true, ZoomMode::auto_, ZoomTransitionStyle::smooth)};
-  timeline.annotationTrack = AnnotationTrack::make({AnnotationRegion::make(
-      uuidNumbered(4), 1, 2, AnnotationType::text, "Hi", std::nullopt, {0.1, 0.1}, {0.3, 0.2},
-      AnnotationStyle::make("#FFFFFF", "#000000", "#FF0000", 24, AnnotationFontWeight::bold,
-                            AnnotationTextAlignment::center, 4, 2, 0.5),
-      0, std::nullopt)});
+  timeline.annotationTrack = AnnotationTrack::make(
+      {AnnotationRegion::make(uuidNumbered(4), 1, 2, AnnotationType::text, "Hi", std::nullopt, {0.1, 0.1}, {0.3, 0.2},
+                              AnnotationStyle::make("#FFFFFF", "#000000", "#FF0000", 24, AnnotationFontWeight::bold,
+                                                    AnnotationTextAlignment::center, 4, 2, 0.5),
+                              0, std::nullopt)});
   timeline.extraAudioTrack = ExtraAudioTrack::make({ExtraAudioRegion::make(uuidNumbered(5), 0, 4, "music.m4a", 0.8)});
-  timeline.audioMix.setStyle(AudioTrackStyle::make(-3, false, 0.5, 1, NoiseReductionLevel::low), AudioTrackRole::microphone);
+  timeline.audioMix.setStyle(AudioTrackStyle::make(-3, false, 0.5, 1, NoiseReductionLevel::low),
+                             AudioTrackRole::microphone);
   return timeline;
 }
 
