@@ -90,7 +90,8 @@ class EditorSession {
   void applyAutoZoom(const AutoZoomGenerator& generator, const AutoZoomConfig& config, AutoZoomApplyStrategy strategy);
 
   // Step back to the newest undo entry, or forward to the newest redo entry; false when there is
-  // none. Neither records a step nor empties the other stack.
+  // none. Neither records a step nor empties the other stack; redo applies no limit, so the undo
+  // stack may exceed `kUndoLimit` until the next edit trims it.
   bool undo();
   bool redo();
 
