@@ -1,9 +1,12 @@
 // The main window loads from the app's QML module and renders offscreen.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "app/shell/Application.h"
 
@@ -31,6 +34,18 @@ TEST(MainWindowTest, LoadsTitledAndSizedAndRendersSomething) {
     }
   }
   EXPECT_TRUE(varied);
+}
+
+TEST(MainWindowTest, ClosingTheWindowEndsTheApplication) {
+  QQmlApplicationEngine engine;
+  ASSERT_TRUE(loadMainWindow(engine));
+  auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+  ASSERT_NE(window, nullptr);
+  // The event loop ends by itself once the window closes; the second timer only stops a hang.
+  QTimer::singleShot(0, window, &QWindow::close);
+  QTimer::singleShot(10000, qGuiApp, [] { QCoreApplication::exit(2); });
+  EXPECT_EQ(QGuiApplication::exec(), 0);
+  EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace
