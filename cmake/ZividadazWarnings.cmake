@@ -6,4 +6,8 @@ function(zividadaz_warnings target)
     # reaches us through a precompiled header (no longer a system header there): false positives.
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
   endif()
+  if(ZIVIDADAZ_ASAN OR ZIVIDADAZ_TSAN)
+    # Sanitizer instrumentation defeats GCC's flow analysis inside libstdc++ (std::function, regex).
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
 endfunction()
