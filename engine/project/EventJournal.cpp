@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -19,10 +18,6 @@ namespace {
 constexpr std::string_view kMouseEventKey = "mouseEvent";
 constexpr std::string_view kKeyEventKey = "keyEvent";
 constexpr std::string_view kCursorStateKey = "cursorState";
-
-[[noreturn]] void throwFileError(const std::string& what, const std::filesystem::path& path, int error) {
-  throw FileError(what + " " + path.string() + ": " + std::strerror(error));
-}
 
 template <class Event>
 void appendLine(std::string& out, std::string_view key, const Event& event) {
@@ -119,34 +114,21 @@ EventTimeline parseEventJournal(std::string_view text) {
 
 EventTimeline readEventJournal(const std::filesystem::path& path) { return parseEventJournal(readFile(path)); }
 
-EventJournalFile::EventJournalFile(std::filesystem::path path) : path_(std::move(path)) {
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
-  if (fd_ < 0) throwFileError("Unable to create", path_, errno);
-}
-
-EventJournalFile::~EventJournalFile() {
-  if (fd_ >= 0) ::close(fd_);
+EventJournalFile::EventJournalFile(std::filesystem::path path)
+    : path_(std::move(path)), fd_(::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644)) {
+  if (fd_.get() < 0) throwFileError("Unable to create", path_, errno);
 }
 
 void EventJournalFile::append(std::string_view bytes) {
-  if (fd_ < 0) throwFileError("Unable to write", path_, EBADF);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = ::write(fd_, bytes.data() + written, bytes.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throwFileError("Unable to write", path_, errno);
-    }
-    written += static_cast<std::size_t>(count);
-  }
+  if (fd_.get() < 0) throwFileError("Unable to write", path_, EBADF);
+  writeAllBytes(fd_.get(), bytes, path_);
 }
 
 void EventJournalFile::close() {
-  if (fd_ < 0) return;
-  const int fd = std::exchange(fd_, -1);
-  const bool synced = ::fsync(fd) == 0;
+  if (fd_.get() < 0) return;
+  const bool synced = ::fsync(fd_.get()) == 0;
   const int syncError = errno;
-  if (::close(fd) != 0 && synced) throwFileError("Unable to close", path_, errno);
+  if (fd_.close() != 0 && synced) throwFileError("Unable to close", path_, errno);
   if (!synced) throwFileError("Unable to flush", path_, syncError);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/project/EventTimeline.h"
+#include "engine/support/FileDescriptor.h"
 
 namespace zividadaz {
 
@@ -33,7 +34,6 @@ class EventJournalFile {
  public:
   // Creates the file, or empties an existing one. Throws a `FileError`.
   explicit EventJournalFile(std::filesystem::path path);
-  ~EventJournalFile();
   EventJournalFile(const EventJournalFile&) = delete;
   EventJournalFile& operator=(const EventJournalFile&) = delete;
 
@@ -47,8 +47,8 @@ class EventJournalFile {
   void close();
 
  private:
-  std::filesystem::path path_;
-  int fd_ = -1;
+  std::filesystem::path path_;  // declared before `fd_`: the constructor opens it
+  FileDescriptor fd_;
 };
 
 }  // namespace zividadaz

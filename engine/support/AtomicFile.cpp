@@ -12,15 +12,14 @@
 #include "engine/support/Uuid.h"
 
 namespace zividadaz {
-namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void throwFileError(const std::string& what, const fs::path& path, int error) {
+void throwFileError(const std::string& what, const fs::path& path, int error) {
   throw FileError(what + " " + path.string() + ": " + std::strerror(error));
 }
 
-void writeAll(int fd, std::string_view bytes, const fs::path& path) {
+void writeAllBytes(int fd, std::string_view bytes, const fs::path& path) {
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -31,8 +30,6 @@ void writeAll(int fd, std::string_view bytes, const fs::path& path) {
     written += static_cast<std::size_t>(count);
   }
 }
-
-}  // namespace
 
 void writeFileAtomically(const fs::path& path, std::string_view bytes) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -45,7 +42,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes) {
   try {
     FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (fd.get() < 0) throwFileError("Unable to create", temporary, errno);
-    writeAll(fd.get(), bytes, temporary);
+    writeAllBytes(fd.get(), bytes, temporary);
     if (::fsync(fd.get()) != 0) throwFileError("Unable to flush", temporary, errno);
     if (fd.close() != 0) throwFileError("Unable to close", temporary, errno);
     if (::rename(temporary.c_str(), path.c_str()) != 0) throwFileError("Unable to replace", path, errno);

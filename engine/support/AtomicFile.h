@@ -15,6 +15,13 @@ class FileError : public EngineError {
   using EngineError::EngineError;
 };
 
+// Throws a `FileError` reading "<what> <path>: <the system's text for `error`>".
+[[noreturn]] void throwFileError(const std::string& what, const std::filesystem::path& path, int error);
+
+// Writes all of `bytes` to the open descriptor `fd` (retrying short and interrupted writes);
+// `path` names it in the `FileError` thrown on failure.
+void writeAllBytes(int fd, std::string_view bytes, const std::filesystem::path& path);
+
 // Writes `bytes` to `path` so that readers see either the old file or the complete new one:
 // creates the folder, writes a temporary file beside the target, flushes and fsyncs it, renames
 // it over the target and fsyncs the folder. On failure the target is untouched, the temporary
