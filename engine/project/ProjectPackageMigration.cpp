@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -69,7 +68,7 @@ fs::path createMigrationBackup(const fs::path& root, std::string_view manifestDa
   // never mixes its files into the first one's backup.
   const fs::path folder = backups / ("v1-" + formatFileTimestamp(environment.now()));
   if (::mkdir(folder.c_str(), 0755) != 0) {
-    throw FileError("Unable to create folder " + folder.string() + ": " + std::strerror(errno));
+    throwFileError("Unable to create folder", folder, errno);
   }
   writeFileAtomically(folder / ProjectPackage::kManifestFileName, manifestData);
 

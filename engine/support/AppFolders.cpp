@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/support/AtomicFile.h"
 
@@ -43,7 +42,7 @@ const fs::path& AppFolders::ensureCaptureFolder() const {
   fs::create_directories(capture_.parent_path(), error);
   if (error) throw FileError("Unable to create folder " + capture_.parent_path().string() + ": " + error.message());
   if (::mkdir(capture_.c_str(), 0700) != 0 && errno != EEXIST) {
-    throw FileError("Unable to create folder " + capture_.string() + ": " + std::strerror(errno));
+    throwFileError("Unable to create folder", capture_, errno);
   }
   if (!fs::is_directory(capture_, error)) {
     throw FileError("Unable to create folder " + capture_.string() + ": Not a directory");
