@@ -12,7 +12,7 @@
 
 #include "engine/planning/EffectGraphRenderer.h"
 #include "engine/support/Uuid.h"
-#include "engine/timeline/Constants.h"
+#include "engine/support/Constants.h"
 #include "engine/timeline/PremiumDefaults.h"
 
 namespace {

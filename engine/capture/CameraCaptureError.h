@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/capture/WrappingCaseError.h"
+#include "engine/support/WrappingCaseError.h"
 
 namespace zividadaz {
 
@@ -33,6 +33,12 @@ class CameraCaptureError : public WrappingCaseError<CameraCaptureErrorCase> {
   static CameraCaptureError unableToAddInput();
   static CameraCaptureError unableToAddOutput();
   static CameraCaptureError outputMissing();
+
+  // permissionDenied: "PRE_PERMISSION_DENIED"; every other case: "CAP_FINALIZE_FAILED".
+  AppErrorCode appErrorCode() const noexcept override {
+    return errorCase() == CameraCaptureErrorCase::permissionDenied ? AppErrorCode::preflightPermissionDenied
+                                                                   : AppErrorCode::captureFinalizeFailed;
+  }
 
  private:
   using WrappingCaseError::WrappingCaseError;

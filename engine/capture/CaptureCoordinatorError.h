@@ -18,6 +18,13 @@ class CaptureCoordinatorError : public CaseError<CaptureCoordinatorErrorCase> {
   // "A recording session is already active."
   static CaptureCoordinatorError alreadyRecording();
 
+  // alreadyRecording: "CAP_ALREADY_RECORDING"; startTimedOut, stopTimedOut, noActiveSession:
+  // "CAP_FINALIZE_FAILED".
+  AppErrorCode appErrorCode() const noexcept override {
+    return errorCase() == CaptureCoordinatorErrorCase::alreadyRecording ? AppErrorCode::captureAlreadyRecording
+                                                                        : AppErrorCode::captureFinalizeFailed;
+  }
+
   // The bound that passed, in seconds; 0 for the cases without one.
   double timeoutSeconds() const noexcept { return timeoutSeconds_; }
 

@@ -28,6 +28,13 @@ class MicrophoneCaptureError : public CaseError<MicrophoneCaptureErrorCase> {
   explicit MicrophoneCaptureError(MicrophoneCaptureErrorCase errorCase)
       : CaseError(errorCase, std::string(errorDescription(errorCase))) {}
 
+  // unableToStartRecording: "PRE_MICROPHONE_UNAVAILABLE"; every other case: "CAP_FINALIZE_FAILED".
+  AppErrorCode appErrorCode() const noexcept override {
+    return errorCase() == MicrophoneCaptureErrorCase::unableToStartRecording
+               ? AppErrorCode::preflightMicrophoneUnavailable
+               : AppErrorCode::captureFinalizeFailed;
+  }
+
   friend bool operator==(const MicrophoneCaptureError& a, const MicrophoneCaptureError& b) noexcept {
     return a.errorCase() == b.errorCase();
   }

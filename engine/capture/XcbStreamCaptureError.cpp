@@ -45,4 +45,24 @@ XcbStreamCaptureError XcbStreamCaptureError::cameraPermissionDenied() {
   return {Case::cameraPermissionDenied, "Camera permission was denied."};
 }
 
+AppErrorCode XcbStreamCaptureError::appErrorCode() const noexcept {
+  using Case = XcbStreamCaptureErrorCase;
+  switch (errorCase()) {
+    case Case::targetNotFound: return AppErrorCode::captureTargetUnavailable;
+    // The only case whose code comes from what it wraps.
+    case Case::microphoneStartFailed: return appErrorCodeOf(underlying());
+    case Case::alreadyRecording: return AppErrorCode::captureAlreadyRecording;
+    case Case::notRecording: return AppErrorCode::captureFinalizeFailed;
+    case Case::permissionDenied: return AppErrorCode::capturePermissionScreenDenied;
+    case Case::microphonePermissionDenied: return AppErrorCode::capturePermissionMicrophoneDenied;
+    case Case::cameraPermissionDenied: return AppErrorCode::preflightPermissionDenied;
+    case Case::captureStartFailed:
+    case Case::captureStopFailed:
+    case Case::writerFailed:
+    case Case::microphoneStopFailed:
+    case Case::cameraStartFailed: return AppErrorCode::captureFinalizeFailed;
+  }
+  return AppErrorCode::captureFinalizeFailed;
+}
+
 }  // namespace zividadaz

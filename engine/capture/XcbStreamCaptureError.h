@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/capture/WrappingCaseError.h"
+#include "engine/support/WrappingCaseError.h"
 
 namespace zividadaz {
 
@@ -43,6 +43,12 @@ class XcbStreamCaptureError : public WrappingCaseError<XcbStreamCaptureErrorCase
   static XcbStreamCaptureError permissionDenied();
   static XcbStreamCaptureError microphonePermissionDenied();
   static XcbStreamCaptureError cameraPermissionDenied();
+
+  // targetNotFound: "CAP_TARGET_UNAVAILABLE"; microphoneStartFailed: the code of the error it wraps;
+  // alreadyRecording: "CAP_ALREADY_RECORDING"; permissionDenied: "CAP_PERMISSION_SCREEN_DENIED";
+  // microphonePermissionDenied: "CAP_PERMISSION_MICROPHONE_DENIED"; cameraPermissionDenied:
+  // "PRE_PERMISSION_DENIED"; every other case: "CAP_FINALIZE_FAILED".
+  AppErrorCode appErrorCode() const noexcept override;
 
   // The target that could not be resolved; empty for every other case.
   const std::string& targetID() const noexcept { return targetID_; }

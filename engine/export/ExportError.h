@@ -32,6 +32,18 @@ class ExportError : public CaseError<ExportErrorCase> {
  public:
   explicit ExportError(ExportErrorCase errorCase) : CaseError(errorCase, std::string(errorDescription(errorCase))) {}
 
+  // unableToCreateSession: "EXP_SESSION_UNAVAILABLE"; exportFailed, cancelled: "EXP_WRITE_FAILED";
+  // corruptedDuration: "EXP_CORRUPTED_DURATION".
+  AppErrorCode appErrorCode() const noexcept override {
+    switch (errorCase()) {
+      case ExportErrorCase::unableToCreateSession: return AppErrorCode::exportSessionUnavailable;
+      case ExportErrorCase::exportFailed:
+      case ExportErrorCase::cancelled: return AppErrorCode::exportWriteFailed;
+      case ExportErrorCase::corruptedDuration: return AppErrorCode::exportCorruptedDuration;
+    }
+    return AppErrorCode::exportWriteFailed;
+  }
+
   friend bool operator==(const ExportError& a, const ExportError& b) noexcept { return a.errorCase() == b.errorCase(); }
 };
 

@@ -1,6 +1,5 @@
 #include "engine/export/ExportPresetStore.h"
 
-#include "engine/timeline/PremiumDefaults.h"
 
 #include <algorithm>
 #include <string>
@@ -33,8 +32,12 @@ fs::path ExportPresetStore::defaultStorePath(const AppFolders& folders) {
 ExportPresetStore::ExportPresetStore(fs::path filePath, Clock now)
     : file_(std::move(filePath), kitFailureLog("ExportPresetStore"), std::move(now)) {}
 
-std::vector<ExportPreset> ExportPresetStore::builtInPresets(ExportCapabilityGate capability) {
-  return PremiumDefaults::defaultExportPresets(capability);
+std::vector<ExportPreset> ExportPresetStore::builtInPresets(ExportCapabilityGate /*capability*/) {
+  std::vector<ExportPreset> presets;
+  for (const ExportAspectPreset aspect : allCases<ExportAspectPreset>()) {
+    presets.push_back(ExportPreset::required1080p(aspect, ExportSpeedQualityMode::highQuality));
+  }
+  return presets;
 }
 
 std::vector<ExportPreset> ExportPresetStore::customPresets() const {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/export/ExportCapabilityGate.h"
+#include "engine/services/ExportCapabilityGate.h"
 #include "engine/export/ExportPreset.h"
 #include "engine/support/AppFolders.h"
 #include "engine/support/JsonStoreFile.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/export/ExportCapabilitySnapshot.h"
+#include "engine/services/ExportCapabilitySnapshot.h"
 #include "engine/export/ExportPreset.h"
 #include "engine/support/Hasher.h"
 

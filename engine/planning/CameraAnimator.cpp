@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/support/Numeric.h"
-#include "engine/timeline/Easing.h"
+#include "engine/support/Easing.h"
 
 namespace zividadaz {
 namespace {

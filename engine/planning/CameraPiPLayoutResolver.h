@@ -2,7 +2,7 @@
 
 #include "engine/planning/CameraTransform.h"
 #include "engine/timeline/CameraPiPStyle.h"
-#include "engine/timeline/Rect2D.h"
+#include "engine/support/Rect2D.h"
 
 namespace zividadaz {
 

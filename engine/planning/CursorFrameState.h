@@ -10,7 +10,7 @@
 #include "engine/support/JsonWriter.h"
 #include "engine/timeline/CursorGlyphKind.h"
 #include "engine/timeline/CursorStyle.h"
-#include "engine/timeline/Vector2.h"
+#include "engine/support/Vec2.h"
 
 namespace zividadaz {
 

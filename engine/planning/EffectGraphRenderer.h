@@ -10,7 +10,7 @@
 #include "engine/planning/RenderFrame.h"
 #include "engine/planning/RenderRequest.h"
 #include "engine/planning/TypingRenderer.h"
-#include "engine/timeline/Constants.h"
+#include "engine/support/Constants.h"
 
 namespace zividadaz {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/support/Numeric.h"
-#include "engine/timeline/Constants.h"
+#include "engine/support/Constants.h"
 
 namespace zividadaz {
 namespace {

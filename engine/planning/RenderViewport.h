@@ -6,7 +6,7 @@
 #include "engine/support/Hasher.h"
 #include "engine/support/JsonReader.h"
 #include "engine/support/JsonWriter.h"
-#include "engine/timeline/Vector2.h"
+#include "engine/support/Vec2.h"
 
 namespace zividadaz {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/timeline/Vector2.h"
+#include "engine/support/Vec2.h"
 #include "engine/timeline/ZoomSegment.h"
 #include "engine/timeline/ZoomTrack.h"
 

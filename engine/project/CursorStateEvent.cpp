@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/project/Base64.h"
+#include "engine/support/Base64.h"
 
 namespace zividadaz {
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "engine/project/SharedBytes.h"
+#include "engine/support/SharedBytes.h"
 #include "engine/support/Hasher.h"
 #include "engine/support/JsonReader.h"
 #include "engine/support/JsonWriter.h"
-#include "engine/timeline/Vector2.h"
+#include "engine/support/Vec2.h"
 
 namespace zividadaz {
 

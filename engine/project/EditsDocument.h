@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/export/ExportAspectPreset.h"
+#include "engine/timeline/ExportAspectPreset.h"
 #include "engine/support/Hasher.h"
 #include "engine/support/JsonReader.h"
 #include "engine/support/JsonWriter.h"

@@ -9,7 +9,7 @@
 
 #include "engine/project/EventJsonParser.h"
 #include "engine/project/EventJsonWriter.h"
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "engine/support/JsonReader.h"
 
 namespace zividadaz {

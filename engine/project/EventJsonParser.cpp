@@ -5,8 +5,8 @@
 #include <cmath>
 #include <system_error>
 
-#include "engine/project/Base64.h"
-#include "engine/project/Utf8.h"
+#include "engine/support/Base64.h"
+#include "engine/support/Utf8.h"
 
 namespace zividadaz {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/project/Base64.h"
-#include "engine/project/Utf8.h"
+#include "engine/support/Base64.h"
+#include "engine/support/Utf8.h"
 #include "engine/support/JsonErrors.h"
 
 namespace zividadaz {

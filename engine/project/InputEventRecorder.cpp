@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/project/EventJournal.h"
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "engine/support/RecoverableFailure.h"
 
 namespace zividadaz {

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "engine/project/ProjectPackageValidationError.h"
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 
 namespace zividadaz {
 namespace {

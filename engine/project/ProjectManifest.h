@@ -12,7 +12,7 @@
 #include "engine/support/Hasher.h"
 #include "engine/support/JsonReader.h"
 #include "engine/support/JsonWriter.h"
-#include "engine/timeline/Constants.h"
+#include "engine/support/Constants.h"
 
 namespace zividadaz {
 

@@ -6,7 +6,7 @@
 
 #include "engine/project/EventsDocument.h"
 #include "engine/project/PackageEntry.h"
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "engine/support/JsonWriter.h"
 
 namespace zividadaz {

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "engine/project/PackageEntry.h"
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "engine/support/TextFormat.h"
 
 namespace zividadaz {

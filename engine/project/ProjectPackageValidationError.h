@@ -57,6 +57,13 @@ class ProjectPackageValidationError : public CaseError<ProjectPackageValidationE
   // empty for unsupportedSchemaVersion.
   const std::string& detail() const noexcept { return detail_; }
 
+  // unsupportedSchemaVersion: "EDIT_UNSUPPORTED_SCHEMA"; every other case: "EDIT_PROJECT_INVALID".
+  AppErrorCode appErrorCode() const noexcept override {
+    return errorCase() == ProjectPackageValidationErrorCase::unsupportedSchemaVersion
+               ? AppErrorCode::editorUnsupportedSchema
+               : AppErrorCode::editorProjectInvalid;
+  }
+
   friend bool operator==(const ProjectPackageValidationError& a, const ProjectPackageValidationError& b) noexcept {
     return a.errorCase() == b.errorCase() && a.found_ == b.found_ && a.expected_ == b.expected_ &&
            a.field_ == b.field_ && a.detail_ == b.detail_;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "engine/export/ExportCapabilitySnapshot.h"
+#include "engine/services/ExportCapabilitySnapshot.h"
 #include "engine/services/DeviceCapabilitySnapshot.h"
 #include "engine/services/DiskCapacityCheck.h"
 

@@ -2,12 +2,13 @@
 
 #include <exception>
 
-#include "engine/services/AppErrorCode.h"
+#include "engine/support/AppErrorCode.h"
+#include "engine/support/EngineError.h"
 
 namespace zividadaz {
 
-// Reduces any error the engine raises to the code the application shows. Looks only at the
-// error's type and case, never at its text or payload.
+// Reduces any error the engine raises to the code the application shows. Each engine error type
+// names its own code (`EngineError::appErrorCode`) from its case, never from its text or payload.
 struct ErrorTaxonomy {
   ErrorTaxonomy() = delete;
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/services/AppErrorCode.h"
+#include "engine/support/AppErrorCode.h"
 #include "engine/services/StringMetadata.h"
 #include "engine/support/EnumTable.h"
 #include "engine/support/Hasher.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/AppErrorCode.h"
+#include "engine/support/AppErrorCode.h"
 #include "engine/services/PreflightCheckResult.h"
 #include "engine/support/Hasher.h"
 #include "engine/support/JsonReader.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/services/AppErrorCode.h"
+#include "engine/support/AppErrorCode.h"
 #include "engine/services/StringMetadata.h"
 #include "engine/support/EngineError.h"
 
@@ -23,6 +23,8 @@ class StructuredAppError : public EngineError {
         metadata(std::move(metadata)) {}
 
   const char* what() const noexcept override { return userFacingMessage(code).data(); }
+  // Its own `code`, whatever it is now.
+  AppErrorCode appErrorCode() const noexcept override { return code; }
 
   AppErrorCode code;
   // For developers ("Selected capture source is no longer available.").

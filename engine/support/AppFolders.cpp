@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 
 namespace zividadaz {
 namespace {

@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "engine/support/JsonErrors.h"
 #include "engine/support/JsonWriter.h"
 #include "engine/support/TextFormat.h"

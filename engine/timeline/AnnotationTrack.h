@@ -11,7 +11,7 @@
 #include "engine/support/JsonWriter.h"
 #include "engine/support/Uuid.h"
 #include "engine/timeline/AnnotationStyle.h"
-#include "engine/timeline/Vector2.h"
+#include "engine/support/Vec2.h"
 
 namespace zividadaz {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/export/ExportAspectPreset.h"
+#include "engine/timeline/ExportAspectPreset.h"
 #include "engine/planning/AutoZoomGenerator.h"
 #include "engine/planning/PreviewPerformanceProfile.h"
 #include "engine/project/EditsDocument.h"
@@ -17,7 +17,7 @@
 #include "engine/timeline/AutoZoomApplyStrategy.h"
 #include "engine/timeline/InspectorState.h"
 #include "engine/timeline/TimelineModel.h"
-#include "engine/timeline/Vector2.h"
+#include "engine/support/Vec2.h"
 #include "engine/timeline/ZoomSegment.h"
 
 namespace zividadaz {

@@ -7,7 +7,7 @@
 #include "engine/support/JsonReader.h"
 #include "engine/support/JsonWriter.h"
 #include "engine/support/Numeric.h"
-#include "engine/timeline/Constants.h"
+#include "engine/support/Constants.h"
 
 namespace zividadaz {
 

@@ -33,12 +33,4 @@ TimelineModel PremiumDefaults::timelineModel() {
   return timeline;
 }
 
-std::vector<ExportPreset> PremiumDefaults::defaultExportPresets(const ExportCapabilityGate& /*capability*/) {
-  std::vector<ExportPreset> presets;
-  for (const ExportAspectPreset aspect : allCases<ExportAspectPreset>()) {
-    presets.push_back(ExportPreset::required1080p(aspect, ExportSpeedQualityMode::highQuality));
-  }
-  return presets;
-}
-
 }  // namespace zividadaz

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/export/ExportCapabilityGate.h"
-#include "engine/export/ExportPreset.h"
 #include "engine/timeline/TimelineModel.h"
 
 namespace zividadaz {
@@ -15,10 +13,6 @@ struct PremiumDefaults {
   // The timeline every new recording receives: empty tracks, no trim, whole-frame crop and the
   // new-project styles.
   static TimelineModel timelineModel();
-
-  // The five built-in 1080p presets in export-aspect order, all high quality. The capability is
-  // accepted but not consulted: adapting a preset to the machine is the export pipeline's step.
-  static std::vector<ExportPreset> defaultExportPresets(const ExportCapabilityGate& capability);
 };
 
 }  // namespace zividadaz

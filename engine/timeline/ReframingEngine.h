@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/timeline/AspectPreset.h"
-#include "engine/timeline/Vector2.h"
+#include "engine/support/Vec2.h"
 #include "engine/timeline/ZoomSegment.h"
 #include "engine/timeline/ZoomTrack.h"
 

@@ -8,7 +8,7 @@
 #include "engine/support/JsonReader.h"
 #include "engine/support/JsonWriter.h"
 #include "engine/support/Uuid.h"
-#include "engine/timeline/Vector2.h"
+#include "engine/support/Vec2.h"
 
 namespace zividadaz {
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/project/ProjectPackageValidationError.h"
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "engine/support/JsonErrors.h"
 
 namespace zividadaz::testing {

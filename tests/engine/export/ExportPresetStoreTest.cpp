@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "engine/support/TextFormat.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/TemporaryFolder.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/export/ExportCapabilityGate.h"
+#include "engine/services/ExportCapabilityGate.h"
 #include "tests/support/ScopedLocale.h"
 
 namespace zividadaz {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "tests/support/JsonDecoding.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/TemporaryFolder.h"

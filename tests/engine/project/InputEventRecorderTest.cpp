@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/project/EventJournal.h"
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "engine/support/TextFormat.h"
 #include "engine/timeline/PremiumDefaults.h"
 #include "tests/support/ScopedLocale.h"

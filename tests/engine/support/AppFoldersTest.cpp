@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {

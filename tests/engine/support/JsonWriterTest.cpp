@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "engine/support/JsonErrors.h"
 #include "tests/support/TemporaryFolder.h"
 

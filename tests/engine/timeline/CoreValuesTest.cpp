@@ -8,7 +8,7 @@
 
 #include "engine/timeline/AspectPreset.h"
 #include "engine/timeline/ClipTimeRange.h"
-#include "engine/timeline/Vector2.h"
+#include "engine/support/Vec2.h"
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {

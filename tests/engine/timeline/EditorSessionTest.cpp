@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "engine/support/JsonErrors.h"
 #include "engine/timeline/EditorSession.h"
 #include "engine/timeline/EditorSessionError.h"

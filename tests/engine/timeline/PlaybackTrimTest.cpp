@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/timeline/Constants.h"
+#include "engine/support/Constants.h"
 #include "engine/timeline/PlaybackTrim.h"
 #include "tests/engine/timeline/VideoTrackFixtures.h"
 #include "tests/support/EventFixtures.h"

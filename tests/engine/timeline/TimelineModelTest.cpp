@@ -140,18 +140,5 @@ TEST(TimelineModelTest, EqualityAndHashFollowEveryField) {
   EXPECT_NE(a, b);
 }
 
-TEST(PremiumDefaultsTest, ExportPresetsAreTheFive1080pHighQualityPresetsWhateverTheMachine) {
-  for (const bool supports4K : {false, true}) {
-    ExportCapabilityGate gate;
-    gate.supports4K = supports4K;
-    const auto presets = PremiumDefaults::defaultExportPresets(gate);
-    ASSERT_EQ(presets.size(), 5u);
-    std::size_t index = 0;
-    for (const auto aspect : allCases<ExportAspectPreset>()) {
-      EXPECT_EQ(presets[index++], ExportPreset::required1080p(aspect, ExportSpeedQualityMode::highQuality));
-    }
-  }
-}
-
 }  // namespace
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 #include "tests/support/JsonDecoding.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(AtomicFileTest, CreatesFoldersAndReplacesWholeFiles) {
+TEST(FilesTest, CreatesFoldersAndReplacesWholeFiles) {
   testing::TemporaryFolder folder;
   const auto file = folder / "a" / "b" / "store.json";
   writeFileAtomically(file, "first");
@@ -22,7 +22,7 @@ TEST(AtomicFileTest, CreatesFoldersAndReplacesWholeFiles) {
   EXPECT_EQ(entries, 1);
 }
 
-TEST(AtomicFileTest, FailureLeavesNothingBehind) {
+TEST(FilesTest, FailureLeavesNothingBehind) {
   testing::TemporaryFolder folder;
   // A plain file where the folder must be.
   writeFileAtomically(folder / "blocker", "x");
@@ -36,7 +36,7 @@ TEST(AtomicFileTest, FailureLeavesNothingBehind) {
   EXPECT_EQ(entries, 2);
 }
 
-TEST(AtomicFileTest, ReadingAMissingFile) {
+TEST(FilesTest, ReadingAMissingFile) {
   testing::TemporaryFolder folder;
   EXPECT_FALSE(readFileIfExists(folder / "missing").has_value());
   EXPECT_THROW(readFile(folder / "missing"), FileError);

@@ -1,4 +1,4 @@
-#include "engine/timeline/Vector2.h"
+#include "engine/support/Vec2.h"
 
 namespace zividadaz {
 

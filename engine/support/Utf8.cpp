@@ -1,4 +1,4 @@
-#include "engine/project/Utf8.h"
+#include "engine/support/Utf8.h"
 
 namespace zividadaz {
 

@@ -1,4 +1,4 @@
-#include "engine/support/AtomicFile.h"
+#include "engine/support/Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "engine/capture/WrappingCaseError.h"
+#include "engine/support/WrappingCaseError.h"
 
 namespace zividadaz {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/export/ExportCapabilityGate.h"
-#include "engine/export/ExportCodec.h"
+#include "engine/services/ExportCapabilityGate.h"
+#include "engine/services/ExportCodec.h"
 #include "engine/support/Hasher.h"
 
 namespace zividadaz {

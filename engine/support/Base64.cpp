@@ -1,4 +1,4 @@
-#include "engine/project/Base64.h"
+#include "engine/support/Base64.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/export/ExportResolution.h"
+#include "engine/timeline/ExportResolution.h"
 #include "engine/support/EnumTable.h"
 #include "engine/timeline/AspectPreset.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/services/AppErrorDomain.h"
+#include "engine/support/AppErrorDomain.h"
 #include "engine/support/EnumTable.h"
 
 namespace zividadaz {

@@ -1,4 +1,4 @@
-#include "engine/services/AppErrorCode.h"
+#include "engine/support/AppErrorCode.h"
 
 #include <gtest/gtest.h>
 

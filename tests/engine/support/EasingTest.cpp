@@ -1,4 +1,4 @@
-#include "engine/timeline/Easing.h"
+#include "engine/support/Easing.h"
 
 #include <gtest/gtest.h>
 

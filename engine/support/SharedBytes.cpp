@@ -1,4 +1,4 @@
-#include "engine/project/SharedBytes.h"
+#include "engine/support/SharedBytes.h"
 
 namespace zividadaz {
 
