@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "engine/support/EnumTable.h"
+
+namespace zividadaz::app {
+
+// The sections the editor commands are listed in; the declaration order is the display order
+// (history follows playback although undo and redo are declared before the playback commands).
+enum class ShortcutActionGroup { file, playback, history, create, help };
+
+}  // namespace zividadaz::app
+
+template <>
+struct zividadaz::EnumTable<zividadaz::app::ShortcutActionGroup> {
+  using E = zividadaz::app::ShortcutActionGroup;
+  static constexpr std::array cases{EnumCase<E>{E::file, "file"}, EnumCase<E>{E::playback, "playback"},
+                                    EnumCase<E>{E::history, "history"}, EnumCase<E>{E::create, "create"},
+                                    EnumCase<E>{E::help, "help"}};
+};
