@@ -4,42 +4,42 @@
 #include <utility>
 #include <variant>
 
-#include "app/shortcuts/MainThread.h"
+#include "app/support/MainThread.h"
 #include "app/shortcuts/QtShortcutMapping.h"
 
 namespace zividadaz::app {
 
 ShortcutManager::ShortcutManager(std::unique_ptr<ShortcutConfigurationPersisting> store, QObject* parent)
     : QObject(parent), store_(std::move(store)), configuration_(store_->load().mergedWithDefaults()) {
-  assertMainThread();
+  assertMainThread("ShortcutManager");
 }
 
 ShortcutManager::~ShortcutManager() = default;
 
 const ShortcutConfiguration& ShortcutManager::configuration() const {
-  assertMainThread();
+  assertMainThread("ShortcutManager");
   return configuration_;
 }
 
 QString ShortcutManager::statusMessage() const {
-  assertMainThread();
+  assertMainThread("ShortcutManager");
   return statusMessage_;
 }
 
 void ShortcutManager::setStatusMessage(const QString& message) {
-  assertMainThread();
+  assertMainThread("ShortcutManager");
   if (message == statusMessage_) return;
   statusMessage_ = message;
   emit statusMessageChanged();
 }
 
 QKeySequence ShortcutManager::keyboardShortcut(ShortcutAction action) const {
-  assertMainThread();
+  assertMainThread("ShortcutManager");
   return keySequence(configuration_.binding(action));
 }
 
 void ShortcutManager::updateBinding(const ShortcutBinding& binding, ShortcutAction action) {
-  assertMainThread();
+  assertMainThread("ShortcutManager");
   ShortcutConfiguration updated = configuration_;
   const auto conflict = ShortcutConfiguration::conflict(binding, action, configuration_);
   if (conflict) {
@@ -60,12 +60,12 @@ std::vector<ShortcutAction> ShortcutManager::actions(ShortcutActionGroup group) 
 }
 
 void ShortcutManager::saveConfiguration() {
-  assertMainThread();
+  assertMainThread("ShortcutManager");
   store_->save(configuration_);
 }
 
 void ShortcutManager::resetToDefaults() {
-  assertMainThread();
+  assertMainThread("ShortcutManager");
   setConfiguration(ShortcutConfiguration::defaultConfiguration());
   try {
     store_->save(configuration_);
