@@ -12,6 +12,10 @@ std::string ffmpegErrorText(int code) {
   return buffer;
 }
 
+void Dictionary::set(const char* key, const char* value) {
+  checkFfmpeg(av_dict_set(&entries_, key, value, 0), "av_dict_set");
+}
+
 FfmpegError::FfmpegError(const std::string& step, int code)
     : EngineError(step + ": " + ffmpegErrorText(code)), code_(code) {}
 

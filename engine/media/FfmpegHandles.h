@@ -9,6 +9,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/frame.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -53,6 +54,23 @@ using InputFormatContextPtr = std::unique_ptr<AVFormatContext, InputFormatContex
 using OutputFormatContextPtr = std::unique_ptr<AVFormatContext, OutputFormatContextDeleter>;
 using SwsContextPtr = std::unique_ptr<SwsContext, SwsContextDeleter>;
 using SwrContextPtr = std::unique_ptr<SwrContext, SwrContextDeleter>;
+
+// Options for an FFmpeg call that takes an `AVDictionary**`; the call may consume or replace
+// entries, and whatever is left is freed with the owner.
+class Dictionary {
+ public:
+  Dictionary() = default;
+  ~Dictionary() { av_dict_free(&entries_); }
+  Dictionary(const Dictionary&) = delete;
+  Dictionary& operator=(const Dictionary&) = delete;
+
+  // Throws an `FfmpegError` when the entry cannot be stored.
+  void set(const char* key, const char* value);
+  AVDictionary** address() noexcept { return &entries_; }
+
+ private:
+  AVDictionary* entries_ = nullptr;
+};
 
 // A failed FFmpeg call: the step, then ": " and FFmpeg's own text for the code.
 class FfmpegError : public EngineError {

@@ -27,12 +27,6 @@ std::string trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string scaleFactorText(double scale) {
-  std::string text = formatShortest(scale);
-  if (std::isfinite(scale) && text.find_first_of(".e") == std::string::npos) text += ".0";
-  return text;
-}
-
 DisplayValidationReport DisplayTopologyValidator::validate(const std::vector<DisplayDescriptor>& displays) const {
   using Severity = ValidationIssueSeverity;
   if (displays.empty()) {
@@ -56,7 +50,8 @@ DisplayValidationReport DisplayTopologyValidator::validate(const std::vector<Dis
     }
     const double scale = display.scaleFactor;
     if (!std::isfinite(scale) || scale < kMinimumScale || scale > kMaximumScale) {
-      issues.push_back({Severity::error, "Display " + id + " has invalid scale factor " + scaleFactorText(scale) + "."});
+      issues.push_back(
+          {Severity::error, "Display " + id + " has invalid scale factor " + formatShortestDecimal(scale) + "."});
     }
     if (display.isPrimary) ++primaryCount;
   }

@@ -14,8 +14,4 @@ struct DisplayTopologyValidator {
   DisplayValidationReport validate(const std::vector<DisplayDescriptor>& displays) const;
 };
 
-// A scale as the validation's messages show it: the shortest text that reads back to the same
-// double, with ".0" on whole numbers ("2.0", "0.5", "1e-300"), and "inf", "-inf" or "nan".
-std::string scaleFactorText(double scale);
-
 }  // namespace zividadaz

@@ -2,6 +2,10 @@
 
 namespace zividadaz::ZividadazConstants {
 
+// The class part of WM_CLASS on the application's windows (Qt takes it from the application
+// name), by which the recorder recognises its own windows.
+inline constexpr const char* windowClassName = "Zividadaz";
+
 // Schema version of the project packages written now.
 inline constexpr int projectSchemaVersion = 2;
 // Default frame rate; the built-in export presets run at it.

@@ -120,6 +120,20 @@ Uuid JsonNode::uuid() const {
   failDataCorrupted("Attempted to decode UUID from invalid UUID string.");
 }
 
+std::size_t JsonNode::oneCaseKey(std::span<const std::string_view> caseKeys) const {
+  requireObject();
+  std::size_t found = 0;
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < caseKeys.size(); ++i) {
+    if (value_->find(caseKeys[i]) != value_->end()) {
+      found = i;
+      ++count;
+    }
+  }
+  if (count != 1) fail(JsonDecodeErrorCase::typeMismatch, "Invalid number of keys found, expected one.");
+  return found;
+}
+
 std::string JsonNode::path() const {
   std::vector<const JsonNode*> chain;
   for (const JsonNode* node = this; node != nullptr && node->link_ != Link::root; node = node->parent_) {

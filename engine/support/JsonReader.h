@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -89,6 +90,11 @@ class JsonNode {
     if (node.isNullOrMissing()) return std::nullopt;
     return node.template read<T>();
   }
+  // The position in `caseKeys` of the one key this object holds, for enumerations with payloads
+  // written as {"<case>": payload}. Other keys are ignored; a key holding null still counts. None
+  // or several fail with a type mismatch "Invalid number of keys found, expected one.".
+  std::size_t oneCaseKey(std::span<const std::string_view> caseKeys) const;
+
   // Missing or null gives `fallback` (the tolerant reader's rule).
   template <class T>
   T valueOr(std::string_view key, T fallback) const {

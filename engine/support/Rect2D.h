@@ -1,5 +1,13 @@
 #pragma once
 
+#include <cmath>
+#include <cstddef>
+#include <functional>
+
+#include "engine/support/Hasher.h"
+#include "engine/support/JsonReader.h"
+#include "engine/support/JsonWriter.h"
+
 namespace zividadaz {
 
 // An axis-aligned rectangle of doubles: the origin is its minimum corner and the size is taken as
@@ -14,8 +22,37 @@ struct Rect2D {
   constexpr double minY() const { return y; }
   constexpr double maxX() const { return x + width; }
   constexpr double maxY() const { return y + height; }
+  constexpr double midX() const { return x + width / 2; }
+  constexpr double midY() const { return y + height / 2; }
+
+  // The same area with a negative width or height made positive by moving the origin to the
+  // other edge; a non-finite size is left as it is.
+  Rect2D standardized() const {
+    Rect2D rect = *this;
+    if (std::isfinite(rect.width) && rect.width < 0) {
+      rect.x += rect.width;
+      rect.width = -rect.width;
+    }
+    if (std::isfinite(rect.height) && rect.height < 0) {
+      rect.y += rect.height;
+      rect.height = -rect.height;
+    }
+    return rect;
+  }
 
   friend constexpr bool operator==(const Rect2D&, const Rect2D&) = default;
+
+  // [[x, y], [width, height]]: two arrays of two required numbers each.
+  static Rect2D fromJson(const JsonNode& node);
 };
 
+void to_json(Json& json, const Rect2D& rect);
+
 }  // namespace zividadaz
+
+template <>
+struct std::hash<zividadaz::Rect2D> {
+  std::size_t operator()(const zividadaz::Rect2D& r) const noexcept {
+    return zividadaz::Hasher().add(r.x).add(r.y).add(r.width).add(r.height).value();
+  }
+};

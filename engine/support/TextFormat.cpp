@@ -44,6 +44,12 @@ std::string formatShortest(double value) {
   return std::string(buffer.data(), result.ptr);
 }
 
+std::string formatShortestDecimal(double value) {
+  std::string text = formatShortest(value);
+  if (std::isfinite(value) && text.find_first_of(".e") == std::string::npos) text += ".0";
+  return text;
+}
+
 std::string formatFileTimestamp(system_clock::time_point time) {
   const std::time_t seconds = system_clock::to_time_t(time);
   std::tm local{};

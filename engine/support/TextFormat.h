@@ -16,6 +16,10 @@ std::string formatFixed(double value, int decimals);
 // The shortest text that reads back as the same double ("0.5", "1920", "1e-07").
 std::string formatShortest(double value);
 
+// The same shortest text with ".0" kept on whole numbers ("12.0", "0.5", "-0.0", "1e+16"), as
+// messages quote a measured double; "nan", "inf" and "-inf" for the others.
+std::string formatShortestDecimal(double value);
+
 // "yyyyMMdd-HHmmss" in the local time zone, as file and folder names use it.
 std::string formatFileTimestamp(std::chrono::system_clock::time_point time);
 

@@ -1,6 +1,5 @@
 #include "engine/timeline/BackgroundStyle.h"
 
-#include <optional>
 #include <string_view>
 
 #include "engine/support/Hasher.h"
@@ -22,22 +21,9 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
 BackgroundStyle BackgroundStyle::fromJson(const JsonNode& node) {
-  node.requireObject();
-  const Json& object = node.json();
-  // A member that is present counts even when it holds null; reading its payload then fails.
-  std::optional<std::size_t> found;
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < kCaseKeys.size(); ++i) {
-    if (object.find(kCaseKeys[i]) != object.end()) {
-      found = i;
-      ++count;
-    }
-  }
-  if (count != 1) {
-    node.fail(JsonDecodeErrorCase::typeMismatch, "Invalid number of keys found, expected one.");
-  }
-  const JsonNode payload = node.child(kCaseKeys[*found]);
-  switch (*found) {
+  const std::size_t found = node.oneCaseKey(kCaseKeys);
+  const JsonNode payload = node.child(kCaseKeys[found]);
+  switch (found) {
     case 0: return solid(payload.required<std::string>("colorHex"));
     case 1: return gradient(payload.required<std::string>("startHex"), payload.required<std::string>("endHex"));
     case 2: return wallpaper(payload.required<BuiltInWallpaperStyle>("id"));

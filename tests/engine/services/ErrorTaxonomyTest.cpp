@@ -15,6 +15,7 @@
 #include "engine/export/ExportError.h"
 #include "engine/project/ProjectPackageValidationError.h"
 #include "engine/services/StructuredAppError.h"
+#include "engine/support/CancellationError.h"
 #include "engine/support/JsonReader.h"
 
 namespace zividadaz {
@@ -121,6 +122,11 @@ std::vector<Row> classificationTable() {
       row("export exportFailed", ExportError(ExportErrorCase::exportFailed), C::exportWriteFailed),
       row("export cancelled", ExportError(ExportErrorCase::cancelled), C::exportWriteFailed),
       row("export corruptedDuration", ExportError(ExportErrorCase::corruptedDuration), C::exportCorruptedDuration),
+
+      // A cancelled operation is no failure with a code of its own, also when a start wraps it.
+      row("cancellation", CancellationError(), C::unknown),
+      row("stream microphoneStartFailed(cancellation)", Stream::microphoneStartFailed(wrap(CancellationError())),
+          C::unknown),
 
       {"file system", fileSystemError(), C::unknown},
       {"json decoding", jsonError(), C::unknown},

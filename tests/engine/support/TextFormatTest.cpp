@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,6 +24,19 @@ TEST(TextFormatTest, FixedAndShortestNumbers) {
   EXPECT_EQ(formatFixed(-1.5, 0), "-2");
   EXPECT_EQ(formatShortest(0.1), "0.1");
   EXPECT_EQ(formatShortest(1920), "1920");
+}
+
+TEST(TextFormatTest, ShortestDecimalKeepsThePointOnWholeNumbers) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{12, "12.0"},     {0, "0.0"},           {-0.0, "-0.0"},
+               {0.05, "0.05"},   {1e16, "1e+16"},      {1e-7, "1e-07"},
+               {-3, "-3.0"},     {std::nan(""), "nan"}, {-HUGE_VAL, "-inf"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(formatShortestDecimal(c.value), c.text);
+  }
 }
 
 TEST(TextFormatTest, NumbersIgnoreTheCLocale) {
