@@ -74,7 +74,8 @@ TimelineTimeMapper::TimelineTimeMapper(double sourceDuration, std::span<const Sp
   double edited = 0;
   const auto append = [&](double sourceEnd, double speed) {
     const double editedEnd = edited + (sourceEnd - source) / speed;
-    segments_.push_back({ClipTimeRange::make(source, sourceEnd), ClipTimeRange::make(edited, editedEnd), speed});
+    segments_.push_back({ClipTimeRange::make({.startTime = source, .endTime = sourceEnd}),
+                         ClipTimeRange::make({.startTime = edited, .endTime = editedEnd}), speed});
     source = sourceEnd;
     edited = editedEnd;
   };
