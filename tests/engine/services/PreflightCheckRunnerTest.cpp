@@ -103,21 +103,20 @@ TEST(PreflightCheckRunnerTest, CaptureSourceNeedsASourceAndASelection) {
       EXPECT_EQ(result.errorCode, AppErrorCode::captureNoSourceSelected);
     }
   }
-  EXPECT_EQ(PreflightContext::make({
-                                       .availableSourceCount = -2,
-                                       .selectedSourceID = std::nullopt,
-                                       .includeMicrophone = false,
-                                       .screenPermissionGranted = false,
-                                       .microphonePermissionGranted = false,
-                                       .microphoneCapabilities = {},
-                                       .diskCapacity = {},
-                                       .displayValidation = {},
-                                       .runtimeGuardReady = false,
-                                       .cameraRequired = false,
-                                       .cameraCapabilities = {},
-                                   })
-                .availableSourceCount,
-            0);
+  const PreflightContext negative = PreflightContext::make({
+      .availableSourceCount = -2,
+      .selectedSourceID = std::nullopt,
+      .includeMicrophone = false,
+      .screenPermissionGranted = false,
+      .microphonePermissionGranted = false,
+      .microphoneCapabilities = {},
+      .diskCapacity = {},
+      .displayValidation = {},
+      .runtimeGuardReady = false,
+      .cameraRequired = false,
+      .cameraCapabilities = {},
+  });
+  EXPECT_EQ(negative.availableSourceCount, 0);
 }
 
 TEST(PreflightCheckRunnerTest, DisabledMicrophonePassesWhateverPermissionAndDevicesSay) {
@@ -172,58 +171,31 @@ TEST(PreflightCheckRunnerTest, GrantedMicrophoneWithoutDevicesFails) {
 
 TEST(PreflightCheckRunnerTest, DiskStatusDecidesTheDiskCheck) {
   struct Case {
-    DiskCapacityCheck disk;
+    std::optional<std::int64_t> availableBytes;
+    DiskCapacityStatus diskStatus;
     Status status;
     std::string message;
     std::optional<AppErrorCode> code;
     StringMetadata metadata;
   };
   const std::vector<Case> cases{
-      {DiskCapacityCheck::make({.availableBytes = 123,
-                                .warningThresholdBytes = 5,
-                                .failureThresholdBytes = 2,
-                                .status = DiskCapacityStatus::pass}),
-       Status::pass,
-       "Sufficient disk capacity is available.",
-       std::nullopt,
-       {}},
-      {DiskCapacityCheck::make({.availableBytes = 3,
-                                .warningThresholdBytes = 5,
-                                .failureThresholdBytes = 2,
-                                .status = DiskCapacityStatus::warn}),
-       Status::warn,
-       "Disk space is low and long recordings may fail.",
-       AppErrorCode::preflightDiskSpaceCritical,
-       {{"availableBytes", "3"}}},
-      {DiskCapacityCheck::make({.availableBytes = std::nullopt,
-                                .warningThresholdBytes = 5,
-                                .failureThresholdBytes = 2,
-                                .status = DiskCapacityStatus::warn}),
-       Status::warn,
-       "Disk space is low and long recordings may fail.",
-       AppErrorCode::preflightDiskSpaceCritical,
-       {{"availableBytes", "0"}}},
-      {DiskCapacityCheck::make({.availableBytes = 1,
-                                .warningThresholdBytes = 5,
-                                .failureThresholdBytes = 2,
-                                .status = DiskCapacityStatus::fail}),
-       Status::fail,
-       "Disk space is below the safe recording threshold.",
-       AppErrorCode::preflightDiskSpaceCritical,
-       {{"availableBytes", "1"}}},
-      {DiskCapacityCheck::make({.availableBytes = std::nullopt,
-                                .warningThresholdBytes = 5,
-                                .failureThresholdBytes = 2,
-                                .status = DiskCapacityStatus::unknown}),
-       Status::warn,
-       "Disk capacity could not be determined.",
-       std::nullopt,
+      {123, DiskCapacityStatus::pass, Status::pass, "Sufficient disk capacity is available.", std::nullopt, {}},
+      {3, DiskCapacityStatus::warn, Status::warn, "Disk space is low and long recordings may fail.",
+       AppErrorCode::preflightDiskSpaceCritical, {{"availableBytes", "3"}}},
+      {std::nullopt, DiskCapacityStatus::warn, Status::warn, "Disk space is low and long recordings may fail.",
+       AppErrorCode::preflightDiskSpaceCritical, {{"availableBytes", "0"}}},
+      {1, DiskCapacityStatus::fail, Status::fail, "Disk space is below the safe recording threshold.",
+       AppErrorCode::preflightDiskSpaceCritical, {{"availableBytes", "1"}}},
+      {std::nullopt, DiskCapacityStatus::unknown, Status::warn, "Disk capacity could not be determined.", std::nullopt,
        {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     PreflightContext context = healthyContext();
-    context.diskCapacity = c.disk;
+    context.diskCapacity = DiskCapacityCheck::make({.availableBytes = c.availableBytes,
+                                                    .warningThresholdBytes = 5,
+                                                    .failureThresholdBytes = 2,
+                                                    .status = c.diskStatus});
     const auto report = run(context);
     const auto result = check(report, "disk_capacity");
     EXPECT_EQ(result.status, c.status);

@@ -33,38 +33,22 @@ TEST(TypingTrackTest, MakeClampsDurationsAndChipCount) {
                                .keyPopDurationSeconds = 0.08,
                                .maxVisibleChips = 16}),
             (TypingStyle{false, 0.08, 0.1, 1.4, 0.08, 16}));
-  EXPECT_EQ(TypingStyle::make({.enabled = true,
-                               .burstGapSeconds = 1.2,
-                               .holdDurationSeconds = 3,
-                               .fadeDurationSeconds = 2,
-                               .keyPopDurationSeconds = 0.7,
-                               .maxVisibleChips = 40})
-                .maxVisibleChips,
-            16);
-  EXPECT_EQ(TypingStyle::make({.enabled = true,
-                               .burstGapSeconds = 1.2,
-                               .holdDurationSeconds = 3,
-                               .fadeDurationSeconds = 2,
-                               .keyPopDurationSeconds = 0.7,
-                               .maxVisibleChips = 40})
-                .fadeDurationSeconds,
-            1.4);
-  EXPECT_EQ(TypingStyle::make({.enabled = true,
-                               .burstGapSeconds = 1.2,
-                               .holdDurationSeconds = 3,
-                               .fadeDurationSeconds = 2,
-                               .keyPopDurationSeconds = 0.7,
-                               .maxVisibleChips = -3})
-                .maxVisibleChips,
-            1);
-  EXPECT_EQ(TypingStyle::make({.enabled = true,
-                               .burstGapSeconds = 1.2,
-                               .holdDurationSeconds = 3,
-                               .fadeDurationSeconds = 2,
-                               .keyPopDurationSeconds = 0.7,
-                               .maxVisibleChips = -3})
-                .burstGapSeconds,
-            1.2);
+  const TypingStyle manyChips = TypingStyle::make({.enabled = true,
+                                                   .burstGapSeconds = 1.2,
+                                                   .holdDurationSeconds = 3,
+                                                   .fadeDurationSeconds = 2,
+                                                   .keyPopDurationSeconds = 0.7,
+                                                   .maxVisibleChips = 40});
+  EXPECT_EQ(manyChips.maxVisibleChips, 16);
+  EXPECT_EQ(manyChips.fadeDurationSeconds, 1.4);
+  const TypingStyle negativeChips = TypingStyle::make({.enabled = true,
+                                                       .burstGapSeconds = 1.2,
+                                                       .holdDurationSeconds = 3,
+                                                       .fadeDurationSeconds = 2,
+                                                       .keyPopDurationSeconds = 0.7,
+                                                       .maxVisibleChips = -3});
+  EXPECT_EQ(negativeChips.maxVisibleChips, 1);
+  EXPECT_EQ(negativeChips.burstGapSeconds, 1.2);
 }
 
 TEST(TypingTrackTest, ReadFillsMissingOrNullKeysAndClamps) {
