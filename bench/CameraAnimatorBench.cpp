@@ -25,13 +25,25 @@ zividadaz::ZoomTrack makeTrack(int segmentCount) {
   std::vector<ZoomSegment> segments;
   segments.reserve(static_cast<std::size_t>(segmentCount));
   const double recording = 3.0 * segmentCount;
-  segments.push_back(ZoomSegment::make(zividadaz::Uuid::random(), 0, recording, {0.5, 0.5}, 1.2, true,
-                                       zividadaz::ZoomMode::manual, zividadaz::ZoomTransitionStyle::gentle));
+  segments.push_back(ZoomSegment::make({.id = zividadaz::Uuid::random(),
+                                        .startTime = 0,
+                                        .endTime = recording,
+                                        .focus = {0.5, 0.5},
+                                        .scale = 1.2,
+                                        .enabled = true,
+                                        .mode = zividadaz::ZoomMode::manual,
+                                        .transitionStyle = zividadaz::ZoomTransitionStyle::gentle}));
   for (int i = 1; i < segmentCount; ++i) {
     const double start = 3.0 * i;
     const double end = start + length(random) + (i % 10 == 0 ? 1.5 : 0);
-    segments.push_back(ZoomSegment::make(zividadaz::Uuid::random(), start, end, {unit(random), unit(random)}, 1.9,
-                                         true, zividadaz::ZoomMode::auto_, zividadaz::ZoomTransitionStyle::smooth));
+    segments.push_back(ZoomSegment::make({.id = zividadaz::Uuid::random(),
+                                          .startTime = start,
+                                          .endTime = end,
+                                          .focus = {unit(random), unit(random)},
+                                          .scale = 1.9,
+                                          .enabled = true,
+                                          .mode = zividadaz::ZoomMode::auto_,
+                                          .transitionStyle = zividadaz::ZoomTransitionStyle::smooth}));
   }
   return zividadaz::ZoomTrack::make(std::move(segments));
 }
@@ -39,7 +51,7 @@ zividadaz::ZoomTrack makeTrack(int segmentCount) {
 void BM_CameraTransform(benchmark::State& state) {
   const int segmentCount = static_cast<int>(state.range(0));
   const zividadaz::ZoomTrackIndex index(makeTrack(segmentCount));
-  const CameraAnimator animator = CameraAnimator::make(0.22, 0.12);
+  const CameraAnimator animator = CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12});
   // Times over the whole recording in a fixed random order, so the searches do not repeat.
   std::mt19937_64 random(7);
   std::uniform_real_distribution<double> pick(0, 3.0 * segmentCount);

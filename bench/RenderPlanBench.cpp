@@ -75,22 +75,31 @@ TimelineModel makeTimeline(double seconds) {
   constexpr int kSegments = 48;
   for (int i = 0; i < kSegments; ++i) {
     const double start = seconds * i / kSegments;
-    segments.push_back(ZoomSegment::make(Uuid::random(), start, start + length(random), {unit(random), unit(random)},
-                                         1.9, true, ZoomMode::auto_, ZoomTransitionStyle::smooth));
+    segments.push_back(ZoomSegment::make({.id = Uuid::random(),
+                                          .startTime = start,
+                                          .endTime = start + length(random),
+                                          .focus = {unit(random), unit(random)},
+                                          .scale = 1.9,
+                                          .enabled = true,
+                                          .mode = ZoomMode::auto_,
+                                          .transitionStyle = ZoomTransitionStyle::smooth}));
   }
   timeline.zoomTrack = ZoomTrack::make(std::move(segments));
   return timeline;
 }
 
 RenderRequest makeRequest(double seconds) {
-  return RenderRequest::make(seconds, makeRecording(seconds), makeTimeline(seconds),
-                             RenderViewport::make({960, 540}, ZividadazConstants::previewFPS),
-                             MotionBlurQualityMode::preview, false);
+  return RenderRequest::make({.duration = seconds,
+                              .events = makeRecording(seconds),
+                              .timeline = makeTimeline(seconds),
+                              .viewport = RenderViewport::make({960, 540}, ZividadazConstants::previewFPS),
+                              .blurMode = MotionBlurQualityMode::preview,
+                              .sourceEmbedsCursor = false});
 }
 
 EffectGraphRenderer makeRenderer() {
-  return EffectGraphRenderer(CameraAnimator::make(0.22, 0.12), CursorRenderer(), TypingRenderer(), FramingRenderer(),
-                             MotionBlurEngine());
+  return EffectGraphRenderer(CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
+                             CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine());
 }
 
 // The preview's rebuild after a look edit: the plan is written over the previous one.

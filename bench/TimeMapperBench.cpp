@@ -25,8 +25,10 @@ TimelineTimeMapper makeMapper(int regionCount) {
   std::vector<SpeedRegion> regions;
   regions.reserve(static_cast<std::size_t>(regionCount));
   for (int i = 0; i < regionCount; ++i) {
-    regions.push_back(SpeedRegion::make(zividadaz::Uuid::random(), 3.0 * i + 1, 3.0 * i + 2,
-                                        speeds[static_cast<std::size_t>(i) % speeds.size()]));
+    regions.push_back(SpeedRegion::make({.id = zividadaz::Uuid::random(),
+                                         .startTime = 3.0 * i + 1,
+                                         .endTime = 3.0 * i + 2,
+                                         .speed = speeds[static_cast<std::size_t>(i) % speeds.size()]}));
   }
   return TimelineTimeMapper(SourceSeconds(3.0 * regionCount + 1), regions);
 }

@@ -118,8 +118,11 @@ EventTimeline CaptureInputCoordinateNormalizer::normalizedTimeline(const EventTi
   std::vector<KeyEvent> keyEvents;
   keyEvents.reserve(timeline.keyEvents.size());
   for (const KeyEvent& event : timeline.keyEvents) {
-    keyEvents.push_back(KeyEvent::make(movieTime(event.timestamp), event.displayText, event.modifiers,
-                                       event.contentKind, event.isRepeat));
+    keyEvents.push_back(KeyEvent::make({.timestamp = movieTime(event.timestamp),
+                                        .displayText = event.displayText,
+                                        .modifiers = event.modifiers,
+                                        .contentKind = event.contentKind,
+                                        .isRepeat = event.isRepeat}));
   }
 
   return EventTimeline::make(std::move(mouseEvents), std::move(keyEvents), std::move(cursorStates));

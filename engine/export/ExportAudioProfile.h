@@ -20,9 +20,10 @@ struct ExportAudioProfile {
 
   // The sample rate stays when it is 44100 or 48000, else 48000; one channel for a count of 1 or
   // less, else two; the bitrate into 64...512.
-  static constexpr ExportAudioProfile make(std::int64_t sampleRateHz, std::int64_t channels, std::int64_t bitrateKbps) {
-    return {sampleRateHz == 44100 || sampleRateHz == 48000 ? sampleRateHz : 48000, channels <= 1 ? 1 : 2,
-            std::clamp<std::int64_t>(bitrateKbps, 64, 512)};
+  static constexpr ExportAudioProfile make(ExportAudioProfile fields) {
+    const std::int64_t rate = fields.sampleRateHz;
+    return {rate == 44100 || rate == 48000 ? rate : 48000, fields.channels <= 1 ? 1 : 2,
+            std::clamp<std::int64_t>(fields.bitrateKbps, 64, 512)};
   }
 
   friend bool operator==(const ExportAudioProfile&, const ExportAudioProfile&) = default;

@@ -14,9 +14,9 @@ std::optional<double> clamped(std::optional<double> value, double lower, double 
 
 }  // namespace
 
-ExportBitrateProfile ExportBitrateProfile::make(ExportBitrateStrategy strategy, std::optional<double> targetMbps,
-                                                std::optional<double> minimumMbps, std::optional<double> maximumMbps) {
-  return {strategy, clamped(targetMbps, 1, 150), clamped(minimumMbps, 0.5, 120), clamped(maximumMbps, 1, 200)};
+ExportBitrateProfile ExportBitrateProfile::make(ExportBitrateProfile fields) {
+  return {fields.strategy, clamped(fields.targetMbps, 1, 150), clamped(fields.minimumMbps, 0.5, 120),
+          clamped(fields.maximumMbps, 1, 200)};
 }
 
 ExportBitrateProfile ExportBitrateProfile::fromJson(const JsonNode& node) {

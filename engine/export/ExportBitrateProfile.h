@@ -31,15 +31,13 @@ struct EnumTable<ExportBitrateStrategy> {
 // JSON reading store values unchanged.
 struct ExportBitrateProfile {
   ExportBitrateStrategy strategy = ExportBitrateStrategy::auto_;
-  std::optional<double> targetMbps;
-  std::optional<double> minimumMbps;
-  std::optional<double> maximumMbps;
+  std::optional<double> targetMbps = std::nullopt;
+  std::optional<double> minimumMbps = std::nullopt;
+  std::optional<double> maximumMbps = std::nullopt;
 
   // Target into 1...150, minimum into 0.5...120, maximum into 1...200. A NaN cannot be clamped
   // and would later fail to convert to a bit rate, so it becomes absent.
-  static ExportBitrateProfile make(ExportBitrateStrategy strategy, std::optional<double> targetMbps = std::nullopt,
-                                   std::optional<double> minimumMbps = std::nullopt,
-                                   std::optional<double> maximumMbps = std::nullopt);
+  static ExportBitrateProfile make(ExportBitrateProfile fields);
 
   friend bool operator==(const ExportBitrateProfile&, const ExportBitrateProfile&) = default;
 

@@ -42,52 +42,72 @@ double atLeastOneFps(double fps) { return fps >= 1 ? fps : 1; }
 
 }  // namespace
 
-ExportPreset ExportPreset::make(std::optional<std::string> id, std::string name, ExportPresetCategory category,
-                                ExportAspectPreset aspect, ExportResolution resolution, double fps, ExportCodec codec,
-                                ExportContainer container, ExportVideoProfile profile, ExportBitrateProfile bitrate,
-                                ExportAudioProfile audio, ExportCompatibilityConstraints compatibility,
-                                ExportSpeedQualityMode mode, bool isOptional) {
-  std::string presetId = id ? std::move(*id) : derivedId(category, name, aspect, resolution, fps, codec, mode);
-  return {std::move(presetId),
-          std::move(name),
-          category,
-          aspect,
-          resolution,
-          atLeastOneFps(fps),
-          codec,
-          container,
-          profile,
-          bitrate,
-          audio,
-          compatibility,
-          mode,
-          isOptional};
+ExportPreset ExportPreset::make(Fields fields) {
+  std::string presetId = fields.id ? std::move(*fields.id)
+                                   : derivedId(fields.category, fields.name, fields.aspect, fields.resolution,
+                                               fields.fps, fields.codec, fields.mode);
+  return {
+      .id = std::move(presetId),
+      .name = std::move(fields.name),
+      .category = fields.category,
+      .aspect = fields.aspect,
+      .resolution = fields.resolution,
+      .fps = atLeastOneFps(fields.fps),
+      .codec = fields.codec,
+      .container = fields.container,
+      .profile = fields.profile,
+      .bitrate = fields.bitrate,
+      .audio = fields.audio,
+      .compatibility = fields.compatibility,
+      .mode = fields.mode,
+      .isOptional = fields.isOptional,
+  };
 }
 
 ExportPreset ExportPreset::required1080p(ExportAspectPreset aspect, ExportSpeedQualityMode mode) {
   const bool highQuality = mode == ExportSpeedQualityMode::highQuality;
-  return make(std::nullopt, "1080p", ExportPresetCategory::builtIn, aspect, default1080pResolution(aspect), 60,
-              ExportCodec::h264, ExportContainer::mp4, ExportVideoProfile::h264High,
-              ExportBitrateProfile{ExportBitrateStrategy::constrainedVBR, highQuality ? 20.0 : 10.0,
-                                   highQuality ? 12.0 : 6.0, highQuality ? 28.0 : 14.0},
-              ExportAudioProfile{48000, 2, 192},
-              ExportCompatibilityConstraints{.requires4KCapability = false,
-                                             .requiresHEVCCapability = false,
-                                             .allowCodecFallback = true,
-                                             .allowResolutionFallback = true},
-              mode, false);
+  return make({
+      .id = std::nullopt,
+      .name = "1080p",
+      .category = ExportPresetCategory::builtIn,
+      .aspect = aspect,
+      .resolution = default1080pResolution(aspect),
+      .fps = 60,
+      .codec = ExportCodec::h264,
+      .container = ExportContainer::mp4,
+      .profile = ExportVideoProfile::h264High,
+      .bitrate = ExportBitrateProfile{ExportBitrateStrategy::constrainedVBR, highQuality ? 20.0 : 10.0,
+                                      highQuality ? 12.0 : 6.0, highQuality ? 28.0 : 14.0},
+      .audio = ExportAudioProfile{48000, 2, 192},
+      .compatibility = ExportCompatibilityConstraints{.requires4KCapability = false,
+                                                      .requiresHEVCCapability = false,
+                                                      .allowCodecFallback = true,
+                                                      .allowResolutionFallback = true},
+      .mode = mode,
+      .isOptional = false,
+  });
 }
 
 ExportPreset ExportPreset::optional4K(ExportAspectPreset aspect, ExportSpeedQualityMode mode) {
-  return make(std::nullopt, "4K", ExportPresetCategory::builtIn, aspect, default4KResolution(aspect), 60,
-              ExportCodec::hevc, ExportContainer::mp4, ExportVideoProfile::hevcMain,
-              ExportBitrateProfile{ExportBitrateStrategy::constrainedVBR, 40.0, 24.0, 60.0},
-              ExportAudioProfile{48000, 2, 192},
-              ExportCompatibilityConstraints{.requires4KCapability = true,
-                                             .requiresHEVCCapability = true,
-                                             .allowCodecFallback = true,
-                                             .allowResolutionFallback = false},
-              mode, true);
+  return make({
+      .id = std::nullopt,
+      .name = "4K",
+      .category = ExportPresetCategory::builtIn,
+      .aspect = aspect,
+      .resolution = default4KResolution(aspect),
+      .fps = 60,
+      .codec = ExportCodec::hevc,
+      .container = ExportContainer::mp4,
+      .profile = ExportVideoProfile::hevcMain,
+      .bitrate = ExportBitrateProfile{ExportBitrateStrategy::constrainedVBR, 40.0, 24.0, 60.0},
+      .audio = ExportAudioProfile{48000, 2, 192},
+      .compatibility = ExportCompatibilityConstraints{.requires4KCapability = true,
+                                                      .requiresHEVCCapability = true,
+                                                      .allowCodecFallback = true,
+                                                      .allowResolutionFallback = false},
+      .mode = mode,
+      .isOptional = true,
+  });
 }
 
 ExportPreset ExportPreset::fromJson(const JsonNode& node) {

@@ -77,13 +77,27 @@ struct ExportPreset {
   ExportSpeedQualityMode mode = ExportSpeedQualityMode::highQuality;
   bool isOptional = false;  // an extra outside the required set (the 4K built-ins)
 
+  // The fields of a preset, with an id that `make` derives when it is absent.
+  struct Fields {
+    std::optional<std::string> id;
+    std::string name = "Custom";
+    ExportPresetCategory category = ExportPresetCategory::builtIn;
+    ExportAspectPreset aspect = ExportAspectPreset::horizontal16x9;
+    ExportResolution resolution;
+    double fps = 60;
+    ExportCodec codec = ExportCodec::h264;
+    ExportContainer container = ExportContainer::mp4;
+    ExportVideoProfile profile = ExportVideoProfile::h264High;
+    ExportBitrateProfile bitrate;
+    ExportAudioProfile audio;
+    ExportCompatibilityConstraints compatibility;
+    ExportSpeedQualityMode mode = ExportSpeedQualityMode::highQuality;
+    bool isOptional = false;
+  };
+
   // Derives the id when none is given (from `fps` as given), then stores `fps` raised to at
-  // least 1 (a NaN becomes 1). Every other argument is stored as given.
-  static ExportPreset make(std::optional<std::string> id, std::string name, ExportPresetCategory category,
-                           ExportAspectPreset aspect, ExportResolution resolution, double fps, ExportCodec codec,
-                           ExportContainer container, ExportVideoProfile profile, ExportBitrateProfile bitrate,
-                           ExportAudioProfile audio, ExportCompatibilityConstraints compatibility,
-                           ExportSpeedQualityMode mode, bool isOptional);
+  // least 1 (a NaN becomes 1). Every other field is stored as given.
+  static ExportPreset make(Fields fields);
 
   // The required built-in: "1080p", H.264 High at 60 fps in the aspect's 1080p size, with
   // codec and resolution fallbacks allowed.

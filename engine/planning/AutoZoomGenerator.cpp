@@ -30,17 +30,22 @@ struct Cluster {
     const double n = static_cast<double>(count);
     const double start = atLeast(firstTime - config.preRollSeconds, 0);
     // `make` keeps the end after the start and the scale at least 1.
-    return ZoomSegment::make(Uuid::random(), start, lastTime + config.postRollSeconds, {xSum / n, ySum / n},
-                             config.targetScale, true, ZoomMode::auto_, ZoomTransitionStyle::smooth);
+    return ZoomSegment::make({.id = Uuid::random(),
+                              .startTime = start,
+                              .endTime = lastTime + config.postRollSeconds,
+                              .focus = {xSum / n, ySum / n},
+                              .scale = config.targetScale,
+                              .enabled = true,
+                              .mode = ZoomMode::auto_,
+                              .transitionStyle = ZoomTransitionStyle::smooth});
   }
 };
 
 }  // namespace
 
-AutoZoomConfig AutoZoomConfig::make(double clusterWindowSeconds, double preRollSeconds, double postRollSeconds,
-                                    double targetScale) {
-  return {atLeast(clusterWindowSeconds, 0.05), atLeast(preRollSeconds, 0), atLeast(postRollSeconds, 0),
-          atLeast(targetScale, 1)};
+AutoZoomConfig AutoZoomConfig::make(AutoZoomConfig fields) {
+  return {atLeast(fields.clusterWindowSeconds, 0.05), atLeast(fields.preRollSeconds, 0),
+          atLeast(fields.postRollSeconds, 0), atLeast(fields.targetScale, 1)};
 }
 
 std::vector<ZoomSegment> AutoZoomGenerator::generate(const EventTimeline& events, const AutoZoomConfig& config) const {

@@ -20,8 +20,7 @@ struct AutoZoomConfig {
 
   // The window becomes at least 0.05, the rolls at least 0 and the scale at least 1; a NaN
   // becomes the lower bound.
-  static AutoZoomConfig make(double clusterWindowSeconds, double preRollSeconds, double postRollSeconds,
-                             double targetScale);
+  static AutoZoomConfig make(AutoZoomConfig fields);
 
   friend bool operator==(const AutoZoomConfig&, const AutoZoomConfig&) = default;
 };

@@ -76,8 +76,9 @@ class HitList {
 
 }  // namespace
 
-CameraAnimator CameraAnimator::make(double transitionFraction, double minimumTransitionDuration) {
-  return {clampValue(transitionFraction, 0.05, 0.45), minimumTransitionDuration >= 0.01 ? minimumTransitionDuration : 0.01};
+CameraAnimator CameraAnimator::make(CameraAnimator fields) {
+  const double minimum = fields.minimumTransitionDuration;
+  return {clampValue(fields.transitionFraction, 0.05, 0.45), minimum >= 0.01 ? minimum : 0.01};
 }
 
 namespace {

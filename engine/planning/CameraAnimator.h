@@ -17,7 +17,7 @@ struct CameraAnimator {
 
   // The fraction at or below 0.05 becomes 0.05, then above 0.45 becomes 0.45 (NaN passes); the
   // minimum becomes at least 0.01 (NaN becomes 0.01).
-  static CameraAnimator make(double transitionFraction, double minimumTransitionDuration);
+  static CameraAnimator make(CameraAnimator fields);
 
   // Per-frame form: O(log n + k) for k segments covering `time`. Build the index once per track.
   CameraTransform transform(double time, const ZoomTrackIndex& index) const;

@@ -9,27 +9,22 @@
 
 namespace zividadaz {
 
-CursorFrameState CursorFrameState::make(Vec2 position, bool visible, double opacity, double sizeMultiplier,
-                                        ClickHighlightStyle highlight, double highlightProgress,
-                                        double highlightIntensity, std::optional<Vec2> highlightPosition,
-                                        CursorGlyphKind glyph, std::optional<CursorAppearance> appearance,
-                                        CursorBodyStyle bodyStyle, bool bodyVisible, std::vector<Vec2> trailPoints,
-                                        std::vector<double> trailOpacities) {
+CursorFrameState CursorFrameState::make(Fields fields) {
   return {
-      .position = position,
-      .visible = visible,
-      .opacity = clampValue(opacity, 0, 1),
-      .sizeMultiplier = sizeMultiplier,
-      .highlight = highlight,
-      .highlightProgress = clampValue(highlightProgress, 0, 1),
-      .highlightIntensity = clampValue(highlightIntensity, 0, 1),
-      .highlightPosition = highlightPosition.value_or(position),
-      .glyph = glyph,
-      .appearance = std::move(appearance),
-      .bodyStyle = bodyStyle,
-      .bodyVisible = bodyVisible,
-      .trailPoints = std::move(trailPoints),
-      .trailOpacities = std::move(trailOpacities),
+      .position = fields.position,
+      .visible = fields.visible,
+      .opacity = clampValue(fields.opacity, 0, 1),
+      .sizeMultiplier = fields.sizeMultiplier,
+      .highlight = fields.highlight,
+      .highlightProgress = clampValue(fields.highlightProgress, 0, 1),
+      .highlightIntensity = clampValue(fields.highlightIntensity, 0, 1),
+      .highlightPosition = fields.highlightPosition.value_or(fields.position),
+      .glyph = fields.glyph,
+      .appearance = std::move(fields.appearance),
+      .bodyStyle = fields.bodyStyle,
+      .bodyVisible = fields.bodyVisible,
+      .trailPoints = std::move(fields.trailPoints),
+      .trailOpacities = std::move(fields.trailOpacities),
   };
 }
 

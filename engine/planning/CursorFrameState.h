@@ -15,9 +15,8 @@
 namespace zividadaz {
 
 // How the drawn pointer looks at one instant. Positions are in the coordinates of the recorded
-// events (normalised 0 to 1 across the recorded frame). `make` clamps the opacity and both
-// highlight numbers into [0, 1]; aggregate construction, field writes and JSON reading store
-// values unchanged.
+// events (normalised 0 to 1 across the recorded frame). Aggregate construction, field writes and
+// JSON reading store values unchanged.
 struct CursorFrameState {
   Vec2 position;
   bool visible = false;
@@ -35,12 +34,26 @@ struct CursorFrameState {
   std::vector<Vec2> trailPoints;       // oldest first, the current position last
   std::vector<double> trailOpacities;  // one per trail point
 
-  // An absent `highlightPosition` means `position`.
-  static CursorFrameState make(Vec2 position, bool visible, double opacity, double sizeMultiplier,
-                               ClickHighlightStyle highlight, double highlightProgress, double highlightIntensity,
-                               std::optional<Vec2> highlightPosition, CursorGlyphKind glyph,
-                               std::optional<CursorAppearance> appearance, CursorBodyStyle bodyStyle, bool bodyVisible,
-                               std::vector<Vec2> trailPoints, std::vector<double> trailOpacities);
+  // The fields of a state, with a highlight position that may be left to `position`.
+  struct Fields {
+    Vec2 position;
+    bool visible = false;
+    double opacity = 0;
+    double sizeMultiplier = 1;
+    ClickHighlightStyle highlight = ClickHighlightStyle::none;
+    double highlightProgress = 0;
+    double highlightIntensity = 0;
+    std::optional<Vec2> highlightPosition;  // absent means `position`
+    CursorGlyphKind glyph = CursorGlyphKind::arrow;
+    std::optional<CursorAppearance> appearance;
+    CursorBodyStyle bodyStyle = CursorBodyStyle::pointer;
+    bool bodyVisible = true;
+    std::vector<Vec2> trailPoints;
+    std::vector<double> trailOpacities;
+  };
+
+  // Clamps the opacity and both highlight numbers into [0, 1]; the rest is stored as given.
+  static CursorFrameState make(Fields fields);
 
   friend bool operator==(const CursorFrameState&, const CursorFrameState&) = default;
 

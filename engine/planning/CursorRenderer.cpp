@@ -300,9 +300,22 @@ Trail motionTrail(double time, const Events& events, std::optional<std::size_t> 
 
 // Before the first recorded event: nothing has happened yet.
 CursorFrameState restState(const CursorStyle& style) {
-  return CursorFrameState::make(Vec2::zero(), !style.hideWhenIdle, style.hideWhenIdle ? 0 : 1, style.sizeMultiplier,
-                                ClickHighlightStyle::none, 0, 0, Vec2::zero(), CursorGlyphKind::arrow, std::nullopt,
-                                style.bodyStyle, true, {}, {});
+  return CursorFrameState::make({
+      .position = Vec2::zero(),
+      .visible = !style.hideWhenIdle,
+      .opacity = style.hideWhenIdle ? 0.0 : 1.0,
+      .sizeMultiplier = style.sizeMultiplier,
+      .highlight = ClickHighlightStyle::none,
+      .highlightProgress = 0,
+      .highlightIntensity = 0,
+      .highlightPosition = Vec2::zero(),
+      .glyph = CursorGlyphKind::arrow,
+      .appearance = std::nullopt,
+      .bodyStyle = style.bodyStyle,
+      .bodyVisible = true,
+      .trailPoints = {},
+      .trailOpacities = {},
+  });
 }
 
 }  // namespace
@@ -349,10 +362,22 @@ CursorFrameState CursorRenderer::frameState(double time, const EventTimeline& ev
       lastState) {
     appearance = lastState->appearance;
   }
-  return CursorFrameState::make(position, shown && opacity > kVisibleOpacity, effectiveOpacity, style.sizeMultiplier,
-                                highlight.style, highlight.progress, highlight.intensity, highlight.position, glyph,
-                                std::move(appearance), style.bodyStyle, true, std::move(trail.points),
-                                std::move(trail.opacities));
+  return CursorFrameState::make({
+      .position = position,
+      .visible = shown && opacity > kVisibleOpacity,
+      .opacity = effectiveOpacity,
+      .sizeMultiplier = style.sizeMultiplier,
+      .highlight = highlight.style,
+      .highlightProgress = highlight.progress,
+      .highlightIntensity = highlight.intensity,
+      .highlightPosition = highlight.position,
+      .glyph = glyph,
+      .appearance = std::move(appearance),
+      .bodyStyle = style.bodyStyle,
+      .bodyVisible = true,
+      .trailPoints = std::move(trail.points),
+      .trailOpacities = std::move(trail.opacities),
+  });
 }
 
 }  // namespace zividadaz

@@ -27,7 +27,7 @@ MotionBlurPlan MotionBlurEngine::plan(const MotionBlurStyle& style, MotionBlurQu
   for (int i = 0; i < count; ++i) {
     offsets[static_cast<std::size_t>(i)] = shutter * (static_cast<double>(i) / (count - 1) - 0.5);
   }
-  return MotionBlurPlan::make(intensity, count, std::move(offsets));
+  return MotionBlurPlan::make({.intensity = intensity, .sampleCount = count, .temporalOffsets = std::move(offsets)});
 }
 
 std::vector<double> MotionBlurEngine::sampleTimes(double centerTime, double duration, const MotionBlurPlan& plan) const {

@@ -8,8 +8,9 @@
 
 namespace zividadaz {
 
-MotionBlurPlan MotionBlurPlan::make(double intensity, int sampleCount, std::vector<double> temporalOffsets) {
-  return {MotionBlurStyle::make(intensity).intensity, sampleCount < 1 ? 1 : sampleCount, std::move(temporalOffsets)};
+MotionBlurPlan MotionBlurPlan::make(MotionBlurPlan fields) {
+  return {MotionBlurStyle::make(fields.intensity).intensity, fields.sampleCount < 1 ? 1 : fields.sampleCount,
+          std::move(fields.temporalOffsets)};
 }
 
 MotionBlurPlan MotionBlurPlan::fromJson(const JsonNode& node) {

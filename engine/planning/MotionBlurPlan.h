@@ -33,7 +33,7 @@ struct MotionBlurPlan {
 
   // Intensity at or below 0 becomes 0, above 0.65 becomes 0.65; a count below 1 becomes 1; the
   // offsets are stored as given, whatever their number.
-  static MotionBlurPlan make(double intensity, int sampleCount, std::vector<double> temporalOffsets);
+  static MotionBlurPlan make(MotionBlurPlan fields);
 
   friend bool operator==(const MotionBlurPlan&, const MotionBlurPlan&) = default;
 

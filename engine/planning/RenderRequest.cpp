@@ -1,13 +1,10 @@
 #include "engine/planning/RenderRequest.h"
 
-#include <utility>
-
 namespace zividadaz {
 
-RenderRequest RenderRequest::make(double duration, EventTimeline events, TimelineModel timeline,
-                                  RenderViewport viewport, MotionBlurQualityMode blurMode, bool sourceEmbedsCursor) {
-  return {duration >= 0 ? duration : 0, std::move(events), std::move(timeline), viewport, blurMode,
-          sourceEmbedsCursor};
+RenderRequest RenderRequest::make(RenderRequest fields) {
+  fields.duration = fields.duration >= 0 ? fields.duration : 0;
+  return fields;
 }
 
 }  // namespace zividadaz

@@ -19,8 +19,7 @@ struct RenderRequest {
 
   // A negative or NaN duration becomes 0; everything else, the viewport included, is stored as
   // given.
-  static RenderRequest make(double duration, EventTimeline events, TimelineModel timeline, RenderViewport viewport,
-                            MotionBlurQualityMode blurMode, bool sourceEmbedsCursor);
+  static RenderRequest make(RenderRequest fields);
 };
 
 }  // namespace zividadaz

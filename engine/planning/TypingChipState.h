@@ -25,14 +25,15 @@ struct EnumTable<TypingChipRole> {
                                     EnumCase<R>{R::modifier, "modifier"}};
 };
 
-// One chip of the typing overlay. `make` clamps the emphasis into [0, 1]; aggregate construction,
-// field writes and JSON reading store values unchanged.
+// One chip of the typing overlay. Aggregate construction, field writes and JSON reading store
+// values unchanged.
 struct TypingChipState {
   std::string text;
   TypingChipRole role = TypingChipRole::typedText;
   // Pop strength: 1 when its key was pressed, falling linearly to 0 over the key-pop time.
   double emphasis = 0;
 
+  // Clamps the emphasis into [0, 1] (a NaN passes); the rest is stored as given.
   static TypingChipState make(std::string text, TypingChipRole role, double emphasis);
 
   friend bool operator==(const TypingChipState&, const TypingChipState&) = default;

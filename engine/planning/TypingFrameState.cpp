@@ -8,10 +8,9 @@
 
 namespace zividadaz {
 
-TypingFrameState TypingFrameState::make(bool visible, double opacity, std::vector<TypingChipState> chips,
-                                        bool isShortcut) {
-  return {
-      .visible = visible, .opacity = clampValue(opacity, 0, 1), .chips = std::move(chips), .isShortcut = isShortcut};
+TypingFrameState TypingFrameState::make(TypingFrameState fields) {
+  fields.opacity = clampValue(fields.opacity, 0, 1);
+  return fields;
 }
 
 TypingFrameState TypingFrameState::fromJson(const JsonNode& node) {

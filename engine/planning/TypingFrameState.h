@@ -10,8 +10,8 @@
 
 namespace zividadaz {
 
-// The typing overlay of one instant. `make` clamps the opacity into [0, 1]; aggregate
-// construction, field writes and JSON reading store values unchanged.
+// The typing overlay of one instant. Aggregate construction, field writes and JSON reading store
+// values unchanged.
 struct TypingFrameState {
   bool visible = false;                // whether the row is drawn at all
   double opacity = 0;                  // of the whole row
@@ -19,7 +19,8 @@ struct TypingFrameState {
   // The current burst holds a key pressed with a modifier, counting keys whose chips were capped.
   bool isShortcut = false;
 
-  static TypingFrameState make(bool visible, double opacity, std::vector<TypingChipState> chips, bool isShortcut);
+  // Clamps the opacity into [0, 1]; the rest is stored as given.
+  static TypingFrameState make(TypingFrameState fields);
 
   // Not drawn: invisible, opacity 0, no chips, no shortcut.
   static TypingFrameState hidden() { return {}; }

@@ -171,7 +171,8 @@ TypingFrameState TypingRenderer::plan(double time, const EventTimeline& events, 
   const double fadeSeconds = std::max(style.fadeDurationSeconds, kMinimumDurationSeconds);
   double opacity = age <= style.holdDurationSeconds ? 1 : 1 - (age - style.holdDurationSeconds) / fadeSeconds;
   if (opacity < 0) opacity = 0;
-  return TypingFrameState::make(opacity > kVisibleOpacity, opacity, std::move(chips), isShortcut);
+  return TypingFrameState::make(
+      {.visible = opacity > kVisibleOpacity, .opacity = opacity, .chips = std::move(chips), .isShortcut = isShortcut});
 }
 
 }  // namespace zividadaz

@@ -99,7 +99,11 @@ void InputEventRecorder::recordDrag(double time, Vec2 location) {
 
 void InputEventRecorder::recordKey(double time, std::string_view displayText, std::span<const KeyModifier> modifiers,
                                    KeyEventContentKind contentKind, bool isRepeat) {
-  record(KeyEvent::make(time, displayText, modifiers, contentKind, isRepeat));
+  record(KeyEvent::make({.timestamp = time,
+                         .displayText = displayText,
+                         .modifiers = modifiers,
+                         .contentKind = contentKind,
+                         .isRepeat = isRepeat}));
 }
 
 void InputEventRecorder::recordCursorState(double time, Vec2 location, bool visible,

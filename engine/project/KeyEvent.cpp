@@ -54,13 +54,13 @@ std::string_view trimLineBreaks(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
-KeyEvent KeyEvent::make(double timestamp, std::string_view displayText, std::span<const KeyModifier> modifiers,
-                        KeyEventContentKind contentKind, bool isRepeat) {
-  const std::string_view trimmed = trimLineBreaks(displayText);
+KeyEvent KeyEvent::make(Fields fields) {
+  const std::string_view trimmed = trimLineBreaks(fields.displayText);
   // Every character takes at least one byte, so short texts need no counting.
   std::string text =
       trimmed.size() <= kMaxDisplayTextLength ? std::string(trimmed) : graphemePrefix(trimmed, kMaxDisplayTextLength);
-  return {timestamp, std::move(text), normalizedModifiers(modifiers), contentKind, isRepeat};
+  return {fields.timestamp, std::move(text), normalizedModifiers(fields.modifiers), fields.contentKind,
+          fields.isRepeat};
 }
 
 std::vector<KeyModifier> KeyEvent::normalizedModifiers(std::span<const KeyModifier> modifiers) {

@@ -54,10 +54,18 @@ struct KeyEvent {
   KeyEventContentKind contentKind = KeyEventContentKind::printable;
   bool isRepeat = false;
 
+  // The fields of a key press, with the text and the modifiers borrowed until `make` returns.
+  struct Fields {
+    double timestamp = 0;
+    std::string_view displayText;
+    std::span<const KeyModifier> modifiers;
+    KeyEventContentKind contentKind = KeyEventContentKind::printable;
+    bool isRepeat = false;
+  };
+
   // Removes line breaks from both ends of `displayText` and keeps its first 24 characters;
-  // replaces `modifiers` by `normalizedModifiers(modifiers)`.
-  static KeyEvent make(double timestamp, std::string_view displayText, std::span<const KeyModifier> modifiers,
-                       KeyEventContentKind contentKind, bool isRepeat);
+  // replaces `modifiers` by `normalizedModifiers(modifiers)`. The rest is stored as given.
+  static KeyEvent make(Fields fields);
 
   // Each modifier once, in the order control, option, shift, command, function (not the order of
   // the enumeration).

@@ -21,9 +21,10 @@ AudioTrackDescriptor AudioTrackDescriptor::fromJson(const JsonNode& node) {
   return {node.required<Kind>("kind"), node.required<std::string>("fileName")};
 }
 
-CameraTrackDescriptor CameraTrackDescriptor::make(std::string fileName, double timebaseOffsetSeconds,
-                                                  double driftMillisecondsPerHour) {
-  return {std::move(fileName), finiteOr(timebaseOffsetSeconds, 0), finiteOr(driftMillisecondsPerHour, 0)};
+CameraTrackDescriptor CameraTrackDescriptor::make(CameraTrackDescriptor fields) {
+  fields.timebaseOffsetSeconds = finiteOr(fields.timebaseOffsetSeconds, 0);
+  fields.driftMillisecondsPerHour = finiteOr(fields.driftMillisecondsPerHour, 0);
+  return fields;
 }
 
 CameraTrackDescriptor CameraTrackDescriptor::fromJson(const JsonNode& node) {

@@ -48,8 +48,7 @@ struct CameraTrackDescriptor {
   double driftMillisecondsPerHour = 0;
 
   // Replaces a non-finite offset or drift by 0.
-  static CameraTrackDescriptor make(std::string fileName, double timebaseOffsetSeconds,
-                                    double driftMillisecondsPerHour);
+  static CameraTrackDescriptor make(CameraTrackDescriptor fields);
 
   friend bool operator==(const CameraTrackDescriptor&, const CameraTrackDescriptor&) = default;
 

@@ -20,18 +20,17 @@ BrandKitPreset::Time readDate(const JsonNode& node, std::string_view key) {
 
 }  // namespace
 
-BrandKitPreset BrandKitPreset::make(Uuid id, std::string_view name, CursorStyle cursorStyle, TypingStyle typingStyle,
-                                    FramingStyle framingStyle, WatermarkStyle watermarkStyle, Time createdAt,
-                                    Time updatedAt, std::string_view author) {
+BrandKitPreset BrandKitPreset::make(Fields fields) {
+  const std::string_view author = fields.author;
   return {
-      .id = id,
-      .name = normalizedName(name),
-      .cursorStyle = std::move(cursorStyle),
-      .typingStyle = typingStyle,
-      .framingStyle = std::move(framingStyle),
-      .watermarkStyle = std::move(watermarkStyle),
-      .createdAt = createdAt,
-      .updatedAt = updatedAt < createdAt ? createdAt : updatedAt,
+      .id = fields.id,
+      .name = normalizedName(fields.name),
+      .cursorStyle = std::move(fields.cursorStyle),
+      .typingStyle = fields.typingStyle,
+      .framingStyle = std::move(fields.framingStyle),
+      .watermarkStyle = std::move(fields.watermarkStyle),
+      .createdAt = fields.createdAt,
+      .updatedAt = fields.updatedAt < fields.createdAt ? fields.createdAt : fields.updatedAt,
       .author = trimmingWhitespaceAndNewlines(author).empty() ? std::string(kLocalAuthor) : std::string(author),
   };
 }
@@ -43,8 +42,17 @@ std::string BrandKitPreset::normalizedName(std::string_view name) {
 
 BrandKitPreset BrandKitPreset::from(const TimelineModel& timeline, std::string_view name, std::string_view author,
                                     Time now) {
-  return make(Uuid::random(), name, timeline.cursorTrack.style, timeline.typingTrack.style,
-              timeline.framingTrack.style, timeline.watermarkTrack.style, now, now, author);
+  return make({
+      .id = Uuid::random(),
+      .name = name,
+      .cursorStyle = timeline.cursorTrack.style,
+      .typingStyle = timeline.typingTrack.style,
+      .framingStyle = timeline.framingTrack.style,
+      .watermarkStyle = timeline.watermarkTrack.style,
+      .createdAt = now,
+      .updatedAt = now,
+      .author = author,
+  });
 }
 
 BrandKitPreset BrandKitPreset::defaultKit(Time now) {
@@ -69,17 +77,39 @@ BrandKitPreset BrandKitPreset::defaultKit(Time now) {
       .trailIntensity = 0.65,
       .idleFadeDurationSeconds = 0.28,
   };
-  const TypingStyle typing = TypingStyle::make(/*enabled=*/true, /*burstGapSeconds=*/0.28,
-                                               /*holdDurationSeconds=*/1.1, /*fadeDurationSeconds=*/0.36,
-                                               /*keyPopDurationSeconds=*/0.24, /*maxVisibleChips=*/8);
+  const TypingStyle typing = TypingStyle::make({.enabled = true,
+                                                .burstGapSeconds = 0.28,
+                                                .holdDurationSeconds = 1.1,
+                                                .fadeDurationSeconds = 0.36,
+                                                .keyPopDurationSeconds = 0.24,
+                                                .maxVisibleChips = 8});
   FramingStyle framing =
-      FramingStyle::make(/*padding=*/52, /*cornerRadius=*/22,
-                         ShadowStyle::make(/*opacity=*/0.28, /*blurRadius=*/34, /*offsetX=*/0, /*offsetY=*/12),
-                         BackgroundStyle::gradient("#0f172a", "#334155"));
-  WatermarkStyle watermark = WatermarkStyle::make(
-      /*enabled=*/false, WatermarkKind::text, "Zividadaz", std::nullopt, /*opacity=*/0.28, /*widthFraction=*/0.18,
-      /*marginFraction=*/0.035, WatermarkAnchor::bottomRight, /*shadowEnabled=*/true);
-  return make(Uuid::random(), "Default", cursor, typing, std::move(framing), std::move(watermark), now, now, "system");
+      FramingStyle::make({.padding = 52,
+                          .cornerRadius = 22,
+                          .shadow = ShadowStyle::make({.opacity = 0.28, .blurRadius = 34, .offsetX = 0, .offsetY = 12}),
+                          .background = BackgroundStyle::gradient("#0f172a", "#334155")});
+  WatermarkStyle watermark = WatermarkStyle::make({
+      .enabled = false,
+      .kind = WatermarkKind::text,
+      .text = "Zividadaz",
+      .imagePath = std::nullopt,
+      .opacity = 0.28,
+      .widthFraction = 0.18,
+      .marginFraction = 0.035,
+      .anchor = WatermarkAnchor::bottomRight,
+      .shadowEnabled = true,
+  });
+  return make({
+      .id = Uuid::random(),
+      .name = "Default",
+      .cursorStyle = cursor,
+      .typingStyle = typing,
+      .framingStyle = std::move(framing),
+      .watermarkStyle = std::move(watermark),
+      .createdAt = now,
+      .updatedAt = now,
+      .author = "system",
+  });
 }
 
 void BrandKitPreset::applying(TimelineModel& timeline) const {

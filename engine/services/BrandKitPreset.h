@@ -34,12 +34,23 @@ struct BrandKitPreset {
   Time updatedAt;      // not before `createdAt` when built by `make`
   std::string author;  // "system" for the built-in kit, "local" when none was given
 
+  // The fields of a kit, with the name and the author borrowed until `make` returns.
+  struct Fields {
+    Uuid id;
+    std::string_view name;
+    CursorStyle cursorStyle;
+    TypingStyle typingStyle;
+    FramingStyle framingStyle;
+    WatermarkStyle watermarkStyle;
+    Time createdAt;
+    Time updatedAt;
+    std::string_view author;
+  };
+
   // Stores `id`, the styles and `createdAt` as given; the name through `normalizedName`;
   // `updatedAt` raised to `createdAt` when earlier; "local" for an author that is blank, any
-  // other author exactly as given (blanks at the ends included).
-  static BrandKitPreset make(Uuid id, std::string_view name, CursorStyle cursorStyle, TypingStyle typingStyle,
-                             FramingStyle framingStyle, WatermarkStyle watermarkStyle, Time createdAt,
-                             Time updatedAt, std::string_view author);
+  // other author exactly as given (blanks at the ends included). The styles are not clamped.
+  static BrandKitPreset make(Fields fields);
 
   // The name without white space and line breaks at either end; "Untitled Brand Kit" when
   // nothing is left. Never empty.

@@ -83,9 +83,17 @@ BrandKitPreset BrandKitStore::duplicatePreset(const Uuid& id, std::optional<std:
   ReadOutcome read = readDocument();
   const BrandKitPreset& source = *findPreset(read.document.presets, id);
   const Time now = dateProvider_();
-  BrandKitPreset copy =
-      BrandKitPreset::make(Uuid::random(), name ? std::string(*name) : source.name + " Copy", source.cursorStyle,
-                           source.typingStyle, source.framingStyle, source.watermarkStyle, now, now, source.author);
+  BrandKitPreset copy = BrandKitPreset::make({
+      .id = Uuid::random(),
+      .name = name ? std::string(*name) : source.name + " Copy",
+      .cursorStyle = source.cursorStyle,
+      .typingStyle = source.typingStyle,
+      .framingStyle = source.framingStyle,
+      .watermarkStyle = source.watermarkStyle,
+      .createdAt = now,
+      .updatedAt = now,
+      .author = source.author,
+  });
   read.document.presets.push_back(copy);
   writeDocument(read);
   return copy;

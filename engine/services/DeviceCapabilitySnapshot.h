@@ -26,8 +26,9 @@ struct DeviceCapabilitySnapshot {
   std::vector<std::string> deviceNames;
 
   // Replaces a negative count by 0.
-  static DeviceCapabilitySnapshot make(bool available, std::int64_t deviceCount, std::vector<std::string> deviceNames) {
-    return {available, std::max<std::int64_t>(deviceCount, 0), std::move(deviceNames)};
+  static DeviceCapabilitySnapshot make(DeviceCapabilitySnapshot fields) {
+    fields.deviceCount = std::max<std::int64_t>(fields.deviceCount, 0);
+    return fields;
   }
 
   // The answer for the devices found: their names sorted by code point (byte order of UTF-8,

@@ -4,11 +4,10 @@
 
 namespace zividadaz {
 
-DiskCapacityCheck DiskCapacityCheck::make(std::optional<std::int64_t> availableBytes,
-                                          std::int64_t warningThresholdBytes, std::int64_t failureThresholdBytes,
-                                          DiskCapacityStatus status) {
-  return {availableBytes, std::max<std::int64_t>(warningThresholdBytes, 0),
-          std::max<std::int64_t>(failureThresholdBytes, 0), status};
+DiskCapacityCheck DiskCapacityCheck::make(DiskCapacityCheck fields) {
+  fields.warningThresholdBytes = std::max<std::int64_t>(fields.warningThresholdBytes, 0);
+  fields.failureThresholdBytes = std::max<std::int64_t>(fields.failureThresholdBytes, 0);
+  return fields;
 }
 
 DiskCapacityCheck DiskCapacityCheck::evaluate(std::optional<std::int64_t> availableBytes,

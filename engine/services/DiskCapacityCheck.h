@@ -40,8 +40,7 @@ struct DiskCapacityCheck {
   DiskCapacityStatus status = DiskCapacityStatus::unknown;
 
   // Replaces negative thresholds by 0; keeps the bytes and the status (it does not recompute it).
-  static DiskCapacityCheck make(std::optional<std::int64_t> availableBytes, std::int64_t warningThresholdBytes,
-                                std::int64_t failureThresholdBytes, DiskCapacityStatus status);
+  static DiskCapacityCheck make(DiskCapacityCheck fields);
 
   // The verdict for `availableBytes` free: the warning threshold raised to 0, the failure
   // threshold lowered to the warning one and raised to 0, then fail below the failure threshold,

@@ -1,14 +1,13 @@
 #include "engine/services/DisplayDescriptor.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace zividadaz {
 
-DisplayDescriptor DisplayDescriptor::make(std::string id, std::int64_t pixelWidth, std::int64_t pixelHeight,
-                                          double scaleFactor, bool isPrimary) {
-  return {std::move(id), std::max<std::int64_t>(pixelWidth, 0), std::max<std::int64_t>(pixelHeight, 0), scaleFactor,
-          isPrimary};
+DisplayDescriptor DisplayDescriptor::make(DisplayDescriptor fields) {
+  fields.pixelWidth = std::max<std::int64_t>(fields.pixelWidth, 0);
+  fields.pixelHeight = std::max<std::int64_t>(fields.pixelHeight, 0);
+  return fields;
 }
 
 DisplayDescriptor DisplayDescriptor::fromJson(const JsonNode& node) {

@@ -23,8 +23,7 @@ struct DisplayDescriptor {
   bool isPrimary = false;
 
   // Replaces a negative width or height by 0.
-  static DisplayDescriptor make(std::string id, std::int64_t pixelWidth, std::int64_t pixelHeight, double scaleFactor,
-                                bool isPrimary);
+  static DisplayDescriptor make(DisplayDescriptor fields);
 
   // A scale of at least 1.5; a NaN scale is not retina.
   bool isRetina() const noexcept { return scaleFactor >= 1.5; }

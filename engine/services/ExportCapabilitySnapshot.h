@@ -34,9 +34,10 @@ struct ExportCapabilitySnapshot {
   std::vector<ExportCodecCapability> codecs;
 
   // Raises the core count and the memory to at least 1.
-  static ExportCapabilitySnapshot make(std::int64_t cpuCoreCount, std::int64_t memoryGB, ExportCapabilityGate gate,
-                                       std::vector<ExportCodecCapability> codecs) {
-    return {std::max<std::int64_t>(cpuCoreCount, 1), std::max<std::int64_t>(memoryGB, 1), gate, std::move(codecs)};
+  static ExportCapabilitySnapshot make(ExportCapabilitySnapshot fields) {
+    fields.cpuCoreCount = std::max<std::int64_t>(fields.cpuCoreCount, 1);
+    fields.memoryGB = std::max<std::int64_t>(fields.memoryGB, 1);
+    return fields;
   }
 
   friend bool operator==(const ExportCapabilitySnapshot&, const ExportCapabilitySnapshot&) = default;

@@ -34,11 +34,7 @@ struct PreflightContext {
   CameraCapabilitySnapshot cameraCapabilities;
 
   // Replaces a negative source count by 0.
-  static PreflightContext make(std::int64_t availableSourceCount, std::optional<std::string> selectedSourceID,
-                               bool includeMicrophone, bool screenPermissionGranted, bool microphonePermissionGranted,
-                               MicrophoneCapabilitySnapshot microphoneCapabilities, DiskCapacityCheck diskCapacity,
-                               DisplayValidationReport displayValidation, bool runtimeGuardReady, bool cameraRequired,
-                               CameraCapabilitySnapshot cameraCapabilities);
+  static PreflightContext make(PreflightContext fields);
 
   friend bool operator==(const PreflightContext&, const PreflightContext&) = default;
 };

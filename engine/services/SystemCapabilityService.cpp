@@ -70,13 +70,14 @@ ExportCapabilitySnapshot SystemCapabilityService::evaluateExportCapabilities(con
   const bool hevcRule = processors >= kHevcMinimumProcessors && memoryGB >= kHevcMinimumMemoryGB;
   const bool hevcSupported = hevcRule && machine.hevc.available;
   return ExportCapabilitySnapshot::make(
-      processors, memoryGB,
-      ExportCapabilityGate{processors >= kFourKMinimumProcessors && memoryGB >= kFourKMinimumMemoryGB},
-      {
-          {ExportCodec::h264, "high", machine.h264.available,
-           machine.h264.available && machine.h264.hardwareAccelerated},
-          {ExportCodec::hevc, "main", hevcSupported, hevcSupported && machine.hevc.hardwareAccelerated},
-      });
+      {.cpuCoreCount = processors,
+       .memoryGB = memoryGB,
+       .gate = ExportCapabilityGate{processors >= kFourKMinimumProcessors && memoryGB >= kFourKMinimumMemoryGB},
+       .codecs = {
+           {ExportCodec::h264, "high", machine.h264.available,
+            machine.h264.available && machine.h264.hardwareAccelerated},
+           {ExportCodec::hevc, "main", hevcSupported, hevcSupported && machine.hevc.hardwareAccelerated},
+       }});
 }
 
 ExportCapabilitySnapshot SystemCapabilityService::exportCapabilities() const {

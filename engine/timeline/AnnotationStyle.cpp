@@ -9,21 +9,12 @@ AnnotationFigureData AnnotationFigureData::fromJson(const JsonNode& node) {
   return {node.required<AnnotationFigureShape>("shape"), node.required<AnnotationArrowDirection>("direction")};
 }
 
-AnnotationStyle AnnotationStyle::make(std::string textColorHex, std::string fillColorHex, std::string strokeColorHex,
-                                      double fontSize, AnnotationFontWeight fontWeight,
-                                      AnnotationTextAlignment textAlignment, double borderRadius, double strokeWidth,
-                                      double shadowOpacity) {
-  return {
-      .textColorHex = std::move(textColorHex),
-      .fillColorHex = std::move(fillColorHex),
-      .strokeColorHex = std::move(strokeColorHex),
-      .fontSize = clampValue(fontSize, 12, 96),
-      .fontWeight = fontWeight,
-      .textAlignment = textAlignment,
-      .borderRadius = clampValue(borderRadius, 0, 48),
-      .strokeWidth = clampValue(strokeWidth, 1, 18),
-      .shadowOpacity = clampValue(shadowOpacity, 0, 1),
-  };
+AnnotationStyle AnnotationStyle::make(AnnotationStyle fields) {
+  fields.fontSize = clampValue(fields.fontSize, 12, 96);
+  fields.borderRadius = clampValue(fields.borderRadius, 0, 48);
+  fields.strokeWidth = clampValue(fields.strokeWidth, 1, 18);
+  fields.shadowOpacity = clampValue(fields.shadowOpacity, 0, 1);
+  return fields;
 }
 
 AnnotationStyle AnnotationStyle::fromJson(const JsonNode& node) {

@@ -73,9 +73,8 @@ struct AnnotationFigureData {
   static AnnotationFigureData fromJson(const JsonNode& node);
 };
 
-// The look of an annotation. `make` clamps the numbers in two steps; colours ("#RRGGBB") are
-// neither checked nor normalised. Aggregate construction, field writes and JSON reading store
-// values unchanged.
+// The look of an annotation. Colours ("#RRGGBB") are neither checked nor normalised. Aggregate
+// construction, field writes and JSON reading store values unchanged.
 struct AnnotationStyle {
   std::string textColorHex;
   std::string fillColorHex;
@@ -87,9 +86,9 @@ struct AnnotationStyle {
   double strokeWidth = 1;    // [1, 18]
   double shadowOpacity = 0;  // [0, 1]
 
-  static AnnotationStyle make(std::string textColorHex, std::string fillColorHex, std::string strokeColorHex,
-                              double fontSize, AnnotationFontWeight fontWeight, AnnotationTextAlignment textAlignment,
-                              double borderRadius, double strokeWidth, double shadowOpacity);
+  // Clamps each number into the range noted beside it as `clampValue` does (a NaN passes); the
+  // rest is stored as given.
+  static AnnotationStyle make(AnnotationStyle fields);
 
   friend bool operator==(const AnnotationStyle&, const AnnotationStyle&) = default;
 

@@ -11,29 +11,27 @@
 
 namespace zividadaz {
 
-AnnotationRegion AnnotationRegion::make(Uuid id, double startTime, double endTime, AnnotationType type,
-                                        std::string content, std::optional<std::string_view> imagePath, Vec2 position,
-                                        Size2D size, AnnotationStyle style, std::int64_t zIndex,
-                                        std::optional<AnnotationFigureData> figure) {
-  const ClipTimeRange range = ClipTimeRange::make(startTime, endTime);
+AnnotationRegion AnnotationRegion::make(Fields fields) {
+  const ClipTimeRange range = ClipTimeRange::make({.startTime = fields.startTime, .endTime = fields.endTime});
   std::optional<std::string> trimmedPath;
-  if (imagePath) {
-    std::string trimmed = trimmingWhitespaceAndNewlines(*imagePath);
+  if (fields.imagePath) {
+    std::string trimmed = trimmingWhitespaceAndNewlines(*fields.imagePath);
     if (!trimmed.empty()) trimmedPath = std::move(trimmed);
   }
   const auto coordinate = [](double value) { return clampValue(finiteOr(value, 0.35), 0, 0.95); };
+  const Size2D size = fields.size;
   return {
-      .id = id,
+      .id = fields.id,
       .startTime = range.startTime,
       .endTime = range.endTime,
-      .type = type,
-      .content = std::move(content),
+      .type = fields.type,
+      .content = std::move(fields.content),
       .imagePath = std::move(trimmedPath),
-      .position = {coordinate(position.x), coordinate(position.y)},
+      .position = {coordinate(fields.position.x), coordinate(fields.position.y)},
       .size = {clampValue(finiteOr(size.width, 0.3), 0.05, 1), clampValue(finiteOr(size.height, 0.2), 0.05, 1)},
-      .style = std::move(style),
-      .zIndex = std::max(zIndex, std::int64_t{0}),
-      .figure = figure,
+      .style = std::move(fields.style),
+      .zIndex = std::max(fields.zIndex, std::int64_t{0}),
+      .figure = fields.figure,
   };
 }
 

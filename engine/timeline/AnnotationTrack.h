@@ -32,13 +32,27 @@ struct AnnotationRegion {
   std::int64_t zIndex = 0;               // stacking order, at least 0
   std::optional<AnnotationFigureData> figure;
 
+  // The fields of a region, with the image path borrowed until `make` returns.
+  struct Fields {
+    Uuid id;
+    double startTime = 0;
+    double endTime = 0;
+    AnnotationType type = AnnotationType::text;
+    std::string content;
+    std::optional<std::string_view> imagePath;
+    Vec2 position;
+    Size2D size;
+    AnnotationStyle style;
+    std::int64_t zIndex = 0;
+    std::optional<AnnotationFigureData> figure;
+  };
+
   // Start: finite and at least 0, else 0. End: finite and not below the start, else the start.
   // Image path: trimmed of white space and line breaks, absent when nothing remains. Position:
   // a non-finite coordinate becomes 0.35, then clamped to [0, 0.95]. Size: a non-finite width
-  // becomes 0.3 and height 0.2, then clamped to [0.05, 1]. A negative zIndex becomes 0.
-  static AnnotationRegion make(Uuid id, double startTime, double endTime, AnnotationType type, std::string content,
-                               std::optional<std::string_view> imagePath, Vec2 position, Size2D size,
-                               AnnotationStyle style, std::int64_t zIndex, std::optional<AnnotationFigureData> figure);
+  // becomes 0.3 and height 0.2, then clamped to [0.05, 1]. A negative zIndex becomes 0. The
+  // style is not clamped.
+  static AnnotationRegion make(Fields fields);
 
   double duration() const { return endTime - startTime; }
   bool isVisible(double time) const { return startTime <= time && endTime >= time; }

@@ -5,10 +5,11 @@
 
 namespace zividadaz {
 
-AudioTrackStyle AudioTrackStyle::make(double gainDB, bool muted, double fadeInSeconds, double fadeOutSeconds,
-                                      NoiseReductionLevel noiseReductionLevel) {
-  return {clampValue(gainDB, -24, 24), muted, clampValue(fadeInSeconds, 0, 10), clampValue(fadeOutSeconds, 0, 10),
-          noiseReductionLevel};
+AudioTrackStyle AudioTrackStyle::make(AudioTrackStyle fields) {
+  fields.gainDB = clampValue(fields.gainDB, -24, 24);
+  fields.fadeInSeconds = clampValue(fields.fadeInSeconds, 0, 10);
+  fields.fadeOutSeconds = clampValue(fields.fadeOutSeconds, 0, 10);
+  return fields;
 }
 
 AudioTrackStyle AudioTrackStyle::fromJson(const JsonNode& node) {

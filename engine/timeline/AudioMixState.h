@@ -30,8 +30,8 @@ struct EnumTable<NoiseReductionLevel> {
                                     EnumCase<E>{E::medium, "medium"}, EnumCase<E>{E::high, "high"}};
 };
 
-// How one role's audio is mixed. `make` clamps; aggregate construction, field writes and JSON
-// reading store values unchanged. The default value is the neutral style.
+// How one role's audio is mixed. Aggregate construction, field writes and JSON reading store
+// values unchanged. The default value is the neutral style.
 struct AudioTrackStyle {
   double gainDB = 0;  // decibels, [-24, 24]; 0 leaves the level unchanged
   bool muted = false;
@@ -39,8 +39,9 @@ struct AudioTrackStyle {
   double fadeOutSeconds = 0;  // [0, 10]
   NoiseReductionLevel noiseReductionLevel = NoiseReductionLevel::off;
 
-  static AudioTrackStyle make(double gainDB, bool muted, double fadeInSeconds, double fadeOutSeconds,
-                              NoiseReductionLevel noiseReductionLevel);
+  // Clamps the gain and both fades into the ranges noted beside them as `clampValue` does (a NaN
+  // passes); the rest is stored as given.
+  static AudioTrackStyle make(AudioTrackStyle fields);
 
   // The style of a role without an entry: no gain, not muted, no fades, no noise reduction.
   static AudioTrackStyle neutral() { return {}; }

@@ -21,13 +21,7 @@ CameraPiPStyle clamped(CameraPiPStyle s) {
 
 }  // namespace
 
-CameraPiPStyle CameraPiPStyle::make(bool enabled, CameraPiPAnchor anchor, double widthFraction, double marginFraction,
-                                    double cornerRadiusFraction, double shadowOpacity, double borderOpacity,
-                                    double borderWidth, CameraPiPShape shape, CameraPiPLayoutMode layoutMode,
-                                    double focusReactionStrength, CameraPiPBackgroundTreatment backgroundTreatment) {
-  return clamped({enabled, anchor, widthFraction, marginFraction, cornerRadiusFraction, shadowOpacity, borderOpacity,
-                  borderWidth, shape, layoutMode, focusReactionStrength, backgroundTreatment});
-}
+CameraPiPStyle CameraPiPStyle::make(CameraPiPStyle fields) { return clamped(fields); }
 
 CameraPiPStyle CameraPiPStyle::fromJson(const JsonNode& node) {
   const CameraPiPStyle d = readDefaults();

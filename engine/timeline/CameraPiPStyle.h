@@ -48,8 +48,8 @@ struct EnumTable<CameraPiPBackgroundTreatment> {
                                     EnumCase<E>{E::glow, "glow"}};
 };
 
-// Whether and how the recorded camera picture is composited over the video. `make` clamps every
-// number in two steps; aggregate construction and field writes store values unchanged.
+// Whether and how the recorded camera picture is composited over the video. Aggregate
+// construction and field writes store values unchanged.
 //
 // Member initializers are the read defaults, which are not a new project's values.
 struct CameraPiPStyle {
@@ -66,10 +66,9 @@ struct CameraPiPStyle {
   double focusReactionStrength = 0.7;  // [0, 1]
   CameraPiPBackgroundTreatment backgroundTreatment = CameraPiPBackgroundTreatment::none;
 
-  static CameraPiPStyle make(bool enabled, CameraPiPAnchor anchor, double widthFraction, double marginFraction,
-                             double cornerRadiusFraction, double shadowOpacity, double borderOpacity,
-                             double borderWidth, CameraPiPShape shape, CameraPiPLayoutMode layoutMode,
-                             double focusReactionStrength, CameraPiPBackgroundTreatment backgroundTreatment);
+  // Clamps every number into the range noted beside it as `clampValue` does (a NaN passes); the
+  // rest is stored as given.
+  static CameraPiPStyle make(CameraPiPStyle fields);
 
   // What a read gives every missing or null key (and the timeline a missing "cameraPiPTrack").
   static CameraPiPStyle readDefaults() { return {}; }

@@ -18,9 +18,9 @@ struct ClipTimeRange {
 
   // The start stays when finite and at least 0, else 0; the end stays when finite, else the
   // start; then an end below the start becomes the start. So 0 <= start <= end, both finite.
-  static ClipTimeRange make(double startTime, double endTime) {
-    const double start = std::isfinite(startTime) && startTime >= 0 ? startTime : 0;
-    double end = std::isfinite(endTime) ? endTime : start;
+  static ClipTimeRange make(ClipTimeRange fields) {
+    const double start = std::isfinite(fields.startTime) && fields.startTime >= 0 ? fields.startTime : 0;
+    double end = std::isfinite(fields.endTime) ? fields.endTime : start;
     if (end < start) end = start;
     return {start, end};
   }

@@ -12,11 +12,11 @@ constexpr double kFullFrameTolerance = 0.0001;
 
 }  // namespace
 
-CropRegion CropRegion::make(double x, double y, double width, double height) {
-  x = clampValue(finiteOr(x, 0), 0, 1);
-  y = clampValue(finiteOr(y, 0), 0, 1);
-  width = clampValue(finiteOr(width, 1), kMinimumSide, 1);
-  height = clampValue(finiteOr(height, 1), kMinimumSide, 1);
+CropRegion CropRegion::make(CropRegion fields) {
+  double x = clampValue(finiteOr(fields.x, 0), 0, 1);
+  double y = clampValue(finiteOr(fields.y, 0), 0, 1);
+  double width = clampValue(finiteOr(fields.width, 1), kMinimumSide, 1);
+  double height = clampValue(finiteOr(fields.height, 1), kMinimumSide, 1);
   // Move back inside first; the second step only trims what rounding in 1 - (1 - w) leaves over.
   if (1 - width < x) x = 1 - width;
   if (1 - height < y) y = 1 - height;

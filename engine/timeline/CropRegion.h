@@ -20,7 +20,7 @@ struct CropRegion {
 
   // Non-finite positions become 0 and sizes 1; positions are clamped into 0..1 and sizes into
   // 0.05..1; then a rectangle that sticks out is moved back inside, not shrunk.
-  static CropRegion make(double x, double y, double width, double height);
+  static CropRegion make(CropRegion fields);
 
   static constexpr CropRegion fullFrame() { return {0, 0, 1, 1}; }
 

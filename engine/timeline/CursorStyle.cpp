@@ -25,19 +25,7 @@ CursorStyle clamped(CursorStyle s) {
 
 }  // namespace
 
-CursorStyle CursorStyle::make(double sizeMultiplier, CursorSmoothingPreset smoothing, bool hideWhenIdle,
-                              ClickHighlightStyle clickHighlightStyle, double idleHideAfterSeconds,
-                              CursorBodyStyle bodyStyle, double shakeReduction, double glyphStabilizationSeconds,
-                              CursorEndBehavior endBehavior, double endLoopDurationSeconds, bool hideDuringZoomSegments,
-                              CursorGlyphSelectionMode glyphSelectionMode, CursorGlyphKind selectedGlyph,
-                              double clickHighlightDurationSeconds, double clickHighlightIntensity,
-                              CursorTrailStyle trailStyle, double trailLengthSeconds, double trailIntensity,
-                              double idleFadeDurationSeconds) {
-  return clamped({sizeMultiplier, smoothing, hideWhenIdle, clickHighlightStyle, idleHideAfterSeconds, bodyStyle,
-                  shakeReduction, glyphStabilizationSeconds, endBehavior, endLoopDurationSeconds,
-                  hideDuringZoomSegments, glyphSelectionMode, selectedGlyph, clickHighlightDurationSeconds,
-                  clickHighlightIntensity, trailStyle, trailLengthSeconds, trailIntensity, idleFadeDurationSeconds});
-}
+CursorStyle CursorStyle::make(CursorStyle fields) { return clamped(fields); }
 
 CursorStyle CursorStyle::fromJson(const JsonNode& node) {
   const CursorStyle d = readDefaults();

@@ -69,9 +69,8 @@ struct EnumTable<CursorEndBehavior> {
                                     EnumCase<E>{E::loopTail, "loopTail"}};
 };
 
-// How the recorded pointer is redrawn. `make` clamps every number in two steps (at or below the
-// lower bound → lower, then above the upper → upper); aggregate construction and field writes
-// store values unchanged, and a NaN passes every clamp except the idle-hide delay's.
+// How the recorded pointer is redrawn. Aggregate construction and field writes store values
+// unchanged.
 //
 // Member initializers are the read defaults, which are not a new recording's values.
 struct CursorStyle {
@@ -95,14 +94,10 @@ struct CursorStyle {
   double trailIntensity = 0.65;           // [0, 1]; 0.001 or less means no trail
   double idleFadeDurationSeconds = 0.28;  // [0.05, 1]
 
-  static CursorStyle make(double sizeMultiplier, CursorSmoothingPreset smoothing, bool hideWhenIdle,
-                          ClickHighlightStyle clickHighlightStyle, double idleHideAfterSeconds,
-                          CursorBodyStyle bodyStyle, double shakeReduction, double glyphStabilizationSeconds,
-                          CursorEndBehavior endBehavior, double endLoopDurationSeconds, bool hideDuringZoomSegments,
-                          CursorGlyphSelectionMode glyphSelectionMode, CursorGlyphKind selectedGlyph,
-                          double clickHighlightDurationSeconds, double clickHighlightIntensity,
-                          CursorTrailStyle trailStyle, double trailLengthSeconds, double trailIntensity,
-                          double idleFadeDurationSeconds);
+  // Clamps every number into the range noted beside it in two steps (at or below the lower bound
+  // → lower, then above the upper → upper); a NaN passes every clamp except the idle-hide
+  // delay's. The rest is stored as given.
+  static CursorStyle make(CursorStyle fields);
 
   // What a read gives every missing or null key (and the timeline a missing "cursorTrack").
   static CursorStyle readDefaults() { return {}; }

@@ -17,8 +17,9 @@ struct ExportResolution {
   std::int64_t width = 1920;
   std::int64_t height = 1080;
 
-  static constexpr ExportResolution make(std::int64_t width, std::int64_t height) {
-    return {std::max<std::int64_t>(width, 2), std::max<std::int64_t>(height, 2)};
+  // Raises each side to at least 2.
+  static constexpr ExportResolution make(ExportResolution fields) {
+    return {std::max<std::int64_t>(fields.width, 2), std::max<std::int64_t>(fields.height, 2)};
   }
 
   friend bool operator==(const ExportResolution&, const ExportResolution&) = default;

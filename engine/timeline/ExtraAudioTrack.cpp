@@ -10,11 +10,10 @@
 
 namespace zividadaz {
 
-ExtraAudioRegion ExtraAudioRegion::make(Uuid id, double startTime, double endTime, std::string_view filePath,
-                                        double volume) {
-  const ClipTimeRange range = ClipTimeRange::make(startTime, endTime);
-  return {id, range.startTime, range.endTime, trimmingWhitespaceAndNewlines(filePath),
-          clampValue(finiteOr(volume, 1), 0, 2)};
+ExtraAudioRegion ExtraAudioRegion::make(Fields fields) {
+  const ClipTimeRange range = ClipTimeRange::make({.startTime = fields.startTime, .endTime = fields.endTime});
+  return {fields.id, range.startTime, range.endTime, trimmingWhitespaceAndNewlines(fields.filePath),
+          clampValue(finiteOr(fields.volume, 1), 0, 2)};
 }
 
 ExtraAudioRegion ExtraAudioRegion::fromJson(const JsonNode& node) {

@@ -21,10 +21,19 @@ struct ExtraAudioRegion {
   std::string filePath;  // trimmed; absolute when it begins with "/", else inside the project folder
   double volume = 1;     // linear gain, [0, 2]; 1 keeps the file's level
 
+  // The fields of a region, with the path borrowed until `make` returns.
+  struct Fields {
+    Uuid id;
+    double startTime = 0;
+    double endTime = 0;
+    std::string_view filePath;
+    double volume = 1;
+  };
+
   // Start: finite and at least 0, else 0. End: finite and not below the start, else the start.
   // Path: trimmed of white space and line breaks, kept even when empty. Volume: non-finite
   // becomes 1, then clamped to [0, 2].
-  static ExtraAudioRegion make(Uuid id, double startTime, double endTime, std::string_view filePath, double volume);
+  static ExtraAudioRegion make(Fields fields);
 
   double duration() const { return endTime - startTime; }
 

@@ -11,8 +11,10 @@ double atLeastZero(double value) { return value >= 0 ? value : 0; }
 
 }  // namespace
 
-ShadowStyle ShadowStyle::make(double opacity, double blurRadius, double offsetX, double offsetY) {
-  return {clampValue(opacity, 0, 1), atLeastZero(blurRadius), offsetX, offsetY};
+ShadowStyle ShadowStyle::make(ShadowStyle fields) {
+  fields.opacity = clampValue(fields.opacity, 0, 1);
+  fields.blurRadius = atLeastZero(fields.blurRadius);
+  return fields;
 }
 
 ShadowStyle ShadowStyle::fromJson(const JsonNode& node) {
@@ -20,12 +22,17 @@ ShadowStyle ShadowStyle::fromJson(const JsonNode& node) {
           node.required<double>("offsetY")};
 }
 
-FramingStyle FramingStyle::make(double padding, double cornerRadius, ShadowStyle shadow, BackgroundStyle background) {
-  return {atLeastZero(padding), atLeastZero(cornerRadius), shadow, std::move(background)};
+FramingStyle FramingStyle::make(FramingStyle fields) {
+  fields.padding = atLeastZero(fields.padding);
+  fields.cornerRadius = atLeastZero(fields.cornerRadius);
+  return fields;
 }
 
 FramingStyle FramingStyle::defaultStyle() {
-  return make(48, 24, ShadowStyle::make(0.25, 32, 0, 10), BackgroundStyle::gradient("#111827", "#334155"));
+  return make({.padding = 48,
+               .cornerRadius = 24,
+               .shadow = ShadowStyle::make({.opacity = 0.25, .blurRadius = 32, .offsetX = 0, .offsetY = 10}),
+               .background = BackgroundStyle::gradient("#111827", "#334155")});
 }
 
 FramingStyle FramingStyle::fromJson(const JsonNode& node) {

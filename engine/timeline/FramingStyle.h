@@ -9,15 +9,17 @@
 
 namespace zividadaz {
 
-// The drop shadow under the picture, in pixels of the rendered frame. `make` clamps; aggregate
-// construction, field writes and JSON reading store values unchanged.
+// The drop shadow under the picture, in pixels of the rendered frame. Aggregate construction,
+// field writes and JSON reading store values unchanged.
 struct ShadowStyle {
   double opacity = 0;     // [0, 1]
   double blurRadius = 0;  // at least 0; a NaN becomes 0
   double offsetX = 0;     // positive moves the shadow right; never clamped
   double offsetY = 0;     // positive moves the shadow down; never clamped
 
-  static ShadowStyle make(double opacity, double blurRadius, double offsetX, double offsetY);
+  // Clamps the opacity into [0, 1] (a NaN passes) and raises the blur radius to at least 0 (a
+  // NaN becomes 0); the offsets are stored as given.
+  static ShadowStyle make(ShadowStyle fields);
 
   friend bool operator==(const ShadowStyle&, const ShadowStyle&) = default;
 
@@ -33,7 +35,9 @@ struct FramingStyle {
   ShadowStyle shadow;       // stored as given, not clamped again
   BackgroundStyle background;
 
-  static FramingStyle make(double padding, double cornerRadius, ShadowStyle shadow, BackgroundStyle background);
+  // Raises the padding and the corner radius to at least 0 (a NaN becomes 0); the shadow and
+  // the background are stored as given.
+  static FramingStyle make(FramingStyle fields);
 
   // Padding 48, corners 24, shadow 0.25 / 32 / 0 / 10, gradient "#111827" to "#334155": what a
   // timeline read without a framing track carries (a new recording has its own look).

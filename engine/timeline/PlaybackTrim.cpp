@@ -83,7 +83,7 @@ ClipTimeRange clampedRange(double startTime, double endTime, double sourceDurati
   const double start = std::min(startCandidate, std::max(duration - length, 0.0));
   const double endCandidate = std::isfinite(endTime) ? endTime : duration;
   const double end = std::min(duration, std::max(endCandidate, start + length));
-  return ClipTimeRange::make(start, end);
+  return ClipTimeRange::make({.startTime = start, .endTime = end});
 }
 
 TimelineModel trimmedTimeline(const TimelineModel& timeline, const ClipTimeRange& range) {
@@ -91,21 +91,41 @@ TimelineModel trimmedTimeline(const TimelineModel& timeline, const ClipTimeRange
   trimmed.trimRange.reset();
   trimmed.zoomTrack = ZoomTrack::make(
       cutRegions(timeline.zoomTrack.segments, range, [](const ZoomSegment& s, double start, double end) {
-        return ZoomSegment::make(s.id, start, end, s.focus, s.scale, s.enabled, s.mode, s.transitionStyle);
+        return ZoomSegment::make({.id = s.id,
+                                  .startTime = start,
+                                  .endTime = end,
+                                  .focus = s.focus,
+                                  .scale = s.scale,
+                                  .enabled = s.enabled,
+                                  .mode = s.mode,
+                                  .transitionStyle = s.transitionStyle});
       }));
-  trimmed.speedTrack = SpeedTrack::make(cutRegions(
-      timeline.speedTrack.regions, range,
-      [](const SpeedRegion& r, double start, double end) { return SpeedRegion::make(r.id, start, end, r.speed); }));
+  trimmed.speedTrack = SpeedTrack::make(
+      cutRegions(timeline.speedTrack.regions, range, [](const SpeedRegion& r, double start, double end) {
+        return SpeedRegion::make({.id = r.id, .startTime = start, .endTime = end, .speed = r.speed});
+      }));
   trimmed.annotationTrack = AnnotationTrack::make(
       cutRegions(timeline.annotationTrack.regions, range, [](const AnnotationRegion& r, double start, double end) {
         const std::optional<std::string_view> imagePath =
             r.imagePath ? std::optional<std::string_view>(*r.imagePath) : std::nullopt;
-        return AnnotationRegion::make(r.id, start, end, r.type, r.content, imagePath, r.position, r.size, r.style,
-                                      r.zIndex, r.figure);
+        return AnnotationRegion::make({
+            .id = r.id,
+            .startTime = start,
+            .endTime = end,
+            .type = r.type,
+            .content = r.content,
+            .imagePath = imagePath,
+            .position = r.position,
+            .size = r.size,
+            .style = r.style,
+            .zIndex = r.zIndex,
+            .figure = r.figure,
+        });
       }));
   trimmed.extraAudioTrack = ExtraAudioTrack::make(
       cutRegions(timeline.extraAudioTrack.regions, range, [](const ExtraAudioRegion& r, double start, double end) {
-        return ExtraAudioRegion::make(r.id, start, end, r.filePath, r.volume);
+        return ExtraAudioRegion::make(
+            {.id = r.id, .startTime = start, .endTime = end, .filePath = r.filePath, .volume = r.volume});
       }));
   return trimmed;
 }
@@ -115,8 +135,11 @@ EventTimeline trimmedEvents(const EventTimeline& events, const ClipTimeRange& ra
   keys.reserve(events.keyEvents.size());
   for (const KeyEvent& key : events.keyEvents) {
     if (!insideWindow(key.timestamp, range)) continue;
-    keys.push_back(KeyEvent::make(std::max(key.timestamp - range.startTime, 0.0), key.displayText, key.modifiers,
-                                  key.contentKind, key.isRepeat));
+    keys.push_back(KeyEvent::make({.timestamp = std::max(key.timestamp - range.startTime, 0.0),
+                                   .displayText = key.displayText,
+                                   .modifiers = key.modifiers,
+                                   .contentKind = key.contentKind,
+                                   .isRepeat = key.isRepeat}));
   }
   return EventTimeline::make(shiftedSamples(events.mouseEvents, range), std::move(keys),
                              shiftedSamples(events.cursorStates, range));

@@ -4,10 +4,10 @@
 
 namespace zividadaz {
 
-SpeedRegion SpeedRegion::make(Uuid id, double startTime, double endTime, PlaybackSpeed speed) {
-  const double start = std::isfinite(startTime) && startTime >= 0 ? startTime : 0;
-  const double end = std::isfinite(endTime) && endTime >= start ? endTime : start;
-  return {id, start, end, speed};
+SpeedRegion SpeedRegion::make(SpeedRegion fields) {
+  const double start = std::isfinite(fields.startTime) && fields.startTime >= 0 ? fields.startTime : 0;
+  const double end = std::isfinite(fields.endTime) && fields.endTime >= start ? fields.endTime : start;
+  return {fields.id, start, end, fields.speed};
 }
 
 SpeedRegion SpeedRegion::fromJson(const JsonNode& node) {

@@ -22,7 +22,7 @@ struct SpeedRegion {
 
   // The start stays when finite and at least 0, else 0; the end stays when finite and not below
   // the new start, else the start.
-  static SpeedRegion make(Uuid id, double startTime, double endTime, PlaybackSpeed speed);
+  static SpeedRegion make(SpeedRegion fields);
 
   double duration() const { return endTime - startTime; }
 

@@ -1,13 +1,10 @@
 #include "engine/timeline/TimelineClip.h"
 
-#include <utility>
-
 namespace zividadaz {
 
-TimelineClip TimelineClip::make(const Uuid& id, std::string sourceID, const ClipTimeRange& sourceRange,
-                                const ClipTimeRange& timelineRange, std::int64_t lane,
-                                std::optional<Uuid> takeGroupID) {
-  return {id, std::move(sourceID), sourceRange, timelineRange, lane < 0 ? 0 : lane, takeGroupID};
+TimelineClip TimelineClip::make(TimelineClip fields) {
+  if (fields.lane < 0) fields.lane = 0;
+  return fields;
 }
 
 TimelineClip TimelineClip::fromJson(const JsonNode& node) {

@@ -24,12 +24,10 @@ struct TimelineClip {
   ClipTimeRange timelineRange;
   // 0 is the first lane. Only `make` raises a negative lane; direct writes and JSON keep it.
   std::int64_t lane = 0;
-  std::optional<Uuid> takeGroupID;
+  std::optional<Uuid> takeGroupID = std::nullopt;
 
   // Stores every field unchanged except a negative `lane`, which becomes 0.
-  static TimelineClip make(const Uuid& id, std::string sourceID, const ClipTimeRange& sourceRange,
-                           const ClipTimeRange& timelineRange, std::int64_t lane,
-                           std::optional<Uuid> takeGroupID = std::nullopt);
+  static TimelineClip make(TimelineClip fields);
 
   double duration() const { return timelineRange.duration(); }
 

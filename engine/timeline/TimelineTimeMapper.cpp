@@ -78,8 +78,8 @@ TimelineTimeMapper::TimelineTimeMapper(SourceSeconds sourceDuration, std::span<c
   double edited = 0;
   const auto append = [&](double sourceEnd, double speed) {
     const double editedEnd = edited + (sourceEnd - source) / speed;
-    const ClipTimeRange sourceRange = ClipTimeRange::make(source, sourceEnd);
-    const ClipTimeRange editedRange = ClipTimeRange::make(edited, editedEnd);
+    const ClipTimeRange sourceRange = ClipTimeRange::make({.startTime = source, .endTime = sourceEnd});
+    const ClipTimeRange editedRange = ClipTimeRange::make({.startTime = edited, .endTime = editedEnd});
     segments_.push_back({SourceSeconds(sourceRange.startTime), SourceSeconds(sourceRange.endTime),
                          EditedSeconds(editedRange.startTime), EditedSeconds(editedRange.endTime), speed});
     source = sourceEnd;

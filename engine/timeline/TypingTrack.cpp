@@ -5,16 +5,15 @@
 
 namespace zividadaz {
 
-TypingStyle TypingStyle::make(bool enabled, double burstGapSeconds, double holdDurationSeconds,
-                              double fadeDurationSeconds, double keyPopDurationSeconds, std::int64_t maxVisibleChips) {
-  // Taken as 64 bits so that a huge stored count clamps to 16 instead of failing to fit.
-  const std::int64_t chips = maxVisibleChips < 1 ? 1 : (maxVisibleChips >= 16 ? 16 : maxVisibleChips);
+TypingStyle TypingStyle::make(Fields fields) {
+  const std::int64_t chips =
+      fields.maxVisibleChips < 1 ? 1 : (fields.maxVisibleChips >= 16 ? 16 : fields.maxVisibleChips);
   return {
-      .enabled = enabled,
-      .burstGapSeconds = clampValue(burstGapSeconds, 0.08, 1.2),
-      .holdDurationSeconds = clampValue(holdDurationSeconds, 0.1, 3),
-      .fadeDurationSeconds = clampValue(fadeDurationSeconds, 0.08, 1.4),
-      .keyPopDurationSeconds = clampValue(keyPopDurationSeconds, 0.08, 0.7),
+      .enabled = fields.enabled,
+      .burstGapSeconds = clampValue(fields.burstGapSeconds, 0.08, 1.2),
+      .holdDurationSeconds = clampValue(fields.holdDurationSeconds, 0.1, 3),
+      .fadeDurationSeconds = clampValue(fields.fadeDurationSeconds, 0.08, 1.4),
+      .keyPopDurationSeconds = clampValue(fields.keyPopDurationSeconds, 0.08, 0.7),
       .maxVisibleChips = static_cast<int>(chips),
   };
 }
@@ -28,7 +27,12 @@ TypingStyle TypingStyle::fromJson(const JsonNode& node) {
   const double fade = node.valueOr("fadeDurationSeconds", d.fadeDurationSeconds);
   const double keyPop = node.valueOr("keyPopDurationSeconds", d.keyPopDurationSeconds);
   const auto chips = node.valueOr<std::int64_t>("maxVisibleChips", d.maxVisibleChips);
-  return make(enabled, burstGap, hold, fade, keyPop, chips);
+  return make({.enabled = enabled,
+               .burstGapSeconds = burstGap,
+               .holdDurationSeconds = hold,
+               .fadeDurationSeconds = fade,
+               .keyPopDurationSeconds = keyPop,
+               .maxVisibleChips = chips});
 }
 
 TypingTrack TypingTrack::fromJson(const JsonNode& node) { return {node.required<TypingStyle>("style")}; }

@@ -9,8 +9,8 @@
 
 namespace zividadaz {
 
-// When and how key-press chips are shown. `make` clamps every value in two steps; aggregate
-// construction and field writes store values unchanged.
+// When and how key-press chips are shown. Aggregate construction and field writes store values
+// unchanged.
 //
 // Member initializers are the read defaults, which are also a new project's values.
 struct TypingStyle {
@@ -21,8 +21,20 @@ struct TypingStyle {
   double keyPopDurationSeconds = 0.24;  // emphasis of a new key's chip, [0.08, 0.7]
   int maxVisibleChips = 10;             // the newest stay, [1, 16]
 
-  static TypingStyle make(bool enabled, double burstGapSeconds, double holdDurationSeconds, double fadeDurationSeconds,
-                          double keyPopDurationSeconds, std::int64_t maxVisibleChips);
+  // The fields of a style, with a chip count wide enough that a huge stored count clamps to 16
+  // instead of failing to fit.
+  struct Fields {
+    bool enabled = true;
+    double burstGapSeconds = 0.42;
+    double holdDurationSeconds = 0.9;
+    double fadeDurationSeconds = 0.4;
+    double keyPopDurationSeconds = 0.24;
+    std::int64_t maxVisibleChips = 10;
+  };
+
+  // Clamps every number into the range noted beside it as `clampValue` does (a NaN passes); the
+  // flag is stored as given.
+  static TypingStyle make(Fields fields);
 
   // What a read gives every missing or null key (and the timeline a missing "typingTrack").
   static TypingStyle readDefaults() { return {}; }

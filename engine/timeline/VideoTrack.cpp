@@ -64,11 +64,15 @@ void VideoTrack::splitClip(const Uuid& clipID, double time, double fps) {
 
   std::vector<TimelineClip> edited = copyForEdit(clips);
   TimelineClip& left = edited[index];
-  left.timelineRange = ClipTimeRange::make(a, t);
-  left.sourceRange = ClipTimeRange::make(p, m);
+  left.timelineRange = ClipTimeRange::make({.startTime = a, .endTime = t});
+  left.sourceRange = ClipTimeRange::make({.startTime = p, .endTime = m});
   // The right piece's source end follows from its length, not from the old source end.
-  edited.push_back(TimelineClip::make(Uuid::random(), left.sourceID, ClipTimeRange::make(m, m + (b - t)),
-                                      ClipTimeRange::make(t, b), left.lane, left.takeGroupID));
+  edited.push_back(TimelineClip::make({.id = Uuid::random(),
+                                       .sourceID = left.sourceID,
+                                       .sourceRange = ClipTimeRange::make({.startTime = m, .endTime = m + (b - t)}),
+                                       .timelineRange = ClipTimeRange::make({.startTime = t, .endTime = b}),
+                                       .lane = left.lane,
+                                       .takeGroupID = left.takeGroupID}));
   replaceClips(std::move(edited));
 }
 
@@ -90,8 +94,8 @@ void VideoTrack::rippleDelete(const Uuid& clipID, double fps) {
   // Every lane moves, but only clips at or after the end; a clip straddling the stretch stays.
   for (TimelineClip& clip : edited) {
     if (clip.timelineRange.startTime >= removed.endTime) {
-      clip.timelineRange = ClipTimeRange::make(snappedTime(clip.timelineRange.startTime - gap, fps),
-                                               snappedTime(clip.timelineRange.endTime - gap, fps));
+      clip.timelineRange = ClipTimeRange::make({.startTime = snappedTime(clip.timelineRange.startTime - gap, fps),
+                                                .endTime = snappedTime(clip.timelineRange.endTime - gap, fps)});
     }
   }
   replaceClips(std::move(edited));
@@ -122,7 +126,7 @@ void VideoTrack::commitPreviewTake(const Uuid& groupID) {
   TimelineClip& clip = edited[index];
   const double start = take->sourceRange.startTime;
   clip.sourceID = take->sourceID;
-  clip.sourceRange = ClipTimeRange::make(start, start + clip.duration());
+  clip.sourceRange = ClipTimeRange::make({.startTime = start, .endTime = start + clip.duration()});
   clip.takeGroupID = group.id;
   replaceClips(std::move(edited));
   group.committedTakeID = previewID;
@@ -163,12 +167,12 @@ void VideoTrack::trimClip(const Uuid& clipID, double time, double fps, TrimEdge 
   // back to one step. The source edge moves by the same amount.
   if (edge == TrimEdge::start) {
     const double n = std::min(std::max(t, a), b - step);
-    clip.timelineRange = ClipTimeRange::make(n, b);
-    clip.sourceRange = ClipTimeRange::make(p + (n - a), q);
+    clip.timelineRange = ClipTimeRange::make({.startTime = n, .endTime = b});
+    clip.sourceRange = ClipTimeRange::make({.startTime = p + (n - a), .endTime = q});
   } else {
     const double n = std::max(std::min(t, b), a + step);
-    clip.timelineRange = ClipTimeRange::make(a, n);
-    clip.sourceRange = ClipTimeRange::make(p, q - (b - n));
+    clip.timelineRange = ClipTimeRange::make({.startTime = a, .endTime = n});
+    clip.sourceRange = ClipTimeRange::make({.startTime = p, .endTime = q - (b - n)});
   }
   replaceClips(std::move(edited));
 }

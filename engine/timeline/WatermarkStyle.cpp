@@ -6,27 +6,34 @@
 
 namespace zividadaz {
 
-WatermarkStyle WatermarkStyle::make(bool enabled, WatermarkKind kind, std::string_view text,
-                                    std::optional<std::string_view> imagePath, double opacity, double widthFraction,
-                                    double marginFraction, WatermarkAnchor anchor, bool shadowEnabled) {
+WatermarkStyle WatermarkStyle::make(Fields fields) {
   std::optional<std::string> trimmedPath;
-  if (imagePath) trimmedPath = trimmingWhitespaceAndNewlines(*imagePath);
+  if (fields.imagePath) trimmedPath = trimmingWhitespaceAndNewlines(*fields.imagePath);
   return {
-      .enabled = enabled,
-      .kind = kind,
-      .text = trimmingWhitespaceAndNewlines(text),
+      .enabled = fields.enabled,
+      .kind = fields.kind,
+      .text = trimmingWhitespaceAndNewlines(fields.text),
       .imagePath = std::move(trimmedPath),
-      .opacity = clampValue(opacity, 0, 1),
-      .widthFraction = clampValue(widthFraction, 0.08, 0.5),
-      .marginFraction = clampValue(marginFraction, 0, 0.2),
-      .anchor = anchor,
-      .shadowEnabled = shadowEnabled,
+      .opacity = clampValue(fields.opacity, 0, 1),
+      .widthFraction = clampValue(fields.widthFraction, 0.08, 0.5),
+      .marginFraction = clampValue(fields.marginFraction, 0, 0.2),
+      .anchor = fields.anchor,
+      .shadowEnabled = fields.shadowEnabled,
   };
 }
 
 WatermarkStyle WatermarkStyle::defaultStyle() {
-  return make(false, WatermarkKind::text, "Zividadaz", std::nullopt, 0.28, 0.18, 0.035, WatermarkAnchor::bottomRight,
-              true);
+  return make({
+      .enabled = false,
+      .kind = WatermarkKind::text,
+      .text = "Zividadaz",
+      .imagePath = std::nullopt,
+      .opacity = 0.28,
+      .widthFraction = 0.18,
+      .marginFraction = 0.035,
+      .anchor = WatermarkAnchor::bottomRight,
+      .shadowEnabled = true,
+  });
 }
 
 WatermarkStyle WatermarkStyle::fromJson(const JsonNode& node) {

@@ -32,8 +32,8 @@ struct EnumTable<WatermarkAnchor> {
                                     EnumCase<E>{E::bottomRight, "bottomRight"}, EnumCase<E>{E::center, "center"}};
 };
 
-// A text or image mark laid over every frame. `make` trims and clamps; aggregate construction,
-// field writes and JSON reading store values unchanged.
+// A text or image mark laid over every frame. Aggregate construction, field writes and JSON
+// reading store values unchanged.
 struct WatermarkStyle {
   bool enabled = false;
   WatermarkKind kind = WatermarkKind::text;
@@ -45,9 +45,22 @@ struct WatermarkStyle {
   WatermarkAnchor anchor = WatermarkAnchor::bottomRight;
   bool shadowEnabled = false;
 
-  static WatermarkStyle make(bool enabled, WatermarkKind kind, std::string_view text,
-                             std::optional<std::string_view> imagePath, double opacity, double widthFraction,
-                             double marginFraction, WatermarkAnchor anchor, bool shadowEnabled);
+  // The fields of a style, with the text and the image path borrowed until `make` returns.
+  struct Fields {
+    bool enabled = false;
+    WatermarkKind kind = WatermarkKind::text;
+    std::string_view text;
+    std::optional<std::string_view> imagePath;
+    double opacity = 0;
+    double widthFraction = 0;
+    double marginFraction = 0;
+    WatermarkAnchor anchor = WatermarkAnchor::bottomRight;
+    bool shadowEnabled = false;
+  };
+
+  // Trims the text and a present image path as noted beside them; clamps every number into the
+  // range noted beside it as `clampValue` does (a NaN passes); the rest is stored as given.
+  static WatermarkStyle make(Fields fields);
 
   // Disabled text mark "Zividadaz", opacity 0.28, width 0.18, margin 0.035, bottom right, with
   // shadow: a new project's mark and that of a timeline read without a watermark track.

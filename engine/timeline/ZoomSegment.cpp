@@ -4,18 +4,10 @@
 
 namespace zividadaz {
 
-ZoomSegment ZoomSegment::make(Uuid id, double startTime, double endTime, Vec2 focus, double scale, bool enabled,
-                              ZoomMode mode, ZoomTransitionStyle transitionStyle) {
-  return {
-      .id = id,
-      .startTime = startTime,
-      .endTime = endTime <= startTime ? startTime : endTime,
-      .focus = focus,
-      .scale = scale >= 1 ? scale : 1,
-      .enabled = enabled,
-      .mode = mode,
-      .transitionStyle = transitionStyle,
-  };
+ZoomSegment ZoomSegment::make(ZoomSegment fields) {
+  if (fields.endTime <= fields.startTime) fields.endTime = fields.startTime;
+  fields.scale = fields.scale >= 1 ? fields.scale : 1;
+  return fields;
 }
 
 ZoomSegment ZoomSegment::fromJson(const JsonNode& node) {
@@ -28,7 +20,14 @@ ZoomSegment ZoomSegment::fromJson(const JsonNode& node) {
   const bool enabled = node.valueOr<bool>("enabled", true);
   const ZoomMode mode = node.valueOr<ZoomMode>("mode", ZoomMode::auto_);
   const ZoomTransitionStyle style = node.valueOr<ZoomTransitionStyle>("transitionStyle", ZoomTransitionStyle::smooth);
-  return make(id ? *id : Uuid::random(), startTime, endTime, focus, scale, enabled, mode, style);
+  return make({.id = id ? *id : Uuid::random(),
+               .startTime = startTime,
+               .endTime = endTime,
+               .focus = focus,
+               .scale = scale,
+               .enabled = enabled,
+               .mode = mode,
+               .transitionStyle = style});
 }
 
 void to_json(Json& json, const ZoomSegment& segment) {

@@ -49,8 +49,7 @@ struct ZoomSegment {
   ZoomTransitionStyle transitionStyle = ZoomTransitionStyle::smooth;
 
   // An end at or before the start becomes the start; the scale becomes at least 1 (NaN gives 1).
-  static ZoomSegment make(Uuid id, double startTime, double endTime, Vec2 focus, double scale, bool enabled,
-                          ZoomMode mode, ZoomTransitionStyle transitionStyle);
+  static ZoomSegment make(ZoomSegment fields);
 
   double duration() const { return endTime - startTime; }
 

@@ -166,19 +166,23 @@ TEST(ExportPresetTest, JsonRoundTrip) {
 }
 
 TEST(ExportPresetTest, PartFactoriesNormalise) {
-  EXPECT_EQ(ExportResolution::make(0, 0), (ExportResolution{2, 2}));
-  EXPECT_EQ(ExportResolution::make(-5, 1080), (ExportResolution{2, 1080}));
-  EXPECT_EQ(ExportResolution::make(1920, 1080), (ExportResolution{1920, 1080}));
+  EXPECT_EQ(ExportResolution::make({.width = 0, .height = 0}), (ExportResolution{2, 2}));
+  EXPECT_EQ(ExportResolution::make({.width = -5, .height = 1080}), (ExportResolution{2, 1080}));
+  EXPECT_EQ(ExportResolution::make({.width = 1920, .height = 1080}), (ExportResolution{1920, 1080}));
 
   using S = ExportBitrateStrategy;
-  EXPECT_EQ(ExportBitrateProfile::make(S::constrainedVBR, 0.2, 0.1, 500),
+  EXPECT_EQ(ExportBitrateProfile::make(
+                {.strategy = S::constrainedVBR, .targetMbps = 0.2, .minimumMbps = 0.1, .maximumMbps = 500}),
             (ExportBitrateProfile{S::constrainedVBR, 1.0, 0.5, 200.0}));
   // Minimum and maximum are not put in order against each other.
-  EXPECT_EQ(ExportBitrateProfile::make(S::auto_, {}, 100, 10), (ExportBitrateProfile{S::auto_, {}, 100.0, 10.0}));
-  EXPECT_EQ(ExportBitrateProfile::make(S::constantMbps, 1000, -1, 0),
+  EXPECT_EQ(ExportBitrateProfile::make({.strategy = S::auto_, .targetMbps = {}, .minimumMbps = 100, .maximumMbps = 10}),
+            (ExportBitrateProfile{S::auto_, {}, 100.0, 10.0}));
+  EXPECT_EQ(ExportBitrateProfile::make(
+                {.strategy = S::constantMbps, .targetMbps = 1000, .minimumMbps = -1, .maximumMbps = 0}),
             (ExportBitrateProfile{S::constantMbps, 150.0, 0.5, 1.0}));
   const double infinity = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(ExportBitrateProfile::make(S::constantMbps, kNaN, infinity, -infinity),
+  EXPECT_EQ(ExportBitrateProfile::make(
+                {.strategy = S::constantMbps, .targetMbps = kNaN, .minimumMbps = infinity, .maximumMbps = -infinity}),
             (ExportBitrateProfile{S::constantMbps, {}, 120.0, 1.0}));
 
   struct AudioCase {
@@ -191,15 +195,29 @@ TEST(ExportPresetTest, PartFactoriesNormalise) {
   };
   for (const AudioCase& c : audioCases) {
     SCOPED_TRACE(c.rate);
-    EXPECT_EQ(ExportAudioProfile::make(c.rate, c.channels, c.kbps), c.expected);
+    EXPECT_EQ(ExportAudioProfile::make({.sampleRateHz = c.rate, .channels = c.channels, .bitrateKbps = c.kbps}),
+              c.expected);
   }
 }
 
 TEST(ExportPresetTest, MakeDerivesTheIdFromTheFrameRateAsGiven) {
   const auto make = [](std::optional<std::string> id, double fps) {
-    return ExportPreset::make(std::move(id), "Slow Mo", ExportPresetCategory::custom, ExportAspectPreset::square1x1,
-                              {1080, 1080}, fps, ExportCodec::h264, ExportContainer::mp4, ExportVideoProfile::h264Main,
-                              {}, {48000, 2, 192}, {}, ExportSpeedQualityMode::fastPreview, true);
+    return ExportPreset::make({
+        .id = std::move(id),
+        .name = "Slow Mo",
+        .category = ExportPresetCategory::custom,
+        .aspect = ExportAspectPreset::square1x1,
+        .resolution = {1080, 1080},
+        .fps = fps,
+        .codec = ExportCodec::h264,
+        .container = ExportContainer::mp4,
+        .profile = ExportVideoProfile::h264Main,
+        .bitrate = {},
+        .audio = {48000, 2, 192},
+        .compatibility = {},
+        .mode = ExportSpeedQualityMode::fastPreview,
+        .isOptional = true,
+    });
   };
   const ExportPreset slow = make(std::nullopt, 0.5);
   EXPECT_EQ(slow.id, "custom|slow-mo|square1x1|1080x1080|0.50|h264|fastpreview");

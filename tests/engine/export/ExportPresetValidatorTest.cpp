@@ -12,7 +12,8 @@ namespace {
 using Strings = std::vector<std::string>;
 
 ExportCapabilitySnapshot machine(bool supports4K, std::vector<ExportCodecCapability> codecs) {
-  return ExportCapabilitySnapshot::make(8, 16, {supports4K}, std::move(codecs));
+  return ExportCapabilitySnapshot::make(
+      {.cpuCoreCount = 8, .memoryGB = 16, .gate = {supports4K}, .codecs = std::move(codecs)});
 }
 
 const ExportCodecCapability kH264{ExportCodec::h264, "high", true, false};

@@ -16,7 +16,8 @@ using testing::mouseClick;
 using testing::mouseMove;
 
 const AutoZoomGenerator kGenerator;
-const AutoZoomConfig kConfig = AutoZoomConfig::make(1.0, 0.25, 1.0, 1.9);
+const AutoZoomConfig kConfig = AutoZoomConfig::make(
+    {.clusterWindowSeconds = 1.0, .preRollSeconds = 0.25, .postRollSeconds = 1.0, .targetScale = 1.9});
 
 MouseEvent drag(double time) {
   MouseEvent event = mouseMove(time, 0.9, 0.9);
@@ -93,7 +94,8 @@ TEST(AutoZoomGeneratorTest, EveryButtonCounts) {
 }
 
 TEST(AutoZoomGeneratorTest, ConfigurationShapesTheSegments) {
-  AutoZoomConfig config = AutoZoomConfig::make(0.5, 0, 0, 3);
+  AutoZoomConfig config =
+      AutoZoomConfig::make({.clusterWindowSeconds = 0.5, .preRollSeconds = 0, .postRollSeconds = 0, .targetScale = 3});
   const auto segments = generate({mouseClick(2, 0), mouseClick(2.4, 0), mouseClick(3, 0)}, config);
   EXPECT_EQ(spans(segments), (std::vector<Span>{{2, 2.4}, {3, 3}}));
   EXPECT_EQ(segments[0].scale, 3);
@@ -128,14 +130,22 @@ TEST(AutoZoomConfigTest, MakeRaisesEachFieldToItsLowerBound) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.window << " " << c.pre << " " << c.post << " " << c.scale);
-    EXPECT_EQ(AutoZoomConfig::make(c.window, c.pre, c.post, c.scale), c.expected);
+    EXPECT_EQ(AutoZoomConfig::make({.clusterWindowSeconds = c.window,
+                                    .preRollSeconds = c.pre,
+                                    .postRollSeconds = c.post,
+                                    .targetScale = c.scale}),
+              c.expected);
   }
 }
 
 TEST(AutoZoomConfigTest, EqualConfigurationsHashAlike) {
   const std::hash<AutoZoomConfig> hash;
-  EXPECT_EQ(hash(AutoZoomConfig::make(1, 0.25, 1, 1.9)), hash(kConfig));
-  EXPECT_NE(hash(AutoZoomConfig::make(1, 1, 0.25, 1.9)), hash(kConfig));
+  EXPECT_EQ(hash(AutoZoomConfig::make(
+                {.clusterWindowSeconds = 1, .preRollSeconds = 0.25, .postRollSeconds = 1, .targetScale = 1.9})),
+            hash(kConfig));
+  EXPECT_NE(hash(AutoZoomConfig::make(
+                {.clusterWindowSeconds = 1, .preRollSeconds = 1, .postRollSeconds = 0.25, .targetScale = 1.9})),
+            hash(kConfig));
 }
 
 }  // namespace

@@ -17,12 +17,19 @@ using testing::decodeFailure;
 using testing::decodeJson;
 using testing::roundTrip;
 
-const CameraAnimator kAnimator = CameraAnimator::make(0.22, 0.12);
+const CameraAnimator kAnimator = CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12});
 const CameraTransform kIdentity = CameraTransform::identity();
 
 ZoomSegment zoom(double start, double end, double scale, Vec2 focus = {0.3, 0.7},
                  ZoomTransitionStyle style = ZoomTransitionStyle::smooth, bool enabled = true) {
-  return ZoomSegment::make(Uuid::random(), start, end, focus, scale, enabled, ZoomMode::manual, style);
+  return ZoomSegment::make({.id = Uuid::random(),
+                            .startTime = start,
+                            .endTime = end,
+                            .focus = focus,
+                            .scale = scale,
+                            .enabled = enabled,
+                            .mode = ZoomMode::manual,
+                            .transitionStyle = style});
 }
 
 // The camera from both forms, which must agree to the bit.
@@ -43,7 +50,8 @@ TEST(CameraAnimatorTest, MakeClampsFractionAndMinimum) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.fraction << " " << c.minimum);
-    const CameraAnimator animator = CameraAnimator::make(c.fraction, c.minimum);
+    const CameraAnimator animator =
+        CameraAnimator::make({.transitionFraction = c.fraction, .minimumTransitionDuration = c.minimum});
     EXPECT_EQ(animator.transitionFraction, c.expectedFraction);
     EXPECT_EQ(animator.minimumTransitionDuration, c.expectedMinimum);
   }

@@ -23,9 +23,22 @@ CursorAppearance appearance() {
 
 // No field at its default, so a key mixed up anywhere shows.
 CursorFrameState unusualState() {
-  return CursorFrameState::make({0.25, 0.75}, true, 0.6, 1.8, ClickHighlightStyle::halo, 0.3, 0.9, Vec2{0.2, 0.7},
-                                CursorGlyphKind::iBeam, appearance(), CursorBodyStyle::touch, false,
-                                {{0.1, 0.2}, {0.25, 0.75}}, {0.2, 0.6});
+  return CursorFrameState::make({
+      .position = {0.25, 0.75},
+      .visible = true,
+      .opacity = 0.6,
+      .sizeMultiplier = 1.8,
+      .highlight = ClickHighlightStyle::halo,
+      .highlightProgress = 0.3,
+      .highlightIntensity = 0.9,
+      .highlightPosition = Vec2{0.2, 0.7},
+      .glyph = CursorGlyphKind::iBeam,
+      .appearance = appearance(),
+      .bodyStyle = CursorBodyStyle::touch,
+      .bodyVisible = false,
+      .trailPoints = {{0.1, 0.2}, {0.25, 0.75}},
+      .trailOpacities = {0.2, 0.6},
+  });
 }
 
 TEST(CursorFrameStateTest, MakeClampsOpacityAndHighlightNumbers) {
@@ -36,9 +49,22 @@ TEST(CursorFrameStateTest, MakeClampsOpacityAndHighlightNumbers) {
   const Case cases[] = {{-0.5, 0}, {0, 0}, {0.4, 0.4}, {1, 1}, {1.5, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);
-    const auto state = CursorFrameState::make({0.5, 0.5}, true, c.given, 3.0, ClickHighlightStyle::ring, c.given,
-                                              c.given, std::nullopt, CursorGlyphKind::arrow, std::nullopt,
-                                              CursorBodyStyle::pointer, true, {}, {});
+    const auto state = CursorFrameState::make({
+        .position = {0.5, 0.5},
+        .visible = true,
+        .opacity = c.given,
+        .sizeMultiplier = 3.0,
+        .highlight = ClickHighlightStyle::ring,
+        .highlightProgress = c.given,
+        .highlightIntensity = c.given,
+        .highlightPosition = std::nullopt,
+        .glyph = CursorGlyphKind::arrow,
+        .appearance = std::nullopt,
+        .bodyStyle = CursorBodyStyle::pointer,
+        .bodyVisible = true,
+        .trailPoints = {},
+        .trailOpacities = {},
+    });
     EXPECT_EQ(state.opacity, c.expected);
     EXPECT_EQ(state.highlightProgress, c.expected);
     EXPECT_EQ(state.highlightIntensity, c.expected);
@@ -47,9 +73,22 @@ TEST(CursorFrameStateTest, MakeClampsOpacityAndHighlightNumbers) {
 }
 
 TEST(CursorFrameStateTest, AbsentHighlightPositionMeansThePointerPosition) {
-  const auto state =
-      CursorFrameState::make({0.3, 0.4}, true, 1, 1, ClickHighlightStyle::none, 0, 0, std::nullopt,
-                             CursorGlyphKind::arrow, std::nullopt, CursorBodyStyle::pointer, true, {}, {});
+  const auto state = CursorFrameState::make({
+      .position = {0.3, 0.4},
+      .visible = true,
+      .opacity = 1,
+      .sizeMultiplier = 1,
+      .highlight = ClickHighlightStyle::none,
+      .highlightProgress = 0,
+      .highlightIntensity = 0,
+      .highlightPosition = std::nullopt,
+      .glyph = CursorGlyphKind::arrow,
+      .appearance = std::nullopt,
+      .bodyStyle = CursorBodyStyle::pointer,
+      .bodyVisible = true,
+      .trailPoints = {},
+      .trailOpacities = {},
+  });
   EXPECT_EQ(state.highlightPosition, (Vec2{0.3, 0.4}));
 }
 

@@ -22,19 +22,30 @@ using testing::mouseClick;
 using testing::mouseMove;
 
 // The editor's renderer.
-const EffectGraphRenderer kRenderer(CameraAnimator::make(0.22, 0.12), CursorRenderer(), TypingRenderer(),
-                                    FramingRenderer(), MotionBlurEngine());
+const EffectGraphRenderer kRenderer(CameraAnimator::make({.transitionFraction = 0.22,
+                                                          .minimumTransitionDuration = 0.12}),
+                                    CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine());
 
 RenderRequest request(double duration, const EventTimeline& events, const TimelineModel& timeline, double fps = 30,
                       bool sourceEmbedsCursor = false,
                       MotionBlurQualityMode blurMode = MotionBlurQualityMode::preview) {
-  return RenderRequest::make(duration, events, timeline, RenderViewport::make({1920, 1080}, fps), blurMode,
-                             sourceEmbedsCursor);
+  return RenderRequest::make({.duration = duration,
+                              .events = events,
+                              .timeline = timeline,
+                              .viewport = RenderViewport::make({1920, 1080}, fps),
+                              .blurMode = blurMode,
+                              .sourceEmbedsCursor = sourceEmbedsCursor});
 }
 
 ZoomSegment zoom(double start, double end, double scale = 1.9, bool enabled = true, Vec2 focus = {0.3, 0.7}) {
-  return ZoomSegment::make(Uuid::random(), start, end, focus, scale, enabled, ZoomMode::manual,
-                           ZoomTransitionStyle::smooth);
+  return ZoomSegment::make({.id = Uuid::random(),
+                            .startTime = start,
+                            .endTime = end,
+                            .focus = focus,
+                            .scale = scale,
+                            .enabled = enabled,
+                            .mode = ZoomMode::manual,
+                            .transitionStyle = ZoomTransitionStyle::smooth});
 }
 
 // A pointer sweeping right every 0.25 s for 5 s with a click at 2 s, key presses at 1 s and 3 s,
@@ -132,8 +143,12 @@ TEST(EffectGraphRendererTest, RequestsThatCannotBePlannedGiveNoFrames) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // Aggregate-built viewport: the plan must not rely on `make` having tamed the frame rate.
-    const RenderRequest made = RenderRequest::make(c.duration, events, TimelineModel(), RenderViewport{{1, 1}, c.fps},
-                                                   MotionBlurQualityMode::export_, false);
+    const RenderRequest made = RenderRequest::make({.duration = c.duration,
+                                                    .events = events,
+                                                    .timeline = TimelineModel(),
+                                                    .viewport = RenderViewport{{1, 1}, c.fps},
+                                                    .blurMode = MotionBlurQualityMode::export_,
+                                                    .sourceEmbedsCursor = false});
     EXPECT_TRUE(kRenderer.renderPlan(made).empty());
   }
 }
@@ -141,10 +156,21 @@ TEST(EffectGraphRendererTest, RequestsThatCannotBePlannedGiveNoFrames) {
 TEST(EffectGraphRendererTest, RequestMakeRaisesOnlyTheDuration) {
   const RenderViewport slow{{3, 2}, 0};
   for (const double duration : {-1.0, std::nan(""), -0.0}) {
-    EXPECT_EQ(RenderRequest::make(duration, {}, {}, slow, MotionBlurQualityMode::preview, false).duration, 0);
+    EXPECT_EQ(RenderRequest::make({.duration = duration,
+                                   .events = {},
+                                   .timeline = {},
+                                   .viewport = slow,
+                                   .blurMode = MotionBlurQualityMode::preview,
+                                   .sourceEmbedsCursor = false})
+                  .duration,
+              0);
   }
-  const RenderRequest made =
-      RenderRequest::make(2.5, sweep(), TimelineModel(), slow, MotionBlurQualityMode::export_, true);
+  const RenderRequest made = RenderRequest::make({.duration = 2.5,
+                                                  .events = sweep(),
+                                                  .timeline = TimelineModel(),
+                                                  .viewport = slow,
+                                                  .blurMode = MotionBlurQualityMode::export_,
+                                                  .sourceEmbedsCursor = true});
   EXPECT_EQ(made.duration, 2.5);
   EXPECT_EQ(made.viewport, slow);
   EXPECT_EQ(made.events, sweep());
@@ -292,9 +318,22 @@ TEST(EffectGraphRendererTest, ZoomSegmentsHideTheDrawnPointerOnlyWhenTheyZoomIn)
         continue;
       }
       // Hidden, without highlight or trail; where and what would have been drawn stays.
-      EXPECT_EQ(frame.cursor, CursorFrameState::make(drawn.position, false, 0, drawn.sizeMultiplier,
-                                                     ClickHighlightStyle::none, 0, 0, drawn.highlightPosition,
-                                                     drawn.glyph, drawn.appearance, drawn.bodyStyle, true, {}, {}));
+      EXPECT_EQ(frame.cursor, CursorFrameState::make({
+                                  .position = drawn.position,
+                                  .visible = false,
+                                  .opacity = 0,
+                                  .sizeMultiplier = drawn.sizeMultiplier,
+                                  .highlight = ClickHighlightStyle::none,
+                                  .highlightProgress = 0,
+                                  .highlightIntensity = 0,
+                                  .highlightPosition = drawn.highlightPosition,
+                                  .glyph = drawn.glyph,
+                                  .appearance = drawn.appearance,
+                                  .bodyStyle = drawn.bodyStyle,
+                                  .bodyVisible = true,
+                                  .trailPoints = {},
+                                  .trailOpacities = {},
+                              }));
     }
   }
   // The hidden state really differs: the click at 2 s runs a highlight and a trail.

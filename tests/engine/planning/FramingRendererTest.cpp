@@ -16,8 +16,11 @@ using testing::roundTrip;
 const FramingRenderer kRenderer;
 
 TEST(FramingRendererTest, StateCopiesTheTrackStyle) {
-  const FramingTrack track{FramingStyle::make(48, 24, ShadowStyle::make(0.25, 32, 0, 10),
-                                              BackgroundStyle::gradient("#101010", "#202020"))};
+  const FramingTrack track{
+      FramingStyle::make({.padding = 48,
+                          .cornerRadius = 24,
+                          .shadow = ShadowStyle::make({.opacity = 0.25, .blurRadius = 32, .offsetX = 0, .offsetY = 10}),
+                          .background = BackgroundStyle::gradient("#101010", "#202020")})};
   const FramingRenderState state = kRenderer.state(track);
   EXPECT_EQ(state, (FramingRenderState{48, 24, {0.25, 32, 0, 10}, BackgroundStyle::gradient("#101010", "#202020")}));
   EXPECT_EQ(state, FramingRenderState::from(track.style));

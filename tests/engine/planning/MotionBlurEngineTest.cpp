@@ -70,7 +70,8 @@ TEST(MotionBlurEngineTest, IntensityIsClampedBeforePlanning) {
 }
 
 TEST(MotionBlurEngineTest, SampleTimesStayWithinTheClip) {
-  const MotionBlurPlan plan = MotionBlurPlan::make(0.5, 4, {-0.2, -0.1, 0.1, 0.2});
+  const MotionBlurPlan plan =
+      MotionBlurPlan::make({.intensity = 0.5, .sampleCount = 4, .temporalOffsets = {-0.2, -0.1, 0.1, 0.2}});
   struct Case {
     const char* name;
     double center, duration;
@@ -93,7 +94,7 @@ TEST(MotionBlurEngineTest, SampleTimesStayWithinTheClip) {
 }
 
 TEST(MotionBlurEngineTest, PlanWithoutOffsetsSamplesTheClampedCentreOnce) {
-  const MotionBlurPlan empty = MotionBlurPlan::make(0.3, 4, {});
+  const MotionBlurPlan empty = MotionBlurPlan::make({.intensity = 0.3, .sampleCount = 4, .temporalOffsets = {}});
   EXPECT_EQ(kEngine.sampleTimes(3, 10, empty), (std::vector<double>{3}));
   EXPECT_EQ(kEngine.sampleTimes(-3, 10, empty), (std::vector<double>{0}));
   EXPECT_EQ(kEngine.sampleTimes(12, 10, empty), (std::vector<double>{10}));
@@ -104,7 +105,8 @@ TEST(MotionBlurEngineTest, SampleTimesIntoABufferReplaceItsContent) {
   std::vector<double> times{99, 98, 97};
   kEngine.sampleTimes(2, 10, plan, times);
   EXPECT_EQ(times, kEngine.sampleTimes(2, 10, plan));
-  kEngine.sampleTimes(2, 10, MotionBlurPlan::make(0.65, 1, {0.5}), times);
+  kEngine.sampleTimes(2, 10, MotionBlurPlan::make({.intensity = 0.65, .sampleCount = 1, .temporalOffsets = {0.5}}),
+                      times);
   EXPECT_EQ(times, (std::vector<double>{2.5}));
 }
 
@@ -116,9 +118,10 @@ TEST(MotionBlurEngineTest, DefaultIntensityIsHeldWithinZeroToPointThree) {
 }
 
 TEST(MotionBlurPlanTest, MakeClampsIntensityAndCountButKeepsTheOffsets) {
-  const MotionBlurPlan high = MotionBlurPlan::make(0.9, 0, {0.1, -0.1, 0.3});
+  const MotionBlurPlan high =
+      MotionBlurPlan::make({.intensity = 0.9, .sampleCount = 0, .temporalOffsets = {0.1, -0.1, 0.3}});
   EXPECT_EQ(high, (MotionBlurPlan{0.65, 1, {0.1, -0.1, 0.3}}));
-  const MotionBlurPlan low = MotionBlurPlan::make(-0.2, -5, {});
+  const MotionBlurPlan low = MotionBlurPlan::make({.intensity = -0.2, .sampleCount = -5, .temporalOffsets = {}});
   EXPECT_EQ(low, (MotionBlurPlan{0, 1, {}}));
 }
 

@@ -20,13 +20,27 @@ RenderFrame sampleFrame() {
   RenderFrame frame;
   frame.time = 8.3;
   frame.camera = CameraTransform::make({0.25, 0.75}, 1.45);
-  frame.cursor = CursorFrameState::make({0.4, 0.6}, true, 0.5, 1.4, ClickHighlightStyle::ring, 0.25, 0.95,
-                                        Vec2{0.41, 0.59}, CursorGlyphKind::iBeam, testing::cursorAppearance(),
-                                        CursorBodyStyle::pointer, false, {{0.3, 0.5}, {0.4, 0.6}}, {0.2, 0.65});
-  frame.typing = TypingFrameState::make(true, 0.75,
-                                        {TypingChipState::make("\xE2\x8C\x98", TypingChipRole::modifier, 0.6),
-                                         TypingChipState::make("s", TypingChipRole::keycap, 0.6)},
-                                        true);
+  frame.cursor = CursorFrameState::make({
+      .position = {0.4, 0.6},
+      .visible = true,
+      .opacity = 0.5,
+      .sizeMultiplier = 1.4,
+      .highlight = ClickHighlightStyle::ring,
+      .highlightProgress = 0.25,
+      .highlightIntensity = 0.95,
+      .highlightPosition = Vec2{0.41, 0.59},
+      .glyph = CursorGlyphKind::iBeam,
+      .appearance = testing::cursorAppearance(),
+      .bodyStyle = CursorBodyStyle::pointer,
+      .bodyVisible = false,
+      .trailPoints = {{0.3, 0.5}, {0.4, 0.6}},
+      .trailOpacities = {0.2, 0.65},
+  });
+  frame.typing = TypingFrameState::make({.visible = true,
+                                         .opacity = 0.75,
+                                         .chips = {TypingChipState::make("\xE2\x8C\x98", TypingChipRole::modifier, 0.6),
+                                                   TypingChipState::make("s", TypingChipRole::keycap, 0.6)},
+                                         .isShortcut = true});
   frame.framing = FramingRenderState::from(FramingStyle::defaultStyle());
   frame.motionBlur = MotionBlurEngine().plan(MotionBlurStyle::make(0.3), MotionBlurQualityMode::preview, 60);
   return frame;

@@ -23,7 +23,8 @@ TEST(TypingFrameStateTest, MakeClampsEmphasisAndOpacity) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.given);
     EXPECT_EQ(TypingChipState::make("s", TypingChipRole::keycap, c.given).emphasis, c.expected);
-    EXPECT_EQ(TypingFrameState::make(true, c.given, {}, false).opacity, c.expected);
+    EXPECT_EQ(TypingFrameState::make({.visible = true, .opacity = c.given, .chips = {}, .isShortcut = false}).opacity,
+              c.expected);
   }
 }
 
@@ -36,11 +37,13 @@ TEST(TypingFrameStateTest, HiddenStateIsInvisibleAndEmpty) {
 }
 
 TEST(TypingFrameStateTest, JsonRoundTripsWithRoleRawStrings) {
-  const TypingFrameState state = TypingFrameState::make(true, 0.75,
-                                                        {TypingChipState::make("hey", TypingChipRole::typedText, 0),
-                                                         TypingChipState::make("⌘", TypingChipRole::modifier, 0.5),
-                                                         TypingChipState::make("s", TypingChipRole::keycap, 0.5)},
-                                                        true);
+  const TypingFrameState state =
+      TypingFrameState::make({.visible = true,
+                              .opacity = 0.75,
+                              .chips = {TypingChipState::make("hey", TypingChipRole::typedText, 0),
+                                        TypingChipState::make("⌘", TypingChipRole::modifier, 0.5),
+                                        TypingChipState::make("s", TypingChipRole::keycap, 0.5)},
+                              .isShortcut = true});
   const Json json = state;
   EXPECT_EQ(json.at("chips").at(0).at("role"), "typedText");
   EXPECT_EQ(json.at("chips").at(1).at("role"), "modifier");
@@ -72,10 +75,10 @@ TEST(TypingFrameStateTest, EqualStatesHashAlike) {
   const auto chips = [](double emphasis) {
     return std::vector<TypingChipState>{TypingChipState::make("a", TypingChipRole::typedText, emphasis)};
   };
-  EXPECT_EQ(hash(TypingFrameState::make(true, 1, chips(0.0), false)),
-            hash(TypingFrameState::make(true, 1, chips(-0.0), false)));
-  EXPECT_NE(hash(TypingFrameState::make(true, 1, chips(0.5), false)),
-            hash(TypingFrameState::make(true, 1, chips(0.5), true)));
+  EXPECT_EQ(hash(TypingFrameState::make({.visible = true, .opacity = 1, .chips = chips(0.0), .isShortcut = false})),
+            hash(TypingFrameState::make({.visible = true, .opacity = 1, .chips = chips(-0.0), .isShortcut = false})));
+  EXPECT_NE(hash(TypingFrameState::make({.visible = true, .opacity = 1, .chips = chips(0.5), .isShortcut = false})),
+            hash(TypingFrameState::make({.visible = true, .opacity = 1, .chips = chips(0.5), .isShortcut = true})));
 }
 
 }  // namespace

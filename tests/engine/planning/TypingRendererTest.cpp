@@ -270,7 +270,8 @@ TypingFrameState referenceFrameState(double time, const std::vector<KeyEvent>& k
   const double fade = style.fadeDurationSeconds <= 0.0001 ? 0.0001 : style.fadeDurationSeconds;
   double opacity = age <= style.holdDurationSeconds ? 1 : 1 - (age - style.holdDurationSeconds) / fade;
   if (opacity < 0) opacity = 0;
-  return TypingFrameState::make(opacity > 0.01, opacity, std::move(chips), isShortcut);
+  return TypingFrameState::make(
+      {.visible = opacity > 0.01, .opacity = opacity, .chips = std::move(chips), .isShortcut = isShortcut});
 }
 
 TEST(TypingRendererTest, AgreesWithTheStepByStepPlannerOnMixedTyping) {

@@ -40,7 +40,7 @@ TEST(EditsDocumentTest, WritesAllThreeMembersAndTheAspectOnlyWhenChosen) {
 
 TEST(EditsDocumentTest, ReadsBackWhatItWrites) {
   EditsDocument document;
-  document.timeline.trimRange = ClipTimeRange::make(1.5, 9);
+  document.timeline.trimRange = ClipTimeRange::make({.startTime = 1.5, .endTime = 9});
   document.audioRouting = {{AudioTrackRole::camera, AudioTrackRole::system}, true};
   document.exportSettings.selectedAspect = ExportAspectPreset::square1x1;
   const EditsDocument readBack = ProjectPackage::decodeEdits(ProjectPackage::encodeDocument(document));

@@ -78,8 +78,16 @@ TEST(EventTimelineTest, KeyTextsMustHoldOneTo24CharactersWithoutBeingCut) {
   // Built through the key event's own cleaning, a long text is cut instead, and only line breaks
   // come out empty and are dropped.
   EventTimeline timeline;
-  timeline.append(KeyEvent::make(1, std::string(25, 'a'), {}, KeyEventContentKind::printable, false));
-  timeline.append(KeyEvent::make(2, "\n\n", {}, KeyEventContentKind::special, false));
+  timeline.append(KeyEvent::make({.timestamp = 1,
+                                  .displayText = std::string(25, 'a'),
+                                  .modifiers = {},
+                                  .contentKind = KeyEventContentKind::printable,
+                                  .isRepeat = false}));
+  timeline.append(KeyEvent::make({.timestamp = 2,
+                                  .displayText = "\n\n",
+                                  .modifiers = {},
+                                  .contentKind = KeyEventContentKind::special,
+                                  .isRepeat = false}));
   ASSERT_EQ(timeline.keyEvents.size(), 1u);
   EXPECT_EQ(timeline.keyEvents[0].displayText, std::string(24, 'a'));
 }

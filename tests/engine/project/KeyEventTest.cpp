@@ -71,15 +71,24 @@ TEST(KeyEventTest, MakeTrimsLineBreaksThenCutsTo24Characters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const KeyEvent event =
-        KeyEvent::make(1.5, c.given, std::vector{command, command}, KeyEventContentKind::special, true);
+    const KeyEvent event = KeyEvent::make({.timestamp = 1.5,
+                                           .displayText = c.given,
+                                           .modifiers = std::vector{command, command},
+                                           .contentKind = KeyEventContentKind::special,
+                                           .isRepeat = true});
     EXPECT_EQ(event.displayText, c.expected);
     EXPECT_EQ(event.modifiers, std::vector{command});
     EXPECT_EQ(event.timestamp, 1.5);
     EXPECT_EQ(event.contentKind, KeyEventContentKind::special);
     EXPECT_TRUE(event.isRepeat);
   }
-  EXPECT_EQ(graphemeCount(KeyEvent::make(0, flags30, {}, KeyEventContentKind::printable, false).displayText), 24u);
+  EXPECT_EQ(graphemeCount(KeyEvent::make({.timestamp = 0,
+                                          .displayText = flags30,
+                                          .modifiers = {},
+                                          .contentKind = KeyEventContentKind::printable,
+                                          .isRepeat = false})
+                              .displayText),
+            24u);
 }
 
 TEST(KeyEventTest, PrintableTypingNeedsPrintableContentAndNoModifier) {

@@ -114,9 +114,15 @@ TEST(ProjectManifestTest, WrongTypesBrokenDescriptorsAndBadDatesFailTheRead) {
 TEST(ProjectManifestTest, CameraDescriptorReplacesNonFiniteNumbersByZero) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double infinity = std::numeric_limits<double>::infinity();
-  EXPECT_EQ(CameraTrackDescriptor::make("camera.mov", nan, infinity), (CameraTrackDescriptor{"camera.mov", 0, 0}));
-  EXPECT_EQ(CameraTrackDescriptor::make("camera.mov", -infinity, 3.5), (CameraTrackDescriptor{"camera.mov", 0, 3.5}));
-  EXPECT_EQ(CameraTrackDescriptor::make("camera.mov", 1.25, -80), (CameraTrackDescriptor{"camera.mov", 1.25, -80}));
+  EXPECT_EQ(CameraTrackDescriptor::make(
+                {.fileName = "camera.mov", .timebaseOffsetSeconds = nan, .driftMillisecondsPerHour = infinity}),
+            (CameraTrackDescriptor{"camera.mov", 0, 0}));
+  EXPECT_EQ(CameraTrackDescriptor::make(
+                {.fileName = "camera.mov", .timebaseOffsetSeconds = -infinity, .driftMillisecondsPerHour = 3.5}),
+            (CameraTrackDescriptor{"camera.mov", 0, 3.5}));
+  EXPECT_EQ(CameraTrackDescriptor::make(
+                {.fileName = "camera.mov", .timebaseOffsetSeconds = 1.25, .driftMillisecondsPerHour = -80}),
+            (CameraTrackDescriptor{"camera.mov", 1.25, -80}));
   // Numbers in a file are taken as read.
   EXPECT_EQ(CameraTrackDescriptor::fromJson(JsonNode(parseJsonText(
                 R"({"fileName": "c.mov", "timebaseOffsetSeconds": -1e9, "driftMillisecondsPerHour": 7})"))),

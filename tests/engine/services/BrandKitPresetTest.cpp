@@ -21,8 +21,17 @@ using Time = BrandKitPreset::Time;
 const Time kCreated = *parseIso8601("2026-03-01T09:30:00Z");
 
 BrandKitPreset makeKit(std::string_view name, Time createdAt, Time updatedAt, std::string_view author) {
-  return BrandKitPreset::make(testing::uuidNumbered(1), name, CursorStyle{}, TypingStyle{}, FramingStyle{},
-                              WatermarkStyle{}, createdAt, updatedAt, author);
+  return BrandKitPreset::make({
+      .id = testing::uuidNumbered(1),
+      .name = name,
+      .cursorStyle = CursorStyle{},
+      .typingStyle = TypingStyle{},
+      .framingStyle = FramingStyle{},
+      .watermarkStyle = WatermarkStyle{},
+      .createdAt = createdAt,
+      .updatedAt = updatedAt,
+      .author = author,
+  });
 }
 
 // A kit whose every style differs from a default-built timeline's.
@@ -89,17 +98,28 @@ TEST(BrandKitPresetTest, FromTimelineTakesTheFourStyles) {
 
 TEST(BrandKitPresetTest, ApplyingReplacesOnlyTheFourStyles) {
   TimelineModel timeline = PremiumDefaults::timelineModel();
-  timeline.zoomTrack = ZoomTrack::make({ZoomSegment::make(testing::uuidNumbered(7), 1, 2, {0.3, 0.4}, 2.0, true,
-                                                          ZoomMode::manual, ZoomTransitionStyle::smooth)});
-  timeline.cropTrack.region = CropRegion::make(0.1, 0.1, 0.5, 0.5);
-  timeline.trimRange = ClipTimeRange::make(1, 4);
+  timeline.zoomTrack = ZoomTrack::make({ZoomSegment::make({.id = testing::uuidNumbered(7),
+                                                           .startTime = 1,
+                                                           .endTime = 2,
+                                                           .focus = {0.3, 0.4},
+                                                           .scale = 2.0,
+                                                           .enabled = true,
+                                                           .mode = ZoomMode::manual,
+                                                           .transitionStyle = ZoomTransitionStyle::smooth})});
+  timeline.cropTrack.region = CropRegion::make({.x = 0.1, .y = 0.1, .width = 0.5, .height = 0.5});
+  timeline.trimRange = ClipTimeRange::make({.startTime = 1, .endTime = 4});
   timeline.videoTrack.clips.push_back(TimelineClip{.id = testing::uuidNumbered(8),
                                                    .sourceID = "screen",
-                                                   .sourceRange = ClipTimeRange::make(0, 5),
-                                                   .timelineRange = ClipTimeRange::make(0, 5),
+                                                   .sourceRange = ClipTimeRange::make({.startTime = 0, .endTime = 5}),
+                                                   .timelineRange = ClipTimeRange::make({.startTime = 0, .endTime = 5}),
                                                    .lane = 0,
                                                    .takeGroupID = std::nullopt});
-  timeline.audioMix.setStyle(AudioTrackStyle::make(-6, true, 0, 0, NoiseReductionLevel::off), AudioTrackRole::microphone);
+  timeline.audioMix.setStyle(AudioTrackStyle::make({.gainDB = -6,
+                                                    .muted = true,
+                                                    .fadeInSeconds = 0,
+                                                    .fadeOutSeconds = 0,
+                                                    .noiseReductionLevel = NoiseReductionLevel::off}),
+                             AudioTrackRole::microphone);
   const BrandKitPreset kit = distinctKit();
 
   TimelineModel applied = timeline;

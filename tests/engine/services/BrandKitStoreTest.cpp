@@ -449,7 +449,7 @@ TEST_F(BrandKitStoreTest, FetchAndApply) {
   EXPECT_EQ(kits.preset(uuidNumbered(1)), look);
 
   TimelineModel timeline = PremiumDefaults::timelineModel();
-  timeline.trimRange = ClipTimeRange::make(1, 2);
+  timeline.trimRange = ClipTimeRange::make({.startTime = 1, .endTime = 2});
   TimelineModel expected = timeline;
   look.applying(expected);
   EXPECT_EQ(kits.applyPreset(uuidNumbered(1), timeline), expected);

@@ -19,7 +19,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 DisplayDescriptor display(std::string id, double scale = 1.0, bool primary = true, std::int64_t width = 1920,
                           std::int64_t height = 1080) {
-  return DisplayDescriptor::make(std::move(id), width, height, scale, primary);
+  return DisplayDescriptor::make(
+      {.id = std::move(id), .pixelWidth = width, .pixelHeight = height, .scaleFactor = scale, .isPrimary = primary});
 }
 
 DisplayValidationReport validate(const std::vector<DisplayDescriptor>& displays) {
@@ -126,7 +127,9 @@ TEST(DisplayTopologyValidatorTest, OnlyErrorsFailAndTheSummaryCountsRetinaDispla
 }
 
 TEST(DisplayTopologyValidatorTest, DescriptorsClampOnlyInMake) {
-  EXPECT_EQ(DisplayDescriptor::make("d", -1, -2, 0.1, false), (DisplayDescriptor{"d", 0, 0, 0.1, false}));
+  EXPECT_EQ(
+      DisplayDescriptor::make({.id = "d", .pixelWidth = -1, .pixelHeight = -2, .scaleFactor = 0.1, .isPrimary = false}),
+      (DisplayDescriptor{"d", 0, 0, 0.1, false}));
   DisplayDescriptor written = display("d");
   written.pixelWidth = -7;
   EXPECT_EQ(written.pixelWidth, -7);

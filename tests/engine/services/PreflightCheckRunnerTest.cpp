@@ -16,11 +16,27 @@ using Status = PreflightCheckStatus;
 // Everything fine: a source selected among several, both permissions, two microphones, enough
 // disk, one clean display, the guard running, no camera wanted.
 PreflightContext healthyContext() {
-  return PreflightContext::make(
-      3, "display-1", true, true, true, MicrophoneCapabilitySnapshot::make(true, 2, {"Mic A", "Mic B"}),
-      DiskCapacityCheck::make(int64_t{10} << 30, 5 << 30, 2 << 30, DiskCapacityStatus::pass),
-      DisplayValidationReport{{DisplayDescriptor::make("main", 1920, 1080, 2.0, true)}, {}}, true, false,
-      CameraCapabilitySnapshot{});
+  return PreflightContext::make({
+      .availableSourceCount = 3,
+      .selectedSourceID = "display-1",
+      .includeMicrophone = true,
+      .screenPermissionGranted = true,
+      .microphonePermissionGranted = true,
+      .microphoneCapabilities =
+          MicrophoneCapabilitySnapshot::make({.available = true, .deviceCount = 2, .deviceNames = {"Mic A", "Mic B"}}),
+      .diskCapacity = DiskCapacityCheck::make({.availableBytes = int64_t{10} << 30,
+                                               .warningThresholdBytes = 5 << 30,
+                                               .failureThresholdBytes = 2 << 30,
+                                               .status = DiskCapacityStatus::pass}),
+      .displayValidation =
+          DisplayValidationReport{
+              {DisplayDescriptor::make(
+                  {.id = "main", .pixelWidth = 1920, .pixelHeight = 1080, .scaleFactor = 2.0, .isPrimary = true})},
+              {}},
+      .runtimeGuardReady = true,
+      .cameraRequired = false,
+      .cameraCapabilities = CameraCapabilitySnapshot{},
+  });
 }
 
 PreflightCheckResult check(const PreflightReport& report, const std::string& id) {
@@ -66,8 +82,19 @@ TEST(PreflightCheckRunnerTest, CaptureSourceNeedsASourceAndASelection) {
                         Case{-2, "display-1", Status::fail}, Case{1, "", Status::pass}}) {
     SCOPED_TRACE(std::to_string(c.sources) + " " + c.selected.value_or("<none>"));
     PreflightContext context = healthyContext();
-    context = PreflightContext::make(c.sources, c.selected, true, true, true, context.microphoneCapabilities,
-                                     context.diskCapacity, context.displayValidation, true, false, {});
+    context = PreflightContext::make({
+        .availableSourceCount = c.sources,
+        .selectedSourceID = c.selected,
+        .includeMicrophone = true,
+        .screenPermissionGranted = true,
+        .microphonePermissionGranted = true,
+        .microphoneCapabilities = context.microphoneCapabilities,
+        .diskCapacity = context.diskCapacity,
+        .displayValidation = context.displayValidation,
+        .runtimeGuardReady = true,
+        .cameraRequired = false,
+        .cameraCapabilities = {},
+    });
     const auto result = check(run(context), "capture_source");
     EXPECT_EQ(result.status, c.expected);
     if (c.expected == Status::fail) {
@@ -76,9 +103,20 @@ TEST(PreflightCheckRunnerTest, CaptureSourceNeedsASourceAndASelection) {
       EXPECT_EQ(result.errorCode, AppErrorCode::captureNoSourceSelected);
     }
   }
-  EXPECT_EQ(PreflightContext::make(-2, std::nullopt, false, false, false, {}, {}, {}, false, false, {})
-                .availableSourceCount,
-            0);
+  const PreflightContext negative = PreflightContext::make({
+      .availableSourceCount = -2,
+      .selectedSourceID = std::nullopt,
+      .includeMicrophone = false,
+      .screenPermissionGranted = false,
+      .microphonePermissionGranted = false,
+      .microphoneCapabilities = {},
+      .diskCapacity = {},
+      .displayValidation = {},
+      .runtimeGuardReady = false,
+      .cameraRequired = false,
+      .cameraCapabilities = {},
+  });
+  EXPECT_EQ(negative.availableSourceCount, 0);
 }
 
 TEST(PreflightCheckRunnerTest, DisabledMicrophonePassesWhateverPermissionAndDevicesSay) {
@@ -133,31 +171,31 @@ TEST(PreflightCheckRunnerTest, GrantedMicrophoneWithoutDevicesFails) {
 
 TEST(PreflightCheckRunnerTest, DiskStatusDecidesTheDiskCheck) {
   struct Case {
-    DiskCapacityCheck disk;
+    std::optional<std::int64_t> availableBytes;
+    DiskCapacityStatus diskStatus;
     Status status;
     std::string message;
     std::optional<AppErrorCode> code;
     StringMetadata metadata;
   };
   const std::vector<Case> cases{
-      {DiskCapacityCheck::make(123, 5, 2, DiskCapacityStatus::pass), Status::pass,
-       "Sufficient disk capacity is available.", std::nullopt, {}},
-      {DiskCapacityCheck::make(3, 5, 2, DiskCapacityStatus::warn), Status::warn,
-       "Disk space is low and long recordings may fail.", AppErrorCode::preflightDiskSpaceCritical,
-       {{"availableBytes", "3"}}},
-      {DiskCapacityCheck::make(std::nullopt, 5, 2, DiskCapacityStatus::warn), Status::warn,
-       "Disk space is low and long recordings may fail.", AppErrorCode::preflightDiskSpaceCritical,
-       {{"availableBytes", "0"}}},
-      {DiskCapacityCheck::make(1, 5, 2, DiskCapacityStatus::fail), Status::fail,
-       "Disk space is below the safe recording threshold.", AppErrorCode::preflightDiskSpaceCritical,
-       {{"availableBytes", "1"}}},
-      {DiskCapacityCheck::make(std::nullopt, 5, 2, DiskCapacityStatus::unknown), Status::warn,
-       "Disk capacity could not be determined.", std::nullopt, {}},
+      {123, DiskCapacityStatus::pass, Status::pass, "Sufficient disk capacity is available.", std::nullopt, {}},
+      {3, DiskCapacityStatus::warn, Status::warn, "Disk space is low and long recordings may fail.",
+       AppErrorCode::preflightDiskSpaceCritical, {{"availableBytes", "3"}}},
+      {std::nullopt, DiskCapacityStatus::warn, Status::warn, "Disk space is low and long recordings may fail.",
+       AppErrorCode::preflightDiskSpaceCritical, {{"availableBytes", "0"}}},
+      {1, DiskCapacityStatus::fail, Status::fail, "Disk space is below the safe recording threshold.",
+       AppErrorCode::preflightDiskSpaceCritical, {{"availableBytes", "1"}}},
+      {std::nullopt, DiskCapacityStatus::unknown, Status::warn, "Disk capacity could not be determined.", std::nullopt,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     PreflightContext context = healthyContext();
-    context.diskCapacity = c.disk;
+    context.diskCapacity = DiskCapacityCheck::make({.availableBytes = c.availableBytes,
+                                                    .warningThresholdBytes = 5,
+                                                    .failureThresholdBytes = 2,
+                                                    .status = c.diskStatus});
     const auto report = run(context);
     const auto result = check(report, "disk_capacity");
     EXPECT_EQ(result.status, c.status);

@@ -104,7 +104,9 @@ TEST(SystemCapabilityServiceTest, DiskVerdictComparesAgainstRepairedThresholds) 
     SCOPED_TRACE(c.name);
     EXPECT_EQ(DiskCapacityCheck::evaluate(c.bytes, c.warning, c.failure), c.expected);
   }
-  EXPECT_EQ(DiskCapacityCheck::make(5, -1, -2, S::warn), (DiskCapacityCheck{5, 0, 0, S::warn}));
+  EXPECT_EQ(DiskCapacityCheck::make(
+                {.availableBytes = 5, .warningThresholdBytes = -1, .failureThresholdBytes = -2, .status = S::warn}),
+            (DiskCapacityCheck{5, 0, 0, S::warn}));
 }
 
 TEST(SystemCapabilityServiceTest, DiskCheckJsonLeavesOutMissingBytes) {
@@ -155,7 +157,7 @@ TEST(SystemCapabilityServiceTest, DeviceSnapshotsSortNamesByCodePoint) {
   const auto cameras = CameraCapabilitySnapshot::fromDeviceNames({"Zeta Cam", "alpha cam", "Alpha Cam", "Zeta Cam"});
   EXPECT_EQ(cameras, (CameraCapabilitySnapshot{true, 4, {"Alpha Cam", "Zeta Cam", "Zeta Cam", "alpha cam"}}));
   EXPECT_EQ(MicrophoneCapabilitySnapshot::fromDeviceNames({}), (MicrophoneCapabilitySnapshot{false, 0, {}}));
-  EXPECT_EQ(CameraCapabilitySnapshot::make(false, -3, {}).deviceCount, 0);
+  EXPECT_EQ(CameraCapabilitySnapshot::make({.available = false, .deviceCount = -3, .deviceNames = {}}).deviceCount, 0);
   EXPECT_EQ(testing::roundTrip(cameras), cameras);
   testing::expectDecodeFailures<MicrophoneCapabilitySnapshot>({
       {R"({"available": true, "deviceCount": 1})", JsonDecodeErrorCase::keyNotFound, "deviceNames"},

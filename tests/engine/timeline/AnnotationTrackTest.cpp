@@ -17,31 +17,91 @@ using testing::expectDecodeFailures;
 using testing::roundTrip;
 using testing::uuidNumbered;
 
-const AnnotationStyle kStyle = AnnotationStyle::make(
-    "#FFFFFF", "#111827", "#F59E0B", 24, AnnotationFontWeight::semibold, AnnotationTextAlignment::center, 12, 2, 0.3);
+const AnnotationStyle kStyle = AnnotationStyle::make({
+    .textColorHex = "#FFFFFF",
+    .fillColorHex = "#111827",
+    .strokeColorHex = "#F59E0B",
+    .fontSize = 24,
+    .fontWeight = AnnotationFontWeight::semibold,
+    .textAlignment = AnnotationTextAlignment::center,
+    .borderRadius = 12,
+    .strokeWidth = 2,
+    .shadowOpacity = 0.3,
+});
 
 AnnotationRegion region(double start, double end, std::int64_t zIndex = 0, Uuid id = uuidNumbered(1)) {
-  return AnnotationRegion::make(id, start, end, AnnotationType::text, "Click here", std::nullopt, {0.2, 0.3},
-                                {0.3, 0.2}, kStyle, zIndex, std::nullopt);
+  return AnnotationRegion::make({
+      .id = id,
+      .startTime = start,
+      .endTime = end,
+      .type = AnnotationType::text,
+      .content = "Click here",
+      .imagePath = std::nullopt,
+      .position = {0.2, 0.3},
+      .size = {0.3, 0.2},
+      .style = kStyle,
+      .zIndex = zIndex,
+      .figure = std::nullopt,
+  });
 }
 
 AnnotationRegion placed(Vec2 position, Size2D size) {
-  return AnnotationRegion::make(uuidNumbered(1), 0, 1, AnnotationType::figure, "", std::nullopt, position, size, kStyle,
-                                0, AnnotationFigureData{AnnotationFigureShape::arrow, AnnotationArrowDirection::up});
+  return AnnotationRegion::make({
+      .id = uuidNumbered(1),
+      .startTime = 0,
+      .endTime = 1,
+      .type = AnnotationType::figure,
+      .content = "",
+      .imagePath = std::nullopt,
+      .position = position,
+      .size = size,
+      .style = kStyle,
+      .zIndex = 0,
+      .figure = AnnotationFigureData{AnnotationFigureShape::arrow, AnnotationArrowDirection::up},
+  });
 }
 
 AnnotationRegion withImagePath(std::optional<std::string_view> path) {
-  return AnnotationRegion::make(uuidNumbered(1), 0, 1, AnnotationType::image, " kept as is ", path, {0.5, 0.5},
-                                {0.3, 0.2}, kStyle, 0, std::nullopt);
+  return AnnotationRegion::make({
+      .id = uuidNumbered(1),
+      .startTime = 0,
+      .endTime = 1,
+      .type = AnnotationType::image,
+      .content = " kept as is ",
+      .imagePath = path,
+      .position = {0.5, 0.5},
+      .size = {0.3, 0.2},
+      .style = kStyle,
+      .zIndex = 0,
+      .figure = std::nullopt,
+  });
 }
 
 TEST(AnnotationTrackTest, StyleMakeClampsTheFourNumbers) {
-  const AnnotationStyle low = AnnotationStyle::make("a", "b", "c", 8, AnnotationFontWeight::bold,
-                                                    AnnotationTextAlignment::trailing, -2, 0.5, -1);
+  const AnnotationStyle low = AnnotationStyle::make({
+      .textColorHex = "a",
+      .fillColorHex = "b",
+      .strokeColorHex = "c",
+      .fontSize = 8,
+      .fontWeight = AnnotationFontWeight::bold,
+      .textAlignment = AnnotationTextAlignment::trailing,
+      .borderRadius = -2,
+      .strokeWidth = 0.5,
+      .shadowOpacity = -1,
+  });
   EXPECT_EQ(low, (AnnotationStyle{"a", "b", "c", 12, AnnotationFontWeight::bold, AnnotationTextAlignment::trailing, 0,
                                   1, 0}));
-  const AnnotationStyle high = AnnotationStyle::make("a", "b", "c", 200, AnnotationFontWeight::regular,
-                                                     AnnotationTextAlignment::leading, 60, 20, 1.5);
+  const AnnotationStyle high = AnnotationStyle::make({
+      .textColorHex = "a",
+      .fillColorHex = "b",
+      .strokeColorHex = "c",
+      .fontSize = 200,
+      .fontWeight = AnnotationFontWeight::regular,
+      .textAlignment = AnnotationTextAlignment::leading,
+      .borderRadius = 60,
+      .strokeWidth = 20,
+      .shadowOpacity = 1.5,
+  });
   EXPECT_EQ(high.fontSize, 96);
   EXPECT_EQ(high.borderRadius, 48);
   EXPECT_EQ(high.strokeWidth, 18);

@@ -19,9 +19,17 @@ constexpr const char* kMutedStyle =
 std::string mixText(const std::string& pairs) { return R"({"trackStyles": [)" + pairs + "]}"; }
 
 TEST(AudioMixStateTest, MakeClampsGainAndFades) {
-  EXPECT_EQ(AudioTrackStyle::make(30, false, -1, 12, NoiseReductionLevel::low),
+  EXPECT_EQ(AudioTrackStyle::make({.gainDB = 30,
+                                   .muted = false,
+                                   .fadeInSeconds = -1,
+                                   .fadeOutSeconds = 12,
+                                   .noiseReductionLevel = NoiseReductionLevel::low}),
             (AudioTrackStyle{24, false, 0, 10, NoiseReductionLevel::low}));
-  EXPECT_EQ(AudioTrackStyle::make(-40, true, 10, 0, NoiseReductionLevel::off),
+  EXPECT_EQ(AudioTrackStyle::make({.gainDB = -40,
+                                   .muted = true,
+                                   .fadeInSeconds = 10,
+                                   .fadeOutSeconds = 0,
+                                   .noiseReductionLevel = NoiseReductionLevel::off}),
             (AudioTrackStyle{-24, true, 10, 0, NoiseReductionLevel::off}));
 }
 
@@ -30,8 +38,16 @@ TEST(AudioMixStateTest, RolesWithoutEntryAreNeutralAndSetStyleReplaces) {
   for (const AudioTrackRole role : allCases<AudioTrackRole>()) {
     EXPECT_EQ(mix.style(role), (AudioTrackStyle{0, false, 0, 0, NoiseReductionLevel::off}));
   }
-  const auto first = AudioTrackStyle::make(3, false, 0, 0, NoiseReductionLevel::low);
-  const auto second = AudioTrackStyle::make(-3, true, 1, 1, NoiseReductionLevel::medium);
+  const auto first = AudioTrackStyle::make({.gainDB = 3,
+                                            .muted = false,
+                                            .fadeInSeconds = 0,
+                                            .fadeOutSeconds = 0,
+                                            .noiseReductionLevel = NoiseReductionLevel::low});
+  const auto second = AudioTrackStyle::make({.gainDB = -3,
+                                             .muted = true,
+                                             .fadeInSeconds = 1,
+                                             .fadeOutSeconds = 1,
+                                             .noiseReductionLevel = NoiseReductionLevel::medium});
   mix.setStyle(first, AudioTrackRole::microphone);
   mix.setStyle(second, AudioTrackRole::microphone);
   EXPECT_EQ(mix.trackStyles.size(), 1u);
@@ -48,9 +64,24 @@ TEST(AudioMixStateTest, WritesAFlatArrayOfRoleAndStylePairs) {
 
 TEST(AudioMixStateTest, ReadsPairsInAnyOrderAndTheLaterRepeatWins) {
   AudioMixState full;
-  full.setStyle(AudioTrackStyle::make(1, false, 0, 0, NoiseReductionLevel::off), AudioTrackRole::system);
-  full.setStyle(AudioTrackStyle::make(2, true, 1, 0, NoiseReductionLevel::low), AudioTrackRole::microphone);
-  full.setStyle(AudioTrackStyle::make(3, false, 0, 4, NoiseReductionLevel::high), AudioTrackRole::camera);
+  full.setStyle(AudioTrackStyle::make({.gainDB = 1,
+                                       .muted = false,
+                                       .fadeInSeconds = 0,
+                                       .fadeOutSeconds = 0,
+                                       .noiseReductionLevel = NoiseReductionLevel::off}),
+                AudioTrackRole::system);
+  full.setStyle(AudioTrackStyle::make({.gainDB = 2,
+                                       .muted = true,
+                                       .fadeInSeconds = 1,
+                                       .fadeOutSeconds = 0,
+                                       .noiseReductionLevel = NoiseReductionLevel::low}),
+                AudioTrackRole::microphone);
+  full.setStyle(AudioTrackStyle::make({.gainDB = 3,
+                                       .muted = false,
+                                       .fadeInSeconds = 0,
+                                       .fadeOutSeconds = 4,
+                                       .noiseReductionLevel = NoiseReductionLevel::high}),
+                AudioTrackRole::camera);
   EXPECT_EQ(roundTrip(full), full);
 
   const auto reordered =

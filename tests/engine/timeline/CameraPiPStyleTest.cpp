@@ -28,9 +28,20 @@ const CameraPiPStyle kReadDefaults{
 
 CameraPiPStyle withNumbers(double width, double margin, double corner, double shadow, double borderOpacity,
                            double borderWidth, double focus) {
-  return CameraPiPStyle::make(true, CameraPiPAnchor::topLeft, width, margin, corner, shadow, borderOpacity, borderWidth,
-                              CameraPiPShape::circle, CameraPiPLayoutMode::focusAware, focus,
-                              CameraPiPBackgroundTreatment::glow);
+  return CameraPiPStyle::make({
+      .enabled = true,
+      .anchor = CameraPiPAnchor::topLeft,
+      .widthFraction = width,
+      .marginFraction = margin,
+      .cornerRadiusFraction = corner,
+      .shadowOpacity = shadow,
+      .borderOpacity = borderOpacity,
+      .borderWidth = borderWidth,
+      .shape = CameraPiPShape::circle,
+      .layoutMode = CameraPiPLayoutMode::focusAware,
+      .focusReactionStrength = focus,
+      .backgroundTreatment = CameraPiPBackgroundTreatment::glow,
+  });
 }
 
 TEST(CameraPiPStyleTest, MakeClampsTheSevenNumbers) {

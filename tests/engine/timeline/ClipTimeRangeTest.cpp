@@ -24,7 +24,7 @@ TEST(ClipTimeRangeTest, MakeGivesAFiniteForwardRangeFromZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "(" << c.start << ", " << c.end << ")");
-    EXPECT_EQ(ClipTimeRange::make(c.start, c.end), c.expected);
+    EXPECT_EQ(ClipTimeRange::make({.startTime = c.start, .endTime = c.end}), c.expected);
   }
 }
 

@@ -57,7 +57,8 @@ TEST(CoreValuesTest, ClipTimeRangeMakeSanitises) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.start << " " << c.end);
-    EXPECT_EQ(ClipTimeRange::make(c.start, c.end), (ClipTimeRange{c.expectedStart, c.expectedEnd}));
+    EXPECT_EQ(ClipTimeRange::make({.startTime = c.start, .endTime = c.end}),
+              (ClipTimeRange{c.expectedStart, c.expectedEnd}));
   }
 }
 

@@ -33,7 +33,8 @@ TEST(CropRegionTest, MakeKeepsTheRectangleInsideTheFrame) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const CropRegion made = CropRegion::make(c.given.x, c.given.y, c.given.width, c.given.height);
+    const CropRegion made =
+        CropRegion::make({.x = c.given.x, .y = c.given.y, .width = c.given.width, .height = c.given.height});
     EXPECT_DOUBLE_EQ(made.x, c.expected.x);
     EXPECT_DOUBLE_EQ(made.y, c.expected.y);
     EXPECT_DOUBLE_EQ(made.width, c.expected.width);
@@ -53,11 +54,12 @@ TEST(CropRegionTest, FullFrameToleranceIsStrict) {
 TEST(CropRegionTest, DecodingStoresValuesAsRead) {
   const auto decoded = decodeJson<CropRegion>(R"({"x": 2, "y": 0, "width": 0, "height": 1})");
   EXPECT_EQ(decoded, (CropRegion{2, 0, 0, 1}));
-  const CropRegion remade = CropRegion::make(decoded.x, decoded.y, decoded.width, decoded.height);
+  const CropRegion remade =
+      CropRegion::make({.x = decoded.x, .y = decoded.y, .width = decoded.width, .height = decoded.height});
   EXPECT_DOUBLE_EQ(remade.x, 0.95);
   EXPECT_EQ(remade.width, 0.05);
 
-  const CropTrack rightHalf{CropRegion::make(0.5, 0, 0.5, 1)};
+  const CropTrack rightHalf{CropRegion::make({.x = 0.5, .y = 0, .width = 0.5, .height = 1})};
   EXPECT_EQ(Json(rightHalf), (Json{{"region", {{"x", 0.5}, {"y", 0.0}, {"width", 0.5}, {"height", 1.0}}}}));
   EXPECT_EQ(roundTrip(rightHalf), rightHalf);
 }

@@ -15,10 +15,27 @@ using testing::roundTrip;
 
 // A style with no field at its read default, so a key or raw string mixed up anywhere shows.
 CursorStyle unusualStyle() {
-  return CursorStyle::make(2.0, CursorSmoothingPreset::high, false, ClickHighlightStyle::halo, 3.0,
-                           CursorBodyStyle::touch, 0.5, 0.7, CursorEndBehavior::loopTail, 0.9, true,
-                           CursorGlyphSelectionMode::manual, CursorGlyphKind::resizeDiagonalNWSE, 0.6, 0.4,
-                           CursorTrailStyle::dynamic, 1.1, 0.3, 0.75);
+  return CursorStyle::make({
+      .sizeMultiplier = 2.0,
+      .smoothing = CursorSmoothingPreset::high,
+      .hideWhenIdle = false,
+      .clickHighlightStyle = ClickHighlightStyle::halo,
+      .idleHideAfterSeconds = 3.0,
+      .bodyStyle = CursorBodyStyle::touch,
+      .shakeReduction = 0.5,
+      .glyphStabilizationSeconds = 0.7,
+      .endBehavior = CursorEndBehavior::loopTail,
+      .endLoopDurationSeconds = 0.9,
+      .hideDuringZoomSegments = true,
+      .glyphSelectionMode = CursorGlyphSelectionMode::manual,
+      .selectedGlyph = CursorGlyphKind::resizeDiagonalNWSE,
+      .clickHighlightDurationSeconds = 0.6,
+      .clickHighlightIntensity = 0.4,
+      .trailStyle = CursorTrailStyle::dynamic,
+      .trailLengthSeconds = 1.1,
+      .trailIntensity = 0.3,
+      .idleFadeDurationSeconds = 0.75,
+  });
 }
 
 TEST(CursorStyleTest, EmptyObjectReadsAsTheReadDefaults) {
@@ -105,10 +122,27 @@ TEST(CursorStyleTest, WritesAllKeysWithRawStringsAndReadsBackEqual) {
 TEST(CursorStyleTest, MakeClampsAtBothEndsAndKeepsTheBounds) {
   // Each number passed in every slot at once, so every clamp sees it.
   const auto clamped = [](double v) {
-    return CursorStyle::make(v, CursorSmoothingPreset::off, true, ClickHighlightStyle::none, v,
-                             CursorBodyStyle::pointer, v, v, CursorEndBehavior::natural, v, false,
-                             CursorGlyphSelectionMode::automatic, CursorGlyphKind::arrow, v, v, CursorTrailStyle::none,
-                             v, v, v);
+    return CursorStyle::make({
+        .sizeMultiplier = v,
+        .smoothing = CursorSmoothingPreset::off,
+        .hideWhenIdle = true,
+        .clickHighlightStyle = ClickHighlightStyle::none,
+        .idleHideAfterSeconds = v,
+        .bodyStyle = CursorBodyStyle::pointer,
+        .shakeReduction = v,
+        .glyphStabilizationSeconds = v,
+        .endBehavior = CursorEndBehavior::natural,
+        .endLoopDurationSeconds = v,
+        .hideDuringZoomSegments = false,
+        .glyphSelectionMode = CursorGlyphSelectionMode::automatic,
+        .selectedGlyph = CursorGlyphKind::arrow,
+        .clickHighlightDurationSeconds = v,
+        .clickHighlightIntensity = v,
+        .trailStyle = CursorTrailStyle::none,
+        .trailLengthSeconds = v,
+        .trailIntensity = v,
+        .idleFadeDurationSeconds = v,
+    });
   };
   const CursorStyle low = clamped(-0.3);
   EXPECT_EQ(low.sizeMultiplier, 1);

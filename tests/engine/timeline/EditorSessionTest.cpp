@@ -39,7 +39,14 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 ZoomSegment zoom(std::uint8_t id, double start, double end, Vec2 focus = {0.5, 0.5}) {
-  return ZoomSegment::make(fixedId(id), start, end, focus, 2, true, ZoomMode::auto_, ZoomTransitionStyle::smooth);
+  return ZoomSegment::make({.id = fixedId(id),
+                            .startTime = start,
+                            .endTime = end,
+                            .focus = focus,
+                            .scale = 2,
+                            .enabled = true,
+                            .mode = ZoomMode::auto_,
+                            .transitionStyle = ZoomTransitionStyle::smooth});
 }
 
 // A session whose package is never touched: only `open` and `save` use the files.
@@ -201,7 +208,12 @@ TEST(EditorSessionTest, UndoAndRedoStepBetweenWholeDocuments) {
   EXPECT_EQ(session.edits, opening);
 
   session.setSelectedExportAspect(ExportAspectPreset::vertical9x16);
-  session.setAudioStyle(AudioTrackStyle::make(6, false, 0, 0, NoiseReductionLevel::off), AudioTrackRole::system);
+  session.setAudioStyle(AudioTrackStyle::make({.gainDB = 6,
+                                               .muted = false,
+                                               .fadeInSeconds = 0,
+                                               .fadeOutSeconds = 0,
+                                               .noiseReductionLevel = NoiseReductionLevel::off}),
+                        AudioTrackRole::system);
   const EditsDocument latest = session.edits;
   EXPECT_TRUE(session.canUndo());
 

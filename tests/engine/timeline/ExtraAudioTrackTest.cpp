@@ -17,11 +17,13 @@ using testing::roundTrip;
 using testing::uuidNumbered;
 
 ExtraAudioRegion music(double start, double end, Uuid id = uuidNumbered(1)) {
-  return ExtraAudioRegion::make(id, start, end, "Audio/music-bed.m4a", 1);
+  return ExtraAudioRegion::make(
+      {.id = id, .startTime = start, .endTime = end, .filePath = "Audio/music-bed.m4a", .volume = 1});
 }
 
 TEST(ExtraAudioTrackTest, MakeSanitisesTimesPathAndVolume) {
-  const auto region = ExtraAudioRegion::make(uuidNumbered(1), -2, 1, "Audio/music-bed.m4a\n", 3);
+  const auto region = ExtraAudioRegion::make(
+      {.id = uuidNumbered(1), .startTime = -2, .endTime = 1, .filePath = "Audio/music-bed.m4a\n", .volume = 3});
   EXPECT_EQ(region, (ExtraAudioRegion{uuidNumbered(1), 0, 1, "Audio/music-bed.m4a", 2}));
 
   const auto backwards = music(4, 3);
@@ -29,7 +31,10 @@ TEST(ExtraAudioTrackTest, MakeSanitisesTimesPathAndVolume) {
   EXPECT_EQ(backwards.endTime, 4);
   EXPECT_EQ(backwards.duration(), 0);
 
-  EXPECT_EQ(ExtraAudioRegion::make(uuidNumbered(1), 0, 1, " \t\n", 1).filePath, "");
+  EXPECT_EQ(
+      ExtraAudioRegion::make({.id = uuidNumbered(1), .startTime = 0, .endTime = 1, .filePath = " \t\n", .volume = 1})
+          .filePath,
+      "");
 
   struct Case {
     double volume, expected;
@@ -38,7 +43,10 @@ TEST(ExtraAudioTrackTest, MakeSanitisesTimesPathAndVolume) {
       {std::nan(""), 1}, {std::numeric_limits<double>::infinity(), 1}, {-0.5, 0}, {2, 2}, {0.4, 0.4}};
   for (const auto& c : volumes) {
     SCOPED_TRACE(c.volume);
-    EXPECT_EQ(ExtraAudioRegion::make(uuidNumbered(1), 0, 1, "a.m4a", c.volume).volume, c.expected);
+    EXPECT_EQ(ExtraAudioRegion::make(
+                  {.id = uuidNumbered(1), .startTime = 0, .endTime = 1, .filePath = "a.m4a", .volume = c.volume})
+                  .volume,
+              c.expected);
   }
 }
 

@@ -32,19 +32,23 @@ TEST(FramingStyleTest, ShadowMakeClampsOpacityAndBlurOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.opacity << " " << c.blur);
-    EXPECT_EQ(ShadowStyle::make(c.opacity, c.blur, c.offsetX, c.offsetY), c.expected);
+    EXPECT_EQ(
+        ShadowStyle::make({.opacity = c.opacity, .blurRadius = c.blur, .offsetX = c.offsetX, .offsetY = c.offsetY}),
+        c.expected);
   }
 }
 
 TEST(FramingStyleTest, MakeRaisesNegativeOrNaNPaddingAndRadiusToZeroAndKeepsTheShadow) {
   const ShadowStyle loudShadow{.opacity = 2, .blurRadius = -1, .offsetX = 0, .offsetY = 0};
-  const FramingStyle style = FramingStyle::make(-10, -1, loudShadow, BackgroundStyle::solid("#000000"));
+  const FramingStyle style = FramingStyle::make(
+      {.padding = -10, .cornerRadius = -1, .shadow = loudShadow, .background = BackgroundStyle::solid("#000000")});
   EXPECT_EQ(style.padding, 0);
   EXPECT_EQ(style.cornerRadius, 0);
   EXPECT_EQ(style.shadow, loudShadow);
   EXPECT_EQ(Json(style)["shadow"]["opacity"], 2);
-  EXPECT_EQ(FramingStyle::make(std::nan(""), 0, {}, {}).padding, 0);
-  EXPECT_EQ(FramingStyle::make(0, 12, {}, {}).cornerRadius, 12);
+  EXPECT_EQ(FramingStyle::make({.padding = std::nan(""), .cornerRadius = 0, .shadow = {}, .background = {}}).padding,
+            0);
+  EXPECT_EQ(FramingStyle::make({.padding = 0, .cornerRadius = 12, .shadow = {}, .background = {}}).cornerRadius, 12);
 }
 
 TEST(FramingStyleTest, DefaultStyleAndItsJsonForm) {

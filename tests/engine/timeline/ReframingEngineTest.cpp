@@ -12,8 +12,14 @@ const ReframingEngine kEngine;
 const Size2D kWide{1920, 1080};
 
 ZoomSegment zoom(double scale, Vec2 focus = {0.5, 0.5}, double start = 1) {
-  return ZoomSegment::make(Uuid::random(), start, start + 2, focus, scale, false, ZoomMode::manual,
-                           ZoomTransitionStyle::gentle);
+  return ZoomSegment::make({.id = Uuid::random(),
+                            .startTime = start,
+                            .endTime = start + 2,
+                            .focus = focus,
+                            .scale = scale,
+                            .enabled = false,
+                            .mode = ZoomMode::manual,
+                            .transitionStyle = ZoomTransitionStyle::gentle});
 }
 
 TEST(ReframingEngineTest, NarrowerOutputZoomsOutButNeverBelowOne) {

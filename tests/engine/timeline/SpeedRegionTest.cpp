@@ -47,7 +47,8 @@ TEST(SpeedRegionTest, MakeKeepsTheStartFiniteAndTheEndAfterIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.start << " " << c.end);
-    const SpeedRegion region = SpeedRegion::make(kLowId, c.start, c.end, PlaybackSpeed::x15);
+    const SpeedRegion region =
+        SpeedRegion::make({.id = kLowId, .startTime = c.start, .endTime = c.end, .speed = PlaybackSpeed::x15});
     EXPECT_EQ(region, (SpeedRegion{kLowId, c.expectedStart, c.expectedEnd, PlaybackSpeed::x15}));
   }
 }

@@ -15,7 +15,7 @@ using testing::decodeFailure;
 using testing::roundTrip;
 
 SpeedRegion region(double start, double end, PlaybackSpeed speed = PlaybackSpeed::x2) {
-  return SpeedRegion::make(Uuid::random(), start, end, speed);
+  return SpeedRegion::make({.id = Uuid::random(), .startTime = start, .endTime = end, .speed = speed});
 }
 
 std::vector<Uuid> ids(const SpeedTrack& track) {

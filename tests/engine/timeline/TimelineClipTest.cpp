@@ -20,10 +20,18 @@ constexpr const char* kClipId = "00000000-0000-0000-0000-000000000001";
 constexpr const char* kGroupId = "00000000-0000-0000-0000-00000000005A";
 
 TEST(TimelineClipTest, MakeRaisesANegativeLaneOnly) {
-  const auto clip = TimelineClip::make(fixedId(1), "screen", {-3, -4}, {7, 2}, -2);
+  const auto clip = TimelineClip::make(
+      {.id = fixedId(1), .sourceID = "screen", .sourceRange = {-3, -4}, .timelineRange = {7, 2}, .lane = -2});
   EXPECT_EQ(clip, (TimelineClip{fixedId(1), "screen", {-3, -4}, {7, 2}, 0, std::nullopt}));
   EXPECT_EQ(clip.duration(), -5);
-  EXPECT_EQ(TimelineClip::make(fixedId(1), "screen", {}, {}, 3, fixedId(9)).lane, 3);
+  EXPECT_EQ(TimelineClip::make({.id = fixedId(1),
+                                .sourceID = "screen",
+                                .sourceRange = {},
+                                .timelineRange = {},
+                                .lane = 3,
+                                .takeGroupID = fixedId(9)})
+                .lane,
+            3);
 }
 
 TEST(TimelineClipTest, JsonUsesFieldNamesAndLeavesOutAnAbsentTakeGroup) {

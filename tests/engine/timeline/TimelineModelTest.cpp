@@ -49,7 +49,8 @@ TEST(TimelineModelTest, NewProjectDefaultsDifferFromReadDefaultsAndBothRoundTrip
   EXPECT_EQ(fresh.cursorTrack.style.glyphStabilizationSeconds, 0.18);
   EXPECT_EQ(fresh.framingTrack.style.padding, 52);
   EXPECT_EQ(fresh.framingTrack.style.cornerRadius, 22);
-  EXPECT_EQ(fresh.framingTrack.style.shadow, ShadowStyle::make(0.28, 34, 0, 12));
+  EXPECT_EQ(fresh.framingTrack.style.shadow,
+            ShadowStyle::make({.opacity = 0.28, .blurRadius = 34, .offsetX = 0, .offsetY = 12}));
   EXPECT_EQ(fresh.framingTrack.style.background, BackgroundStyle::gradient("#0f172a", "#334155"));
   EXPECT_EQ(fresh.cameraPiPTrack.style.widthFraction, 0.22);
   EXPECT_EQ(fresh.cameraPiPTrack.style.borderOpacity, 0.22);
@@ -127,10 +128,22 @@ TEST(TimelineModelTest, AFailureBelowTheTopLevelFailsTheWholeTimeline) {
 TEST(TimelineModelTest, EqualityAndHashFollowEveryField) {
   TimelineModel a;
   TimelineModel b;
-  a.zoomTrack.segments = {ZoomSegment::make(Uuid::random(), 1, 2, {0.5, 0.5}, 2, true, ZoomMode::auto_,
-                                            ZoomTransitionStyle::smooth),
-                          ZoomSegment::make(Uuid::random(), 3, 4, {0.5, 0.5}, 2, true, ZoomMode::auto_,
-                                            ZoomTransitionStyle::smooth)};
+  a.zoomTrack.segments = {ZoomSegment::make({.id = Uuid::random(),
+                                             .startTime = 1,
+                                             .endTime = 2,
+                                             .focus = {0.5, 0.5},
+                                             .scale = 2,
+                                             .enabled = true,
+                                             .mode = ZoomMode::auto_,
+                                             .transitionStyle = ZoomTransitionStyle::smooth}),
+                          ZoomSegment::make({.id = Uuid::random(),
+                                             .startTime = 3,
+                                             .endTime = 4,
+                                             .focus = {0.5, 0.5},
+                                             .scale = 2,
+                                             .enabled = true,
+                                             .mode = ZoomMode::auto_,
+                                             .transitionStyle = ZoomTransitionStyle::smooth})};
   b.zoomTrack.segments = {a.zoomTrack.segments[1], a.zoomTrack.segments[0]};
   EXPECT_NE(a, b);  // order matters
   b.zoomTrack.segments = a.zoomTrack.segments;

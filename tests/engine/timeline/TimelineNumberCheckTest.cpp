@@ -26,15 +26,44 @@ TimelineModel timelineWithEveryNumber() {
       {uuidNumbered(9), clip.id, {{uuidNumbered(10), "screen", {2, 12}, "Take 1"}}, uuidNumbered(10), std::nullopt}};
   timeline.trimRange = ClipTimeRange{1, 9};
   timeline.speedTrack.regions = {{uuidNumbered(2), 1, 2, PlaybackSpeed::x2}};
-  timeline.zoomTrack.segments = {
-      ZoomSegment::make(uuidNumbered(3), 1, 3, {0.4, 0.6}, 2, true, ZoomMode::auto_, ZoomTransitionStyle::smooth)};
-  timeline.annotationTrack = AnnotationTrack::make(
-      {AnnotationRegion::make(uuidNumbered(4), 1, 2, AnnotationType::text, "Hi", std::nullopt, {0.1, 0.1}, {0.3, 0.2},
-                              AnnotationStyle::make("#FFFFFF", "#000000", "#FF0000", 24, AnnotationFontWeight::bold,
-                                                    AnnotationTextAlignment::center, 4, 2, 0.5),
-                              0, std::nullopt)});
-  timeline.extraAudioTrack = ExtraAudioTrack::make({ExtraAudioRegion::make(uuidNumbered(5), 0, 4, "music.m4a", 0.8)});
-  timeline.audioMix.setStyle(AudioTrackStyle::make(-3, false, 0.5, 1, NoiseReductionLevel::low),
+  timeline.zoomTrack.segments = {ZoomSegment::make({.id = uuidNumbered(3),
+                                                    .startTime = 1,
+                                                    .endTime = 3,
+                                                    .focus = {0.4, 0.6},
+                                                    .scale = 2,
+                                                    .enabled = true,
+                                                    .mode = ZoomMode::auto_,
+                                                    .transitionStyle = ZoomTransitionStyle::smooth})};
+  timeline.annotationTrack = AnnotationTrack::make({AnnotationRegion::make({
+      .id = uuidNumbered(4),
+      .startTime = 1,
+      .endTime = 2,
+      .type = AnnotationType::text,
+      .content = "Hi",
+      .imagePath = std::nullopt,
+      .position = {0.1, 0.1},
+      .size = {0.3, 0.2},
+      .style = AnnotationStyle::make({
+          .textColorHex = "#FFFFFF",
+          .fillColorHex = "#000000",
+          .strokeColorHex = "#FF0000",
+          .fontSize = 24,
+          .fontWeight = AnnotationFontWeight::bold,
+          .textAlignment = AnnotationTextAlignment::center,
+          .borderRadius = 4,
+          .strokeWidth = 2,
+          .shadowOpacity = 0.5,
+      }),
+      .zIndex = 0,
+      .figure = std::nullopt,
+  })});
+  timeline.extraAudioTrack = ExtraAudioTrack::make({ExtraAudioRegion::make(
+      {.id = uuidNumbered(5), .startTime = 0, .endTime = 4, .filePath = "music.m4a", .volume = 0.8})});
+  timeline.audioMix.setStyle(AudioTrackStyle::make({.gainDB = -3,
+                                                    .muted = false,
+                                                    .fadeInSeconds = 0.5,
+                                                    .fadeOutSeconds = 1,
+                                                    .noiseReductionLevel = NoiseReductionLevel::low}),
                              AudioTrackRole::microphone);
   return timeline;
 }

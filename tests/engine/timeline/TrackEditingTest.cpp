@@ -34,13 +34,20 @@ TEST(TrackEditingTest, UpdateBoundsOfBothTracksClampsTheSameWay) {
     SCOPED_TRACE(c.name);
     const Uuid id = Uuid::random();
 
-    ZoomTrack zoom = ZoomTrack::make({ZoomSegment::make(id, c.initialStart, c.initialEnd, Vec2{}, 2, true,
-                                                        ZoomMode::auto_, ZoomTransitionStyle::smooth)});
+    ZoomTrack zoom = ZoomTrack::make({ZoomSegment::make({.id = id,
+                                                         .startTime = c.initialStart,
+                                                         .endTime = c.initialEnd,
+                                                         .focus = Vec2{},
+                                                         .scale = 2,
+                                                         .enabled = true,
+                                                         .mode = ZoomMode::auto_,
+                                                         .transitionStyle = ZoomTransitionStyle::smooth})});
     zoom.updateBounds(id, c.start, c.end);
     EXPECT_EQ(zoom.segments[0].startTime, c.expectedStart);
     EXPECT_EQ(zoom.segments[0].endTime, c.expectedEnd);
 
-    SpeedTrack speed = SpeedTrack::make({SpeedRegion::make(id, c.initialStart, c.initialEnd, PlaybackSpeed::x2)});
+    SpeedTrack speed = SpeedTrack::make({SpeedRegion::make(
+        {.id = id, .startTime = c.initialStart, .endTime = c.initialEnd, .speed = PlaybackSpeed::x2})});
     speed.updateBounds(id, c.start, c.end);
     EXPECT_EQ(speed.regions[0].startTime, c.expectedStart);
     EXPECT_EQ(speed.regions[0].endTime, c.expectedEnd);

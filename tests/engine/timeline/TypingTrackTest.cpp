@@ -19,12 +19,36 @@ const TypingStyle kReadDefaults{.enabled = true,
                                 .maxVisibleChips = 10};
 
 TEST(TypingTrackTest, MakeClampsDurationsAndChipCount) {
-  EXPECT_EQ(TypingStyle::make(true, 0.01, 5, 0, 1, 0), (TypingStyle{true, 0.08, 3, 0.08, 0.7, 1}));
-  EXPECT_EQ(TypingStyle::make(false, 0.08, 0.1, 1.4, 0.08, 16), (TypingStyle{false, 0.08, 0.1, 1.4, 0.08, 16}));
-  EXPECT_EQ(TypingStyle::make(true, 1.2, 3, 2, 0.7, 40).maxVisibleChips, 16);
-  EXPECT_EQ(TypingStyle::make(true, 1.2, 3, 2, 0.7, 40).fadeDurationSeconds, 1.4);
-  EXPECT_EQ(TypingStyle::make(true, 1.2, 3, 2, 0.7, -3).maxVisibleChips, 1);
-  EXPECT_EQ(TypingStyle::make(true, 1.2, 3, 2, 0.7, -3).burstGapSeconds, 1.2);
+  EXPECT_EQ(TypingStyle::make({.enabled = true,
+                               .burstGapSeconds = 0.01,
+                               .holdDurationSeconds = 5,
+                               .fadeDurationSeconds = 0,
+                               .keyPopDurationSeconds = 1,
+                               .maxVisibleChips = 0}),
+            (TypingStyle{true, 0.08, 3, 0.08, 0.7, 1}));
+  EXPECT_EQ(TypingStyle::make({.enabled = false,
+                               .burstGapSeconds = 0.08,
+                               .holdDurationSeconds = 0.1,
+                               .fadeDurationSeconds = 1.4,
+                               .keyPopDurationSeconds = 0.08,
+                               .maxVisibleChips = 16}),
+            (TypingStyle{false, 0.08, 0.1, 1.4, 0.08, 16}));
+  const TypingStyle manyChips = TypingStyle::make({.enabled = true,
+                                                   .burstGapSeconds = 1.2,
+                                                   .holdDurationSeconds = 3,
+                                                   .fadeDurationSeconds = 2,
+                                                   .keyPopDurationSeconds = 0.7,
+                                                   .maxVisibleChips = 40});
+  EXPECT_EQ(manyChips.maxVisibleChips, 16);
+  EXPECT_EQ(manyChips.fadeDurationSeconds, 1.4);
+  const TypingStyle negativeChips = TypingStyle::make({.enabled = true,
+                                                       .burstGapSeconds = 1.2,
+                                                       .holdDurationSeconds = 3,
+                                                       .fadeDurationSeconds = 2,
+                                                       .keyPopDurationSeconds = 0.7,
+                                                       .maxVisibleChips = -3});
+  EXPECT_EQ(negativeChips.maxVisibleChips, 1);
+  EXPECT_EQ(negativeChips.burstGapSeconds, 1.2);
 }
 
 TEST(TypingTrackTest, ReadFillsMissingOrNullKeysAndClamps) {
@@ -67,7 +91,12 @@ TEST(TypingTrackTest, WrongTypesAndAMissingTrackStyleFail) {
 }
 
 TEST(TypingTrackTest, WritesAllSixKeysAndReadsBackEqual) {
-  const TypingStyle style = TypingStyle::make(false, 0.3, 1.5, 0.2, 0.5, 4);
+  const TypingStyle style = TypingStyle::make({.enabled = false,
+                                               .burstGapSeconds = 0.3,
+                                               .holdDurationSeconds = 1.5,
+                                               .fadeDurationSeconds = 0.2,
+                                               .keyPopDurationSeconds = 0.5,
+                                               .maxVisibleChips = 4});
   EXPECT_EQ(Json(style), parseJsonText(R"({"enabled": false, "burstGapSeconds": 0.3, "holdDurationSeconds": 1.5,
                                            "fadeDurationSeconds": 0.2, "keyPopDurationSeconds": 0.5,
                                            "maxVisibleChips": 4})"));

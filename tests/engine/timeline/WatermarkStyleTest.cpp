@@ -13,8 +13,17 @@ using testing::roundTrip;
 
 WatermarkStyle textMark(std::string_view text, std::optional<std::string_view> imagePath, double opacity,
                         double widthFraction, double marginFraction) {
-  return WatermarkStyle::make(true, WatermarkKind::text, text, imagePath, opacity, widthFraction, marginFraction,
-                              WatermarkAnchor::topLeft, false);
+  return WatermarkStyle::make({
+      .enabled = true,
+      .kind = WatermarkKind::text,
+      .text = text,
+      .imagePath = imagePath,
+      .opacity = opacity,
+      .widthFraction = widthFraction,
+      .marginFraction = marginFraction,
+      .anchor = WatermarkAnchor::topLeft,
+      .shadowEnabled = false,
+  });
 }
 
 TEST(WatermarkStyleTest, MakeClampsTheThreeFractions) {
@@ -67,8 +76,17 @@ TEST(WatermarkStyleTest, ImagePathIsWrittenOnlyWhenPresent) {
       "marginFraction": 0.035, "anchor": "bottomRight", "shadowEnabled": true})"));
   EXPECT_EQ(roundTrip(withoutImage), withoutImage);
 
-  WatermarkStyle withImage = WatermarkStyle::make(true, WatermarkKind::image, "", "/tmp/logo.png", 0.5, 0.3, 0.1,
-                                                  WatermarkAnchor::center, false);
+  WatermarkStyle withImage = WatermarkStyle::make({
+      .enabled = true,
+      .kind = WatermarkKind::image,
+      .text = "",
+      .imagePath = "/tmp/logo.png",
+      .opacity = 0.5,
+      .widthFraction = 0.3,
+      .marginFraction = 0.1,
+      .anchor = WatermarkAnchor::center,
+      .shadowEnabled = false,
+  });
   EXPECT_EQ(Json(withImage)["imagePath"], "/tmp/logo.png");
   EXPECT_EQ(roundTrip(WatermarkTrack{withImage}).style, withImage);
 }

@@ -17,7 +17,14 @@ using testing::roundTrip;
 const Uuid kId = *Uuid::parse("6F1C2B7E-0D3A-4C55-9E21-5A7B3C9D0E11");
 
 ZoomSegment segment(double start, double end, double scale) {
-  return ZoomSegment::make(kId, start, end, Vec2{2, -1}, scale, false, ZoomMode::manual, ZoomTransitionStyle::snappy);
+  return ZoomSegment::make({.id = kId,
+                            .startTime = start,
+                            .endTime = end,
+                            .focus = Vec2{2, -1},
+                            .scale = scale,
+                            .enabled = false,
+                            .mode = ZoomMode::manual,
+                            .transitionStyle = ZoomTransitionStyle::snappy});
 }
 
 TEST(ZoomSegmentTest, MakeKeepsTheEndAfterTheStartAndTheScaleAtLeastOne) {

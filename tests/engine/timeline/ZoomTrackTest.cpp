@@ -20,8 +20,14 @@ using testing::decodeJson;
 using testing::roundTrip;
 
 ZoomSegment segment(double start, double end) {
-  return ZoomSegment::make(Uuid::random(), start, end, Vec2{0.5, 0.5}, 2, true, ZoomMode::auto_,
-                           ZoomTransitionStyle::smooth);
+  return ZoomSegment::make({.id = Uuid::random(),
+                            .startTime = start,
+                            .endTime = end,
+                            .focus = Vec2{0.5, 0.5},
+                            .scale = 2,
+                            .enabled = true,
+                            .mode = ZoomMode::auto_,
+                            .transitionStyle = ZoomTransitionStyle::smooth});
 }
 
 std::vector<Uuid> ids(const ZoomTrack& track) {
