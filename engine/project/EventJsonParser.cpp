@@ -122,7 +122,14 @@ KeyEvent EventJsonParser::keyEvent() {
   return event;
 }
 
-CursorStateEvent EventJsonParser::cursorState() {
+CursorStateEvent EventJsonParser::cursorState() { return readCursorState(nullptr); }
+
+CursorStateEvent EventJsonParser::cursorState(bool& imageGiven) {
+  imageGiven = false;
+  return readCursorState(&imageGiven);
+}
+
+CursorStateEvent EventJsonParser::readCursorState(bool* imageGiven) {
   CursorStateEvent event;
   static constexpr std::array<std::string_view, 4> kKeys{"timestamp", "location", "visible", "appearance"};
   members(kKeys, 0b1111, [&](std::size_t field) {
@@ -130,19 +137,23 @@ CursorStateEvent EventJsonParser::cursorState() {
       case 0: event.timestamp = number(); break;
       case 1: event.location = point(); break;
       case 2: event.visible = boolean(); break;
-      default: event.appearance = appearance();
+      default: event.appearance = appearance(imageGiven);
     }
   });
   return event;
 }
 
-CursorAppearance EventJsonParser::appearance() {
+// Without `imageGiven`, "pngData" is required.
+CursorAppearance EventJsonParser::appearance(bool* imageGiven) {
   CursorAppearance value;
   static constexpr std::array<std::string_view, 4> kKeys{"identifier", "pngData", "hotSpot", "pixelSize"};
-  members(kKeys, 0b1111, [&](std::size_t field) {
+  members(kKeys, imageGiven == nullptr ? 0b1111 : 0b1101, [&](std::size_t field) {
     switch (field) {
       case 0: value.identifier = string(); break;
-      case 1: value.pngData = image(string()); break;
+      case 1:
+        value.pngData = image(string());
+        if (imageGiven != nullptr) *imageGiven = true;
+        break;
       case 2: value.hotSpot = point(); break;
       default: value.pixelSize = point();
     }

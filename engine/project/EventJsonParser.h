@@ -43,6 +43,9 @@ class EventJsonParser {
   MouseEvent mouseEvent();
   KeyEvent keyEvent();
   CursorStateEvent cursorState();
+  // The same where the appearance may leave out "pngData" (the journal names an image it holds
+  // already by its identifier alone): the image is then empty and `imageGiven` false.
+  CursorStateEvent cursorState(bool& imageGiven);
   void skipValue();
   // Only white space may follow.
   void end();
@@ -62,7 +65,8 @@ class EventJsonParser {
   std::string_view string();
   void escape();
   Vec2 point();
-  CursorAppearance appearance();
+  CursorStateEvent readCursorState(bool* imageGiven);
+  CursorAppearance appearance(bool* imageGiven);
   SharedBytes image(std::string_view base64);
   template <class E>
   E enumeration();

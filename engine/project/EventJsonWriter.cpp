@@ -112,15 +112,17 @@ void EventJsonWriter::appearance(const CursorAppearance& value, const JsonPathLi
   string(value.identifier);
   key("pixelSize");
   point(value.pixelSize, JsonPathLink{&path, "pixelSize"});
-  key("pngData");
-  // The Base64 alphabet needs no escaping.
-  out_.push_back('"');
-  if (cacheImages_) {
-    out_.append(base64Of(value.pngData));
-  } else {
-    appendBase64(out_, value.pngData.span());
+  if (images_ != ImageTexts::omitted) {
+    key("pngData");
+    // The Base64 alphabet needs no escaping.
+    out_.push_back('"');
+    if (images_ == ImageTexts::cached) {
+      out_.append(base64Of(value.pngData));
+    } else {
+      appendBase64(out_, value.pngData.span());
+    }
+    out_.push_back('"');
   }
-  out_.push_back('"');
   endObject();
 }
 

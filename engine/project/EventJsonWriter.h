@@ -33,12 +33,13 @@ class EventJsonWriter {
     oneLine,  // no white space at all
   };
   enum class ImageTexts {
-    cached,  // for whole documents, where a few images repeat thousands of times
-    direct,  // for single events: encodes every time and allocates nothing
+    cached,   // for whole documents, where a few images repeat thousands of times
+    direct,   // for single events: encodes every time and allocates nothing
+    omitted,  // no "pngData" at all: the journal's later mentions of an image it holds already
   };
 
   EventJsonWriter(std::string& out, Layout layout, ImageTexts images = ImageTexts::cached)
-      : out_(out), pretty_(layout == Layout::pretty), cacheImages_(images == ImageTexts::cached) {}
+      : out_(out), pretty_(layout == Layout::pretty), images_(images) {}
   EventJsonWriter(const EventJsonWriter&) = delete;
   EventJsonWriter& operator=(const EventJsonWriter&) = delete;
 
@@ -72,7 +73,7 @@ class EventJsonWriter {
 
   std::string& out_;
   bool pretty_;
-  bool cacheImages_;
+  ImageTexts images_;
   int depth_ = 0;
   bool empty_[kMaxDepth + 1] = {};
   // Base64 texts by image bytes, and the same texts by buffer so that shared buffers skip hashing.

@@ -21,16 +21,45 @@ std::string& scratchLine() {
   return line;
 }
 
+// The line encoded outside the lock. A cursor state names its image by identifier: only the
+// journal, under the lock, knows whether the image must come in full instead.
+void encodeOutsideLock(std::string& line, const MouseEvent& event) { appendJournalLine(line, event); }
+void encodeOutsideLock(std::string& line, const KeyEvent& event) { appendJournalLine(line, event); }
+void encodeOutsideLock(std::string& line, const CursorStateEvent& event) {
+  appendJournalLine(line, event, JournalImage::referenced);
+}
+
 }  // namespace
 
-// One recording's journal. `pending` and `failed` are guarded by the recorder's mutex; the file
-// belongs to the writer thread until it has been joined.
+// One recording's journal. `pending`, `images` and `failed` are guarded by the recorder's mutex;
+// the file belongs to the writer thread until it has been joined.
 struct InputEventRecorder::Journal {
   explicit Journal(const std::filesystem::path& path) : file(path) {}
 
+  // Adds the event's line: `line` as encoded outside the lock, or encoded here when that was
+  // skipped (empty).
+  template <class Event>
+  void add(const Event& event, std::string_view line) {
+    if (line.empty()) {
+      encodeOutsideLock(pending, event);
+    } else {
+      pending.append(line);
+    }
+  }
+  void add(const CursorStateEvent& event, std::string_view line) {
+    // Lines reach the file in the order they are added here, so the first line of an image is
+    // always the one that holds it.
+    if (images.needsWriting(event.appearance)) {
+      appendJournalLine(pending, event, JournalImage::included);
+    } else {
+      add<CursorStateEvent>(event, line);
+    }
+  }
+
   EventJournalFile file;
   std::string pending;  // lines kept since the writer last took them
-  bool failed = false;  // a write failed: the journal takes no more lines
+  JournalImages images;  // the images the lines in the file and in `pending` give
+  bool failed = false;   // a write failed: the journal takes no more lines
   std::jthread writer;
 };
 
@@ -117,19 +146,13 @@ void InputEventRecorder::record(const Event& event) {
   if (!EventTimeline::keeps(event)) return;
   std::string& line = scratchLine();
   line.clear();
-  if (journaling_.load(std::memory_order_relaxed)) appendJournalLine(line, event);
+  if (journaling_.load(std::memory_order_relaxed)) encodeOutsideLock(line, event);
 
   std::lock_guard lock(mutex_);
   if (!armed_) return;
   timeline_.append(event);
-  if (journal_ && !journal_->failed) {
-    if (line.empty()) {
-      // The journal started after the check above: encode here, once.
-      appendJournalLine(journal_->pending, event);
-    } else {
-      journal_->pending.append(line);
-    }
-  }
+  // With no line, the journal started after the check above: it encodes the line itself, once.
+  if (journal_ && !journal_->failed) journal_->add(event, line);
 }
 
 void InputEventRecorder::runJournal(const std::stop_token& stop, Journal& journal) {

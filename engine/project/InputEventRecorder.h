@@ -32,8 +32,9 @@ class InputEventRecorder {
 
   // Arms the recorder and empties its timeline; finishes the journal of an earlier start.
   void start();
-  // The same, and journals the events at `journalPath` (created, or emptied). Throws a
-  // `FileError` when the file cannot be created; the recorder is then unchanged.
+  // The same, and journals the events at `journalPath` (created owner-only; a journal already
+  // there is kept aside, see `EventJournalFile`). Throws a `FileError` when the file cannot be
+  // created; the recorder is then unchanged.
   void start(const std::filesystem::path& journalPath);
 
   // Disarms the recorder and returns a copy of its timeline, which it keeps until the next

@@ -62,13 +62,13 @@ void ProjectPackage::saveEdits(const EditsDocument& edits) const {
 }
 
 EventTimeline ProjectPackage::loadEvents() const {
-  const std::string bytes = readFile(eventsURL());
+  const MappedFile file(eventsURL());
   requireReadableSchema(manifest_.schemaVersion);
-  return decodeEvents(bytes);
+  return decodeEvents(file.bytes());
 }
 
 EditsDocument ProjectPackage::loadEdits() const {
-  const std::string bytes = readFile(editsURL());
+  const std::string bytes = readFile(editsURL(), kMaxDocumentBytes);
   requireReadableSchema(manifest_.schemaVersion);
   return decodeEdits(bytes);
 }
@@ -96,7 +96,16 @@ std::string ProjectPackage::readManifestData(const fs::path& rootURL) {
   // A missing manifest fails in the read, with the file system's error.
   const std::string label(kManifestFileName);
   refuseSpecialFile(inspectPackageEntry(rootURL, kManifestFileName, label), label);
-  return readFile(rootURL / kManifestFileName);
+  return readFile(rootURL / kManifestFileName, kMaxDocumentBytes);
+}
+
+EventTimeline ProjectPackage::readEvents(const fs::path& location) {
+  const MappedFile file(location);
+  return decodeEvents(file.bytes());
+}
+
+EditsDocument ProjectPackage::readEdits(const fs::path& location) {
+  return decodeEdits(readFile(location, kMaxDocumentBytes));
 }
 
 std::string ProjectPackage::encodeDocument(const ProjectManifest& manifest) { return writeJsonText(Json(manifest)); }

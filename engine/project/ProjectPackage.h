@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,10 @@ class ProjectPackage {
  public:
   static constexpr std::string_view kManifestFileName = "manifest.json";
   static constexpr std::string_view kBackupsFolderName = ".migration-backups";
+  // The manifest and the edits document are read whole; a larger one fails with the file
+  // system's "File too large" before it is read (real ones stay far below). The events document
+  // has no limit: it is read in place from the mapped file, without a copy.
+  static constexpr std::size_t kMaxDocumentBytes = std::size_t{64} << 20;
 
   ProjectPackage(std::filesystem::path rootURL, ProjectManifest manifest);
 
@@ -56,7 +61,8 @@ class ProjectPackage {
   void saveEvents(const EventTimeline& events) const;
   void saveEdits(const EditsDocument& edits) const;
 
-  // Read and decode the document; a manifest schema other than 1 or 2 is refused.
+  // Read and decode the document; a manifest schema other than 1 or 2 is refused. An edits
+  // document above `kMaxDocumentBytes` fails in the read.
   EventTimeline loadEvents() const;
   EditsDocument loadEdits() const;
 
@@ -84,7 +90,9 @@ class ProjectPackage {
   // character (NUL included), which no file of a package has.
   static void validateFileName(std::string_view value, std::string_view field);
   // Schema in `supportedSchemas`, then the screen, events and edits names, then the audio tracks
-  // (no kind or name twice) and the camera tracks (no name twice). Stops at the first failure.
+  // (no kind or name twice) and the camera tracks (no name twice), then the events and the edits
+  // names, which must differ from each other, from "manifest.json" and from every media name
+  // (duplicateDocumentFileName). Stops at the first failure.
   static void validateManifest(const ProjectManifest& manifest, std::initializer_list<std::int64_t> supportedSchemas);
   // The "schemaVersion" of raw manifest bytes without decoding the manifest: a JSON integer (2.0
   // included) or a string of an optional sign and ASCII digits ("2", "+2"), within 64 bits.
@@ -103,8 +111,10 @@ class ProjectPackage {
 
   // Leaves a schema 2 package alone and refuses any schema but 1 and 2 before changing anything.
   // A schema 1 package is backed up into ".migration-backups/v1-<yyyyMMdd-HHmmss>" (the old
-  // manifest bytes plus hard links to, or copies of, every file it names), then its events and
-  // edits documents are rewritten in the current form and its manifest last, at schema 2. Every
+  // manifest bytes plus hard links to, or copies of, every file it names; a ".migration-backups"
+  // that links outside the package is refused as not a regular file of it, like every such link),
+  // then its events and edits documents are rewritten in the current form and its manifest last,
+  // at schema 2. Every
   // document is read and re-encoded before the first write, so a document that does not read
   // fails the call with nothing changed; an interrupted call leaves the package at schema 1.
   static ProjectPackageMigrationResult migrateIfNeeded(
@@ -113,6 +123,9 @@ class ProjectPackage {
  private:
   // The bytes of "manifest.json", refusing a link that leads outside the folder.
   static std::string readManifestData(const std::filesystem::path& rootURL);
+  // Read and decode the document at `location` (the read's failures first).
+  static EventTimeline readEvents(const std::filesystem::path& location);
+  static EditsDocument readEdits(const std::filesystem::path& location);
 
   std::filesystem::path rootURL_;
   ProjectManifest manifest_;

@@ -46,14 +46,21 @@ const BackupSource* findSource(const std::vector<BackupSource>& sources, const s
   return nullptr;
 }
 
-// The document at `name` decoded and encoded again in the current form; nullopt when nothing is there.
-template <class Decode, class Encode>
-std::optional<std::string> reencoded(const std::vector<BackupSource>& sources, const std::string& name, Decode decode,
+// The document at `name` read and encoded again in the current form; nullopt when nothing is there.
+template <class Read, class Encode>
+std::optional<std::string> reencoded(const std::vector<BackupSource>& sources, const std::string& name, Read read,
                                      Encode encode) {
   const BackupSource* source = findSource(sources, name);
   if (source == nullptr) return std::nullopt;
   refuseSpecialFile(source->entry, name);
-  return encode(decode(readFile(source->entry.location)));
+  return encode(read(source->entry.location));
+}
+
+// Refuses a backups folder that is a link leading out of the package, before anything is made
+// or written through it.
+void refuseOutwardBackupsLink(const fs::path& root) {
+  const std::string name(ProjectPackage::kBackupsFolderName);
+  inspectPackageEntry(root, name, name);
 }
 
 fs::path createMigrationBackup(const fs::path& root, std::string_view manifestData,
@@ -106,14 +113,15 @@ ProjectPackageMigrationResult ProjectPackage::migrateIfNeeded(const fs::path& ro
   ProjectManifest manifest = decodeManifest(manifestData);
   validateManifest(manifest, {kLegacySchemaVersion});
   const std::vector<BackupSource> sources = backupSources(rootURL, manifest);
+  refuseOutwardBackupsLink(rootURL);
 
   // Everything is read and encoded before the first write, so a document that does not read
   // fails the upgrade with the package untouched.
   const std::optional<std::string> events = reencoded(
-      sources, manifest.eventsFileName, [](std::string_view bytes) { return decodeEvents(bytes); },
+      sources, manifest.eventsFileName, [](const fs::path& location) { return readEvents(location); },
       [](const EventTimeline& timeline) { return encodeDocument(timeline); });
   const std::optional<std::string> edits = reencoded(
-      sources, manifest.editsFileName, [](std::string_view bytes) { return decodeEdits(bytes); },
+      sources, manifest.editsFileName, [](const fs::path& location) { return readEdits(location); },
       [](const EditsDocument& document) { return encodeDocument(document); });
   manifest.schemaVersion = ProjectPackageValidationError::kCurrentSchemaVersion;
   const std::string upgradedManifest = encodeDocument(manifest);

@@ -64,6 +64,22 @@ std::optional<std::int64_t> exactInteger(const Json& value) {
   return std::nullopt;
 }
 
+// Refuses a document name (`field` "events" or "edits") that names the manifest, the screen
+// movie, an audio file or a camera movie.
+void requireOwnName(const ProjectManifest& manifest, const std::string& name, const std::string& field) {
+  using Error = ProjectPackageValidationError;
+  if (name == ProjectPackage::kManifestFileName) throw Error::duplicateDocumentFileName(field, "manifest", name);
+  if (name == manifest.screenFileName) throw Error::duplicateDocumentFileName(field, "screen", name);
+  for (const AudioTrackDescriptor& track : manifest.audioTracks) {
+    if (name == track.fileName) {
+      throw Error::duplicateDocumentFileName(field, std::string(rawValue(track.kind)) + " audio", name);
+    }
+  }
+  for (const CameraTrackDescriptor& track : manifest.cameraTracks) {
+    if (name == track.fileName) throw Error::duplicateDocumentFileName(field, "camera", name);
+  }
+}
+
 bool contains(std::initializer_list<std::int64_t> values, std::int64_t value) {
   for (const std::int64_t candidate : values) {
     if (candidate == value) return true;
@@ -106,6 +122,14 @@ void ProjectPackage::validateManifest(const ProjectManifest& manifest,
       throw ProjectPackageValidationError::duplicateCameraTrackFileName(track.fileName);
     }
   }
+
+  // The documents are written by replacement: one named like another file would overwrite it.
+  // Media files may share names, as they are only ever read.
+  requireOwnName(manifest, manifest.eventsFileName, "events");
+  if (manifest.editsFileName == manifest.eventsFileName) {
+    throw ProjectPackageValidationError::duplicateDocumentFileName("edits", "events", manifest.editsFileName);
+  }
+  requireOwnName(manifest, manifest.editsFileName, "edits");
 }
 
 std::int64_t ProjectPackage::schemaVersion(std::string_view manifestData) {

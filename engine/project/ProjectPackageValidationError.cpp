@@ -49,6 +49,15 @@ ProjectPackageValidationError ProjectPackageValidationError::duplicateCameraTrac
           std::move(fileName)};
 }
 
+ProjectPackageValidationError ProjectPackageValidationError::duplicateDocumentFileName(std::string field,
+                                                                                       std::string otherField,
+                                                                                       std::string fileName) {
+  const std::string message = "Duplicate " + field + " and " + otherField + " file name found in manifest: " + fileName;
+  ProjectPackageValidationError error(Case::duplicateDocumentFileName, message, std::move(fileName), std::move(field));
+  error.otherField_ = std::move(otherField);
+  return error;
+}
+
 ProjectPackageValidationError ProjectPackageValidationError::requiredFileMissing(std::string fileName) {
   return {Case::requiredFileMissing, "Required project file is missing: " + fileName, std::move(fileName)};
 }

@@ -15,6 +15,7 @@ enum class ProjectPackageValidationErrorCase {
   duplicateAudioTrackKind,
   duplicateAudioTrackFileName,
   duplicateCameraTrackFileName,
+  duplicateDocumentFileName,
   requiredFileMissing,
   expectedRegularFile,
   emptyFile,
@@ -41,6 +42,12 @@ class ProjectPackageValidationError : public CaseError<ProjectPackageValidationE
   static ProjectPackageValidationError duplicateAudioTrackFileName(std::string fileName);
   // "Duplicate camera track file name found in manifest: " + fileName.
   static ProjectPackageValidationError duplicateCameraTrackFileName(std::string fileName);
+  // "Duplicate " + field + " and " + otherField + " file name found in manifest: " + fileName, for
+  // the events or edits document ("events", "edits") named like another file of the package
+  // ("manifest", "screen", "events", "microphone audio", "camera", ...), which saving it would
+  // overwrite.
+  static ProjectPackageValidationError duplicateDocumentFileName(std::string field, std::string otherField,
+                                                                 std::string fileName);
   // "Required project file is missing: " + fileName.
   static ProjectPackageValidationError requiredFileMissing(std::string fileName);
   // "Project path is not a regular file: " + fileName.
@@ -51,8 +58,11 @@ class ProjectPackageValidationError : public CaseError<ProjectPackageValidationE
   // unsupportedSchemaVersion: the versions found and expected; 0 for every other case.
   std::int64_t foundVersion() const noexcept { return found_; }
   std::int64_t expectedVersion() const noexcept { return expected_; }
-  // invalidFileName: the field ("screen", "microphone audio", ...); empty for every other case.
+  // invalidFileName and duplicateDocumentFileName: the field ("screen", "microphone audio", ...);
+  // empty for every other case.
   const std::string& field() const noexcept { return field_; }
+  // duplicateDocumentFileName: the field of the other file; empty for every other case.
+  const std::string& otherField() const noexcept { return otherField_; }
   // The text payload: the manifest text, the file name value, the audio kind or the file name;
   // empty for unsupportedSchemaVersion.
   const std::string& detail() const noexcept { return detail_; }
@@ -66,7 +76,7 @@ class ProjectPackageValidationError : public CaseError<ProjectPackageValidationE
 
   friend bool operator==(const ProjectPackageValidationError& a, const ProjectPackageValidationError& b) noexcept {
     return a.errorCase() == b.errorCase() && a.found_ == b.found_ && a.expected_ == b.expected_ &&
-           a.field_ == b.field_ && a.detail_ == b.detail_;
+           a.field_ == b.field_ && a.otherField_ == b.otherField_ && a.detail_ == b.detail_;
   }
 
  private:
@@ -77,6 +87,7 @@ class ProjectPackageValidationError : public CaseError<ProjectPackageValidationE
   std::int64_t found_;
   std::int64_t expected_;
   std::string field_;
+  std::string otherField_;
   std::string detail_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,10 +29,40 @@ void writeAllBytes(int fd, std::string_view bytes, const std::filesystem::path& 
 // file is removed and a `FileError` is thrown.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// The same with the bytes of the regular file `source`, copied a piece at a time, so a copy of a
+// large file never holds it in memory.
+void copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& path);
+
+// Reads of whole files take regular files only: a pipe or a device could hold the read for ever
+// or never end, so anything else fails (without waiting) with a `FileError`. So does a file of
+// more than `maxBytes`, with the system's "File too large", before any of it is read.
+inline constexpr std::size_t kNoFileSizeLimit = static_cast<std::size_t>(-1);
+
 // The whole file; nullopt when it does not exist. Any other failure throws a `FileError`.
-std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
+std::optional<std::string> readFileIfExists(const std::filesystem::path& path,
+                                            std::size_t maxBytes = kNoFileSizeLimit);
 
 // The whole file; throws a `FileError` when it cannot be read.
-std::string readFile(const std::filesystem::path& path);
+std::string readFile(const std::filesystem::path& path, std::size_t maxBytes = kNoFileSizeLimit);
+
+// A regular file mapped read-only into memory, for documents too large to copy: the system reads
+// the pages in as they are used and may drop them again, so the bytes take no memory of their
+// own. They stay valid while the object lives unless someone shortens the file meanwhile, which
+// writers here never do: they replace files whole.
+class MappedFile {
+ public:
+  // Throws a `FileError` when the file cannot be opened or mapped, also when it is missing or is
+  // not a regular file.
+  explicit MappedFile(const std::filesystem::path& path);
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  ~MappedFile();
+
+  std::string_view bytes() const noexcept { return {data_, size_}; }
+
+ private:
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+};
 
 }  // namespace zividadaz

@@ -23,11 +23,13 @@ const char* jsonTypeName(const Json& value) {
 }  // namespace
 
 Json parseJsonText(std::string_view text) {
-  Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (value.is_discarded()) {
-    throw JsonDecodeError(JsonDecodeErrorCase::dataCorrupted, "The given data was not valid JSON.", "");
+  // The parser ends its input at a NUL byte outside a string although it is given the length, so
+  // "{}\0garbage" would read as "{}" and a damaged file as a whole one. No JSON text holds a NUL.
+  if (text.find('\0') == std::string_view::npos) {
+    Json value = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (!value.is_discarded()) return value;
   }
-  return value;
+  throw JsonDecodeError(JsonDecodeErrorCase::dataCorrupted, "The given data was not valid JSON.", "");
 }
 
 JsonNode JsonNode::child(std::string_view key) const& {

@@ -19,7 +19,8 @@ namespace zividadaz {
 
 using Json = nlohmann::json;
 
-// Parses JSON text; text that is not JSON fails with a data-corrupted `JsonDecodeError`.
+// Parses JSON text; text that is not JSON (also text holding a NUL byte anywhere) fails with a
+// data-corrupted `JsonDecodeError`.
 Json parseJsonText(std::string_view text);
 
 class JsonNode;

@@ -21,8 +21,17 @@ std::exception_ptr JsonStoreFile::readWith(const Decoder& current, const Decoder
   // Not found covers a plain file standing where a folder of the path should be; anything else
   // that stops the read is thrown by the read itself.
   std::error_code statusError;
-  if (fs::status(path_, statusError).type() == fs::file_type::not_found) return nullptr;
-  const std::optional<std::string> data = readFileIfExists(path_);
+  const fs::file_status status = fs::status(path_, statusError);
+  if (status.type() == fs::file_type::not_found) return nullptr;
+  if (status.type() == fs::file_type::regular) {
+    const std::uintmax_t size = fs::file_size(path_, statusError);
+    if (!statusError && size > kMaxFileBytes) {
+      const std::string error = "The file holds more than " + std::to_string(kMaxFileBytes) + " bytes.";
+      logUnreadable(error, error, size);
+      return quarantineCorruptStore(std::nullopt);
+    }
+  }
+  const std::optional<std::string> data = readFileIfExists(path_, kMaxFileBytes);
   if (!data || data->empty()) return nullptr;
 
   // Text that is not JSON fails both forms with the same error.
@@ -44,12 +53,16 @@ std::exception_ptr JsonStoreFile::readWith(const Decoder& current, const Decoder
       legacyError = error.what();
     }
   }
+  logUnreadable(currentError, legacyError, data->size());
+  return quarantineCorruptStore(*data);
+}
 
+void JsonStoreFile::logUnreadable(std::string_view currentError, std::string_view legacyError,
+                                  std::uintmax_t byteCount) const {
   const std::string storePath = path_.string();
   log_.log("readDocument.decodeCurrentSchema", currentError,
-           {{"byteCount", std::to_string(data->size())}, {"storePath", storePath}});
+           {{"byteCount", std::to_string(byteCount)}, {"storePath", storePath}});
   log_.log("readDocument.decodeLegacySchema", legacyError, {{"storePath", storePath}});
-  return quarantineCorruptStore(*data);
 }
 
 void JsonStoreFile::write(const Json& json, const std::exception_ptr& unsavedCorruptFile) const {
@@ -64,12 +77,16 @@ void JsonStoreFile::write(const Json& json, const std::exception_ptr& unsavedCor
   writeFileAtomically(path_, writeJsonText(json));
 }
 
-std::exception_ptr JsonStoreFile::quarantineCorruptStore(std::string_view data) const {
+std::exception_ptr JsonStoreFile::quarantineCorruptStore(std::optional<std::string_view> data) const {
   fs::path destination = path_;
   destination.replace_extension();
   destination += ".corrupt-" + formatFileTimestamp(now_()) + ".json";
   try {
-    writeFileAtomically(destination, data);
+    if (data) {
+      writeFileAtomically(destination, *data);
+    } else {
+      copyFileAtomically(path_, destination);
+    }
     return nullptr;
   } catch (const std::exception& error) {
     log_.log("quarantineCorruptStore", error, {{"destinationPath", destination.string()}});

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/support/Base64.h"
 #include "engine/support/Files.h"
 #include "tests/support/JsonDecoding.h"
 #include "tests/support/EventFixtures.h"
@@ -14,6 +20,16 @@ namespace zividadaz {
 namespace {
 
 using testing::sampleTimeline;
+
+// The files in the folder of `path` other than `path` itself, by name.
+std::vector<std::filesystem::path> filesBeside(const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+    if (entry.path() != path) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
 
 // The journal text of a timeline's events: cursor states, then key events, then mouse events.
 std::string journalOf(const EventTimeline& timeline) {
@@ -76,18 +92,72 @@ TEST(EventJournalTest, ABrokenCompleteLineFailsNamingIt) {
   }
 }
 
-TEST(EventJournalTest, FileIsEmptiedOnCreationAndAppendedTo) {
+TEST(EventJournalTest, LaterMentionsOfAnImageReadBackWithTheImage) {
+  // The first line of each look holds its image; later lines name it by its identifier alone.
+  const std::string arrowImage = encodeBase64(testing::imageBytes("arrow image").span());
+  const std::string beamImage = encodeBase64(testing::imageBytes("beam image").span());
+  const std::string redrawnArrow = encodeBase64(testing::imageBytes("arrow image, redrawn").span());
+  const auto state = [](double time, const std::string& identifier, const std::string& image) {
+    const std::string png = image.empty() ? "" : R"(,"pngData":")" + image + "\"";
+    return R"({"cursorState":{"appearance":{"hotSpot":{"x":4,"y":28},"identifier":")" + identifier +
+           R"(","pixelSize":{"x":32,"y":32})" + png + R"(},"location":{"x":0.5,"y":0.5},"timestamp":)" +
+           std::to_string(time) + R"(,"visible":true}})" + "\n";
+  };
+  const std::string text = state(1, "arrow", arrowImage) + state(2, "arrow", "") + state(3, "beam", beamImage) +
+                           state(4, "arrow", "") + state(5, "arrow", redrawnArrow) + state(6, "arrow", "") +
+                           state(7, "beam", "");
+  const auto arrow = testing::cursorAppearance("arrow", "arrow image");
+  const auto beam = testing::cursorAppearance("beam", "beam image");
+  const auto redrawn = testing::cursorAppearance("arrow", "arrow image, redrawn");
+  const EventTimeline expected = EventTimeline::make(
+      {}, {},
+      {testing::cursorState(1, arrow), testing::cursorState(2, arrow), testing::cursorState(3, beam),
+       testing::cursorState(4, arrow), testing::cursorState(5, redrawn), testing::cursorState(6, redrawn),
+       testing::cursorState(7, beam)});
+  EXPECT_EQ(parseEventJournal(text), expected);
+
+  // A line naming an image that no earlier line holds fails like a line without its image.
+  const std::string orphan = state(1, "arrow", arrowImage) + state(2, "beam", "") + state(3, "arrow", "");
+  const auto failure = testing::readFailure([&] { parseEventJournal(orphan); });
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->errorCase(), JsonDecodeErrorCase::keyNotFound);
+  EXPECT_EQ(failure->path(), "line 2.cursorState.appearance.pngData");
+}
+
+TEST(EventJournalTest, AnEarlierJournalIsKeptAsideAndTheNewOneIsPrivate) {
   testing::TemporaryFolder folder;
   const auto path = folder / "events.journal";
   writeFileAtomically(path, "left over from an earlier recording\n");
+  ::testing::internal::CaptureStderr();
   EventJournalFile file(path);
+  const std::string log = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(readFile(path), "");
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+  // The old journal sits beside the new one under a dated name, and the log says where.
+  const auto kept = filesBeside(path);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(std::regex_match(kept[0].filename().string(), std::regex(R"(events\.previous-\d{8}-\d{6}\.journal)")))
+      << kept[0];
+  EXPECT_EQ(readFile(kept[0]), "left over from an earlier recording\n");
+  EXPECT_TRUE(log.starts_with("[ZividadazKit.EventJournalFile] ")) << log;
+  EXPECT_NE(log.find(kept[0].string()), std::string::npos) << log;
+
   file.append("one\n");
   file.append("two\n");
   EXPECT_EQ(readFile(path), "one\ntwo\n");
   file.close();
   EXPECT_THROW(file.append("three\n"), FileError);
   EXPECT_EQ(readFile(path), "one\ntwo\n");
+
+  // Again within the same second: each earlier journal keeps a name of its own.
+  { EventJournalFile again(path); }
+  EXPECT_EQ(filesBeside(path).size(), 2u);
+  // An empty journal holds nothing to keep.
+  { EventJournalFile again(path); }
+  EXPECT_EQ(filesBeside(path).size(), 2u);
 }
 
 TEST(EventJournalTest, MissingFoldersAndFilesFailAsFileErrors) {

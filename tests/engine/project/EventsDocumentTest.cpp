@@ -6,6 +6,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/project/EventJsonParser.h"
 #include "tests/support/EventFixtures.h"
@@ -163,6 +164,40 @@ TEST(EventsDocumentTest, ReportsExactlyTheTreeReadersErrorsAndReadsWhatOnlyItAcc
   for (const char* document : documents) {
     SCOPED_TRACE(document);
     EXPECT_EQ(documentReading(document), treeReading(document));
+  }
+}
+
+TEST(EventsDocumentTest, ARepeatedListCountsOnlyWithItsLastValue) {
+  // The direct reader has taken the first list's events when it meets the key again; none of
+  // them may survive into the tree reader's result.
+  const char* const documents[] = {
+      R"({"mouseEvents": [{"timestamp": 1, "location": {"x": 0, "y": 0}, "kind": "moved"}],
+          "mouseEvents": [{"timestamp": 2, "location": {"x": 0, "y": 0}, "kind": "moved"}]})",
+      R"({"mouseEvents": [{"timestamp": 1, "location": {"x": 0, "y": 0}, "kind": "moved"}],
+          "keyEvents": [], "mouseEvents": [{"timestamp": 2, "location": {"x": 0, "y": 0}, "kind": "moved"}]})",
+      R"({"mouseEvents": [{"timestamp": 1, "location": {"x": 0, "y": 0}, "kind": "moved"}], "mouseEvents": null})",
+  };
+  const std::vector<MouseEvent> expected[] = {{mouseMove(2, 0, 0)}, {mouseMove(2, 0, 0)}, {}};
+  for (std::size_t i = 0; i < std::size(documents); ++i) {
+    SCOPED_TRACE(documents[i]);
+    EXPECT_EQ(directReading(documents[i]), std::nullopt);
+    EXPECT_EQ(decodeEventsDocument(documents[i]).mouseEvents, expected[i]);
+    EXPECT_EQ(documentReading(documents[i]), treeReading(documents[i]));
+  }
+}
+
+TEST(EventsDocumentTest, ANulByteAnywhereIsDamage) {
+  using namespace std::string_literals;
+  const std::string valid = encodeEventsDocument(sampleTimeline());
+  const std::string documents[] = {"{}\0"s, "{}\0garbage"s, "\0{}"s, valid + "\0"s, valid + "\n\0\0\0"s,
+                                   valid.substr(0, valid.size() / 2) + "\0"s + valid.substr(valid.size() / 2)};
+  for (const std::string& document : documents) {
+    SCOPED_TRACE(::testing::PrintToString(document.substr(0, 40)));
+    EXPECT_EQ(directReading(document), std::nullopt);
+    const Outcome outcome = documentReading(document);
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_EQ(outcome.error->first, JsonDecodeErrorCase::dataCorrupted);
+    EXPECT_EQ(outcome, treeReading(document));
   }
 }
 

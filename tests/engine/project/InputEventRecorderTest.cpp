@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/project/EventJournal.h"
+#include "engine/support/Base64.h"
 #include "engine/support/Files.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/TemporaryFolder.h"
@@ -161,6 +162,38 @@ TEST(InputEventRecorderTest, JournalReachesTheFileWithinAboutASecondWhileRecordi
   EXPECT_EQ(journaled.keyEvents.size(), 1u);
   EXPECT_EQ(journaled.cursorStates.size(), 1u);
   EXPECT_EQ(recorder.stop(), journaled);
+}
+
+TEST(InputEventRecorderTest, JournalHoldsEachCursorImageOnce) {
+  testing::TemporaryFolder folder;
+  const auto path = folder / "events.journal";
+  const CursorAppearance arrow = cursorAppearance("arrow", std::string(3000, 'a'));
+  const CursorAppearance beam = cursorAppearance("beam", std::string(3000, 'b'));
+  // The same look again in a buffer of its own, and a new image under a known identifier.
+  const CursorAppearance arrowCopy = cursorAppearance("arrow", std::string(3000, 'a'));
+  const CursorAppearance redrawn = cursorAppearance("arrow", std::string(3000, 'c'));
+  InputEventRecorder recorder;
+  recorder.start(path);
+  for (int i = 0; i < 300; ++i) {
+    const CursorAppearance& look = i < 100 ? (i % 3 == 0 ? beam : i % 3 == 1 ? arrow : arrowCopy) : redrawn;
+    recorder.recordCursorState(i, {0.5, 0.5}, true, look);
+    recorder.recordMove(i, {0.5, 0.5});
+  }
+  const EventTimeline stopped = recorder.stop();
+
+  const std::string text = readFile(path);
+  const auto occurrences = [&text](const CursorAppearance& look) {
+    const std::string image = encodeBase64(look.pngData.span());
+    std::size_t count = 0;
+    for (std::size_t at = text.find(image); at != std::string::npos; at = text.find(image, at + 1)) ++count;
+    return count;
+  };
+  EXPECT_EQ(occurrences(arrow), 1u);
+  EXPECT_EQ(occurrences(beam), 1u);
+  EXPECT_EQ(occurrences(redrawn), 1u);
+  EXPECT_LT(text.size(), 600u * 200u);
+  EXPECT_EQ(readEventJournal(path), stopped);
+  EXPECT_EQ(stopped.cursorStates.size(), 300u);
 }
 
 TEST(InputEventRecorderTest, EachJournaledStartBeginsAnEmptyJournal) {

@@ -190,6 +190,30 @@ TEST(ProjectPackageMigrationTest, RefusesFilesLinkedFromOutsideThePackage) {
   }
 }
 
+TEST(ProjectPackageMigrationTest, RefusesABackupFolderLinkedFromOutsideThePackage) {
+  TemporaryFolder outside;
+  for (const fs::path& target : {fs::path("../elsewhere"), outside.path()}) {
+    SCOPED_TRACE(target);
+    TemporaryFolder folder;
+    const fs::path root = folder / "demo";
+    writePackage(root, 1);
+    fs::create_directory(folder / "elsewhere");
+    fs::create_directory_symlink(target, root / ".migration-backups");
+    const auto before = folderSnapshot(folder.path());
+    EXPECT_EQ(failureOf([&] { ProjectPackage::migrateIfNeeded(root, clockAt(localMarchFirst())); }),
+              "Project path is not a regular file: .migration-backups");
+    EXPECT_EQ(folderSnapshot(folder.path()), before);
+    EXPECT_TRUE(fs::is_empty(outside.path()));
+  }
+  // A link that stays inside the package is followed, as for every other entry.
+  TemporaryFolder folder;
+  writePackage(folder.path(), 1);
+  fs::create_directory(folder / "kept");
+  fs::create_directory_symlink("kept", folder / ".migration-backups");
+  ProjectPackage::migrateIfNeeded(folder.path(), clockAt(localMarchFirst()));
+  EXPECT_TRUE(fs::is_directory(folder / "kept/v1-20260301-101530"));
+}
+
 TEST(ProjectPackageMigrationTest, RefusesDocumentsThatAreNoFilesWithoutReadingThem) {
   const std::pair<const char*, const char*> rows[] = {
       // A read of a pipe would wait for a writer forever.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -150,6 +154,56 @@ TEST(ProjectPackageTest, ManifestValidationNamesTheFailingField) {
   shared.schemaVersion = 1;
   EXPECT_NO_THROW(ProjectPackage::validateManifest(shared, {1}));
   EXPECT_THROW(ProjectPackage::validateManifest(shared, {2}), ProjectPackageValidationError);
+}
+
+TEST(ProjectPackageTest, DocumentsHaveNamesOfTheirOwn) {
+  // A document that shares its name with another file of the package would be written over it.
+  struct Row {
+    void (*change)(ProjectManifest&);
+    const char* message;
+  };
+  using Kind = AudioTrackDescriptor::Kind;
+  const Row rows[] = {
+      {[](ProjectManifest& m) { m.eventsFileName = "screen.mov"; },
+       "Duplicate events and screen file name found in manifest: screen.mov"},
+      {[](ProjectManifest& m) { m.editsFileName = "screen.mov"; },
+       "Duplicate edits and screen file name found in manifest: screen.mov"},
+      {[](ProjectManifest& m) { m.editsFileName = m.eventsFileName; },
+       "Duplicate edits and events file name found in manifest: events.json"},
+      {[](ProjectManifest& m) { m.eventsFileName = "manifest.json"; },
+       "Duplicate events and manifest file name found in manifest: manifest.json"},
+      {[](ProjectManifest& m) { m.editsFileName = "manifest.json"; },
+       "Duplicate edits and manifest file name found in manifest: manifest.json"},
+      {[](ProjectManifest& m) {
+         m.audioTracks = {{Kind::system, "system.m4a"}, {Kind::microphone, "edits.json"}};
+       },
+       "Duplicate edits and microphone audio file name found in manifest: edits.json"},
+      {[](ProjectManifest& m) {
+         m.cameraTracks = {{"camera.mov", 0, 0}, {"events.json", 0, 0}};
+       },
+       "Duplicate events and camera file name found in manifest: events.json"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.message);
+    ProjectManifest manifest = currentManifest();
+    row.change(manifest);
+    const auto error = validationFailure([&] { ProjectPackage::validateManifest(manifest, {1, 2}); });
+    if (error) {
+      EXPECT_STREQ(error->what(), row.message);
+      EXPECT_EQ(error->appErrorCode(), AppErrorCode::editorProjectInvalid);
+    }
+  }
+
+  // Refused on load before anything else, so the edits are never saved over the movie.
+  TemporaryFolder folder;
+  writePackage(folder.path(), 2);
+  std::string manifest = testing::packageManifestText(2);
+  manifest.replace(manifest.find("\"edits.json\""), 12, "\"screen.mov\"");
+  writeText(folder / "manifest.json", manifest);
+  const auto before = folderSnapshot(folder.path());
+  EXPECT_EQ(failureOf([&] { ProjectPackage::load(folder.path()); }),
+            "Duplicate edits and screen file name found in manifest: screen.mov");
+  EXPECT_EQ(folderSnapshot(folder.path()), before);
 }
 
 TEST(ProjectPackageTest, ReadsTheSchemaVersionFromRawBytes) {
@@ -385,6 +439,80 @@ TEST(ProjectPackageTest, DocumentLoadsReportReadDecodeAndSchemaFailures) {
             "Unsupported project schema version 7. Expected 2.");
   manifest.eventsFileName = "absent.json";
   EXPECT_THROW(ProjectPackage(folder.path(), manifest).loadEvents(), FileError);  // read before the schema test
+}
+
+constexpr off_t kMiB = off_t{1} << 20;
+
+// Makes `path` a file of `size` zero bytes that takes no room on the disk.
+void makeSparseFile(const fs::path& path, off_t size) {
+  fs::remove(path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::ftruncate(fd, size), 0);
+  ::close(fd);
+}
+
+// The peak memory of this process so far, in bytes.
+long long peakMemoryBytes() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+// What `run` throws as a file error, or "none".
+template <class Run>
+std::string fileErrorOf(Run&& run) {
+  try {
+    run();
+  } catch (const FileError& error) {
+    return error.what();
+  } catch (const std::exception& error) {
+    return std::string("other: ") + error.what();
+  }
+  return "none";
+}
+
+TEST(ProjectPackageTest, OversizedManifestsAndEditsAreRefusedBeforeTheyAreRead) {
+  TemporaryFolder folder;
+  writePackage(folder.path(), 2);
+  const ProjectPackage package = ProjectPackage::load(folder.path());
+
+  makeSparseFile(folder / "manifest.json", 64 * kMiB + 1);
+  const std::string manifestError = fileErrorOf([&] { ProjectPackage::load(folder.path()); });
+  EXPECT_NE(manifestError.find((folder / "manifest.json").string()), std::string::npos) << manifestError;
+  EXPECT_NE(manifestError.find("File too large"), std::string::npos) << manifestError;
+
+  makeSparseFile(folder / "edits.json", 64 * kMiB + 1);
+  const std::string editsError = fileErrorOf([&] { package.loadEdits(); });
+  EXPECT_NE(editsError.find((folder / "edits.json").string()), std::string::npos) << editsError;
+  EXPECT_NE(editsError.find("File too large"), std::string::npos) << editsError;
+
+  // The upgrade reads the edits the same way, before it changes anything.
+  TemporaryFolder legacy;
+  writePackage(legacy.path(), 1);
+  makeSparseFile(legacy / "edits.json", 64 * kMiB + 1);
+  EXPECT_EQ(failureOf([&] { ProjectPackage::migrateIfNeeded(legacy.path()); }), "file error");
+  EXPECT_FALSE(fs::exists(legacy / ".migration-backups"));
+  EXPECT_EQ(readFile(legacy / "manifest.json"), testing::packageManifestText(1));
+}
+
+TEST(ProjectPackageTest, LargeEventsAreReadWithoutAWholeCopyInMemory) {
+  TemporaryFolder folder;
+  writePackage(folder.path(), 2);
+  const ProjectPackage package = ProjectPackage::load(folder.path());
+  makeSparseFile(folder / "events.json", 2048 * kMiB);
+  const long long peakBefore = peakMemoryBytes();
+  EXPECT_EQ(failureOf([&] { package.loadEvents(); }), "decode error dataCorrupted at ");
+  EXPECT_LT(peakMemoryBytes() - peakBefore, 256 * kMiB);
+
+  // The upgrade reads them the same way, and refuses them before it changes anything.
+  TemporaryFolder legacy;
+  writePackage(legacy.path(), 1);
+  makeSparseFile(legacy / "events.json", 2048 * kMiB);
+  EXPECT_EQ(failureOf([&] { ProjectPackage::migrateIfNeeded(legacy.path()); }), "decode error dataCorrupted at ");
+  EXPECT_LT(peakMemoryBytes() - peakBefore, 256 * kMiB);
+  EXPECT_FALSE(fs::exists(legacy / ".migration-backups"));
+  EXPECT_EQ(readFile(legacy / "manifest.json"), testing::packageManifestText(1));
 }
 
 TEST(ProjectPackageTest, CreatesTheFolderOnlyWhenNothingIsThere) {

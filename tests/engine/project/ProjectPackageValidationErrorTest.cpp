@@ -23,6 +23,8 @@ TEST(ProjectPackageValidationErrorTest, MessagesAreBuiltFromThePayload) {
       {E::duplicateAudioTrackKind("microphone"), "Duplicate audio track kind found in manifest: microphone"},
       {E::duplicateAudioTrackFileName("a.m4a"), "Duplicate audio track file name found in manifest: a.m4a"},
       {E::duplicateCameraTrackFileName("camera.mov"), "Duplicate camera track file name found in manifest: camera.mov"},
+      {E::duplicateDocumentFileName("edits", "microphone audio", "a.m4a"),
+       "Duplicate edits and microphone audio file name found in manifest: a.m4a"},
       {E::requiredFileMissing("screen.mov"), "Required project file is missing: screen.mov"},
       {E::expectedRegularFile("edits.json"), "Project path is not a regular file: edits.json"},
       {E::emptyFile("edits.json"), "Project file is empty: edits.json"},
@@ -38,6 +40,8 @@ TEST(ProjectPackageValidationErrorTest, EqualWhenCaseAndPayloadAreEqual) {
   EXPECT_NE(E::unsupportedSchemaVersion(5), E::unsupportedSchemaVersion(1));
   EXPECT_EQ(E::invalidFileName("events", "a/b"), E::invalidFileName("events", "a/b"));
   EXPECT_NE(E::invalidFileName("events", "a/b"), E::invalidFileName("edits", "a/b"));
+  EXPECT_NE(E::duplicateDocumentFileName("edits", "screen", "x"), E::duplicateDocumentFileName("edits", "camera", "x"));
+  EXPECT_EQ(E::duplicateDocumentFileName("edits", "camera", "x").otherField(), "camera");
   // Same text payload, different case.
   EXPECT_NE(E::emptyFile("x"), E::requiredFileMissing("x"));
   EXPECT_EQ(E::unsupportedSchemaVersion(5).foundVersion(), 5);

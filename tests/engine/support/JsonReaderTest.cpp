@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 namespace zividadaz {
 
@@ -104,8 +105,12 @@ TEST(JsonReaderTest, OptionalsAndUuids) {
 }
 
 TEST(JsonReaderTest, TextThatIsNotJsonIsDataCorrupted) {
-  for (const char* text : {"", "{", "nul", "{\"a\": 1,}", "\xff"}) {
-    SCOPED_TRACE(text);
+  using namespace std::string_literals;
+  // A NUL byte anywhere is damage, although the parser alone would stop at one outside a string
+  // and take what came before it as the whole text.
+  for (const std::string& text : {""s, "{"s, "nul"s, "{\"a\": 1,}"s, "\xff"s, "{}\0garbage"s, "{}\0"s, "\0{}"s,
+                                  "{\"a\": 1}\n\0\0\0\0"s, "[1,\0 2]"s}) {
+    SCOPED_TRACE(::testing::PrintToString(text));
     try {
       parseJsonText(text);
       ADD_FAILURE() << "parsed";
