@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/design/PremultipliedPixel.h"
+
 namespace zividadaz::app {
 namespace {
 
@@ -21,28 +23,21 @@ double shadowSigma(const ChromeStyle& style) {
   return std::max(0.0, finiteOr(style.shadowRadius, 0)) / 2;
 }
 
-// Multiplies the four 8-bit channels of a premultiplied pixel by `factor` / 255, rounded.
-inline QRgb scaled(QRgb pixel, unsigned factor) {
-  std::uint32_t redBlue = (pixel & 0xff00ff) * factor;
-  redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-  std::uint32_t alphaGreen = ((pixel >> 8) & 0xff00ff) * factor;
-  alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-  return alphaGreen | redBlue;
-}
-
-// Premultiplied source over premultiplied destination.
-inline QRgb over(QRgb source, QRgb destination) {
-  return source + scaled(destination, 255 - qAlpha(source));
-}
-
 // The diagonal fill at 256 positions, interpolated between the premultiplied stops: a stop that
 // is nearly transparent lends the blend little of its colour (no dark or tinted fringes).
-std::array<QRgb, 256> gradientTable(const QColor& first, const QColor& second) {
+std::array<QRgb, 256> gradientTable(const QColor& first, const QColor& middle, const QColor& second) {
   std::array<QRgb, 256> table{};
   const QRgb a = qPremultiply(first.rgba());
   const QRgb b = qPremultiply(second.rgba());
+  if (!middle.isValid()) {
+    for (unsigned i = 0; i < 256; ++i) table[i] = scaledPixel(a, 255 - i) + scaledPixel(b, i);
+    return table;
+  }
+  const QRgb m = qPremultiply(middle.rgba());
   for (unsigned i = 0; i < 256; ++i) {
-    table[i] = scaled(a, 255 - i) + scaled(b, i);
+    // Each half of the table spans one pair of stops; 2 * i or 2 * i - 255 is the weight of the later stop.
+    table[i] = i < 128 ? scaledPixel(a, 255 - 2 * i) + scaledPixel(m, 2 * i)
+                       : scaledPixel(m, 510 - 2 * i) + scaledPixel(b, 2 * i - 255);
   }
   return table;
 }
@@ -135,7 +130,7 @@ void ChromePainter::paint(QImage& target, QSizeF size, double devicePixelRatio, 
                    .toPoint();
   }
 
-  const std::array<QRgb, 256> fill = gradientTable(style.fillFirst, style.fillSecond);
+  const std::array<QRgb, 256> fill = gradientTable(style.fillFirst, style.fillMiddle, style.fillSecond);
   const QRgb border = qPremultiply(style.border.rgba());
   const QRgb highlight = qPremultiply(style.highlight.rgba());
   // Position along the diagonal: t = (u + v) / 2 with u, v the pixel centre's place across the
@@ -158,17 +153,17 @@ void ChromePainter::paint(QImage& target, QSizeF size, double devicePixelRatio, 
     const QRgb* shadowRow = shadowOnRow ? reinterpret_cast<const QRgb*>(shadow->constScanLine(shadowY)) : nullptr;
     const double v = (y + 0.5 - geometry.origin.y()) / geometry.size.height();
     // The highlight's mask: full at the top edge, clear at the bottom edge.
-    const QRgb highlightHere = scaled(highlight, static_cast<unsigned>(std::lround(std::clamp(1.0 - v, 0.0, 1.0) * 255)));
+    const QRgb highlightHere = scaledPixel(highlight, static_cast<unsigned>(std::lround(std::clamp(1.0 - v, 0.0, 1.0) * 255)));
     std::int64_t t = std::llround((uStart + 0.5 * v) * 255 * kOne + kOne / 2);
 
     for (int x = 0; x < pixels.width(); ++x, t += tStep) {
       QRgb pixel = shadowRow != nullptr && x >= shadowFrom && x < shadowTo ? shadowRow[x - shadowAt.x()] : 0;
       if (const unsigned m = body[x]; m != 0) {
         const auto index = static_cast<std::size_t>(std::clamp<std::int64_t>(t >> 16, 0, 255));
-        pixel = over(scaled(fill[index], m), pixel);
+        pixel = pixelOver(scaledPixel(fill[index], m), pixel);
       }
-      if (borderRow != nullptr && borderRow[x] != 0) pixel = over(scaled(border, borderRow[x]), pixel);
-      if (highlightRow != nullptr && highlightRow[x] != 0) pixel = over(scaled(highlightHere, highlightRow[x]), pixel);
+      if (borderRow != nullptr && borderRow[x] != 0) pixel = pixelOver(scaledPixel(border, borderRow[x]), pixel);
+      if (highlightRow != nullptr && highlightRow[x] != 0) pixel = pixelOver(scaledPixel(highlightHere, highlightRow[x]), pixel);
       out[x] = pixel;
     }
   }

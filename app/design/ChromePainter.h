@@ -17,6 +17,8 @@ struct ChromeStyle {
   // A diagonal gradient from the top-leading to the bottom-trailing corner, stretched with the
   // shape (the stops meet along the other diagonal, whatever the aspect ratio).
   QColor fillFirst = Qt::transparent;
+  // An optional stop half way along the diagonal; an invalid colour means two stops.
+  QColor fillMiddle;
   QColor fillSecond = Qt::transparent;
   QColor border = Qt::transparent;
   double borderWidth = 1;

@@ -1,34 +1,12 @@
 #include "app/design/ChromeShape.h"
 
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QSGTexture>
 #include <memory>
 
+#include "app/design/ImageTextureNode.h"
+
 namespace zividadaz::app {
-namespace {
-
-// Holds the image node and the texture it shows, so a texture is deleted exactly when it is
-// replaced or when the node goes.
-class ChromeNode : public QSGNode {
- public:
-  explicit ChromeNode(QQuickWindow& window) : image_(window.createImageNode()) {
-    image_->setFiltering(QSGTexture::Linear);
-    appendChildNode(image_);
-  }
-
-  void show(std::unique_ptr<QSGTexture> texture) {
-    image_->setTexture(texture.get());
-    texture_ = std::move(texture);
-  }
-  void place(const QRectF& rect) { image_->setRect(rect); }
-
- private:
-  QSGImageNode* image_;  // owned by this node as its child
-  std::unique_ptr<QSGTexture> texture_;
-};
-
-}  // namespace
 
 ChromeShape::ChromeShape(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents, true);
@@ -43,7 +21,7 @@ void ChromeShape::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 }
 
 QSGNode* ChromeShape::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-  auto* node = static_cast<ChromeNode*>(oldNode);
+  auto* node = static_cast<ImageTextureNode*>(oldNode);
   const QSizeF size(width(), height());
   if (size.isEmpty() || window() == nullptr) {
     delete node;
@@ -51,7 +29,7 @@ QSGNode* ChromeShape::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     return nullptr;
   }
   if (node == nullptr) {
-    node = new ChromeNode(*window());
+    node = new ImageTextureNode(*window());
     dirty_ = true;
   }
   const double dpr = window()->effectiveDevicePixelRatio();

@@ -19,6 +19,7 @@ class ChromeShape : public QQuickItem {
 
   Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY styleChanged)
   Q_PROPERTY(QColor fillFirst READ fillFirst WRITE setFillFirst NOTIFY styleChanged)
+  Q_PROPERTY(QColor fillMiddle READ fillMiddle WRITE setFillMiddle NOTIFY styleChanged)
   Q_PROPERTY(QColor fillSecond READ fillSecond WRITE setFillSecond NOTIFY styleChanged)
   Q_PROPERTY(QColor borderColor READ borderColor WRITE setBorderColor NOTIFY styleChanged)
   Q_PROPERTY(double borderWidth READ borderWidth WRITE setBorderWidth NOTIFY styleChanged)
@@ -34,6 +35,7 @@ class ChromeShape : public QQuickItem {
 
   double radius() const { return style_.cornerRadius; }
   QColor fillFirst() const { return style_.fillFirst; }
+  QColor fillMiddle() const { return style_.fillMiddle; }
   QColor fillSecond() const { return style_.fillSecond; }
   QColor borderColor() const { return style_.border; }
   double borderWidth() const { return style_.borderWidth; }
@@ -46,6 +48,7 @@ class ChromeShape : public QQuickItem {
 
   void setRadius(double radius) { assign(style_.cornerRadius, radius); }
   void setFillFirst(const QColor& colour) { assign(style_.fillFirst, colour); }
+  void setFillMiddle(const QColor& colour) { assign(style_.fillMiddle, colour); }
   void setFillSecond(const QColor& colour) { assign(style_.fillSecond, colour); }
   void setBorderColor(const QColor& colour) { assign(style_.border, colour); }
   void setBorderWidth(double width) { assign(style_.borderWidth, width); }

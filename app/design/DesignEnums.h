@@ -5,6 +5,7 @@
 
 #include "app/design/StudioBadgeLook.h"
 #include "app/design/StudioButtonLook.h"
+#include "app/design/SurfaceChromeLook.h"
 
 // QML's faces of the tone enumerations: QML enum keys must start upper case, so each C++ case
 // has a capitalised twin with the same value. A number outside an enumeration (QML passes plain
@@ -32,9 +33,17 @@ enum Value { Neutral, Accent, Cool, Success, Warning, Danger };
 Q_ENUM_NS(Value)
 }  // namespace StudioBadgeTone
 
+namespace SurfaceChrome {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { Surface, Panel, Inset, Field };
+Q_ENUM_NS(Value)
+}  // namespace SurfaceChrome
+
 static_assert(StudioButtonTone::Cool == static_cast<int>(app::StudioButtonTone::cool));
 static_assert(StudioUtilityButtonTone::Destructive == static_cast<int>(app::StudioUtilityButtonTone::destructive));
 static_assert(StudioBadgeTone::Danger == static_cast<int>(app::StudioBadgeTone::danger));
+static_assert(SurfaceChrome::Field == static_cast<int>(app::SurfaceChrome::field));
 
 template <class Enum, Enum kLast>
 Enum enumFromQml(int value) {
@@ -49,6 +58,10 @@ inline app::StudioUtilityButtonTone studioUtilityButtonTone(int value) {
 }
 inline app::StudioBadgeTone studioBadgeTone(int value) {
   return enumFromQml<app::StudioBadgeTone, app::StudioBadgeTone::danger>(value);
+}
+
+inline app::SurfaceChrome surfaceChrome(int value) {
+  return enumFromQml<app::SurfaceChrome, app::SurfaceChrome::field>(value);
 }
 
 }  // namespace zividadaz::app::qml

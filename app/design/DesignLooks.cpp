@@ -23,4 +23,8 @@ StudioBadgeLookValue DesignLooks::studioBadge(int tone, bool compact, int appear
   return {studioBadgeLook(qml::studioBadgeTone(tone), density), RivudadiRudozi::appearanceFromQml(appearance)};
 }
 
+SurfaceChromeLookValue DesignLooks::surfaceChrome(int chrome, int appearance) {
+  return {surfaceChromeLook(qml::surfaceChrome(chrome)), RivudadiRudozi::appearanceFromQml(appearance)};
+}
+
 }  // namespace zividadaz::app

@@ -46,4 +46,17 @@ StudioBadgeLookValue::StudioBadgeLookValue(const StudioBadgeLook& look, Appearan
 DiagonalFillValue::DiagonalFillValue(const DiagonalFill& fill, Appearance appearance)
     : first(resolved(fill.first, appearance)), second(resolved(fill.second, appearance)) {}
 
+SurfaceChromeLookValue::SurfaceChromeLookValue(const SurfaceChromeLook& look, Appearance appearance)
+    : fillFirst(resolved(look.fillFirst, appearance)),
+      fillMiddle(look.fillMiddle ? resolved(*look.fillMiddle, appearance) : QColor()),
+      fillSecond(resolved(look.fillSecond, appearance)),
+      border(resolved(look.border, appearance)),
+      highlight(resolved(look.highlight, appearance)),
+      highlightWidth(look.highlightWidth),
+      shadow(resolved(look.shadow, appearance)),
+      shadowRadius(look.shadowRadius),
+      shadowOffsetY(look.shadowOffsetY),
+      horizontalPadding(look.horizontalPadding),
+      verticalPadding(look.verticalPadding) {}
+
 }  // namespace zividadaz::app

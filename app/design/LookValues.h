@@ -7,6 +7,7 @@
 #include "app/design/DesignColor.h"
 #include "app/design/StudioBadgeLook.h"
 #include "app/design/StudioButtonLook.h"
+#include "app/design/SurfaceChromeLook.h"
 
 // The looks of the design rules resolved for one appearance, as QML value types. QML binds to
 // them; the rules themselves stay in the Qt-free look functions.
@@ -106,6 +107,39 @@ class DiagonalFillValue {
 
   QColor first;
   QColor second;
+};
+
+// `fillMiddle` is an invalid colour when the fill has two stops.
+class SurfaceChromeLookValue {
+  Q_GADGET
+  QML_VALUE_TYPE(surfaceChromeLook)
+  Q_PROPERTY(QColor fillFirst MEMBER fillFirst)
+  Q_PROPERTY(QColor fillMiddle MEMBER fillMiddle)
+  Q_PROPERTY(QColor fillSecond MEMBER fillSecond)
+  Q_PROPERTY(QColor border MEMBER border)
+  Q_PROPERTY(QColor highlight MEMBER highlight)
+  Q_PROPERTY(double highlightWidth MEMBER highlightWidth)
+  Q_PROPERTY(QColor shadow MEMBER shadow)
+  Q_PROPERTY(double shadowRadius MEMBER shadowRadius)
+  Q_PROPERTY(double shadowOffsetY MEMBER shadowOffsetY)
+  Q_PROPERTY(double horizontalPadding MEMBER horizontalPadding)
+  Q_PROPERTY(double verticalPadding MEMBER verticalPadding)
+
+ public:
+  SurfaceChromeLookValue() = default;
+  SurfaceChromeLookValue(const SurfaceChromeLook& look, Appearance appearance);
+
+  QColor fillFirst;
+  QColor fillMiddle;
+  QColor fillSecond;
+  QColor border;
+  QColor highlight;
+  double highlightWidth = 0;
+  QColor shadow;
+  double shadowRadius = 0;
+  double shadowOffsetY = 0;
+  double horizontalPadding = 0;
+  double verticalPadding = 0;
 };
 
 }  // namespace zividadaz::app

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QQuickPaintedItem>
+#include <QtQmlIntegration>
+
+#include "app/design/SignalGrid.h"
+
+namespace zividadaz::app {
+
+// A measuring grid of thin `grid`-coloured lines over the whole item, heavier every few cells.
+// The properties read back clamped (see SignalGridSettings). Main thread.
+class SignalGridBackdrop : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+
+  Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY settingsChanged)
+  Q_PROPERTY(int majorEvery READ majorEvery WRITE setMajorEvery NOTIFY settingsChanged)
+  Q_PROPERTY(double lineOpacity READ lineOpacity WRITE setLineOpacity NOTIFY settingsChanged)
+
+ public:
+  explicit SignalGridBackdrop(QQuickItem* parent = nullptr);
+
+  double spacing() const { return settings_.spacing; }
+  int majorEvery() const { return settings_.majorEvery; }
+  double lineOpacity() const { return settings_.lineOpacity; }
+  void setSpacing(double spacing);
+  void setMajorEvery(int majorEvery);
+  void setLineOpacity(double lineOpacity);
+
+  void paint(QPainter* painter) override;
+
+ signals:
+  void settingsChanged();
+
+ private:
+  void apply(const SignalGridSettings& settings);
+
+  SignalGridSettings settings_;
+};
+
+}  // namespace zividadaz::app

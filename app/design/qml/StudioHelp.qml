@@ -1,0 +1,40 @@
+import QtQml
+import QtQuick
+import Zividadaz.Design
+
+// A control's hover help: declared inside the control, it shows `text` in a bubble 0.18 s after
+// the pointer comes to rest on it and gives the control that text as its accessibility hint. An
+// absent or empty text does nothing at all.
+HoverHandler {
+    id: help
+
+    property var text
+    property bool reduceMotion: MotionPreference.reduceMotion
+    readonly property bool shown: controller.shown
+
+    function showNow() {
+        controller.showNow();
+    }
+
+    enabled: controller.active
+    onHoveredChanged: controller.setHovered(hovered)
+
+    readonly property TooltipController controller: TooltipController {
+        target: help.parent
+        text: help.text
+        reduceMotion: help.reduceMotion
+        bubble: Component {
+            StudioTooltipBubble { }
+        }
+    }
+
+    // Qt 6.4's qmllint does not resolve Binding (a gap of the linter, not of the runtime).
+    // qmllint disable
+    readonly property Binding hint: Binding {
+        when: help.controller.active
+        target: help.parent
+        property: "Accessible.description"
+        value: help.controller.displayText
+    }
+    // qmllint enable
+}
