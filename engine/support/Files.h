@@ -28,6 +28,10 @@ void writeAllBytes(int fd, std::string_view bytes, const std::filesystem::path& 
 // file is removed and a `FileError` is thrown.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// True when `path` lies below `folder` (both canonical, so no "." or ".." and no links), not at
+// `folder` itself.
+bool liesInside(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 // The whole file; nullopt when it does not exist. Any other failure throws a `FileError`.
 std::optional<std::string> readFileIfExists(const std::filesystem::path& path);
 
