@@ -13,6 +13,8 @@
 
 namespace {
 
+using zividadaz::EditedSeconds;
+using zividadaz::SourceSeconds;
 using zividadaz::SpeedRegion;
 using zividadaz::TimelineTimeMapper;
 
@@ -26,16 +28,16 @@ TimelineTimeMapper makeMapper(int regionCount) {
     regions.push_back(SpeedRegion::make(zividadaz::Uuid::random(), 3.0 * i + 1, 3.0 * i + 2,
                                         speeds[static_cast<std::size_t>(i) % speeds.size()]));
   }
-  return TimelineTimeMapper(3.0 * regionCount + 1, regions);
+  return TimelineTimeMapper(SourceSeconds(3.0 * regionCount + 1), regions);
 }
 
 // Converts times spread over 0..range in a fixed random order, so the searches do not repeat.
-template <class Convert>
-void runConversions(benchmark::State& state, double range, Convert convert) {
+template <class Time, class Convert>
+void runConversions(benchmark::State& state, Time range, Convert convert) {
   std::mt19937_64 random(42);
-  std::uniform_real_distribution<double> pick(0, range);
-  std::vector<double> times(4096);
-  for (double& time : times) time = pick(random);
+  std::uniform_real_distribution<double> pick(0, range.seconds());
+  std::vector<Time> times(4096);
+  for (Time& time : times) time = Time(pick(random));
   std::size_t next = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(convert(times[next]));
@@ -45,13 +47,13 @@ void runConversions(benchmark::State& state, double range, Convert convert) {
 
 void BM_TimeMapperEditedTime(benchmark::State& state) {
   const TimelineTimeMapper mapper = makeMapper(static_cast<int>(state.range(0)));
-  runConversions(state, mapper.sourceDuration(), [&](double time) { return mapper.editedTime(time); });
+  runConversions(state, mapper.sourceDuration(), [&](SourceSeconds time) { return mapper.editedTime(time); });
 }
 BENCHMARK(BM_TimeMapperEditedTime)->Arg(1)->Arg(1000);
 
 void BM_TimeMapperSourceTime(benchmark::State& state) {
   const TimelineTimeMapper mapper = makeMapper(static_cast<int>(state.range(0)));
-  runConversions(state, mapper.editedDuration(), [&](double time) { return mapper.sourceTime(time); });
+  runConversions(state, mapper.editedDuration(), [&](EditedSeconds time) { return mapper.sourceTime(time); });
 }
 BENCHMARK(BM_TimeMapperSourceTime)->Arg(1)->Arg(1000);
 

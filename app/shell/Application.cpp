@@ -4,13 +4,17 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 
+#include "app/shell/QmlModules.h"
+
 namespace zividadaz::app {
 
 QUrl mainWindowUrl() {
   return QUrl(QStringLiteral("qrc:/qt/qml/Zividadaz/shell/qml/Main.qml"));
 }
 
-bool loadMainWindow(QQmlApplicationEngine& engine) {
+bool loadMainWindow(QQmlApplicationEngine& engine, const QVariantMap& models) {
+  prepareQmlEngine(engine);
+  engine.setInitialProperties(models);
   engine.load(mainWindowUrl());
   return !engine.rootObjects().isEmpty();
 }

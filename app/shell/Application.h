@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUrl>
+#include <QVariantMap>
 
 class QQmlApplicationEngine;
 
@@ -9,8 +10,9 @@ namespace zividadaz::app {
 // The QML file of the main window, inside the app's QML module.
 QUrl mainWindowUrl();
 
-// Loads the main window into `engine`; returns false when QML failed to create it.
-bool loadMainWindow(QQmlApplicationEngine& engine);
+// Loads the main window into `engine`, handing it `models` as its initial (required) properties:
+// the one way models reach QML. Returns false when QML failed to create it.
+bool loadMainWindow(QQmlApplicationEngine& engine, const QVariantMap& models = {});
 
 // The process entry: builds the Qt application, shows the main window and runs the event loop.
 int runApplication(int argc, char* argv[]);

@@ -13,7 +13,7 @@ namespace zividadaz {
 
 AnnotationRegion AnnotationRegion::make(Uuid id, double startTime, double endTime, AnnotationType type,
                                         std::string content, std::optional<std::string_view> imagePath, Vec2 position,
-                                        Size2D size, AnnotationStyle style, int zIndex,
+                                        Size2D size, AnnotationStyle style, std::int64_t zIndex,
                                         std::optional<AnnotationFigureData> figure) {
   const ClipTimeRange range = ClipTimeRange::make(startTime, endTime);
   std::optional<std::string> trimmedPath;
@@ -32,7 +32,7 @@ AnnotationRegion AnnotationRegion::make(Uuid id, double startTime, double endTim
       .position = {coordinate(position.x), coordinate(position.y)},
       .size = {clampValue(finiteOr(size.width, 0.3), 0.05, 1), clampValue(finiteOr(size.height, 0.2), 0.05, 1)},
       .style = std::move(style),
-      .zIndex = std::max(zIndex, 0),
+      .zIndex = std::max(zIndex, std::int64_t{0}),
       .figure = figure,
   };
 }
@@ -48,7 +48,7 @@ AnnotationRegion AnnotationRegion::fromJson(const JsonNode& node) {
       .position = node.required<Vec2>("position"),
       .size = node.required<Size2D>("size"),
       .style = node.required<AnnotationStyle>("style"),
-      .zIndex = node.required<int>("zIndex"),
+      .zIndex = node.required<std::int64_t>("zIndex"),
       .figure = node.optional<AnnotationFigureData>("figure"),
   };
 }

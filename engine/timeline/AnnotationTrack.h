@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,7 +29,7 @@ struct AnnotationRegion {
   Vec2 position;                         // normalised source space, each coordinate [0, 0.95]
   Size2D size;                           // normalised, each side [0.05, 1]
   AnnotationStyle style;                 // stored as given
-  int zIndex = 0;                        // stacking order, at least 0
+  std::int64_t zIndex = 0;               // stacking order, at least 0
   std::optional<AnnotationFigureData> figure;
 
   // Start: finite and at least 0, else 0. End: finite and not below the start, else the start.
@@ -37,7 +38,7 @@ struct AnnotationRegion {
   // becomes 0.3 and height 0.2, then clamped to [0.05, 1]. A negative zIndex becomes 0.
   static AnnotationRegion make(Uuid id, double startTime, double endTime, AnnotationType type, std::string content,
                                std::optional<std::string_view> imagePath, Vec2 position, Size2D size,
-                               AnnotationStyle style, int zIndex, std::optional<AnnotationFigureData> figure);
+                               AnnotationStyle style, std::int64_t zIndex, std::optional<AnnotationFigureData> figure);
 
   double duration() const { return endTime - startTime; }
   bool isVisible(double time) const { return startTime <= time && endTime >= time; }

@@ -80,25 +80,18 @@ void EditorSession::deleteZoomSegment(const Uuid& segmentID) {
 }
 
 void EditorSession::splitVideoClip(const Uuid& clipID, double time, double fps) {
-  requireFinite(time, "split time");
-  requireFinite(fps, "frame rate");
   edit([&](EditsDocument& document) { document.timeline.videoTrack.splitClip(clipID, time, fps); });
 }
 
 void EditorSession::trimVideoClipIn(const Uuid& clipID, double time, double fps) {
-  requireFinite(time, "trim time");
-  requireFinite(fps, "frame rate");
   edit([&](EditsDocument& document) { document.timeline.videoTrack.trimClipIn(clipID, time, fps); });
 }
 
 void EditorSession::trimVideoClipOut(const Uuid& clipID, double time, double fps) {
-  requireFinite(time, "trim time");
-  requireFinite(fps, "frame rate");
   edit([&](EditsDocument& document) { document.timeline.videoTrack.trimClipOut(clipID, time, fps); });
 }
 
 void EditorSession::rippleDeleteVideoClip(const Uuid& clipID, double fps) {
-  requireFinite(fps, "frame rate");
   edit([&](EditsDocument& document) { document.timeline.videoTrack.rippleDelete(clipID, fps); });
 }
 

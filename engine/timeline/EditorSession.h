@@ -70,9 +70,9 @@ class EditorSession {
   // Every segment with the id.
   void deleteZoomSegment(const Uuid& segmentID);
 
-  // The video track's edits; times are seconds, frame rates frames per second. A time or rate
-  // that is not finite fails with `EditorSessionError`, the track's own failures with
-  // `VideoTrackEditError`.
+  // The video track's edits; times are seconds, frame rates frames per second. Neither is ever
+  // refused: the track's snapping turns a non-finite time into 0 and a non-finite rate into the
+  // 1/60 s step. The track's own failures come as `VideoTrackEditError`.
   void splitVideoClip(const Uuid& clipID, double time, double fps);
   void trimVideoClipIn(const Uuid& clipID, double time, double fps);
   void trimVideoClipOut(const Uuid& clipID, double time, double fps);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "engine/support/ObserverList.h"
 #include "engine/timeline/EditorSession.h"
@@ -50,24 +52,20 @@ class ObservableEditorSession {
   void setInspector(InspectorState inspector);
   void setPreviewPerformance(PreviewPerformanceProfile previewPerformance);
 
-  // The session's operations, with their results and errors.
+  // Runs one operation of the session on the stored session between the two notices and returns
+  // its result by value, so nothing of the stored session escapes the bracket; its error is passed
+  // on after `didChange`. Every changing operation of `EditorSession` (undo, redo and save
+  // included) goes through here, e.g. `perform([&](EditorSession& s) { s.splitVideoClip(id, t, fps); })`.
+  template <std::invocable<EditorSession&> Operation>
+  std::remove_cvref_t<std::invoke_result_t<Operation, EditorSession&>> perform(Operation&& operation) {
+    observers_.notify(SessionChange::willChange);
+    const DidChangeNotice didChange{observers_};
+    return std::invoke(std::forward<Operation>(operation), session_);
+  }
+
+  // The editor's one entry per edit: the session's own edit frame inside one bracket, so the edit
+  // is undoable and its failure (a throw, or a non-finite number left behind) leaves nothing.
   void mutateTimeline(const std::function<void(TimelineModel&)>& change);
-  void setZoomMode(const Uuid& segmentID, ZoomMode mode);
-  void deleteZoomSegment(const Uuid& segmentID);
-  void disableZoomSegment(const Uuid& segmentID);
-  void splitVideoClip(const Uuid& clipID, double time, double fps);
-  void trimVideoClipIn(const Uuid& clipID, double time, double fps);
-  void trimVideoClipOut(const Uuid& clipID, double time, double fps);
-  void rippleDeleteVideoClip(const Uuid& clipID, double fps);
-  void previewTake(const Uuid& groupID, const Uuid& takeID);
-  void revertPreviewTake(const Uuid& groupID);
-  void commitPreviewTake(const Uuid& groupID);
-  void setAudioStyle(const AudioTrackStyle& style, AudioTrackRole role);
-  void setSelectedExportAspect(std::optional<ExportAspectPreset> aspect);
-  void applyAutoZoom(const AutoZoomGenerator& generator, const AutoZoomConfig& config, AutoZoomApplyStrategy strategy);
-  bool undo();
-  bool redo();
-  void save();
 
   // Computed on the stored session without changing it; no notice.
   TimelineModel prepareReframedTimeline(const Size2D& sourceSize, ExportAspectPreset aspectPreset) const {
@@ -75,9 +73,12 @@ class ObservableEditorSession {
   }
 
  private:
-  // Runs `operation` on the stored session between the two notices and returns its result.
-  template <class Operation>
-  decltype(auto) change(Operation&& operation);
+  // Sends `didChange` from its destructor, so a failed operation notifies too before its error
+  // leaves.
+  struct DidChangeNotice {
+    const ObserverList<SessionChange>& observers;
+    ~DidChangeNotice() { observers.notify(SessionChange::didChange); }
+  };
 
   EditorSession session_;
   ObserverList<SessionChange> observers_;

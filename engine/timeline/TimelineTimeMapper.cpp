@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/support/Hasher.h"
+#include "engine/timeline/ClipTimeRange.h"
 
 namespace zividadaz {
 namespace {
@@ -40,32 +41,35 @@ std::vector<NormalizedRegion> normalizedRegions(double duration, std::span<const
   return kept;
 }
 
+using Segment = TimelineTimeMapper::Segment;
+
 // `time` clamped into 0..upper in the engine's two steps (a NaN passes).
-double clampedTime(double time, double upper) {
-  if (time <= 0) time = 0;
+template <class Time>
+Time clampedTime(Time time, Time upper) {
+  if (time <= Time{}) time = Time{};
   if (time > upper) time = upper;
   return time;
 }
 
-// The first segment whose range (chosen by `range`) contains `time`, ends included, or null.
-// Ranges are contiguous and ascending, so the first one ending at or after `time` is the only
-// candidate.
-template <class Range>
-const TimelineTimeMapper::Segment* containingSegment(const std::vector<TimelineTimeMapper::Segment>& segments,
-                                                      double time, Range range) {
-  const auto found = std::partition_point(segments.begin(), segments.end(), [&](const auto& segment) {
-    return range(segment).endTime < time;
-  });
+// The first segment whose range (from its `start` to its `end` member) contains `time`, ends
+// included, or null. Ranges are contiguous and ascending, so the first one ending at or after
+// `time` is the only candidate.
+template <class Time>
+const Segment* containingSegment(const std::vector<Segment>& segments, Time time, Time Segment::*start,
+                                 Time Segment::*end) {
+  const auto found = std::partition_point(segments.begin(), segments.end(),
+                                          [&](const Segment& segment) { return segment.*end < time; });
   if (found == segments.end()) return nullptr;
-  const ClipTimeRange& candidate = range(*found);
-  return candidate.startTime <= time && time <= candidate.endTime ? &*found : nullptr;
+  const Segment& candidate = *found;
+  return candidate.*start <= time && time <= candidate.*end ? &candidate : nullptr;
 }
 
 }  // namespace
 
-TimelineTimeMapper::TimelineTimeMapper(double sourceDuration, std::span<const SpeedRegion> speedRegions)
-    : sourceDuration_(std::isfinite(sourceDuration) && sourceDuration >= 0 ? sourceDuration : 0) {
-  const double duration = sourceDuration_;
+TimelineTimeMapper::TimelineTimeMapper(SourceSeconds sourceDuration, std::span<const SpeedRegion> speedRegions)
+    : sourceDuration_(std::isfinite(sourceDuration.seconds()) && sourceDuration.seconds() >= 0 ? sourceDuration
+                                                                                                 : SourceSeconds()) {
+  const double duration = sourceDuration_.seconds();
   if (duration == 0) return;
 
   const std::vector<NormalizedRegion> regions = normalizedRegions(duration, speedRegions);
@@ -74,7 +78,10 @@ TimelineTimeMapper::TimelineTimeMapper(double sourceDuration, std::span<const Sp
   double edited = 0;
   const auto append = [&](double sourceEnd, double speed) {
     const double editedEnd = edited + (sourceEnd - source) / speed;
-    segments_.push_back({ClipTimeRange::make(source, sourceEnd), ClipTimeRange::make(edited, editedEnd), speed});
+    const ClipTimeRange sourceRange = ClipTimeRange::make(source, sourceEnd);
+    const ClipTimeRange editedRange = ClipTimeRange::make(edited, editedEnd);
+    segments_.push_back({SourceSeconds(sourceRange.startTime), SourceSeconds(sourceRange.endTime),
+                         EditedSeconds(editedRange.startTime), EditedSeconds(editedRange.endTime), speed});
     source = sourceEnd;
     edited = editedEnd;
   };
@@ -83,25 +90,21 @@ TimelineTimeMapper::TimelineTimeMapper(double sourceDuration, std::span<const Sp
     append(region.end, region.speed);
   }
   if (source < duration) append(duration, 1.0);
-  editedDuration_ = edited;
+  editedDuration_ = EditedSeconds(edited);
 }
 
-double TimelineTimeMapper::editedTime(double sourceTime) const noexcept {
-  const double time = clampedTime(sourceTime, sourceDuration_);
-  const Segment* segment = containingSegment(segments_, time, [](const Segment& s) -> const ClipTimeRange& {
-    return s.sourceRange;
-  });
-  if (segment == nullptr) return clampedTime(time, editedDuration_);
-  return segment->editedRange.startTime + (time - segment->sourceRange.startTime) / segment->speed;
+EditedSeconds TimelineTimeMapper::editedTime(SourceSeconds sourceTime) const noexcept {
+  const SourceSeconds time = clampedTime(sourceTime, sourceDuration_);
+  const Segment* segment = containingSegment(segments_, time, &Segment::sourceStart, &Segment::sourceEnd);
+  if (segment == nullptr) return clampedTime(EditedSeconds(time.seconds()), editedDuration_);
+  return segment->editedStart + (time - segment->sourceStart) / segment->speed;
 }
 
-double TimelineTimeMapper::sourceTime(double editedTime) const noexcept {
-  const double time = clampedTime(editedTime, editedDuration_);
-  const Segment* segment = containingSegment(segments_, time, [](const Segment& s) -> const ClipTimeRange& {
-    return s.editedRange;
-  });
-  if (segment == nullptr) return clampedTime(time, sourceDuration_);
-  return segment->sourceRange.startTime + (time - segment->editedRange.startTime) * segment->speed;
+SourceSeconds TimelineTimeMapper::sourceTime(EditedSeconds editedTime) const noexcept {
+  const EditedSeconds time = clampedTime(editedTime, editedDuration_);
+  const Segment* segment = containingSegment(segments_, time, &Segment::editedStart, &Segment::editedEnd);
+  if (segment == nullptr) return clampedTime(SourceSeconds(time.seconds()), sourceDuration_);
+  return segment->sourceStart + (time - segment->editedStart) * segment->speed;
 }
 
 }  // namespace zividadaz
@@ -111,7 +114,8 @@ std::size_t std::hash<zividadaz::TimelineTimeMapper>::operator()(
   zividadaz::Hasher hasher;
   hasher.add(static_cast<std::uint64_t>(mapper.segments().size()));
   for (const auto& segment : mapper.segments()) {
-    hasher.addHashable(segment.sourceRange).addHashable(segment.editedRange).add(segment.speed);
+    hasher.add(segment.sourceStart.seconds()).add(segment.sourceEnd.seconds());
+    hasher.add(segment.editedStart.seconds()).add(segment.editedEnd.seconds()).add(segment.speed);
   }
-  return hasher.add(mapper.sourceDuration()).add(mapper.editedDuration()).value();
+  return hasher.add(mapper.sourceDuration().seconds()).add(mapper.editedDuration().seconds()).value();
 }

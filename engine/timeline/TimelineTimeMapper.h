@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/timeline/ClipTimeRange.h"
 #include "engine/timeline/SpeedRegion.h"
+#include "engine/timeline/TimelineSeconds.h"
 
 namespace zividadaz {
 
@@ -17,11 +17,14 @@ namespace zividadaz {
 // may convert through one mapper at once.
 class TimelineTimeMapper {
  public:
-  // One mapped stretch: its source range plays over its edited range at `speed` (1.0 outside
-  // every region). Edited length = source length / speed.
+  // One mapped stretch: source time from `sourceStart` to `sourceEnd` plays over edited time from
+  // `editedStart` to `editedEnd` at `speed` (1.0 outside every region), so the edited length is
+  // the source length / speed.
   struct Segment {
-    ClipTimeRange sourceRange;
-    ClipTimeRange editedRange;
+    SourceSeconds sourceStart;
+    SourceSeconds sourceEnd;
+    EditedSeconds editedStart;
+    EditedSeconds editedEnd;
     double speed = 1;
 
     friend bool operator==(const Segment&, const Segment&) = default;
@@ -30,17 +33,18 @@ class TimelineTimeMapper {
   // A source duration that is negative or not finite counts as 0 (no segments). Regions are
   // taken in region order and cut to 0..sourceDuration; where they overlap, the earlier one keeps
   // the overlap; empty regions and regions wholly inside kept ones are dropped.
-  TimelineTimeMapper(double sourceDuration, std::span<const SpeedRegion> speedRegions);
+  TimelineTimeMapper(SourceSeconds sourceDuration, std::span<const SpeedRegion> speedRegions);
 
   // The source time is clamped into 0..sourceDuration first; times before 0 map to 0 and times
   // beyond the end map to `editedDuration`. At a boundary shared by two segments the earlier
   // one answers.
-  double editedTime(double sourceTime) const noexcept;
+  EditedSeconds editedTime(SourceSeconds sourceTime) const noexcept;
   // The mirror image: clamped into 0..editedDuration, then mapped to source time.
-  double sourceTime(double editedTime) const noexcept;
+  SourceSeconds sourceTime(EditedSeconds editedTime) const noexcept;
 
-  double sourceDuration() const noexcept { return sourceDuration_; }
-  double editedDuration() const noexcept { return editedDuration_; }
+  // Each time line starts at 0, so its length is also the time of its end.
+  SourceSeconds sourceDuration() const noexcept { return sourceDuration_; }
+  EditedSeconds editedDuration() const noexcept { return editedDuration_; }
   // In increasing time; contiguous in both time lines.
   const std::vector<Segment>& segments() const noexcept { return segments_; }
 
@@ -48,8 +52,8 @@ class TimelineTimeMapper {
 
  private:
   std::vector<Segment> segments_;
-  double sourceDuration_ = 0;
-  double editedDuration_ = 0;
+  SourceSeconds sourceDuration_;
+  EditedSeconds editedDuration_;
 };
 
 }  // namespace zividadaz

@@ -40,7 +40,11 @@ double VideoTrack::frameStep(double fps) {
 double VideoTrack::snappedTime(double time, double fps) {
   const double step = frameStep(fps);
   const double t = std::isfinite(time) && time >= 0 ? time : 0;
-  return roundHalfToEven(t / step) * step;
+  // A step so fine (a huge finite rate) or a time so late that t / step overflows: t is already
+  // as near a multiple of the step as a double can say.
+  const double steps = t / step;
+  if (!std::isfinite(steps)) return t;
+  return roundHalfToEven(steps) * step;
 }
 
 void VideoTrack::splitClip(const Uuid& clipID, double time, double fps) {

@@ -181,6 +181,30 @@ TEST(CursorRendererTest, ShakeReductionPullsAHoveringPointerToTheCentroid) {
   }
 }
 
+TEST(CursorRendererTest, ShakeWindowStartsExactlyOneHundredSixtyMillisecondsBack) {
+  // Three close events make a hover only when the oldest lies inside the window [t - 0.16, t];
+  // with full reduction a hover lands on their centroid, 0.505.
+  const double time = 1.0;
+  const double windowStart = time - 0.16;
+  struct Case {
+    const char* name;
+    double oldest;
+    double expectedX;
+  };
+  const Case cases[] = {
+      {"at the window start", windowStart, 0.505},
+      {"just inside", std::nextafter(windowStart, time), 0.505},
+      {"just outside", std::nextafter(windowStart, 0.0), 0.510},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CursorStyle style = plainStyle();
+    style.shakeReduction = 1;
+    const EventTimeline events = timeline({move(c.oldest, 0.500), move(0.95, 0.505), move(time, 0.510)});
+    EXPECT_NEAR(frameAt(time, events, style).position.x, c.expectedX, 1e-12);
+  }
+}
+
 TEST(CursorRendererTest, IdleFadeStartsAfterTheLastActivity) {
   struct Case {
     const char* name;

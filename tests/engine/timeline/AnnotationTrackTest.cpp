@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "tests/support/JsonDecoding.h"
@@ -19,7 +20,7 @@ using testing::uuidNumbered;
 const AnnotationStyle kStyle = AnnotationStyle::make(
     "#FFFFFF", "#111827", "#F59E0B", 24, AnnotationFontWeight::semibold, AnnotationTextAlignment::center, 12, 2, 0.3);
 
-AnnotationRegion region(double start, double end, int zIndex = 0, Uuid id = uuidNumbered(1)) {
+AnnotationRegion region(double start, double end, std::int64_t zIndex = 0, Uuid id = uuidNumbered(1)) {
   return AnnotationRegion::make(id, start, end, AnnotationType::text, "Click here", std::nullopt, {0.2, 0.3},
                                 {0.3, 0.2}, kStyle, zIndex, std::nullopt);
 }
@@ -98,6 +99,21 @@ TEST(AnnotationTrackTest, TrackSortsByStackingThenStartThenIdText) {
   const AnnotationRegion tieA = region(1, 2, 0, uuidNumbered(0x0A));
   const AnnotationTrack track = AnnotationTrack::make({top, late, tieB, early, tieA});
   EXPECT_EQ(track.regions, (std::vector{early, tieA, tieB, late, top}));
+}
+
+TEST(AnnotationTrackTest, StackingBeyondThirtyTwoBitsIsKeptEndToEnd) {
+  constexpr std::int64_t kHigh = std::int64_t{5} << 32;  // 21474836480: its low 32 bits are 0
+  const AnnotationRegion high = region(0, 1, kHigh, uuidNumbered(1));
+  EXPECT_EQ(high.zIndex, kHigh);
+  const AnnotationRegion low = region(0, 1, 1, uuidNumbered(2));
+  EXPECT_EQ(AnnotationTrack::make({high, low}).regions, (std::vector{low, high}));
+
+  const Json written = high;
+  EXPECT_EQ(writeJsonText(written["zIndex"]), "21474836480");
+  EXPECT_EQ(roundTrip(high), high);
+  Json largest = written;
+  largest["zIndex"] = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(decodeJson<AnnotationRegion>(largest.dump()).zIndex, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(AnnotationTrackTest, TrackOrderSurvivesAStartWrittenAsNaN) {

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -340,6 +342,71 @@ TEST(EditorSessionTest, AFailedVideoTrackEditChangesNothing) {
   }
 }
 
+// What a clip edit did: its error, or the clips it left (identifiers aside, since a split makes a
+// random one) and whether it recorded a step.
+struct ClipEditOutcome {
+  std::optional<VideoTrackEditError> error;
+  std::vector<std::tuple<std::int64_t, ClipTimeRange, ClipTimeRange>> clips;
+  bool recordedStep = false;
+};
+
+ClipEditOutcome clipEditOutcome(const std::function<void(EditorSession&)>& edit) {
+  TimelineModel timeline;
+  timeline.videoTrack = VideoTrack::make({makeClip(1, 0, {2, 5}, {10, 13}), makeClip(2, 0, {6, 8})}, {});
+  EditorSession session = sessionWith(timeline);
+  ClipEditOutcome outcome;
+  try {
+    edit(session);
+  } catch (const VideoTrackEditError& error) {
+    outcome.error = error;
+  }
+  for (const TimelineClip& clip : session.edits.timeline.videoTrack.clips) {
+    outcome.clips.emplace_back(clip.lane, clip.timelineRange, clip.sourceRange);
+  }
+  outcome.recordedStep = session.canUndo();
+  return outcome;
+}
+
+TEST(EditorSessionTest, NonFiniteClipTimesAndRatesAreSnappedNotRefused) {
+  // The track's snapping counts a time that is not finite as 0 and a rate that is not finite as
+  // 60 frames per second (a 1/60 s step); the session passes both on as they are.
+  using ClipEdit = void (*)(EditorSession&, double time, double fps);
+  const std::pair<const char*, ClipEdit> operations[] = {
+      {"split", [](EditorSession& s, double time, double fps) { s.splitVideoClip(fixedId(1), time, fps); }},
+      {"trim in", [](EditorSession& s, double time, double fps) { s.trimVideoClipIn(fixedId(1), time, fps); }},
+      {"trim out", [](EditorSession& s, double time, double fps) { s.trimVideoClipOut(fixedId(1), time, fps); }},
+      {"ripple delete", [](EditorSession& s, double, double fps) { s.rippleDeleteVideoClip(fixedId(1), fps); }},
+  };
+  struct Arguments {
+    double time;
+    double fps;
+  };
+  for (const double bad : {kNaN, kInf, -kInf}) {
+    const std::pair<Arguments, Arguments> rows[] = {
+        {{bad, 4}, {0, 4}}, {{3.5, bad}, {3.5, 60}}, {{4.1, bad}, {4.1, 60}}, {{bad, bad}, {0, 60}}};
+    for (const auto& [name, operation] : operations) {
+      for (const auto& [given, meant] : rows) {
+        SCOPED_TRACE(::testing::Message() << name << " at " << given.time << " s, " << given.fps << " fps");
+        const ClipEditOutcome outcome = clipEditOutcome([&](EditorSession& s) { operation(s, given.time, given.fps); });
+        const ClipEditOutcome expected =
+            clipEditOutcome([&](EditorSession& s) { operation(s, meant.time, meant.fps); });
+        EXPECT_EQ(outcome.error, expected.error);
+        EXPECT_EQ(outcome.clips, expected.clips);
+        EXPECT_EQ(outcome.recordedStep, expected.recordedStep);
+      }
+    }
+  }
+  // Not vacuous: with the 1/60 s step a split inside the clip succeeds, and a trim out to "0"
+  // stops one 4-frames-per-second step after the start.
+  const ClipEditOutcome split = clipEditOutcome([](EditorSession& s) { s.splitVideoClip(fixedId(1), 3.5, kNaN); });
+  EXPECT_EQ(split.error, std::nullopt);
+  EXPECT_EQ(split.clips.size(), 3u);
+  const ClipEditOutcome trimmed = clipEditOutcome([](EditorSession& s) { s.trimVideoClipOut(fixedId(1), kInf, 4); });
+  ASSERT_EQ(trimmed.clips.size(), 2u);
+  EXPECT_EQ(std::get<1>(trimmed.clips[0]), (ClipTimeRange{2, 2.25}));
+  EXPECT_EQ(std::get<2>(trimmed.clips[0]), (ClipTimeRange{10, 10.25}));
+}
+
 TEST(EditorSessionTest, NonFiniteNumbersFromCallersAreRefused) {
   struct Case {
     const char* name;
@@ -348,16 +415,6 @@ TEST(EditorSessionTest, NonFiniteNumbersFromCallersAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {"split time", [](EditorSession& s) { s.splitVideoClip(fixedId(1), kNaN, 4); },
-       EditorSessionErrorCase::nonFiniteInput, "Edit refused: the split time is not a finite number."},
-      {"split rate", [](EditorSession& s) { s.splitVideoClip(fixedId(1), 1, kInf); },
-       EditorSessionErrorCase::nonFiniteInput, "Edit refused: the frame rate is not a finite number."},
-      {"trim in", [](EditorSession& s) { s.trimVideoClipIn(fixedId(1), -kInf, 4); },
-       EditorSessionErrorCase::nonFiniteInput, "Edit refused: the trim time is not a finite number."},
-      {"trim out", [](EditorSession& s) { s.trimVideoClipOut(fixedId(1), 1, kNaN); },
-       EditorSessionErrorCase::nonFiniteInput, "Edit refused: the frame rate is not a finite number."},
-      {"ripple delete", [](EditorSession& s) { s.rippleDeleteVideoClip(fixedId(1), -kInf); },
-       EditorSessionErrorCase::nonFiniteInput, "Edit refused: the frame rate is not a finite number."},
       {"audio gain",
        [](EditorSession& s) {
          s.setAudioStyle({kNaN, false, 0, 0, NoiseReductionLevel::off}, AudioTrackRole::system);

@@ -33,6 +33,14 @@ struct Notices {
   Subscription subscription;
 };
 
+bool undo(ObservableEditorSession& session) {
+  return session.perform([](EditorSession& s) { return s.undo(); });
+}
+
+bool redo(ObservableEditorSession& session) {
+  return session.perform([](EditorSession& s) { return s.redo(); });
+}
+
 ObservableEditorSession openedSession(const TemporaryFolder& folder) {
   testing::writePackage(folder.path(), 2);
   return ObservableEditorSession(EditorSession::open(ProjectPackage::load(folder.path())));
@@ -43,13 +51,17 @@ TEST(ObservableEditorSessionTest, EveryOperationNotifiesBeforeAndAfterEvenWhenNo
   testing::writePackage(folder.path(), 2);
   ObservableEditorSession session(EditorSession::open(ProjectPackage::load(folder.path())));
   const std::pair<const char*, std::function<void()>> operations[] = {
-      {"undo without history", [&] { EXPECT_FALSE(session.undo()); }},
-      {"redo without history", [&] { EXPECT_FALSE(session.redo()); }},
-      {"save", [&] { session.save(); }},
-      {"unknown segment", [&] { session.setZoomMode(fixedId(9), ZoomMode::manual); }},
-      {"delete unknown segment", [&] { session.deleteZoomSegment(fixedId(9)); }},
-      {"disable unknown segment", [&] { session.disableZoomSegment(fixedId(9)); }},
-      {"same export aspect", [&] { session.setSelectedExportAspect(std::nullopt); }},
+      {"undo without history", [&] { EXPECT_FALSE(undo(session)); }},
+      {"redo without history", [&] { EXPECT_FALSE(redo(session)); }},
+      {"save", [&] { session.perform([](EditorSession& s) { s.save(); }); }},
+      {"unknown segment",
+       [&] { session.perform([](EditorSession& s) { s.setZoomMode(fixedId(9), ZoomMode::manual); }); }},
+      {"delete unknown segment",
+       [&] { session.perform([](EditorSession& s) { s.deleteZoomSegment(fixedId(9)); }); }},
+      {"disable unknown segment",
+       [&] { session.perform([](EditorSession& s) { s.disableZoomSegment(fixedId(9)); }); }},
+      {"same export aspect",
+       [&] { session.perform([](EditorSession& s) { s.setSelectedExportAspect(std::nullopt); }); }},
       {"inspector", [&] { session.setInspector(InspectorState{"Crop"}); }},
       {"preview settings",
        [&] {
@@ -81,10 +93,10 @@ TEST(ObservableEditorSessionTest, ATimelineEditIsUndoableAndSeenByEveryObserver)
   EXPECT_EQ(timelineWatcher.log, inspectorWatcher.log);
   EXPECT_EQ(session.edits().timeline.motionBlurStyle.intensity, 0.4);
 
-  EXPECT_TRUE(session.undo());
+  EXPECT_TRUE(undo(session));
   EXPECT_FALSE(session.canUndo());
   EXPECT_TRUE(session.canRedo());
-  EXPECT_TRUE(session.redo());
+  EXPECT_TRUE(redo(session));
   EXPECT_EQ(session.edits().timeline.motionBlurStyle.intensity, 0.4);
 }
 
@@ -105,20 +117,21 @@ TEST(ObservableEditorSessionTest, AFailedEditNotifiesThenPassesItsErrorOnAndChan
   const EditsDocument before = session.edits();
   Notices notices(session);
 
-  EXPECT_EQ(failureOf([&] { session.splitVideoClip(fixedId(9), 1, 60); }), "other: Clip not found.");
+  EXPECT_EQ(failureOf([&] { session.perform([](EditorSession& s) { s.splitVideoClip(fixedId(9), 1, 60); }); }),
+            "other: Clip not found.");
   EXPECT_THROW(session.mutateTimeline([](TimelineModel& t) { t.cropTrack.region.width = std::nan(""); }),
                EditorSessionError);
 
   EXPECT_EQ(notices.log, (std::vector<std::string>{"will undoable", "did undoable", "will undoable", "did undoable"}));
   EXPECT_EQ(session.edits(), before);
-  EXPECT_TRUE(session.undo());
+  EXPECT_TRUE(undo(session));
   EXPECT_FALSE(session.canUndo());  // the failed edits left no step
 }
 
 TEST(ObservableEditorSessionTest, SnapshotsAreIndependentCopies) {
   const TemporaryFolder folder;
   ObservableEditorSession session = openedSession(folder);
-  session.setSelectedExportAspect(ExportAspectPreset::square1x1);
+  session.perform([](EditorSession& s) { s.setSelectedExportAspect(ExportAspectPreset::square1x1); });
   EditorSession snapshot = session.snapshot();
   EXPECT_TRUE(snapshot.canUndo());
   EXPECT_TRUE(snapshot.undo());

@@ -56,6 +56,8 @@ TEST(VideoTrackTest, SnappingRoundsHalvesToEvenFramesAndBadTimesToZero) {
   const Case cases[] = {
       {0.125, 4, 0}, {0.375, 4, 0.5}, {0.625, 4, 0.5}, {3.1, 4, 3},    {3.2, 4, 3.25},
       {-1, 4, 0},    {kNaN, 4, 0},    {kInfinity, 4, 0}, {2.4, 0, 2},   {2.6, kNaN, 2.6},
+      // Steps so fine, or times so late, that time / step leaves the doubles: the time is kept.
+      {2.6, 1e308, 2.6}, {2.6, std::numeric_limits<double>::max(), 2.6}, {1e307, 1.0 / 60, 1e307},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.time << " at " << c.fps << " fps");

@@ -1,0 +1,81 @@
+#include "app/design/SymbolIcon.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace zividadaz::app {
+
+SymbolIcon::SymbolIcon(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  setImplicitSize(size_, size_);
+  setAntialiasing(true);
+}
+
+QString SymbolIcon::resourcePath(const QString& name) {
+  if (name.isEmpty()) return {};
+  for (const QChar c : name) {
+    const bool allowed = (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'.';
+    if (!allowed) return {};
+  }
+  return QStringLiteral(":/qt/qml/Zividadaz/Design/icons/%1.svg").arg(name);
+}
+
+bool SymbolIcon::available() const {
+  const QString path = resourcePath(name_);
+  return !path.isEmpty() && QFile::exists(path);
+}
+
+void SymbolIcon::setName(const QString& name) {
+  if (name == name_) return;
+  name_ = name;
+  if (!name_.isEmpty() && !available()) {
+    qWarning("SymbolIcon: there is no symbol named \"%s\"", qUtf8Printable(name_));
+  }
+  stale_ = true;
+  update();
+  emit nameChanged();
+}
+
+void SymbolIcon::setColor(const QColor& colour) {
+  if (colour == color_) return;
+  color_ = colour;
+  stale_ = true;
+  update();
+  emit colorChanged();
+}
+
+void SymbolIcon::setSize(double size) {
+  if (!std::isfinite(size) || size < 0 || size == size_) return;
+  size_ = size;
+  setImplicitSize(size_, size_);
+  stale_ = true;
+  update();
+  emit sizeChanged();
+}
+
+void SymbolIcon::paint(QPainter* painter) {
+  const double dpr = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
+  const QSize pixels(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
+  if (pixels.isEmpty()) return;
+  if (stale_ || tinted_.size() != pixels) {
+    tinted_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    tinted_.fill(Qt::transparent);
+    const QString path = resourcePath(name_);
+    QSvgRenderer renderer;
+    if (!path.isEmpty() && QFile::exists(path) && renderer.load(path)) {
+      QPainter imagePainter(&tinted_);
+      imagePainter.setRenderHint(QPainter::Antialiasing);
+      renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+      renderer.render(&imagePainter, QRectF(QPointF(0, 0), pixels));
+      // Keep the symbol's coverage, take the colour.
+      imagePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      imagePainter.fillRect(tinted_.rect(), color_);
+    }
+    stale_ = false;
+  }
+  painter->drawImage(QRectF(0, 0, width(), height()), tinted_);
+}
+
+}  // namespace zividadaz::app

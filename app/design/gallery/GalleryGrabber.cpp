@@ -1,0 +1,70 @@
+#include "app/design/gallery/GalleryGrabber.h"
+
+#include <QEventLoop>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+
+#include "app/design/gallery/GalleryPages.h"
+
+namespace zividadaz::app::gallery {
+namespace {
+
+constexpr int kFrameTimeoutMs = 10000;
+
+}  // namespace
+
+GalleryGrabber::GalleryGrabber(QQuickWindow& window, QList<QUrl> pages, QDir folder)
+    : window_(window), pages_(std::move(pages)), folder_(std::move(folder)) {}
+
+bool GalleryGrabber::grabAll() {
+  if (!folder_.mkpath(QStringLiteral("."))) {
+    std::fprintf(stderr, "zividadaz-gallery: cannot create the folder %s\n", qPrintable(folder_.path()));
+    return false;
+  }
+  for (int index = 0; index < pages_.size(); ++index) {
+    if (!grabPage(index)) return false;
+  }
+  return true;
+}
+
+bool GalleryGrabber::waitForFrame() {
+  QEventLoop loop;
+  bool drawn = false;
+  const auto connection = QObject::connect(&window_, &QQuickWindow::frameSwapped, &loop, [&] {
+    drawn = true;
+    loop.quit();
+  });
+  QTimer::singleShot(kFrameTimeoutMs, &loop, &QEventLoop::quit);
+  window_.requestUpdate();
+  loop.exec();
+  QObject::disconnect(connection);
+  return drawn;
+}
+
+bool GalleryGrabber::grabPage(int index) {
+  const QString name = galleryPageName(pages_[index]);
+  window_.setProperty("currentIndex", index);
+  auto* page = window_.property("page").value<QQuickItem*>();
+  if (page == nullptr) {
+    std::fprintf(stderr, "zividadaz-gallery: the page %s did not load\n", qPrintable(name));
+    return false;
+  }
+  window_.resize(static_cast<int>(std::ceil(page->width())), static_cast<int>(std::ceil(page->height())));
+  if (!waitForFrame()) {
+    std::fprintf(stderr, "zividadaz-gallery: the page %s was not drawn\n", qPrintable(name));
+    return false;
+  }
+  const QImage image = window_.grabWindow();
+  const QString path = folder_.filePath(name + QStringLiteral(".png"));
+  if (image.isNull() || !image.save(path)) {
+    std::fprintf(stderr, "zividadaz-gallery: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zividadaz::app::gallery

@@ -1,0 +1,83 @@
+import QtQuick
+import Zividadaz.Design
+
+// Heads a card: an upper-case eyebrow, a title, a subtitle of at most two lines and an optional
+// badge at the top right.
+Item {
+    id: header
+
+    property string eyebrow: ""
+    property string title: ""
+    property string subtitle: ""
+    property string badge: ""
+    property int tone: StudioBadgeTone.Neutral
+    property string accessibleLabel: title
+    property string accessibleValue: AccessibilityText.joined([subtitle, badge])
+    property string accessibleHint: ""
+
+    // The stack's spacing of 10 on both sides of a spacer of at least 10.
+    readonly property real minimumGap: 30
+    readonly property bool showsBadge: badge !== ""
+    readonly property real badgeSpace: showsBadge ? minimumGap + badgeItem.implicitWidth : 20
+
+    implicitWidth: Math.max(eyebrowText.implicitWidth, titleText.implicitWidth, subtitleText.implicitWidth) + badgeSpace
+    implicitHeight: Math.max(column.implicitHeight, showsBadge ? badgeItem.implicitHeight : 0)
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: accessibleLabel
+    Accessible.description: AccessibilityText.description(accessibleValue, accessibleHint)
+
+    Column {
+        id: column
+        width: Math.max(0, header.width - header.badgeSpace)
+        spacing: 4
+
+        StudioText {
+            id: eyebrowText
+            objectName: "eyebrow"
+            width: parent.width
+            text: header.eyebrow.toUpperCase()
+            size: 9.5
+            weight: Font.DemiBold
+            tracking: 0.7
+            color: RivudadiRudozi.tertiaryText
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+        StudioText {
+            id: titleText
+            objectName: "title"
+            width: parent.width
+            text: header.title
+            size: 15
+            weight: Font.DemiBold
+            color: RivudadiRudozi.primaryText
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+        StudioText {
+            id: subtitleText
+            objectName: "subtitle"
+            width: parent.width
+            text: header.subtitle
+            size: 11
+            weight: Font.Medium
+            color: RivudadiRudozi.secondaryText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
+    }
+
+    StudioBadge {
+        id: badgeItem
+        objectName: "badge"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        visible: header.showsBadge
+        title: header.badge
+        tone: header.tone
+        Accessible.ignored: true
+    }
+}

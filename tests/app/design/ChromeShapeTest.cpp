@@ -1,0 +1,120 @@
+// The chrome painter's fill, strokes and cached shadow, and the item that shows it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQuickItem>
+
+#include "app/design/ChromePainter.h"
+#include "tests/app/design/QmlScene.h"
+
+namespace zividadaz::app {
+namespace {
+
+ChromeStyle flatStyle(QColor fill) {
+  ChromeStyle style;
+  style.cornerRadius = 10;
+  style.fillFirst = fill;
+  style.fillSecond = fill;
+  return style;
+}
+
+QRgb at(const QImage& image, const QMarginsF& outsets, double x, double y) {
+  return image.pixel(static_cast<int>(outsets.left() + x), static_cast<int>(outsets.top() + y));
+}
+
+TEST(ChromePainterTest, FillsTheShapeAndLeavesTheCornersClear) {
+  const ChromeStyle style = flatStyle(QColor(40, 120, 200, 128));
+  ChromePainter painter;
+  QImage image;
+  painter.paint(image, {120, 32}, 1.0, style);
+  const QMarginsF outsets = ChromePainter::outsets(style);
+  EXPECT_EQ(image.size(), QSize(120 + static_cast<int>(outsets.left() + outsets.right()),
+                                32 + static_cast<int>(outsets.top() + outsets.bottom())));
+  EXPECT_EQ(at(image, outsets, 60, 16), qPremultiply(QColor(40, 120, 200, 128).rgba()));
+  EXPECT_EQ(qAlpha(at(image, outsets, 0.5, 0.5)), 0);  // rounded away
+}
+
+TEST(ChromePainterTest, TheShadowReachesBeyondTheShapeBelowItsOffset) {
+  ChromeStyle style = flatStyle(Qt::white);
+  style.shadow = QColor(0, 0, 0, 100);
+  style.shadowRadius = 7;
+  style.shadowOffsetY = 4;
+  const QMarginsF outsets = ChromePainter::outsets(style);
+  // sigma 3.5 spreads 12 pixels; the offset moves the shadow down.
+  EXPECT_GE(outsets.bottom(), 12 + 4);
+  EXPECT_GE(outsets.top(), 12 - 4);
+
+  ChromePainter painter;
+  QImage image;
+  painter.paint(image, {120, 32}, 1.0, style);
+  const int below = qAlpha(at(image, outsets, 60, 34));
+  const int above = qAlpha(at(image, outsets, 60, -2));
+  EXPECT_GT(below, 10);
+  EXPECT_GT(below, above);
+  EXPECT_EQ(at(image, outsets, 60, 16), qRgba(255, 255, 255, 255));
+}
+
+TEST(ChromePainterTest, ASeeThroughBodyCastsAFainterShadow) {
+  ChromeStyle opaque = flatStyle(Qt::white);
+  opaque.shadow = Qt::black;
+  opaque.shadowRadius = 7;
+  opaque.shadowOffsetY = 4;
+  ChromeStyle faint = opaque;
+  faint.fillFirst = QColor(255, 255, 255, 40);
+  faint.fillSecond = QColor(255, 255, 255, 3);
+  ChromePainter painter;
+  QImage image;
+  painter.paint(image, {120, 32}, 1.0, opaque);
+  const QMarginsF outsets = ChromePainter::outsets(opaque);
+  const int opaqueShadow = qAlpha(at(image, outsets, 60, 35));
+  painter.paint(image, {120, 32}, 1.0, faint);
+  const int faintShadow = qAlpha(at(image, outsets, 60, 35));
+  EXPECT_LT(faintShadow * 3, opaqueShadow);
+}
+
+TEST(ChromePainterTest, TheCachedShadowFollowsItsColourAndGeometry) {
+  ChromeStyle style = flatStyle(Qt::white);
+  style.shadow = QColor(0, 0, 0, 160);
+  style.shadowRadius = 6;
+  style.shadowOffsetY = 3;
+  ChromePainter cached;
+  QImage image;
+  cached.paint(image, {100, 30}, 1.0, style);
+  style.shadow = QColor(200, 0, 0, 160);
+  cached.paint(image, {100, 30}, 1.0, style);
+  style.shadowRadius = 4;
+  cached.paint(image, {100, 30}, 1.0, style);
+
+  ChromePainter fresh;
+  QImage expected;
+  fresh.paint(expected, {100, 30}, 1.0, style);
+  EXPECT_EQ(image, expected);
+}
+
+TEST(ChromePainterTest, PaintsAtTheDevicePixelRatio) {
+  const ChromeStyle style = flatStyle(QColor(10, 20, 30));
+  ChromePainter painter;
+  QImage image;
+  painter.paint(image, {50, 20}, 2.0, style);
+  const QMarginsF outsets = ChromePainter::outsets(style);
+  EXPECT_EQ(image.width(), static_cast<int>((50 + outsets.left() + outsets.right()) * 2));
+  EXPECT_EQ(image.pixel(static_cast<int>((outsets.left() + 25) * 2), static_cast<int>((outsets.top() + 10) * 2)),
+            QColor(10, 20, 30).rgba());
+}
+
+TEST(ChromeShapeViewTest, DrawsItsShadowOutsideItsBounds) {
+  testing::QmlScene scene(
+      "ChromeShape { objectName: \"shape\"; x: 40; y: 40; width: 200; height: 40; radius: 10;"
+      " fillFirst: \"white\"; fillSecond: \"white\"; shadowColor: \"black\"; shadowRadius: 8; shadowOffsetY: 6 }\n");
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* shape = scene.item("shape");
+  ASSERT_NE(shape, nullptr);
+  const QImage image = scene.grab();
+  const double dpr = scene.window()->effectiveDevicePixelRatio();
+  EXPECT_TRUE(testing::closeTo(testing::pixelAt(image, shape->mapToScene({100, 20}), dpr), Qt::white));
+  EXPECT_LT(testing::pixelAt(image, shape->mapToScene({100, 43}), dpr).lightness(),
+            QColor(testing::QmlScene::kBackdrop).lightness() - 10);
+}
+
+}  // namespace
+}  // namespace zividadaz::app

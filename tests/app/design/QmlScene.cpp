@@ -1,0 +1,84 @@
+#include "tests/app/design/QmlScene.h"
+
+#include <QQmlComponent>
+#include <QTest>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/shell/QmlModules.h"
+
+namespace zividadaz::app::testing {
+namespace {
+
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+  if (root == nullptr) return nullptr;
+  if (root->objectName() == objectName) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findItem(child, objectName)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QmlScene::QmlScene(const QString& content, QSize size, const QString& imports,
+                   const std::function<void(QQmlEngine&)>& prepare) {
+  prepareQmlEngine(engine_);
+  if (prepare) prepare(engine_);
+  const QString source = QStringLiteral(
+                             "import QtQuick\nimport QtQuick.Window\nimport Zividadaz.Design\n%1\n"
+                             "Window { width: %2; height: %3; visible: true; color: \"%4\"\n%5\n}\n")
+                             .arg(imports)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(QString::fromLatin1(kBackdrop), content);
+  QQmlComponent component(&engine_);
+  component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/tests/Scene.qml")));
+  root_.reset(component.create());
+  window_ = qobject_cast<QQuickWindow*>(root_.get());
+  if (window_ == nullptr) {
+    errors_ = component.errorString();
+    if (errors_.isEmpty()) errors_ = QStringLiteral("the scene's root is not a window");
+    return;
+  }
+  if (!QTest::qWaitForWindowExposed(window_)) {
+    errors_ = QStringLiteral("the scene's window was not exposed");
+  }
+}
+
+QmlScene::~QmlScene() = default;
+
+QQuickItem* QmlScene::item(const QString& objectName) const {
+  return window_ == nullptr ? nullptr : findItem(window_->contentItem(), objectName);
+}
+
+QImage QmlScene::grab() {
+  return window_ == nullptr ? QImage() : window_->grabWindow();
+}
+
+QColor pixelAt(const QImage& image, QPointF point, double devicePixelRatio) {
+  const QPoint pixel(static_cast<int>(std::floor(point.x() * devicePixelRatio)),
+                     static_cast<int>(std::floor(point.y() * devicePixelRatio)));
+  return image.pixelColor(pixel);
+}
+
+QColor blendOver(const QColor& over, const QColor& under) {
+  const double alpha = over.alphaF();
+  auto channel = [alpha](int top, int bottom) {
+    return static_cast<int>(std::lround(top * alpha + bottom * (1 - alpha)));
+  };
+  return QColor(channel(over.red(), under.red()), channel(over.green(), under.green()),
+                channel(over.blue(), under.blue()));
+}
+
+bool closeTo(const QColor& actual, const QColor& expected, int tolerance) {
+  return std::abs(actual.red() - expected.red()) <= tolerance &&
+         std::abs(actual.green() - expected.green()) <= tolerance &&
+         std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+bool waitFor(const std::function<bool()>& condition) {
+  return QTest::qWaitFor(condition, 2000);
+}
+
+}  // namespace zividadaz::app::testing

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace zividadaz::app::testing {
+
+// A piece of QML shown in a window of its own on the test's platform (offscreen or the test
+// desktop's X server), over a flat opaque backdrop, ready to be probed pixel by pixel.
+class QmlScene {
+ public:
+  static constexpr const char* kBackdrop = "#808080";
+
+  // `content` is placed inside the window; `imports` come before the window; `prepare` readies
+  // the engine for further modules.
+  explicit QmlScene(const QString& content, QSize size = {480, 240}, const QString& imports = {},
+                    const std::function<void(QQmlEngine&)>& prepare = {});
+  ~QmlScene();
+
+  // Empty when the QML loaded; otherwise the engine's errors.
+  const QString& errors() const { return errors_; }
+  QQuickWindow* window() const { return window_; }
+  QQmlEngine& engine() { return engine_; }
+
+  // The visual item with this object name, searched through the whole item tree.
+  QQuickItem* item(const QString& objectName) const;
+
+  // A fresh rendering of the window.
+  QImage grab();
+
+ private:
+  QQmlEngine engine_;
+  std::unique_ptr<QObject> root_;
+  QQuickWindow* window_ = nullptr;
+  QString errors_;
+};
+
+// The colour of the pixel under a point given in window coordinates.
+QColor pixelAt(const QImage& image, QPointF point, double devicePixelRatio);
+
+// `over` composited onto the opaque `under`.
+QColor blendOver(const QColor& over, const QColor& under);
+
+// Whether every channel of two opaque colours differs by at most `tolerance` (0...255).
+bool closeTo(const QColor& actual, const QColor& expected, int tolerance = 2);
+
+// Waits, turning the event loop, until `condition` holds or about two seconds have passed.
+bool waitFor(const std::function<bool()>& condition);
+
+}  // namespace zividadaz::app::testing
