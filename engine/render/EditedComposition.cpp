@@ -27,8 +27,8 @@ std::vector<CompositionSegment> compositionSegments(const TimelineTimeMapper& ma
   std::vector<CompositionSegment> segments;
   segments.reserve(mapper.segments().size());
   for (const TimelineTimeMapper::Segment& segment : mapper.segments()) {
-    segments.push_back(
-        {segment.sourceRange, segment.editedRange.startTime, segment.editedRange.duration(), segment.speed});
+    segments.push_back({ClipTimeRange::make(segment.sourceStart.seconds(), segment.sourceEnd.seconds()),
+                        segment.editedStart.seconds(), segment.editedEnd - segment.editedStart, segment.speed});
   }
   return segments;
 }

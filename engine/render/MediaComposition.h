@@ -20,7 +20,10 @@ struct CompositionSegment {
 
 // What an export reads: every track of one movie laid out on a new time line by segments that
 // follow each other without gaps from composition time 0. A composition is a plan, not media:
-// readers and decoders open `source.file` themselves and map their times through it.
+// readers and decoders open `source.file` themselves and map their times through it. Times are
+// plain seconds: a trimmed composition's time line is the edit model's source time and an edited
+// one's is edited time, so the edit model's typed seconds are unwrapped where a composition is
+// built from them.
 struct MediaComposition {
   media::MediaSourceInfo source;
   std::vector<CompositionSegment> segments;  // in composition order

@@ -44,7 +44,7 @@ void expectSegments(const std::vector<CompositionSegment>& segments, const std::
 }
 
 std::vector<CompositionSegment> segmentsOf(double duration, const std::vector<SpeedRegion>& regions) {
-  return compositionSegments(TimelineTimeMapper(duration, regions));
+  return compositionSegments(TimelineTimeMapper(SourceSeconds(duration), regions));
 }
 
 TEST(CompositionSegmentsTest, SpeedRegionsRetimeTheSource) {
@@ -81,25 +81,25 @@ media::MediaSourceInfo sourceOf(double duration) {
 TEST(EditedCompositionTest, LaysTheWorkingSourceOnTheEditedTimeLine) {
   const std::vector<SpeedRegion> regions{region(1, 2, 4, PlaybackSpeed::x2)};
   const MediaComposition whole = MediaComposition::wholeSource(sourceOf(10));
-  const MediaComposition edited = makeEditedComposition(whole, TimelineTimeMapper(10, regions));
+  const MediaComposition edited = makeEditedComposition(whole, TimelineTimeMapper(SourceSeconds(10), regions));
   expectSegments(edited.segments, {{0, 2, 0, 2}, {2, 4, 2, 1}, {4, 10, 3, 6}});
   EXPECT_DOUBLE_EQ(edited.durationSeconds, 9);
   EXPECT_EQ(edited.source.file, whole.source.file);
 
   // On a trimmed recording the regions are in trimmed time; the pieces name source seconds.
   const MediaComposition trimmed = makeTrimmedComposition(sourceOf(12), {1, 9});
-  const MediaComposition retimed = makeEditedComposition(trimmed, TimelineTimeMapper(8, regions));
+  const MediaComposition retimed = makeEditedComposition(trimmed, TimelineTimeMapper(SourceSeconds(8), regions));
   expectSegments(retimed.segments, {{1, 3, 0, 2}, {3, 5, 2, 1}, {5, 9, 3, 4}});
   EXPECT_DOUBLE_EQ(retimed.durationSeconds, 7);
 }
 
 TEST(EditedCompositionTest, CompositionTimesMapToTheSourceLikeTheMapper) {
   const std::vector<SpeedRegion> regions{region(1, 1, 5, PlaybackSpeed::x2), region(2, 3, 7, PlaybackSpeed::x05)};
-  const TimelineTimeMapper mapper(10, regions);
+  const TimelineTimeMapper mapper(SourceSeconds(10), regions);
   const MediaComposition edited = makeEditedComposition(MediaComposition::wholeSource(sourceOf(10)), mapper);
-  for (double t = -0.5; t <= mapper.editedDuration() + 0.5; t += 0.125) {
+  for (double t = -0.5; t <= mapper.editedDuration().seconds() + 0.5; t += 0.125) {
     SCOPED_TRACE(t);
-    EXPECT_NEAR(edited.sourcePosition(t).sourceSeconds, mapper.sourceTime(t), 1e-12);
+    EXPECT_NEAR(edited.sourcePosition(t).sourceSeconds, mapper.sourceTime(EditedSeconds(t)).seconds(), 1e-12);
   }
   const MediaComposition::SourcePosition atBoundary = edited.sourcePosition(1.0);
   EXPECT_EQ(atBoundary.segment, &edited.segments[0]);  // the earlier segment at a shared end
@@ -147,7 +147,7 @@ TEST(MediaCompositionFramesTest, TrimmedAndRetimedCompositionsShowTheRightFrames
   // Trim 1–9 s, then 2.0× over 2–4 s of the trimmed time (source 3–5 s).
   const MediaComposition working = makeTrimmedComposition(info, {1, 9});
   const std::vector<SpeedRegion> regions{region(1, 2, 4, PlaybackSpeed::x2)};
-  const MediaComposition edited = makeEditedComposition(working, TimelineTimeMapper(8, regions));
+  const MediaComposition edited = makeEditedComposition(working, TimelineTimeMapper(SourceSeconds(8), regions));
   const auto sampler = makeTemporalFrameSampler(edited, 30);
   struct Case {
     double seconds;
