@@ -35,25 +35,22 @@ const MediaComposition& clip() {
   return composition;
 }
 
-// Every frame in order, each decoded once: a fresh sampler for every pass keeps the cache from
-// answering.
+// Every frame in order, over and over: the clip is longer than the cache holds, so each request
+// decodes a frame (and a pass back to the start seeks once). A first pass, not timed, fills the
+// frame pool as an export's first frames do.
 void BM_FrameSamplerSequential(benchmark::State& state) {
-  std::unique_ptr<TemporalFrameSampler> sampler;
-  int frame = kFrameCount;
+  const auto sampler = zividadaz::makeTemporalFrameSampler(clip(), kFramesPerSecond);
+  for (int frame = 0; frame < kFrameCount; ++frame) sampler->sample(static_cast<double>(frame) / kFramesPerSecond);
+  int frame = 0;
   for (auto _ : state) {
-    if (frame == kFrameCount) {
-      state.PauseTiming();
-      sampler = zividadaz::makeTemporalFrameSampler(clip(), kFramesPerSecond);
-      frame = 0;
-      state.ResumeTiming();
-    }
-    const auto sample = sampler->sample(static_cast<double>(frame++) / kFramesPerSecond);
+    const auto sample = sampler->sample(static_cast<double>(frame) / kFramesPerSecond);
     if (sample == nullptr) state.SkipWithError("no frame");
     benchmark::DoNotOptimize(sample);
+    frame = (frame + 1) % kFrameCount;
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FrameSamplerSequential)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameSamplerSequential)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Motion-blur samples around frames already decoded: the cache answers.
 void BM_FrameSamplerCached(benchmark::State& state) {
