@@ -45,6 +45,7 @@ SequentialVideoDecoder::SequentialVideoDecoder(const std::filesystem::path& file
 }
 
 const AVFrame& SequentialVideoDecoder::frameAt(std::int64_t ticks) {
+  if (undecodable_) throw FfmpegError("decode video frame", AVERROR_INVALIDDATA);
   if (!positioned_) {
     // Freshly opened: the reader stands at the start, so only a far request needs a seek.
     positioned_ = true;
@@ -67,7 +68,9 @@ const AVFrame& SequentialVideoDecoder::frameAt(std::int64_t ticks) {
     }
     if (!decoded) {
       if (const AVFrame* answer = answerFromWindow(ticks)) return *answer;
-      // Nothing decodable (or pictures out of order) up to the end of the stream.
+      // Nothing decodable (or pictures out of order) up to the end of the stream. From the very
+      // start that holds for every later request too: answer them without reading it all again.
+      undecodable_ = count_ == 0 && windowStartsStream_;
       throw FfmpegError("decode video frame", AVERROR_INVALIDDATA);
     }
   }

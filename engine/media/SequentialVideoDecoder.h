@@ -32,7 +32,8 @@ class SequentialVideoDecoder {
   // The picture shown at `ticks` (the stream's time base): the last one that starts at or before
   // it; the first picture for a time before it and the last for a time after the end. Its
   // `best_effort_timestamp` is its start. Valid until the next call. Throws an `FfmpegError` when
-  // no picture can be decoded there (damaged data, an empty stream) or reading fails.
+  // no picture can be decoded there (damaged data, an empty stream) or reading fails; once the
+  // whole stream has proved undecodable, at once.
   const AVFrame& frameAt(std::int64_t ticks);
 
   AVRational timeBase() const noexcept { return timeBase_; }
@@ -64,6 +65,7 @@ class SequentialVideoDecoder {
   bool flushSent_ = false;
   bool positioned_ = false;          // false until the first request
   bool windowStartsStream_ = false;  // the oldest picture held is the stream's first
+  bool undecodable_ = false;         // a pass from the start found no picture at all
   std::size_t seekCount_ = 0;
 };
 

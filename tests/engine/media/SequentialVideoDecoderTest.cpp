@@ -80,6 +80,9 @@ TEST(SequentialVideoDecoderErrorTest, DamagedPicturesThrowAndIntactOnesStillDeco
   const MediaSourceInfo broken = probeMediaSource(folder / "broken.mp4");
   SequentialVideoDecoder nothing(broken.file, broken.videoTracks.front().streamIndex, 1);
   EXPECT_THROW(nothing.frameAt(0), FfmpegError);
+  // Known to hold nothing now: later requests fail without reading the file again.
+  EXPECT_THROW(nothing.frameAt(5), FfmpegError);
+  EXPECT_EQ(nothing.seekCount(), 0u);
 }
 
 TEST(SequentialVideoDecoderErrorTest, AStreamThatIsNoVideoIsRefused) {
