@@ -12,6 +12,14 @@ std::string ffmpegErrorText(int code) {
   return buffer;
 }
 
+InputFormatContextPtr openMediaInput(const std::filesystem::path& file) {
+  AVFormatContext* raw = nullptr;
+  checkFfmpeg(avformat_open_input(&raw, file.c_str(), nullptr, nullptr), "avformat_open_input");
+  InputFormatContextPtr input(raw);
+  checkFfmpeg(avformat_find_stream_info(input.get(), nullptr), "avformat_find_stream_info");
+  return input;
+}
+
 void Dictionary::set(const char* key, const char* value) {
   checkFfmpeg(av_dict_set(&entries_, key, value, 0), "av_dict_set");
 }

@@ -3,6 +3,7 @@
 // Owners for FFmpeg handles: each deleter calls the library's own free function, so no FFmpeg
 // object is ever released by hand.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -91,5 +92,9 @@ inline int checkFfmpeg(int code, const char* step) {
   if (code < 0) throw FfmpegError(step, code);
   return code;
 }
+
+// Opens `file` for reading and reads enough of it to know its streams. Throws an `FfmpegError`
+// when it is not a movie FFmpeg can read.
+InputFormatContextPtr openMediaInput(const std::filesystem::path& file);
 
 }  // namespace zividadaz::media

@@ -30,15 +30,6 @@ fs::path canonicalOrThrow(const fs::path& path) {
   return resolved;
 }
 
-// True when `path` lies below `folder` (both canonical).
-bool liesInside(const fs::path& path, const fs::path& folder) {
-  auto inner = path.begin();
-  for (auto outer = folder.begin(); outer != folder.end(); ++outer, ++inner) {
-    if (inner == path.end() || *inner != *outer) return false;
-  }
-  return inner != path.end();
-}
-
 }  // namespace
 
 PackageEntry inspectPackageEntry(const fs::path& root, std::string_view name, const std::string& label) {

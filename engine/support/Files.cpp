@@ -78,6 +78,14 @@ void throwFileError(const std::string& what, const fs::path& path, int error) {
   throw FileError(what + " " + path.string() + ": " + std::strerror(error));
 }
 
+bool liesInside(const fs::path& path, const fs::path& folder) {
+  auto inner = path.begin();
+  for (auto outer = folder.begin(); outer != folder.end(); ++outer, ++inner) {
+    if (inner == path.end() || *inner != *outer) return false;
+  }
+  return inner != path.end();
+}
+
 void writeAllBytes(int fd, std::string_view bytes, const fs::path& path) {
   std::size_t written = 0;
   while (written < bytes.size()) {

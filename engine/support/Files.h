@@ -38,6 +38,10 @@ void copyFileAtomically(const std::filesystem::path& source, const std::filesyst
 // more than `maxBytes`, with the system's "File too large", before any of it is read.
 inline constexpr std::size_t kNoFileSizeLimit = static_cast<std::size_t>(-1);
 
+// True when `path` lies below `folder` (both canonical, so no "." or ".." and no links), not at
+// `folder` itself.
+bool liesInside(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 // The whole file; nullopt when it does not exist. Any other failure throws a `FileError`.
 std::optional<std::string> readFileIfExists(const std::filesystem::path& path,
                                             std::size_t maxBytes = kNoFileSizeLimit);

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
+#include <libavutil/display.h>
 #include <libavutil/opt.h>
 }
 
@@ -48,7 +51,14 @@ void drawVideoFrame(AVFrame* frame, int index) {
 struct Encoder {
   CodecContextPtr context;
   AVStream* stream = nullptr;
+  int damagedFromFrame = -1;
 };
+
+// Zeroes the packet: every NAL unit then claims a length of 0, which no decoder accepts.
+void damage(AVPacket* packet) {
+  checkFfmpeg(av_packet_make_writable(packet), "av_packet_make_writable");
+  std::fill(packet->data, packet->data + packet->size, std::uint8_t{0});
+}
 
 void drain(AVFormatContext* format, Encoder& encoder, AVFrame* frame) {
   checkFfmpeg(avcodec_send_frame(encoder.context.get(), frame), "avcodec_send_frame");
@@ -60,6 +70,7 @@ void drain(AVFormatContext* format, Encoder& encoder, AVFrame* frame) {
     // libx264 leaves the duration unset; without it the muxer's edit list ends at the last
     // frame's start and readers drop that frame.
     if (packet->duration == 0 && encoder.context->codec_type == AVMEDIA_TYPE_VIDEO) packet->duration = 1;
+    if (encoder.damagedFromFrame >= 0 && packet->pts >= encoder.damagedFromFrame) damage(packet.get());
     av_packet_rescale_ts(packet.get(), encoder.context->time_base, encoder.stream->time_base);
     packet->stream_index = encoder.stream->index;
     checkFfmpeg(av_interleaved_write_frame(format, packet.get()), "av_interleaved_write_frame");
@@ -83,13 +94,23 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
     video.context->time_base = AVRational{1, options.framesPerSecond};
     video.context->framerate = AVRational{options.framesPerSecond, 1};
     video.context->gop_size = options.framesPerSecond;
+    video.context->sample_aspect_ratio = options.sampleAspectRatio;
+    if (options.maxBFrames > 0) video.context->max_b_frames = options.maxBFrames;
+    video.damagedFromFrame = options.damagedFromFrame;
     if (format->oformat->flags & AVFMT_GLOBALHEADER) video.context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     av_opt_set(video.context->priv_data, "preset", "ultrafast", 0);
     av_opt_set(video.context->priv_data, "crf", "12", 0);
     checkFfmpeg(avcodec_open2(video.context.get(), codec, nullptr), "open video encoder");
     video.stream = avformat_new_stream(format.get(), nullptr);
     video.stream->time_base = video.context->time_base;
+    video.stream->sample_aspect_ratio = options.sampleAspectRatio;
     checkFfmpeg(avcodec_parameters_from_context(video.stream->codecpar, video.context.get()), "video parameters");
+    if (options.clockwiseRotationDegrees != 0) {
+      auto* matrix = reinterpret_cast<std::int32_t*>(
+          av_stream_new_side_data(video.stream, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(std::int32_t)));
+      if (matrix == nullptr) throw std::runtime_error("display matrix");
+      av_display_rotation_set(matrix, options.clockwiseRotationDegrees);
+    }
   }
   if (options.withAudio) {
     const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
@@ -133,6 +154,11 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
         videoDone = true;
         continue;
       }
+      if (std::find(options.droppedFrames.begin(), options.droppedFrames.end(), nextFrame) !=
+          options.droppedFrames.end()) {
+        ++nextFrame;
+        continue;
+      }
       checkFfmpeg(av_frame_make_writable(videoFrame.get()), "make writable");
       drawVideoFrame(videoFrame.get(), static_cast<int>(nextFrame));
       videoFrame->pts = nextFrame++;
@@ -164,6 +190,19 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
   checkFfmpeg(av_write_trailer(format.get()), "write trailer");
 }
 
+// `pixelSize` bytes per pixel, the one to read first.
+int readIndex(const unsigned char* samples, int lineSize, int width, int pixelSize) {
+  int index = 0;
+  for (int bit = 0; bit < kIndexBits && (bit + 1) * kBlock <= width; ++bit) {
+    int sum = 0;
+    for (int y = 2; y < 6; ++y) {
+      for (int x = 2; x < 6; ++x) sum += samples[y * lineSize + (bit * kBlock + x) * pixelSize];
+    }
+    if (sum / 16 > 128) index |= 1 << bit;
+  }
+  return index;
+}
+
 }  // namespace
 
 void writeTestClip(const std::filesystem::path& file, const TestClipOptions& options) {
@@ -175,16 +214,10 @@ void writeTestClip(const std::filesystem::path& file, const TestClipOptions& opt
   }
 }
 
-int readFrameIndex(const unsigned char* luma, int lineSize, int width) {
-  int index = 0;
-  for (int bit = 0; bit < kIndexBits && (bit + 1) * kBlock <= width; ++bit) {
-    int sum = 0;
-    for (int y = 2; y < 6; ++y) {
-      for (int x = 2; x < 6; ++x) sum += luma[y * lineSize + bit * kBlock + x];
-    }
-    if (sum / 16 > 128) index |= 1 << bit;
-  }
-  return index;
+int readFrameIndex(const unsigned char* luma, int lineSize, int width) { return readIndex(luma, lineSize, width, 1); }
+
+int readBgraFrameIndex(const unsigned char* bgra, int lineSize, int width) {
+  return readIndex(bgra + 1, lineSize, width, 4);
 }
 
 std::vector<int> readFrameIndices(const std::filesystem::path& file) {

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <vector>
 
+extern "C" {
+#include <libavutil/rational.h>
+}
+
 namespace zividadaz::testing {
 
 // A small movie for tests, written with the FFmpeg API: H.264 video whose frame n shows n as
@@ -18,6 +22,17 @@ struct TestClipOptions {
   int sampleRate = 48000;
   int channels = 2;
   double toneHz = 440.0;
+  // Reordered frames: up to this many B-frames in a row (0: none).
+  int maxBFrames = 0;
+  // A display matrix that turns the picture this many degrees clockwise (0: none).
+  int clockwiseRotationDegrees = 0;
+  // Width over height of a stored pixel.
+  AVRational sampleAspectRatio{1, 1};
+  // Frames left out: the frames around them keep their times and indices, so the gap shows.
+  std::vector<int> droppedFrames = {};
+  // Pictures of frames from this index on are replaced by damaged data (left intact: -1); the
+  // container still lists them.
+  int damagedFromFrame = -1;
 };
 
 // Writes the clip; fails the calling test on any FFmpeg error.
@@ -28,5 +43,7 @@ std::vector<int> readFrameIndices(const std::filesystem::path& file);
 
 // The index drawn into one luma plane, read from the centres of the blocks.
 int readFrameIndex(const unsigned char* luma, int lineSize, int width);
+// The index drawn into a BGRA picture of the clip (grey, so green stands for luma).
+int readBgraFrameIndex(const unsigned char* bgra, int lineSize, int width);
 
 }  // namespace zividadaz::testing

@@ -12,7 +12,7 @@
 #include "engine/capture/CaptureCoordinatorError.h"
 #include "engine/capture/MicrophoneCaptureError.h"
 #include "engine/capture/XcbStreamCaptureError.h"
-#include "engine/export/ExportError.h"
+#include "engine/render/ExportError.h"
 #include "engine/project/ProjectPackageValidationError.h"
 #include "engine/services/StructuredAppError.h"
 #include "engine/support/CancellationError.h"

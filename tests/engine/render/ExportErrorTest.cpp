@@ -1,8 +1,8 @@
-#include "engine/export/ExportError.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "engine/render/ExportError.h"
 
 namespace zividadaz {
 namespace {

@@ -27,7 +27,8 @@ constexpr std::string_view errorDescription(ExportErrorCase errorCase) {
 }
 
 // The error of the transcoder, the export-session wrapper, the reliability guard and the
-// renderer's composition building. Two errors are equal when they have the same case.
+// renderer's composition building. It lives with the renderer, the lowest of its users; the export
+// pipeline includes it from here. Two errors are equal when they have the same case.
 class ExportError : public CaseError<ExportErrorCase> {
  public:
   explicit ExportError(ExportErrorCase errorCase) : CaseError(errorCase, std::string(errorDescription(errorCase))) {}

@@ -1,0 +1,165 @@
+#include "engine/media/SequentialVideoDecoder.h"
+
+#include <cerrno>
+#include <limits>
+
+#include "engine/media/MediaTime.h"
+
+namespace zividadaz::media {
+namespace {
+
+FramePtr allocateFrame() {
+  FramePtr frame(av_frame_alloc());
+  if (!frame) throw FfmpegError("av_frame_alloc", AVERROR(ENOMEM));
+  return frame;
+}
+
+// A damaged packet or picture is skipped, as players do; only running out of memory ends decoding.
+bool isFatal(int code) noexcept { return code == AVERROR(ENOMEM); }
+
+}  // namespace
+
+SequentialVideoDecoder::SequentialVideoDecoder(const std::filesystem::path& file, int streamIndex, int threadCount)
+    : input_(openMediaInput(file)), packet_(av_packet_alloc()), streamIndex_(streamIndex) {
+  if (!packet_) throw FfmpegError("av_packet_alloc", AVERROR(ENOMEM));
+  if (streamIndex < 0 || static_cast<unsigned>(streamIndex) >= input_->nb_streams ||
+      input_->streams[streamIndex]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO) {
+    throw FfmpegError("select video stream", AVERROR_STREAM_NOT_FOUND);
+  }
+  for (unsigned i = 0; i < input_->nb_streams; ++i) {
+    input_->streams[i]->discard = static_cast<int>(i) == streamIndex ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+  }
+  const AVStream& stream = *input_->streams[streamIndex];
+  timeBase_ = stream.time_base;
+  seekAheadTicks_ = ticksFromSeconds(kSeekAheadSeconds, timeBase_);
+  const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+  if (codec == nullptr) throw FfmpegError("avcodec_find_decoder", AVERROR_DECODER_NOT_FOUND);
+  codec_.reset(avcodec_alloc_context3(codec));
+  if (!codec_) throw FfmpegError("avcodec_alloc_context3", AVERROR(ENOMEM));
+  checkFfmpeg(avcodec_parameters_to_context(codec_.get(), stream.codecpar), "avcodec_parameters_to_context");
+  codec_->pkt_timebase = timeBase_;
+  codec_->thread_count = threadCount;
+  checkFfmpeg(avcodec_open2(codec_.get(), codec, nullptr), "avcodec_open2");
+  for (FramePtr& slot : window_) slot = allocateFrame();
+  pending_ = allocateFrame();
+}
+
+const AVFrame& SequentialVideoDecoder::frameAt(std::int64_t ticks) {
+  if (undecodable_) throw FfmpegError("decode video frame", AVERROR_INVALIDDATA);
+  if (!positioned_) {
+    // Freshly opened: the reader stands at the start, so only a far request needs a seek.
+    positioned_ = true;
+    windowStartsStream_ = true;
+    if (ticks - streamStartTicks() > seekAheadTicks_) seekTo(ticks, false);
+  } else if (count_ == 0 || (ticks < held(0)->best_effort_timestamp && !windowStartsStream_) ||
+             ticks - held(count_ - 1)->best_effort_timestamp > seekAheadTicks_) {
+    seekTo(ticks, false);
+  }
+  bool soughtToStart = windowStartsStream_;
+  while (true) {
+    if (const AVFrame* answer = answerFromWindow(ticks)) return *answer;
+    const bool decoded = decodeNext();
+    if (decoded && count_ == 1 && held(0)->best_effort_timestamp > ticks && !soughtToStart) {
+      // The seek landed after the request (an index that is coarse or wrong): start over from
+      // the beginning, which always lies before it.
+      seekTo(ticks, true);
+      soughtToStart = true;
+      continue;
+    }
+    if (!decoded) {
+      if (const AVFrame* answer = answerFromWindow(ticks)) return *answer;
+      // Nothing decodable (or pictures out of order) up to the end of the stream. From the very
+      // start that holds for every later request too: answer them without reading it all again.
+      undecodable_ = count_ == 0 && windowStartsStream_;
+      throw FfmpegError("decode video frame", AVERROR_INVALIDDATA);
+    }
+  }
+}
+
+const AVFrame* SequentialVideoDecoder::answerFromWindow(std::int64_t ticks) const noexcept {
+  if (count_ == 0) return nullptr;
+  if (ticks < held(0)->best_effort_timestamp) {
+    // Before the first picture of the stream: that picture shows.
+    return windowStartsStream_ ? held(0) : nullptr;
+  }
+  for (std::size_t i = 1; i < count_; ++i) {
+    if (held(i)->best_effort_timestamp > ticks) return held(i - 1);
+  }
+  // The last picture held shows at `ticks` only if nothing follows it.
+  return endOfStream_ ? held(count_ - 1) : nullptr;
+}
+
+std::int64_t SequentialVideoDecoder::streamStartTicks() const noexcept {
+  const std::int64_t start = input_->streams[streamIndex_]->start_time;
+  return start == AV_NOPTS_VALUE ? 0 : start;
+}
+
+void SequentialVideoDecoder::seekTo(std::int64_t ticks, bool toStart) {
+  constexpr std::int64_t kEarliest = std::numeric_limits<std::int64_t>::min();
+  const std::int64_t target = toStart ? streamStartTicks() : ticks;
+  checkFfmpeg(avformat_seek_file(input_.get(), streamIndex_, kEarliest, target, target, 0), "avformat_seek_file");
+  avcodec_flush_buffers(codec_.get());
+  for (std::size_t i = 0; i < count_; ++i) av_frame_unref(window_[(first_ + i) % kWindowSize].get());
+  first_ = 0;
+  count_ = 0;
+  endOfStream_ = false;
+  flushSent_ = false;
+  windowStartsStream_ = target <= streamStartTicks();
+  ++seekCount_;
+}
+
+bool SequentialVideoDecoder::decodeNext() {
+  while (!endOfStream_) {
+    const int received = avcodec_receive_frame(codec_.get(), pending_.get());
+    if (received == 0) {
+      push();
+      return true;
+    }
+    if (received == AVERROR_EOF) {
+      endOfStream_ = true;
+      break;
+    }
+    if (received != AVERROR(EAGAIN)) {
+      if (isFatal(received)) throw FfmpegError("avcodec_receive_frame", received);
+      continue;
+    }
+    if (flushSent_) {
+      endOfStream_ = true;
+      break;
+    }
+    // Read errors past the start (a file cut off mid-write) end the stream like its end does.
+    if (av_read_frame(input_.get(), packet_.get()) < 0) {
+      avcodec_send_packet(codec_.get(), nullptr);
+      flushSent_ = true;
+      continue;
+    }
+    if (packet_->stream_index == streamIndex_) {
+      const int sent = avcodec_send_packet(codec_.get(), packet_.get());
+      if (sent < 0 && isFatal(sent)) {
+        av_packet_unref(packet_.get());
+        throw FfmpegError("avcodec_send_packet", sent);
+      }
+    }
+    av_packet_unref(packet_.get());
+  }
+  return false;
+}
+
+void SequentialVideoDecoder::push() {
+  AVFrame* picture = pending_.get();
+  if (picture->best_effort_timestamp == AV_NOPTS_VALUE) {
+    // No time from the container: one tick after the picture before, so order still holds.
+    picture->best_effort_timestamp = count_ > 0 ? held(count_ - 1)->best_effort_timestamp + 1 : streamStartTicks();
+  }
+  if (count_ == kWindowSize) {
+    av_frame_unref(window_[first_].get());
+    first_ = (first_ + 1) % kWindowSize;
+    --count_;
+    windowStartsStream_ = false;
+  }
+  AVFrame* slot = window_[(first_ + count_) % kWindowSize].get();
+  av_frame_move_ref(slot, picture);
+  ++count_;
+}
+
+}  // namespace zividadaz::media

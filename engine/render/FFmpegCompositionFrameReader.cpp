@@ -1,0 +1,54 @@
+#include "engine/render/FFmpegCompositionFrameReader.h"
+
+#include <utility>
+
+#include "engine/media/MediaTime.h"
+#include "engine/render/TemporalFrameQuantizer.h"
+
+namespace zividadaz {
+namespace {
+
+// Readers decode on the rendering threads, which already keep every core busy: one decoding
+// thread each.
+constexpr int kDecoderThreads = 1;
+
+const media::VideoTrackInfo& firstVideoTrack(const MediaComposition& composition) {
+  if (composition.source.videoTracks.empty()) {
+    throw media::FfmpegError("select video stream", AVERROR_STREAM_NOT_FOUND);
+  }
+  return composition.source.videoTracks.front();
+}
+
+}  // namespace
+
+FFmpegCompositionFrameReader::FFmpegCompositionFrameReader(const MediaComposition& composition,
+                                                           std::shared_ptr<media::FramePool> pool)
+    : composition_(composition),
+      track_(firstVideoTrack(composition)),
+      pool_(std::move(pool)),
+      decoder_(composition.source.file, track_.streamIndex, kDecoderThreads),
+      converter_(track_) {}
+
+CompositionFrameReading::Frame FFmpegCompositionFrameReader::frameAt(double seconds) {
+  const MediaComposition::SourcePosition position = composition_.sourcePosition(seconds);
+  const std::int64_t ticks = track_.originTicks + media::ticksFromSeconds(position.sourceSeconds, track_.timeBase);
+  const AVFrame& picture = decoder_.frameAt(ticks);
+  const double pictureSeconds =
+      media::secondsFromTicks(picture.best_effort_timestamp - track_.originTicks, track_.timeBase);
+  const double actual =
+      position.segment != nullptr ? compositionTime(*position.segment, pictureSeconds) : pictureSeconds;
+
+  media::VideoFrame image = pool_->acquire();
+  converter_.convert(picture, image);
+  constexpr AVRational kTimeBase{1, TemporalFrameQuantizer::kTimeScale};
+  image.setTime(media::ticksFromSeconds(actual, kTimeBase), kTimeBase);
+  return {std::move(image), actual};
+}
+
+std::shared_ptr<media::FramePool> framePoolFor(const MediaComposition& composition) {
+  if (composition.source.videoTracks.empty()) return nullptr;
+  const media::BgraConverter converter(composition.source.videoTracks.front());
+  return std::make_shared<media::FramePool>(converter.outputWidth(), converter.outputHeight());
+}
+
+}  // namespace zividadaz

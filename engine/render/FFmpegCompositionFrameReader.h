@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/media/BgraConverter.h"
+#include "engine/media/FramePool.h"
+#include "engine/media/SequentialVideoDecoder.h"
+#include "engine/render/CompositionFrameReading.h"
+#include "engine/render/MediaComposition.h"
+
+namespace zividadaz {
+
+// Reads the first video track of a composition's movie with a sequential decoder and hands out
+// its frames as BGRA, shown as the track is meant to be (square pixels, display matrix applied),
+// in buffers of a pool shared with the other readers of the same composition.
+//
+// One thread at a time.
+class FFmpegCompositionFrameReader final : public CompositionFrameReading {
+ public:
+  // Opens the movie. Throws an `FfmpegError` when it has no video track or cannot be opened.
+  // `pool` makes frames of the track's displayed size (`framePoolFor`).
+  FFmpegCompositionFrameReader(const MediaComposition& composition, std::shared_ptr<media::FramePool> pool);
+
+  Frame frameAt(double seconds) override;
+
+ private:
+  const MediaComposition& composition_;
+  const media::VideoTrackInfo& track_;
+  std::shared_ptr<media::FramePool> pool_;
+  media::SequentialVideoDecoder decoder_;
+  media::BgraConverter converter_;
+};
+
+// A pool for the frames readers of `composition` make; null when it has no video track.
+std::shared_ptr<media::FramePool> framePoolFor(const MediaComposition& composition);
+
+}  // namespace zividadaz

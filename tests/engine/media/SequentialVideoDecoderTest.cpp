@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/media/MediaSourceInfo.h"
+#include "engine/media/MediaTime.h"
+#include "engine/media/SequentialVideoDecoder.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
+
+namespace zividadaz::media {
+namespace {
+
+using testing::TemporaryFolder;
+using testing::TestClipOptions;
+using testing::writeTestClip;
+
+int indexShown(SequentialVideoDecoder& decoder, double seconds) {
+  const AVFrame& picture = decoder.frameAt(ticksFromSeconds(seconds, decoder.timeBase()));
+  return testing::readFrameIndex(picture.data[0], picture.linesize[0], picture.width);
+}
+
+class SequentialVideoDecoderTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    // 6 s at 10 fps with a keyframe every second: far enough for seeks ahead.
+    writeTestClip(folder_ / "clip.mp4",
+                  {.framesPerSecond = 10, .durationSeconds = 6, .withAudio = true, .maxBFrames = GetParam()});
+    info_ = probeMediaSource(folder_ / "clip.mp4");
+  }
+
+  SequentialVideoDecoder open() const {
+    return SequentialVideoDecoder(info_.file, info_.videoTracks.front().streamIndex, 1);
+  }
+
+  TemporaryFolder folder_;
+  MediaSourceInfo info_;
+};
+
+TEST_P(SequentialVideoDecoderTest, ShowsTheFrameStartingAtOrBeforeEachTime) {
+  SequentialVideoDecoder decoder = open();
+  struct Case {
+    double seconds;
+    int index;
+  };
+  // Forward steps, steps back within the window, a jump ahead and one far back.
+  const Case cases[] = {{0, 0},    {0.05, 0}, {0.1, 1},   {0.19, 1}, {0.35, 3}, {1.0, 10}, {0.95, 9},
+                        {1.7, 17}, {3.0, 30}, {5.95, 59}, {7.0, 59}, {0.0, 0},  {-1.0, 0}, {2.26, 22}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(indexShown(decoder, c.seconds), c.index);
+  }
+}
+
+TEST_P(SequentialVideoDecoderTest, SeeksOnlyBackPastItsWindowOrFarAhead) {
+  SequentialVideoDecoder decoder = open();
+  for (int frame = 0; frame < 20; ++frame) indexShown(decoder, frame / 10.0);
+  EXPECT_EQ(decoder.seekCount(), 0u);
+  indexShown(decoder, 1.75);  // a step back within the window
+  indexShown(decoder, 3.5);   // less than 2 s ahead: decoded on
+  EXPECT_EQ(decoder.seekCount(), 0u);
+  indexShown(decoder, 5.9);  // more than 2 s ahead
+  EXPECT_EQ(decoder.seekCount(), 1u);
+  indexShown(decoder, 1.0);  // back past the window
+  EXPECT_EQ(decoder.seekCount(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutBFrames, SequentialVideoDecoderTest, ::testing::Values(0, 3));
+
+TEST(SequentialVideoDecoderErrorTest, DamagedPicturesThrowAndIntactOnesStillDecode) {
+  TemporaryFolder folder;
+  writeTestClip(folder / "clip.mp4",
+                {.framesPerSecond = 10, .durationSeconds = 3, .withAudio = false, .damagedFromFrame = 20});
+  const MediaSourceInfo info = probeMediaSource(folder / "clip.mp4");
+  SequentialVideoDecoder decoder(info.file, info.videoTracks.front().streamIndex, 1);
+  EXPECT_EQ(indexShown(decoder, 1.0), 10);
+  // From frame 20 on nothing decodes: the last intact frame is all the stream has to show.
+  EXPECT_EQ(indexShown(decoder, 2.5), 19);
+
+  writeTestClip(folder / "broken.mp4",
+                {.framesPerSecond = 10, .durationSeconds = 1, .withAudio = false, .damagedFromFrame = 0});
+  const MediaSourceInfo broken = probeMediaSource(folder / "broken.mp4");
+  SequentialVideoDecoder nothing(broken.file, broken.videoTracks.front().streamIndex, 1);
+  EXPECT_THROW(nothing.frameAt(0), FfmpegError);
+  // Known to hold nothing now: later requests fail without reading the file again.
+  EXPECT_THROW(nothing.frameAt(5), FfmpegError);
+  EXPECT_EQ(nothing.seekCount(), 0u);
+}
+
+TEST(SequentialVideoDecoderErrorTest, AStreamThatIsNoVideoIsRefused) {
+  TemporaryFolder folder;
+  writeTestClip(folder / "clip.mp4", {.durationSeconds = 0.5});
+  const MediaSourceInfo info = probeMediaSource(folder / "clip.mp4");
+  EXPECT_THROW(SequentialVideoDecoder(info.file, info.audioTracks.front().streamIndex, 1), FfmpegError);
+  EXPECT_THROW(SequentialVideoDecoder(info.file, 7, 1), FfmpegError);
+}
+
+}  // namespace
+}  // namespace zividadaz::media
