@@ -14,7 +14,7 @@ bool composeInto(const CompositionSegment& outer, const CompositionSegment& inne
   const auto innerSource = [&](double time) {
     return inner.sourceRange.startTime + (time - inner.editedStartTime) * inner.speed;
   };
-  piece.sourceRange = ClipTimeRange::make(innerSource(from), innerSource(to));
+  piece.sourceRange = ClipTimeRange::make({.startTime = innerSource(from), .endTime = innerSource(to)});
   piece.editedStartTime = outer.editedStartTime + (from - outer.sourceRange.startTime) / outer.speed;
   piece.editedDuration = (to - from) / outer.speed;
   piece.speed = outer.speed * inner.speed;
@@ -27,7 +27,7 @@ std::vector<CompositionSegment> compositionSegments(const TimelineTimeMapper& ma
   std::vector<CompositionSegment> segments;
   segments.reserve(mapper.segments().size());
   for (const TimelineTimeMapper::Segment& segment : mapper.segments()) {
-    segments.push_back({ClipTimeRange::make(segment.sourceStart.seconds(), segment.sourceEnd.seconds()),
+    segments.push_back({ClipTimeRange::make({.startTime = segment.sourceStart.seconds(), .endTime = segment.sourceEnd.seconds()}),
                         segment.editedStart.seconds(), segment.editedEnd - segment.editedStart, segment.speed});
   }
   return segments;

@@ -7,7 +7,7 @@ namespace zividadaz {
 
 MediaComposition MediaComposition::wholeSource(media::MediaSourceInfo source) {
   const double duration = source.durationSeconds;
-  return makeTrimmedComposition(std::move(source), ClipTimeRange::make(0, duration));
+  return makeTrimmedComposition(std::move(source), ClipTimeRange::make({.startTime = 0, .endTime = duration}));
 }
 
 MediaComposition::SourcePosition MediaComposition::sourcePosition(double seconds) const noexcept {
@@ -30,7 +30,7 @@ double compositionTime(const CompositionSegment& segment, double sourceSeconds) 
 MediaComposition makeTrimmedComposition(media::MediaSourceInfo source, const ClipTimeRange& trimRange) {
   MediaComposition composition;
   composition.source = std::move(source);
-  const ClipTimeRange range = ClipTimeRange::make(trimRange.startTime, trimRange.endTime);
+  const ClipTimeRange range = ClipTimeRange::make({.startTime = trimRange.startTime, .endTime = trimRange.endTime});
   if (range.duration() > 0) {
     composition.segments.push_back({range, 0, range.duration(), 1});
     composition.durationSeconds = range.duration();
