@@ -106,10 +106,10 @@ EffectGraphRenderer makeRenderer() {
 void BM_RenderPlan(benchmark::State& state) {
   const RenderRequest request = makeRequest(static_cast<double>(state.range(0)));
   const EffectGraphRenderer renderer = makeRenderer();
-  std::vector<RenderFrame> plan;
+  RenderPlan plan;
   for (auto _ : state) {
     renderer.renderPlan(request, plan);
-    benchmark::DoNotOptimize(plan.data());
+    benchmark::DoNotOptimize(&plan);
   }
   state.counters["frames"] = static_cast<double>(plan.size());
   state.counters["mouseEvents"] = static_cast<double>(request.events.mouseEvents.size());
@@ -121,8 +121,9 @@ void BM_RenderPlanFresh(benchmark::State& state) {
   const RenderRequest request = makeRequest(static_cast<double>(state.range(0)));
   const EffectGraphRenderer renderer = makeRenderer();
   for (auto _ : state) {
-    const std::vector<RenderFrame> plan = renderer.renderPlan(request);
-    benchmark::DoNotOptimize(plan.data());
+    RenderPlan plan;
+    renderer.renderPlan(request, plan);
+    benchmark::DoNotOptimize(&plan);
   }
 }
 BENCHMARK(BM_RenderPlanFresh)->Arg(600)->Arg(3600)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,12 @@
 #include "engine/planning/CursorRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -40,13 +42,63 @@ struct TrailShape {
 constexpr TrailShape kSubtleTrail{8, 0.75, 1.8};
 constexpr TrailShape kDynamicTrail{14, 1.0, 1.2};
 
-// The last element at or before `time` (the last of equal timestamps), or none.
 template <class Event>
-std::optional<std::size_t> lastIndexAtOrBefore(double time, const std::vector<Event>& list) {
-  const auto after = std::upper_bound(list.begin(), list.end(), time,
-                                      [](double t, const Event& event) { return t < event.timestamp; });
-  if (after == list.begin()) return std::nullopt;
-  return static_cast<std::size_t>(after - list.begin()) - 1;
+bool isAfter(double time, const Event& event) {
+  return time < event.timestamp;
+}
+
+// The index of the first element after `time`, found by galloping out from `hint` (any value) and
+// bisecting the last stride. On a time-sorted list it equals the plain upper bound, while reading
+// only the elements between `hint` and the answer (plus a logarithmic number beyond).
+template <class Event>
+std::size_t upperBoundFrom(double time, const std::vector<Event>& list, std::size_t hint) {
+  if (list.empty()) return 0;
+  // Every element before `low` is at or before `time`, every element from `high` on after it.
+  std::size_t low = 0;
+  std::size_t high = list.size();
+  const std::size_t start = std::min(hint, list.size() - 1);
+  if (isAfter(time, list[start])) {
+    high = start;
+    for (std::size_t stride = 1; low < high; stride *= 2) {
+      const std::size_t probe = high - std::min(stride, high - low);
+      if (!isAfter(time, list[probe])) {
+        low = probe + 1;
+        break;
+      }
+      high = probe;
+    }
+  } else {
+    low = start + 1;
+    for (std::size_t stride = 1; low < high; stride *= 2) {
+      const std::size_t probe = low + std::min(stride, high - low) - 1;
+      if (isAfter(time, list[probe])) {
+        high = probe;
+        break;
+      }
+      low = probe + 1;
+    }
+  }
+  const auto after = std::upper_bound(list.begin() + static_cast<std::ptrdiff_t>(low),
+                                      list.begin() + static_cast<std::ptrdiff_t>(high), time,
+                                      [](double t, const Event& event) { return isAfter(t, event); });
+  return static_cast<std::size_t>(after - list.begin());
+}
+
+// The last element at or before `time` (the last of equal timestamps), or none. With a hint the
+// search starts there, and the hint moves to the answer.
+template <class Event>
+std::optional<std::size_t> lastIndexAtOrBefore(double time, const std::vector<Event>& list, std::size_t* hint) {
+  std::size_t after = 0;
+  if (hint != nullptr) {
+    after = upperBoundFrom(time, list, *hint);
+    *hint = after;
+  } else {
+    after = static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), time,
+                                                      [](double t, const Event& event) { return isAfter(t, event); }) -
+                                     list.begin());
+  }
+  if (after == 0) return std::nullopt;
+  return after - 1;
 }
 
 // The first mouse event at or after `start` among indices 0...`last`, and never past `last`: the
@@ -88,22 +140,54 @@ Vec2 lerp(Vec2 from, Vec2 to, double share) {
   return {from.x + share * (to.x - from.x), from.y + share * (to.y - from.y)};
 }
 
-// Exponential moving average over the mouse events of the smoothing window, one step per event.
-Vec2 smoothedPosition(double time, const Events& events, std::optional<std::size_t> last, double alpha, Vec2 fallback) {
-  if (!last) return fallback;
+// The exponential moving average over the mouse events of the smoothing window, one step per
+// event, of one instant: `value` once the steps over the events [next, end) have run.
+struct Smoothing {
+  Vec2 value;
+  std::size_t next = 0;
+  std::size_t end = 0;
+};
+
+Smoothing smoothingOf(double time, const Events& events, std::optional<std::size_t> last, double alpha, Vec2 fallback) {
+  if (!last) return {fallback};
   const Vec2 latest = events[*last].location;
-  if (alpha >= 1) return latest;
+  if (alpha >= 1) return {latest};
   const double window = alpha <= 0 ? kLongestSmoothingWindowSeconds : (1 - std::min(alpha, 1.0)) * 1.3 + 0.2;
   const std::size_t first = lowerBound(std::max(time - window, 0.0), events, *last);
-  if (first == *last) return latest;
-  double x = events[first].location.x;
-  double y = events[first].location.y;
+  if (first == *last) return {latest};
+  return {events[first].location, first + 1, *last + 1};
+}
+
+// Every chain takes exactly this step, so chains run side by side give the bits of a chain run
+// alone.
+Vec2 smoothingStep(Vec2 value, Vec2 sample, double keep, double alpha) {
+  return {value.x * keep + sample.x * alpha, value.y * keep + sample.y * alpha};
+}
+
+// Runs every chain to its end. Each step waits for the previous one of its chain, so a chain alone
+// leaves the processor idle for most of a step; four chains interleaved keep it busy while all of
+// them have steps left.
+void runSmoothings(std::span<Smoothing> chains, const Events& events, double alpha) {
   const double keep = 1 - alpha;
-  for (std::size_t i = first + 1; i <= *last; ++i) {
-    x = x * keep + events[i].location.x * alpha;
-    y = y * keep + events[i].location.y * alpha;
+  for (std::size_t group = 0; group + 4 <= chains.size(); group += 4) {
+    Smoothing& a = chains[group];
+    Smoothing& b = chains[group + 1];
+    Smoothing& c = chains[group + 2];
+    Smoothing& d = chains[group + 3];
+    const std::size_t steps = std::min({a.end - a.next, b.end - b.next, c.end - c.next, d.end - d.next});
+    for (std::size_t step = 0; step < steps; ++step) {
+      a.value = smoothingStep(a.value, events[a.next + step].location, keep, alpha);
+      b.value = smoothingStep(b.value, events[b.next + step].location, keep, alpha);
+      c.value = smoothingStep(c.value, events[c.next + step].location, keep, alpha);
+      d.value = smoothingStep(d.value, events[d.next + step].location, keep, alpha);
+    }
+    for (Smoothing* chain : {&a, &b, &c, &d}) chain->next += steps;
   }
-  return {x, y};
+  for (Smoothing& chain : chains) {
+    for (; chain.next < chain.end; ++chain.next) {
+      chain.value = smoothingStep(chain.value, events[chain.next].location, keep, alpha);
+    }
+  }
 }
 
 // Shake reduction: while the last events stay close together the hand hovers, and the position is
@@ -246,16 +330,17 @@ class TrailBrightness {
   double thresholdFreshness_;
 };
 
-// The trail: the recent mouse events that are still bright enough, oldest first, then the head at
-// the pointer position; thinned evenly to the shape's sample count, keeping the oldest sample and
-// the head. The samples are counted first and then written straight into the result, so nothing
-// is allocated besides the two returned lists.
-Trail motionTrail(double time, const Events& events, std::optional<std::size_t> last, Vec2 head,
-                  double effectiveOpacity, const CursorStyle& style) {
+// The trail, written over `trail`: the recent mouse events that are still bright enough, oldest
+// first, then the head at the pointer position; thinned evenly to the shape's sample count, keeping
+// the oldest sample and the head. The samples are counted first and then written straight into
+// the lists, so nothing is allocated once they have room for them.
+void motionTrail(double time, const Events& events, std::optional<std::size_t> last, Vec2 head,
+                 double effectiveOpacity, const CursorStyle& style, Trail& trail) {
   const double intensity = style.trailIntensity;
   const double length = style.trailLengthSeconds;
-  Trail trail;
-  if (!last || style.trailStyle == CursorTrailStyle::none || !(intensity > 0.001) || !(length > 0.01)) return trail;
+  trail.points.clear();
+  trail.opacities.clear();
+  if (!last || style.trailStyle == CursorTrailStyle::none || !(intensity > 0.001) || !(length > 0.01)) return;
   const TrailShape shape = style.trailStyle == CursorTrailStyle::dynamic ? kDynamicTrail : kSubtleTrail;
   const TrailBrightness brightness(time, length, intensity, shape, effectiveOpacity);
 
@@ -295,7 +380,6 @@ Trail motionTrail(double time, const Events& events, std::optional<std::size_t> 
   }
   trail.points.push_back(head);
   trail.opacities.push_back(clampValue(effectiveOpacity * intensity, 0, 1));
-  return trail;
 }
 
 // Before the first recorded event: nothing has happened yet.
@@ -318,17 +402,34 @@ CursorFrameState restState(const CursorStyle& style) {
   });
 }
 
-}  // namespace
+// The newest mouse event and pointer state at an instant.
+struct LatestEvents {
+  std::optional<std::size_t> lastMouse;
+  const CursorStateEvent* lastState = nullptr;
+};
 
-CursorFrameState CursorRenderer::frameState(double time, const EventTimeline& events, const CursorStyle& style) const {
-  const Events& mouse = events.mouseEvents;
-  const std::optional<std::size_t> lastMouse = lastIndexAtOrBefore(time, mouse);
-  const std::optional<std::size_t> lastStateIndex = lastIndexAtOrBefore(time, events.cursorStates);
-  if (!lastMouse && !lastStateIndex) return restState(style);
-  const CursorStateEvent* lastState = lastStateIndex ? &events.cursorStates[*lastStateIndex] : nullptr;
+LatestEvents latestEvents(double time, const EventTimeline& events, CursorRenderer::SearchHint* hint) {
+  LatestEvents latest;
+  latest.lastMouse = lastIndexAtOrBefore(time, events.mouseEvents, hint != nullptr ? &hint->mouseEvents : nullptr);
+  const std::optional<std::size_t> lastState =
+      lastIndexAtOrBefore(time, events.cursorStates, hint != nullptr ? &hint->cursorStates : nullptr);
+  if (lastState) latest.lastState = &events.cursorStates[*lastState];
+  return latest;
+}
 
-  const Vec2 smoothed =
-      smoothedPosition(time, mouse, lastMouse, alpha(style.smoothing), lastState ? lastState->location : Vec2::zero());
+Smoothing smoothingAt(double time, const Events& mouse, const LatestEvents& latest, const CursorStyle& style) {
+  const Vec2 fallback = latest.lastState != nullptr ? latest.lastState->location : Vec2::zero();
+  return smoothingOf(time, mouse, latest.lastMouse, alpha(style.smoothing), fallback);
+}
+
+// The state at `time` from its latest events and smoothed position. `recycled` lends its lists'
+// and image's memory to the result.
+CursorFrameState finishedState(double time, const Events& mouse, const CursorStyle& style, const LatestEvents& latest,
+                               Vec2 smoothed, CursorFrameState recycled) {
+  const std::optional<std::size_t> lastMouse = latest.lastMouse;
+  const CursorStateEvent* lastState = latest.lastState;
+  if (!lastMouse && lastState == nullptr) return restState(style);
+
   Vec2 base = smoothed;
   if (!lastMouse) {
     base = lastState->location;
@@ -355,12 +456,16 @@ CursorFrameState CursorRenderer::frameState(double time, const EventTimeline& ev
     glyph = lastMouse ? heuristicGlyph(time, mouse, *lastMouse, style) : CursorGlyphKind::arrow;
   }
   const Highlight highlight = clickHighlight(time, mouse, lastMouse, position, style);
-  Trail trail = motionTrail(time, mouse, lastMouse, position, effectiveOpacity, style);
+  // The lists and the image of the recycled state are overwritten, keeping their memory.
+  Trail trail{std::move(recycled.trailPoints), std::move(recycled.trailOpacities)};
+  motionTrail(time, mouse, lastMouse, position, effectiveOpacity, style, trail);
 
-  std::optional<CursorAppearance> appearance;
+  std::optional<CursorAppearance> appearance = std::move(recycled.appearance);
   if (style.glyphSelectionMode == CursorGlyphSelectionMode::automatic && style.bodyStyle == CursorBodyStyle::pointer &&
       lastState) {
     appearance = lastState->appearance;
+  } else {
+    appearance.reset();
   }
   return CursorFrameState::make({
       .position = position,
@@ -378,6 +483,45 @@ CursorFrameState CursorRenderer::frameState(double time, const EventTimeline& ev
       .trailPoints = std::move(trail.points),
       .trailOpacities = std::move(trail.opacities),
   });
+}
+
+}  // namespace
+
+std::size_t CursorRenderer::mostTrailSamples(const CursorStyle& style) {
+  switch (style.trailStyle) {
+    case CursorTrailStyle::none: return 0;
+    case CursorTrailStyle::subtle: return kSubtleTrail.maxSamples;
+    case CursorTrailStyle::dynamic: return kDynamicTrail.maxSamples;
+  }
+  return kDynamicTrail.maxSamples;
+}
+
+CursorFrameState CursorRenderer::frameState(double time, const EventTimeline& events, const CursorStyle& style) const {
+  const LatestEvents latest = latestEvents(time, events, nullptr);
+  Smoothing smoothing = smoothingAt(time, events.mouseEvents, latest, style);
+  runSmoothings({&smoothing, 1}, events.mouseEvents, alpha(style.smoothing));
+  return finishedState(time, events.mouseEvents, style, latest, smoothing.value, {});
+}
+
+void CursorRenderer::frameStates(std::span<const double> times, const EventTimeline& events, const CursorStyle& style,
+                                 SearchHint& hint, std::span<CursorFrameState> states) const {
+  if (times.size() != states.size()) throw std::invalid_argument("CursorRenderer: one state per time");
+  constexpr std::size_t kChunk = 8;
+  std::array<LatestEvents, kChunk> latest;
+  std::array<Smoothing, kChunk> smoothings;
+  for (std::size_t start = 0; start < times.size(); start += kChunk) {
+    const std::size_t count = std::min(kChunk, times.size() - start);
+    for (std::size_t i = 0; i < count; ++i) {
+      latest[i] = latestEvents(times[start + i], events, &hint);
+      smoothings[i] = smoothingAt(times[start + i], events.mouseEvents, latest[i], style);
+    }
+    runSmoothings({smoothings.data(), count}, events.mouseEvents, alpha(style.smoothing));
+    for (std::size_t i = 0; i < count; ++i) {
+      CursorFrameState& state = states[start + i];
+      state = finishedState(times[start + i], events.mouseEvents, style, latest[i], smoothings[i].value,
+                            std::move(state));
+    }
+  }
 }
 
 }  // namespace zividadaz

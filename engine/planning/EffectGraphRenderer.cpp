@@ -1,6 +1,7 @@
 #include "engine/planning/EffectGraphRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
@@ -130,23 +131,23 @@ std::vector<double> EffectGraphRenderer::makeFrameTimes(double duration, double 
 }
 
 std::vector<RenderFrame> EffectGraphRenderer::renderPlan(const RenderRequest& request) const {
-  std::vector<RenderFrame> frames;
-  renderPlan(request, frames);
+  RenderPlan plan;
+  renderPlan(request, plan);
+  std::vector<RenderFrame> frames(plan.size());
+  for (std::size_t i = 0; i < frames.size(); ++i) plan.readFrame(i, frames[i]);
   return frames;
 }
 
-void EffectGraphRenderer::renderPlan(const RenderRequest& request, std::vector<RenderFrame>& frames) const {
+void EffectGraphRenderer::renderPlan(const RenderRequest& request, RenderPlan& plan) const {
   const double fps = request.viewport.fps;
   const std::int64_t count = frameCount(request.duration, fps);
-  frames.resize(static_cast<std::size_t>(count));
-  if (count == 0) return;
-
   const TimelineModel& timeline = request.timeline;
-  const FramingRenderState framing = framingRenderer.state(timeline.framingTrack);
   // Planned at the default rate, not the preview's: the preview shows the shutter of an export.
-  const MotionBlurPlan motionBlur =
-      motionBlurEngine.plan(timeline.motionBlurStyle, request.blurMode, ZividadazConstants::defaultFPS);
+  plan.clear(framingRenderer.state(timeline.framingTrack),
+             motionBlurEngine.plan(timeline.motionBlurStyle, request.blurMode, ZividadazConstants::defaultFPS));
+  if (count == 0) return;
   const CursorStyle cursorStyle = cursorStyleForPlan(timeline.cursorTrack.style, request.sourceEmbedsCursor);
+  plan.reserve(static_cast<std::size_t>(count), CursorRenderer::mostTrailSamples(cursorStyle));
   const std::optional<double> lastActivity = CursorPlaybackSupport::lastActivityTime(request.events);
   const ZoomTrackIndex zoomIndex(timeline.zoomTrack);
   const bool hideDuringZooms = !request.sourceEmbedsCursor && timeline.cursorTrack.style.hideDuringZoomSegments;
@@ -154,19 +155,29 @@ void EffectGraphRenderer::renderPlan(const RenderRequest& request, std::vector<R
       hideDuringZooms ? PointerHidingSpans(timeline.zoomTrack) : PointerHidingSpans();
   const TypingKeyIndex keyIndex(request.events.keyEvents, timeline.typingTrack.style.burstGapSeconds);
 
-  for (std::int64_t i = 0; i < count; ++i) {
-    RenderFrame& frame = frames[static_cast<std::size_t>(i)];
-    const double time = frameTime(i, fps);
-    const double pointerTime = cursorTime(time, request.duration, lastActivity, timeline.cursorTrack.style);
-    frame.time = time;
-    frame.camera = cameraAnimator.transform(time, zoomIndex);
-    frame.cursor = cursorRenderer.frameState(pointerTime, request.events, cursorStyle);
-    // The zoom hides by the frame's own time, not the pointer's replayed one.
-    if (hidingSpans.covers(time)) hidePointer(frame.cursor);
-    frame.cursor.bodyVisible = !request.sourceEmbedsCursor;
-    frame.typing = typingRenderer.frameState(time, request.events, timeline.typingTrack.style, keyIndex);
-    frame.framing = framing;
-    frame.motionBlur = motionBlur;
+  // The pointers of a few frames are planned together, and their states keep their lists' memory
+  // from one batch to the next.
+  constexpr std::int64_t kBatch = 4;
+  std::array<double, kBatch> pointerTimes{};
+  std::array<CursorFrameState, kBatch> cursors;
+  CursorRenderer::SearchHint cursorHint;
+  for (std::int64_t first = 0; first < count; first += kBatch) {
+    const auto size = static_cast<std::size_t>(std::min(kBatch, count - first));
+    for (std::size_t k = 0; k < size; ++k) {
+      const double time = frameTime(first + static_cast<std::int64_t>(k), fps);
+      pointerTimes[k] = cursorTime(time, request.duration, lastActivity, timeline.cursorTrack.style);
+    }
+    cursorRenderer.frameStates({pointerTimes.data(), size}, request.events, cursorStyle, cursorHint,
+                               {cursors.data(), size});
+    for (std::size_t k = 0; k < size; ++k) {
+      const double time = frameTime(first + static_cast<std::int64_t>(k), fps);
+      CursorFrameState& cursor = cursors[k];
+      // The zoom hides by the frame's own time, not the pointer's replayed one.
+      if (hidingSpans.covers(time)) hidePointer(cursor);
+      cursor.bodyVisible = !request.sourceEmbedsCursor;
+      plan.append(time, cameraAnimator.transform(time, zoomIndex), cursor,
+                  typingRenderer.frameState(time, request.events, timeline.typingTrack.style, keyIndex));
+    }
   }
 }
 

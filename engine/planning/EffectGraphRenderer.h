@@ -8,6 +8,7 @@
 #include "engine/planning/FramingRenderer.h"
 #include "engine/planning/MotionBlurEngine.h"
 #include "engine/planning/RenderFrame.h"
+#include "engine/planning/RenderPlan.h"
 #include "engine/planning/RenderRequest.h"
 #include "engine/planning/TypingRenderer.h"
 #include "engine/support/Constants.h"
@@ -21,7 +22,8 @@ namespace zividadaz {
 //
 // A pure function of the request: callable from any thread. Work that does not depend on the
 // frame time is done once per plan, and each frame costs O(log n) in the number of events and
-// zoom segments (plus the short event windows the pointer and chip planners walk).
+// zoom segments (plus the short event windows the pointer and chip planners walk); the pointer's
+// searches start where the previous frame's ended, so they read only the events in between.
 struct EffectGraphRenderer {
   CameraAnimator cameraAnimator;  // the only planner with settings
   CursorRenderer cursorRenderer;
@@ -41,10 +43,10 @@ struct EffectGraphRenderer {
   // empty when there is nothing to plan. Never fails.
   std::vector<RenderFrame> renderPlan(const RenderRequest& request) const;
 
-  // The same plan written into `frames`, whose memory is reused: the preview rebuilds its plan
-  // after every look edit, and an hour of frames is tens of megabytes that would otherwise be
-  // fetched fresh from the system (and page-faulted in) on every rebuild.
-  void renderPlan(const RenderRequest& request, std::vector<RenderFrame>& frames) const;
+  // The same frames written over `plan`, whose memory is reused: the preview rebuilds its plan
+  // after every look edit, and an hour of frames would otherwise be fetched fresh from the system
+  // (and page-faulted in) on every rebuild.
+  void renderPlan(const RenderRequest& request, RenderPlan& plan) const;
 
   // i / fps for i = 0 ..< ceil(duration × fps): the end itself is not planned unless the product
   // rounds to just above a whole number (8.3 s at 30 fps ends at 8.3). Empty unless both are

@@ -14,7 +14,8 @@ namespace zividadaz {
 // One active display as the caller saw it. Plain field writes and JSON keep every value as it
 // stands; only `make` clamps.
 struct DisplayDescriptor {
-  // The caller's identifier; the validation compares it trimmed of white space and newlines.
+  // The caller's identifier; the validation compares it trimmed of Unicode white space and
+  // newlines at both ends.
   std::string id;
   std::int64_t pixelWidth = 0;
   std::int64_t pixelHeight = 0;

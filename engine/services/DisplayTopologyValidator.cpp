@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 #include <unordered_set>
 #include <utility>
 
 #include "engine/support/TextFormat.h"
+#include "engine/support/TextTrimming.h"
 
 namespace zividadaz {
 namespace {
@@ -15,15 +15,6 @@ constexpr std::int64_t kMinimumWidthPx = 320;
 constexpr std::int64_t kMinimumHeightPx = 240;
 constexpr double kMinimumScale = 0.75;
 constexpr double kMaximumScale = 4.0;
-
-// White space and newlines, as the caller's identifiers may carry them.
-std::string trimmed(std::string_view text) {
-  constexpr std::string_view kBlank = " \t\n\r\v\f";
-  const auto first = text.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(kBlank);
-  return std::string(text.substr(first, last - first + 1));
-}
 
 }  // namespace
 
@@ -37,7 +28,7 @@ DisplayValidationReport DisplayTopologyValidator::validate(const std::vector<Dis
   std::unordered_set<std::string> seenIDs;
   std::int64_t primaryCount = 0;
   for (const DisplayDescriptor& display : displays) {
-    const std::string id = trimmed(display.id);
+    const std::string id = trimmingWhitespaceAndNewlines(display.id);
     if (id.empty()) issues.push_back({Severity::error, "Display identifier cannot be empty."});
     // The empty identifier takes part too, so a second blank id is also a duplicate.
     if (!seenIDs.insert(id).second) {

@@ -43,8 +43,7 @@ PreflightCheckResult microphonePermission(const PreflightContext& context) {
     return result(kID, kTitle, Status::pass, "Microphone permission is granted.");
   }
   return result(kID, kTitle, Status::fail, "Microphone permission is not granted.",
-                "Make sure PulseAudio (or PipeWire's PulseAudio service) is running for your user and lists "
-                "your microphone as an input source (pactl list short sources), or disable microphone capture.",
+                "Grant microphone permission or disable microphone capture.",
                 AppErrorCode::capturePermissionMicrophoneDenied);
 }
 

@@ -8,9 +8,10 @@
 
 namespace zividadaz {
 
-// The folders the system keeps its files in, computed from the environment:
+// The folders the system keeps its files in, computed from the environment (and the desktop's
+// $XDG_CONFIG_HOME/user-dirs.dirs for the videos folder):
 //   support  $XDG_CONFIG_HOME/Zividadaz        (default ~/.config/Zividadaz): stores
-//   videos   $XDG_VIDEOS_DIR                   (default ~/Videos): the project root's parent
+//   videos   $XDG_VIDEOS_DIR, else user-dirs.dirs (default ~/Videos): the project root's parent
 //   capture  $XDG_CACHE_HOME/Zividadaz/capture (default ~/.cache/...): live capture files, mode 0700
 // Tests point these at temporary folders by passing their own environment.
 class AppFolders {

@@ -1,7 +1,12 @@
 #include "engine/support/Uuid.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <cstring>
-#include <random>
+#include <string>
+
+#include "engine/support/EngineError.h"
 
 namespace zividadaz {
 namespace {
@@ -18,17 +23,18 @@ constexpr bool isHyphenPosition(std::size_t i) { return i == 8 || i == 13 || i =
 }  // namespace
 
 Uuid Uuid::random() {
-  // One generator per thread, seeded from the system's entropy source.
-  thread_local std::mt19937_64 generator{[] {
-    std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
-    return std::mt19937_64{seed};
-  }()};
+  // Straight from the kernel's generator: ids name files and documents and must not be guessable
+  // from earlier ones, and a user-space generator's state would be shared with a forked child.
   Bytes bytes;
-  const std::uint64_t high = generator();
-  const std::uint64_t low = generator();
-  std::memcpy(bytes.data(), &high, 8);
-  std::memcpy(bytes.data() + 8, &low, 8);
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t count = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      throw EngineError(std::string("Unable to read random bytes: ") + std::strerror(errno));
+    }
+    filled += static_cast<std::size_t>(count);
+  }
   bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);
   bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
   return Uuid(bytes);

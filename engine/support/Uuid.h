@@ -21,7 +21,8 @@ class Uuid {
   constexpr Uuid() = default;
   constexpr explicit Uuid(const Bytes& bytes) : bytes_(bytes) {}
 
-  // A new random identifier (version 4, RFC 4122 variant). Thread-safe.
+  // A new random identifier (version 4, RFC 4122 variant) from the kernel's generator. Thread-safe;
+  // throws an `EngineError` in the unlikely case that the system refuses random bytes.
   static Uuid random();
 
   // Parses "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX" in upper or lower case; nullopt otherwise.

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -412,6 +414,61 @@ TEST(CursorRendererTest, NoTrailAtAllBelowItsThresholds) {
     EXPECT_TRUE(state.trailPoints.empty());
     EXPECT_TRUE(state.trailOpacities.empty());
   }
+}
+
+// The form the preview plan calls: several instants at once, searches started from a hint,
+// results written over states that held others. The plain call is its oracle, whatever the hint,
+// the batch size and the order of times.
+TEST(CursorRendererTest, BatchedHintedCallsEqualThePlainCall) {
+  std::vector<MouseEvent> mouse;
+  std::vector<CursorStateEvent> states;
+  for (int i = 0; i < 400; ++i) {
+    const double time = 0.5 + 0.01 * (i - i % 3);  // runs of equal timestamps
+    const Vec2 location{0.5 + 0.3 * std::sin(i * 0.1), 0.5 + 0.2 * std::cos(i * 0.07)};
+    mouse.push_back(i % 37 == 0 ? click(time, location) : move(time, location.x, location.y));
+    if (i % 5 == 0) states.push_back({time + 0.003, location, i % 50 != 0, appearance(i % 100 < 50 ? "a" : "b")});
+  }
+  const EventTimeline events = timeline(std::move(mouse), std::move(states));
+
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  std::vector<double> times;
+  for (int i = 0; i <= 500; ++i) times.push_back(i / 100.0);  // before, among and after the events
+  for (int i = 0; i < 60; ++i) times.push_back(3.1 + std::fmod(i * 0.07, 0.5));  // replayed loops
+  times.insert(times.end(), {0.5, 1.0, 0.0, std::nan(""), kInfinity, -kInfinity, 4.48, 0.52});
+
+  const CursorRenderer renderer;
+  for (const CursorSmoothingPreset smoothing : {CursorSmoothingPreset::off, CursorSmoothingPreset::medium,
+                                                CursorSmoothingPreset::high}) {
+    CursorStyle style = CursorStyle::readDefaults();
+    style.trailStyle = CursorTrailStyle::dynamic;
+    style.smoothing = smoothing;
+    for (const std::size_t batch : {1, 3, 4, 9}) {
+      for (const std::size_t start : {std::size_t{0}, std::size_t{199}, std::size_t{100000}}) {
+        SCOPED_TRACE(::testing::Message() << rawValue(smoothing) << ", batch " << batch << ", hint " << start);
+        CursorRenderer::SearchHint hint{start, start};
+        std::vector<CursorFrameState> planned(batch, frameAt(2.0, events, style));
+        for (std::size_t first = 0; first < times.size(); first += batch) {
+          const std::size_t size = std::min(batch, times.size() - first);
+          renderer.frameStates({times.data() + first, size}, events, style, hint, {planned.data(), size});
+          for (std::size_t i = 0; i < size; ++i) {
+            const double time = times[first + i];
+            SCOPED_TRACE(time);
+            const CursorFrameState expected = frameAt(time, events, style);
+            // A NaN time gives NaN fields, which compare unequal even to themselves.
+            if (std::isnan(time)) {
+              EXPECT_EQ(std::hash<CursorFrameState>{}(planned[i]), std::hash<CursorFrameState>{}(expected));
+            } else {
+              EXPECT_EQ(planned[i], expected);
+            }
+            EXPECT_LE(planned[i].trailPoints.size(), CursorRenderer::mostTrailSamples(style));
+          }
+        }
+      }
+    }
+  }
+  CursorRenderer::SearchHint hint;
+  std::vector<CursorFrameState> tooFew(2);
+  EXPECT_THROW(renderer.frameStates({times.data(), 3}, events, CursorStyle(), hint, tooFew), std::invalid_argument);
 }
 
 TEST(CursorRendererTest, LastActivityTimeIsTheLaterOfBothLists) {

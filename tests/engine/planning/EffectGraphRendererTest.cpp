@@ -210,11 +210,14 @@ TEST(EffectGraphRendererTest, RebuildingIntoAnEarlierPlanGivesTheFreshPlan) {
   timeline.zoomTrack.segments = {zoom(0.5, 4)};
   const EventTimeline events = sweep();
   // A longer plan with another look first, then a shorter one, then a longer one again.
-  std::vector<RenderFrame> reused = kRenderer.renderPlan(request(9, events, TimelineModel{}));
+  RenderPlan reused;
+  kRenderer.renderPlan(request(9, events, TimelineModel{}), reused);
   for (const double duration : {4.0, 7.0, 0.0, 7.0}) {
     SCOPED_TRACE(duration);
     kRenderer.renderPlan(request(duration, events, timeline), reused);
-    EXPECT_EQ(reused, kRenderer.renderPlan(request(duration, events, timeline)));
+    const std::vector<RenderFrame> fresh = kRenderer.renderPlan(request(duration, events, timeline));
+    ASSERT_EQ(reused.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(reused.frame(i), fresh[i]) << i;
   }
 }
 

@@ -131,7 +131,7 @@ TEST(PreflightCheckRunnerTest, DisabledMicrophonePassesWhateverPermissionAndDevi
   }
 }
 
-TEST(PreflightCheckRunnerTest, DeniedPermissionsFailWithLinuxAdviceAndNoSettingsLink) {
+TEST(PreflightCheckRunnerTest, DeniedPermissionsFailWithTheirAdviceAndNoSettingsLink) {
   PreflightContext context = healthyContext();
   context.microphonePermissionGranted = false;
   context.microphoneCapabilities = {};
@@ -141,7 +141,7 @@ TEST(PreflightCheckRunnerTest, DeniedPermissionsFailWithLinuxAdviceAndNoSettings
   EXPECT_EQ(microphone.message, "Microphone permission is not granted.");
   EXPECT_EQ(microphone.errorCode, AppErrorCode::capturePermissionMicrophoneDenied);
   EXPECT_EQ(microphone.deepLink, std::nullopt);
-  EXPECT_NE(microphone.remediation->find("PulseAudio"), std::string::npos);
+  EXPECT_EQ(microphone.remediation, "Grant microphone permission or disable microphone capture.");
   const auto availability = check(report, "microphone_availability");
   EXPECT_EQ(availability.status, Status::pass);
   EXPECT_EQ(availability.message, "Microphone permission check will block capture before device validation.");

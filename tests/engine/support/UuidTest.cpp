@@ -1,9 +1,14 @@
 #include "engine/support/Uuid.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <barrier>
 #include <set>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 namespace zividadaz {
 namespace {
@@ -35,6 +40,55 @@ TEST(UuidTest, RandomIdsAreVersion4AndDistinct) {
     EXPECT_TRUE(text[19] == '8' || text[19] == '9' || text[19] == 'A' || text[19] == 'B');
     EXPECT_TRUE(seen.insert(id).second);
   }
+}
+
+TEST(UuidTest, ThreadsStartedTogetherDrawDistinctIds) {
+  constexpr int kThreads = 8;
+  constexpr int kIdsPerThread = 2000;
+  std::vector<std::vector<Uuid>> drawn(kThreads);
+  std::barrier start(kThreads);
+  {
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        start.arrive_and_wait();
+        for (int i = 0; i < kIdsPerThread; ++i) drawn[static_cast<std::size_t>(t)].push_back(Uuid::random());
+      });
+    }
+  }
+  std::unordered_set<Uuid> seen;
+  for (const auto& ids : drawn) {
+    for (const Uuid& id : ids) {
+      EXPECT_EQ(id.bytes()[6] & 0xF0, 0x40);
+      EXPECT_EQ(id.bytes()[8] & 0xC0, 0x80);
+      EXPECT_TRUE(seen.insert(id).second) << id.toString();
+    }
+  }
+}
+
+// A forked child must not replay the parent's sequence: a generator state kept in the process
+// would be copied into the child.
+TEST(UuidTest, ForkedChildDrawsOtherIdsThanItsParent) {
+  (void)Uuid::random();  // whatever state the generator keeps exists before the fork
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const Uuid id = Uuid::random();
+    const ssize_t written = ::write(pipeEnds[1], id.bytes().data(), id.bytes().size());
+    ::_exit(written == static_cast<ssize_t>(id.bytes().size()) ? 0 : 1);
+  }
+  ::close(pipeEnds[1]);
+  const Uuid parentID = Uuid::random();
+  Uuid::Bytes childBytes{};
+  const ssize_t received = ::read(pipeEnds[0], childBytes.data(), childBytes.size());
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(received, static_cast<ssize_t>(childBytes.size()));
+  EXPECT_NE(Uuid(childBytes), parentID);
 }
 
 TEST(UuidTest, OrderingMatchesTextOrder) {
