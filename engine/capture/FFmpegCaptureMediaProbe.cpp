@@ -18,15 +18,7 @@ CaptureMediaInfo FFmpegCaptureMediaProbe::mediaInfo(const std::filesystem::path&
   if (::stat(file.c_str(), &info) != 0) throwFileError("Unable to open media file", file, errno);
   if (!S_ISREG(info.st_mode)) throw FileError("Unable to open media file " + file.string() + ": not a regular file");
 
-  // "file:" keeps a name such as "concat:a|b" from being read as a protocol, and the white list
-  // keeps a playlist disguised as a movie from reaching the network or other protocols.
-  const std::string url = "file:" + std::filesystem::absolute(file).string();
-  Dictionary options;
-  options.set("protocol_whitelist", "file");
-  AVFormatContext* rawFormat = nullptr;
-  checkFfmpeg(avformat_open_input(&rawFormat, url.c_str(), nullptr, options.address()), "Unable to open media file");
-  const InputFormatContextPtr format(rawFormat);
-  checkFfmpeg(avformat_find_stream_info(format.get(), nullptr), "Unable to read media streams");
+  const InputFormatContextPtr format = openMediaInput(file);
 
   CaptureMediaInfo result;
   result.duration = format->duration == AV_NOPTS_VALUE ? std::numeric_limits<double>::quiet_NaN()

@@ -13,8 +13,13 @@ std::string ffmpegErrorText(int code) {
 }
 
 InputFormatContextPtr openMediaInput(const std::filesystem::path& file) {
+  // "file:" keeps a name such as "concat:a|b" from being read as a protocol, and the white list
+  // keeps a playlist disguised as a movie from reaching the network or other protocols.
+  const std::string url = "file:" + std::filesystem::absolute(file).string();
+  Dictionary options;
+  options.set("protocol_whitelist", "file");
   AVFormatContext* raw = nullptr;
-  checkFfmpeg(avformat_open_input(&raw, file.c_str(), nullptr, nullptr), "avformat_open_input");
+  checkFfmpeg(avformat_open_input(&raw, url.c_str(), nullptr, options.address()), "avformat_open_input");
   InputFormatContextPtr input(raw);
   checkFfmpeg(avformat_find_stream_info(input.get(), nullptr), "avformat_find_stream_info");
   return input;

@@ -93,8 +93,9 @@ inline int checkFfmpeg(int code, const char* step) {
   return code;
 }
 
-// Opens `file` for reading and reads enough of it to know its streams. Throws an `FfmpegError`
-// when it is not a movie FFmpeg can read.
+// Opens `file` for reading, as a local file only (no protocol prefixes, no playlist reaching
+// out), and reads enough of it to know its streams. Throws an `FfmpegError` when it is not a
+// movie FFmpeg can read.
 InputFormatContextPtr openMediaInput(const std::filesystem::path& file);
 
 }  // namespace zividadaz::media

@@ -12,7 +12,7 @@ FramePool::FramePool(int width, int height)
     : width_(width),
       height_(height),
       stride_(alignedBgraStride(width)),
-      pool_(av_buffer_pool_init(bgraBufferSize(stride_, height_), av_buffer_allocz)) {
+      pool_(av_buffer_pool_init(bgraBufferSize(stride_, height_), av_buffer_alloc)) {
   if (!pool_) throw FfmpegError("av_buffer_pool_init", AVERROR(ENOMEM));
 }
 
