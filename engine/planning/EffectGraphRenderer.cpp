@@ -160,6 +160,7 @@ void EffectGraphRenderer::renderPlan(const RenderRequest& request, RenderPlan& p
   constexpr std::int64_t kBatch = 4;
   std::array<double, kBatch> pointerTimes{};
   std::array<CursorFrameState, kBatch> cursors;
+  TypingFrameState typing;
   CursorRenderer::SearchHint cursorHint;
   for (std::int64_t first = 0; first < count; first += kBatch) {
     const auto size = static_cast<std::size_t>(std::min(kBatch, count - first));
@@ -175,8 +176,8 @@ void EffectGraphRenderer::renderPlan(const RenderRequest& request, RenderPlan& p
       // The zoom hides by the frame's own time, not the pointer's replayed one.
       if (hidingSpans.covers(time)) hidePointer(cursor);
       cursor.bodyVisible = !request.sourceEmbedsCursor;
-      plan.append(time, cameraAnimator.transform(time, zoomIndex), cursor,
-                  typingRenderer.frameState(time, request.events, timeline.typingTrack.style, keyIndex));
+      typingRenderer.frameState(time, request.events, timeline.typingTrack.style, keyIndex, typing);
+      plan.append(time, cameraAnimator.transform(time, zoomIndex), cursor, typing);
     }
   }
 }

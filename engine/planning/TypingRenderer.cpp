@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/support/Graphemes.h"
+#include "engine/support/Numeric.h"
 
 namespace zividadaz {
 namespace {
@@ -66,9 +68,12 @@ class BurstWalk {
 };
 
 // The text chip's characters for the run of plain typing that ends at `end`: the last 48
-// characters of the run's texts joined. Only the end of a long run is read. On return `start` is
-// the earliest key read, which is the run's first key when the run was read to its start.
-std::string typedText(const std::vector<KeyEvent>& keys, const BurstWalk& walk, std::size_t end, std::size_t& start) {
+// characters of the run's texts joined, viewed in a buffer each thread reuses until its next call.
+// Only the end of a long run is read. On return `start` is the earliest key read, which is the
+// run's first key when the run was read to its start.
+std::string_view typedText(const std::vector<KeyEvent>& keys, const BurstWalk& walk, std::size_t end,
+                           std::size_t& start) {
+  thread_local std::string text;
   std::size_t tailKeys = kTextTailKeys;
   while (true) {
     start = end;
@@ -77,17 +82,25 @@ std::string typedText(const std::vector<KeyEvent>& keys, const BurstWalk& walk, 
       --start;
       ++gathered;
     }
-    std::size_t bytes = 0;
-    for (std::size_t i = start; i <= end; ++i) bytes += keys[i].displayText.size();
-    std::string text;
-    text.reserve(bytes);
+    text.clear();
     for (std::size_t i = start; i <= end; ++i) text += keys[i].displayText;
     // Keys that only add marks to the previous character can leave the tail short of characters.
     if (!walk.typingExtendsBefore(start) || graphemeCount(text) >= kTextTailCharacters) {
-      return graphemeSuffix(text, kTextChipLength);
+      return std::string_view(text).substr(graphemeSuffixStart(text, kTextChipLength));
     }
     tailKeys *= 2;
   }
+}
+
+// Writes the next chip of a frame into `chips`, reusing the text memory of a chip planned there
+// for an earlier frame.
+void putChip(std::vector<TypingChipState>& chips, std::size_t& used, std::string_view text, TypingChipRole role,
+             double emphasis) {
+  if (used == chips.size()) chips.emplace_back();
+  TypingChipState& chip = chips[used++];
+  chip.text.assign(text);
+  chip.role = role;
+  chip.emphasis = clampValue(emphasis, 0, 1);  // as `TypingChipState::make` keeps it
 }
 
 }  // namespace
@@ -109,24 +122,39 @@ TypingKeyIndex::TypingKeyIndex(const std::vector<KeyEvent>& keys, double burstGa
 }
 
 TypingFrameState TypingRenderer::frameState(double time, const EventTimeline& events, const TypingStyle& style) const {
-  return plan(time, events, style, nullptr);
+  TypingFrameState state;
+  plan(time, events, style, nullptr, state);
+  return state;
 }
 
 TypingFrameState TypingRenderer::frameState(double time, const EventTimeline& events, const TypingStyle& style,
                                             const TypingKeyIndex& index) const {
-  return plan(time, events, style, index.describes(events.keyEvents, style.burstGapSeconds) ? &index : nullptr);
+  TypingFrameState state;
+  frameState(time, events, style, index, state);
+  return state;
 }
 
-TypingFrameState TypingRenderer::plan(double time, const EventTimeline& events, const TypingStyle& style,
-                                      const TypingKeyIndex* keyIndex) const {
-  if (!style.enabled || style.maxVisibleChips <= 0) return TypingFrameState::hidden();
+void TypingRenderer::frameState(double time, const EventTimeline& events, const TypingStyle& style,
+                                const TypingKeyIndex& index, TypingFrameState& state) const {
+  plan(time, events, style, index.describes(events.keyEvents, style.burstGapSeconds) ? &index : nullptr, state);
+}
+
+void TypingRenderer::plan(double time, const EventTimeline& events, const TypingStyle& style,
+                          const TypingKeyIndex* keyIndex, TypingFrameState& state) const {
+  const auto hide = [&state] {
+    state.visible = false;
+    state.opacity = 0;
+    state.chips.clear();
+    state.isShortcut = false;
+  };
+  if (!style.enabled || style.maxVisibleChips <= 0) return hide();
   const std::vector<KeyEvent>& keys = events.keyEvents;
   const auto after =
       std::upper_bound(keys.begin(), keys.end(), time, [](double t, const KeyEvent& key) { return t < key.timestamp; });
-  if (after == keys.begin()) return TypingFrameState::hidden();
+  if (after == keys.begin()) return hide();
   const std::size_t last = static_cast<std::size_t>(after - keys.begin()) - 1;
   const double age = std::max(time - keys[last].timestamp, 0.0);
-  if (age > style.holdDurationSeconds + style.fadeDurationSeconds) return TypingFrameState::hidden();
+  if (age > style.holdDurationSeconds + style.fadeDurationSeconds) return hide();
 
   const std::size_t chipCap = static_cast<std::size_t>(style.maxVisibleChips);
   const double popSeconds = std::max(style.keyPopDurationSeconds, kMinimumDurationSeconds);
@@ -139,30 +167,31 @@ TypingFrameState TypingRenderer::plan(double time, const EventTimeline& events, 
   // The pop of a key never falls as its time rises, so a text chip's emphasis (the strongest pop
   // of its keys) is the pop of its newest key.
   const BurstWalk walk(keys, style.burstGapSeconds, keyIndex);
-  std::vector<TypingChipState> chips;
-  chips.reserve(std::min(chipCap, kChipReserve));
+  std::vector<TypingChipState>& chips = state.chips;
+  if (chips.capacity() == 0) chips.reserve(std::min(chipCap, kChipReserve));
+  std::size_t used = 0;
   bool isShortcut = false;
   std::size_t index = last;
   while (true) {
     const KeyEvent& key = keys[index];
     if (key.isPrintableTyping()) {
       std::size_t start = index;
-      std::string text = typedText(keys, walk, index, start);
-      if (!text.empty()) chips.push_back(TypingChipState::make(std::move(text), TypingChipRole::typedText, pop(key)));
+      const std::string_view text = typedText(keys, walk, index, start);
+      if (!text.empty()) putChip(chips, used, text, TypingChipRole::typedText, pop(key));
       index = start;
-      if (chips.size() < chipCap) index = walk.typingRunStart(index);
+      if (used < chipCap) index = walk.typingRunStart(index);
     } else {
-      chips.push_back(TypingChipState::make(key.displayText, TypingChipRole::keycap, pop(key)));
-      for (auto modifier = key.modifiers.rbegin(); modifier != key.modifiers.rend() && chips.size() < chipCap;
-           ++modifier) {
-        chips.push_back(TypingChipState::make(std::string(symbol(*modifier)), TypingChipRole::modifier, pop(key)));
+      putChip(chips, used, key.displayText, TypingChipRole::keycap, pop(key));
+      for (auto modifier = key.modifiers.rbegin(); modifier != key.modifiers.rend() && used < chipCap; ++modifier) {
+        putChip(chips, used, symbol(*modifier), TypingChipRole::modifier, pop(key));
       }
       isShortcut = isShortcut || !key.modifiers.empty();
     }
-    if (chips.size() >= chipCap || !walk.extendsBefore(index)) break;
+    if (used >= chipCap || !walk.extendsBefore(index)) break;
     --index;
   }
-  if (chips.empty()) return TypingFrameState::hidden();
+  if (used == 0) return hide();
+  chips.resize(used);
   std::reverse(chips.begin(), chips.end());
 
   // Keys whose chips the cap dropped still make the burst a shortcut.
@@ -171,8 +200,9 @@ TypingFrameState TypingRenderer::plan(double time, const EventTimeline& events, 
   const double fadeSeconds = std::max(style.fadeDurationSeconds, kMinimumDurationSeconds);
   double opacity = age <= style.holdDurationSeconds ? 1 : 1 - (age - style.holdDurationSeconds) / fadeSeconds;
   if (opacity < 0) opacity = 0;
-  return TypingFrameState::make(
-      {.visible = opacity > kVisibleOpacity, .opacity = opacity, .chips = std::move(chips), .isShortcut = isShortcut});
+  state.visible = opacity > kVisibleOpacity;
+  state.opacity = clampValue(opacity, 0, 1);  // as `TypingFrameState::make` keeps it
+  state.isShortcut = isShortcut;
 }
 
 }  // namespace zividadaz

@@ -58,9 +58,14 @@ struct TypingRenderer {
   TypingFrameState frameState(double time, const EventTimeline& events, const TypingStyle& style,
                               const TypingKeyIndex& index) const;
 
+  // The same result written into `state`, reusing its chips' memory: a plan that keeps one state
+  // for all its frames allocates only when a chip outgrows the memory it had.
+  void frameState(double time, const EventTimeline& events, const TypingStyle& style, const TypingKeyIndex& index,
+                  TypingFrameState& state) const;
+
  private:
-  TypingFrameState plan(double time, const EventTimeline& events, const TypingStyle& style,
-                        const TypingKeyIndex* index) const;
+  void plan(double time, const EventTimeline& events, const TypingStyle& style, const TypingKeyIndex* index,
+            TypingFrameState& state) const;
 };
 
 }  // namespace zividadaz

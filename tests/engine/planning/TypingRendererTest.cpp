@@ -301,6 +301,8 @@ TEST(TypingRendererTest, AgreesWithTheStepByStepPlannerOnMixedTyping) {
       }
     }
     const EventTimeline timeline = keys(events);
+    // One state written over from frame to frame, as a plan does, keeps nothing of earlier frames.
+    TypingFrameState reused;
     for (const int cap : {1, 2, 3, 10, 16}) {
       const TypingStyle style{.burstGapSeconds = round % 2 ? 0.42 : 0.3, .maxVisibleChips = cap};
       const TypingKeyIndex index(timeline.keyEvents, style.burstGapSeconds);
@@ -311,6 +313,8 @@ TEST(TypingRendererTest, AgreesWithTheStepByStepPlannerOnMixedTyping) {
           const TypingFrameState expected = referenceFrameState(at, events, style);
           ASSERT_EQ(frameAt(at, timeline, style), expected) << "cap " << cap;
           ASSERT_EQ(TypingRenderer().frameState(at, timeline, style, index), expected) << "indexed, cap " << cap;
+          TypingRenderer().frameState(at, timeline, style, index, reused);
+          ASSERT_EQ(reused, expected) << "reused, cap " << cap;
         }
       }
     }

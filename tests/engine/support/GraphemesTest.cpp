@@ -32,6 +32,13 @@ TEST(GraphemesTest, PrefixAndSuffixNeverSplitACharacter) {
   EXPECT_EQ(graphemeSuffix("ab" + kEAcute + "cd", 3), kEAcute + "cd");
   EXPECT_EQ(graphemePrefix("abc", 10), "abc");
   EXPECT_EQ(graphemeSuffix("abc", 0), "");
+  // "\r\n" is one character from either end, also after a lone "\r".
+  EXPECT_EQ(graphemePrefix("a\r\nb", 2), "a\r\n");
+  EXPECT_EQ(graphemeSuffix("a\r\nb", 2), "\r\nb");
+  EXPECT_EQ(graphemeSuffix("\r\r\n", 1), "\r\n");
+  EXPECT_EQ(graphemePrefix("\r\r\n", 1), "\r");
+  EXPECT_EQ(graphemeSuffixStart(kFlag + "ab", 2), kFlag.size());
+  EXPECT_EQ(graphemePrefixEnd(kFlag + "ab", 1), kFlag.size());
 }
 
 }  // namespace
