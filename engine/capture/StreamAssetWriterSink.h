@@ -1,0 +1,145 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <variant>
+#include <vector>
+
+extern "C" {
+#include <libavutil/audio_fifo.h>
+}
+
+#include "engine/capture/ScreenSample.h"
+#include "engine/media/FfmpegHandles.h"
+#include "engine/media/MediaEncoder.h"
+#include "engine/media/MovieMuxer.h"
+#include "engine/support/BoundedQueue.h"
+
+namespace zividadaz {
+
+// Writes the screen movie of one recording: H.264 pictures and, with system audio, AAC sound
+// (2 channels, 48 kHz, 128 kbit/s) in a QuickTime movie. The movie is fragmented (a key frame and
+// a fragment at least every second), so a recording whose process dies keeps everything up to
+// its last fragment.
+//
+// The first usable sample starts the movie, and its time is the movie's zero; an audio block may
+// be that sample. Pictures are converted on the caller's thread into one of a few pooled frames and
+// queued for the encoder thread; when the encoder is behind (all `kEncoderQueueDepth` frames in
+// use) a picture is dropped and counted, so the sample thread never waits. When no picture was
+// written at all, `finish` writes one black frame at zero so the movie always has a picture. Odd
+// sizes are padded to even ones (4:2:0 needs them), repeating the last column and row.
+//
+// Threads: samples come from the stream's sample thread; `finish` and `cancel` from the stream
+// capture; all of them may meet, and the sink's lock orders them. The encoder thread (the
+// sink's own) never takes that lock. Once finished or cancelled the sink ignores samples, and a
+// second `finish` or `cancel` does nothing.
+class StreamAssetWriterSink {
+ public:
+  static constexpr std::size_t kEncoderQueueDepth = 4;
+  // About two seconds of sound in PulseAudio's usual blocks; more is dropped and counted.
+  static constexpr std::size_t kAudioQueueBlocks = 256;
+
+  // Creates `outputFile` and opens the encoders for a `width` × `height` picture (kept as given;
+  // the movie's picture is the even size at least 2 × 2 that holds it). Throws FFmpeg's error
+  // when the file cannot be created, and `XcbStreamCaptureError::writerFailed` wrapping
+  // `videoInputRejected` or `audioInputRejected` when an encoder refuses.
+  StreamAssetWriterSink(const std::filesystem::path& outputFile, int width, int height, bool includeSystemAudio);
+  StreamAssetWriterSink(const StreamAssetWriterSink&) = delete;
+  StreamAssetWriterSink& operator=(const StreamAssetWriterSink&) = delete;
+  // Cancels a sink that was neither finished nor cancelled.
+  ~StreamAssetWriterSink();
+
+  bool hasAudioInput() const noexcept { return audio_.has_value(); }
+  int width() const noexcept { return width_; }
+  int height() const noexcept { return height_; }
+
+  // Offers one screen sample; one without a picture or a time is ignored.
+  void appendVideo(const ScreenSample& sample);
+  // Offers one block of system audio: float samples (packed or planar), 1 or 2 channels, 48 kHz,
+  // pts in ticks of 1/sample rate on the capture clock. Other blocks are dropped and counted;
+  // without an audio input every block is ignored.
+  void appendAudio(media::FramePtr block);
+
+  // Completes the movie. Throws `StreamAssetWriterSinkError` when even the fallback frame cannot
+  // be written, or the writer's own error (an `FfmpegError`) when encoding or writing failed.
+  void finish();
+  // Abandons the movie: the encoder thread stops at once, and what is already written stays as
+  // it is (readable up to its last fragment). Never throws.
+  void cancel() noexcept;
+
+  std::uint64_t droppedVideoFrames() const noexcept { return droppedVideoFrames_.load(); }
+  std::uint64_t droppedAudioBlocks() const noexcept { return droppedAudioBlocks_.load(); }
+
+ private:
+  struct VideoItem {
+    media::FramePtr frame;  // a pooled YUV frame, pts in ticks of the video time base
+  };
+  struct AudioItem {
+    media::FramePtr block;
+    std::int64_t startSample;  // from the movie's zero, in ticks of 1/48000
+  };
+  using Item = std::variant<VideoItem, AudioItem>;
+  struct FifoDeleter {
+    void operator()(AVAudioFifo* fifo) const noexcept { av_audio_fifo_free(fifo); }
+  };
+
+  // With `lock_` held.
+  bool startSessionLocked(std::int64_t microseconds);
+  bool isWritingLocked() const noexcept { return didStartSession_ && !writerFailed_.load(); }
+  bool prepareForFinish();
+  void appendFallbackVideoFrameLocked();
+
+  // The encoder thread and what only it touches.
+  void run(std::stop_token stop);
+  void encodeVideo(VideoItem& item);
+  void encodeAudio(AudioItem& item);
+  void writeSilence(std::int64_t samples);
+  void bufferAudio(float* const* planes, int samples);
+  void encodeAudioFrame(int samples);
+  void drainEncoders();
+  void writePackets(media::MediaEncoder& encoder, int stream);
+
+  const int width_;
+  const int height_;
+  media::MovieMuxer muxer_;
+  media::MediaEncoder video_;
+  std::optional<media::MediaEncoder> audio_;
+  int videoStream_ = -1;
+  int audioStream_ = -1;
+
+  BoundedQueue<media::FramePtr> freeFrames_;
+  BoundedQueue<Item> work_;
+  std::atomic<std::size_t> queuedAudioBlocks_ = 0;
+  std::atomic<std::uint64_t> droppedVideoFrames_ = 0;
+  std::atomic<std::uint64_t> droppedAudioBlocks_ = 0;
+  // Set by the encoder thread after `writerError_`; the error is read only after joining it.
+  std::atomic<bool> writerFailed_ = false;
+  std::exception_ptr writerError_;
+
+  std::mutex lock_;
+  bool didFinish_ = false;
+  bool didStartSession_ = false;
+  bool hasVideoFrames_ = false;
+  std::int64_t sessionStartMicroseconds_ = 0;
+  std::int64_t lastVideoPts_ = AV_NOPTS_VALUE;
+
+  // Encoder thread only.
+  media::PacketPtr packet_;
+  media::FramePtr audioFrame_;
+  std::unique_ptr<AVAudioFifo, FifoDeleter> audioFifo_;
+  std::vector<float> deinterleaved_;
+  std::int64_t nextAudioSample_ = AV_NOPTS_VALUE;  // movie sample of the next one buffered
+  std::int64_t audioFramePts_ = 0;                 // of the next frame the encoder gets
+  std::int64_t lastKeyPts_ = AV_NOPTS_VALUE;
+
+  std::jthread worker_;  // last: started when everything it uses exists, stopped first
+};
+
+}  // namespace zividadaz

@@ -1,0 +1,76 @@
+#include "engine/media/MediaEncoder.h"
+
+#include <string>
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+}
+
+#include "engine/media/Yuv420Converter.h"
+
+namespace zividadaz::media {
+namespace {
+
+CodecContextPtr allocateContext(const AVCodec* codec, const char* step) {
+  if (codec == nullptr) throw FfmpegError(step, AVERROR_ENCODER_NOT_FOUND);
+  CodecContextPtr context(avcodec_alloc_context3(codec));
+  if (!context) throw FfmpegError(step, AVERROR(ENOMEM));
+  return context;
+}
+
+}  // namespace
+
+MediaEncoder MediaEncoder::h264(const H264EncoderSettings& settings) {
+  const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+  CodecContextPtr context = allocateContext(codec, "Finding the H.264 encoder");
+  context->width = settings.width;
+  context->height = settings.height;
+  context->pix_fmt = AV_PIX_FMT_YUV420P;
+  context->sample_aspect_ratio = AVRational{1, 1};
+  context->time_base = settings.timeBase;
+  context->framerate = settings.framesPerSecond;
+  context->max_b_frames = settings.maxBFrames;
+  context->thread_count = settings.threads;
+  if (settings.keyFrameInterval > 0) context->gop_size = settings.keyFrameInterval;
+  if (settings.globalHeader) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  tagBt709LimitedRange(*context);
+
+  Dictionary options;
+  options.set("preset", settings.preset);
+  if (settings.tune != nullptr && settings.tune[0] != '\0') options.set("tune", settings.tune);
+  options.set("crf", std::to_string(settings.constantRateFactor).c_str());
+  // A frame marked as key becomes an IDR picture, so a reader can start there.
+  options.set("forced-idr", "1");
+  checkFfmpeg(avcodec_open2(context.get(), codec, options.address()), "Opening the H.264 encoder");
+  return MediaEncoder(std::move(context));
+}
+
+MediaEncoder MediaEncoder::aac(const AacEncoderSettings& settings) {
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+  CodecContextPtr context = allocateContext(codec, "Finding the AAC encoder");
+  context->sample_fmt = AV_SAMPLE_FMT_FLTP;
+  context->sample_rate = settings.sampleRate;
+  av_channel_layout_default(&context->ch_layout, settings.channels);
+  context->bit_rate = settings.bitRate;
+  context->time_base = AVRational{1, settings.sampleRate};
+  if (settings.globalHeader) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  checkFfmpeg(avcodec_open2(context.get(), codec, nullptr), "Opening the AAC encoder");
+  return MediaEncoder(std::move(context));
+}
+
+void MediaEncoder::send(const AVFrame* frame) {
+  const int code = avcodec_send_frame(context_.get(), frame);
+  // Ending twice is harmless.
+  if (code == AVERROR_EOF && frame == nullptr) return;
+  checkFfmpeg(code, "Encoding a frame");
+}
+
+bool MediaEncoder::receive(AVPacket& packet) {
+  const int code = avcodec_receive_packet(context_.get(), &packet);
+  if (code == AVERROR(EAGAIN) || code == AVERROR_EOF) return false;
+  checkFfmpeg(code, "Taking an encoded packet");
+  return true;
+}
+
+}  // namespace zividadaz::media

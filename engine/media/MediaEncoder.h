@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/media/FfmpegHandles.h"
+
+extern "C" {
+#include <libavutil/rational.h>
+}
+
+namespace zividadaz::media {
+
+// What an H.264 (libx264) encoder is opened with. Pictures are 8-bit 4:2:0, BT.709 limited range.
+struct H264EncoderSettings {
+  int width = 0;   // even, at least 2
+  int height = 0;  // even, at least 2
+  // Ticks of the frames' and packets' times.
+  AVRational timeBase{1, 90000};
+  // The rate the encoder plans its bits for; frames may still come at any times.
+  AVRational framesPerSecond{60, 1};
+  const char* preset = "veryfast";
+  // Empty: x264's default tuning.
+  const char* tune = "";
+  int constantRateFactor = 21;
+  // 0 keeps packets in presentation order (no reordering delay).
+  int maxBFrames = 0;
+  // Frames between key frames at most; 0 leaves it to x264.
+  int keyFrameInterval = 0;
+  // Threads of the encoder; 0 lets x264 choose.
+  int threads = 0;
+  // The container wants the parameter sets once, in its header (QuickTime and MP4 do).
+  bool globalHeader = true;
+};
+
+// What an AAC encoder (FFmpeg's own) is opened with; it takes planar float samples in frames of
+// `frameSize()` samples.
+struct AacEncoderSettings {
+  int sampleRate = 48000;
+  int channels = 2;
+  std::int64_t bitRate = 128000;
+  bool globalHeader = true;
+};
+
+// One opened encoder: feed frames with `send`, collect packets with `receive`. Packets keep the
+// encoder's time base. One thread at a time.
+class MediaEncoder {
+ public:
+  // Throw an `FfmpegError` when the encoder is missing or refuses the settings.
+  static MediaEncoder h264(const H264EncoderSettings& settings);
+  static MediaEncoder aac(const AacEncoderSettings& settings);
+
+  // One frame; null ends the stream so the encoder gives up what it holds.
+  void send(const AVFrame* frame);
+  // The next finished packet into `packet` (replacing what it held): false when the encoder
+  // needs more input or has ended.
+  bool receive(AVPacket& packet);
+
+  const AVCodecContext& context() const noexcept { return *context_; }
+  // Samples per audio frame the encoder takes (0 for video).
+  int frameSize() const noexcept { return context_->frame_size; }
+
+ private:
+  explicit MediaEncoder(CodecContextPtr context) : context_(std::move(context)) {}
+
+  CodecContextPtr context_;
+};
+
+}  // namespace zividadaz::media
