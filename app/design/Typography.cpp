@@ -27,6 +27,13 @@ QFont Typography::font(double size, int weight, double letterSpacing) const {
   return makeFont(size, static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)), letterSpacing);
 }
 
+QFont Typography::monospacedFont(double size, int weight) const {
+  QFont font = makeFont(size, static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+  font.setFamilies({QStringLiteral("DejaVu Sans Mono")});
+  font.setStyleHint(QFont::Monospace);
+  return font;
+}
+
 QFont Typography::makeFont(double size, QFont::Weight weight, double letterSpacing) {
   QFont font;
   font.setFamilies({QStringLiteral("Inter"), QStringLiteral("DejaVu Sans")});

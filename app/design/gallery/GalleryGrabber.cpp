@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSize>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
@@ -53,10 +54,16 @@ bool GalleryGrabber::grabPage(int index) {
     std::fprintf(stderr, "zividadaz-gallery: the page %s did not load\n", qPrintable(name));
     return false;
   }
-  window_.resize(static_cast<int>(std::ceil(page->width())), static_cast<int>(std::ceil(page->height())));
-  if (!waitForFrame()) {
-    std::fprintf(stderr, "zividadaz-gallery: the page %s was not drawn\n", qPrintable(name));
-    return false;
+  // Items that arrange themselves while polishing may grow the page in the first frame: size the
+  // window again until the page stops changing.
+  for (int pass = 0; pass < 3; ++pass) {
+    const QSize size(static_cast<int>(std::ceil(page->width())), static_cast<int>(std::ceil(page->height())));
+    if (pass > 0 && size == window_.size()) break;
+    window_.resize(size);
+    if (!waitForFrame()) {
+      std::fprintf(stderr, "zividadaz-gallery: the page %s was not drawn\n", qPrintable(name));
+      return false;
+    }
   }
   const QImage image = window_.grabWindow();
   const QString path = folder_.filePath(name + QStringLiteral(".png"));

@@ -7,7 +7,8 @@ Text {
     property real size: 11
     property int weight: Font.Normal
     property real tracking: 0
+    property bool monospaced: false
 
     textFormat: Text.PlainText
-    font: Typography.font(size, weight, tracking)
+    font: monospaced ? Typography.monospacedFont(size, weight) : Typography.font(size, weight, tracking)
 }

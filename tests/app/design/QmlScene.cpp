@@ -8,18 +8,19 @@
 #include "app/shell/QmlModules.h"
 
 namespace zividadaz::app::testing {
-namespace {
-
-QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+QQuickItem* findDescendant(QQuickItem* root, const QString& objectName) {
   if (root == nullptr) return nullptr;
   if (root->objectName() == objectName) return root;
   for (QQuickItem* child : root->childItems()) {
-    if (QQuickItem* found = findItem(child, objectName)) return found;
+    if (QQuickItem* found = findDescendant(child, objectName)) return found;
   }
   return nullptr;
 }
 
-}  // namespace
+void clickCentre(QQuickWindow* window, const QQuickItem* item) {
+  const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
 
 QmlScene::QmlScene(const QString& content, QSize size, const QString& imports,
                    const std::function<void(QQmlEngine&)>& prepare) {
@@ -49,7 +50,7 @@ QmlScene::QmlScene(const QString& content, QSize size, const QString& imports,
 QmlScene::~QmlScene() = default;
 
 QQuickItem* QmlScene::item(const QString& objectName) const {
-  return window_ == nullptr ? nullptr : findItem(window_->contentItem(), objectName);
+  return window_ == nullptr ? nullptr : findDescendant(window_->contentItem(), objectName);
 }
 
 QImage QmlScene::grab() {

@@ -43,6 +43,12 @@ class QmlScene {
   QString errors_;
 };
 
+// The item with this object name inside `root` (itself included), searched depth first.
+QQuickItem* findDescendant(QQuickItem* root, const QString& objectName);
+
+// A left click at the centre of `item`.
+void clickCentre(QQuickWindow* window, const QQuickItem* item);
+
 // The colour of the pixel under a point given in window coordinates.
 QColor pixelAt(const QImage& image, QPointF point, double devicePixelRatio);
 

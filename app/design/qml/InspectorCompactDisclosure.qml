@@ -1,0 +1,153 @@
+import QtQuick
+import Zividadaz.Design
+
+// A collapsible group: a header line that asks to show or hide a panel of further controls. The
+// caller owns the state: `expanded` goes in, a click on the header emits `toggleRequested()`, and
+// the disclosure follows whatever the caller makes of it. While collapsed the content does not
+// exist; `content` is built afresh each time the panel opens, at the panel's inner width.
+Item {
+    id: disclosure
+
+    property string title: ""
+    property var subtitle
+    property var badge
+    property int tone: StudioBadgeTone.Neutral
+    property bool expanded: false
+    property Component content
+
+    signal toggleRequested()
+
+    readonly property bool hasSubtitle: OptionalText.present(subtitle)
+    readonly property bool showsBadge: OptionalText.shown(badge)
+    readonly property Item contentItem: contentLoader.item as Item
+    readonly property string accessibleLabel: title
+    readonly property string accessibleValue: expanded ? "Expanded" : "Collapsed"
+    readonly property string accessibleHint: "Double-tap to toggle"
+
+    readonly property color panelFill: RivudadiRudozi.withOpacity(RivudadiRudozi.insetBackground, 0.44)
+    readonly property real spacing: 8
+    readonly property real horizontalPadding: 10
+    readonly property real verticalPadding: 6
+    readonly property real panelPadding: 10
+    readonly property int toggleDuration: 160
+    // The header line but its text column: paddings, spacer, badge and chevron, each with its gap.
+    readonly property real chromeWidth: 2 * horizontalPadding + spacing + 8
+                                        + (showsBadge ? spacing + badgeItem.implicitWidth : 0) + spacing + chevron.width
+    readonly property real columnWidth: Math.max(0, width - chromeWidth)
+    readonly property real stackHeight: Math.max(texts.implicitHeight, showsBadge ? badgeItem.implicitHeight : 0, chevron.height)
+    readonly property real contentHeight: Math.max(28, stackHeight)
+    readonly property real stackTop: verticalPadding + (contentHeight - stackHeight) / 2
+
+    function itemY(itemHeight: real): real {
+        return stackTop + (hasSubtitle ? 0 : (stackHeight - itemHeight) / 2);
+    }
+
+    implicitWidth: Math.max(chromeWidth + texts.naturalWidth,
+                            expanded ? panel.implicitWidth : 0)
+    implicitHeight: header.height + (expanded ? InspectorCompactMetrics.disclosureSpacing + panel.height : 0)
+
+    Item {
+        id: header
+        objectName: "header"
+        width: disclosure.width
+        height: disclosure.contentHeight + 2 * disclosure.verticalPadding
+
+        Accessible.role: Accessible.Button
+        Accessible.name: disclosure.accessibleLabel
+        Accessible.description: AccessibilityText.description(disclosure.accessibleValue, disclosure.accessibleHint)
+        Accessible.onPressAction: disclosure.toggleRequested()
+
+        TapHandler {
+            onTapped: disclosure.toggleRequested()
+        }
+
+        ChromeShape {
+            objectName: "chrome"
+            anchors.fill: parent
+            radius: InspectorCompactMetrics.disclosureCornerRadius
+            fillFirst: InspectorCompactChrome.disclosureBackground(RivudadiRudozi.appearance).first
+            fillSecond: InspectorCompactChrome.disclosureBackground(RivudadiRudozi.appearance).second
+            borderColor: RivudadiRudozi.insetBorder
+        }
+
+        CompactTextColumn {
+            id: texts
+            x: disclosure.horizontalPadding
+            y: disclosure.itemY(implicitHeight)
+            width: disclosure.columnWidth
+            title: disclosure.title
+            subtitle: disclosure.subtitle
+            subtitleSize: 10.2
+        }
+        StudioBadge {
+            id: badgeItem
+            objectName: "badge"
+            visible: disclosure.showsBadge
+            x: chevron.x - disclosure.spacing - width
+            y: disclosure.itemY(height)
+            title: OptionalText.text(disclosure.badge)
+            tone: disclosure.tone
+            Accessible.ignored: true
+        }
+        SymbolIcon {
+            id: chevron
+            objectName: "chevron"
+            x: header.width - disclosure.horizontalPadding - width
+            y: disclosure.itemY(height)
+            name: "chevron.down"
+            size: 9.5
+            color: RivudadiRudozi.tertiaryText
+            rotation: disclosure.expanded ? 180 : 0
+            Accessible.ignored: true
+
+            // Qt 6.4's qmllint does not know the easing curve type (a gap of the linter, not of
+            // the runtime).
+            // qmllint disable
+            Behavior on rotation {
+                NumberAnimation { duration: disclosure.toggleDuration; easing.type: Easing.InOutQuad }
+            }
+            // qmllint enable
+        }
+    }
+
+    Item {
+        id: panel
+        objectName: "panel"
+        visible: disclosure.expanded
+        y: header.height + InspectorCompactMetrics.disclosureSpacing
+        width: disclosure.width
+        implicitWidth: column.implicitWidth + 2 * disclosure.panelPadding
+        height: column.implicitHeight + 2 * disclosure.panelPadding
+        opacity: disclosure.expanded ? 1 : 0
+
+        // qmllint disable
+        Behavior on opacity {
+            NumberAnimation { duration: disclosure.toggleDuration; easing.type: Easing.InOutQuad }
+        }
+        // qmllint enable
+
+        ChromeShape {
+            objectName: "panelChrome"
+            anchors.fill: parent
+            radius: 12
+            fillFirst: disclosure.panelFill
+            fillSecond: disclosure.panelFill
+            borderColor: RivudadiRudozi.withOpacity(RivudadiRudozi.insetBorder, 0.85)
+        }
+        Column {
+            id: column
+            x: disclosure.panelPadding
+            y: disclosure.panelPadding
+            width: panel.width - 2 * disclosure.panelPadding
+            spacing: InspectorCompactMetrics.disclosureContentSpacing
+
+            Loader {
+                id: contentLoader
+                objectName: "content"
+                width: column.width
+                active: disclosure.expanded
+                sourceComponent: disclosure.content
+            }
+        }
+    }
+}

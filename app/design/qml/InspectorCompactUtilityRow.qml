@@ -1,0 +1,32 @@
+import QtQuick
+import Zividadaz.Design
+
+// The plain inspector row: an unselected InspectorCompactRow with no spoken overrides, and only
+// the row's texts, symbol, tone and action to set.
+Item {
+    id: utility
+
+    property string title: ""
+    property var subtitle
+    property var value
+    property var badge
+    property var icon
+    property int tone: StudioBadgeTone.Neutral
+    property var action
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    InspectorCompactRow {
+        id: row
+        objectName: "row"
+        anchors.fill: parent
+        title: utility.title
+        subtitle: utility.subtitle
+        value: utility.value
+        badge: utility.badge
+        icon: utility.icon
+        tone: utility.tone
+        action: utility.action
+    }
+}

@@ -1,0 +1,130 @@
+// The compact stepper as built: it reports edits and never writes its value, steps land on the
+// bounds, presets select on exact equality, and the buttons say what they do.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <memory>
+
+#include "app/design/RivudadiRudozi.h"
+#include "tests/app/design/QmlScene.h"
+
+namespace zividadaz::app {
+namespace {
+
+using testing::findDescendant;
+using testing::QmlScene;
+
+const QString kTwoDecimals = QStringLiteral("function(v) { return v.toFixed(2) }");
+
+// A stepper whose caller counts every edit and stores it unless `keeps` is false.
+QString stepperScene(const QString& attributes, bool keeps, const QString& format) {
+  return QStringLiteral(
+             "Item { id: caller; objectName: \"caller\"; property real stored: 0; property real edited: -1;"
+             " property int edits: 0 }\n"
+             "InspectorCompactStepper { objectName: \"stepper\"; x: 10; y: 10; width: 340; title: \"Size\";"
+             " subtitle: \"Of the drawn cursor\"; value: caller.stored; format: %3\n"
+             "  onValueEdited: function(value) { caller.edits += 1; caller.edited = value;%1 }\n"
+             "  %2 }\n")
+      .arg(keeps ? QStringLiteral(" caller.stored = value") : QString(), attributes, format);
+}
+
+class InspectorCompactStepperViewTest : public ::testing::Test {
+ protected:
+  void load(const QString& attributes, double stored, bool keeps = true, const QString& format = kTwoDecimals) {
+    scene_ = std::make_unique<QmlScene>(stepperScene(attributes, keeps, format), QSize{480, 320});
+    ASSERT_TRUE(scene_->errors().isEmpty()) << scene_->errors().toStdString();
+    caller_ = scene_->item("caller");
+    stepper_ = scene_->item("stepper");
+    caller_->setProperty("stored", stored);
+  }
+  QQuickItem* part(const char* name) const { return findDescendant(stepper_, QString::fromLatin1(name)); }
+  void press(const char* name) { testing::clickCentre(scene_->window(), part(name)); }
+  double stored() const { return caller_->property("stored").toDouble(); }
+  QString shown() const { return findDescendant(part("valueBadge"), "value")->property("text").toString(); }
+
+  std::unique_ptr<QmlScene> scene_;
+  QObject* caller_ = nullptr;
+  QQuickItem* stepper_ = nullptr;
+};
+
+TEST_F(InspectorCompactStepperViewTest, StepsLandOnTheBoundsAndDisableThere) {
+  load(QStringLiteral("from: 0; to: 1; step: 0.25"), 0.9);
+  press("increase");
+  EXPECT_EQ(stored(), 1);
+  EXPECT_FALSE(part("increase")->isEnabled());
+  EXPECT_TRUE(part("decrease")->isEnabled());
+  EXPECT_EQ(findDescendant(part("increase"), "symbol")->property("color").value<QColor>(),
+            RivudadiRudozi::shared().tertiaryText());
+  EXPECT_EQ(findDescendant(part("decrease"), "symbol")->property("color").value<QColor>(),
+            RivudadiRudozi::shared().primaryText());
+  press("increase");  // disabled: nothing happens
+  EXPECT_EQ(caller_->property("edits").toInt(), 1);
+
+  caller_->setProperty("stored", 0.1);
+  press("decrease");
+  EXPECT_EQ(stored(), 0);
+  EXPECT_FALSE(part("decrease")->isEnabled());
+  EXPECT_EQ(shown(), QStringLiteral("0.00"));
+}
+
+TEST_F(InspectorCompactStepperViewTest, AStoredValueOutsideTheRangeShowsClampedAndStaysUntilTheUserActs) {
+  load(QStringLiteral("from: 0; to: 3; step: 0.25"), 5, /*keeps=*/false);
+  EXPECT_EQ(shown(), QStringLiteral("3.00"));
+  EXPECT_FALSE(part("increase")->isEnabled());
+  EXPECT_EQ(stepper_->property("value").toDouble(), 5);
+  press("decrease");
+  EXPECT_EQ(caller_->property("edited").toDouble(), 2.75);
+  // The stepper only asked; the caller kept 5.
+  EXPECT_EQ(stored(), 5);
+  EXPECT_EQ(stepper_->property("value").toDouble(), 5);
+}
+
+TEST_F(InspectorCompactStepperViewTest, EqualBoundsDisableBothButtons) {
+  load(QStringLiteral("from: 2; to: 2; step: 1"), 0);
+  EXPECT_FALSE(part("increase")->isEnabled());
+  EXPECT_FALSE(part("decrease")->isEnabled());
+  EXPECT_EQ(shown(), QStringLiteral("2.00"));
+}
+
+TEST_F(InspectorCompactStepperViewTest, PresetsSelectOnExactEqualityAndClampWhenChosen) {
+  load(QStringLiteral("from: 0; to: 1; step: 0.1; tone: StudioBadgeTone.Accent;"
+                      " presets: [{ title: \"Third\", value: 0.3 }, { title: \"Half\", value: 0.5 },"
+                      " { title: \"Double\", value: 2 }]"),
+       0.1 + 0.2);
+  QQuickItem* third = part("preset-Third");
+  QQuickItem* half = part("preset-Half");
+  QQuickItem* doubled = part("preset-Double");
+  ASSERT_TRUE(third && half && doubled);
+  EXPECT_FALSE(third->property("isSelected").toBool());
+  caller_->setProperty("stored", 0.5);
+  EXPECT_TRUE(half->property("isSelected").toBool());
+  EXPECT_TRUE(findDescendant(half, "check")->isVisible());
+  EXPECT_FALSE(third->property("isSelected").toBool());
+
+  testing::clickCentre(scene_->window(), doubled);
+  EXPECT_EQ(stored(), 1);
+  EXPECT_FALSE(doubled->property("isSelected").toBool());
+  // Chips fill their grid cells: 340 points give four columns of 80.5.
+  EXPECT_DOUBLE_EQ(third->width(), 80.5);
+  EXPECT_DOUBLE_EQ(half->x(), 80.5 + 6);
+}
+
+TEST_F(InspectorCompactStepperViewTest, WholeNumbersStepByWholeNumbers) {
+  load(QStringLiteral("from: 1; to: 16; step: 1"), 4, true, QStringLiteral("function(v) { return v + \" px\" }"));
+  press("increase");
+  EXPECT_EQ(stored(), 5);
+  EXPECT_EQ(shown(), QStringLiteral("5 px"));
+  EXPECT_FALSE(part("presets")->isVisible());
+}
+
+TEST_F(InspectorCompactStepperViewTest, TheButtonsAndTheStepperSayWhatTheyAre) {
+  load(QStringLiteral("from: 0; to: 1; step: 0.25"), 0.5);
+  EXPECT_EQ(part("increase")->property("accessibleLabel").toString(), QStringLiteral("Increase Size"));
+  EXPECT_EQ(part("decrease")->property("accessibleLabel").toString(), QStringLiteral("Decrease Size"));
+  EXPECT_EQ(stepper_->property("accessibleLabel").toString(), QStringLiteral("Size"));
+  EXPECT_EQ(stepper_->property("accessibleValue").toString(), QStringLiteral("0.50"));
+  EXPECT_EQ(stepper_->property("accessibleHint").toString(), QStringLiteral("Of the drawn cursor"));
+}
+
+}  // namespace
+}  // namespace zividadaz::app
