@@ -15,6 +15,8 @@
 
 namespace zividadaz {
 
+class PreparedRenderPlan;
+
 // Plans the editor's preview: one frame every 1/fps second of source time from 0 up to the
 // recording's duration, each with the camera, the drawn pointer, the key-press chips, the framing
 // and the motion-blur plan of its instant. The plan ignores trim and speed regions; playback picks
@@ -47,6 +49,13 @@ struct EffectGraphRenderer {
   // after every look edit, and an hour of frames would otherwise be fetched fresh from the system
   // (and page-faulted in) on every rebuild.
   void renderPlan(const RenderRequest& request, RenderPlan& plan) const;
+
+  // The plan's indexes without its frames: each frame is computed when asked for, equal to the
+  // planned one. The result reads `request`'s events, which must outlive it (PreparedRenderPlan.h).
+  PreparedRenderPlan prepare(const RenderRequest& request) const;
+
+  // ceil(duration × fps), or 0 when that is nothing to plan or more than a plan may hold.
+  static std::int64_t frameCount(double duration, double fps);
 
   // i / fps for i = 0 ..< ceil(duration × fps): the end itself is not planned unless the product
   // rounds to just above a whole number (8.3 s at 30 fps ends at 8.3). Empty unless both are

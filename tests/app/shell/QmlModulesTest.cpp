@@ -28,6 +28,7 @@ TEST(QmlModulesTest, EveryModulesPluginIsLinkedOnce) {
   const QStringList uris = linkedQmlModules();
   EXPECT_EQ(uris.count(QStringLiteral("Zividadaz")), 1) << uris.join(' ').toStdString();
   EXPECT_EQ(uris.count(QStringLiteral("Zividadaz.Design")), 1) << uris.join(' ').toStdString();
+  EXPECT_EQ(uris.count(QStringLiteral("Zividadaz.Editor")), 1) << uris.join(' ').toStdString();
 }
 
 TEST(QmlModulesTest, EachModuleImportsAndCreatesItsTypes) {
@@ -38,6 +39,8 @@ TEST(QmlModulesTest, EachModuleImportsAndCreatesItsTypes) {
   // The application module holds only QML so far; its row creates its main window.
   const Row rows[] = {
       {"import Zividadaz.Design\nChromeShape { }", "zividadaz::app::ChromeShape"},
+      // The workspace model is made in C++ only; QML knows its type.
+      {"import QtQml\nimport Zividadaz.Editor\nQtObject { property EditorWorkspaceModel workspace: null }", "QObject"},
       {"import Zividadaz\nMain { visible: false }", nullptr},
   };
   QQmlEngine engine;

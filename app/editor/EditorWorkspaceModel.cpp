@@ -1,0 +1,436 @@
+#include "app/editor/EditorWorkspaceModel.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "app/editor/ExportPresetChoice.h"
+#include "app/editor/FramingBackgroundCatalog.h"
+#include "app/support/MainThread.h"
+#include "engine/planning/AutoZoomGenerator.h"
+#include "engine/timeline/PlaybackTrim.h"
+
+namespace zividadaz::app {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kOwner = "EditorWorkspaceModel";
+
+// At least 1 frame per second; a rate that is not finite counts as 1 too (an infinite one would
+// tick every 0 ns and never move the playhead).
+double sanitizedFPS(double fps) { return std::isfinite(fps) && fps >= 1 ? fps : 1; }
+
+std::string validTrack(const std::string& name) {
+  const std::vector<std::string>& options = EditorWorkspaceModel::inspectorTrackOptions();
+  return std::find(options.begin(), options.end(), name) != options.end() ? name : options.front();
+}
+
+double clampPlayhead(double seconds, double lower, double upper) { return std::min(upper, std::max(seconds, lower)); }
+
+}  // namespace
+
+const std::vector<std::string>& EditorWorkspaceModel::inspectorTrackOptions() {
+  static const std::vector<std::string> options{"Zoom",   "Crop",      "Speed",     "Cursor",     "Typing",     "Annotations",
+                                                "Audio",  "Framing",   "Watermark", "Camera PiP", "Motion Blur"};
+  return options;
+}
+
+QStringList EditorWorkspaceModel::inspectorTrackOptionTexts() {
+  QStringList texts;
+  for (const std::string& option : inspectorTrackOptions()) texts.append(QString::fromStdString(option));
+  return texts;
+}
+
+EditorWorkspaceModel::EditorWorkspaceModel(std::unique_ptr<ObservableEditorSession> session,
+                                           EffectGraphRenderer renderer, double previewFPS,
+                                           EditorWorkspaceServices services, QObject* parent)
+    : QObject(parent),
+      session_(std::move(session)),
+      renderer_(renderer),
+      previewFPS_(sanitizedFPS(previewFPS)),
+      services_(std::move(services)) {
+  assertMainThread(kOwner);
+  playbackTicker_.setTimerType(Qt::PreciseTimer);
+  connect(&playbackTicker_, &QTimer::timeout, this, &EditorWorkspaceModel::advancePlayback);
+  previewRequest_.events = session_->events();
+
+  // Published in declaration order, as a refresh would, with the construction's own values where
+  // no movie is known yet.
+  refreshDerivedState(PreviewRebuild::keep);
+  publish(brandKitPresets_, std::vector<BrandKitPreset>{}, &EditorWorkspaceModel::brandKitPresetsChanged);
+  publish(brandKitStatusMessage_, std::nullopt, &EditorWorkspaceModel::brandKitStatusMessageChanged);
+  publish(previewPlayhead_, trimRange_.startTime, &EditorWorkspaceModel::previewPlayheadChanged);
+  publish(previewFrame_, std::nullopt, &EditorWorkspaceModel::previewFrameChanged);
+  publish(previewSourceSize_, std::nullopt, &EditorWorkspaceModel::previewSourceSizeChanged);
+  publish(isPreviewPlaying_, false, &EditorWorkspaceModel::isPreviewPlayingChanged);
+
+  configurePreviewPlayer(session_->package().screenURL());
+  rebuildPreviewFrames();
+  syncPreviewFrame();
+}
+
+EditorWorkspaceModel::~EditorWorkspaceModel() { playbackTicker_.stop(); }
+
+// --- Refresh ---
+
+void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild) {
+  const ObservableEditorSession& session = *session_;
+  const TimelineModel& timeline = session.edits().timeline;
+  ExportCapabilitySnapshot capabilities = services_.capabilityService->exportCapabilities();
+  std::vector<ExportPreset> presets = ExportPresetChoice::offeredPresets(capabilities.gate);
+
+  publish(packageURL_, session.package().rootURL(), &EditorWorkspaceModel::packageURLChanged);
+  publish(selectedInspectorTrack_, validTrack(session.inspector().selectedTrack),
+          &EditorWorkspaceModel::selectedInspectorTrackChanged);
+  publish(videoClips_, timeline.videoTrack.clips, &EditorWorkspaceModel::videoClipsChanged);
+  publish(cropRegion_, timeline.cropTrack.region, &EditorWorkspaceModel::cropRegionChanged);
+  publish(speedRegions_, timeline.speedTrack.regions, &EditorWorkspaceModel::speedRegionsChanged);
+  publish(zoomSegments_, timeline.zoomTrack.segments, &EditorWorkspaceModel::zoomSegmentsChanged);
+  publish(cursorStyle_, timeline.cursorTrack.style, &EditorWorkspaceModel::cursorStyleChanged);
+  publish(typingStyle_, timeline.typingTrack.style, &EditorWorkspaceModel::typingStyleChanged);
+  publish(annotationRegions_, timeline.annotationTrack.regions, &EditorWorkspaceModel::annotationRegionsChanged);
+  publish(extraAudioRegions_, timeline.extraAudioTrack.regions, &EditorWorkspaceModel::extraAudioRegionsChanged);
+  publish(framingStyle_, timeline.framingTrack.style, &EditorWorkspaceModel::framingStyleChanged);
+  publish(framingBackgroundAssets_, FramingBackgroundCatalog::allAssets(packageURL_),
+          &EditorWorkspaceModel::framingBackgroundAssetsChanged);
+  publish(watermarkStyle_, timeline.watermarkTrack.style, &EditorWorkspaceModel::watermarkStyleChanged);
+  publish(cameraPiPStyle_, timeline.cameraPiPTrack.style, &EditorWorkspaceModel::cameraPiPStyleChanged);
+  publish(motionBlurStyle_, timeline.motionBlurStyle, &EditorWorkspaceModel::motionBlurStyleChanged);
+  publish(audioMix_, timeline.audioMix, &EditorWorkspaceModel::audioMixChanged);
+  publish(previewPerformance_, session.previewPerformance(), &EditorWorkspaceModel::previewPerformanceChanged);
+  publish(canUndo_, session.canUndo(), &EditorWorkspaceModel::canUndoChanged);
+  publish(canRedo_, session.canRedo(), &EditorWorkspaceModel::canRedoChanged);
+  publish(exportCapabilities_, std::move(capabilities), &EditorWorkspaceModel::exportCapabilitiesChanged);
+  publish(exportPresets_, std::move(presets), &EditorWorkspaceModel::exportPresetsChanged);
+  const std::optional<ExportAspectPreset> storedAspect = session.edits().exportSettings.selectedAspect;
+  publish(selectedExportPresetID_,
+          ExportPresetChoice::resolvedExportPresetID(storedAspect, previewSourceSize_, exportPresets_),
+          &EditorWorkspaceModel::selectedExportPresetIDChanged);
+  hasCustomizedExportPreset_ = storedAspect.has_value();
+
+  publish(previewDuration_,
+          std::max(ExportPresetChoice::inferredDuration(session.events(), timeline), mediaDuration_.value_or(0)),
+          &EditorWorkspaceModel::previewDurationChanged);
+  publishTrim();
+
+  // A new export aspect or source shape reframes the zooms the plan follows, also where the edit
+  // itself would not ask for a new plan; so does a new length of the take.
+  if (rebuild == PreviewRebuild::rebuild || previewRequest_.duration != std::max(previewDuration_, 0.0) ||
+      plannedAspect_ != selectedExportPreset().aspect || plannedSourceSize_ != previewSourceSize_) {
+    rebuildPreviewFrames();
+  }
+
+  publish(previewPlayhead_, clampPlayhead(previewPlayhead_, 0, previewDuration_),
+          &EditorWorkspaceModel::previewPlayheadChanged);
+  if (isTrimActive_) {
+    publish(previewPlayhead_, clampPlayhead(previewPlayhead_, trimRange_.startTime, trimRange_.endTime),
+            &EditorWorkspaceModel::previewPlayheadChanged);
+  }
+  seekPreviewPlayer(previewPlayhead_);
+  updatePreviewPlaybackRange();
+  syncPreviewFrame();
+}
+
+void EditorWorkspaceModel::publishTrim() {
+  publish(trimRange_,
+          PlaybackTrim::resolvedRange(session_->edits().timeline, previewDuration_, kMinimumTrimDuration),
+          &EditorWorkspaceModel::trimRangeChanged);
+  publish(trimmedDuration_, trimRange_.endTime - trimRange_.startTime, &EditorWorkspaceModel::trimmedDurationChanged);
+  publish(isTrimActive_, PlaybackTrim::isActive(trimRange_, previewDuration_), &EditorWorkspaceModel::isTrimActiveChanged);
+}
+
+void EditorWorkspaceModel::mutateTimeline(const std::function<void(TimelineModel&)>& change, PreviewRebuild rebuild) {
+  assertMainThread(kOwner);
+  session_->mutateTimeline(change);
+  refreshDerivedState(rebuild);
+}
+
+// --- Inspector, history, automatic zooms, preview settings ---
+
+void EditorWorkspaceModel::setInspectorTrack(const QString& name) { setInspectorTrack(name.toStdString()); }
+
+void EditorWorkspaceModel::setInspectorTrack(const std::string& name) {
+  assertMainThread(kOwner);
+  const std::string track = validTrack(name);
+  if (track == selectedInspectorTrack_) return;
+  session_->setInspector(InspectorState{track});
+  refreshDerivedState(PreviewRebuild::keep);
+}
+
+void EditorWorkspaceModel::undo() {
+  assertMainThread(kOwner);
+  if (session_->perform([](EditorSession& session) { return session.undo(); })) {
+    refreshDerivedState(PreviewRebuild::rebuild);
+  }
+}
+
+void EditorWorkspaceModel::redo() {
+  assertMainThread(kOwner);
+  if (session_->perform([](EditorSession& session) { return session.redo(); })) {
+    refreshDerivedState(PreviewRebuild::rebuild);
+  }
+}
+
+void EditorWorkspaceModel::generateAutoZooms() {
+  assertMainThread(kOwner);
+  const AutoZoomConfig config = AutoZoomConfig::make(
+      {.clusterWindowSeconds = 1.0, .preRollSeconds = 0.25, .postRollSeconds = 1.0, .targetScale = 1.9});
+  session_->perform([&](EditorSession& session) {
+    session.applyAutoZoom(AutoZoomGenerator{}, config, AutoZoomApplyStrategy::mergeNonDestructive);
+  });
+  refreshDerivedState(PreviewRebuild::rebuild);
+}
+
+void EditorWorkspaceModel::setPreviewHalfResolution(bool on) {
+  assertMainThread(kOwner);
+  PreviewPerformanceProfile profile = session_->previewPerformance();
+  if (profile.halfResolution == on) return;
+  profile.halfResolution = on;
+  session_->setPreviewPerformance(profile);
+  refreshDerivedState(PreviewRebuild::rebuild);
+}
+
+void EditorWorkspaceModel::setPreviewReduceBlurWhileScrubbing(bool on) {
+  assertMainThread(kOwner);
+  PreviewPerformanceProfile profile = session_->previewPerformance();
+  if (profile.reduceBlurSamplesWhileScrubbing == on) return;
+  profile.reduceBlurSamplesWhileScrubbing = on;
+  session_->setPreviewPerformance(profile);
+  refreshDerivedState(PreviewRebuild::rebuild);
+}
+
+// --- Preview plan ---
+
+void EditorWorkspaceModel::rebuildPreviewFrames() {
+  const ObservableEditorSession& session = *session_;
+  const bool half = session.previewPerformance().halfResolution;
+  previewRequest_.duration = std::max(previewDuration_, 0.0);  // a NaN falls out as 0
+  // Without a known source the zooms stay as edited (a size without a ratio reframes nothing).
+  previewRequest_.timeline =
+      session.prepareReframedTimeline(previewSourceSize_.value_or(Size2D{}), selectedExportPreset().aspect);
+  previewRequest_.viewport = RenderViewport::make(half ? Size2D{960, 540} : Size2D{1920, 1080}, previewFPS_);
+  previewRequest_.blurMode = session.previewPerformance().reduceBlurSamplesWhileScrubbing
+                                 ? MotionBlurQualityMode::preview
+                                 : MotionBlurQualityMode::export_;
+  previewRequest_.sourceEmbedsCursor = !session.package().manifest().cursorExcluded;
+  previewFrames_ = renderer_.prepare(previewRequest_);
+  plannedAspect_ = selectedExportPreset().aspect;
+  plannedSourceSize_ = previewSourceSize_;
+}
+
+std::optional<RenderFrame> EditorWorkspaceModel::nearestFrame(double seconds) const {
+  const std::optional<std::size_t> index = previewFrames_.nearestIndex(seconds);
+  if (!index) return std::nullopt;
+  return previewFrames_.frame(*index);
+}
+
+void EditorWorkspaceModel::syncPreviewFrame() {
+  const std::optional<std::size_t> index = previewFrames_.nearestIndex(previewPlayhead_);
+  if (!index) {
+    publish(previewFrame_, std::nullopt, &EditorWorkspaceModel::previewFrameChanged);
+    return;
+  }
+  // Written over the frame already shown, whose lists keep their memory.
+  if (!previewFrame_) previewFrame_.emplace();
+  previewFrames_.readFrame(*index, *previewFrame_);
+  emit previewFrameChanged();
+}
+
+// --- Player ---
+
+void EditorWorkspaceModel::configurePreviewPlayer(const fs::path& movie) {
+  std::error_code error;
+  if (!services_.openPlayer || !fs::exists(movie, error)) {
+    publish(previewPlayer_, nullptr, &EditorWorkspaceModel::previewPlayerChanged);
+    publish(previewSourceSize_, std::nullopt, &EditorWorkspaceModel::previewSourceSizeChanged);
+    return;
+  }
+  try {
+    publish(previewPlayer_, services_.openPlayer(movie), &EditorWorkspaceModel::previewPlayerChanged);
+  } catch (const std::exception& failure) {
+    failureLog_.log("configurePreviewPlayer.open", failure, {{"mediaPath", movie.string()}});
+    publish(previewPlayer_, nullptr, &EditorWorkspaceModel::previewPlayerChanged);
+  }
+  updatePreviewPlaybackRange();
+  updatePreviewMediaMetadata(movie);
+}
+
+void EditorWorkspaceModel::seekPreviewPlayer(double seconds) {
+  const double target = clampPlayhead(seconds, 0, previewDuration_);
+  // The monotonic count restarts wherever playback is moved to.
+  playbackOriginSeconds_ = target;
+  playbackOriginTime_ = services_.monotonicClock();
+  if (previewPlayer_) previewPlayer_->seek(target);
+}
+
+void EditorWorkspaceModel::updatePreviewPlaybackRange() {
+  if (!previewPlayer_) return;
+  previewPlayer_->setPlaybackEnd(isTrimActive_ ? std::optional<double>(trimRange_.endTime) : std::nullopt);
+}
+
+void EditorWorkspaceModel::setPreviewPlayhead(double seconds) {
+  assertMainThread(kOwner);
+  const double target = clampPlayhead(seconds, 0, previewDuration_);
+  if (target == previewPlayhead_) return;
+  publish(previewPlayhead_, target, &EditorWorkspaceModel::previewPlayheadChanged);
+  seekPreviewPlayer(target);
+  syncPreviewFrame();
+}
+
+double EditorWorkspaceModel::playbackEndTime() const { return isTrimActive_ ? trimRange_.endTime : previewDuration_; }
+
+void EditorWorkspaceModel::startPreview() {
+  if (!(previewDuration_ > 0)) return;
+  const double lower = isTrimActive_ ? trimRange_.startTime : 0;
+  if (previewPlayhead_ < lower || !(playbackEndTime() > previewPlayhead_)) {
+    publish(previewPlayhead_, lower, &EditorWorkspaceModel::previewPlayheadChanged);
+    seekPreviewPlayer(lower);
+    syncPreviewFrame();
+  }
+  publish(isPreviewPlaying_, true, &EditorWorkspaceModel::isPreviewPlayingChanged);
+  playbackTicker_.stop();
+  playbackOriginSeconds_ = previewPlayhead_;
+  playbackOriginTime_ = services_.monotonicClock();
+  if (previewPlayer_) previewPlayer_->play();
+  // The ticker only paces the publishing; the playhead comes from the clock, so late ticks lose
+  // no time.
+  const auto interval = std::chrono::milliseconds(std::max<long long>(1, std::llround(1000.0 / previewFPS_)));
+  playbackTicker_.start(interval);
+}
+
+void EditorWorkspaceModel::pausePreview() {
+  assertMainThread(kOwner);
+  publish(isPreviewPlaying_, false, &EditorWorkspaceModel::isPreviewPlayingChanged);
+  if (previewPlayer_) previewPlayer_->pause();
+  playbackTicker_.stop();
+}
+
+void EditorWorkspaceModel::togglePreviewPlayback() {
+  assertMainThread(kOwner);
+  if (isPreviewPlaying_) {
+    pausePreview();
+  } else {
+    startPreview();
+  }
+}
+
+double EditorWorkspaceModel::playbackClock() const {
+  if (previewPlayer_) {
+    if (const std::optional<double> clock = previewPlayer_->clock()) return *clock;
+  }
+  const std::chrono::duration<double> elapsed = services_.monotonicClock() - playbackOriginTime_;
+  return playbackOriginSeconds_ + elapsed.count();
+}
+
+void EditorWorkspaceModel::advancePlayback() {
+  if (!isPreviewPlaying_) return;
+  const double next = playbackClock();
+  const double end = playbackEndTime();
+  if (end > next) {
+    publish(previewPlayhead_, next, &EditorWorkspaceModel::previewPlayheadChanged);
+    syncPreviewFrame();
+    return;
+  }
+  publish(previewPlayhead_, end, &EditorWorkspaceModel::previewPlayheadChanged);
+  syncPreviewFrame();
+  pausePreview();
+}
+
+// --- Movie metadata ---
+
+void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie) {
+  QPointer<EditorWorkspaceModel> model(this);
+  metadataWorker_ = std::jthread([model, movie, probe = services_.probeMedia] {
+    MediaMetadata metadata;
+    try {
+      const media::MediaSourceInfo info = probe(movie);
+      metadata.durationSeconds = info.durationSeconds;
+      if (!info.videoTracks.empty()) {
+        metadata.sourceSize = {info.videoTracks.front().displayedWidth(), info.videoTracks.front().displayedHeight()};
+      }
+    } catch (const std::exception& failure) {
+      metadata.failure = failure.what();
+    }
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [model, movie, metadata] {
+      if (model) model->applyPreviewMediaMetadata(movie, metadata);
+    });
+  });
+}
+
+void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, const MediaMetadata& metadata) {
+  if (metadata.failure) {
+    failureLog_.log("updatePreviewMediaMetadata.loadDuration", *metadata.failure, {{"mediaPath", movie.string()}});
+    return;
+  }
+  const bool sized = metadata.sourceSize.width > 0 && metadata.sourceSize.height > 0;
+  if (sized) {
+    publish(previewSourceSize_, metadata.sourceSize, &EditorWorkspaceModel::previewSourceSizeChanged);
+    alignExportPresetToSourceAspectIfNeeded();
+  }
+  if (std::isfinite(metadata.durationSeconds) && metadata.durationSeconds > 0) {
+    mediaDuration_ = metadata.durationSeconds;
+    refreshDerivedState(PreviewRebuild::rebuild);
+  } else if (sized) {
+    // The zooms are reframed for the source's shape, now known.
+    rebuildPreviewFrames();
+    syncPreviewFrame();
+  }
+}
+
+// --- Export presets ---
+
+const ExportPreset& EditorWorkspaceModel::selectedExportPreset() const {
+  static const ExportPreset fallback = ExportPresetChoice::fallbackPreset();
+  if (exportPresets_.empty()) return fallback;
+  const auto selected = std::find_if(exportPresets_.begin(), exportPresets_.end(),
+                                     [&](const ExportPreset& preset) { return preset.id == selectedExportPresetID_; });
+  return selected != exportPresets_.end() ? *selected : exportPresets_.front();
+}
+
+void EditorWorkspaceModel::alignExportPresetToSourceAspectIfNeeded() {
+  if (hasCustomizedExportPreset_) return;
+  std::string resolved = ExportPresetChoice::resolvedExportPresetID(std::nullopt, previewSourceSize_, exportPresets_);
+  if (resolved != selectedExportPresetID_) {
+    publish(selectedExportPresetID_, std::move(resolved), &EditorWorkspaceModel::selectedExportPresetIDChanged);
+  }
+}
+
+void EditorWorkspaceModel::setExportPreset(const QString& id) { setExportPreset(id.toStdString()); }
+
+void EditorWorkspaceModel::setExportPreset(const std::string& id) {
+  assertMainThread(kOwner);
+  const auto preset = std::find_if(exportPresets_.begin(), exportPresets_.end(),
+                                   [&](const ExportPreset& candidate) { return candidate.id == id; });
+  if (preset == exportPresets_.end() || id == selectedExportPresetID_) return;
+  const ExportAspectPreset aspect = preset->aspect;
+  session_->perform([aspect](EditorSession& session) { session.setSelectedExportAspect(aspect); });
+  refreshDerivedState(PreviewRebuild::keep);
+}
+
+void EditorWorkspaceModel::setExportAspect(ExportAspectPreset aspect) {
+  assertMainThread(kOwner);
+  const auto preset = std::find_if(exportPresets_.begin(), exportPresets_.end(),
+                                   [&](const ExportPreset& candidate) { return candidate.aspect == aspect; });
+  if (preset != exportPresets_.end()) setExportPreset(std::string(preset->id));
+}
+
+void EditorWorkspaceModel::applyAspectFrame(ExportAspectPreset aspect) {
+  assertMainThread(kOwner);
+  setExportAspect(aspect);
+  const CropRegion region = ExportPresetChoice::centeredCropRegion(aspect, previewSourceSize_);
+  mutateTimeline([&](TimelineModel& timeline) { timeline.cropTrack.region = region; }, PreviewRebuild::rebuild);
+}
+
+// --- Views ---
+
+QString EditorWorkspaceModel::packagePath() const { return QString::fromStdString(packageURL_.string()); }
+
+QSizeF EditorWorkspaceModel::previewSourceSizeQt() const {
+  return previewSourceSize_ ? QSizeF(previewSourceSize_->width, previewSourceSize_->height) : QSizeF();
+}
+
+}  // namespace zividadaz::app

@@ -1,0 +1,303 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/editor/FramingBackgroundAsset.h"
+#include "app/editor/PreviewPlayer.h"
+#include "engine/export/ExportPreset.h"
+#include "engine/media/MediaSourceInfo.h"
+#include "engine/planning/EffectGraphRenderer.h"
+#include "engine/planning/PreparedRenderPlan.h"
+#include "engine/services/BrandKitPreset.h"
+#include "engine/services/BrandKitStore.h"
+#include "engine/services/CapabilityServicing.h"
+#include "engine/support/RecoverableFailure.h"
+#include "engine/timeline/ObservableEditorSession.h"
+
+namespace zividadaz::app {
+
+// What the workspace talks to besides its session; the defaults are the real ones where there is
+// one.
+struct EditorWorkspaceServices {
+  using MediaProbe = std::function<media::MediaSourceInfo(const std::filesystem::path& movie)>;
+  using MonotonicClock = std::function<std::chrono::steady_clock::time_point()>;
+
+  std::shared_ptr<const CapabilityServicing> capabilityService;
+  std::shared_ptr<BrandKitStore> brandKitStore;
+  // None: the preview has no picture, and the playhead runs on the monotonic clock.
+  PreviewPlayerOpening openPlayer;
+  // Runs on a worker thread.
+  MediaProbe probeMedia = media::probeMediaSource;
+  MonotonicClock monotonicClock = std::chrono::steady_clock::now;
+};
+
+// The editor's model of one open project. Every edit is one change of the session followed by a
+// refresh that publishes every derived field again from the session's accessors; the preview plays
+// the screen movie while a ticker publishes the playhead and the planned frame under it.
+//
+// Every published field has a typed getter and a signal that is emitted on every assignment, also
+// when the value stays the same; views read them and call the operations. Lives on the Qt main
+// thread and asserts it; the movie's metadata is probed on a worker whose result comes back to the
+// main thread only while the model still exists.
+class EditorWorkspaceModel : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The editor's workspace is made by the recorder model for an open project.")
+
+  Q_PROPERTY(QString packagePath READ packagePath NOTIFY packageURLChanged)
+  Q_PROPERTY(QString selectedInspectorTrack READ selectedInspectorTrackText NOTIFY selectedInspectorTrackChanged)
+  Q_PROPERTY(QStringList inspectorTrackOptions READ inspectorTrackOptionTexts CONSTANT)
+  Q_PROPERTY(bool previewHalfResolution READ previewHalfResolution NOTIFY previewPerformanceChanged)
+  Q_PROPERTY(bool previewReduceBlurWhileScrubbing READ previewReduceBlurWhileScrubbing NOTIFY previewPerformanceChanged)
+  Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
+  Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged)
+  Q_PROPERTY(double previewDuration READ previewDuration NOTIFY previewDurationChanged)
+  Q_PROPERTY(double trimStartTime READ trimStartTime NOTIFY trimRangeChanged)
+  Q_PROPERTY(double trimEndTime READ trimEndTime NOTIFY trimRangeChanged)
+  Q_PROPERTY(double trimmedDuration READ trimmedDuration NOTIFY trimmedDurationChanged)
+  Q_PROPERTY(bool isTrimActive READ isTrimActive NOTIFY isTrimActiveChanged)
+  Q_PROPERTY(double previewPlayhead READ previewPlayhead NOTIFY previewPlayheadChanged)
+  Q_PROPERTY(bool isPreviewPlaying READ isPreviewPlaying NOTIFY isPreviewPlayingChanged)
+  Q_PROPERTY(QSizeF previewSourceSize READ previewSourceSizeQt NOTIFY previewSourceSizeChanged)
+  Q_PROPERTY(QString selectedExportPresetID READ selectedExportPresetIDText NOTIFY selectedExportPresetIDChanged)
+
+ public:
+  // The eleven inspector modules, in the inspector's order.
+  static const std::vector<std::string>& inspectorTrackOptions();
+  // Shortest trim, in seconds.
+  static constexpr double kMinimumTrimDuration = 1.0 / 60.0;
+
+  // Publishes the session's state, opens the player for the package's screen movie (probing its
+  // metadata in the background) and plans the preview. A `previewFPS` below 1 or not finite
+  // counts as 1.
+  EditorWorkspaceModel(std::unique_ptr<ObservableEditorSession> session, EffectGraphRenderer renderer,
+                       double previewFPS, EditorWorkspaceServices services, QObject* parent = nullptr);
+  ~EditorWorkspaceModel() override;
+
+  // --- Published fields ---
+  const std::filesystem::path& packageURL() const { return packageURL_; }
+  const std::string& selectedInspectorTrack() const { return selectedInspectorTrack_; }
+  const std::vector<TimelineClip>& videoClips() const { return videoClips_; }
+  const CropRegion& cropRegion() const { return cropRegion_; }
+  const std::vector<SpeedRegion>& speedRegions() const { return speedRegions_; }
+  const std::vector<ZoomSegment>& zoomSegments() const { return zoomSegments_; }
+  const CursorStyle& cursorStyle() const { return cursorStyle_; }
+  const TypingStyle& typingStyle() const { return typingStyle_; }
+  const std::vector<AnnotationRegion>& annotationRegions() const { return annotationRegions_; }
+  const std::vector<ExtraAudioRegion>& extraAudioRegions() const { return extraAudioRegions_; }
+  const FramingStyle& framingStyle() const { return framingStyle_; }
+  const std::vector<FramingBackgroundAsset>& framingBackgroundAssets() const { return framingBackgroundAssets_; }
+  const WatermarkStyle& watermarkStyle() const { return watermarkStyle_; }
+  const CameraPiPStyle& cameraPiPStyle() const { return cameraPiPStyle_; }
+  const MotionBlurStyle& motionBlurStyle() const { return motionBlurStyle_; }
+  const AudioMixState& audioMix() const { return audioMix_; }
+  const std::vector<BrandKitPreset>& brandKitPresets() const { return brandKitPresets_; }
+  const std::optional<std::string>& brandKitStatusMessage() const { return brandKitStatusMessage_; }
+  const PreviewPerformanceProfile& previewPerformance() const { return previewPerformance_; }
+  bool canUndo() const { return canUndo_; }
+  bool canRedo() const { return canRedo_; }
+  double previewDuration() const { return previewDuration_; }
+  const ClipTimeRange& trimRange() const { return trimRange_; }
+  double trimmedDuration() const { return trimmedDuration_; }
+  bool isTrimActive() const { return isTrimActive_; }
+  double previewPlayhead() const { return previewPlayhead_; }
+  const std::optional<RenderFrame>& previewFrame() const { return previewFrame_; }
+  const std::optional<Size2D>& previewSourceSize() const { return previewSourceSize_; }
+  bool isPreviewPlaying() const { return isPreviewPlaying_; }
+  // Shared with the preview views, which only read it; null without a movie.
+  PreviewPlayer* previewPlayer() const { return previewPlayer_.get(); }
+  const ExportCapabilitySnapshot& exportCapabilities() const { return exportCapabilities_; }
+  const std::vector<ExportPreset>& exportPresets() const { return exportPresets_; }
+  const std::string& selectedExportPresetID() const { return selectedExportPresetID_; }
+
+  // --- Plain state ---
+  ObservableEditorSession& sessionModel() { return *session_; }
+  double previewFPS() const { return previewFPS_; }
+  // The plan the preview shows: the timeline reframed for the selected export aspect, so the
+  // overlays match the frame the compositor draws.
+  const PreparedRenderPlan& previewFrames() const { return previewFrames_; }
+  const RenderViewport& previewViewport() const { return previewRequest_.viewport; }
+  MotionBlurQualityMode previewBlurMode() const { return previewRequest_.blurMode; }
+  const std::optional<double>& mediaDuration() const { return mediaDuration_; }
+  bool hasCustomizedExportPreset() const { return hasCustomizedExportPreset_; }
+
+  // --- Operations ---
+  // Whether an edit changes what the preview draws (its plan is planned again).
+  enum class PreviewRebuild { keep, rebuild };
+  // One undoable change of the timeline, then a refresh.
+  void mutateTimeline(const std::function<void(TimelineModel&)>& change, PreviewRebuild rebuild);
+
+  Q_INVOKABLE void setInspectorTrack(const QString& name);
+  void setInspectorTrack(const std::string& name);
+  Q_INVOKABLE void undo();
+  Q_INVOKABLE void redo();
+  Q_INVOKABLE void generateAutoZooms();
+  Q_INVOKABLE void setPreviewHalfResolution(bool on);
+  Q_INVOKABLE void setPreviewReduceBlurWhileScrubbing(bool on);
+
+  // Preview playback. A scrub is not held to the trim range; playing is.
+  Q_INVOKABLE void setPreviewPlayhead(double seconds);
+  Q_INVOKABLE void togglePreviewPlayback();
+  Q_INVOKABLE void pausePreview();
+  // Where playback stops: the trim end while a trim is active, else the take's end.
+  double playbackEndTime() const;
+  // The planned frame nearest to `seconds`: of equally near ones the earlier, none for an empty plan.
+  std::optional<RenderFrame> nearestFrame(double seconds) const;
+
+  // Export presets.
+  const ExportPreset& selectedExportPreset() const;
+  Q_INVOKABLE void setExportPreset(const QString& id);
+  void setExportPreset(const std::string& id);
+  void setExportAspect(ExportAspectPreset aspect);
+  // Selects the aspect and crops the picture to its centred frame.
+  void applyAspectFrame(ExportAspectPreset aspect);
+
+ signals:
+  void packageURLChanged();
+  void selectedInspectorTrackChanged();
+  void videoClipsChanged();
+  void cropRegionChanged();
+  void speedRegionsChanged();
+  void zoomSegmentsChanged();
+  void cursorStyleChanged();
+  void typingStyleChanged();
+  void annotationRegionsChanged();
+  void extraAudioRegionsChanged();
+  void framingStyleChanged();
+  void framingBackgroundAssetsChanged();
+  void watermarkStyleChanged();
+  void cameraPiPStyleChanged();
+  void motionBlurStyleChanged();
+  void audioMixChanged();
+  void brandKitPresetsChanged();
+  void brandKitStatusMessageChanged();
+  void previewPerformanceChanged();
+  void canUndoChanged();
+  void canRedoChanged();
+  void previewDurationChanged();
+  void trimRangeChanged();
+  void trimmedDurationChanged();
+  void isTrimActiveChanged();
+  void previewPlayheadChanged();
+  void previewFrameChanged();
+  void previewSourceSizeChanged();
+  void isPreviewPlayingChanged();
+  void previewPlayerChanged();
+  void exportCapabilitiesChanged();
+  void exportPresetsChanged();
+  void selectedExportPresetIDChanged();
+
+ private:
+  // What the probe of the screen movie found.
+  struct MediaMetadata {
+    std::optional<std::string> failure;  // the probe's error; nothing else is known then
+    double durationSeconds = 0;
+    Size2D sourceSize;  // 0 x 0 without a video track
+  };
+
+  // Assigns and notifies, whether or not the value changed.
+  template <class T, class U>
+  void publish(T& field, U&& value, void (EditorWorkspaceModel::*changed)()) {
+    field = std::forward<U>(value);
+    emit(this->*changed)();
+  }
+
+  void refreshDerivedState(PreviewRebuild rebuild);
+  void publishTrim();
+  std::string resolvedSelection() const;
+
+  void configurePreviewPlayer(const std::filesystem::path& movie);
+  void rebuildPreviewFrames();
+  void syncPreviewFrame();
+  void seekPreviewPlayer(double seconds);
+  void updatePreviewPlaybackRange();
+  void startPreview();
+  void advancePlayback();
+  double playbackClock() const;
+  void updatePreviewMediaMetadata(const std::filesystem::path& movie);
+  void applyPreviewMediaMetadata(const std::filesystem::path& movie, const MediaMetadata& metadata);
+  void alignExportPresetToSourceAspectIfNeeded();
+
+  QString packagePath() const;
+  QString selectedInspectorTrackText() const { return QString::fromStdString(selectedInspectorTrack_); }
+  static QStringList inspectorTrackOptionTexts();
+  bool previewHalfResolution() const { return previewPerformance_.halfResolution; }
+  bool previewReduceBlurWhileScrubbing() const { return previewPerformance_.reduceBlurSamplesWhileScrubbing; }
+  double trimStartTime() const { return trimRange_.startTime; }
+  double trimEndTime() const { return trimRange_.endTime; }
+  QSizeF previewSourceSizeQt() const;
+  QString selectedExportPresetIDText() const { return QString::fromStdString(selectedExportPresetID_); }
+
+  // Published fields, in declaration order.
+  std::filesystem::path packageURL_;
+  std::string selectedInspectorTrack_;
+  std::vector<TimelineClip> videoClips_;
+  CropRegion cropRegion_;
+  std::vector<SpeedRegion> speedRegions_;
+  std::vector<ZoomSegment> zoomSegments_;
+  CursorStyle cursorStyle_;
+  TypingStyle typingStyle_;
+  std::vector<AnnotationRegion> annotationRegions_;
+  std::vector<ExtraAudioRegion> extraAudioRegions_;
+  FramingStyle framingStyle_;
+  std::vector<FramingBackgroundAsset> framingBackgroundAssets_;
+  WatermarkStyle watermarkStyle_;
+  CameraPiPStyle cameraPiPStyle_;
+  MotionBlurStyle motionBlurStyle_;
+  AudioMixState audioMix_;
+  std::vector<BrandKitPreset> brandKitPresets_;
+  std::optional<std::string> brandKitStatusMessage_;
+  PreviewPerformanceProfile previewPerformance_;
+  bool canUndo_ = false;
+  bool canRedo_ = false;
+  double previewDuration_ = 0;
+  ClipTimeRange trimRange_;
+  double trimmedDuration_ = 0;
+  bool isTrimActive_ = false;
+  double previewPlayhead_ = 0;
+  std::optional<RenderFrame> previewFrame_;
+  std::optional<Size2D> previewSourceSize_;
+  bool isPreviewPlaying_ = false;
+  std::unique_ptr<PreviewPlayer> previewPlayer_;
+  ExportCapabilitySnapshot exportCapabilities_;
+  std::vector<ExportPreset> exportPresets_;
+  std::string selectedExportPresetID_;
+
+  // Plain fields.
+  std::unique_ptr<ObservableEditorSession> session_;
+  EffectGraphRenderer renderer_;
+  double previewFPS_ = 1;
+  EditorWorkspaceServices services_;
+  // The request of the shown plan; it keeps its own copy of the recorded events, which the plan
+  // reads and which no edit changes.
+  RenderRequest previewRequest_;
+  PreparedRenderPlan previewFrames_;
+  // What the shown plan was reframed for.
+  std::optional<ExportAspectPreset> plannedAspect_;
+  std::optional<Size2D> plannedSourceSize_;
+  std::optional<double> mediaDuration_;
+  bool hasCustomizedExportPreset_ = false;
+  // The ticker while the preview plays, and where its monotonic count started.
+  QTimer playbackTicker_;
+  double playbackOriginSeconds_ = 0;
+  std::chrono::steady_clock::time_point playbackOriginTime_;
+  std::jthread metadataWorker_;
+  RecoverableFailureLog failureLog_{"ZividadazApp", "EditorWorkspaceModel"};
+};
+
+}  // namespace zividadaz::app

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/editor/EditorWorkspaceModel.h"
+#include "tests/fakes/FakeCapabilityService.h"
+#include "tests/fakes/FakePreviewPlayer.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace zividadaz::testing {
+
+// One project opened in a workspace with scripted collaborators: a player that records what it
+// is told, a probe that answers `media` (or throws `probeFailure`), and a monotonic clock the
+// test moves by hand.
+class WorkspaceFixture {
+ public:
+  WorkspaceFixture();
+
+  // Opens a session of these events and edits in a new workspace.
+  std::unique_ptr<app::EditorWorkspaceModel> open(EventTimeline events = {}, EditsDocument edits = {});
+
+  // Waits (running the event loop) until `done` holds; false after 5 s.
+  static bool waitUntil(const std::function<bool()>& done);
+  // Runs the event loop for a while, for things that must not happen.
+  static void runEventsFor(std::chrono::milliseconds duration);
+
+  const std::filesystem::path& root() const { return root_; }
+
+  TemporaryFolder folder;
+  InspectorState inspector{"Zoom"};
+  PreviewPerformanceProfile previewPerformance;
+  bool withMovie = true;  // a "screen.mov" file exists, so a player is opened
+  double previewFPS = 30;
+  std::shared_ptr<FakeCapabilityService> capability = std::make_shared<FakeCapabilityService>();
+  std::shared_ptr<FakePreviewPlayerState> player = std::make_shared<FakePreviewPlayerState>();
+  media::MediaSourceInfo media;
+  std::optional<std::string> probeFailure;
+  bool useRealProbe = false;  // probe the package's movie with the media layer instead
+  std::shared_ptr<std::atomic<int>> probes = std::make_shared<std::atomic<int>>(0);
+  std::shared_ptr<std::chrono::steady_clock::time_point> now =
+      std::make_shared<std::chrono::steady_clock::time_point>(std::chrono::seconds(1000));
+
+ private:
+  std::filesystem::path root_;
+};
+
+// Events whose last mouse event is at `lastMouse` seconds (and one before it at 0).
+EventTimeline eventsUntil(double lastMouse);
+
+// A video track of a stored size, shown upright.
+media::VideoTrackInfo videoTrack(int width, int height);
+
+// An edits document whose timeline holds one zoom segment over [start, end].
+EditsDocument editsWithZoom(double start, double end);
+
+}  // namespace zividadaz::testing
