@@ -2,8 +2,12 @@
 
 namespace zividadaz::graphics {
 
-// Which twin of a pixel loop runs. Both give the same bytes; tests compare them, benchmarks and
-// the renderer use the vectorised one.
-enum class LoopKind { vectorised, scalar };
+// Which twin of a pixel loop runs. All give the same bytes; tests compare them, benchmarks and
+// the renderer use `vectorised`.
+enum class LoopKind {
+  vectorised,  // the widest vectors the processor offers (AVX2 where present)
+  baseline,    // the vectors every x86-64 processor has (SSE2)
+  scalar,      // one value at a time
+};
 
 }  // namespace zividadaz::graphics

@@ -71,7 +71,7 @@ void coverageOverScalar(std::uint8_t* pixels, const std::uint8_t* coverage, cons
 
 void overRow(std::uint8_t* pixels, const std::uint8_t* under, int count, LoopKind loop) {
   int i = 0;
-  if (loop == LoopKind::vectorised) {
+  if (loop != LoopKind::scalar) {
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i ones = _mm_set1_epi8(static_cast<char>(0xFF));
     for (; i + 4 <= count; i += 4) {
@@ -87,7 +87,7 @@ void overRow(std::uint8_t* pixels, const std::uint8_t* under, int count, LoopKin
 void coverageOverRow(std::uint8_t* pixels, const std::uint8_t* coverage, const std::uint8_t* under, int count,
                      LoopKind loop) {
   int i = 0;
-  if (loop == LoopKind::vectorised) {
+  if (loop != LoopKind::scalar) {
     const __m128i ones = _mm_set1_epi8(static_cast<char>(0xFF));
     for (; i + 4 <= count; i += 4) {
       std::uint32_t four;
@@ -103,7 +103,7 @@ void coverageOverRow(std::uint8_t* pixels, const std::uint8_t* coverage, const s
 void scaleRow(std::uint8_t* pixels, int count, std::uint16_t factor256, LoopKind loop) {
   const int bytes = 4 * count;
   int b = 0;
-  if (loop == LoopKind::vectorised) {
+  if (loop != LoopKind::scalar) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i factor = _mm_set1_epi16(static_cast<short>(factor256));
     const __m128i half = _mm_set1_epi16(128);
@@ -122,7 +122,7 @@ void scaleRow(std::uint8_t* pixels, int count, std::uint16_t factor256, LoopKind
 void accumulateRow(std::uint16_t* sums, const std::uint8_t* pixels, int count, std::uint16_t weight, LoopKind loop) {
   const int bytes = 4 * count;
   int b = 0;
-  if (loop == LoopKind::vectorised) {
+  if (loop != LoopKind::scalar) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i w = _mm_set1_epi16(static_cast<short>(weight));
     for (; b + 16 <= bytes; b += 16) {
@@ -142,7 +142,7 @@ void averageRow(const std::uint16_t* sums, std::uint8_t* pixels, int count, int 
   const unsigned half = static_cast<unsigned>(divisor) / 2;
   const int bytes = 4 * count;
   int b = 0;
-  if (loop == LoopKind::vectorised) {
+  if (loop != LoopKind::scalar) {
     const __m128i r = _mm_set1_epi16(static_cast<short>(reciprocal));
     const __m128i h = _mm_set1_epi16(static_cast<short>(half));
     for (; b + 16 <= bytes; b += 16) {

@@ -29,6 +29,7 @@ struct TapTable {
   int taps = 0;  // even, so the vectorised loop reads pixels in pairs
   std::vector<std::int32_t> first;
   std::vector<std::int16_t> weights;  // taps per target pixel
+  std::vector<std::int32_t> pairs;    // the weights again, two to a 32-bit lane as the vector loops read them
   int lowestSource = 0;               // source pixels any tap reads
   int highestSource = 0;
   bool unit = false;  // a plain copy: one weight of 1 per pixel, consecutive sources

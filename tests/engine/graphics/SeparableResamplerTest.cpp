@@ -102,13 +102,14 @@ TEST(SeparableResamplerTest, VectorisedLoopMatchesTheScalarTwin) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     media::VideoFrame source = testing::noiseFrame(c.sourceWidth, c.sourceHeight, 7);
-    media::VideoFrame vectorised = testing::uniformFrame(203, 131, 0);
     media::VideoFrame scalar = testing::uniformFrame(203, 131, 0);
     ResampleScratch scratch;
-    resample(testing::viewOf(source), testing::viewOf(vectorised), {1, 2, 201, 128}, c.x, c.y, scratch,
-             LoopKind::vectorised);
     resample(testing::viewOf(source), testing::viewOf(scalar), {1, 2, 201, 128}, c.x, c.y, scratch, LoopKind::scalar);
-    EXPECT_EQ(largestChannelDifference(testing::viewOf(vectorised), testing::viewOf(scalar)), 0);
+    for (const LoopKind loop : {LoopKind::vectorised, LoopKind::baseline}) {
+      media::VideoFrame vector = testing::uniformFrame(203, 131, 0);
+      resample(testing::viewOf(source), testing::viewOf(vector), {1, 2, 201, 128}, c.x, c.y, scratch, loop);
+      EXPECT_EQ(largestChannelDifference(testing::viewOf(vector), testing::viewOf(scalar)), 0);
+    }
   }
 }
 

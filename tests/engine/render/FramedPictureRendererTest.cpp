@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "engine/render/FramedPictureRenderer.h"
@@ -144,6 +147,47 @@ TEST(FramedPictureRendererTest, VectorisedAndScalarRendersAgree) {
     const Rendered b =
         render(source, {0.1, 0.2, 0.7, 0.6}, style, 1920, 1080, {{0.4, 0.6}, scale}, graphics::LoopKind::scalar);
     EXPECT_EQ(testing::largestChannelDifference(pixelsOf(a.frame), pixelsOf(b.frame)), 0);
+  }
+}
+
+TEST(FramedPictureRendererTest, UnusableSettingsFallBackInsteadOfFailing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const media::VideoFrame source = testing::uniformFrame(64, 48, 0xFF808080u);
+  FramingStyle style = plainFraming(nan, nan);
+  style.shadow = {nan, nan, nan, nan};
+  style.background = BackgroundStyle::gradient("", "#zz");
+  const Rendered out = render(source, {nan, nan, nan, nan}, style, -5, 10, {{nan, 1e300}, nan});
+  EXPECT_EQ(out.layout.outputWidth, 64);  // no usable output size: the framed picture as it is
+  EXPECT_EQ(pixelAt(pixelsOf(out.frame), 10, 10), 0xFF808080u);
+  const Rendered zoomedToTheCorner = render(source, CropRegion::fullFrame(), plainFraming(0), 64, 48,
+                                            {{1e300, -1e300}, 1e9});
+  EXPECT_EQ(pixelAt(pixelsOf(zoomedToTheCorner.frame), 0, 0), 0xFF808080u);
+}
+
+TEST(FramedPictureRendererTest, WorkersShareOneRendererWithTheirOwnScratch) {
+  const media::VideoFrame source = testing::noiseFrame(640, 360, 4);
+  FramingStyle style = plainFraming(24, 16);
+  style.shadow = {0.4, 12, 0, 8};
+  const FramedPictureRenderer renderer(FrameLayout::make({640, 360}, {0.1, 0.1, 0.8, 0.8}, style, 1280, 720), style, {});
+  std::vector<media::VideoFrame> frames;
+  for (int i = 0; i < 3; ++i) frames.push_back(testing::uniformFrame(1280, 720, 0));
+  {
+    std::vector<std::jthread> workers;
+    for (int i = 0; i < 3; ++i) {
+      workers.emplace_back([&, i] {
+        graphics::ResampleScratch scratch;
+        for (int repeat = 0; repeat < 4; ++repeat) {
+          renderer.render(pixelsOf(source), {{0.5, 0.5}, 1.0 + 0.25 * i}, testing::viewOf(frames[static_cast<std::size_t>(i)]),
+                          scratch);
+        }
+      });
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    media::VideoFrame alone = testing::uniformFrame(1280, 720, 0);
+    graphics::ResampleScratch scratch;
+    renderer.render(pixelsOf(source), {{0.5, 0.5}, 1.0 + 0.25 * i}, testing::viewOf(alone), scratch);
+    EXPECT_EQ(testing::largestChannelDifference(pixelsOf(alone), pixelsOf(frames[static_cast<std::size_t>(i)])), 0) << i;
   }
 }
 
