@@ -14,7 +14,8 @@ FakeCompositionFrameReader::FakeCompositionFrameReader(std::shared_ptr<FakeFrame
 CompositionFrameReading::Frame FakeCompositionFrameReader::frameAt(double seconds) {
   if (script_->failToDecode) throw std::runtime_error("damaged frame");
   ++script_->decodes;
-  return {media::VideoFrame::allocate(2, 2), script_->actualTime(seconds)};
+  const double actual = script_->actualTime(seconds);
+  return {script_->image ? script_->image(actual) : media::VideoFrame::allocate(2, 2), actual};
 }
 
 TemporalFrameSampler::ReaderFactory fakeReaderFactory(std::shared_ptr<FakeFrameScript> script) {

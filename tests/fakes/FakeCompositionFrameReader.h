@@ -17,6 +17,8 @@ struct FakeFrameScript {
   bool failToDecode = false;
   // The composition time of the frame "decoded" for a request; by default the request itself.
   std::function<double(double)> actualTime = [](double requested) { return requested; };
+  // The picture handed out for a frame of that actual time; by default 2×2 pixels left unset.
+  std::function<media::VideoFrame(double)> image;
 };
 
 // Hands out 2×2 frames without decoding anything, counting what it is asked, or fails as scripted.

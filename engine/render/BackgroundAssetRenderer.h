@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/graphics/BgraView.h"
+#include "engine/graphics/GradientFill.h"
+#include "engine/graphics/RgbaColor.h"
+#include "engine/media/VideoFrame.h"
+#include "engine/support/Rect2D.h"
+#include "engine/timeline/BackgroundStyle.h"
+
+namespace zividadaz {
+
+// Draws the background that framing shows around the picture: a solid colour, a diagonal
+// two-colour gradient, a built-in wallpaper (a gradient with two soft glows) or a picture of the
+// project scaled to fill. Never fails: unparsable colour text or an unreadable picture falls back
+// to fixed dark blues, silently. Drawn once per export into the framing plate, straight at
+// output size (the caller's mapping places the framed picture's plane on the target).
+struct BackgroundAssetRenderer {
+  static constexpr graphics::RgbaColor kFallbackPrimary{0.07, 0.10, 0.20, 1};
+  static constexpr graphics::RgbaColor kFallbackSecondary{0.20, 0.30, 0.45, 1};
+
+  // Fills every pixel of `target` with `style` laid over `extent` (a rectangle of the plane, y-up).
+  // An image path is resolved inside `packageRoot` as the edit model's file paths are.
+  static void draw(const BackgroundStyle& style, const Rect2D& extent, const graphics::PlaneMapping& mapping,
+                   const std::filesystem::path& packageRoot, graphics::BgraView target);
+
+  // The first picture of an image (or movie) file as premultiplied BGRA, or none when it cannot
+  // be read.
+  static std::optional<media::VideoFrame> loadPicture(const std::filesystem::path& file);
+};
+
+}  // namespace zividadaz

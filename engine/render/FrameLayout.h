@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/graphics/AxisMap.h"
+#include "engine/graphics/SeparableResampler.h"
+#include "engine/planning/CameraTransform.h"
+#include "engine/support/Rect2D.h"
+#include "engine/support/Vec2.h"
+#include "engine/timeline/CropRegion.h"
+#include "engine/timeline/FramingStyle.h"
+
+namespace zividadaz {
+
+// How every frame of an export is shaped apart from its camera: the crop, the framing's content
+// rectangle and the fit to the output size. Zoom, crop, fit and output scale are all scales and
+// shifts along each axis, so they compose into one source-to-output map per frame and the
+// picture is resampled once. Built once per export; immutable, read by any thread.
+//
+// Rectangles are y-up: `crop` in the source picture's space, the others in the framed picture's
+// space (origin at its lower-left corner), as overlays measure them.
+struct FrameLayout {
+  Size2D source;       // the recorded picture, pixels
+  Rect2D crop;         // the part of the source kept (the whole source when the crop keeps all)
+  Rect2D framed;       // the framed picture: (0, 0) and the crop's size
+  double padding = 0;  // effective
+  Rect2D content;      // the padded rectangle the picture sits in; `framed` without padding
+  Rect2D fitted;       // where the cropped picture lands inside `content` (aspect fit, centred)
+  double cornerRadius = 0;  // of `content`: limited to half its shorter side only with padding
+  Rect2D window;            // the part of `framed` the output shows (centred, output aspect)
+  int outputWidth = 1;
+  int outputHeight = 1;
+  double outputScaleX = 1;  // output pixels per framed pixel
+  double outputScaleY = 1;
+
+  // An output size of 0 (either side) keeps the framed picture unscaled, rounded to whole pixels.
+  static FrameLayout make(Size2D source, const CropRegion& region, const FramingStyle& style, int outputWidth,
+                          int outputHeight);
+
+  struct SourceAxes {
+    graphics::ResampleAxis x;
+    graphics::ResampleAxis y;
+  };
+  // Row-order maps from output pixels into a picture of size `picture` standing for the source
+  // (a sampled frame of another size is scaled to fill the source's extent, centred), seen by
+  // `camera`. Positions outside the crop read its edge pixels, so framing bands repeat them.
+  SourceAxes sourceAxes(const CameraTransform& camera, Size2D picture) const;
+  SourceAxes sourceAxes(const CameraTransform& camera) const { return sourceAxes(camera, source); }
+
+  // From the framed picture's y-up space to output pixels in row order: overlays that size
+  // themselves from the framed picture draw through these.
+  graphics::AxisMap outputXFromFramed() const noexcept { return {outputScaleX, -window.x * outputScaleX}; }
+  graphics::AxisMap outputRowFromFramed() const noexcept { return framedYFromOutputRows().inverse(); }
+  // The other way: output pixel positions (row order) onto the framed y-up plane.
+  graphics::AxisMap framedXFromOutput() const noexcept { return {1 / outputScaleX, window.x}; }
+  graphics::AxisMap framedYFromOutputRows() const noexcept {
+    return graphics::planeFromRows({1 / outputScaleY, window.y}, outputHeight);
+  }
+
+  friend bool operator==(const FrameLayout&, const FrameLayout&) = default;
+};
+
+}  // namespace zividadaz

@@ -1,0 +1,26 @@
+#include "engine/render/FramedPictureRenderer.h"
+
+namespace zividadaz {
+
+FramedPictureRenderer::FramedPictureRenderer(const FrameLayout& layout, const FramingStyle& style,
+                                             const std::filesystem::path& packageRoot)
+    : layout_(layout), plate_(layout, style, packageRoot) {}
+
+void FramedPictureRenderer::resamplePicture(graphics::ConstBgraView picture, const CameraTransform& camera,
+                                            graphics::BgraView frame, graphics::ResampleScratch& scratch,
+                                            graphics::LoopKind loop) const {
+  if (!fits(frame) || picture.empty()) return;
+  const FrameLayout::SourceAxes axes =
+      layout_.sourceAxes(camera, {static_cast<double>(picture.width), static_cast<double>(picture.height)});
+  graphics::resample(picture, frame, plate_.contentPixels(), axes.x, axes.y, scratch, loop);
+}
+
+void FramedPictureRenderer::render(graphics::ConstBgraView source, const CameraTransform& camera,
+                                   graphics::BgraView frame, graphics::ResampleScratch& scratch,
+                                   graphics::LoopKind loop) const {
+  if (!fits(frame) || source.empty()) return;
+  resamplePicture(source, camera, frame, scratch, loop);
+  plate_.composite(frame, loop);
+}
+
+}  // namespace zividadaz
