@@ -4,18 +4,11 @@
 #include <limits>
 
 #include "engine/media/MediaTime.h"
+#include "engine/media/StreamDecoding.h"
 
 namespace zividadaz::media {
 namespace {
 
-FramePtr allocateFrame() {
-  FramePtr frame(av_frame_alloc());
-  if (!frame) throw FfmpegError("av_frame_alloc", AVERROR(ENOMEM));
-  return frame;
-}
-
-// A damaged packet or picture is skipped, as players do; only running out of memory ends decoding.
-bool isFatal(int code) noexcept { return code == AVERROR(ENOMEM); }
 
 }  // namespace
 
@@ -103,45 +96,18 @@ void SequentialVideoDecoder::seekTo(std::int64_t ticks, bool toStart) {
   first_ = 0;
   count_ = 0;
   endOfStream_ = false;
-  flushSent_ = false;
+  decoding_ = {};
   windowStartsStream_ = target <= streamStartTicks();
   ++seekCount_;
 }
 
 bool SequentialVideoDecoder::decodeNext() {
-  while (!endOfStream_) {
-    const int received = avcodec_receive_frame(codec_.get(), pending_.get());
-    if (received == 0) {
-      push();
-      return true;
-    }
-    if (received == AVERROR_EOF) {
-      endOfStream_ = true;
-      break;
-    }
-    if (received != AVERROR(EAGAIN)) {
-      if (isFatal(received)) throw FfmpegError("avcodec_receive_frame", received);
-      continue;
-    }
-    if (flushSent_) {
-      endOfStream_ = true;
-      break;
-    }
-    // Read errors past the start (a file cut off mid-write) end the stream like its end does.
-    if (av_read_frame(input_.get(), packet_.get()) < 0) {
-      avcodec_send_packet(codec_.get(), nullptr);
-      flushSent_ = true;
-      continue;
-    }
-    if (packet_->stream_index == streamIndex_) {
-      const int sent = avcodec_send_packet(codec_.get(), packet_.get());
-      if (sent < 0 && isFatal(sent)) {
-        av_packet_unref(packet_.get());
-        throw FfmpegError("avcodec_send_packet", sent);
-      }
-    }
-    av_packet_unref(packet_.get());
+  if (endOfStream_) return false;
+  if (decodeNextFrame(*input_, *codec_, *packet_, streamIndex_, *pending_, decoding_)) {
+    push();
+    return true;
   }
+  endOfStream_ = true;
   return false;
 }
 
