@@ -35,16 +35,10 @@ AudioRangeReader::AudioRangeReader(const std::filesystem::path& file, int stream
       streamIndex_(streamIndex),
       output_(output) {
   if (!packet_) throw FfmpegError("av_packet_alloc", AVERROR(ENOMEM));
-  if (streamIndex < 0 || static_cast<unsigned>(streamIndex) >= input_->nb_streams ||
-      input_->streams[streamIndex]->codecpar->codec_type != AVMEDIA_TYPE_AUDIO) {
-    throw FfmpegError("select audio stream", AVERROR_STREAM_NOT_FOUND);
-  }
   if (output.sampleRate <= 0 || output.channels <= 0 || output.channels > kMaxChannels) {
     throw FfmpegError("audio output format", AVERROR(EINVAL));
   }
-  for (unsigned i = 0; i < input_->nb_streams; ++i) {
-    input_->streams[i]->discard = static_cast<int>(i) == streamIndex ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-  }
+  codec_ = openStreamDecoder(*input_, streamIndex, AVMEDIA_TYPE_AUDIO, 1);
   const AVStream& stream = *input_->streams[streamIndex];
   timeBase_ = stream.time_base;
   originTicks_ = input_->start_time == AV_NOPTS_VALUE ? 0 : rescaleTicks(input_->start_time, AV_TIME_BASE_Q, timeBase_);
@@ -55,15 +49,6 @@ AudioRangeReader::AudioRangeReader(const std::filesystem::path& file, int stream
   if (avformat_index_get_entries_count(&stream) > 0) {
     streamStartTicks_ = std::min(streamStartTicks_, avformat_index_get_entry(input_->streams[streamIndex], 0)->timestamp);
   }
-  const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
-  if (codec == nullptr) throw FfmpegError("avcodec_find_decoder", AVERROR_DECODER_NOT_FOUND);
-  codec_.reset(avcodec_alloc_context3(codec));
-  if (!codec_) throw FfmpegError("avcodec_alloc_context3", AVERROR(ENOMEM));
-  checkFfmpeg(avcodec_parameters_to_context(codec_.get(), stream.codecpar), "avcodec_parameters_to_context");
-  // Without it the decoder cannot move the time of a frame whose priming samples it drops.
-  codec_->pkt_timebase = timeBase_;
-  codec_->thread_count = 1;
-  checkFfmpeg(avcodec_open2(codec_.get(), codec, nullptr), "avcodec_open2");
   inputRate_ = codec_->sample_rate;
   inputFormat_ = codec_->sample_fmt;
   if (codec_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {

@@ -7,32 +7,13 @@
 #include "engine/media/StreamDecoding.h"
 
 namespace zividadaz::media {
-namespace {
-
-
-}  // namespace
 
 SequentialVideoDecoder::SequentialVideoDecoder(const std::filesystem::path& file, int streamIndex, int threadCount)
     : input_(openMediaInput(file)), packet_(av_packet_alloc()), streamIndex_(streamIndex) {
   if (!packet_) throw FfmpegError("av_packet_alloc", AVERROR(ENOMEM));
-  if (streamIndex < 0 || static_cast<unsigned>(streamIndex) >= input_->nb_streams ||
-      input_->streams[streamIndex]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO) {
-    throw FfmpegError("select video stream", AVERROR_STREAM_NOT_FOUND);
-  }
-  for (unsigned i = 0; i < input_->nb_streams; ++i) {
-    input_->streams[i]->discard = static_cast<int>(i) == streamIndex ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-  }
-  const AVStream& stream = *input_->streams[streamIndex];
-  timeBase_ = stream.time_base;
+  codec_ = openStreamDecoder(*input_, streamIndex, AVMEDIA_TYPE_VIDEO, threadCount);
+  timeBase_ = input_->streams[streamIndex]->time_base;
   seekAheadTicks_ = ticksFromSeconds(kSeekAheadSeconds, timeBase_);
-  const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
-  if (codec == nullptr) throw FfmpegError("avcodec_find_decoder", AVERROR_DECODER_NOT_FOUND);
-  codec_.reset(avcodec_alloc_context3(codec));
-  if (!codec_) throw FfmpegError("avcodec_alloc_context3", AVERROR(ENOMEM));
-  checkFfmpeg(avcodec_parameters_to_context(codec_.get(), stream.codecpar), "avcodec_parameters_to_context");
-  codec_->pkt_timebase = timeBase_;
-  codec_->thread_count = threadCount;
-  checkFfmpeg(avcodec_open2(codec_.get(), codec, nullptr), "avcodec_open2");
   for (FramePtr& slot : window_) slot = allocateFrame();
   pending_ = allocateFrame();
 }
