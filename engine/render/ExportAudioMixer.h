@@ -14,7 +14,7 @@ namespace zividadaz {
 
 // Plays an `ExportAudioMix` as the sound of the exported movie: a pull source of sample blocks
 // that the transcoder encodes. Each block is every audible track at its level and fades, summed
-// and clipped to ±1 (a loud sum clips, it never wraps). The export lasts round(D × rate)
+// and clipped to ±1 (a loud sum clips, it never wraps). The export lasts round(duration × rate)
 // samples; blocks are `samplesPerBlock` long (the last one shorter) so they can go to an
 // encoder of that frame size as they are.
 //
