@@ -14,14 +14,14 @@
 
 namespace zividadaz {
 
-// One audio track of an export: an audio stream of a file laid on the edited time line piece by
-// piece, at its level. Outside its pieces the track is silent.
+// One audio track of an export: an audio stream of a file laid on the edited time line segment by
+// segment, at its level. Outside its segments the track is silent.
 struct ExportAudioTrack {
   std::filesystem::path file;
   int streamIndex = -1;
   // Seconds of the file's own time line, each placed at its edited start for its edited
-  // duration; a piece whose lengths differ is retimed with the pitch kept.
-  std::vector<CompositionSegment> pieces;
+  // duration; a segment whose lengths differ is retimed with the pitch kept.
+  std::vector<CompositionSegment> segments;
   AudioTrackLevel level;
 
   friend bool operator==(const ExportAudioTrack&, const ExportAudioTrack&) = default;

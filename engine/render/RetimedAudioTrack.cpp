@@ -11,7 +11,7 @@
 namespace zividadaz {
 namespace {
 
-// A piece is retimed only when its source and edited lengths differ by more than this.
+// A span is retimed only when its source and edited lengths differ by more than this.
 constexpr double kRetimeToleranceSeconds = 0.0001;
 constexpr int kMaxChannels = 64;
 
@@ -24,16 +24,16 @@ RetimedAudioTrack::RetimedAudioTrack(const ExportAudioTrack& track, media::Audio
   if (!fifo_) throw media::FfmpegError("av_audio_fifo_alloc", AVERROR(ENOMEM));
   const AVRational sampleBase = format.timeBase();
   std::int64_t previousEnd = 0;
-  for (const CompositionSegment& segment : track.pieces) {
+  for (const CompositionSegment& segment : track.segments) {
     const std::int64_t first = media::ticksFromSeconds(segment.editedStartTime, sampleBase);
     const std::int64_t end = media::ticksFromSeconds(segment.editedStartTime + segment.editedDuration, sampleBase);
     if (first == AV_NOPTS_VALUE || end == AV_NOPTS_VALUE) continue;
-    // Rounding never lets two pieces claim the same sample.
+    // Rounding never lets two spans claim the same sample.
     const std::int64_t firstSample = std::max(first, previousEnd);
     if (end <= firstSample) continue;
     const double sourceLength = segment.sourceRange.duration();
     const bool retimed = std::fabs(sourceLength - segment.editedDuration) > kRetimeToleranceSeconds;
-    pieces_.push_back({firstSample, end, segment.sourceRange.startTime, segment.sourceRange.endTime,
+    spans_.push_back({firstSample, end, segment.sourceRange.startTime, segment.sourceRange.endTime,
                        retimed ? sourceLength / segment.editedDuration : 1.0});
     previousEnd = end;
   }
@@ -47,46 +47,46 @@ void RetimedAudioTrack::read(float* const* planes, int count) {
   int written = 0;
   while (written < count) {
     const int left = count - written;
-    while (pieceIndex_ < pieces_.size() && pieces_[pieceIndex_].endSample <= position_) {
-      finishPiece();
-      ++pieceIndex_;
+    while (spanIndex_ < spans_.size() && spans_[spanIndex_].endSample <= position_) {
+      finishSpan();
+      ++spanIndex_;
     }
-    if (pieceIndex_ == pieces_.size() || pieces_[pieceIndex_].firstSample > position_) {
-      const int quiet = pieceIndex_ == pieces_.size()
+    if (spanIndex_ == spans_.size() || spans_[spanIndex_].firstSample > position_) {
+      const int quiet = spanIndex_ == spans_.size()
                             ? left
-                            : static_cast<int>(std::min<std::int64_t>(left, pieces_[pieceIndex_].firstSample - position_));
+                            : static_cast<int>(std::min<std::int64_t>(left, spans_[spanIndex_].firstSample - position_));
       silence(written, quiet);
       written += quiet;
       position_ += quiet;
       continue;
     }
-    const Piece& piece = pieces_[pieceIndex_];
-    if (!pieceStarted_) startPiece(piece);
-    const int wanted = static_cast<int>(std::min<std::int64_t>(left, piece.endSample - position_));
+    const Span& span = spans_[spanIndex_];
+    if (!spanStarted_) startSpan(span);
+    const int wanted = static_cast<int>(std::min<std::int64_t>(left, span.endSample - position_));
     while (av_audio_fifo_size(fifo_.get()) < wanted && !sourceDone_) sourceDone_ = !produce();
     const int taken = std::min(av_audio_fifo_size(fifo_.get()), wanted);
     for (int c = 0; c < format_.channels; ++c) at[c] = planes[c] + written;
     if (taken > 0) media::checkFfmpeg(av_audio_fifo_read(fifo_.get(), at.data(), taken), "av_audio_fifo_read");
-    // A source that ends before its piece does leaves the rest of the piece silent.
+    // A source that ends before its span does leaves the rest of the span silent.
     silence(written + taken, wanted - taken);
     written += wanted;
     position_ += wanted;
   }
 }
 
-void RetimedAudioTrack::startPiece(const Piece& piece) {
-  reader_.start(piece.sourceStart, piece.sourceEnd);
-  if (piece.tempo != 1.0) tempo_.emplace(format_, piece.tempo);
-  pieceStarted_ = true;
+void RetimedAudioTrack::startSpan(const Span& span) {
+  reader_.start(span.sourceStart, span.sourceEnd);
+  if (span.tempo != 1.0) tempo_.emplace(format_, span.tempo);
+  spanStarted_ = true;
   sourceDone_ = false;
   tempoFinished_ = false;
 }
 
-void RetimedAudioTrack::finishPiece() {
-  // Whatever the piece made beyond its span is dropped, so the next piece starts on time.
+void RetimedAudioTrack::finishSpan() {
+  // Whatever the span made beyond its length is dropped, so the next span starts on time.
   av_audio_fifo_reset(fifo_.get());
   tempo_.reset();
-  pieceStarted_ = false;
+  spanStarted_ = false;
 }
 
 bool RetimedAudioTrack::produce() {

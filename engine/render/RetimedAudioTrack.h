@@ -12,12 +12,12 @@
 
 namespace zividadaz {
 
-// The samples of one export audio track on the edited time line, read front to back: each piece
-// is decoded, converted to the output format and retimed with the pitch kept, then padded with
-// silence or cut to exactly the samples its edited span covers, from round(start × rate) to
-// round(end × rate), so the tracks of a mix stay aligned however long the export. Outside its
-// pieces the track is silent. Memory stays bounded: only the samples of the decoded frame at
-// hand are held.
+// The samples of one export audio track on the edited time line, read front to back. Each of
+// the track's segments becomes a span of output samples, from round(start × rate) to
+// round(end × rate), so the tracks of a mix stay aligned however long the export: its source is
+// decoded, converted to the output format and retimed with the pitch kept, then padded with
+// silence or cut to exactly the span. Outside its spans the track is silent. Memory stays
+// bounded: only the samples of the decoded frame at hand are held.
 //
 // One thread at a time; not copyable. The file is opened on construction.
 class RetimedAudioTrack {
@@ -35,7 +35,7 @@ class RetimedAudioTrack {
   std::int64_t position() const noexcept { return position_; }
 
  private:
-  struct Piece {
+  struct Span {
     std::int64_t firstSample;
     std::int64_t endSample;  // exclusive
     double sourceStart;
@@ -43,22 +43,22 @@ class RetimedAudioTrack {
     double tempo;  // source seconds per edited second; 1 when not retimed
   };
 
-  void startPiece(const Piece& piece);
-  void finishPiece();
-  // Adds decoded (and retimed) samples of the current piece to the FIFO; false once it has
+  void startSpan(const Span& span);
+  void finishSpan();
+  // Adds decoded (and retimed) samples of the current span to the FIFO; false once it has
   // given everything.
   bool produce();
   void write(const AVFrame& frame);
 
   media::AudioFormat format_;
-  std::vector<Piece> pieces_;
-  std::size_t pieceIndex_ = 0;
-  bool pieceStarted_ = false;
+  std::vector<Span> spans_;
+  std::size_t spanIndex_ = 0;
+  bool spanStarted_ = false;
   bool sourceDone_ = false;
   bool tempoFinished_ = false;
   std::int64_t position_ = 0;
   media::AudioRangeReader reader_;
-  std::optional<media::AudioTempoFilter> tempo_;  // while a retimed piece plays
+  std::optional<media::AudioTempoFilter> tempo_;  // while a retimed span plays
   media::AudioFifoPtr fifo_;
 };
 

@@ -71,15 +71,15 @@ TEST(ExportAudioMixTest, TracksInCompositionOrderWithTheirLevels) {
   EXPECT_EQ(mix->tracks[0].file, "/p/screen.mov");
   EXPECT_EQ(mix->tracks[0].streamIndex, 1);
   EXPECT_NEAR(mix->tracks[0].level.volume, 1.99526f, 1e-5);
-  EXPECT_EQ(mix->tracks[0].pieces, composition.segments);
+  EXPECT_EQ(mix->tracks[0].segments, composition.segments);
   EXPECT_EQ(mix->tracks[1].streamIndex, 2);
   EXPECT_EQ(mix->tracks[1].level, (AudioTrackLevel{0, 1, 0}));
   EXPECT_EQ(mix->tracks[2].file, "/p/mic_audio.m4a");
   EXPECT_EQ(mix->tracks[2].level, (AudioTrackLevel{0, 1, 0}));
-  EXPECT_EQ(mix->tracks[2].pieces, composition.segments);
+  EXPECT_EQ(mix->tracks[2].segments, composition.segments);
   EXPECT_EQ(mix->tracks[3].file, "/p/music.m4a");
   EXPECT_EQ(mix->tracks[3].level, (AudioTrackLevel{2, 0, 0}));
-  EXPECT_EQ(mix->tracks[3].pieces, std::vector<CompositionSegment>{music.segment});
+  EXPECT_EQ(mix->tracks[3].segments, std::vector<CompositionSegment>{music.segment});
 
   // With three recording tracks the third is the camera's, even after an extra one.
   const auto three = makeAudioMix(MediaComposition::wholeSource(sourceWithAudioTracks("/p/screen.mov", 3)),

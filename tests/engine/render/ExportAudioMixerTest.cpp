@@ -75,7 +75,7 @@ TEST(ExportAudioMixerTest, SpeedRegionsRetimeTheSoundWithThePitchKept) {
     SCOPED_TRACE(seam);
     EXPECT_NEAR(rootMeanSquare(window(faster[0], kRate, seam - 0.02, seam + 0.02)), kToneRms, 0.06);
   }
-  // The faster piece holds the whole of its source, not just its first half: source 2–3 s
+  // The faster segment holds the whole of its source, not just its first half: source 2–3 s
   // at 440 Hz, then 3–4 s at 880 Hz, fill edited 2–2.5 s and 2.5–3 s.
   writeTestClip(folder / "steps.mp4", {.durationSeconds = 10, .toneHz = 440, .toneChangeSeconds = 3});
   const auto retimed = mixAll(recordingMix(folder / "steps.mp4", {speedRegion(2, 4, PlaybackSpeed::x2)}));
