@@ -155,7 +155,7 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
   bool audioDone = !options.withAudio;
   while (!videoDone || !audioDone) {
     const double videoTime = static_cast<double>(nextFrame) / options.framesPerSecond;
-    const double audioTime = static_cast<double>(nextSample) / options.sampleRate;
+    const double audioTime = static_cast<double>(nextSample) / options.sampleRate + options.audioDelaySeconds;
     if (!videoDone && (audioDone || videoTime <= audioTime)) {
       if (nextFrame >= frameCount) {
         drain(format.get(), video, nullptr);
@@ -189,7 +189,7 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
           samples[i] = static_cast<float>(0.4 * std::sin(tonePhase(options, nextSample + i)));
         }
       }
-      audioFrame->pts = nextSample;
+      audioFrame->pts = nextSample + std::llround(options.audioDelaySeconds * options.sampleRate);
       nextSample += audioFrame->nb_samples;
       drain(format.get(), audio, audioFrame.get());
     }

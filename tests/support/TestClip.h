@@ -23,6 +23,9 @@ struct TestClipOptions {
   int sampleRate = 48000;
   int channels = 2;
   double toneHz = 440.0;
+  // The sound starts this long after the movie does (its first sample is stamped so); the tone's
+  // phase counts from the sound's own start.
+  double audioDelaySeconds = 0;
   // From this time on (when at least 0) the tone continues at `toneHzAfterChange`, in phase.
   double toneChangeSeconds = -1;
   double toneHzAfterChange = 880.0;

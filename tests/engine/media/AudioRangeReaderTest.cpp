@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -58,6 +59,23 @@ TEST(AudioRangeReaderTest, CutsStretchesToTheSampleOnTheMoviesTimeLine) {
     EXPECT_EQ(channels[0].size(), static_cast<std::size_t>(std::llround((end - start) * 48000)));
     for (const std::vector<float>& channel : channels) EXPECT_LT(largestToneError(channel, 48000, 440, start), 0.02);
   }
+}
+
+TEST(AudioRangeReaderTest, SoundThatStartsLateIsPlacedByItsTimeStamps) {
+  TemporaryFolder folder;
+  writeTestClip(folder / "late.mp4", {.durationSeconds = 2, .toneHz = 440, .audioDelaySeconds = 0.5});
+  const MediaSourceInfo info = probeMediaSource(folder / "late.mp4");
+  AudioRangeReader reader(info.file, info.audioTracks.front().streamIndex, {48000, 1});
+  const auto channels = readStretch(reader, 0.25, 1.5);
+  ASSERT_EQ(channels.at(0).size(), 60000u);
+  // Silence until the sound starts at 0.5 s (the container keeps its start to about a
+  // millisecond), then the tone.
+  const auto onset = std::find_if(channels[0].begin(), channels[0].end(), [](float x) { return std::fabs(x) > 0.05f; });
+  EXPECT_NEAR(0.25 + static_cast<double>(onset - channels[0].begin()) / 48000, 0.5, 0.003);
+  EXPECT_LT(testing::rootMeanSquare(testing::window(channels[0], 48000, 0, 0.2)), 1e-4);
+  const auto sounding = testing::window(channels[0], 48000, 0.3, 1.25);
+  EXPECT_NEAR(testing::rootMeanSquare(sounding), kToneAmplitude / std::sqrt(2.0), 0.01);
+  EXPECT_NEAR(testing::toneFrequency(sounding, 48000), 440, 2);
 }
 
 TEST(AudioRangeReaderTest, ConvertsRateAndChannels) {
