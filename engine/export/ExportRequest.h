@@ -11,7 +11,7 @@ namespace zividadaz {
 // pipeline only hands them on.
 struct ExportSourceAsset;       // an opened source to read instead of `sourcePath`
 struct ExportVideoComposition;  // the per-frame effect pipeline whose frames are written
-struct ExportAudioMix;          // volumes and ramps of the audio tracks
+struct ExportAudioMix;          // the sound: audio tracks laid out with their levels and fades
 
 // One transcode job. Copying a request shares the renderer's objects; each is optional, and
 // without a source asset the transcoder opens `sourcePath` itself.

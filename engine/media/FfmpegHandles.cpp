@@ -12,6 +12,12 @@ std::string ffmpegErrorText(int code) {
   return buffer;
 }
 
+FramePtr allocateFrame() {
+  FramePtr frame(av_frame_alloc());
+  if (!frame) throw FfmpegError("av_frame_alloc", AVERROR(ENOMEM));
+  return frame;
+}
+
 InputFormatContextPtr openMediaInput(const std::filesystem::path& file) {
   // "file:" keeps a name such as "concat:a|b" from being read as a protocol, and the white list
   // keeps a playlist disguised as a movie from reaching the network or other protocols.

@@ -9,7 +9,10 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavfilter/avfilter.h>
 #include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
+#include <libavutil/buffer.h>
 #include <libavutil/dict.h>
 #include <libavutil/frame.h>
 #include <libswresample/swresample.h>
@@ -47,6 +50,17 @@ struct SwsContextDeleter {
 struct SwrContextDeleter {
   void operator()(SwrContext* context) const noexcept { swr_free(&context); }
 };
+// A filter graph frees every filter placed in it.
+struct FilterGraphDeleter {
+  void operator()(AVFilterGraph* graph) const noexcept { avfilter_graph_free(&graph); }
+};
+struct AudioFifoDeleter {
+  void operator()(AVAudioFifo* fifo) const noexcept { av_audio_fifo_free(fifo); }
+};
+// Buffers still in use when the pool goes stay valid; the pool is freed after the last returns.
+struct BufferPoolDeleter {
+  void operator()(AVBufferPool* pool) const noexcept { av_buffer_pool_uninit(&pool); }
+};
 
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextDeleter>;
 using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
@@ -55,6 +69,12 @@ using InputFormatContextPtr = std::unique_ptr<AVFormatContext, InputFormatContex
 using OutputFormatContextPtr = std::unique_ptr<AVFormatContext, OutputFormatContextDeleter>;
 using SwsContextPtr = std::unique_ptr<SwsContext, SwsContextDeleter>;
 using SwrContextPtr = std::unique_ptr<SwrContext, SwrContextDeleter>;
+using FilterGraphPtr = std::unique_ptr<AVFilterGraph, FilterGraphDeleter>;
+using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoDeleter>;
+using BufferPoolPtr = std::unique_ptr<AVBufferPool, BufferPoolDeleter>;
+
+// An empty frame. Throws an `FfmpegError` when memory runs out.
+FramePtr allocateFrame();
 
 // Options for an FFmpeg call that takes an `AVDictionary**`; the call may consume or replace
 // entries, and whatever is left is freed with the owner.

@@ -4,42 +4,16 @@
 #include <limits>
 
 #include "engine/media/MediaTime.h"
+#include "engine/media/StreamDecoding.h"
 
 namespace zividadaz::media {
-namespace {
-
-FramePtr allocateFrame() {
-  FramePtr frame(av_frame_alloc());
-  if (!frame) throw FfmpegError("av_frame_alloc", AVERROR(ENOMEM));
-  return frame;
-}
-
-// A damaged packet or picture is skipped, as players do; only running out of memory ends decoding.
-bool isFatal(int code) noexcept { return code == AVERROR(ENOMEM); }
-
-}  // namespace
 
 SequentialVideoDecoder::SequentialVideoDecoder(const std::filesystem::path& file, int streamIndex, int threadCount)
     : input_(openMediaInput(file)), packet_(av_packet_alloc()), streamIndex_(streamIndex) {
   if (!packet_) throw FfmpegError("av_packet_alloc", AVERROR(ENOMEM));
-  if (streamIndex < 0 || static_cast<unsigned>(streamIndex) >= input_->nb_streams ||
-      input_->streams[streamIndex]->codecpar->codec_type != AVMEDIA_TYPE_VIDEO) {
-    throw FfmpegError("select video stream", AVERROR_STREAM_NOT_FOUND);
-  }
-  for (unsigned i = 0; i < input_->nb_streams; ++i) {
-    input_->streams[i]->discard = static_cast<int>(i) == streamIndex ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-  }
-  const AVStream& stream = *input_->streams[streamIndex];
-  timeBase_ = stream.time_base;
+  codec_ = openStreamDecoder(*input_, streamIndex, AVMEDIA_TYPE_VIDEO, threadCount);
+  timeBase_ = input_->streams[streamIndex]->time_base;
   seekAheadTicks_ = ticksFromSeconds(kSeekAheadSeconds, timeBase_);
-  const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
-  if (codec == nullptr) throw FfmpegError("avcodec_find_decoder", AVERROR_DECODER_NOT_FOUND);
-  codec_.reset(avcodec_alloc_context3(codec));
-  if (!codec_) throw FfmpegError("avcodec_alloc_context3", AVERROR(ENOMEM));
-  checkFfmpeg(avcodec_parameters_to_context(codec_.get(), stream.codecpar), "avcodec_parameters_to_context");
-  codec_->pkt_timebase = timeBase_;
-  codec_->thread_count = threadCount;
-  checkFfmpeg(avcodec_open2(codec_.get(), codec, nullptr), "avcodec_open2");
   for (FramePtr& slot : window_) slot = allocateFrame();
   pending_ = allocateFrame();
 }
@@ -103,45 +77,18 @@ void SequentialVideoDecoder::seekTo(std::int64_t ticks, bool toStart) {
   first_ = 0;
   count_ = 0;
   endOfStream_ = false;
-  flushSent_ = false;
+  decoding_ = {};
   windowStartsStream_ = target <= streamStartTicks();
   ++seekCount_;
 }
 
 bool SequentialVideoDecoder::decodeNext() {
-  while (!endOfStream_) {
-    const int received = avcodec_receive_frame(codec_.get(), pending_.get());
-    if (received == 0) {
-      push();
-      return true;
-    }
-    if (received == AVERROR_EOF) {
-      endOfStream_ = true;
-      break;
-    }
-    if (received != AVERROR(EAGAIN)) {
-      if (isFatal(received)) throw FfmpegError("avcodec_receive_frame", received);
-      continue;
-    }
-    if (flushSent_) {
-      endOfStream_ = true;
-      break;
-    }
-    // Read errors past the start (a file cut off mid-write) end the stream like its end does.
-    if (av_read_frame(input_.get(), packet_.get()) < 0) {
-      avcodec_send_packet(codec_.get(), nullptr);
-      flushSent_ = true;
-      continue;
-    }
-    if (packet_->stream_index == streamIndex_) {
-      const int sent = avcodec_send_packet(codec_.get(), packet_.get());
-      if (sent < 0 && isFatal(sent)) {
-        av_packet_unref(packet_.get());
-        throw FfmpegError("avcodec_send_packet", sent);
-      }
-    }
-    av_packet_unref(packet_.get());
+  if (endOfStream_) return false;
+  if (decodeNextFrame(*input_, *codec_, *packet_, streamIndex_, *pending_, decoding_)) {
+    push();
+    return true;
   }
+  endOfStream_ = true;
   return false;
 }
 

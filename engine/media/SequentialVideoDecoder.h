@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/media/FfmpegHandles.h"
+#include "engine/media/StreamDecoding.h"
 
 namespace zividadaz::media {
 
@@ -62,7 +63,7 @@ class SequentialVideoDecoder {
   std::size_t first_ = 0;
   std::size_t count_ = 0;
   bool endOfStream_ = false;
-  bool flushSent_ = false;
+  StreamDecoding decoding_;
   bool positioned_ = false;          // false until the first request
   bool windowStartsStream_ = false;  // the oldest picture held is the stream's first
   bool undecodable_ = false;         // a pass from the start found no picture at all

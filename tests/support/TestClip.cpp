@@ -77,6 +77,14 @@ void drain(AVFormatContext* format, Encoder& encoder, AVFrame* frame) {
   }
 }
 
+// The tone's phase at sample `index`: continuous across a change of pitch.
+double tonePhase(const TestClipOptions& options, std::int64_t index) {
+  const double t = static_cast<double>(index) / options.sampleRate;
+  const double change = options.toneChangeSeconds;
+  if (change < 0 || t < change) return 2.0 * std::numbers::pi * options.toneHz * t;
+  return 2.0 * std::numbers::pi * (options.toneHz * change + options.toneHzAfterChange * (t - change));
+}
+
 void writeClip(const std::filesystem::path& file, const TestClipOptions& options) {
   AVFormatContext* rawFormat = nullptr;
   checkFfmpeg(avformat_alloc_output_context2(&rawFormat, nullptr, nullptr, file.c_str()), "alloc output");
@@ -147,7 +155,7 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
   bool audioDone = !options.withAudio;
   while (!videoDone || !audioDone) {
     const double videoTime = static_cast<double>(nextFrame) / options.framesPerSecond;
-    const double audioTime = static_cast<double>(nextSample) / options.sampleRate;
+    const double audioTime = static_cast<double>(nextSample) / options.sampleRate + options.audioDelaySeconds;
     if (!videoDone && (audioDone || videoTime <= audioTime)) {
       if (nextFrame >= frameCount) {
         drain(format.get(), video, nullptr);
@@ -178,11 +186,10 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
       for (int channel = 0; channel < options.channels; ++channel) {
         auto* samples = reinterpret_cast<float*>(audioFrame->data[channel]);
         for (int i = 0; i < audioFrame->nb_samples; ++i) {
-          const double t = static_cast<double>(nextSample + i) / options.sampleRate;
-          samples[i] = static_cast<float>(0.4 * std::sin(2.0 * std::numbers::pi * options.toneHz * t));
+          samples[i] = static_cast<float>(0.4 * std::sin(tonePhase(options, nextSample + i)));
         }
       }
-      audioFrame->pts = nextSample;
+      audioFrame->pts = nextSample + std::llround(options.audioDelaySeconds * options.sampleRate);
       nextSample += audioFrame->nb_samples;
       drain(format.get(), audio, audioFrame.get());
     }

@@ -11,7 +11,8 @@ namespace zividadaz::testing {
 
 // A small movie for tests, written with the FFmpeg API: H.264 video whose frame n shows n as
 // 16 bits in 8×8 blocks along its top edge (bit 0 leftmost; white = 1, black = 0), and an AAC
-// sine tone. The container follows the file's extension (".mp4", ".mov", ".m4a" for audio only).
+// sine tone of amplitude 0.4 (which may change its pitch once, so tests can tell where sound
+// was taken from). The container follows the file's extension (".mp4", ".mov", ".m4a" for audio only).
 struct TestClipOptions {
   int width = 320;  // at least 128, so the index blocks fit
   int height = 180;
@@ -22,6 +23,12 @@ struct TestClipOptions {
   int sampleRate = 48000;
   int channels = 2;
   double toneHz = 440.0;
+  // The sound starts this long after the movie does (its first sample is stamped so); the tone's
+  // phase counts from the sound's own start.
+  double audioDelaySeconds = 0;
+  // From this time on (when at least 0) the tone continues at `toneHzAfterChange`, in phase.
+  double toneChangeSeconds = -1;
+  double toneHzAfterChange = 880.0;
   // Reordered frames: up to this many B-frames in a row (0: none).
   int maxBFrames = 0;
   // A display matrix that turns the picture this many degrees clockwise (0: none).

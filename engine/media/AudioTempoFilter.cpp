@@ -1,0 +1,106 @@
+#include "engine/media/AudioTempoFilter.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+
+extern "C" {
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+#include <libavutil/channel_layout.h>
+}
+
+namespace zividadaz::media {
+namespace {
+
+AVFilterContext* createFilter(AVFilterGraph* graph, const char* filterName, const char* name, const char* arguments) {
+  AVFilterContext* context = nullptr;
+  checkFfmpeg(avfilter_graph_create_filter(&context, avfilter_get_by_name(filterName), name, arguments, nullptr, graph),
+              "avfilter_graph_create_filter");
+  return context;
+}
+
+// An endpoint for avfilter_graph_parse_ptr, which takes ownership of it.
+AVFilterInOut* endpoint(const char* name, AVFilterContext* context) {
+  AVFilterInOut* point = avfilter_inout_alloc();
+  if (point == nullptr) throw FfmpegError("avfilter_inout_alloc", AVERROR(ENOMEM));
+  point->name = av_strdup(name);
+  point->filter_ctx = context;
+  point->pad_idx = 0;
+  point->next = nullptr;
+  return point;
+}
+
+}  // namespace
+
+std::string AudioTempoFilter::chainFor(double tempo) {
+  std::string chain;
+  const auto add = [&](double stage) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%satempo=%.9g", chain.empty() ? "" : ",", stage);
+    chain += text;
+  };
+  if (!(tempo > 0) || !std::isfinite(tempo)) return {};
+  while (tempo < kSlowestStage) {
+    add(kSlowestStage);
+    tempo /= kSlowestStage;
+  }
+  while (tempo > kFastestStage) {
+    add(kFastestStage);
+    tempo /= kFastestStage;
+  }
+  add(tempo);
+  return chain;
+}
+
+AudioTempoFilter::AudioTempoFilter(AudioFormat format, double tempo)
+    : graph_(avfilter_graph_alloc()), input_(allocateFrame()), output_(allocateFrame()), format_(format) {
+  if (!graph_) throw FfmpegError("avfilter_graph_alloc", AVERROR(ENOMEM));
+  const std::string chain = chainFor(tempo);
+  if (chain.empty()) throw FfmpegError("atempo tempo", AVERROR(EINVAL));
+  graph_->nb_threads = 1;
+  AVChannelLayout layout{};
+  av_channel_layout_default(&layout, format.channels);
+  char layoutName[64] = {};
+  av_channel_layout_describe(&layout, layoutName, sizeof layoutName);
+  av_channel_layout_uninit(&layout);
+  char arguments[256];
+  std::snprintf(arguments, sizeof arguments, "time_base=1/%d:sample_rate=%d:sample_fmt=fltp:channel_layout=%s",
+                format.sampleRate, format.sampleRate, layoutName);
+  source_ = createFilter(graph_.get(), "abuffer", "in", arguments);
+  sink_ = createFilter(graph_.get(), "abuffersink", "out", nullptr);
+  // The chain ends in a format filter so that the sink hands out the format it was given.
+  const std::string description = chain + ",aformat=sample_fmts=fltp";
+  AVFilterInOut* outputs = endpoint("in", source_);
+  AVFilterInOut* inputs = endpoint("out", sink_);
+  const int parsed = avfilter_graph_parse_ptr(graph_.get(), description.c_str(), &inputs, &outputs, nullptr);
+  avfilter_inout_free(&inputs);
+  avfilter_inout_free(&outputs);
+  checkFfmpeg(parsed, "avfilter_graph_parse_ptr");
+  checkFfmpeg(avfilter_graph_config(graph_.get(), nullptr), "avfilter_graph_config");
+}
+
+void AudioTempoFilter::push(const AVFrame& frame) {
+  checkFfmpeg(av_frame_ref(input_.get(), &frame), "av_frame_ref");
+  input_->pts = nextPts_;
+  nextPts_ += frame.nb_samples;
+  // The source takes the reference over and leaves `input_` empty.
+  const int added = av_buffersrc_add_frame_flags(source_, input_.get(), 0);
+  av_frame_unref(input_.get());
+  checkFfmpeg(added, "av_buffersrc_add_frame");
+}
+
+void AudioTempoFilter::finish() { checkFfmpeg(av_buffersrc_add_frame_flags(source_, nullptr, 0), "av_buffersrc_close"); }
+
+const AVFrame* AudioTempoFilter::pull() {
+  av_frame_unref(output_.get());
+  while (true) {
+    const int received = av_buffersink_get_frame(sink_, output_.get());
+    if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return nullptr;
+    checkFfmpeg(received, "av_buffersink_get_frame");
+    if (output_->nb_samples > 0) return output_.get();
+    av_frame_unref(output_.get());
+  }
+}
+
+}  // namespace zividadaz::media

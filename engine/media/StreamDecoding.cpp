@@ -1,0 +1,60 @@
+#include "engine/media/StreamDecoding.h"
+
+#include <cerrno>
+
+namespace zividadaz::media {
+namespace {
+
+bool isFatal(int code) noexcept { return code == AVERROR(ENOMEM); }
+
+}  // namespace
+
+CodecContextPtr openStreamDecoder(AVFormatContext& input, int streamIndex, AVMediaType type, int threadCount) {
+  if (streamIndex < 0 || static_cast<unsigned>(streamIndex) >= input.nb_streams ||
+      input.streams[streamIndex]->codecpar->codec_type != type) {
+    throw FfmpegError(type == AVMEDIA_TYPE_AUDIO ? "select audio stream" : "select video stream",
+                      AVERROR_STREAM_NOT_FOUND);
+  }
+  for (unsigned i = 0; i < input.nb_streams; ++i) {
+    input.streams[i]->discard = static_cast<int>(i) == streamIndex ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+  }
+  const AVStream& stream = *input.streams[streamIndex];
+  const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+  if (codec == nullptr) throw FfmpegError("avcodec_find_decoder", AVERROR_DECODER_NOT_FOUND);
+  CodecContextPtr context(avcodec_alloc_context3(codec));
+  if (!context) throw FfmpegError("avcodec_alloc_context3", AVERROR(ENOMEM));
+  checkFfmpeg(avcodec_parameters_to_context(context.get(), stream.codecpar), "avcodec_parameters_to_context");
+  context->pkt_timebase = stream.time_base;
+  context->thread_count = threadCount;
+  checkFfmpeg(avcodec_open2(context.get(), codec, nullptr), "avcodec_open2");
+  return context;
+}
+
+bool decodeNextFrame(AVFormatContext& input, AVCodecContext& codec, AVPacket& packet, int streamIndex, AVFrame& frame,
+                     StreamDecoding& state) {
+  while (true) {
+    const int received = avcodec_receive_frame(&codec, &frame);
+    if (received == 0) return true;
+    if (received == AVERROR_EOF) return false;
+    if (received != AVERROR(EAGAIN)) {
+      if (isFatal(received)) throw FfmpegError("avcodec_receive_frame", received);
+      continue;
+    }
+    if (state.flushSent) return false;
+    if (av_read_frame(&input, &packet) < 0) {
+      avcodec_send_packet(&codec, nullptr);
+      state.flushSent = true;
+      continue;
+    }
+    if (packet.stream_index == streamIndex) {
+      const int sent = avcodec_send_packet(&codec, &packet);
+      if (sent < 0 && isFatal(sent)) {
+        av_packet_unref(&packet);
+        throw FfmpegError("avcodec_send_packet", sent);
+      }
+    }
+    av_packet_unref(&packet);
+  }
+}
+
+}  // namespace zividadaz::media
