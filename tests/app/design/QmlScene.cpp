@@ -48,6 +48,14 @@ QmlScene::QmlScene(const QString& content, QSize size, const QString& imports,
 
 QmlScene::~QmlScene() = default;
 
+QQuickItem* descendantNamed(QQuickItem* parent, const QString& objectName) {
+  if (parent == nullptr) return nullptr;
+  for (QQuickItem* child : parent->childItems()) {
+    if (QQuickItem* found = findItem(child, objectName)) return found;
+  }
+  return nullptr;
+}
+
 QQuickItem* QmlScene::item(const QString& objectName) const {
   return window_ == nullptr ? nullptr : findItem(window_->contentItem(), objectName);
 }

@@ -43,6 +43,9 @@ class QmlScene {
   QString errors_;
 };
 
+// The first item below `parent` (depth first) with this object name; null when there is none.
+QQuickItem* descendantNamed(QQuickItem* parent, const QString& objectName);
+
 // The colour of the pixel under a point given in window coordinates.
 QColor pixelAt(const QImage& image, QPointF point, double devicePixelRatio);
 
