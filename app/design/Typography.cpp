@@ -27,6 +27,13 @@ QFont Typography::font(double size, int weight, double letterSpacing) const {
   return makeFont(size, static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)), letterSpacing);
 }
 
+QFont Typography::monospacedFont(double size, int weight) const {
+  QFont monospaced = font(size, weight);
+  monospaced.setFamilies({QStringLiteral("DejaVu Sans Mono")});
+  monospaced.setStyleHint(QFont::Monospace);
+  return monospaced;
+}
+
 QFont Typography::makeFont(double size, QFont::Weight weight, double letterSpacing) {
   QFont font;
   font.setFamilies({QStringLiteral("Inter"), QStringLiteral("DejaVu Sans")});

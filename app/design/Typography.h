@@ -26,6 +26,9 @@ class Typography : public QObject {
   // spacing is in pixels.
   Q_INVOKABLE QFont font(double size, int weight = QFont::Normal, double letterSpacing = 0) const;
 
+  // The monospaced face (DejaVu Sans Mono) for shortcut labels and other code-like text.
+  Q_INVOKABLE QFont monospacedFont(double size, int weight = QFont::Normal) const;
+
   static QFont makeFont(double size, QFont::Weight weight, double letterSpacing = 0);
 };
 
