@@ -42,9 +42,10 @@ import QtQuick
 import QtQuick.Window
 import Zividadaz
 Window {
+    id: root
     required property ShortcutManager manager
     width: 520; height: 1200; visible: true
-    ShortcutSettingsSection { manager: manager }
+    ShortcutSettingsSection { manager: root.manager }
 }
 )";
 

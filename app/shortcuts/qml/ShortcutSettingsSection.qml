@@ -134,7 +134,7 @@ CompactSettingsSection {
             width: parent.width
             topPadding: 10
             visible: text !== ""
-            text: section.manager.statusMessage
+            text: section.manager ? section.manager.statusMessage : ""
             size: 11
             weight: Font.Medium
             color: RivudadiRudozi.secondaryText
