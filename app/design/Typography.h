@@ -25,7 +25,8 @@ class Typography : public QObject {
   // `weight` is a QFont::Weight (QML: Font.Normal, Font.Medium, Font.DemiBold ...); letter
   // spacing is in pixels.
   Q_INVOKABLE QFont font(double size, int weight = QFont::Normal, double letterSpacing = 0) const;
-  // The same with every character one width, for values that change in place: DejaVu Sans Mono.
+  // The same with every character one width (DejaVu Sans Mono), for values that change in place,
+  // shortcut labels and other code-like text.
   Q_INVOKABLE QFont monospacedFont(double size, int weight = QFont::Normal) const;
 
   static QFont makeFont(double size, QFont::Weight weight, double letterSpacing = 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "engine/support/EnumTable.h"
 
@@ -9,6 +10,18 @@ namespace zividadaz::app {
 // The sections the editor commands are listed in; the declaration order is the display order
 // (history follows playback although undo and redo are declared before the playback commands).
 enum class ShortcutActionGroup { file, playback, history, create, help };
+
+// The group's name as the shortcut lists title it: "File", "Playback", "History", "Create", "Help".
+constexpr std::string_view title(ShortcutActionGroup group) {
+  switch (group) {
+    case ShortcutActionGroup::file: return "File";
+    case ShortcutActionGroup::playback: return "Playback";
+    case ShortcutActionGroup::history: return "History";
+    case ShortcutActionGroup::create: return "Create";
+    case ShortcutActionGroup::help: return "Help";
+  }
+  return {};
+}
 
 }  // namespace zividadaz::app
 

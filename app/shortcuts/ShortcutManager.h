@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QString>
+#include <QtQmlIntegration>
 
 #include "app/shortcuts/ShortcutAction.h"
 #include "app/shortcuts/ShortcutConfiguration.h"
@@ -21,6 +22,8 @@ namespace zividadaz::app {
 // Main thread only.
 class ShortcutManager : public QObject {
   Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The application creates the one shortcut manager.")
   Q_PROPERTY(QString statusMessage READ statusMessage WRITE setStatusMessage NOTIFY statusMessageChanged)
 
  public:

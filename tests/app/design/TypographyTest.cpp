@@ -32,5 +32,14 @@ TEST(TypographyTest, FractionalSizesAndTheFallbackFamily) {
   EXPECT_LT(Typography::makeFont(11, QFont::DemiBold).pointSizeF(), font.pointSizeF());
 }
 
+TEST(TypographyTest, TheMonospacedFaceKeepsSizeAndWeight) {
+  const Typography typography;
+  const QFont font = typography.monospacedFont(11.5, QFont::DemiBold);
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_TRUE(QFontInfo(font).fixedPitch());
+  EXPECT_DOUBLE_EQ(font.pointSizeF(), Typography::makeFont(11.5, QFont::DemiBold).pointSizeF());
+  EXPECT_EQ(font.weight(), QFont::DemiBold);
+}
+
 }  // namespace
 }  // namespace zividadaz::app

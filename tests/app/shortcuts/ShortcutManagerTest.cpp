@@ -11,6 +11,7 @@
 #include "app/shortcuts/FileShortcutConfigurationStore.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "engine/support/Files.h"
+#include "tests/app/shortcuts/FailingShortcutStore.h"
 #include "tests/app/shortcuts/ShortcutTestValues.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -28,13 +29,6 @@ struct SignalCounts {
   }
   int configuration = 0;
   int statusMessage = 0;
-};
-
-// A store whose saves fail.
-class FailingStore final : public ShortcutConfigurationPersisting {
- public:
-  ShortcutConfiguration load() override { return {}; }
-  void save(const ShortcutConfiguration&) override { throw FileError("Unable to write /nowhere: No space left"); }
 };
 
 class ShortcutManagerTest : public ::testing::Test {
@@ -126,7 +120,7 @@ TEST_F(ShortcutManagerTest, AFailedResetKeepsTheDefaultsAndSaysTheSaveFailed) {
   EXPECT_EQ(manager.configuration(), ShortcutConfiguration::defaultConfiguration());
   EXPECT_EQ(manager.statusMessage(), QStringLiteral("Failed to save keyboard shortcuts."));
 
-  ShortcutManager failing(std::make_unique<FailingStore>());
+  ShortcutManager failing(std::make_unique<FailingShortcutStore>());
   failing.resetToDefaults();
   EXPECT_EQ(failing.statusMessage(), QStringLiteral("Failed to save keyboard shortcuts."));
 }

@@ -1,0 +1,102 @@
+#include "app/shortcuts/ShortcutRowModel.h"
+
+#include <QString>
+
+#include "app/support/MainThread.h"
+#include "engine/support/EnumTable.h"
+
+namespace zividadaz::app {
+namespace {
+
+QString text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::vector<ShortcutAction> listedActions(const QString& groupName) {
+  std::vector<ShortcutAction> listed;
+  for (const ShortcutActionGroup group : allCases<ShortcutActionGroup>()) {
+    if (groupName.isEmpty() || groupName == text(rawValue(group))) {
+      for (const ShortcutAction action : ShortcutManager::actions(group)) listed.push_back(action);
+    }
+  }
+  return listed;
+}
+
+}  // namespace
+
+ShortcutRowModel::ShortcutRowModel(QObject* parent) : QAbstractListModel(parent), actions_(listedActions({})) {
+  assertMainThread("ShortcutRowModel");
+}
+
+void ShortcutRowModel::setManager(ShortcutManager* manager) {
+  assertMainThread("ShortcutRowModel");
+  if (manager == manager_) return;
+  reset([this, manager] {
+    disconnect(configurationConnection_);
+    manager_ = manager;
+    if (manager_ != nullptr) {
+      configurationConnection_ =
+          connect(manager_, &ShortcutManager::configurationChanged, this, &ShortcutRowModel::relabel);
+    }
+  });
+  emit managerChanged();
+}
+
+void ShortcutRowModel::setGroup(const QString& group) {
+  assertMainThread("ShortcutRowModel");
+  if (group == group_) return;
+  reset([this, &group] {
+    group_ = group;
+    actions_ = listedActions(group_);
+  });
+  emit groupChanged();
+}
+
+QString ShortcutRowModel::groupTitle() const {
+  const std::optional<ShortcutActionGroup> listed = fromRaw<ShortcutActionGroup>(group_.toStdString());
+  return listed ? text(title(*listed)) : QString();
+}
+
+QStringList ShortcutRowModel::groups() {
+  QStringList names;
+  for (const ShortcutActionGroup group : allCases<ShortcutActionGroup>()) {
+    if (!ShortcutManager::actions(group).empty()) names.append(text(rawValue(group)));
+  }
+  return names;
+}
+
+int ShortcutRowModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid() || manager_ == nullptr) return 0;
+  return static_cast<int>(actions_.size());
+}
+
+QVariant ShortcutRowModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid) || manager_ == nullptr) return {};
+  const ShortcutAction action = actions_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case ActionRole: return text(rawValue(action));
+    case TitleRole: return text(title(action));
+    case SummaryRole: return text(summary(action));
+    case BindingLabelRole: return QString::fromStdString(manager_->configuration().binding(action).displayLabel());
+    default: return {};
+  }
+}
+
+QHash<int, QByteArray> ShortcutRowModel::roleNames() const {
+  return {{ActionRole, "action"}, {TitleRole, "title"}, {SummaryRole, "summary"}, {BindingLabelRole, "bindingLabel"}};
+}
+
+void ShortcutRowModel::relabel() {
+  if (rowCount() == 0) return;
+  emit dataChanged(index(0), index(rowCount() - 1), {BindingLabelRole});
+}
+
+void ShortcutRowModel::reset(const std::function<void()>& change) {
+  const int before = rowCount();
+  beginResetModel();
+  change();
+  endResetModel();
+  if (rowCount() != before) emit countChanged();
+}
+
+}  // namespace zividadaz::app

@@ -1,0 +1,106 @@
+// The keyboard-shortcut settings card offscreen with Qt Quick's software renderer: from nothing
+// to its first drawn frame, and from a rebinding to the frame that shows the new label.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTimer>
+
+#include "app/shell/QmlModules.h"
+#include "app/shortcuts/MemoryShortcutConfigurationStore.h"
+#include "app/shortcuts/ShortcutManager.h"
+
+namespace {
+
+using zividadaz::app::MemoryShortcutConfigurationStore;
+using zividadaz::app::ShortcutAction;
+using zividadaz::app::ShortcutBinding;
+using zividadaz::app::ShortcutKey;
+using zividadaz::app::ShortcutManager;
+using zividadaz::app::ShortcutModifier;
+
+// The benchmarks share one application object, made on first use.
+void ensureApplication() {
+  static int argc = 1;
+  static char name[] = "zividadaz-bench";
+  static char* argv[] = {name, nullptr};
+  static const std::unique_ptr<QGuiApplication> application = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    return std::make_unique<QGuiApplication>(argc, argv);
+  }();
+}
+
+const QByteArray kScene = R"(
+import QtQuick
+import QtQuick.Window
+import Zividadaz
+Window {
+    id: root
+    required property ShortcutManager manager
+    width: 520; height: 1200; visible: true
+    ShortcutSettingsSection { manager: root.manager }
+}
+)";
+
+// Turns the event loop until the window has drawn a frame.
+void waitForFrame(QQuickWindow& window) {
+  QEventLoop loop;
+  QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+std::unique_ptr<QQuickWindow> showSection(QQmlEngine& engine, ShortcutManager& manager) {
+  QQmlComponent component(&engine);
+  component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/Section.qml")));
+  auto* window = qobject_cast<QQuickWindow*>(
+      component.createWithInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(&manager)}}));
+  return std::unique_ptr<QQuickWindow>(window);
+}
+
+void BM_ShortcutSectionFirstFrame(benchmark::State& state) {
+  ensureApplication();
+  ShortcutManager manager(std::make_unique<MemoryShortcutConfigurationStore>());
+  QQmlEngine engine;
+  zividadaz::app::prepareQmlEngine(engine);
+  for (auto _ : state) {
+    std::unique_ptr<QQuickWindow> window = showSection(engine, manager);
+    if (!window) {
+      state.SkipWithError("the section did not load");
+      break;
+    }
+    waitForFrame(*window);
+  }
+}
+BENCHMARK(BM_ShortcutSectionFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_ShortcutSectionRelabel(benchmark::State& state) {
+  ensureApplication();
+  ShortcutManager manager(std::make_unique<MemoryShortcutConfigurationStore>());
+  QQmlEngine engine;
+  zividadaz::app::prepareQmlEngine(engine);
+  std::unique_ptr<QQuickWindow> window = showSection(engine, manager);
+  if (!window) {
+    state.SkipWithError("the section did not load");
+    return;
+  }
+  waitForFrame(*window);
+  const ShortcutBinding bindings[] = {{ShortcutKey{"k"}, {ShortcutModifier::command}},
+                                      {ShortcutKey{"j"}, {ShortcutModifier::command}}};
+  int next = 0;
+  for (auto _ : state) {
+    manager.updateBinding(bindings[next], ShortcutAction::undo);
+    next = 1 - next;
+    waitForFrame(*window);
+  }
+}
+BENCHMARK(BM_ShortcutSectionRelabel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
