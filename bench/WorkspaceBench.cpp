@@ -36,9 +36,8 @@ EffectGraphRenderer makeRenderer() {
                              CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine());
 }
 
-void BM_WorkspaceRefresh(benchmark::State& state) {
-  ensureApplication();
-  const testing::TemporaryFolder folder;
+// A ten-minute project with a background library, its playhead in the middle.
+std::unique_ptr<app::EditorWorkspaceModel> openLongProject(const testing::TemporaryFolder& folder) {
   for (int i = 0; i < 20; ++i) {
     testing::writeText(folder / "Backgrounds" / ("background-" + std::to_string(i) + ".png"), "png");
   }
@@ -48,9 +47,18 @@ void BM_WorkspaceRefresh(benchmark::State& state) {
                         std::move(edits), InspectorState{"Zoom"}, PreviewPerformanceProfile{});
   app::EditorWorkspaceServices services;
   services.capabilityService = std::make_shared<SystemCapabilityService>();
-  app::EditorWorkspaceModel model(std::make_unique<ObservableEditorSession>(std::move(session)), makeRenderer(),
-                                  ZividadazConstants::previewFPS, std::move(services));
-  model.setPreviewPlayhead(kProjectSeconds / 2);
+  auto model = std::make_unique<app::EditorWorkspaceModel>(std::make_unique<ObservableEditorSession>(std::move(session)),
+                                                           makeRenderer(), ZividadazConstants::previewFPS,
+                                                           std::move(services));
+  model->setPreviewPlayhead(kProjectSeconds / 2);
+  return model;
+}
+
+void BM_WorkspaceRefresh(benchmark::State& state) {
+  ensureApplication();
+  const testing::TemporaryFolder folder;
+  const std::unique_ptr<app::EditorWorkspaceModel> owned = openLongProject(folder);
+  app::EditorWorkspaceModel& model = *owned;
 
   // Each edit moves the crop, so every one is a real change and an undo step.
   int step = 0;
@@ -68,6 +76,20 @@ void BM_WorkspaceRefresh(benchmark::State& state) {
   state.counters["backgrounds"] = static_cast<double>(model.framingBackgroundAssets().size());
 }
 BENCHMARK(BM_WorkspaceRefresh)->Unit(benchmark::kMicrosecond);
+
+// One inspector edit (also one step of a look): a clamp, a session change, the refresh.
+void BM_WorkspaceEditCommand(benchmark::State& state) {
+  ensureApplication();
+  const testing::TemporaryFolder folder;
+  const std::unique_ptr<app::EditorWorkspaceModel> model = openLongProject(folder);
+  int step = 0;
+  for (int i = 0; i < 100; ++i) model->setCursorSizeMultiplier(1 + 0.01 * (step++ % 100));
+  for (auto _ : state) {
+    model->setCursorSizeMultiplier(1 + 0.01 * (step++ % 100));
+    benchmark::DoNotOptimize(model->previewFrame());
+  }
+}
+BENCHMARK(BM_WorkspaceEditCommand)->Unit(benchmark::kMicrosecond);
 
 // The planned frame's index under the playhead. Argument: recording length in seconds.
 void BM_NearestFrame(benchmark::State& state) {

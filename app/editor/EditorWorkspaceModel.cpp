@@ -71,6 +71,8 @@ EditorWorkspaceModel::EditorWorkspaceModel(std::unique_ptr<ObservableEditorSessi
   configurePreviewPlayer(session_->package().screenURL());
   rebuildPreviewFrames();
   syncPreviewFrame();
+  // Without a library (a benchmark, a preview of the views) there is no list to load.
+  if (services_.brandKitStore) refreshBrandKits();
 }
 
 EditorWorkspaceModel::~EditorWorkspaceModel() { playbackTicker_.stop(); }
@@ -141,12 +143,6 @@ void EditorWorkspaceModel::publishTrim() {
           &EditorWorkspaceModel::trimRangeChanged);
   publish(trimmedDuration_, trimRange_.endTime - trimRange_.startTime, &EditorWorkspaceModel::trimmedDurationChanged);
   publish(isTrimActive_, PlaybackTrim::isActive(trimRange_, previewDuration_), &EditorWorkspaceModel::isTrimActiveChanged);
-}
-
-void EditorWorkspaceModel::mutateTimeline(const std::function<void(TimelineModel&)>& change, PreviewRebuild rebuild) {
-  assertMainThread(kOwner);
-  session_->mutateTimeline(change);
-  refreshDerivedState(rebuild);
 }
 
 // --- Inspector, history, automatic zooms, preview settings ---

@@ -14,9 +14,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "app/editor/BrandKitWorker.h"
+#include "app/editor/EditorWorkflowShortcut.h"
 #include "app/editor/FramingBackgroundAsset.h"
 #include "app/editor/PreviewPlayer.h"
 #include "engine/export/ExportPreset.h"
@@ -75,6 +78,7 @@ class EditorWorkspaceModel : public QObject {
   Q_PROPERTY(bool isPreviewPlaying READ isPreviewPlaying NOTIFY isPreviewPlayingChanged)
   Q_PROPERTY(QSizeF previewSourceSize READ previewSourceSizeQt NOTIFY previewSourceSizeChanged)
   Q_PROPERTY(QString selectedExportPresetID READ selectedExportPresetIDText NOTIFY selectedExportPresetIDChanged)
+  Q_PROPERTY(QString brandKitStatusMessage READ brandKitStatusMessageText NOTIFY brandKitStatusMessageChanged)
 
  public:
   // The eleven inspector modules, in the inspector's order.
@@ -167,6 +171,112 @@ class EditorWorkspaceModel : public QObject {
   // Selects the aspect and crops the picture to its centred frame.
   void applyAspectFrame(ExportAspectPreset aspect);
 
+  // Timeline edits: each clamps its value, changes one field in one undoable step and refreshes.
+  // None fails: a number that is not finite and that no rule replaces leaves its field as it was.
+  void setCropRegion(const CropRegion& region);
+  Q_INVOKABLE void setCropX(double x);
+  Q_INVOKABLE void setCropY(double y);
+  Q_INVOKABLE void setCropWidth(double width);
+  Q_INVOKABLE void setCropHeight(double height);
+
+  void addSpeedRegion(double startTime, double endTime, PlaybackSpeed speed);
+  void setSpeedRegionBounds(const Uuid& regionID, std::optional<double> start, std::optional<double> end);
+  void setSpeedRegionSpeed(const Uuid& regionID, PlaybackSpeed speed);
+  void deleteSpeedRegion(const Uuid& regionID);
+
+  void setZoomSegmentTransitionStyle(const Uuid& segmentID, ZoomTransitionStyle style);
+  void setZoomSegmentEnabled(const Uuid& segmentID, bool enabled);
+  void updateZoomSegmentBounds(const Uuid& segmentID, std::optional<double> start, std::optional<double> end);
+  // Unknown ids do nothing at all, not even a refresh.
+  void setZoomSegmentStartToPlayhead(const Uuid& segmentID);
+  void setZoomSegmentEndToPlayhead(const Uuid& segmentID);
+  void setZoomSegmentMode(const Uuid& segmentID, ZoomMode mode);
+  void deleteZoomSegment(const Uuid& segmentID);
+
+  Q_INVOKABLE void setCursorSizeMultiplier(double value);
+  void setCursorSmoothing(CursorSmoothingPreset smoothing);
+  Q_INVOKABLE void setCursorHideWhenIdle(bool hide);
+  void setCursorBodyStyle(CursorBodyStyle style);
+  Q_INVOKABLE void setCursorShakeReduction(double value);
+  Q_INVOKABLE void setCursorGlyphStabilization(double seconds);
+  void setCursorClickHighlight(ClickHighlightStyle style);
+  void setCursorGlyphSelectionMode(CursorGlyphSelectionMode mode);
+  void setCursorSelectedGlyph(CursorGlyphKind glyph);
+  Q_INVOKABLE void setCursorClickHighlightDuration(double seconds);
+  Q_INVOKABLE void setCursorClickHighlightIntensity(double value);
+  void setCursorTrailStyle(CursorTrailStyle style);
+  Q_INVOKABLE void setCursorTrailLength(double seconds);
+  Q_INVOKABLE void setCursorTrailIntensity(double value);
+  void setCursorEndBehavior(CursorEndBehavior behavior);
+  Q_INVOKABLE void setCursorEndLoopDuration(double seconds);
+  Q_INVOKABLE void setCursorHideDuringZoomSegments(bool hide);
+  Q_INVOKABLE void setCursorIdleHideAfter(double seconds);
+  Q_INVOKABLE void setCursorIdleFadeDuration(double seconds);
+
+  Q_INVOKABLE void setTypingEnabled(bool enabled);
+  Q_INVOKABLE void setTypingBurstGap(double seconds);
+  Q_INVOKABLE void setTypingHoldDuration(double seconds);
+  Q_INVOKABLE void setTypingFadeDuration(double seconds);
+  Q_INVOKABLE void setTypingMaxVisibleChips(int count);
+
+  Q_INVOKABLE void setFramingPadding(double value);
+  Q_INVOKABLE void setFramingCornerRadius(double value);
+  Q_INVOKABLE void setFramingShadowOpacity(double value);
+  Q_INVOKABLE void setFramingShadowBlur(double value);
+  void setFramingBackground(const BackgroundStyle& background);
+  // Rescans the package's background folders; no edit and no refresh.
+  Q_INVOKABLE void refreshFramingBackgroundAssets();
+
+  Q_INVOKABLE void setWatermarkEnabled(bool enabled);
+  void setWatermarkKind(WatermarkKind kind);
+  Q_INVOKABLE void setWatermarkText(const QString& text);
+  void setWatermarkText(std::string_view text);
+  void setWatermarkImagePath(std::optional<std::string_view> path);
+  Q_INVOKABLE void setWatermarkOpacity(double value);
+  Q_INVOKABLE void setWatermarkWidthFraction(double value);
+  Q_INVOKABLE void setWatermarkMarginFraction(double value);
+  void setWatermarkAnchor(WatermarkAnchor anchor);
+  Q_INVOKABLE void setWatermarkShadowEnabled(bool enabled);
+
+  Q_INVOKABLE void setCameraPiPEnabled(bool enabled);
+  void setCameraPiPAnchor(CameraPiPAnchor anchor);
+  Q_INVOKABLE void setCameraPiPWidthFraction(double value);
+  Q_INVOKABLE void setCameraPiPMarginFraction(double value);
+  void setCameraPiPShape(CameraPiPShape shape);
+  void setCameraPiPLayoutMode(CameraPiPLayoutMode mode);
+  Q_INVOKABLE void setCameraPiPFocusReactionStrength(double value);
+  void setCameraPiPBackgroundTreatment(CameraPiPBackgroundTreatment treatment);
+
+  Q_INVOKABLE void setMotionBlurIntensity(double value);
+
+  // A new region goes on top of the others, in the default call-out look.
+  void addAnnotation(AnnotationType type, double startTime, double endTime, std::string content);
+  void updateAnnotation(const AnnotationRegion& region);
+  void deleteAnnotation(const Uuid& id);
+  void addExtraAudioRegion(std::string_view filePath, double startTime, double endTime, double volume);
+  void updateExtraAudioRegion(const ExtraAudioRegion& region);
+  void deleteExtraAudioRegion(const Uuid& id);
+
+  // The kept range; a range covering the whole take is stored as no trim. The plan is kept.
+  Q_INVOKABLE void setTrimStart(double seconds);
+  Q_INVOKABLE void setTrimEnd(double seconds);
+
+  // One-click looks: each field the look sets is its own edit, so a look of n changes is n undo
+  // steps.
+  void applyWorkflowShortcut(EditorWorkflowShortcutID id);
+
+  // Brand kits. The library is read and written on the model's brand-kit worker, one call after
+  // another; the results come back to the main thread (list first, then the sentence) only while
+  // the model exists. Every outcome ends in `brandKitStatusMessage`.
+  Q_INVOKABLE void refreshBrandKits();
+  Q_INVOKABLE void createBrandKit(const QString& name, const QString& author);
+  void createBrandKit(std::string_view name, std::string_view author);
+  void applyBrandKit(const Uuid& id);
+  void renameBrandKit(const Uuid& id, std::string newName);
+  void duplicateBrandKit(const Uuid& id, std::optional<std::string> name);
+  void deleteBrandKit(const Uuid& id);
+  Q_INVOKABLE void resetBrandKitsToDefaults();
+
  signals:
   void packageURLChanged();
   void selectedInspectorTrackChanged();
@@ -218,6 +328,24 @@ class EditorWorkspaceModel : public QObject {
   }
 
   void refreshDerivedState(PreviewRebuild rebuild);
+  // Stores a number the edit computed, unless it is not finite (the session refuses those): then
+  // only the refresh runs.
+  void editNumber(double value, double& (*field)(TimelineModel&));
+  // Runs one session operation at the model's edge: its failure is logged once, never thrown.
+  template <class Operation>
+  void guarded(const char* context, Operation&& operation);
+  void applyCursorLook(EditorWorkflowShortcutID id);
+  void applyTypingLook(EditorWorkflowShortcutID id);
+  void applyFramingLook(EditorWorkflowShortcutID id);
+  void applyWatermarkLook(EditorWorkflowShortcutID id);
+  void applyCameraLook(EditorWorkflowShortcutID id);
+  // What runs on the main thread once a brand-kit call succeeded.
+  using BrandKitFinish = std::function<void(EditorWorkspaceModel&)>;
+  // Runs `call` on the worker; a throw from it publishes `failureSentence` instead.
+  void runOnBrandKitStore(std::function<BrandKitFinish(BrandKitStore&)> call, std::string failureSentence);
+  void publishBrandKitStatus(std::optional<std::string> status);
+  // Reloads the list after a change; on the main thread the list is published, then `sentence`.
+  static BrandKitFinish reloadThen(BrandKitStore& store, std::string sentence);
   void publishTrim();
   std::string resolvedSelection() const;
 
@@ -242,6 +370,7 @@ class EditorWorkspaceModel : public QObject {
   double trimEndTime() const { return trimRange_.endTime; }
   QSizeF previewSourceSizeQt() const;
   QString selectedExportPresetIDText() const { return QString::fromStdString(selectedExportPresetID_); }
+  QString brandKitStatusMessageText() const;
 
   // Published fields, in declaration order.
   std::filesystem::path packageURL_;
@@ -298,6 +427,8 @@ class EditorWorkspaceModel : public QObject {
   std::chrono::steady_clock::time_point playbackOriginTime_;
   std::jthread metadataWorker_;
   RecoverableFailureLog failureLog_{"ZividadazApp", "EditorWorkspaceModel"};
+  // Last, so it stops (finishing the store call under way) before anything else goes.
+  BrandKitWorker brandKitWorker_;
 };
 
 }  // namespace zividadaz::app

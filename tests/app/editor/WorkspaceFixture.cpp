@@ -14,15 +14,19 @@ namespace zividadaz::testing {
 
 WorkspaceFixture::WorkspaceFixture() : root_(folder / "session") {
   std::filesystem::create_directories(root_);
+  brandKitStore = std::make_shared<BrandKitStore>(brandKitFile(), [this] { return brandKitDate(); });
   media.durationSeconds = 0;
 }
 
 std::unique_ptr<app::EditorWorkspaceModel> WorkspaceFixture::open(EventTimeline events, EditsDocument edits) {
   if (withMovie) writeText(root_ / "screen.mov", "movie");
-  EditorSession session(ProjectPackage(root_, ProjectManifest{}), std::move(events), std::move(edits), inspector,
+  ProjectManifest manifest;
+  manifest.cursorExcluded = cursorExcluded;
+  EditorSession session(ProjectPackage(root_, manifest), std::move(events), std::move(edits), inspector,
                         previewPerformance);
   app::EditorWorkspaceServices services;
   services.capabilityService = capability;
+  services.brandKitStore = brandKitStore;
   services.openPlayer = [state = player](const std::filesystem::path& movie) {
     state->movie = movie;
     return std::make_unique<FakePreviewPlayer>(state);

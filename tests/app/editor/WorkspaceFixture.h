@@ -22,6 +22,9 @@ class WorkspaceFixture {
  public:
   WorkspaceFixture();
 
+  // Writes `text` where the library file belongs, e.g. to make it unreadable.
+  std::filesystem::path brandKitFile() const { return folder / "brand-kits.json"; }
+
   // Opens a session of these events and edits in a new workspace.
   std::unique_ptr<app::EditorWorkspaceModel> open(EventTimeline events = {}, EditsDocument edits = {});
 
@@ -35,6 +38,10 @@ class WorkspaceFixture {
   TemporaryFolder folder;
   InspectorState inspector{"Zoom"};
   PreviewPerformanceProfile previewPerformance;
+  bool cursorExcluded = true;  // the manifest's flag
+  // The workspace's brand-kit library; its dates come from `brandKitDate`.
+  std::shared_ptr<BrandKitStore> brandKitStore;
+  std::function<BrandKitStore::Time()> brandKitDate = [] { return BrandKitStore::Time(std::chrono::seconds(1'700'000'000)); };
   bool withMovie = true;  // a "screen.mov" file exists, so a player is opened
   double previewFPS = 30;
   std::shared_ptr<FakeCapabilityService> capability = std::make_shared<FakeCapabilityService>();
