@@ -3,7 +3,10 @@
 #   make test   installs what is missing, builds and runs every test on a private test desktop
 #   make bench  builds and runs the benchmarks
 BUILD_DIR ?= build
-BUILD_TYPE ?= RelWithDebInfo
+# Optimised as RelWithDebInfo (-O2) but without debug information, which more than halves the time
+# a clean build takes; `make test BUILD_TYPE=RelWithDebInfo` keeps it for a debugger.
+BUILD_TYPE ?= Release
+RELEASE_FLAGS = -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG"
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
 
@@ -13,7 +16,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) > /dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(RELEASE_FLAGS) $(CMAKE_FLAGS) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
