@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/capture/CaptureOutputFile.h"
 #include "engine/capture/MicrophoneCaptureError.h"
 #include "engine/capture/PulseAudioMicrophoneRecording.h"
 
@@ -57,11 +58,7 @@ std::filesystem::path PulseAudioMicrophoneCapture::stop() {
 void PulseAudioMicrophoneCapture::cancel() noexcept {
   const std::lock_guard lock(lock_);
   recording_.reset();
-  std::error_code error;
-  if (!std::filesystem::exists(outputFile_, error)) return;
-  if (!std::filesystem::remove(outputFile_, error) && error) {
-    log_.log("cancel.removeOutput", error.message(), {{"outputPath", outputFile_.string()}});
-  }
+  removeCancelledCaptureOutput(outputFile_, log_);
 }
 
 }  // namespace zividadaz
