@@ -24,6 +24,9 @@ class PulseAudioConnection {
   PulseAudioConnection& operator=(const PulseAudioConnection&) = delete;
 
   pa_context* context() const noexcept { return context_.get(); }
+  // The loop the context runs on, for a caller that goes on running it (a record stream). Not
+  // bounded by the deadline.
+  pa_mainloop* mainloop() const noexcept { return loop_.get(); }
 
   // Runs the loop until `operation` (the result of a pa_context_* call, or null when the call
   // was refused) has finished. Throws `PulseAudioError` for a refused or cancelled operation and

@@ -27,9 +27,14 @@ struct PulseOperationDeleter {
   void operator()(pa_operation* operation) const noexcept { pa_operation_unref(operation); }
 };
 
+struct PulseStreamDeleter {
+  void operator()(pa_stream* stream) const noexcept { pa_stream_unref(stream); }
+};
+
 using PulseMainloopPtr = std::unique_ptr<pa_mainloop, PulseMainloopDeleter>;
 using PulseContextPtr = std::unique_ptr<pa_context, PulseContextDeleter>;
 using PulseOperationPtr = std::unique_ptr<pa_operation, PulseOperationDeleter>;
+using PulseStreamPtr = std::unique_ptr<pa_stream, PulseStreamDeleter>;
 
 // A failed PulseAudio call: the step, then ": " and PulseAudio's own text for the code.
 class PulseAudioError : public EngineError {
