@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include <cairo.h>
 
 #include "engine/graphics/BoxBlur.h"
+#include "engine/graphics/PixelBlend.h"
+#include "engine/graphics/SeparableResampler.h"
 #include "engine/graphics/CairoImageSurface.h"
+#include "engine/graphics/CoverageMask.h"
 #include "engine/render/FrameGeometry.h"
 
 namespace zividadaz {
@@ -74,6 +78,7 @@ struct CameraPiPOverlay::Decor {
   double radius = 0;
   graphics::PixelRect region;  // of the output frame
   graphics::BgraImage pixels;  // `region`-sized
+  graphics::CoverageMask shape;  // the tile's rounded outline on the output frame
 };
 
 CameraPiPOverlay::CameraPiPOverlay(const FrameLayout& layout, CameraCompositeContext context)
@@ -115,14 +120,26 @@ std::shared_ptr<const CameraPiPOverlay::Decor> CameraPiPOverlay::decorFor(const 
   auto decor = std::make_shared<Decor>();
   decor->tile = tile;
   decor->radius = outputRadius;
-  // Room for the plate or glow around the tile and three standard deviations of each blur.
+  // Room for what the treatment draws around the tile and three standard deviations of its blur.
   const double shorter = std::min(tile.width, tile.height);
-  const double margin = std::ceil(0.06 * std::max(tile.width, tile.height) + 0.92 * shorter + 40 * scale) + 2;
-  const int left = std::max(0, static_cast<int>(std::floor(tile.left - margin)));
-  const int top = std::max(0, static_cast<int>(std::floor(tile.top - margin)));
-  const int right = std::min(layout_.outputWidth, static_cast<int>(std::ceil(tile.left + tile.width + margin)));
-  const int bottom = std::min(layout_.outputHeight, static_cast<int>(std::ceil(tile.top + tile.height + margin)));
+  double marginX = 27 * scale;  // the shadow: 3 pixels down, blurred by 8
+  double marginY = 27 * scale;
+  if (context_.style.backgroundTreatment == CameraPiPBackgroundTreatment::plate) {
+    marginX = std::max(marginX, 0.06 * tile.width + 36 * scale);
+    marginY = std::max(marginY, 0.06 * tile.height + 36 * scale);
+  } else if (context_.style.backgroundTreatment == CameraPiPBackgroundTreatment::glow) {
+    marginX = std::max(marginX, std::max(0.0, 0.92 * shorter - tile.width / 2) + 30 * scale);
+    marginY = std::max(marginY, std::max(0.0, 0.92 * shorter - tile.height / 2) + 30 * scale);
+  }
+  marginX = std::ceil(marginX) + 1;
+  marginY = std::ceil(marginY) + 1;
+  const int left = std::max(0, static_cast<int>(std::floor(tile.left - marginX)));
+  const int top = std::max(0, static_cast<int>(std::floor(tile.top - marginY)));
+  const int right = std::min(layout_.outputWidth, static_cast<int>(std::ceil(tile.left + tile.width + marginX)));
+  const int bottom = std::min(layout_.outputHeight, static_cast<int>(std::ceil(tile.top + tile.height + marginY)));
   decor->region = {left, top, right - left, bottom - top};
+  decor->shape.buildRoundedRect(tile.left, tile.top, tile.left + tile.width, tile.top + tile.height, outputRadius,
+                                outputRadius, layout_.outputWidth, layout_.outputHeight);
   if (!decor->region.empty()) {
     decor->pixels.resize(decor->region.width, decor->region.height);
     decor->pixels.clear();
@@ -186,8 +203,7 @@ void CameraPiPOverlay::drawTile(graphics::BgraView frame, graphics::ConstBgraVie
   const double radius = resolver_.cornerRadius(rect, context_.style);
   const std::shared_ptr<const Decor> decor = decorFor(rect, radius);
   const graphics::CairoSurfacePtr target = graphics::cairoSurfaceFor(frame);
-  const graphics::CairoSurfacePtr source = graphics::readOnlyCairoSurfaceFor(picture);
-  if (!target || !source) {
+  if (!target) {
     return;
   }
   const graphics::CairoContextPtr context(cairo_create(target.get()));
@@ -199,27 +215,67 @@ void CameraPiPOverlay::drawTile(graphics::BgraView frame, graphics::ConstBgraVie
       cairo_paint(cr);
     }
   }
-  // The picture fitted into the tile, centred, the rest of the tile showing its edge pixels.
-  const OutputRect& tile = decor->tile;
-  const Rect2D fitted =
-      aspectFitRect({static_cast<double>(picture.width), static_cast<double>(picture.height)},
-                    {tile.left, tile.top, tile.width, tile.height});
-  cairo_save(cr);
-  roundedRectPath(cr, tile, decor->radius);
-  cairo_clip(cr);
-  cairo_translate(cr, fitted.x, fitted.y);
-  cairo_scale(cr, fitted.width / picture.width, fitted.height / picture.height);
-  cairo_set_source_surface(cr, source.get(), 0, 0);
-  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint(cr);
-  cairo_restore(cr);
-  if (context_.style.borderOpacity > 0.01) {
-    roundedRectPath(cr, tile, decor->radius);
-    cairo_set_source_rgba(cr, 1, 1, 1, std::min(context_.style.borderOpacity, 1.0) * 0.22);
-    cairo_fill(cr);
-  }
   cairo_surface_flush(target.get());
+  drawPicture(frame, picture, *decor);
+}
+
+void CameraPiPOverlay::drawPicture(graphics::BgraView frame, graphics::ConstBgraView picture, const Decor& decor) const {
+  const graphics::PixelRect bounds = decor.shape.bounds();
+  if (bounds.empty()) {
+    return;
+  }
+  // Per-thread scratch: once warm, a frame's tile allocates nothing.
+  thread_local graphics::BgraImage tilePixels;
+  thread_local graphics::ResampleScratch scratch;
+  tilePixels.resize(bounds.width, bounds.height);
+  // The picture fitted into the tile, centred; the rest of the tile repeats its edge pixels.
+  const OutputRect& tile = decor.tile;
+  const Rect2D fitted = aspectFitRect({static_cast<double>(picture.width), static_cast<double>(picture.height)},
+                                      {tile.left, tile.top, tile.width, tile.height});
+  const double sx = picture.width / fitted.width;
+  const double sy = picture.height / fitted.height;
+  const graphics::ResampleAxis x{{sx, (bounds.x - fitted.x) * sx}, 0, static_cast<double>(picture.width)};
+  const graphics::ResampleAxis y{{sy, (bounds.y - fitted.y) * sy}, 0, static_cast<double>(picture.height)};
+  graphics::resample(picture, tilePixels.view(), {0, 0, bounds.width, bounds.height}, x, y, scratch);
+
+  const double wash = context_.style.borderOpacity > 0.01 ? std::min(context_.style.borderOpacity, 1.0) * 0.22 : 0;
+  // White at the wash's alpha over the picture: every channel scaled by (1 - wash), plus white's
+  // share (which cannot overflow a byte).
+  const auto keep = static_cast<std::uint16_t>(std::lround((1 - wash) * 256));
+  const auto white = static_cast<std::uint8_t>(std::lround(255 * (1 - keep / 256.0)));
+  const graphics::BgraView pixels = tilePixels.view();
+  for (int row = 0; row < bounds.height; ++row) {
+    std::uint8_t* tileRow = pixels.row(row);
+    if (keep < 256) {
+      graphics::scaleRow(tileRow, bounds.width, keep);
+      for (int i = 0; i < bounds.width * 4; ++i) {
+        tileRow[i] = static_cast<std::uint8_t>(tileRow[i] + white);
+      }
+    }
+    // Fully covered runs are copied; only the rounded edges are blended.
+    const int y = bounds.y + row;
+    std::uint8_t* frameRow = frame.row(y);
+    const std::uint8_t* coverage = decor.shape.row(y);
+    int fullBegin = std::clamp(decor.shape.fullBegin(y), bounds.x, bounds.x + bounds.width);
+    int fullEnd = std::clamp(decor.shape.fullEnd(y), fullBegin, bounds.x + bounds.width);
+    if (fullEnd == fullBegin) {
+      fullBegin = fullEnd = bounds.x + bounds.width;
+    }
+    const auto blend = [&](int from, int to) {
+      if (to <= from) {
+        return;
+      }
+      std::uint8_t* top = tileRow + static_cast<std::ptrdiff_t>(from - bounds.x) * 4;
+      std::uint8_t* under = frameRow + static_cast<std::ptrdiff_t>(from) * 4;
+      graphics::coverageOverRow(top, coverage + (from - bounds.x), under, to - from);
+      std::memcpy(under, top, static_cast<std::size_t>(to - from) * 4);
+    };
+    blend(bounds.x, fullBegin);
+    std::memcpy(frameRow + static_cast<std::ptrdiff_t>(fullBegin) * 4,
+                tileRow + static_cast<std::ptrdiff_t>(fullBegin - bounds.x) * 4,
+                static_cast<std::size_t>(fullEnd - fullBegin) * 4);
+    blend(fullEnd, bounds.x + bounds.width);
+  }
 }
 
 }  // namespace zividadaz

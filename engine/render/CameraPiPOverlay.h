@@ -47,7 +47,8 @@ class CameraPiPOverlay {
 
  private:
   struct Decor;
-  std::shared_ptr<const Decor> decorFor(const Rect2D& outputRect, double radius) const;
+  std::shared_ptr<const Decor> decorFor(const Rect2D& framedRect, double radius) const;
+  void drawPicture(graphics::BgraView frame, graphics::ConstBgraView picture, const Decor& decor) const;
 
   FrameLayout layout_;
   CameraCompositeContext context_;
