@@ -1,6 +1,7 @@
 #include "engine/render/CursorSpriteCache.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/support/Hasher.h"
 
@@ -28,7 +29,9 @@ CursorSprite CursorSpriteCache::sprite(const std::string& identifier, double siz
       return found->second;
     }
   }
-  CursorSprite rendered = render(static_cast<double>(key.quantizedScale) / 100);
+  // A miss keeps its own key: the renderer may look up other sprites on this thread.
+  CursorSpriteCacheKey missed = key;
+  CursorSprite rendered = render(static_cast<double>(missed.quantizedScale) / 100);
   if (!rendered) {
     return nullptr;
   }
@@ -36,7 +39,7 @@ CursorSprite CursorSpriteCache::sprite(const std::string& identifier, double siz
   if (sprites_.size() >= kCapacity) {
     sprites_.clear();
   }
-  sprites_.insert_or_assign(key, rendered);
+  sprites_.insert_or_assign(std::move(missed), rendered);
   return rendered;
 }
 

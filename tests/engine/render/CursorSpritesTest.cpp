@@ -66,12 +66,16 @@ TEST(CursorSpriteCacheTest, AFailedRenderIsNotCachedAndIsRetried) {
 
 TEST(CursorSpriteCacheTest, TheLockIsNotHeldWhileASpriteRenders) {
   CursorSpriteCache cache;
-  // A renderer that itself looks up the cache would deadlock if the miss kept the lock.
+  // A renderer that itself looks up the cache would deadlock if the miss kept the lock; the
+  // nested look-up must not change the key the outer sprite is stored under either.
   const CursorSprite outer = cache.sprite("vector:arrow", 1, [&](double) {
-    EXPECT_EQ(cache.size(), 0U);
+    cache.sprite("vector:iBeam", 2, [](double) { return solidSprite(1); });
     return solidSprite(2);
   });
-  EXPECT_NE(outer, nullptr);
+  ASSERT_NE(outer, nullptr);
+  EXPECT_TRUE(cache.contains("vector:arrow", 1));
+  EXPECT_TRUE(cache.contains("vector:iBeam", 2));
+  EXPECT_EQ(cache.size(), 2U);
 }
 
 TEST(CursorSpritesTest, VectorSpriteSidesFollowTheScale) {
