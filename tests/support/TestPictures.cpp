@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <cairo.h>
+
+#include "engine/graphics/CairoHandles.h"
+
 namespace zividadaz::testing {
 
 media::VideoFrame positionPatternFrame(int width, int height) {
@@ -47,6 +51,23 @@ int largestChannelDifference(graphics::ConstBgraView a, graphics::ConstBgraView 
     }
   }
   return largest;
+}
+
+std::vector<std::uint8_t> solidColourPng(int width, int height, double red, double green, double blue) {
+  const graphics::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  const graphics::CairoContextPtr context(cairo_create(surface.get()));
+  cairo_set_source_rgb(context.get(), red, green, blue);
+  cairo_paint(context.get());
+  std::vector<std::uint8_t> bytes;
+  cairo_surface_write_to_png_stream(
+      surface.get(),
+      [](void* closure, const unsigned char* data, unsigned int length) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(closure);
+        out->insert(out->end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &bytes);
+  return bytes;
 }
 
 }  // namespace zividadaz::testing

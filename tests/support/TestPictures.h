@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "engine/graphics/BgraView.h"
 #include "engine/media/VideoFrame.h"
@@ -14,6 +15,9 @@ media::VideoFrame positionPatternFrame(int width, int height);
 
 // Opaque noise, the same for the same seed.
 media::VideoFrame noiseFrame(int width, int height, std::uint32_t seed);
+
+// A PNG file's bytes: an opaque picture of one colour (components 0...1).
+std::vector<std::uint8_t> solidColourPng(int width, int height, double red, double green, double blue);
 
 // A frame of one premultiplied BGRA value.
 media::VideoFrame uniformFrame(int width, int height, std::uint32_t bgra);
