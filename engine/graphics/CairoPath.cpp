@@ -1,5 +1,8 @@
 #include "engine/graphics/CairoPath.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zividadaz::graphics {
 
 void appendPath(cairo_t* context, const VectorPath& path) {
@@ -20,6 +23,30 @@ void appendPath(cairo_t* context, const VectorPath& path) {
         break;
     }
   }
+}
+
+void appendRoundedRect(cairo_t* context, double x, double y, double width, double height, double radiusX,
+                       double radiusY) {
+  const double rx = std::clamp(radiusX, 0.0, std::max(width, 0.0) / 2);
+  const double ry = std::clamp(radiusY, 0.0, std::max(height, 0.0) / 2);
+  if (!(rx > 0) || !(ry > 0)) {
+    cairo_rectangle(context, x, y, width, height);
+    return;
+  }
+  // Quarter circles of a unit radius, stretched into each corner's ellipse.
+  const auto corner = [&](double cx, double cy, double from) {
+    cairo_save(context);
+    cairo_translate(context, cx, cy);
+    cairo_scale(context, rx, ry);
+    cairo_arc(context, 0, 0, 1, from, from + M_PI / 2);
+    cairo_restore(context);
+  };
+  cairo_new_sub_path(context);
+  corner(x + width - rx, y + ry, -M_PI / 2);
+  corner(x + width - rx, y + height - ry, 0);
+  corner(x + rx, y + height - ry, M_PI / 2);
+  corner(x + rx, y + ry, M_PI);
+  cairo_close_path(context);
 }
 
 }  // namespace zividadaz::graphics

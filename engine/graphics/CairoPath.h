@@ -11,4 +11,9 @@ namespace zividadaz::graphics {
 // the context's status; callers check `cairo_status` after drawing.
 void appendPath(cairo_t* context, const VectorPath& path);
 
+// Adds a closed rectangle with elliptical corners of radii `radiusX` and `radiusY` (each limited
+// to half its side; 0 gives square corners) to the context's current path, in user space.
+void appendRoundedRect(cairo_t* context, double x, double y, double width, double height, double radiusX,
+                       double radiusY);
+
 }  // namespace zividadaz::graphics

@@ -1,0 +1,72 @@
+// Per-frame cost of the overlays laid over a 1080p export frame on one core: the watermark (set
+// once, blended per frame), three active annotations, and the key-press panel, which is drawn
+// anew each frame from a warm thread scratch.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/media/VideoFrame.h"
+#include "engine/render/AnnotationOverlay.h"
+#include "engine/render/TypingChipOverlay.h"
+#include "engine/render/WatermarkOverlay.h"
+
+namespace {
+
+using namespace zividadaz;
+
+FrameLayout layout1080p() {
+  return FrameLayout::make({1920, 1080}, CropRegion::fullFrame(), FramingStyle{}, 1920, 1080);
+}
+
+graphics::BgraView viewOf(media::VideoFrame& frame) { return {frame.data(), frame.width(), frame.height(), frame.stride()}; }
+
+void BM_WatermarkOverlay1080p(benchmark::State& state) {
+  WatermarkStyle style = WatermarkStyle::defaultStyle();
+  style.enabled = true;
+  const WatermarkOverlay overlay(style, layout1080p(), {});
+  media::VideoFrame frame = media::VideoFrame::allocate(1920, 1080);
+  for (auto _ : state) {
+    overlay.draw(viewOf(frame));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_WatermarkOverlay1080p);
+
+void BM_AnnotationOverlay1080p(benchmark::State& state) {
+  std::vector<AnnotationRegion> regions(3);
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    AnnotationRegion& r = regions[i];
+    r.id = Uuid::random();
+    r.endTime = 10;
+    r.position = {0.1 + 0.25 * static_cast<double>(i), 0.2};
+    r.size = {0.2, 0.15};
+    r.style.shadowOpacity = 0.5;
+    r.type = i == 0 ? AnnotationType::text : AnnotationType::figure;
+    r.content = "Click the export button";
+  }
+  const AnnotationOverlay overlay(regions, CropRegion::fullFrame(), FramingStyle{}, layout1080p(), {});
+  media::VideoFrame frame = media::VideoFrame::allocate(1920, 1080);
+  for (auto _ : state) {
+    overlay.draw(viewOf(frame), 5);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_AnnotationOverlay1080p);
+
+void BM_TypingChipPanel1080p(benchmark::State& state) {
+  const TypingChipOverlay overlay(layout1080p());
+  TypingFrameState typing;
+  typing.visible = true;
+  typing.opacity = 0.8;
+  typing.chips = {{"⌘", TypingChipRole::modifier, 0.3}, {"⇧", TypingChipRole::modifier, 0.3},
+                  {"K", TypingChipRole::keycap, 1}, {"hello world", TypingChipRole::typedText, 0.5}};
+  TypingChipOverlay::Scratch scratch;
+  media::VideoFrame frame = media::VideoFrame::allocate(1920, 1080);
+  for (auto _ : state) {
+    overlay.draw(viewOf(frame), typing, scratch);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TypingChipPanel1080p);
+
+}  // namespace
