@@ -3,12 +3,13 @@
 #include <cairo.h>
 
 #include "engine/graphics/BgraView.h"
+#include "engine/graphics/CairoHandles.h"
 #include "engine/graphics/RgbaColor.h"
 
 namespace zividadaz::graphics {
 
-// A Cairo context drawing straight into `pixels` (premultiplied BGRA, which is Cairo's ARGB32 on
-// this byte order), or none when Cairo refuses the view.
+// A Cairo context drawing straight into `pixels` through `cairoSurfaceFor`, or none (a null
+// `context`) when Cairo refuses the view. The pixels are up to date once the canvas is gone.
 struct CairoCanvas {
   explicit CairoCanvas(BgraView pixels);
   ~CairoCanvas();
@@ -18,7 +19,8 @@ struct CairoCanvas {
   cairo_t* context = nullptr;
 
  private:
-  cairo_surface_t* surface_ = nullptr;
+  CairoSurfacePtr surface_;
+  CairoContextPtr owner_;
 };
 
 // Sets `color` (straight alpha) as the context's source.
