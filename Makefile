@@ -27,7 +27,8 @@ run: build
 test: build
 	@bash scripts/with-test-desktop.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target zividadaz-bench
 	@$(BUILD_DIR)/bench/zividadaz-bench
 
 clean:
