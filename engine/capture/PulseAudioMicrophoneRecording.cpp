@@ -142,8 +142,8 @@ void PulseAudioMicrophoneRecording::run(std::stop_token stop, std::optional<std:
 void PulseAudioMicrophoneRecording::runStream(std::stop_token stop, const std::optional<std::string>& server) {
   desktop::PulseAudioConnection pulse(server, "Zividadaz microphone", kConnectTimeout);
   const std::string source = defaultInputSource(pulse);
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kSampleRate, 1};
-  const desktop::PulseStreamPtr stream(pa_stream_new(pulse.context(), "Microphone", &spec, nullptr));
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kSampleRate, 1};
+  const desktop::PulseStreamPtr stream(pa_stream_new(pulse.context(), "Microphone", &format, nullptr));
   if (!stream) throw PulseAudioError("pa_stream_new", pa_context_errno(pulse.context()));
   pa_stream_set_state_callback(stream.get(), &onStreamState, this);
   pa_stream_set_read_callback(stream.get(), &onStreamRead, this);

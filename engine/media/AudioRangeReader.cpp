@@ -51,7 +51,9 @@ AudioRangeReader::AudioRangeReader(const std::filesystem::path& file, int stream
   }
   inputRate_ = codec_->sample_rate;
   inputFormat_ = codec_->sample_fmt;
-  if (codec_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
+  // FFmpeg's zero channel order: the stream tells only how many channels it has, so the usual
+  // layout for that count stands in.
+  if (codec_->ch_layout.order == AVChannelOrder{}) {
     av_channel_layout_default(&inputLayout_, codec_->ch_layout.nb_channels);
   } else {
     checkFfmpeg(av_channel_layout_copy(&inputLayout_, &codec_->ch_layout), "av_channel_layout_copy");
