@@ -20,9 +20,9 @@ AVFilterContext* createFilter(AVFilterGraph* graph, const char* filterName, cons
   return context;
 }
 
-// An endpoint for avfilter_graph_parse_ptr, which takes ownership of it.
-AVFilterInOut* endpoint(const char* name, AVFilterContext* context) {
-  AVFilterInOut* point = avfilter_inout_alloc();
+// An endpoint for avfilter_graph_parse_ptr.
+FilterInOutPtr endpoint(const char* name, AVFilterContext* context) {
+  FilterInOutPtr point(avfilter_inout_alloc());
   if (point == nullptr) throw FfmpegError("avfilter_inout_alloc", AVERROR(ENOMEM));
   point->name = av_strdup(name);
   point->filter_ctx = context;
@@ -71,11 +71,14 @@ AudioTempoFilter::AudioTempoFilter(AudioFormat format, double tempo)
   sink_ = createFilter(graph_.get(), "abuffersink", "out", nullptr);
   // The chain ends in a format filter so that the sink hands out the format it was given.
   const std::string description = chain + ",aformat=sample_fmts=fltp";
-  AVFilterInOut* outputs = endpoint("in", source_);
-  AVFilterInOut* inputs = endpoint("out", sink_);
-  const int parsed = avfilter_graph_parse_ptr(graph_.get(), description.c_str(), &inputs, &outputs, nullptr);
-  avfilter_inout_free(&inputs);
-  avfilter_inout_free(&outputs);
+  FilterInOutPtr outputs = endpoint("in", source_);
+  FilterInOutPtr inputs = endpoint("out", sink_);
+  // The parser takes the lists and hands back what it left unlinked, which the owners then free.
+  AVFilterInOut* inputList = inputs.release();
+  AVFilterInOut* outputList = outputs.release();
+  const int parsed = avfilter_graph_parse_ptr(graph_.get(), description.c_str(), &inputList, &outputList, nullptr);
+  inputs.reset(inputList);
+  outputs.reset(outputList);
   checkFfmpeg(parsed, "avfilter_graph_parse_ptr");
   checkFfmpeg(avfilter_graph_config(graph_.get(), nullptr), "avfilter_graph_config");
 }

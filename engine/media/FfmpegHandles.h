@@ -54,6 +54,9 @@ struct SwrContextDeleter {
 struct FilterGraphDeleter {
   void operator()(AVFilterGraph* graph) const noexcept { avfilter_graph_free(&graph); }
 };
+struct FilterInOutDeleter {
+  void operator()(AVFilterInOut* list) const noexcept { avfilter_inout_free(&list); }
+};
 struct AudioFifoDeleter {
   void operator()(AVAudioFifo* fifo) const noexcept { av_audio_fifo_free(fifo); }
 };
@@ -70,6 +73,7 @@ using OutputFormatContextPtr = std::unique_ptr<AVFormatContext, OutputFormatCont
 using SwsContextPtr = std::unique_ptr<SwsContext, SwsContextDeleter>;
 using SwrContextPtr = std::unique_ptr<SwrContext, SwrContextDeleter>;
 using FilterGraphPtr = std::unique_ptr<AVFilterGraph, FilterGraphDeleter>;
+using FilterInOutPtr = std::unique_ptr<AVFilterInOut, FilterInOutDeleter>;
 using AudioFifoPtr = std::unique_ptr<AVAudioFifo, AudioFifoDeleter>;
 using BufferPoolPtr = std::unique_ptr<AVBufferPool, BufferPoolDeleter>;
 
