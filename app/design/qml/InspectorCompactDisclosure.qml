@@ -134,12 +134,15 @@ Item {
             fillSecond: disclosure.panelFill
             borderColor: RivudadiRudozi.withOpacity(RivudadiRudozi.insetBorder, 0.85)
         }
-        Column {
+        // The content sits alone in the panel; a plain item (not a Column, which positions on the
+        // next polish) keeps the panel's height right the moment the content is built.
+        Item {
             id: column
             x: disclosure.panelPadding
             y: disclosure.panelPadding
             width: panel.width - 2 * disclosure.panelPadding
-            spacing: InspectorCompactMetrics.disclosureContentSpacing
+            implicitWidth: contentLoader.implicitWidth
+            implicitHeight: contentLoader.height
 
             Loader {
                 id: contentLoader
