@@ -14,7 +14,6 @@
 namespace zividadaz::app {
 namespace {
 
-constexpr const char* kOwner = "EditorWorkspaceModel";
 constexpr const char* kLoadFailed = "Failed to load brand kits.";
 
 }  // namespace

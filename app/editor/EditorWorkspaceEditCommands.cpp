@@ -15,7 +15,6 @@
 namespace zividadaz::app {
 namespace {
 
-constexpr const char* kOwner = "EditorWorkspaceModel";
 using Rebuild = EditorWorkspaceModel::PreviewRebuild;
 
 // At least `lower`; a NaN becomes `fallback`. +∞ stays, to be refused by the caller.

@@ -18,7 +18,6 @@ namespace zividadaz::app {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr const char* kOwner = "EditorWorkspaceModel";
 
 // At least 1 frame per second; a rate that is not finite counts as 1 too (an infinite one would
 // tick every 0 ns and never move the playhead).

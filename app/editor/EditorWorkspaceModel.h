@@ -313,6 +313,9 @@ class EditorWorkspaceModel : public QObject {
   void selectedExportPresetIDChanged();
 
  private:
+  // The name the main-thread checks of every member report.
+  static constexpr const char* kOwner = "EditorWorkspaceModel";
+
   // What the probe of the screen movie found.
   struct MediaMetadata {
     std::optional<std::string> failure;  // the probe's error; nothing else is known then

@@ -10,7 +10,7 @@
 
 #include "engine/desktop/PulseAudioConnection.h"
 
-namespace {
+namespace pulse_audio_server_test {
 
 using zividadaz::desktop::PulseAudioConnection;
 
@@ -67,4 +67,4 @@ TEST(PulseAudioServerTest, DefaultSinkIsANullSinkWithAMonitor) {
   EXPECT_TRUE(foundMonitor);
 }
 
-}  // namespace
+}  // namespace pulse_audio_server_test

@@ -8,7 +8,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz::testing {
-namespace {
+namespace test_clip_test {
 
 TEST(TestClipTest, WrittenClipHasItsFramesSizeToneAndIndexPattern) {
   TemporaryFolder folder;
@@ -49,5 +49,5 @@ TEST(TestClipTest, AudioOnlyClipHasNoVideoStream) {
   EXPECT_EQ(audio->at("channels"), 1);
 }
 
-}  // namespace
+}  // namespace test_clip_test
 }  // namespace zividadaz::testing

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace {
+namespace xcb_display_test {
 
 struct ConnectionDeleter {
   void operator()(xcb_connection_t* connection) const noexcept { xcb_disconnect(connection); }
@@ -23,4 +23,4 @@ TEST(XcbDisplayTest, RootWindowHasTheTestDesktopSize) {
   EXPECT_EQ(screens.data->root_depth, 24);
 }
 
-}  // namespace
+}  // namespace xcb_display_test

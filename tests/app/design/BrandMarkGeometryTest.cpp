@@ -6,7 +6,7 @@
 #include "app/design/BrandMarkGeometry.h"
 
 namespace zividadaz::app {
-namespace {
+namespace brand_mark_geometry_test {
 
 TEST(BrandMarkGeometryTest, SmallOrUnusableSizesDrawAt48) {
   for (const double size : {20.0, 0.0, -5.0, 48.0, std::numeric_limits<double>::quiet_NaN(),
@@ -30,5 +30,5 @@ TEST(BrandMarkGeometryTest, TheRecordDotSitsUpAndRightOfTheCentre) {
   EXPECT_GE(g.shadowMargin, 3 * 11 + 14);
 }
 
-}  // namespace
+}  // namespace brand_mark_geometry_test
 }  // namespace zividadaz::app

@@ -8,7 +8,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace chrome_shape_test {
 
 ChromeStyle flatStyle(QColor fill) {
   ChromeStyle style;
@@ -116,5 +116,5 @@ TEST(ChromeShapeViewTest, DrawsItsShadowOutsideItsBounds) {
             QColor(testing::QmlScene::kBackdrop).lightness() - 10);
 }
 
-}  // namespace
+}  // namespace chrome_shape_test
 }  // namespace zividadaz::app

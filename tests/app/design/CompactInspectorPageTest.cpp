@@ -10,7 +10,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace compact_inspector_page_test {
 
 class CompactInspectorPageTest : public ::testing::TestWithParam<RivudadiRudozi::ColorScheme> {
  protected:
@@ -66,5 +66,5 @@ TEST_P(CompactInspectorPageTest, SelectedChipFillAndUnselectedDangerChipBorder) 
 INSTANTIATE_TEST_SUITE_P(BothAppearances, CompactInspectorPageTest,
                          ::testing::Values(RivudadiRudozi::Light, RivudadiRudozi::Dark));
 
-}  // namespace
+}  // namespace compact_inspector_page_test
 }  // namespace zividadaz::app

@@ -8,7 +8,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace compact_settings_view_test {
 
 using testing::findDescendant;
 using testing::QmlScene;
@@ -185,5 +185,5 @@ TEST(CompactSettingsViewTest, ALongSecondaryValueShowsThreeLinesKeepingBothEnds)
   EXPECT_EQ(scene.item("row")->property("accessibleValue").toString(), path);
 }
 
-}  // namespace
+}  // namespace compact_settings_view_test
 }  // namespace zividadaz::app

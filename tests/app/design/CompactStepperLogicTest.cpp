@@ -8,7 +8,7 @@
 #include "app/design/CompactStepperRules.h"
 
 namespace zividadaz::app {
-namespace {
+namespace compact_stepper_logic_test {
 
 TEST(CompactStepperLogicTest, StepsLandOnTheBounds) {
   const DoubleStepperLogic quarter = DoubleStepperLogic::make(0, 1, 0.25);
@@ -117,5 +117,5 @@ TEST(CompactPresetGridTest, ColumnsOf72To132SixApart) {
   }
 }
 
-}  // namespace
+}  // namespace compact_stepper_logic_test
 }  // namespace zividadaz::app

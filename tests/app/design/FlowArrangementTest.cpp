@@ -7,7 +7,7 @@
 #include "app/design/FlowArrangement.h"
 
 namespace zividadaz::app {
-namespace {
+namespace flow_arrangement_test {
 
 struct FlowCase {
   const char* name;
@@ -78,5 +78,5 @@ TEST(FlowArrangementTest, ArrangingIntoReusesTheFrames) {
   EXPECT_EQ(size, (FlowSize{10, 22}));
 }
 
-}  // namespace
+}  // namespace flow_arrangement_test
 }  // namespace zividadaz::app

@@ -6,7 +6,7 @@
 #include "app/design/HexColor.h"
 
 namespace zividadaz::app {
-namespace {
+namespace hex_color_test {
 
 struct HexCase {
   std::string_view text;
@@ -44,5 +44,5 @@ TEST(HexColorTest, KeepsTheGivenOpacityAndMultipliesFurtherOnes) {
   EXPECT_EQ(HexColor::parse("#FFF", 0.4).alpha, 0.4);
 }
 
-}  // namespace
+}  // namespace hex_color_test
 }  // namespace zividadaz::app

@@ -8,7 +8,7 @@
 #include "app/design/OptionalText.h"
 
 namespace zividadaz::app {
-namespace {
+namespace inspector_compact_accessibility_test {
 
 const OptionalQString kAbsent = std::nullopt;
 
@@ -58,5 +58,5 @@ TEST(InspectorCompactAccessibilityTest, QmlValuesUndefinedAndNullAreAbsent) {
             QStringLiteral("B"));
 }
 
-}  // namespace
+}  // namespace inspector_compact_accessibility_test
 }  // namespace zividadaz::app

@@ -10,7 +10,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace inspector_compact_chip_view_test {
 
 using testing::findDescendant;
 using testing::QmlScene;
@@ -154,5 +154,5 @@ TEST(InspectorCompactSectionHeaderViewTest, TheCompactTypeScaleAndTheOptionalBad
   EXPECT_EQ(plain->property("accessibleValue").toString(), QString());
 }
 
-}  // namespace
+}  // namespace inspector_compact_chip_view_test
 }  // namespace zividadaz::app

@@ -4,7 +4,7 @@
 #include "app/design/InspectorCompactChrome.h"
 
 namespace zividadaz::app {
-namespace {
+namespace inspector_compact_chrome_test {
 
 using Chrome = InspectorCompactChrome;
 
@@ -38,5 +38,5 @@ TEST(InspectorCompactChromeTest, AnUnselectedChipSpeaksInItsTone) {
                           DesignColor::palette(PaletteColor::panelBackground, 0.92)}));
 }
 
-}  // namespace
+}  // namespace inspector_compact_chrome_test
 }  // namespace zividadaz::app

@@ -8,7 +8,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace inspector_compact_disclosure_view_test {
 
 using testing::findDescendant;
 using testing::QmlScene;
@@ -99,5 +99,5 @@ TEST(InspectorCompactDisclosureViewTest, ALongTitleIsCutAndTheChevronStaysAtTheR
   EXPECT_LT(badge->x() + badge->width(), chevron->x());
 }
 
-}  // namespace
+}  // namespace inspector_compact_disclosure_view_test
 }  // namespace zividadaz::app

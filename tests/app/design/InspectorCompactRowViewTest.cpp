@@ -8,7 +8,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace inspector_compact_row_view_test {
 
 using testing::findDescendant;
 using testing::QmlScene;
@@ -154,5 +154,5 @@ TEST_F(InspectorCompactUtilityRowViewTest, IsDrawnAndSpokenLikeAnUnselectedRow) 
   }
 }
 
-}  // namespace
+}  // namespace inspector_compact_row_view_test
 }  // namespace zividadaz::app

@@ -9,7 +9,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace inspector_compact_stepper_view_test {
 
 using testing::findDescendant;
 using testing::QmlScene;
@@ -126,5 +126,5 @@ TEST_F(InspectorCompactStepperViewTest, TheButtonsAndTheStepperSayWhatTheyAre) {
   EXPECT_EQ(stepper_->property("accessibleHint").toString(), QStringLiteral("Of the drawn cursor"));
 }
 
-}  // namespace
+}  // namespace inspector_compact_stepper_view_test
 }  // namespace zividadaz::app

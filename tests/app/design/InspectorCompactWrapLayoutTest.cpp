@@ -7,7 +7,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace inspector_compact_wrap_layout_test {
 
 using testing::QmlScene;
 
@@ -98,5 +98,5 @@ TEST(InspectorCompactWrapLayoutTest, FollowsChangesOfWidthAndOfItsChildren) {
   EXPECT_EQ(arranged(scene), QSizeF(87, 20));
 }
 
-}  // namespace
+}  // namespace inspector_compact_wrap_layout_test
 }  // namespace zividadaz::app

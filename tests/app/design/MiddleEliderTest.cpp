@@ -8,7 +8,7 @@
 #include "app/design/Typography.h"
 
 namespace zividadaz::app {
-namespace {
+namespace middle_elider_test {
 
 const QChar kEllipsis(0x2026);
 
@@ -102,5 +102,5 @@ TEST(FirstThatFitsTest, ChoosesTheFirstLayoutThatFitsElseTheLast) {
   EXPECT_EQ(changes, 3);  // from none to the last (no width yet), to the first, back to the last
 }
 
-}  // namespace
+}  // namespace middle_elider_test
 }  // namespace zividadaz::app

@@ -8,7 +8,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace palette_page_test {
 
 class PalettePageTest : public ::testing::TestWithParam<RivudadiRudozi::ColorScheme> {
  protected:
@@ -45,5 +45,5 @@ TEST_P(PalettePageTest, EachSwatchIsItsEntryOverTheBackdrop) {
 INSTANTIATE_TEST_SUITE_P(BothAppearances, PalettePageTest,
                          ::testing::Values(RivudadiRudozi::Light, RivudadiRudozi::Dark));
 
-}  // namespace
+}  // namespace palette_page_test
 }  // namespace zividadaz::app

@@ -14,7 +14,7 @@
 #include "app/shell/QmlModules.h"
 
 namespace zividadaz::app {
-namespace {
+namespace palette_test {
 
 std::string hexText(const HexColor& colour) {
   char text[8];
@@ -105,5 +105,5 @@ TEST_F(PaletteTest, AnUnknownAppearanceNumberIsLight) {
   EXPECT_EQ(RivudadiRudozi::appearanceFromQml(-1), Appearance::light);
 }
 
-}  // namespace
+}  // namespace palette_test
 }  // namespace zividadaz::app

@@ -7,7 +7,7 @@
 #include "app/design/SignalGrid.h"
 
 namespace zividadaz::app {
-namespace {
+namespace signal_grid_test {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -72,5 +72,5 @@ TEST(SignalGridTest, AnEnormousCanvasIsCapped) {
   EXPECT_TRUE(grid.vertical.front().major);
 }
 
-}  // namespace
+}  // namespace signal_grid_test
 }  // namespace zividadaz::app

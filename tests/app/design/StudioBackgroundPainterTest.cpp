@@ -11,7 +11,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace studio_background_painter_test {
 
 TEST(StudioBackgroundPainterTest, TheTopLeadingCornerIsTheTopColourUnderTheWhiteSheen) {
   for (const Appearance appearance : {Appearance::light, Appearance::dark}) {
@@ -53,5 +53,5 @@ TEST(StudioBackgroundPainterTest, SizesThatCannotBeDrawnGiveAnEmptyImage) {
   }
 }
 
-}  // namespace
+}  // namespace studio_background_painter_test
 }  // namespace zividadaz::app

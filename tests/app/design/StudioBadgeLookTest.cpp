@@ -4,7 +4,7 @@
 #include "app/design/StudioBadgeLook.h"
 
 namespace zividadaz::app {
-namespace {
+namespace studio_badge_look_test {
 
 TEST(StudioBadgeLookTest, NeutralBadgesAreWhiteWithTextColours) {
   const StudioBadgeLook regular = studioBadgeLook(StudioBadgeTone::neutral, StudioBadgeDensity::regular);
@@ -57,5 +57,5 @@ TEST(StudioBadgeLookTest, CompactBadgesAreDenser) {
             (std::array{4.0, 3.5, 10.0, 7.0, 3.0}));
 }
 
-}  // namespace
+}  // namespace studio_badge_look_test
 }  // namespace zividadaz::app

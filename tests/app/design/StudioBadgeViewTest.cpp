@@ -11,7 +11,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace studio_badge_view_test {
 
 using testing::QmlScene;
 
@@ -134,5 +134,5 @@ TEST(AccessibilityTextTest, JoinsThePresentPartsWithFullStops) {
   EXPECT_EQ(AccessibilityText::description("On", ""), QStringLiteral("On"));
 }
 
-}  // namespace
+}  // namespace studio_badge_view_test
 }  // namespace zividadaz::app

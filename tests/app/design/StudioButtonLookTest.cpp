@@ -4,7 +4,7 @@
 #include "app/design/StudioButtonLook.h"
 
 namespace zividadaz::app {
-namespace {
+namespace studio_button_look_test {
 
 constexpr StudioButtonTone kStudioTones[] = {StudioButtonTone::primary, StudioButtonTone::secondary,
                                              StudioButtonTone::ghost, StudioButtonTone::destructive,
@@ -103,5 +103,5 @@ TEST(StudioButtonLookTest, OnlyTheGhostFillGrowsMoreOpaqueWhenPressed) {
   }
 }
 
-}  // namespace
+}  // namespace studio_button_look_test
 }  // namespace zividadaz::app

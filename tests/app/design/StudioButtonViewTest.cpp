@@ -11,7 +11,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace studio_button_view_test {
 
 using testing::QmlScene;
 
@@ -125,5 +125,5 @@ TEST_F(StudioButtonViewTest, AnAppearanceSwitchRepaintsTheSameItem) {
   EXPECT_EQ(scene.item("button"), button);
 }
 
-}  // namespace
+}  // namespace studio_button_view_test
 }  // namespace zividadaz::app

@@ -9,7 +9,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace studio_chrome_view_test {
 
 using testing::QmlScene;
 
@@ -104,5 +104,5 @@ TEST(StudioChromeViewTest, TheFieldChromeIgnoresFocusHoverAndTheEnabledState) {
   EXPECT_EQ(ring(scene.grab()), idle) << "disabled";
 }
 
-}  // namespace
+}  // namespace studio_chrome_view_test
 }  // namespace zividadaz::app

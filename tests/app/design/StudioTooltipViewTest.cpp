@@ -11,7 +11,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace studio_tooltip_view_test {
 
 using testing::QmlScene;
 
@@ -174,5 +174,5 @@ TEST(StudioTooltipViewTest, AControlThatLeavesLosesItsBubbleAtOnce) {
   EXPECT_TRUE(bubblesIn(scene.window()->contentItem()).isEmpty());
 }
 
-}  // namespace
+}  // namespace studio_tooltip_view_test
 }  // namespace zividadaz::app

@@ -4,7 +4,7 @@
 #include "app/design/SurfaceChromeLook.h"
 
 namespace zividadaz::app {
-namespace {
+namespace surface_chrome_look_test {
 
 TEST(SurfaceChromeLookTest, ShadowsAndPaddingOfEachContainer) {
   struct Row {
@@ -71,5 +71,5 @@ TEST(SurfaceChromeLookTest, TheSurfaceFillHasThreeStopsAndTheOthersTwo) {
   EXPECT_FALSE(surfaceChromeLook(SurfaceChrome::field).fillMiddle.has_value());
 }
 
-}  // namespace
+}  // namespace surface_chrome_look_test
 }  // namespace zividadaz::app

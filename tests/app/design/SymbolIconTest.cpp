@@ -7,7 +7,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace symbol_icon_test {
 
 TEST(SymbolIconTest, OnlyPlainSymbolNamesMapToResources) {
   EXPECT_EQ(SymbolIcon::resourcePath("play.fill"), QStringLiteral(":/qt/qml/Zividadaz/Design/icons/play.fill.svg"));
@@ -36,5 +36,5 @@ TEST(SymbolIconTest, DrawsAKnownSymbolInItsColourAndAnUnknownOneNotAtAll) {
   EXPECT_TRUE(testing::closeTo(testing::pixelAt(image, unknown->mapToScene({20, 20}), dpr), QColor(testing::QmlScene::kBackdrop)));
 }
 
-}  // namespace
+}  // namespace symbol_icon_test
 }  // namespace zividadaz::app

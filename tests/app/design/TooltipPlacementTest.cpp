@@ -4,7 +4,7 @@
 #include "app/design/TooltipPlacement.h"
 
 namespace zividadaz::app {
-namespace {
+namespace tooltip_placement_test {
 
 QPointF origin(QSizeF host, QRectF anchor, QSizeF measured = {}) {
   return anchor.topLeft() + placeTooltip(host, anchor, measured).offset;
@@ -62,5 +62,5 @@ TEST(TooltipPlacementTest, WithoutAHostOrAMeasuredControlItSitsAboveWithLeadingE
   EXPECT_EQ(placeTooltip({1000, 600}, {10, 10, 0, 0}, {250, 60}).offset, QPointF(0, -72));
 }
 
-}  // namespace
+}  // namespace tooltip_placement_test
 }  // namespace zividadaz::app

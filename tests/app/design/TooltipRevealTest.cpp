@@ -6,7 +6,7 @@
 #include "app/design/TooltipReveal.h"
 
 namespace zividadaz::app {
-namespace {
+namespace tooltip_reveal_test {
 
 using namespace std::chrono_literals;
 
@@ -93,5 +93,5 @@ TEST_F(TooltipRevealTest, AControlRemovedWhileShownLosesItAtOnce) {
   EXPECT_EQ(changes.back(), (Change{false, TooltipTransition::instant}));
 }
 
-}  // namespace
+}  // namespace tooltip_reveal_test
 }  // namespace zividadaz::app

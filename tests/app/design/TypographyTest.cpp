@@ -8,7 +8,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace typography_test {
 
 TEST(TypographyTest, APointIsAPixelWhateverTheScreensResolution) {
   testing::QmlScene scene(
@@ -41,5 +41,5 @@ TEST(TypographyTest, TheMonospacedFaceKeepsSizeAndWeight) {
   EXPECT_EQ(font.weight(), QFont::DemiBold);
 }
 
-}  // namespace
+}  // namespace typography_test
 }  // namespace zividadaz::app

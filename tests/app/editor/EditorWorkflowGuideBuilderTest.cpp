@@ -9,7 +9,7 @@
 #include "app/editor/EditorWorkspaceModel.h"
 
 namespace zividadaz::app {
-namespace {
+namespace editor_workflow_guide_builder_test {
 
 using ID = EditorWorkflowShortcutID;
 
@@ -94,5 +94,5 @@ TEST(EditorWorkflowGuideBuilderTest, LooksOfferedByNoModuleHaveNoChip) {
   EXPECT_EQ(EditorWorkflowShortcut::chip(ID::cameraPresenter)->subtitle, "Standard bottom-right presenter view.");
 }
 
-}  // namespace
+}  // namespace editor_workflow_guide_builder_test
 }  // namespace zividadaz::app

@@ -15,7 +15,7 @@
 #include "tests/support/ProjectFixtures.h"
 
 namespace zividadaz::app {
-namespace {
+namespace editor_workspace_brand_kits_test {
 
 using testing::eventsUntil;
 using testing::WorkspaceFixture;
@@ -151,5 +151,5 @@ TEST(EditorWorkspaceBrandKitsTest, AModelGoneDuringAStoreCallGetsNothing) {
   EXPECT_TRUE(fixture.brandKitStore->loadPresets().size() == 2u);
 }
 
-}  // namespace
+}  // namespace editor_workspace_brand_kits_test
 }  // namespace zividadaz::app

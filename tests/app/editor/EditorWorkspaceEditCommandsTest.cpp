@@ -14,7 +14,7 @@
 #include "tests/app/editor/WorkspaceFixture.h"
 
 namespace zividadaz::app {
-namespace {
+namespace editor_workspace_edit_commands_test {
 
 using testing::editsWithZoom;
 using testing::eventsUntil;
@@ -238,5 +238,5 @@ TEST(EditorWorkspaceEditCommandsTest, SpeedAndExtraAudioRegionsComeAndGo) {
   EXPECT_TRUE(model->extraAudioRegions().empty());
 }
 
-}  // namespace
+}  // namespace editor_workspace_edit_commands_test
 }  // namespace zividadaz::app

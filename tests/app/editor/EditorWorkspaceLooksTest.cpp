@@ -6,7 +6,7 @@
 #include "tests/app/editor/WorkspaceFixture.h"
 
 namespace zividadaz::app {
-namespace {
+namespace editor_workspace_looks_test {
 
 using testing::eventsUntil;
 using testing::WorkspaceFixture;
@@ -139,5 +139,5 @@ TEST(EditorWorkspaceLooksTest, BlurAndCameraLooksSetTheirValues) {
   EXPECT_EQ(model->typingStyle().maxVisibleChips, 12);
 }
 
-}  // namespace
+}  // namespace editor_workspace_looks_test
 }  // namespace zividadaz::app

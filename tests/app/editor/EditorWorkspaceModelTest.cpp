@@ -14,7 +14,7 @@
 #include "tests/support/ProjectFixtures.h"
 
 namespace zividadaz::app {
-namespace {
+namespace editor_workspace_model_test {
 
 using testing::editsWithZoom;
 using testing::eventsUntil;
@@ -255,5 +255,5 @@ TEST(EditorWorkspaceModelTest, ThePlanFollowsTheZoomsReframedForTheChosenAspect)
   EXPECT_NE(cameraAt(2, ExportAspectPreset::vertical9x16), cameraAt(2, ExportAspectPreset::horizontal16x9));
 }
 
-}  // namespace
+}  // namespace editor_workspace_model_test
 }  // namespace zividadaz::app

@@ -11,7 +11,7 @@
 #include "tests/app/editor/WorkspaceFixture.h"
 
 namespace zividadaz::app {
-namespace {
+namespace editor_workspace_qml_test {
 
 TEST(EditorWorkspaceQmlTest, AViewReadsTheWorkspaceHandedToIt) {
   testing::WorkspaceFixture fixture;
@@ -46,5 +46,5 @@ Item {
   EXPECT_EQ(view->property("track").toString(), QStringLiteral("Audio"));
 }
 
-}  // namespace
+}  // namespace editor_workspace_qml_test
 }  // namespace zividadaz::app

@@ -9,7 +9,7 @@
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz::app {
-namespace {
+namespace export_preset_choice_test {
 
 using testing::WorkspaceFixture;
 
@@ -153,5 +153,5 @@ TEST(ExportPresetChoiceTest, AnAspectFrameSelectsTheAspectAndCropsToIt) {
   EXPECT_DOUBLE_EQ(model->cropRegion().x, (1 - 81.0 / 256.0) / 2);
 }
 
-}  // namespace
+}  // namespace export_preset_choice_test
 }  // namespace zividadaz::app

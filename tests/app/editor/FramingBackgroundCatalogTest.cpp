@@ -9,7 +9,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz::app {
-namespace {
+namespace framing_background_catalog_test {
 
 namespace fs = std::filesystem;
 namespace Catalog = FramingBackgroundCatalog;
@@ -147,5 +147,5 @@ TEST(FramingBackgroundCatalogTest, ImportFailsWhereTheFolderCannotBeMade) {
   EXPECT_THROW(Catalog::importedBackgroundRelativePath(source / "missing.png", other.path()), FileError);
 }
 
-}  // namespace
+}  // namespace framing_background_catalog_test
 }  // namespace zividadaz::app

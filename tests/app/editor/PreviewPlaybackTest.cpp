@@ -11,7 +11,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz::app {
-namespace {
+namespace preview_playback_test {
 
 using testing::editsWithZoom;
 using testing::eventsUntil;
@@ -173,5 +173,5 @@ TEST(PreviewPlaybackTest, TheMoviesOwnProbeReadsARotatedClip) {
   EXPECT_NEAR(model->previewDuration(), 2, 0.05);
 }
 
-}  // namespace
+}  // namespace preview_playback_test
 }  // namespace zividadaz::app

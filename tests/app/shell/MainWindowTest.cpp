@@ -11,7 +11,7 @@
 #include "app/shell/Application.h"
 
 namespace zividadaz::app {
-namespace {
+namespace main_window_test {
 
 TEST(MainWindowTest, LoadsTitledAndSizedAndRendersSomething) {
   QQmlApplicationEngine engine;
@@ -48,5 +48,5 @@ TEST(MainWindowTest, ClosingTheWindowEndsTheApplication) {
   EXPECT_FALSE(window->isVisible());
 }
 
-}  // namespace
+}  // namespace main_window_test
 }  // namespace zividadaz::app

@@ -14,7 +14,7 @@
 #include "app/shell/QmlModules.h"
 
 namespace zividadaz::app {
-namespace {
+namespace qml_modules_test {
 
 QStringList linkedQmlModules() {
   QStringList uris;
@@ -59,5 +59,5 @@ TEST(QmlModulesTest, EachModuleImportsAndCreatesItsTypes) {
   }
 }
 
-}  // namespace
+}  // namespace qml_modules_test
 }  // namespace zividadaz::app

@@ -13,7 +13,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz::app {
-namespace {
+namespace file_shortcut_configuration_store_test {
 
 namespace fs = std::filesystem;
 using A = ShortcutAction;
@@ -163,5 +163,5 @@ TEST_F(FileShortcutConfigurationStoreTest, ASaveThatCannotCreateTheFolderThrows)
   EXPECT_EQ(readFile(supportFolder()), "a plain file where the folder should be");
 }
 
-}  // namespace
+}  // namespace file_shortcut_configuration_store_test
 }  // namespace zividadaz::app

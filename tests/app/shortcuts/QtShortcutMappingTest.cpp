@@ -10,7 +10,7 @@
 #include "tests/app/shortcuts/ShortcutTestValues.h"
 
 namespace zividadaz::app {
-namespace {
+namespace qt_shortcut_mapping_test {
 
 std::optional<ShortcutBinding> pressed(int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
   const QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
@@ -111,5 +111,5 @@ TEST(QtShortcutMappingTest, EveryDefaultBindingHasASequenceThatReadsBackAsIt) {
   }
 }
 
-}  // namespace
+}  // namespace qt_shortcut_mapping_test
 }  // namespace zividadaz::app

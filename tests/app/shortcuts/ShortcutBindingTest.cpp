@@ -10,7 +10,7 @@
 #include "tests/app/shortcuts/ShortcutTestValues.h"
 
 namespace zividadaz::app {
-namespace {
+namespace shortcut_binding_test {
 
 TEST(ShortcutBindingTest, EveryCommandHasItsDefaultBindingAndGroup) {
   struct Row {
@@ -102,5 +102,5 @@ TEST(ShortcutBindingTest, KeysCompareExactlyAndModifiersAsASet) {
   EXPECT_NE(bound("space"), bound("space", {M::shift}));
 }
 
-}  // namespace
+}  // namespace shortcut_binding_test
 }  // namespace zividadaz::app

@@ -16,7 +16,7 @@
 #include "tests/app/shortcuts/ShortcutTestValues.h"
 
 namespace zividadaz::app {
-namespace {
+namespace shortcut_capture_test {
 
 using A = ShortcutAction;
 
@@ -209,5 +209,5 @@ TEST_F(ShortcutCaptureTest, WhileACommandWaitsNoShortcutFiresAndNoKeyPressGetsTh
   EXPECT_EQ(quits, 2);
 }
 
-}  // namespace
+}  // namespace shortcut_capture_test
 }  // namespace zividadaz::app

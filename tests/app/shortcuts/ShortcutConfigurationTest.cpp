@@ -9,7 +9,7 @@
 #include "tests/app/shortcuts/ShortcutTestValues.h"
 
 namespace zividadaz::app {
-namespace {
+namespace shortcut_configuration_test {
 
 using A = ShortcutAction;
 
@@ -160,5 +160,5 @@ TEST(ShortcutConfigurationTest, AnyFaultRejectsTheWholeDocument) {
   }
 }
 
-}  // namespace
+}  // namespace shortcut_configuration_test
 }  // namespace zividadaz::app

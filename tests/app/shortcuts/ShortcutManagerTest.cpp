@@ -16,7 +16,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz::app {
-namespace {
+namespace shortcut_manager_test {
 
 namespace fs = std::filesystem;
 using A = ShortcutAction;
@@ -147,5 +147,5 @@ TEST_F(ShortcutManagerTest, TheStatusMessageIsSetByItsUsers) {
   EXPECT_EQ(counts.statusMessage, 2);
 }
 
-}  // namespace
+}  // namespace shortcut_manager_test
 }  // namespace zividadaz::app

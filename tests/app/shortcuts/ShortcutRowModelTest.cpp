@@ -13,7 +13,7 @@
 #include "tests/app/shortcuts/ShortcutTestValues.h"
 
 namespace zividadaz::app {
-namespace {
+namespace shortcut_row_model_test {
 
 using A = ShortcutAction;
 
@@ -88,5 +88,5 @@ TEST(FixedShortcutModelTest, ReservedShortcutsWithTheirSentences) {
   EXPECT_EQ(reference[5], QStringLiteral("Used only while recording a new shortcut."));
 }
 
-}  // namespace
+}  // namespace shortcut_row_model_test
 }  // namespace zividadaz::app

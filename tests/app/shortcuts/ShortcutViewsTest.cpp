@@ -15,7 +15,7 @@
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
-namespace {
+namespace shortcut_views_test {
 
 using testing::findDescendant;
 using testing::QmlScene;
@@ -210,5 +210,5 @@ TEST_F(ShortcutViewsTest, AnOpenSheetRelabelsAtOnce) {
   EXPECT_EQ(textOf(binding), QStringLiteral("Ctrl+Shift+K"));
 }
 
-}  // namespace
+}  // namespace shortcut_views_test
 }  // namespace zividadaz::app

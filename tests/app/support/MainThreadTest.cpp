@@ -6,7 +6,7 @@
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {
-namespace {
+namespace main_thread_test {
 
 TEST(MainThreadTest, PassesOnTheMainThread) {
   assertMainThread("MainThreadTest");
@@ -23,5 +23,5 @@ TEST(MainThreadDeathTest, StopsTheProcessOffTheMainThread) {
       "RecorderModel used off the Qt main thread");
 }
 
-}  // namespace
+}  // namespace main_thread_test
 }  // namespace zividadaz::app

@@ -12,7 +12,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace camera_recording_delegate_proxy_test {
 
 using testing::TemporaryFolder;
 
@@ -78,5 +78,5 @@ TEST(CameraRecordingDelegateProxyTest, TheStartWaitEndsWithTheStartOrACancellati
   canceller.join();
 }
 
-}  // namespace
+}  // namespace camera_recording_delegate_proxy_test
 }  // namespace zividadaz

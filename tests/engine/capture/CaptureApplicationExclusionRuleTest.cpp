@@ -11,7 +11,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace capture_application_exclusion_rule_test {
 
 using Rule = CaptureApplicationExclusionRule;
 
@@ -81,5 +81,5 @@ TEST(CaptureApplicationExclusionRuleTest, JsonNeedsBothKeys) {
   EXPECT_EQ(std::hash<Rule>{}(reordered), std::hash<Rule>{}(rule));
 }
 
-}  // namespace
+}  // namespace capture_application_exclusion_rule_test
 }  // namespace zividadaz

@@ -12,7 +12,7 @@
 #include "tests/support/ScopedLocale.h"
 
 namespace zividadaz {
-namespace {
+namespace capture_errors_test {
 
 struct MessageCase {
   std::string message;
@@ -114,5 +114,5 @@ TEST(CaptureErrorsTest, WrappingSomethingThatIsNoStandardExceptionStillReadsAsAS
                "Failed to finalize captured media: The operation could not be completed.");
 }
 
-}  // namespace
+}  // namespace capture_errors_test
 }  // namespace zividadaz

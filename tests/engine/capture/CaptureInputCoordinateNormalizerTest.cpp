@@ -9,7 +9,7 @@
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {
-namespace {
+namespace capture_input_coordinate_normalizer_test {
 
 using testing::cursorAppearance;
 using testing::cursorState;
@@ -249,5 +249,5 @@ TEST(CaptureInputCoordinateNormalizerTest, UnusableSamplesGiveNoLocation) {
   EXPECT_FALSE(Normalizer::normalizedLocation({50, 50}, noContent));
 }
 
-}  // namespace
+}  // namespace capture_input_coordinate_normalizer_test
 }  // namespace zividadaz

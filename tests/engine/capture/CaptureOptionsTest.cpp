@@ -8,7 +8,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace capture_options_test {
 
 using testing::decodeFailure;
 using testing::decodeJson;
@@ -118,5 +118,5 @@ TEST(CaptureOptionsTest, TargetsOfDifferentCasesDiffer) {
   EXPECT_NE(a, b);
 }
 
-}  // namespace
+}  // namespace capture_options_test
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include "engine/capture/ScreenCaptureResult.h"
 
 namespace zividadaz {
-namespace {
+namespace capture_results_test {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -84,5 +84,5 @@ TEST(CaptureResultsTest, DurationOfTimesWrittenLaterIsNeverNegative) {
   EXPECT_EQ(camera.duration(), 0);
 }
 
-}  // namespace
+}  // namespace capture_results_test
 }  // namespace zividadaz

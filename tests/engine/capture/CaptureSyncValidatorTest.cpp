@@ -26,7 +26,7 @@ void PrintTo(const CaptureSyncIssue& issue, std::ostream* out) {
   *out << "[" << rawValue(issue.severity) << "] " << issue.message;
 }
 
-namespace {
+namespace capture_sync_validator_test {
 
 namespace fs = std::filesystem;
 using testing::FakeCaptureMediaProbe;
@@ -327,5 +327,5 @@ TEST_F(CaptureSyncValidatorMediaTest, ScreenThatIsNoMovieFails) {
   EXPECT_EQ(summary.find('|'), std::string::npos) << summary;
 }
 
-}  // namespace
+}  // namespace capture_sync_validator_test
 }  // namespace zividadaz

@@ -15,7 +15,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz {
-namespace {
+namespace f_fmpeg_capture_media_probe_test {
 
 // The container's duration as ffprobe, an independent reader, reports it.
 double probedDuration(const std::filesystem::path& file) {
@@ -72,5 +72,5 @@ TEST(FFmpegCaptureMediaProbeTest, WhatIsNoMediaFileFails) {
   EXPECT_THROW(FFmpegCaptureMediaProbe().mediaInfo(folder / "pipe.mov"), FileError);
 }
 
-}  // namespace
+}  // namespace f_fmpeg_capture_media_probe_test
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace zividadaz {
-namespace {
+namespace geometry_timeline_recorder_test {
 
 CaptureFrameInfo frameAt(Rect2D screenRect, std::optional<double> scale = 2.0,
                          std::optional<CaptureFrameStatus> status = CaptureFrameStatus::complete) {
@@ -113,5 +113,5 @@ TEST(GeometryTimelineRecorderTest, ANaNDifferenceNeverCountsAsEqual) {
   EXPECT_TRUE(GeometryTimelineRecorder::approximatelyEquals(a, b, 0.5));
 }
 
-}  // namespace
+}  // namespace geometry_timeline_recorder_test
 }  // namespace zividadaz

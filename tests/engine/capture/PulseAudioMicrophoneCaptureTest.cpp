@@ -16,7 +16,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace pulse_audio_microphone_capture_test {
 
 using testing::PrivatePulseServer;
 using testing::TemporaryFolder;
@@ -151,5 +151,5 @@ TEST(PulseAudioMicrophonePermissionProviderTest, GrantedWhenTheServerAnswers) {
       PulseAudioMicrophonePermissionProvider("unix:" + (folder / "no-server").string()).requestAccessIfNeeded());
 }
 
-}  // namespace
+}  // namespace pulse_audio_microphone_capture_test
 }  // namespace zividadaz

@@ -17,7 +17,7 @@
 extern char** environ;
 
 namespace zividadaz {
-namespace {
+namespace screen_movie_crash_safety_test {
 
 using namespace std::chrono_literals;
 
@@ -66,5 +66,5 @@ TEST(ScreenMovieCrashSafetyTest, AWriterKilledAfterFourSecondsLeavesThreeDecodab
   EXPECT_NE(testing::firstStream(probe, "audio"), nullptr);
 }
 
-}  // namespace
+}  // namespace screen_movie_crash_safety_test
 }  // namespace zividadaz

@@ -14,7 +14,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace stream_asset_writer_sink_test {
 
 using testing::audioBlock;
 using testing::firstStream;
@@ -247,5 +247,5 @@ TEST(StreamAssetWriterSinkTest, SamplesFinishAndCancelMayMeetFromSeveralThreads)
   }
 }
 
-}  // namespace
+}  // namespace stream_asset_writer_sink_test
 }  // namespace zividadaz

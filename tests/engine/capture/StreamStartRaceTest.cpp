@@ -13,7 +13,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace stream_start_race_test {
 
 using namespace std::chrono_literals;
 
@@ -146,5 +146,5 @@ TEST(StreamStartRaceTest, TheBridgeFeedsPicturesGeometryAndSoundToTheirTargets) 
   EXPECT_EQ(silent->droppedAudioBlocks(), 0u);
 }
 
-}  // namespace
+}  // namespace stream_start_race_test
 }  // namespace zividadaz

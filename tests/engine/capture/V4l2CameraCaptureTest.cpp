@@ -21,7 +21,7 @@ extern "C" {
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace v4l2_camera_capture_test {
 
 using testing::TemporaryFolder;
 using Case = CameraCaptureErrorCase;
@@ -249,5 +249,5 @@ TEST(V4l2CameraPermissionProviderTest, RefusedOnlyWhenEveryNodeRefusesThisUser) 
   EXPECT_FALSE(cameraAccessAllowed({EACCES, EPERM}));
 }
 
-}  // namespace
+}  // namespace v4l2_camera_capture_test
 }  // namespace zividadaz

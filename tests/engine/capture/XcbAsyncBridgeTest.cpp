@@ -11,7 +11,7 @@
 #include "tests/support/ScopedLocale.h"
 
 namespace zividadaz {
-namespace {
+namespace xcb_async_bridge_test {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -157,5 +157,5 @@ TEST(XcbAsyncBridgeTest, AnEndlessTimeOutWaitsWithoutDeadline) {
   }
 }
 
-}  // namespace
+}  // namespace xcb_async_bridge_test
 }  // namespace zividadaz

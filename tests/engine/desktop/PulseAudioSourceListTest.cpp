@@ -16,7 +16,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz::desktop {
-namespace {
+namespace pulse_audio_source_list_test {
 
 using namespace std::chrono_literals;
 
@@ -79,5 +79,5 @@ TEST(PulseAudioSourceListTest, SilentServerCannotHoldTheCallerPastTheDeadline) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
 }
 
-}  // namespace
+}  // namespace pulse_audio_source_list_test
 }  // namespace zividadaz::desktop

@@ -9,7 +9,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz::desktop {
-namespace {
+namespace v4l2_device_list_test {
 
 TEST(V4l2DeviceListTest, FolderWithoutCaptureNodesListsNothing) {
   const testing::TemporaryFolder folder;
@@ -31,5 +31,5 @@ TEST(V4l2DeviceListTest, UnreadableFolderListsNothing) {
   EXPECT_TRUE(listV4l2CaptureDevices(folder / "file").empty());
 }
 
-}  // namespace
+}  // namespace v4l2_device_list_test
 }  // namespace zividadaz::desktop

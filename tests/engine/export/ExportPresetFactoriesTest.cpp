@@ -3,7 +3,7 @@
 #include "engine/export/ExportPreset.h"
 
 namespace zividadaz {
-namespace {
+namespace export_preset_factories_test {
 
 using Mode = ExportSpeedQualityMode;
 using Strategy = ExportBitrateStrategy;
@@ -92,5 +92,5 @@ TEST(ExportPresetFactoriesTest, EveryFactoryPresetSurvivesJson) {
   }
 }
 
-}  // namespace
+}  // namespace export_preset_factories_test
 }  // namespace zividadaz

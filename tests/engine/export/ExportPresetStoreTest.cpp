@@ -16,7 +16,7 @@
 #include "tests/support/TextLines.h"
 
 namespace zividadaz {
-namespace {
+namespace export_preset_store_test {
 
 namespace fs = std::filesystem;
 using std::chrono::system_clock;
@@ -257,5 +257,5 @@ TEST_F(ExportPresetStoreTest, ListingOrder) {
   }
 }
 
-}  // namespace
+}  // namespace export_preset_store_test
 }  // namespace zividadaz

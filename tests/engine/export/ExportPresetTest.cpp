@@ -11,7 +11,7 @@
 #include "tests/support/ScopedLocale.h"
 
 namespace zividadaz {
-namespace {
+namespace export_preset_test {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -298,5 +298,5 @@ TEST(ExportPresetTest, CapabilityGateNeedsEightCoresAndSixteenGigabytes) {
   EXPECT_FALSE(ExportCapabilityGate::evaluate(7, 64).supports4K);
 }
 
-}  // namespace
+}  // namespace export_preset_test
 }  // namespace zividadaz

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace zividadaz {
-namespace {
+namespace export_preset_validator_test {
 
 using Strings = std::vector<std::string>;
 
@@ -243,5 +243,5 @@ TEST(ExportPresetValidatorTest, WarningsComeInRuleOrder) {
                                        "Bitrate target was invalid; switching to auto bitrate."}));
 }
 
-}  // namespace
+}  // namespace export_preset_validator_test
 }  // namespace zividadaz

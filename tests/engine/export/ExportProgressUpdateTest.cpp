@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace zividadaz {
-namespace {
+namespace export_progress_update_test {
 
 TEST(ExportProgressUpdateTest, MakeClampsTheFraction) {
   struct Case {
@@ -33,5 +33,5 @@ TEST(ExportProgressUpdateTest, StageIsWrittenAsItsName) {
   EXPECT_EQ(fromRaw<ExportProgressStage>("completed"), ExportProgressStage::completed);
 }
 
-}  // namespace
+}  // namespace export_progress_update_test
 }  // namespace zividadaz

@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace zividadaz {
-namespace {
+namespace export_result_test {
 
 TEST(ExportResultTest, MakeKeepsDurationsAtZeroOrMore) {
   const double infinity = std::numeric_limits<double>::infinity();
@@ -24,5 +24,5 @@ TEST(ExportResultTest, MakeKeepsDurationsAtZeroOrMore) {
   }
 }
 
-}  // namespace
+}  // namespace export_result_test
 }  // namespace zividadaz

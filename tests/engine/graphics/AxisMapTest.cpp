@@ -4,7 +4,7 @@
 #include "engine/graphics/AxisMap.h"
 
 namespace zividadaz::graphics {
-namespace {
+namespace axis_map_test {
 
 TEST(AxisMapTest, ComposesInnerFirst) {
   const AxisMap doubleIt{2, 0};
@@ -30,5 +30,5 @@ TEST(AxisMapTest, FlipsBetweenYUpAndRowOrder) {
   EXPECT_DOUBLE_EQ(map.inverse().apply(map.apply(3)), 3);
 }
 
-}  // namespace
+}  // namespace axis_map_test
 }  // namespace zividadaz::graphics

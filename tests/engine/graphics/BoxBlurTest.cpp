@@ -5,7 +5,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz::graphics {
-namespace {
+namespace box_blur_test {
 
 using testing::pixelAt;
 
@@ -33,5 +33,5 @@ TEST(BoxBlurTest, SpreadsALineOnlyAlongBlurredAxes) {
   EXPECT_LT(pixelAt(testing::viewOf(frame), 15, 15) >> 24, 0xFFu);
 }
 
-}  // namespace
+}  // namespace box_blur_test
 }  // namespace zividadaz::graphics

@@ -8,7 +8,7 @@
 #include "tests/support/PathRaster.h"
 
 namespace zividadaz::graphics {
-namespace {
+namespace cairo_path_test {
 
 struct CopiedElement {
   cairo_path_data_type_t type;
@@ -62,5 +62,5 @@ TEST(CairoPathTest, DrawsInUserSpaceWithTheNonZeroRule) {
   EXPECT_EQ(raster.coverageAt(0.5, 0.5), 0);  // outside the ellipse, inside its box
 }
 
-}  // namespace
+}  // namespace cairo_path_test
 }  // namespace zividadaz::graphics

@@ -5,7 +5,7 @@
 #include "engine/graphics/CoverageMask.h"
 
 namespace zividadaz::graphics {
-namespace {
+namespace coverage_mask_test {
 
 TEST(CoverageMaskTest, SquareRectangleCoversWholePixels) {
   CoverageMask mask;
@@ -49,5 +49,5 @@ TEST(CoverageMaskTest, ClipsToTheCanvasAndIgnoresEmptyShapes) {
   EXPECT_TRUE(mask.bounds().empty());
 }
 
-}  // namespace
+}  // namespace coverage_mask_test
 }  // namespace zividadaz::graphics

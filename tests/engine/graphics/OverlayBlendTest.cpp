@@ -5,7 +5,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz::graphics {
-namespace {
+namespace overlay_blend_test {
 
 using zividadaz::testing::pixelAt;
 
@@ -37,5 +37,5 @@ TEST(OverlayBlendTest, SubviewIsClippedToTheView) {
   EXPECT_TRUE(subview(view, {4, 0, 2, 2}).empty());
 }
 
-}  // namespace
+}  // namespace overlay_blend_test
 }  // namespace zividadaz::graphics

@@ -9,7 +9,7 @@
 #include "engine/graphics/PixelBlend.h"
 
 namespace zividadaz::graphics {
-namespace {
+namespace pixel_blend_test {
 
 std::vector<std::uint8_t> noise(std::size_t bytes, std::uint32_t seed, bool premultiplied) {
   std::vector<std::uint8_t> out(bytes);
@@ -97,5 +97,5 @@ TEST(PixelBlendTest, OpacityScalesAllFourChannels) {
   EXPECT_EQ(pixels, std::vector<std::uint8_t>(8, 0));
 }
 
-}  // namespace
+}  // namespace pixel_blend_test
 }  // namespace zividadaz::graphics

@@ -7,7 +7,7 @@
 #include "engine/graphics/RgbaColor.h"
 
 namespace zividadaz::graphics {
-namespace {
+namespace rgba_color_test {
 
 TEST(RgbaColorTest, ParsesSixOrEightDigitsAfterTrimming) {
   const RgbaColor slate{15 / 255.0, 23 / 255.0, 42 / 255.0, 1};
@@ -43,5 +43,5 @@ TEST(RgbaColorTest, PremultipliesIntoBgraBytes) {
   EXPECT_EQ((RgbaColor{2, -1, 0, 1}.premultipliedBgra()), 0xFFFF0000u);
 }
 
-}  // namespace
+}  // namespace rgba_color_test
 }  // namespace zividadaz::graphics

@@ -8,7 +8,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz::graphics {
-namespace {
+namespace separable_resampler_test {
 
 using testing::largestChannelDifference;
 using testing::pixelAt;
@@ -126,5 +126,5 @@ TEST(SeparableResamplerTest, EmptyOrOutOfRangeRegionsDoNothing) {
   EXPECT_EQ(pixelAt(testing::viewOf(target), 3, 3), 0xFFFFFFFFu);
 }
 
-}  // namespace
+}  // namespace separable_resampler_test
 }  // namespace zividadaz::graphics

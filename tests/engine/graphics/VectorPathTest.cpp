@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace zividadaz::graphics {
-namespace {
+namespace vector_path_test {
 
 using K = PathElementKind;
 
@@ -134,5 +134,5 @@ TEST(VectorPathTest, AppendKeepsBothElementListsAndTheLastPen) {
   EXPECT_EQ(joined.bounds(), (PathBounds{0, 0, 6, 6}));
 }
 
-}  // namespace
+}  // namespace vector_path_test
 }  // namespace zividadaz::graphics

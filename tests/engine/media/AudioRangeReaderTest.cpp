@@ -12,7 +12,7 @@
 #include "tests/support/ToneAnalysis.h"
 
 namespace zividadaz::media {
-namespace {
+namespace audio_range_reader_test {
 
 using testing::TemporaryFolder;
 using testing::writeTestClip;
@@ -128,5 +128,5 @@ TEST(AudioRangeReaderTest, RefusesWhatIsNotAnAudioStream) {
   EXPECT_THROW(AudioRangeReader(folder / "none.m4a", 0, {48000, 2}), FfmpegError);
 }
 
-}  // namespace
+}  // namespace audio_range_reader_test
 }  // namespace zividadaz::media

@@ -9,7 +9,7 @@
 #include "tests/support/ToneAnalysis.h"
 
 namespace zividadaz::media {
-namespace {
+namespace audio_tempo_filter_test {
 
 TEST(AudioTempoFilterTest, SlowTemposChainStagesOfOneHalf) {
   EXPECT_EQ(AudioTempoFilter::chainFor(2), "atempo=2");
@@ -62,5 +62,5 @@ TEST(AudioTempoFilterTest, ChangesTheLengthAndKeepsThePitch) {
   }
 }
 
-}  // namespace
+}  // namespace audio_tempo_filter_test
 }  // namespace zividadaz::media

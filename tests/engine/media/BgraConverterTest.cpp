@@ -12,7 +12,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz::media {
-namespace {
+namespace bgra_converter_test {
 
 using testing::TemporaryFolder;
 using testing::writeTestClip;
@@ -165,5 +165,5 @@ TEST(BgraConverterTest, TurnedTracksMatchTheFfmpegProgram) {
   }
 }
 
-}  // namespace
+}  // namespace bgra_converter_test
 }  // namespace zividadaz::media

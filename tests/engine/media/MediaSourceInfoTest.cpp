@@ -8,7 +8,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz::media {
-namespace {
+namespace media_source_info_test {
 
 using testing::TemporaryFolder;
 using testing::TestClipOptions;
@@ -85,5 +85,5 @@ TEST(MediaSourceInfoTest, WhatIsNotAMovieThrows) {
   EXPECT_THROW(probeMediaSource(folder / "missing.mp4"), FfmpegError);
 }
 
-}  // namespace
+}  // namespace media_source_info_test
 }  // namespace zividadaz::media

@@ -7,7 +7,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz::media {
-namespace {
+namespace sequential_video_decoder_test {
 
 using testing::TemporaryFolder;
 using testing::TestClipOptions;
@@ -93,5 +93,5 @@ TEST(SequentialVideoDecoderErrorTest, AStreamThatIsNoVideoIsRefused) {
   EXPECT_THROW(SequentialVideoDecoder(info.file, 7, 1), FfmpegError);
 }
 
-}  // namespace
+}  // namespace sequential_video_decoder_test
 }  // namespace zividadaz::media

@@ -9,7 +9,7 @@
 #include "engine/media/MediaTime.h"
 
 namespace zividadaz::media {
-namespace {
+namespace video_frame_test {
 
 bool alignedTo64(const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer) % 64 == 0; }
 
@@ -77,5 +77,5 @@ TEST(MediaTimeTest, SecondsBecomeTicksOnceAndRescaleToTheNearestTick) {
   EXPECT_EQ(av_cmp_q(frameTimeBase({30000, 1001}), AVRational{1001, 30000}), 0);
 }
 
-}  // namespace
+}  // namespace video_frame_test
 }  // namespace zividadaz::media

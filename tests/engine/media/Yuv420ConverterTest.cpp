@@ -15,7 +15,7 @@ extern "C" {
 #include "engine/media/FfmpegHandles.h"
 
 namespace zividadaz::media {
-namespace {
+namespace yuv420_converter_test {
 
 // A BGRA picture with rows padded past their pixels, as grabbed frames are.
 struct Picture {
@@ -168,5 +168,5 @@ TEST(Yuv420ConverterTest, PictureSidesBecomeEvenAndAtLeastTwo) {
   for (const auto& side : sides) EXPECT_EQ(evenPictureSide(side[0]), side[1]) << side[0];
 }
 
-}  // namespace
+}  // namespace yuv420_converter_test
 }  // namespace zividadaz::media

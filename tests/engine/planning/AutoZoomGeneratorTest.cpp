@@ -10,7 +10,7 @@
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {
-namespace {
+namespace auto_zoom_generator_test {
 
 using testing::mouseClick;
 using testing::mouseMove;
@@ -148,5 +148,5 @@ TEST(AutoZoomConfigTest, EqualConfigurationsHashAlike) {
             hash(kConfig));
 }
 
-}  // namespace
+}  // namespace auto_zoom_generator_test
 }  // namespace zividadaz

@@ -11,7 +11,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace camera_animator_test {
 
 using testing::decodeFailure;
 using testing::decodeJson;
@@ -219,5 +219,5 @@ TEST(CameraTransformTest, JsonRoundTripsAndReadsWithoutClamping) {
   EXPECT_EQ(decodeFailure<CameraTransform>(R"({"center": {"x": 0}, "scale": 1})")->path(), "center.y");
 }
 
-}  // namespace
+}  // namespace camera_animator_test
 }  // namespace zividadaz

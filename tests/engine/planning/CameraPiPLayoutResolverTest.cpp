@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace zividadaz {
-namespace {
+namespace camera_pi_p_layout_resolver_test {
 
 const Rect2D kCanvas{0, 0, 1920, 1080};
 const CameraPiPLayoutResolver kResolver;
@@ -124,5 +124,5 @@ TEST(CameraPiPLayoutResolverTest, TargetSizeIsHeldAtItsBounds) {
   expectRect(kResolver.rect(kCanvas, aware, kZoomedOnCentre), {1920 - 216 - 192, 1080 - 216 - 192, 192, 192});
 }
 
-}  // namespace
+}  // namespace camera_pi_p_layout_resolver_test
 }  // namespace zividadaz

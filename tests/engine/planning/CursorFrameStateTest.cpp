@@ -8,7 +8,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace cursor_frame_state_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -154,5 +154,5 @@ TEST(CursorFrameStateTest, EqualStatesHashAlike) {
   EXPECT_NE(hash(a), hash(b));
 }
 
-}  // namespace
+}  // namespace cursor_frame_state_test
 }  // namespace zividadaz

@@ -11,7 +11,7 @@
 #include "tests/support/PathRaster.h"
 
 namespace zividadaz {
-namespace {
+namespace cursor_glyph_test {
 
 using graphics::PathElementKind;
 using graphics::PathPoint;
@@ -147,5 +147,5 @@ TEST(CursorGlyphTest, RawStringsAreTheCaseNamesMatchedExactly) {
   }
 }
 
-}  // namespace
+}  // namespace cursor_glyph_test
 }  // namespace zividadaz

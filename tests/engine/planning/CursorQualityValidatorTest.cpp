@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace zividadaz {
-namespace {
+namespace cursor_quality_validator_test {
 
 using K = CursorGlyphKind;
 
@@ -110,5 +110,5 @@ TEST(CursorQualityValidatorTest, VerdictFailsWithoutSamples) {
   EXPECT_FALSE(validator.validateDefaultArrowSharpness(1, kInf));
 }
 
-}  // namespace
+}  // namespace cursor_quality_validator_test
 }  // namespace zividadaz

@@ -12,7 +12,7 @@
 #include "engine/planning/CursorRenderer.h"
 
 namespace zividadaz {
-namespace {
+namespace cursor_renderer_test {
 
 using Glyph = CursorGlyphKind;
 
@@ -480,5 +480,5 @@ TEST(CursorRendererTest, LastActivityTimeIsTheLaterOfBothLists) {
   EXPECT_EQ(CursorPlaybackSupport::lastActivityTime(EventTimeline{}), std::nullopt);
 }
 
-}  // namespace
+}  // namespace cursor_renderer_test
 }  // namespace zividadaz

@@ -13,7 +13,7 @@
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {
-namespace {
+namespace effect_graph_renderer_test {
 
 using testing::cursorAppearance;
 using testing::cursorState;
@@ -421,5 +421,5 @@ TEST(EffectGraphRendererTest, EndBehaviourNeedsPointerActivity) {
   }
 }
 
-}  // namespace
+}  // namespace effect_graph_renderer_test
 }  // namespace zividadaz

@@ -7,7 +7,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace framing_renderer_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -75,5 +75,5 @@ TEST(FramingRendererTest, JsonWritesTheFourKeysAndRequiresThemOnRead) {
   });
 }
 
-}  // namespace
+}  // namespace framing_renderer_test
 }  // namespace zividadaz

@@ -10,7 +10,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace motion_blur_engine_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -154,5 +154,5 @@ TEST(MotionBlurQualityModeTest, RawStringsAndSampleCounts) {
   EXPECT_EQ(sampleCount(MotionBlurQualityMode::export_), 16);
 }
 
-}  // namespace
+}  // namespace motion_blur_engine_test
 }  // namespace zividadaz

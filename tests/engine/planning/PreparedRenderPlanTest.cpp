@@ -12,7 +12,7 @@
 #include "tests/support/LongRecording.h"
 
 namespace zividadaz {
-namespace {
+namespace prepared_render_plan_test {
 
 const EffectGraphRenderer kRenderer(CameraAnimator::make({.transitionFraction = 0.22,
                                                           .minimumTransitionDuration = 0.12}),
@@ -122,5 +122,5 @@ TEST(PreparedRenderPlanTest, EquallyNearFramesGiveTheEarlierAndNoNumberGivesTheF
   EXPECT_EQ(plan.nearestIndex(50), 7u);
 }
 
-}  // namespace
+}  // namespace prepared_render_plan_test
 }  // namespace zividadaz

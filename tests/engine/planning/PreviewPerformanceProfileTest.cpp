@@ -6,7 +6,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace preview_performance_profile_test {
 
 using testing::decodeJson;
 using testing::roundTrip;
@@ -34,5 +34,5 @@ TEST(PreviewPerformanceProfileTest, EqualityAndHashTellTheFieldsApart) {
   EXPECT_NE(hash({true, false}), hash({false, true}));
 }
 
-}  // namespace
+}  // namespace preview_performance_profile_test
 }  // namespace zividadaz

@@ -10,7 +10,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace render_frame_test {
 
 using testing::readFailure;
 using testing::roundTrip;
@@ -118,5 +118,5 @@ TEST(RenderFrameTest, EqualityAndHashFollowEveryField) {
   }
 }
 
-}  // namespace
+}  // namespace render_frame_test
 }  // namespace zividadaz

@@ -10,7 +10,7 @@
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {
-namespace {
+namespace render_plan_test {
 
 CursorFrameState cursor(double x, std::optional<CursorAppearance> appearance, std::vector<Vec2> trailPoints,
                         std::vector<double> trailOpacities) {
@@ -111,5 +111,5 @@ TEST(RenderPlanTest, RebuildingReplacesEveryFrameAndTheSharedStates) {
   EXPECT_TRUE(plan.empty());
 }
 
-}  // namespace
+}  // namespace render_plan_test
 }  // namespace zividadaz

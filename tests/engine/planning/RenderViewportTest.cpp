@@ -9,7 +9,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace render_viewport_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -54,5 +54,5 @@ TEST(RenderViewportTest, EqualityAndHashFollowSizeAndFrameRate) {
   }
 }
 
-}  // namespace
+}  // namespace render_viewport_test
 }  // namespace zividadaz

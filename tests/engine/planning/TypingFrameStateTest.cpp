@@ -8,7 +8,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace typing_frame_state_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -81,5 +81,5 @@ TEST(TypingFrameStateTest, EqualStatesHashAlike) {
             hash(TypingFrameState::make({.visible = true, .opacity = 1, .chips = chips(0.5), .isShortcut = true})));
 }
 
-}  // namespace
+}  // namespace typing_frame_state_test
 }  // namespace zividadaz

@@ -10,7 +10,7 @@
 #include "engine/support/Graphemes.h"
 
 namespace zividadaz {
-namespace {
+namespace typing_renderer_test {
 
 using Role = TypingChipRole;
 using Mod = KeyModifier;
@@ -332,5 +332,5 @@ TEST(TypingRendererTest, IndexForOtherKeysOrAnotherGapIsIgnored) {
   EXPECT_EQ(TypingRenderer().frameState(1.3, timeline, style, otherKeys), expected);
 }
 
-}  // namespace
+}  // namespace typing_renderer_test
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {
-namespace {
+namespace cursor_state_event_test {
 
 using testing::cursorAppearance;
 using testing::imageBytes;
@@ -83,5 +83,5 @@ TEST(CursorStateEventTest, ImageTextThatIsNotBase64FailsAtItsKey) {
   }
 }
 
-}  // namespace
+}  // namespace cursor_state_event_test
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace edits_document_test {
 
 using testing::expectReadFailures;
 
@@ -76,5 +76,5 @@ TEST(EditsDocumentTest, ANonFiniteNumberCannotBeWritten) {
   EXPECT_THROW(ProjectPackage::encodeDocument(document), JsonEncodeError);
 }
 
-}  // namespace
+}  // namespace edits_document_test
 }  // namespace zividadaz

@@ -17,7 +17,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace event_journal_test {
 
 using testing::sampleTimeline;
 
@@ -167,5 +167,5 @@ TEST(EventJournalTest, MissingFoldersAndFilesFailAsFileErrors) {
   EXPECT_THROW(readEventJournal(folder / "missing.journal"), FileError);
 }
 
-}  // namespace
+}  // namespace event_journal_test
 }  // namespace zividadaz

@@ -10,7 +10,7 @@
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {
-namespace {
+namespace event_timeline_test {
 
 using testing::cursorAppearance;
 using testing::cursorState;
@@ -170,5 +170,5 @@ TEST(EventTimelineTest, OneBrokenEventFailsTheWholeDocument) {
                                 [](const char* text) { EventTimeline::fromJson(JsonNode(parseJsonText(text))); });
 }
 
-}  // namespace
+}  // namespace event_timeline_test
 }  // namespace zividadaz

@@ -12,7 +12,7 @@
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {
-namespace {
+namespace events_document_test {
 
 using testing::cursorAppearance;
 using testing::cursorState;
@@ -235,5 +235,5 @@ TEST(EventsDocumentTest, EqualImagesShareOneBufferAfterReading) {
   EXPECT_FALSE(states[0].appearance.pngData.sharesBufferWith(states[2].appearance.pngData));
 }
 
-}  // namespace
+}  // namespace events_document_test
 }  // namespace zividadaz

@@ -9,7 +9,7 @@
 #include "fuzz/ProjectDocumentsFuzzing.h"
 
 namespace zividadaz {
-namespace {
+namespace fuzz_corpus_replay_test {
 
 namespace fs = std::filesystem;
 using fuzzing::FuzzedDocument;
@@ -33,5 +33,5 @@ TEST(FuzzCorpusReplayTest, EveryCorpusDocumentReadsOrFailsWithTheReadersError) {
   }
 }
 
-}  // namespace
+}  // namespace fuzz_corpus_replay_test
 }  // namespace zividadaz

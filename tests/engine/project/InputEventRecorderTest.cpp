@@ -18,7 +18,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace input_event_recorder_test {
 
 using testing::cursorAppearance;
 
@@ -239,5 +239,5 @@ TEST(InputEventRecorderTest, AFailingJournalIsReportedOnceAndTheRecordingGoesOn)
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 
-}  // namespace
+}  // namespace input_event_recorder_test
 }  // namespace zividadaz

@@ -10,7 +10,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace key_event_test {
 
 using enum KeyModifier;
 
@@ -127,5 +127,5 @@ TEST(KeyEventTest, DecodingFailsOnMissingKeysAndUnknownStrings) {
   testing::expectReadFailures(cases, [](const char* text) { KeyEvent::fromJson(JsonNode(parseJsonText(text))); });
 }
 
-}  // namespace
+}  // namespace key_event_test
 }  // namespace zividadaz

@@ -10,7 +10,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace project_manifest_test {
 
 using namespace std::chrono_literals;
 
@@ -140,5 +140,5 @@ TEST(ProjectManifestTest, NonFiniteCameraNumbersCannotBeWritten) {
   }
 }
 
-}  // namespace
+}  // namespace project_manifest_test
 }  // namespace zividadaz

@@ -14,7 +14,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace project_package_migration_test {
 
 namespace fs = std::filesystem;
 
@@ -269,5 +269,5 @@ TEST(ProjectPackageMigrationTest, MissingFilesAreLeftOutAndANameIsBackedUpOnce) 
   EXPECT_EQ(failureOf([&] { ProjectPackage::load(folder.path()); }), "Required project file is missing: events.json");
 }
 
-}  // namespace
+}  // namespace project_package_migration_test
 }  // namespace zividadaz

@@ -17,7 +17,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace project_package_test {
 
 namespace fs = std::filesystem;
 
@@ -526,5 +526,5 @@ TEST(ProjectPackageTest, CreatesTheFolderOnlyWhenNothingIsThere) {
   EXPECT_TRUE(fs::is_regular_file(folder / "file"));
 }
 
-}  // namespace
+}  // namespace project_package_test
 }  // namespace zividadaz

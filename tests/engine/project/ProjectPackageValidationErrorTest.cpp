@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace zividadaz {
-namespace {
+namespace project_package_validation_error_test {
 
 using E = ProjectPackageValidationError;
 
@@ -49,5 +49,5 @@ TEST(ProjectPackageValidationErrorTest, EqualWhenCaseAndPayloadAreEqual) {
   EXPECT_EQ(E::invalidFileName("screen", " x ").detail(), " x ");
 }
 
-}  // namespace
+}  // namespace project_package_validation_error_test
 }  // namespace zividadaz

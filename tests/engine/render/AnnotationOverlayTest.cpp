@@ -11,7 +11,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz {
-namespace {
+namespace annotation_overlay_test {
 
 using testing::pixelAt;
 
@@ -251,5 +251,5 @@ TEST(AnnotationOverlayTest, ManyThreadsDrawWithOneOverlay) {
   for (const int s : same) EXPECT_TRUE(s);
 }
 
-}  // namespace
+}  // namespace annotation_overlay_test
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include "engine/render/AudioTrackLevel.h"
 
 namespace zividadaz {
-namespace {
+namespace audio_track_level_test {
 
 AudioMixState stylesOf(std::initializer_list<std::pair<AudioTrackRole, AudioTrackStyle>> entries) {
   AudioMixState state;
@@ -108,5 +108,5 @@ TEST(AudioTrackLevelTest, FadesRampLinearlyInsideTheExport) {
   }
 }
 
-}  // namespace
+}  // namespace audio_track_level_test
 }  // namespace zividadaz

@@ -11,7 +11,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz {
-namespace {
+namespace background_asset_renderer_test {
 
 using testing::pixelAt;
 
@@ -106,5 +106,5 @@ TEST(BackgroundAssetRendererTest, WallpapersGlowWhereTheirAccentsSit) {
   EXPECT_LT(channel(corner, 1), 60);
 }
 
-}  // namespace
+}  // namespace background_asset_renderer_test
 }  // namespace zividadaz

@@ -10,7 +10,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz {
-namespace {
+namespace camera_pi_p_overlay_test {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
@@ -237,5 +237,5 @@ TEST(CameraPiPOverlayTest, DrawsTheCameraFrameOfTheClampedTime) {
   EXPECT_EQ(untouched.at(tile.midX(), tile.midY())[3], 0);
 }
 
-}  // namespace
+}  // namespace camera_pi_p_overlay_test
 }  // namespace zividadaz

@@ -10,7 +10,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz {
-namespace {
+namespace cursor_overlay_test {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
@@ -233,5 +233,5 @@ TEST(CursorOverlayTest, OverlaysScaleWithTheOutputSize) {
   EXPECT_EQ(canvas.alpha(960 + 36, 540), 0);
 }
 
-}  // namespace
+}  // namespace cursor_overlay_test
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz {
-namespace {
+namespace cursor_sprites_test {
 
 CursorSprite solidSprite(int side) {
   auto image = std::make_shared<graphics::BgraImage>(side, side);
@@ -161,5 +161,5 @@ TEST(CursorSpritesTest, SharedLookUpsSeparateRasterAndVectorSprites) {
   EXPECT_TRUE(CursorSpriteCache::shared().contains("raster:arrow", 1.37));
 }
 
-}  // namespace
+}  // namespace cursor_sprites_test
 }  // namespace zividadaz

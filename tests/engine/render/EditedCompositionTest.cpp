@@ -12,7 +12,7 @@
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
-namespace {
+namespace edited_composition_test {
 
 using testing::TemporaryFolder;
 using testing::uuidNumbered;
@@ -160,5 +160,5 @@ TEST(MediaCompositionFramesTest, TrimmedAndRetimedCompositionsShowTheRightFrames
   }
 }
 
-}  // namespace
+}  // namespace edited_composition_test
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz {
-namespace {
+namespace export_audio_mix_test {
 
 namespace fs = std::filesystem;
 using testing::TemporaryFolder;
@@ -100,5 +100,5 @@ TEST(ExportAudioMixTest, NoAudioTrackAtAllMeansNoMix) {
   EXPECT_NEAR(withMicrophone->tracks[0].level.volume, 0.501187f, 1e-5);
 }
 
-}  // namespace
+}  // namespace export_audio_mix_test
 }  // namespace zividadaz

@@ -13,7 +13,7 @@
 #include "tests/support/ToneAnalysis.h"
 
 namespace zividadaz {
-namespace {
+namespace export_audio_mixer_test {
 
 namespace fs = std::filesystem;
 using testing::rootMeanSquare;
@@ -214,5 +214,5 @@ TEST(ExportAudioMixerTest, MutedTracksAreNotReadAndNoTracksMeanSilence) {
   EXPECT_EQ(ExportAudioMixer(ExportAudioMix{}, {kRate, 2}).nextBlock(), nullptr);
 }
 
-}  // namespace
+}  // namespace export_audio_mixer_test
 }  // namespace zividadaz

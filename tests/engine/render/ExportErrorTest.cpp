@@ -5,7 +5,7 @@
 #include "engine/render/ExportError.h"
 
 namespace zividadaz {
-namespace {
+namespace export_error_test {
 
 TEST(ExportErrorTest, MessagesAndEquality) {
   struct Case {
@@ -36,5 +36,5 @@ TEST(ExportErrorTest, MessagesAndEquality) {
   EXPECT_EQ(std::hash<ExportError>{}(cancelled), std::hash<ExportError>{}(ExportError(ExportErrorCase::cancelled)));
 }
 
-}  // namespace
+}  // namespace export_error_test
 }  // namespace zividadaz

@@ -12,7 +12,7 @@
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
-namespace {
+namespace extra_audio_placement_test {
 
 namespace fs = std::filesystem;
 using testing::TemporaryFolder;
@@ -116,5 +116,5 @@ TEST_F(ExtraAudioPlacementTest, AFileThatIsNoMediaFailsThePlacement) {
   EXPECT_THROW(place({regionOf(1, 0, 2, "notes.m4a")}, mapperOf(10)), media::FfmpegError);
 }
 
-}  // namespace
+}  // namespace extra_audio_placement_test
 }  // namespace zividadaz

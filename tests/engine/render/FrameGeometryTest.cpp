@@ -8,7 +8,7 @@
 #include "engine/render/FrameGeometry.h"
 
 namespace zividadaz {
-namespace {
+namespace frame_geometry_test {
 
 constexpr Rect2D kFullHd{0, 0, 1920, 1080};
 
@@ -85,5 +85,5 @@ TEST(FrameGeometryTest, SampledFramesOfAnotherShapeCannotStandForTheTarget) {
   EXPECT_TRUE(requiresCenterFrameReuse(kFullHd, {0, 0, 1920, 0}));
 }
 
-}  // namespace
+}  // namespace frame_geometry_test
 }  // namespace zividadaz

@@ -11,7 +11,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz {
-namespace {
+namespace framed_picture_renderer_test {
 
 using graphics::ConstBgraView;
 using testing::pixelAt;
@@ -201,5 +201,5 @@ TEST(FramedPictureRendererTest, AFrameOfAnotherSizeIsLeftAlone) {
   EXPECT_EQ(pixelAt(pixelsOf(frame), 0, 0), 0u);
 }
 
-}  // namespace
+}  // namespace framed_picture_renderer_test
 }  // namespace zividadaz

@@ -5,7 +5,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz {
-namespace {
+namespace framing_plate_test {
 
 using testing::pixelAt;
 
@@ -64,5 +64,5 @@ TEST(FramingPlateTest, CompositeLaysThePictureOverThePlate) {
   EXPECT_EQ(pixelAt(testing::viewOf(clear), 400, 300), 0xFF7F7F7Fu);
 }
 
-}  // namespace
+}  // namespace framing_plate_test
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace package_file_test {
 
 namespace fs = std::filesystem;
 using testing::TemporaryFolder;
@@ -82,5 +82,5 @@ TEST_F(PackageFileTest, NothingOutsideThePackageOrOtherThanAFileIsOpened) {
   EXPECT_EQ(resolvePackageFile((package_ / "pipe.m4a").string(), package_).kind, PackageFile::Kind::refused);
 }
 
-}  // namespace
+}  // namespace package_file_test
 }  // namespace zividadaz

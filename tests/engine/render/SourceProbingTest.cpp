@@ -11,7 +11,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz {
-namespace {
+namespace source_probing_test {
 
 using namespace SourceProbing;
 using media::MediaSourceInfo;
@@ -200,5 +200,5 @@ TEST(SourceProbingTest, TimingWithoutVideoOrReadableMovieIsNotVariable) {
       << log;
 }
 
-}  // namespace
+}  // namespace source_probing_test
 }  // namespace zividadaz

@@ -16,7 +16,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz {
-namespace {
+namespace temporal_frame_sampler_media_test {
 
 using media::probeMediaSource;
 using testing::TemporaryFolder;
@@ -108,5 +108,5 @@ TEST(TemporalFrameSamplerMediaTest, UnusableMoviesGiveNoFrameAndOneLogLine) {
   }
 }
 
-}  // namespace
+}  // namespace temporal_frame_sampler_media_test
 }  // namespace zividadaz

@@ -14,7 +14,7 @@
 #include "tests/fakes/FakeCompositionFrameReader.h"
 
 namespace zividadaz {
-namespace {
+namespace temporal_frame_sampler_test {
 
 using testing::FakeFrameScript;
 using testing::fakeReaderFactory;
@@ -164,5 +164,5 @@ TEST(TemporalFrameSamplerFailureTest, OnlyTheFirstFailureIsLogged) {
   }
 }
 
-}  // namespace
+}  // namespace temporal_frame_sampler_test
 }  // namespace zividadaz

@@ -11,7 +11,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz {
-namespace {
+namespace temporal_motion_blur_test {
 
 using testing::pixelAt;
 
@@ -144,5 +144,5 @@ TEST(TemporalMotionBlurTest, SampledFramesOfTheSameShapeAreScaledAndAveraged) {
   EXPECT_EQ(pixelAt({fallback.data(), 320, 180, fallback.stride()}, 160, 90), 0xFF000000u);
 }
 
-}  // namespace
+}  // namespace temporal_motion_blur_test
 }  // namespace zividadaz

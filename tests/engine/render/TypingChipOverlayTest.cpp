@@ -9,7 +9,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz {
-namespace {
+namespace typing_chip_overlay_test {
 
 using testing::pixelAt;
 using Overlay = TypingChipOverlay;
@@ -170,5 +170,5 @@ TEST(TypingChipOverlayTest, ThreadsDrawWithTheirOwnScratch) {
   for (const int difference : worst) EXPECT_EQ(difference, 0);
 }
 
-}  // namespace
+}  // namespace typing_chip_overlay_test
 }  // namespace zividadaz

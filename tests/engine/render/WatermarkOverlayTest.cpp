@@ -13,7 +13,7 @@
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz {
-namespace {
+namespace watermark_overlay_test {
 
 using testing::pixelAt;
 
@@ -223,5 +223,5 @@ TEST(WatermarkOverlayTest, ManyThreadsDrawWithOneOverlayAndBuildTheirOwn) {
   for (const int difference : differences) EXPECT_EQ(difference, 0);
 }
 
-}  // namespace
+}  // namespace watermark_overlay_test
 }  // namespace zividadaz

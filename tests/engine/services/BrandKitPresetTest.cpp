@@ -12,7 +12,7 @@
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
-namespace {
+namespace brand_kit_preset_test {
 
 using std::chrono::seconds;
 using testing::decodeJson;
@@ -273,5 +273,5 @@ TEST(BrandKitPresetTest, EqualityAndHashCoverEveryField) {
   }
 }
 
-}  // namespace
+}  // namespace brand_kit_preset_test
 }  // namespace zividadaz

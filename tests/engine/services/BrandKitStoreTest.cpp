@@ -19,7 +19,7 @@
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
-namespace {
+namespace brand_kit_store_test {
 
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
@@ -473,5 +473,5 @@ TEST_F(BrandKitStoreTest, ConcurrentSavesAreAllKept) {
   EXPECT_EQ(storedPresets().size(), 20u);
 }
 
-}  // namespace
+}  // namespace brand_kit_store_test
 }  // namespace zividadaz

@@ -12,7 +12,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace diagnostics_center_test {
 
 using std::chrono::system_clock;
 
@@ -148,5 +148,5 @@ TEST(DiagnosticsCenterTest, EntriesCompareOverEveryFieldAndReadBackFromJson) {
   });
 }
 
-}  // namespace
+}  // namespace diagnostics_center_test
 }  // namespace zividadaz

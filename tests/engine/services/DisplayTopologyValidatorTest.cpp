@@ -10,7 +10,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace display_topology_validator_test {
 
 using Severity = ValidationIssueSeverity;
 
@@ -161,5 +161,5 @@ TEST(DisplayTopologyValidatorTest, ReportJsonHoldsOnlyTheStoredLists) {
   });
 }
 
-}  // namespace
+}  // namespace display_topology_validator_test
 }  // namespace zividadaz

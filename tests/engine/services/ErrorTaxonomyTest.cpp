@@ -19,7 +19,7 @@
 #include "engine/support/JsonReader.h"
 
 namespace zividadaz {
-namespace {
+namespace error_taxonomy_test {
 
 struct Row {
   std::string name;
@@ -151,5 +151,5 @@ TEST(ErrorTaxonomyTest, ClassifiesACaughtErrorByReference) {
   }
 }
 
-}  // namespace
+}  // namespace error_taxonomy_test
 }  // namespace zividadaz

@@ -9,7 +9,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace preflight_check_runner_test {
 
 using Status = PreflightCheckStatus;
 
@@ -293,5 +293,5 @@ TEST(PreflightCheckRunnerTest, JsonLeavesOutAbsentOptionalsAndReadsBack) {
   });
 }
 
-}  // namespace
+}  // namespace preflight_check_runner_test
 }  // namespace zividadaz

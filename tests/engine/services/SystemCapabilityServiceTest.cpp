@@ -13,7 +13,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace system_capability_service_test {
 
 using Machine = SystemCapabilityService::MachineResources;
 
@@ -193,5 +193,5 @@ TEST(SystemCapabilityServiceTest, UnreachableSoundServerMeansNoMicrophoneAndOneF
       << output;
 }
 
-}  // namespace
+}  // namespace system_capability_service_test
 }  // namespace zividadaz

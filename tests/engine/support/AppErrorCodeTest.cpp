@@ -11,7 +11,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace app_error_code_test {
 
 TEST(AppErrorCodeTest, EveryCodeBelongsToItsDomain) {
   std::map<AppErrorDomain, int> codesPerDomain;
@@ -83,5 +83,5 @@ TEST(AppErrorCodeTest, StructuredErrorsCompareAndHashOverEveryField) {
   }
 }
 
-}  // namespace
+}  // namespace app_error_code_test
 }  // namespace zividadaz

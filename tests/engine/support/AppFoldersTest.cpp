@@ -9,7 +9,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace app_folders_test {
 
 AppFolders::Environment environment(std::map<std::string, std::string> values) {
   return [values = std::move(values)](std::string_view name) -> std::optional<std::string> {
@@ -99,5 +99,5 @@ TEST(AppFoldersTest, CaptureFolderIsPrivate) {
   EXPECT_THROW(blocked.ensureCaptureFolder(), FileError);
 }
 
-}  // namespace
+}  // namespace app_folders_test
 }  // namespace zividadaz

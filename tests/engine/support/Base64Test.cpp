@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace zividadaz {
-namespace {
+namespace base64_test {
 
 std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -42,5 +42,5 @@ TEST(Base64Test, RefusesTextThatIsNotStrictBase64) {
   }
 }
 
-}  // namespace
+}  // namespace base64_test
 }  // namespace zividadaz

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace zividadaz {
-namespace {
+namespace bounded_queue_test {
 
 TEST(BoundedQueueTest, KeepsOrderAndCountsWhatTryPushCouldNotFit) {
   BoundedQueue<int> queue(2);
@@ -103,5 +103,5 @@ TEST(BoundedQueueTest, EveryItemArrivesExactlyOnceAcrossManyThreads) {
   EXPECT_EQ(queue.dropped(), 0u);
 }
 
-}  // namespace
+}  // namespace bounded_queue_test
 }  // namespace zividadaz

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace zividadaz {
-namespace {
+namespace easing_test {
 
 TEST(EasingTest, CurvesMatchTheirFormulas) {
   struct Case {
@@ -43,5 +43,5 @@ TEST(EasingTest, InOutCurvesMeetAtTheMiddle) {
   }
 }
 
-}  // namespace
+}  // namespace easing_test
 }  // namespace zividadaz

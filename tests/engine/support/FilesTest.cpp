@@ -9,7 +9,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace files_test {
 
 namespace fs = std::filesystem;
 
@@ -88,5 +88,5 @@ TEST(FilesTest, ReadingAMissingFile) {
   EXPECT_THROW(readFileIfExists(folder.path()), FileError);
 }
 
-}  // namespace
+}  // namespace files_test
 }  // namespace zividadaz

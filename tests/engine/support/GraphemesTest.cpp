@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace zividadaz {
-namespace {
+namespace graphemes_test {
 
 const std::string kFlag = "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA";        // regional indicators D, E
 const std::string kFamily = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9";  // man ZWJ woman
@@ -41,5 +41,5 @@ TEST(GraphemesTest, PrefixAndSuffixNeverSplitACharacter) {
   EXPECT_EQ(graphemePrefixEnd(kFlag + "ab", 1), kFlag.size());
 }
 
-}  // namespace
+}  // namespace graphemes_test
 }  // namespace zividadaz

@@ -13,7 +13,7 @@ struct EnumTable<Fruit> {
   static constexpr std::array cases{EnumCase<Fruit>{Fruit::apple, "apple"}, EnumCase<Fruit>{Fruit::pear, "pear"}};
 };
 
-namespace {
+namespace json_reader_test {
 
 struct Point {
   double x = 0;
@@ -129,5 +129,5 @@ TEST(JsonReaderTest, EnumTablesGiveRawValuesCasesAndIndices) {
   EXPECT_EQ(caseIndex(Fruit::pear), 1u);
 }
 
-}  // namespace
+}  // namespace json_reader_test
 }  // namespace zividadaz

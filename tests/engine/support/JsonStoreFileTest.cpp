@@ -13,7 +13,7 @@
 #include "tests/support/TextLines.h"
 
 namespace zividadaz {
-namespace {
+namespace json_store_file_test {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -87,5 +87,5 @@ TEST_F(JsonStoreFileTest, SomethingElseThanAFileFailsWithoutWaiting) {
   EXPECT_FALSE(fs::exists(corruptCopyPath()));
 }
 
-}  // namespace
+}  // namespace json_store_file_test
 }  // namespace zividadaz

@@ -17,7 +17,7 @@ struct EnumTable<Shade> {
   static constexpr std::array cases{EnumCase<Shade>{Shade::light, "light"}, EnumCase<Shade>{Shade::dark, "dark"}};
 };
 
-namespace {
+namespace json_writer_test {
 
 TEST(JsonWriterTest, WritesSortedPrettyText) {
   Json json;
@@ -59,5 +59,5 @@ TEST(JsonWriterTest, IdsAreWrittenAsUpperCaseText) {
   EXPECT_EQ(json, "A1B2C3D4-E5F6-4789-8ABC-DEF012345678");
 }
 
-}  // namespace
+}  // namespace json_writer_test
 }  // namespace zividadaz

@@ -6,7 +6,7 @@
 #include <limits>
 
 namespace zividadaz {
-namespace {
+namespace numeric_test {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -39,5 +39,5 @@ TEST(NumericTest, RoundingRules) {
   }
 }
 
-}  // namespace
+}  // namespace numeric_test
 }  // namespace zividadaz

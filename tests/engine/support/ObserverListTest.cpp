@@ -9,7 +9,7 @@
 #include "engine/support/ObserverList.h"
 
 namespace zividadaz {
-namespace {
+namespace observer_list_test {
 
 TEST(ObserverListTest, NotifiesLiveSubscriptionsInOrderUntilTheyEnd) {
   ObserverList<std::string, int> list;
@@ -93,5 +93,5 @@ TEST(ObserverListTest, ACallbackStaysAliveForTheCallAlreadyUnderWay) {
   EXPECT_TRUE(watched.expired());
 }
 
-}  // namespace
+}  // namespace observer_list_test
 }  // namespace zividadaz

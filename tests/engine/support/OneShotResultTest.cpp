@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace zividadaz {
-namespace {
+namespace one_shot_result_test {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -85,5 +85,5 @@ TEST(OneShotResultTest, ExactlyOneOfManySimultaneousOutcomesCounts) {
   }
 }
 
-}  // namespace
+}  // namespace one_shot_result_test
 }  // namespace zividadaz

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 namespace zividadaz {
-namespace {
+namespace recoverable_failure_test {
 
 TEST(RecoverableFailureTest, LineHasPrefixContextAndSortedMetadata) {
   const auto log = kitFailureLog("ExportPresetStore");
@@ -29,5 +29,5 @@ TEST(RecoverableFailureTest, LogWritesOneLineToStandardError) {
   EXPECT_EQ(written.find('\n'), written.size() - 1);
 }
 
-}  // namespace
+}  // namespace recoverable_failure_test
 }  // namespace zividadaz

@@ -11,7 +11,7 @@
 #include "tests/support/ScopedLocale.h"
 
 namespace zividadaz {
-namespace {
+namespace text_format_test {
 
 using namespace std::chrono;
 
@@ -73,5 +73,5 @@ TEST(TextFormatTest, FileTimestampUsesLocalTime) {
   ::tzset();
 }
 
-}  // namespace
+}  // namespace text_format_test
 }  // namespace zividadaz

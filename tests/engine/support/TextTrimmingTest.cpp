@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace zividadaz {
-namespace {
+namespace text_trimming_test {
 
 TEST(TextTrimmingTest, RemovesUnicodeWhiteSpaceAndLineBreaksAtBothEndsOnly) {
   struct Case {
@@ -29,5 +29,5 @@ TEST(TextTrimmingTest, RemovesUnicodeWhiteSpaceAndLineBreaksAtBothEndsOnly) {
   }
 }
 
-}  // namespace
+}  // namespace text_trimming_test
 }  // namespace zividadaz

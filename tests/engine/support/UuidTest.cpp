@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace zividadaz {
-namespace {
+namespace uuid_test {
 
 TEST(UuidTest, ReadsEitherCaseAndWritesUpperCase) {
   const auto lower = Uuid::parse("a1b2c3d4-e5f6-4789-8abc-def012345678");
@@ -105,5 +105,5 @@ TEST(UuidTest, OrderingMatchesTextOrder) {
   }
 }
 
-}  // namespace
+}  // namespace uuid_test
 }  // namespace zividadaz

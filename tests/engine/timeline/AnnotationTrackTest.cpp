@@ -10,7 +10,7 @@
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
-namespace {
+namespace annotation_track_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -256,5 +256,5 @@ TEST(AnnotationTrackTest, EqualRegionsHashAlike) {
   EXPECT_NE(hash(a), hash(b));
 }
 
-}  // namespace
+}  // namespace annotation_track_test
 }  // namespace zividadaz

@@ -5,7 +5,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace audio_mix_state_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -137,5 +137,5 @@ TEST(AudioMixStateTest, MixesWithTheSameEntriesAreEqualWhateverTheOrderOfSetting
   EXPECT_NE(std::hash<AudioMixState>{}(a), std::hash<AudioMixState>{}(b));
 }
 
-}  // namespace
+}  // namespace audio_mix_state_test
 }  // namespace zividadaz

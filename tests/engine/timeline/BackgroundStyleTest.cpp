@@ -5,7 +5,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace background_style_test {
 
 using testing::decodeFailure;
 using testing::decodeJson;
@@ -68,5 +68,5 @@ TEST(BackgroundStyleTest, EqualityAndHashFollowCaseAndPayload) {
   EXPECT_NE(hash(BackgroundStyle::solid("a.png")), hash(BackgroundStyle::image("a.png")));
 }
 
-}  // namespace
+}  // namespace background_style_test
 }  // namespace zividadaz

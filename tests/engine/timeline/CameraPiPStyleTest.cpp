@@ -5,7 +5,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace camera_pi_p_style_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -116,5 +116,5 @@ TEST(CameraPiPStyleTest, EqualStylesHashAlike) {
   EXPECT_NE(hash(a), hash(b));
 }
 
-}  // namespace
+}  // namespace camera_pi_p_style_test
 }  // namespace zividadaz

@@ -7,7 +7,7 @@
 #include "tests/engine/timeline/VideoTrackFixtures.h"
 
 namespace zividadaz {
-namespace {
+namespace clip_time_range_test {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -35,5 +35,5 @@ TEST(ClipTimeRangeTest, DecodingStoresABackwardRangeUnchanged) {
   EXPECT_EQ(range.duration(), -4);
 }
 
-}  // namespace
+}  // namespace clip_time_range_test
 }  // namespace zividadaz

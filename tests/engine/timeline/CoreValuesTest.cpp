@@ -12,7 +12,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace core_values_test {
 
 using testing::decodeFailure;
 using testing::decodeJson;
@@ -86,5 +86,5 @@ TEST(CoreValuesTest, AspectPresetsListTheFiveShapesWithMatchingLabelsAndRatios) 
   EXPECT_EQ(title(AspectPreset::vertical9x16), "Vertical");
 }
 
-}  // namespace
+}  // namespace core_values_test
 }  // namespace zividadaz

@@ -9,7 +9,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace crop_region_test {
 
 using testing::decodeFailure;
 using testing::decodeJson;
@@ -79,5 +79,5 @@ TEST(CropRegionTest, EqualValuesHashAlike) {
   EXPECT_EQ(std::hash<CropTrack>{}(CropTrack{}), std::hash<CropRegion>{}(CropRegion::fullFrame()));
 }
 
-}  // namespace
+}  // namespace crop_region_test
 }  // namespace zividadaz

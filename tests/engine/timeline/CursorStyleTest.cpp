@@ -7,7 +7,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace cursor_style_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -210,5 +210,5 @@ TEST(CursorStyleTest, SmoothingFactorsAndGlyphStrings) {
   }
 }
 
-}  // namespace
+}  // namespace cursor_style_test
 }  // namespace zividadaz

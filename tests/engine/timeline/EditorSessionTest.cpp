@@ -22,7 +22,7 @@
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
-namespace {
+namespace editor_session_test {
 
 namespace fs = std::filesystem;
 
@@ -599,5 +599,5 @@ TEST(EditorSessionTest, ReframingWorksOnACopy) {
   EXPECT_EQ(fullHistory(session), fullHistory(before));
 }
 
-}  // namespace
+}  // namespace editor_session_test
 }  // namespace zividadaz

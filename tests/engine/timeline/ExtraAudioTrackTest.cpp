@@ -9,7 +9,7 @@
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
-namespace {
+namespace extra_audio_track_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -100,5 +100,5 @@ TEST(ExtraAudioTrackTest, EqualTracksHashAlike) {
   EXPECT_NE(hash(a), hash(b));
 }
 
-}  // namespace
+}  // namespace extra_audio_track_test
 }  // namespace zividadaz

@@ -7,7 +7,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace framing_style_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -105,5 +105,5 @@ TEST(FramingStyleTest, EqualStylesHashAlike) {
   EXPECT_NE(std::hash<FramingStyle>{}(a), std::hash<FramingStyle>{}(b));
 }
 
-}  // namespace
+}  // namespace framing_style_test
 }  // namespace zividadaz

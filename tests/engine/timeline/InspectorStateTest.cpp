@@ -7,7 +7,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace inspector_state_test {
 
 using testing::decodeJson;
 using testing::roundTrip;
@@ -34,5 +34,5 @@ TEST(InspectorStateTest, AutoZoomApplyStrategyIsWrittenAsItsBareName) {
   });
 }
 
-}  // namespace
+}  // namespace inspector_state_test
 }  // namespace zividadaz

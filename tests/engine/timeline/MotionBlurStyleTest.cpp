@@ -5,7 +5,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace motion_blur_style_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -27,5 +27,5 @@ TEST(MotionBlurStyleTest, ReadRequiresIntensityAndDoesNotClamp) {
   EXPECT_EQ(std::hash<MotionBlurStyle>{}({0.0}), std::hash<MotionBlurStyle>{}({-0.0}));
 }
 
-}  // namespace
+}  // namespace motion_blur_style_test
 }  // namespace zividadaz

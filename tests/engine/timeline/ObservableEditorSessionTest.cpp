@@ -15,7 +15,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace observable_editor_session_test {
 
 using testing::failureOf;
 using testing::fixedId;
@@ -157,5 +157,5 @@ TEST(ObservableEditorSessionTest, OpeningAnInvalidPackageMakesNothing) {
   EXPECT_EQ(opened->inspector().selectedTrack, "Zoom");
 }
 
-}  // namespace
+}  // namespace observable_editor_session_test
 }  // namespace zividadaz

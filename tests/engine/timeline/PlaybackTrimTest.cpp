@@ -14,7 +14,7 @@
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
-namespace {
+namespace playback_trim_test {
 
 using testing::cursorAppearance;
 using testing::cursorState;
@@ -265,5 +265,5 @@ TEST(PlaybackTrimTest, WithNothingInsideTheWindowOnlyTheCarriedPointerRemains) {
   EXPECT_EQ(PlaybackTrim::trimmedEvents(EventTimeline{}, {3, 10}), EventTimeline{});
 }
 
-}  // namespace
+}  // namespace playback_trim_test
 }  // namespace zividadaz

@@ -7,7 +7,7 @@
 #include "engine/support/JsonWriter.h"
 
 namespace zividadaz {
-namespace {
+namespace premium_defaults_test {
 
 // The look of a fresh recording, written field by field from the product's table of new-project
 // values (every field, also those equal to the read defaults), not from the code that builds it.
@@ -113,5 +113,5 @@ TEST(PremiumDefaultsTest, NewProjectTimelineIsTheWholeTable) {
   EXPECT_FALSE(Json(fresh).contains("trimRange"));
 }
 
-}  // namespace
+}  // namespace premium_defaults_test
 }  // namespace zividadaz

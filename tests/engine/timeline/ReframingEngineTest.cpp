@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace zividadaz {
-namespace {
+namespace reframing_engine_test {
 
 const ReframingEngine kEngine;
 const Size2D kWide{1920, 1080};
@@ -108,5 +108,5 @@ TEST(ReframingEngineTest, AspectPresetRawValuesMatchExactly) {
   }
 }
 
-}  // namespace
+}  // namespace reframing_engine_test
 }  // namespace zividadaz

@@ -11,7 +11,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace speed_region_test {
 
 using testing::decodeFailure;
 using testing::decodeJson;
@@ -108,5 +108,5 @@ TEST(SpeedRegionTest, EqualityAndHashCoverEveryField) {
   EXPECT_NE(std::hash<SpeedRegion>{}(otherSpeed), std::hash<SpeedRegion>{}(base));
 }
 
-}  // namespace
+}  // namespace speed_region_test
 }  // namespace zividadaz

@@ -9,7 +9,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace speed_track_test {
 
 using testing::decodeFailure;
 using testing::roundTrip;
@@ -83,5 +83,5 @@ TEST(SpeedTrackTest, JsonKeepsTheStoredOrder) {
   EXPECT_EQ(badSpeed->path(), "regions[0].speed");
 }
 
-}  // namespace
+}  // namespace speed_track_test
 }  // namespace zividadaz

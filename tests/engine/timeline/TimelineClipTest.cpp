@@ -11,7 +11,7 @@
 #include "tests/engine/timeline/VideoTrackFixtures.h"
 
 namespace zividadaz {
-namespace {
+namespace timeline_clip_test {
 
 using testing::fixedId;
 using testing::makeClip;
@@ -142,5 +142,5 @@ TEST(TimelineClipTest, EqualValuesHashAlikeAndEveryFieldCounts) {
   }
 }
 
-}  // namespace
+}  // namespace timeline_clip_test
 }  // namespace zividadaz

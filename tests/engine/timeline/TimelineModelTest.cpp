@@ -6,7 +6,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace timeline_model_test {
 
 using testing::decodeFailure;
 using testing::decodeJson;
@@ -153,5 +153,5 @@ TEST(TimelineModelTest, EqualityAndHashFollowEveryField) {
   EXPECT_NE(a, b);
 }
 
-}  // namespace
+}  // namespace timeline_model_test
 }  // namespace zividadaz

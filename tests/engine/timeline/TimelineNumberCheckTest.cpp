@@ -10,7 +10,7 @@
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
-namespace {
+namespace timeline_number_check_test {
 
 using testing::uuidNumbered;
 
@@ -109,5 +109,5 @@ TEST(TimelineNumberCheckTest, NamesThePathOfTheBadNumber) {
   EXPECT_EQ(firstNonFiniteNumberPath(timeline), "videoTrack.takeGroups[0].takes[0].sourceRange.endTime");
 }
 
-}  // namespace
+}  // namespace timeline_number_check_test
 }  // namespace zividadaz

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 namespace zividadaz {
-namespace {
+namespace timeline_seconds_test {
 
 // The point of the types is what does not compile: a bare double, the other time line, or the
 // sum of two times.
@@ -38,5 +38,5 @@ TEST(TimelineSecondsTest, NotANumberIsUnorderedAsADoubleIs) {
   EXPECT_TRUE(std::isnan(nan.seconds()));
 }
 
-}  // namespace
+}  // namespace timeline_seconds_test
 }  // namespace zividadaz

@@ -22,7 +22,7 @@ static void PrintTo(const TimelineTimeMapper::Segment& s, std::ostream* out) {
        << s.editedStart.seconds() << ".." << s.editedEnd.seconds() << " at " << s.speed;
 }
 
-namespace {
+namespace timeline_time_mapper_test {
 
 using Segment = TimelineTimeMapper::Segment;
 
@@ -219,5 +219,5 @@ TEST(TimelineTimeMapperTest, SearchAnswersAsTheLinearRuleDoes) {
   }
 }
 
-}  // namespace
+}  // namespace timeline_time_mapper_test
 }  // namespace zividadaz

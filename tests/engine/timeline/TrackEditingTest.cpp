@@ -9,7 +9,7 @@
 #include "engine/timeline/ZoomTrack.h"
 
 namespace zividadaz {
-namespace {
+namespace track_editing_test {
 
 // The zoom and speed tracks share one bounds rule; every row runs through both.
 TEST(TrackEditingTest, UpdateBoundsOfBothTracksClampsTheSameWay) {
@@ -54,5 +54,5 @@ TEST(TrackEditingTest, UpdateBoundsOfBothTracksClampsTheSameWay) {
   }
 }
 
-}  // namespace
+}  // namespace track_editing_test
 }  // namespace zividadaz

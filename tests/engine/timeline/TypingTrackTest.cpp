@@ -5,7 +5,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace typing_track_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -106,5 +106,5 @@ TEST(TypingTrackTest, WritesAllSixKeysAndReadsBackEqual) {
   EXPECT_NE(hash(TypingTrack{style}), hash(TypingTrack{kReadDefaults}));
 }
 
-}  // namespace
+}  // namespace typing_track_test
 }  // namespace zividadaz

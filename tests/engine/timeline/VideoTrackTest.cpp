@@ -11,7 +11,7 @@
 #include "tests/engine/timeline/VideoTrackFixtures.h"
 
 namespace zividadaz {
-namespace {
+namespace video_track_test {
 
 using testing::fixedId;
 using testing::makeClip;
@@ -396,5 +396,5 @@ TEST(VideoTrackTest, ErrorsCarryTheirMessageAndCompareByCaseAndLane) {
   EXPECT_EQ(VideoTrackEditError::overlapDetected(3).errorCase(), VideoTrackEditErrorCase::overlapDetected);
 }
 
-}  // namespace
+}  // namespace video_track_test
 }  // namespace zividadaz

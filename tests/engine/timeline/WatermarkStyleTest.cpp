@@ -5,7 +5,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace watermark_style_test {
 
 using testing::decodeJson;
 using testing::expectDecodeFailures;
@@ -130,5 +130,5 @@ TEST(WatermarkStyleTest, EqualStylesHashAlikeAndAbsentDiffersFromEmptyPath) {
   EXPECT_NE(hash(a), hash(b));
 }
 
-}  // namespace
+}  // namespace watermark_style_test
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {
-namespace {
+namespace zoom_segment_test {
 
 using testing::decodeFailure;
 using testing::decodeJson;
@@ -119,5 +119,5 @@ TEST(ZoomSegmentTest, EqualityAndHashCoverEveryField) {
   EXPECT_NE(std::hash<ZoomSegment>{}(otherMode), std::hash<ZoomSegment>{}(base));
 }
 
-}  // namespace
+}  // namespace zoom_segment_test
 }  // namespace zividadaz

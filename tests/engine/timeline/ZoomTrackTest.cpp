@@ -13,7 +13,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace zoom_track_test {
 
 using testing::decodeFailure;
 using testing::decodeJson;
@@ -118,5 +118,5 @@ TEST(ZoomTrackTest, NonFiniteValuesAreNotWrittenAndLeaveTheFileAlone) {
   EXPECT_EQ(readFile(path), "previous");
 }
 
-}  // namespace
+}  // namespace zoom_track_test
 }  // namespace zividadaz
