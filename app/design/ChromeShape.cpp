@@ -1,9 +1,5 @@
 #include "app/design/ChromeShape.h"
 
-#include <QQuickWindow>
-#include <QSGTexture>
-#include <memory>
-
 #include "app/design/ImageTextureNode.h"
 
 namespace zividadaz::app {
@@ -21,27 +17,11 @@ void ChromeShape::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 }
 
 QSGNode* ChromeShape::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-  auto* node = static_cast<ImageTextureNode*>(oldNode);
-  const QSizeF size(width(), height());
-  if (size.isEmpty() || window() == nullptr) {
-    delete node;
-    dirty_ = true;
-    return nullptr;
-  }
-  if (node == nullptr) {
-    node = new ImageTextureNode(*window());
-    dirty_ = true;
-  }
-  const double dpr = window()->effectiveDevicePixelRatio();
-  if (dirty_) {
-    painter_.paint(image_, size, dpr, style_);
-    node->show(std::unique_ptr<QSGTexture>(window()->createTextureFromImage(image_)));
-    dirty_ = false;
-  }
-  // The image is whole device pixels; showing it at its own size keeps one texel per pixel.
   const QMarginsF outsets = ChromePainter::outsets(style_);
-  node->place(QRectF(-outsets.left(), -outsets.top(), image_.width() / dpr, image_.height() / dpr));
-  return node;
+  return ImageTextureNode::update(*this, oldNode, dirty_, image_, QPointF(-outsets.left(), -outsets.top()),
+                                  [this](QImage& image, QSizeF size, double dpr) {
+                                    painter_.paint(image, size, dpr, style_);
+                                  });
 }
 
 }  // namespace zividadaz::app

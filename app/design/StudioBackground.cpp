@@ -1,9 +1,5 @@
 #include "app/design/StudioBackground.h"
 
-#include <QQuickWindow>
-#include <QSGTexture>
-#include <memory>
-
 #include "app/design/ImageTextureNode.h"
 #include "app/design/RivudadiRudozi.h"
 
@@ -30,25 +26,10 @@ void StudioBackground::geometryChange(const QRectF& newGeometry, const QRectF& o
 }
 
 QSGNode* StudioBackground::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-  auto* node = static_cast<ImageTextureNode*>(oldNode);
-  const QSizeF size(width(), height());
-  if (size.isEmpty() || window() == nullptr) {
-    delete node;
-    dirty_ = true;
-    return nullptr;
-  }
-  if (node == nullptr) {
-    node = new ImageTextureNode(*window());
-    dirty_ = true;
-  }
-  const double dpr = window()->effectiveDevicePixelRatio();
-  if (dirty_) {
-    painter_.paint(image_, size, dpr, appearance_);
-    node->show(std::unique_ptr<QSGTexture>(window()->createTextureFromImage(image_)));
-    dirty_ = false;
-  }
-  node->place(QRectF(0, 0, image_.width() / dpr, image_.height() / dpr));
-  return node;
+  return ImageTextureNode::update(*this, oldNode, dirty_, image_, QPointF(0, 0),
+                                  [this](QImage& image, QSizeF size, double dpr) {
+                                    painter_.paint(image, size, dpr, appearance_);
+                                  });
 }
 
 }  // namespace zividadaz::app

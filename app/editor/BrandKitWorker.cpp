@@ -27,6 +27,8 @@ void BrandKitWorker::run(std::stop_token stop) {
     std::function<void()> job;
     {
       std::unique_lock lock(mutex_);
+      // Once a stop is requested the wait returns at once, true while jobs remain: the queue
+      // drains before the thread ends.
       if (!jobsChanged_.wait(lock, stop, [&] { return !jobs_.empty(); })) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();

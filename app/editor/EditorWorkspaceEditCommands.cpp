@@ -58,6 +58,12 @@ std::optional<ClipTimeRange> storedTrim(const ClipTimeRange& range, double durat
   return PlaybackTrim::isActive(range, duration) ? std::optional(range) : std::nullopt;
 }
 
+const ZoomSegment* segmentWithID(const std::vector<ZoomSegment>& segments, const Uuid& id) {
+  const auto found =
+      std::find_if(segments.begin(), segments.end(), [&](const ZoomSegment& segment) { return segment.id == id; });
+  return found != segments.end() ? &*found : nullptr;
+}
+
 bool isFinite(const CropRegion& region) {
   return std::isfinite(region.x) && std::isfinite(region.y) && std::isfinite(region.width) &&
          std::isfinite(region.height);
@@ -156,9 +162,8 @@ void EditorWorkspaceModel::updateZoomSegmentBounds(const Uuid& segmentID, std::o
 
 void EditorWorkspaceModel::setZoomSegmentStartToPlayhead(const Uuid& segmentID) {
   assertMainThread(kOwner);
-  const auto segment = std::find_if(zoomSegments_.begin(), zoomSegments_.end(),
-                                    [&](const ZoomSegment& candidate) { return candidate.id == segmentID; });
-  if (segment == zoomSegments_.end()) return;
+  const ZoomSegment* segment = segmentWithID(zoomSegments_, segmentID);
+  if (segment == nullptr) return;
   const double start =
       std::min(std::max(previewPlayhead_, 0.0), std::max(segment->endTime - kMinimumTrimDuration, 0.0));
   updateZoomSegmentBounds(segmentID, start, std::nullopt);
@@ -166,9 +171,8 @@ void EditorWorkspaceModel::setZoomSegmentStartToPlayhead(const Uuid& segmentID) 
 
 void EditorWorkspaceModel::setZoomSegmentEndToPlayhead(const Uuid& segmentID) {
   assertMainThread(kOwner);
-  const auto segment = std::find_if(zoomSegments_.begin(), zoomSegments_.end(),
-                                    [&](const ZoomSegment& candidate) { return candidate.id == segmentID; });
-  if (segment == zoomSegments_.end()) return;
+  const ZoomSegment* segment = segmentWithID(zoomSegments_, segmentID);
+  if (segment == nullptr) return;
   const double lower = segment->startTime + kMinimumTrimDuration;
   const double end = std::min(std::max(previewPlayhead_, lower), std::max(previewDuration_, lower));
   updateZoomSegmentBounds(segmentID, std::nullopt, end);

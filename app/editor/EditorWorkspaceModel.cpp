@@ -30,6 +30,21 @@ std::string validTrack(const std::string& name) {
 
 double clampPlayhead(double seconds, double lower, double upper) { return std::min(upper, std::max(seconds, lower)); }
 
+// Sets one switch of the session's preview profile; whether it changed.
+bool switchPreviewPerformance(ObservableEditorSession& session, bool PreviewPerformanceProfile::*flag, bool on) {
+  PreviewPerformanceProfile profile = session.previewPerformance();
+  if (profile.*flag == on) return false;
+  profile.*flag = on;
+  session.setPreviewPerformance(profile);
+  return true;
+}
+
+const ExportPreset* presetWithID(const std::vector<ExportPreset>& presets, const std::string& id) {
+  const auto found =
+      std::find_if(presets.begin(), presets.end(), [&](const ExportPreset& preset) { return preset.id == id; });
+  return found != presets.end() ? &*found : nullptr;
+}
+
 }  // namespace
 
 const std::vector<std::string>& EditorWorkspaceModel::inspectorTrackOptions() {
@@ -182,20 +197,16 @@ void EditorWorkspaceModel::generateAutoZooms() {
 
 void EditorWorkspaceModel::setPreviewHalfResolution(bool on) {
   assertMainThread(kOwner);
-  PreviewPerformanceProfile profile = session_->previewPerformance();
-  if (profile.halfResolution == on) return;
-  profile.halfResolution = on;
-  session_->setPreviewPerformance(profile);
-  refreshDerivedState(PreviewRebuild::rebuild);
+  if (switchPreviewPerformance(*session_, &PreviewPerformanceProfile::halfResolution, on)) {
+    refreshDerivedState(PreviewRebuild::rebuild);
+  }
 }
 
 void EditorWorkspaceModel::setPreviewReduceBlurWhileScrubbing(bool on) {
   assertMainThread(kOwner);
-  PreviewPerformanceProfile profile = session_->previewPerformance();
-  if (profile.reduceBlurSamplesWhileScrubbing == on) return;
-  profile.reduceBlurSamplesWhileScrubbing = on;
-  session_->setPreviewPerformance(profile);
-  refreshDerivedState(PreviewRebuild::rebuild);
+  if (switchPreviewPerformance(*session_, &PreviewPerformanceProfile::reduceBlurSamplesWhileScrubbing, on)) {
+    refreshDerivedState(PreviewRebuild::rebuild);
+  }
 }
 
 // --- Preview plan ---
@@ -381,9 +392,8 @@ void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, cons
 const ExportPreset& EditorWorkspaceModel::selectedExportPreset() const {
   static const ExportPreset fallback = ExportPresetChoice::fallbackPreset();
   if (exportPresets_.empty()) return fallback;
-  const auto selected = std::find_if(exportPresets_.begin(), exportPresets_.end(),
-                                     [&](const ExportPreset& preset) { return preset.id == selectedExportPresetID_; });
-  return selected != exportPresets_.end() ? *selected : exportPresets_.front();
+  const ExportPreset* selected = presetWithID(exportPresets_, selectedExportPresetID_);
+  return selected != nullptr ? *selected : exportPresets_.front();
 }
 
 void EditorWorkspaceModel::alignExportPresetToSourceAspectIfNeeded() {
@@ -398,9 +408,8 @@ void EditorWorkspaceModel::setExportPreset(const QString& id) { setExportPreset(
 
 void EditorWorkspaceModel::setExportPreset(const std::string& id) {
   assertMainThread(kOwner);
-  const auto preset = std::find_if(exportPresets_.begin(), exportPresets_.end(),
-                                   [&](const ExportPreset& candidate) { return candidate.id == id; });
-  if (preset == exportPresets_.end() || id == selectedExportPresetID_) return;
+  const ExportPreset* preset = presetWithID(exportPresets_, id);
+  if (preset == nullptr || id == selectedExportPresetID_) return;
   const ExportAspectPreset aspect = preset->aspect;
   session_->perform([aspect](EditorSession& session) { session.setSelectedExportAspect(aspect); });
   refreshDerivedState(PreviewRebuild::keep);

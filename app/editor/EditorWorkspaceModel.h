@@ -350,7 +350,6 @@ class EditorWorkspaceModel : public QObject {
   // Reloads the list after a change; on the main thread the list is published, then `sentence`.
   static BrandKitFinish reloadThen(BrandKitStore& store, std::string sentence);
   void publishTrim();
-  std::string resolvedSelection() const;
 
   void configurePreviewPlayer(const std::filesystem::path& movie);
   void rebuildPreviewFrames();

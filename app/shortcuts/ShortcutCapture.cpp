@@ -35,7 +35,16 @@ ShortcutCapture::~ShortcutCapture() {
 void ShortcutCapture::setManager(ShortcutManager* manager) {
   assertMainThread("ShortcutCapture");
   if (manager == manager_) return;
+  disconnect(managerGoneConnection_);
   manager_ = manager;
+  // A capture without its manager could store nothing, yet its filter would go on swallowing
+  // every shortcut of the application.
+  if (manager_ != nullptr) {
+    managerGoneConnection_ = connect(manager_, &QObject::destroyed, this, [this] {
+      setCapturing(std::nullopt);
+      emit managerChanged();
+    });
+  }
   setCapturing(std::nullopt);
   emit managerChanged();
 }

@@ -74,6 +74,7 @@ class ShortcutCapture : public QObject {
   void updateFilter();
 
   QPointer<ShortcutManager> manager_;
+  QMetaObject::Connection managerGoneConnection_;
   std::optional<ShortcutAction> capturing_;
   bool shown_ = true;
   bool filtering_ = false;

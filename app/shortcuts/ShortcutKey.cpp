@@ -30,9 +30,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kNamedKe
 // Full Unicode upper-casing without a language's special rules ("ß" becomes "SS").
 std::string upperCased(std::string_view text) {
   std::string result;
-  icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-      .toUpper(icu::Locale::getRoot())
-      .toUTF8String(result);
+  icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(result);
   return result;
 }
 

@@ -33,10 +33,19 @@ void ShortcutRowModel::setManager(ShortcutManager* manager) {
   if (manager == manager_) return;
   reset([this, manager] {
     disconnect(configurationConnection_);
+    disconnect(managerGoneConnection_);
     manager_ = manager;
     if (manager_ != nullptr) {
       configurationConnection_ =
           connect(manager_, &ShortcutManager::configurationChanged, this, &ShortcutRowModel::relabel);
+      // The rows vanish with the manager (the pointer is already null when this runs): views hear
+      // it as a reset, not as rows that stop answering.
+      managerGoneConnection_ = connect(manager_, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        endResetModel();
+        if (!actions_.empty()) emit countChanged();
+        emit managerChanged();
+      });
     }
   });
   emit managerChanged();

@@ -68,6 +68,7 @@ class ShortcutRowModel : public QAbstractListModel {
 
   QPointer<ShortcutManager> manager_;
   QMetaObject::Connection configurationConnection_;
+  QMetaObject::Connection managerGoneConnection_;
   QString group_;
   std::vector<ShortcutAction> actions_;
 };

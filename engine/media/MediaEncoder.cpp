@@ -19,22 +19,28 @@ CodecContextPtr allocateContext(const AVCodec* codec, const char* step) {
   return context;
 }
 
+// What every video encoder shares: 8-bit 4:2:0 square pixels, BT.709 limited range.
+template <class Settings>
+void configurePictures(AVCodecContext& context, const Settings& settings) {
+  context.width = settings.width;
+  context.height = settings.height;
+  context.pix_fmt = AV_PIX_FMT_YUV420P;
+  context.sample_aspect_ratio = AVRational{1, 1};
+  context.time_base = settings.timeBase;
+  context.framerate = settings.framesPerSecond;
+  context.max_b_frames = settings.maxBFrames;
+  context.thread_count = settings.threads;
+  if (settings.keyFrameInterval > 0) context.gop_size = settings.keyFrameInterval;
+  if (settings.globalHeader) context.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  tagBt709LimitedRange(context);
+}
+
 }  // namespace
 
 MediaEncoder MediaEncoder::h264(const H264EncoderSettings& settings) {
   const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
   CodecContextPtr context = allocateContext(codec, "Finding the H.264 encoder");
-  context->width = settings.width;
-  context->height = settings.height;
-  context->pix_fmt = AV_PIX_FMT_YUV420P;
-  context->sample_aspect_ratio = AVRational{1, 1};
-  context->time_base = settings.timeBase;
-  context->framerate = settings.framesPerSecond;
-  context->max_b_frames = settings.maxBFrames;
-  context->thread_count = settings.threads;
-  if (settings.keyFrameInterval > 0) context->gop_size = settings.keyFrameInterval;
-  if (settings.globalHeader) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  tagBt709LimitedRange(*context);
+  configurePictures(*context, settings);
 
   Dictionary options;
   options.set("preset", settings.preset);
@@ -43,6 +49,29 @@ MediaEncoder MediaEncoder::h264(const H264EncoderSettings& settings) {
   // A frame marked as key becomes an IDR picture, so a reader can start there.
   options.set("forced-idr", "1");
   checkFfmpeg(avcodec_open2(context.get(), codec, options.address()), "Opening the H.264 encoder");
+  return MediaEncoder(std::move(context));
+}
+
+MediaEncoder MediaEncoder::bitRateVideo(const BitRateVideoEncoderSettings& settings) {
+  const bool hevc = settings.codec == BitRateVideoEncoderSettings::Codec::hevc;
+  const AVCodec* codec = avcodec_find_encoder_by_name(hevc ? "libx265" : "libx264");
+  CodecContextPtr context = allocateContext(codec, hevc ? "Finding the HEVC encoder" : "Finding the H.264 encoder");
+  configurePictures(*context, settings);
+  context->bit_rate = settings.averageBitRate;
+  if (hevc) context->codec_tag = MKTAG('h', 'v', 'c', '1');
+
+  Dictionary options;
+  options.set("preset", settings.preset);
+  options.set("profile", settings.profile);
+  options.set("forced-idr", "1");
+  if (hevc) {
+    // x265 prints its banner and statistics on standard error unless told otherwise; its B-frame
+    // count is set here as well, since older wrappers do not pass max_b_frames on.
+    const std::string params = "log-level=error:bframes=" + std::to_string(settings.maxBFrames);
+    options.set("x265-params", params.c_str());
+  }
+  checkFfmpeg(avcodec_open2(context.get(), codec, options.address()),
+              hevc ? "Opening the HEVC encoder" : "Opening the H.264 encoder");
   return MediaEncoder(std::move(context));
 }
 

@@ -30,6 +30,29 @@ struct H264EncoderSettings {
   bool globalHeader = true;
 };
 
+// What an export's video encoder is opened with: H.264 (libx264) or HEVC (libx265) aiming at an
+// average bit rate rather than a constant quality. Pictures are 8-bit 4:2:0, BT.709 limited range.
+struct BitRateVideoEncoderSettings {
+  enum class Codec { h264, hevc };
+
+  Codec codec = Codec::h264;
+  int width = 0;   // even, at least 2
+  int height = 0;  // even, at least 2
+  AVRational timeBase{1, 90000};
+  AVRational framesPerSecond{60, 1};
+  std::int64_t averageBitRate = 0;  // bits per second, above 0
+  // The encoder's profile name: "baseline", "main" or "high" for H.264, "main" for HEVC.
+  const char* profile = "high";
+  const char* preset = "medium";
+  // Frames between key frames at most; 0 leaves it to the encoder.
+  int keyFrameInterval = 0;
+  // 0 keeps packets in presentation order (no reordering delay).
+  int maxBFrames = 0;
+  // Threads of the encoder; 0 lets it choose.
+  int threads = 0;
+  bool globalHeader = true;
+};
+
 // What an AAC encoder (FFmpeg's own) is opened with; it takes planar float samples in frames of
 // `frameSize()` samples.
 struct AacEncoderSettings {
@@ -46,6 +69,9 @@ class MediaEncoder {
   // Throw an `FfmpegError` when the encoder is missing or refuses the settings.
   static MediaEncoder h264(const H264EncoderSettings& settings);
   static MediaEncoder aac(const AacEncoderSettings& settings);
+  // HEVC streams carry the 'hvc1' tag (parameter sets in the sample description only), the one
+  // QuickTime players accept.
+  static MediaEncoder bitRateVideo(const BitRateVideoEncoderSettings& settings);
 
   // One frame; null ends the stream so the encoder gives up what it holds.
   void send(const AVFrame* frame);

@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#define ZIVIDADAZ_HAS_AVX2_PATH 1
+#endif
 
 namespace zividadaz::media {
 namespace {
@@ -107,8 +111,8 @@ inline __m128i lumaOf(__m128i b, __m128i g, __m128i r) {
   return _mm_packs_epi32(low, high);
 }
 
-// Columns [0, end) of one row pair, eight at a time; `end` is a multiple of 8 within the source.
-void convertColumnsSse2(const RowPair& rows, int end) {
+// Columns [from, end) of one row pair, eight at a time; both multiples of 8 within the source.
+void convertColumnsSse2(const RowPair& rows, int from, int end) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i ones = _mm_set1_epi16(1);
   const __m128i uRg = coefficientPair(kUr, kUg);
@@ -116,7 +120,7 @@ void convertColumnsSse2(const RowPair& rows, int end) {
   const __m128i vRg = coefficientPair(kVr, kVg);
   const __m128i vB0 = coefficientPair(kVb, 0);
   const __m128i chromaOffset = _mm_set1_epi32(kChromaOffset);
-  for (int x = 0; x < end; x += 8) {
+  for (int x = from; x < end; x += 8) {
     __m128i bTop, gTop, rTop, bBottom, gBottom, rBottom;
     loadChannels(rows.top + 4 * x, bTop, gTop, rTop);
     loadChannels(rows.bottom + 4 * x, bBottom, gBottom, rBottom);
@@ -142,6 +146,89 @@ void convertColumnsSse2(const RowPair& rows, int end) {
 }
 #endif
 
+#if defined(ZIVIDADAZ_HAS_AVX2_PATH)
+// The same arithmetic as the SSE2 loop, sixteen pixels at a time. AVX2's packs work within each
+// 128-bit half, so the two loads are regrouped first (pixels 0-3 with 8-11, 4-7 with 12-15);
+// every 16-bit vector after the pack is then in pixel order.
+#define ZIVIDADAZ_AVX2 __attribute__((target("avx2")))
+
+ZIVIDADAZ_AVX2 inline void loadChannels16(const std::uint8_t* pixels, __m256i& b, __m256i& g, __m256i& r) {
+  const __m256i mask = _mm256_set1_epi32(0xFF);
+  const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+  const __m256i second = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + 32));
+  const __m256i low = _mm256_permute2x128_si256(first, second, 0x20);
+  const __m256i high = _mm256_permute2x128_si256(first, second, 0x31);
+  b = _mm256_packs_epi32(_mm256_and_si256(low, mask), _mm256_and_si256(high, mask));
+  g = _mm256_packs_epi32(_mm256_and_si256(_mm256_srli_epi32(low, 8), mask),
+                         _mm256_and_si256(_mm256_srli_epi32(high, 8), mask));
+  r = _mm256_packs_epi32(_mm256_and_si256(_mm256_srli_epi32(low, 16), mask),
+                         _mm256_and_si256(_mm256_srli_epi32(high, 16), mask));
+}
+
+ZIVIDADAZ_AVX2 inline __m256i coefficientPair256(int first, int second) {
+  return _mm256_set1_epi32(
+      static_cast<int>((static_cast<unsigned>(second) << 16) | (static_cast<unsigned>(first) & 0xFFFF)));
+}
+
+ZIVIDADAZ_AVX2 inline __m256i weighted256(__m256i xy, __m256i z0, __m256i xyWeights, __m256i zWeights, __m256i offset,
+                                          int shift) {
+  const __m256i sum =
+      _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(xy, xyWeights), _mm256_madd_epi16(z0, zWeights)), offset);
+  return _mm256_srai_epi32(sum, shift);
+}
+
+// Sixteen luma bytes in pixel order.
+ZIVIDADAZ_AVX2 inline __m128i lumaOf16(__m256i b, __m256i g, __m256i r) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i rg = coefficientPair256(kYr, kYg);
+  const __m256i b0 = coefficientPair256(kYb, 0);
+  const __m256i offset = _mm256_set1_epi32(kLumaOffset);
+  const __m256i low =
+      weighted256(_mm256_unpacklo_epi16(r, g), _mm256_unpacklo_epi16(b, zero), rg, b0, offset, kShift);
+  const __m256i high =
+      weighted256(_mm256_unpackhi_epi16(r, g), _mm256_unpackhi_epi16(b, zero), rg, b0, offset, kShift);
+  const __m256i luma = _mm256_packs_epi32(low, high);
+  return _mm_packus_epi16(_mm256_castsi256_si128(luma), _mm256_extracti128_si256(luma, 1));
+}
+
+// Columns [0, end) of one row pair, sixteen at a time; `end` is a multiple of 16 within the source.
+ZIVIDADAZ_AVX2 void convertColumnsAvx2(const RowPair& rows, int end) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i ones = _mm256_set1_epi16(1);
+  const __m256i uRg = coefficientPair256(kUr, kUg);
+  const __m256i uB0 = coefficientPair256(kUb, 0);
+  const __m256i vRg = coefficientPair256(kVr, kVg);
+  const __m256i vB0 = coefficientPair256(kVb, 0);
+  const __m256i chromaOffset = _mm256_set1_epi32(kChromaOffset);
+  // After the final packs each half holds four U then four V bytes: gather U then V.
+  const __m256i gather = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  for (int x = 0; x < end; x += 16) {
+    __m256i bTop, gTop, rTop, bBottom, gBottom, rBottom;
+    loadChannels16(rows.top + 4 * x, bTop, gTop, rTop);
+    loadChannels16(rows.bottom + 4 * x, bBottom, gBottom, rBottom);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows.yTop + x), lumaOf16(bTop, gTop, rTop));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(rows.yBottom + x), lumaOf16(bBottom, gBottom, rBottom));
+
+    const __m256i b4 = _mm256_packs_epi32(_mm256_madd_epi16(_mm256_add_epi16(bTop, bBottom), ones), zero);
+    const __m256i g4 = _mm256_packs_epi32(_mm256_madd_epi16(_mm256_add_epi16(gTop, gBottom), ones), zero);
+    const __m256i r4 = _mm256_packs_epi32(_mm256_madd_epi16(_mm256_add_epi16(rTop, rBottom), ones), zero);
+    const __m256i rg = _mm256_unpacklo_epi16(r4, g4);
+    const __m256i b0 = _mm256_unpacklo_epi16(b4, zero);
+    const __m256i u = weighted256(rg, b0, uRg, uB0, chromaOffset, kChromaShift);
+    const __m256i v = weighted256(rg, b0, vRg, vB0, chromaOffset, kChromaShift);
+    const __m256i uv = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(_mm256_packs_epi32(u, v), zero), gather);
+    const __m128i ordered = _mm256_castsi256_si128(uv);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(rows.u + x / 2), ordered);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(rows.v + x / 2), _mm_srli_si128(ordered, 8));
+  }
+}
+
+bool hasAvx2() noexcept {
+  static const bool supported = __builtin_cpu_supports("avx2") != 0;
+  return supported;
+}
+#endif
+
 template <bool kVectorised>
 void convert(const BgraPixels& source, AVFrame& target) {
   const int width = target.width & ~1;
@@ -152,6 +239,11 @@ void convert(const BgraPixels& source, AVFrame& target) {
   const int lastX = sourceWidth - 1;
   // Columns whose pixels all lie inside the source take the fast path.
   const int vectorEnd = kVectorised ? (sourceWidth / 8) * 8 : 0;
+#if defined(ZIVIDADAZ_HAS_AVX2_PATH)
+  const int wideEnd = kVectorised && hasAvx2() ? (sourceWidth / 16) * 16 : 0;
+#else
+  const int wideEnd = 0;
+#endif
   for (int y = 0; y < height; y += 2) {
     const RowPair rows{
         source.data + static_cast<std::ptrdiff_t>(std::min(y, sourceHeight - 1)) * source.stride,
@@ -161,8 +253,11 @@ void convert(const BgraPixels& source, AVFrame& target) {
         target.data[1] + static_cast<std::ptrdiff_t>(y / 2) * target.linesize[1],
         target.data[2] + static_cast<std::ptrdiff_t>(y / 2) * target.linesize[2],
     };
+#if defined(ZIVIDADAZ_HAS_AVX2_PATH)
+    if (wideEnd > 0) convertColumnsAvx2(rows, wideEnd);
+#endif
 #if defined(__SSE2__)
-    if (vectorEnd > 0) convertColumnsSse2(rows, vectorEnd);
+    if (vectorEnd > wideEnd) convertColumnsSse2(rows, wideEnd, vectorEnd);
 #endif
     convertColumnsScalar(rows, vectorEnd, width, lastX);
   }

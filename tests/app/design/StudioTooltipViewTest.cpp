@@ -78,8 +78,8 @@ TEST(StudioTooltipViewTest, HoveringInAndOutQuicklyShowsNothingAndARestShowsOneB
   QObject* help = helpOf(control);
   ASSERT_TRUE(control && help);
   const QPoint inside = control->mapToScene({30, 12}).toPoint();
+  // Out again with no wait between: a busy machine cannot stretch a wait past the reveal delay.
   QTest::mouseMove(scene.window(), inside);
-  QTest::qWait(60);
   QTest::mouseMove(scene.window(), QPoint(5, 5));
   QTest::qWait(250);
   EXPECT_FALSE(shown(help));

@@ -160,6 +160,19 @@ TEST_F(ShortcutCaptureTest, HidingTheSectionEndsTheCapture) {
   EXPECT_FALSE(capture.isFiltering());
 }
 
+TEST_F(ShortcutCaptureTest, AManagerThatGoesAwayEndsTheCapture) {
+  auto shortLived = std::make_unique<ShortcutManager>(std::make_unique<MemoryShortcutConfigurationStore>());
+  ShortcutCapture capture;
+  capture.setManager(shortLived.get());
+  capture.toggle(QStringLiteral("undo"));
+  ASSERT_TRUE(capture.isFiltering());
+  shortLived.reset();
+  EXPECT_EQ(capture.manager(), nullptr);
+  EXPECT_TRUE(capture.capturingAction().isEmpty());
+  // Else every shortcut override of the application would still be taken.
+  EXPECT_FALSE(capture.isFiltering());
+}
+
 // A window that counts the key presses reaching it, modifier keys apart (the test's key clicks
 // press them on their own first).
 class CountingWindow : public QWindow {

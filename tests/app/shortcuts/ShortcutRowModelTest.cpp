@@ -68,8 +68,16 @@ TEST(ShortcutRowModelTest, LabelsFollowEveryChangeOfTheBindings) {
   // A manager that goes away leaves an empty list, not a dangling one.
   auto shortLived = std::make_unique<ShortcutManager>(std::make_unique<MemoryShortcutConfigurationStore>());
   rows.setManager(shortLived.get());
+  QSignalSpy resets(&rows, &ShortcutRowModel::modelReset);
+  QSignalSpy counts(&rows, &ShortcutRowModel::countChanged);
+  QSignalSpy managers(&rows, &ShortcutRowModel::managerChanged);
   shortLived.reset();
   EXPECT_EQ(rows.rowCount(), 0);
+  EXPECT_EQ(rows.manager(), nullptr);
+  // Views that listed the rows are told they are gone.
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(counts.count(), 1);
+  EXPECT_EQ(managers.count(), 1);
 }
 
 TEST(FixedShortcutModelTest, ReservedShortcutsWithTheirSentences) {

@@ -1,0 +1,269 @@
+#include "engine/export/FFmpegMP4Exporter.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "engine/export/SourcePictureStream.h"
+#include "engine/export/TranscodeOutputSettings.h"
+#include "engine/media/MediaEncoder.h"
+#include "engine/media/MovieMuxer.h"
+#include "engine/media/Yuv420Converter.h"
+#include "engine/render/ExportAudioMix.h"
+#include "engine/render/ExportAudioMixer.h"
+#include "engine/render/ExportError.h"
+#include "engine/render/ExportVideoComposition.h"
+
+namespace zividadaz {
+namespace {
+
+constexpr double kOpenedProgress = 0.02;
+constexpr double kLastFrameProgress = 0.99;
+// About a second and a half of AAC packets.
+constexpr std::size_t kAudioQueueDepth = 64;
+
+// The sound of one transcode: mixed and encoded on the "exp-audio" thread, handed over packet by
+// packet through a bounded queue. Destroying it stops and joins the thread.
+class AudioPackets {
+ public:
+  AudioPackets(const ExportAudioMix& mix, const TranscodeAudioSettings& settings)
+      : encoder_(media::MediaEncoder::aac({settings.sampleRateHz, settings.channels, settings.bitRate, true})),
+        mixer_(mix, {settings.sampleRateHz, settings.channels}, std::max(encoder_.frameSize(), 1)),
+        packets_(kAudioQueueDepth) {}
+  AudioPackets(const AudioPackets&) = delete;
+  AudioPackets& operator=(const AudioPackets&) = delete;
+  ~AudioPackets() {
+    worker_.request_stop();
+    packets_.close();
+    if (worker_.joinable()) worker_.join();
+  }
+
+  const AVCodecContext& context() const noexcept { return encoder_.context(); }
+
+  void start() {
+    worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
+    pthread_setname_np(worker_.native_handle(), "exp-audio");
+  }
+
+  // The next packet in decoding order, null at the end; rethrows what stopped the thread.
+  media::PacketPtr next(std::stop_token stop) {
+    std::optional<media::PacketPtr> packet = packets_.pop(stop);
+    if (packet) return std::move(*packet);
+    if (stop.stop_requested()) return nullptr;
+    if (worker_.joinable()) worker_.join();
+    if (failure_) std::rethrow_exception(failure_);
+    return nullptr;
+  }
+
+ private:
+  void run(std::stop_token stop) {
+    try {
+      while (!stop.stop_requested()) {
+        media::FramePtr block = mixer_.nextBlock();
+        encoder_.send(block.get());
+        if (!drain(stop) || !block) break;
+      }
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+    packets_.close();
+  }
+
+  bool drain(const std::stop_token& stop) {
+    for (;;) {
+      media::PacketPtr packet(av_packet_alloc());
+      if (!packet) throw media::FfmpegError("Allocating a packet", AVERROR(ENOMEM));
+      if (!encoder_.receive(*packet)) return true;
+      if (!packets_.push(std::move(packet), stop)) return false;
+    }
+  }
+
+  media::MediaEncoder encoder_;
+  ExportAudioMixer mixer_;
+  BoundedQueue<media::PacketPtr> packets_;
+  std::exception_ptr failure_;  // written before the queue closes
+  std::jthread worker_;
+};
+
+const char* encoderProfile(ExportCodec codec, ExportVideoProfile profile) {
+  if (codec == ExportCodec::hevc) return "main";
+  switch (profile) {
+    case ExportVideoProfile::h264Baseline: return "baseline";
+    case ExportVideoProfile::h264Main: return "main";
+    case ExportVideoProfile::h264High: return "high";
+    case ExportVideoProfile::hevcMain: return "main";
+  }
+  return "high";
+}
+
+// What the pictures of one transcode are: their source, size, rate and count.
+struct PicturePlan {
+  std::unique_ptr<ExportVideoFrameStream> stream;
+  int width = 0;
+  int height = 0;
+  int framesPerSecond = 1;
+  double durationSeconds = 0;  // what progress is measured against
+};
+
+PicturePlan planPictures(const ExportRequest& request, const MediaComposition& composition) {
+  PicturePlan plan;
+  if (request.videoComposition) {
+    const ExportVideoComposition& video = *request.videoComposition;
+    plan.width = video.renderWidth();
+    plan.height = video.renderHeight();
+    plan.framesPerSecond = std::max(video.framesPerSecond(), 1);
+    plan.durationSeconds = static_cast<double>(video.frameCount()) / plan.framesPerSecond;
+    plan.stream = video.start({AV_PIX_FMT_YUV420P});
+    return plan;
+  }
+  const ExportResolution& size = request.preset.resolution;
+  plan.width = static_cast<int>(size.width);
+  plan.height = static_cast<int>(size.height);
+  plan.framesPerSecond = outputFramesPerSecond(request.preset.fps);
+  plan.durationSeconds = std::isfinite(composition.durationSeconds) ? std::max(composition.durationSeconds, 0.0) : 0;
+  const media::VideoTrackInfo& track = composition.source.videoTracks.front();
+  const bool reshape =
+      requiresVideoComposition(track.displayedWidth(), track.displayedHeight(), plan.width, plan.height);
+  plan.stream = std::make_unique<SourcePictureStream>(
+      composition, plan.width, plan.height, plan.framesPerSecond,
+      SourcePictureStream::frameCountFor(plan.durationSeconds, plan.framesPerSecond),
+      reshape ? SourcePictureStream::Fit::centerCropAndScale : SourcePictureStream::Fit::asItStands);
+  return plan;
+}
+
+// Encodes and writes one movie; every thread it started is joined when it is destroyed.
+void transcode(const ExportRequest& request, const MediaComposition& composition,
+               const TranscodeProgressHandler& onProgress, const std::stop_token& cancel) {
+  const ExportPreset& preset = request.preset;
+  const TranscodeVideoSettings videoSettings = videoOutputSettings(preset);
+
+  std::optional<ExportAudioMix> ownMix;
+  if (!request.audioMix) ownMix = makeAudioMix(composition, std::nullopt, {}, AudioMixState{}, composition.durationSeconds);
+  const ExportAudioMix* mix = request.audioMix ? request.audioMix.get() : (ownMix ? &*ownMix : nullptr);
+  std::unique_ptr<AudioPackets> audio;
+  if (mix != nullptr) audio = std::make_unique<AudioPackets>(*mix, audioOutputSettings(preset.audio));
+
+  PicturePlan pictures = planPictures(request, composition);
+  const bool fast = preset.mode == ExportSpeedQualityMode::fastPreview;
+  media::BitRateVideoEncoderSettings encoderSettings;
+  encoderSettings.codec = videoSettings.codec == ExportCodec::hevc ? media::BitRateVideoEncoderSettings::Codec::hevc
+                                                                   : media::BitRateVideoEncoderSettings::Codec::h264;
+  encoderSettings.width = request.videoComposition ? pictures.width : media::evenPictureSide(pictures.width);
+  encoderSettings.height = request.videoComposition ? pictures.height : media::evenPictureSide(pictures.height);
+  encoderSettings.timeBase = AVRational{1, pictures.framesPerSecond};
+  encoderSettings.framesPerSecond = AVRational{pictures.framesPerSecond, 1};
+  encoderSettings.averageBitRate = videoSettings.averageBitRate;
+  encoderSettings.profile = encoderProfile(videoSettings.codec, videoSettings.profile);
+  encoderSettings.preset = fast ? "veryfast" : "fast";
+  encoderSettings.keyFrameInterval = videoSettings.maxKeyFrameInterval;
+  encoderSettings.maxBFrames = 0;
+  media::MediaEncoder video = media::MediaEncoder::bitRateVideo(encoderSettings);
+
+  media::MovieMuxer muxer(request.destinationPath, preset.container == ExportContainer::mov ? "mov" : "mp4");
+  const int videoStream = muxer.addStream(video.context(), 1);
+  const int audioStream = audio ? muxer.addStream(audio->context(), audio->context().frame_size) : -1;
+  media::Dictionary options;
+  if (fast) options.set("movflags", "+faststart");
+  muxer.start(options);
+
+  std::stop_source job;
+  ExportVideoFrameStream& stream = *pictures.stream;
+  const std::stop_callback onCancel(cancel, [&] {
+    job.request_stop();
+    stream.cancel();
+  });
+  if (audio) audio->start();
+
+  const auto throwIfCancelled = [&] {
+    if (cancel.stop_requested()) throw ExportError(ExportErrorCase::cancelled);
+  };
+  const AVRational audioTimeBase = audio ? audio->context().time_base : AVRational{1, 1};
+  media::PacketPtr pendingAudio;
+  bool audioEnded = audio == nullptr;
+  // Writes the sound that starts before `dts` (ticks of `timeBase`), or all of it.
+  const auto writeAudioBefore = [&](std::optional<std::int64_t> dts, AVRational timeBase) {
+    while (!audioEnded) {
+      if (!pendingAudio) {
+        pendingAudio = audio->next(job.get_token());
+        throwIfCancelled();
+        if (!pendingAudio) {
+          audioEnded = true;
+          return;
+        }
+      }
+      if (dts && av_compare_ts(pendingAudio->dts, audioTimeBase, *dts, timeBase) > 0) return;
+      muxer.write(*pendingAudio, audioStream);
+      pendingAudio.reset();
+    }
+  };
+
+  media::PacketPtr packet(av_packet_alloc());
+  if (!packet) throw media::FfmpegError("Allocating a packet", AVERROR(ENOMEM));
+  const AVRational videoTimeBase = video.context().time_base;
+  const auto writeVideoPackets = [&] {
+    while (video.receive(*packet)) {
+      const std::int64_t pts = packet->pts;
+      writeAudioBefore(packet->dts, videoTimeBase);
+      muxer.write(*packet, videoStream);
+      if (onProgress && pictures.durationSeconds > 0) {
+        const double seconds = static_cast<double>(pts) * av_q2d(videoTimeBase);
+        onProgress(std::clamp(seconds / pictures.durationSeconds, 0.0, kLastFrameProgress));
+      }
+    }
+  };
+
+  throwIfCancelled();
+  while (media::FramePtr frame = stream.next()) {
+    throwIfCancelled();
+    frame->pict_type = AV_PICTURE_TYPE_NONE;
+    video.send(frame.get());
+    writeVideoPackets();
+  }
+  throwIfCancelled();
+  video.send(nullptr);
+  writeVideoPackets();
+  writeAudioBefore(std::nullopt, videoTimeBase);
+  throwIfCancelled();
+  muxer.finish();
+}
+
+}  // namespace
+
+ExportResult FFmpegMP4Exporter::export_(const ExportRequest& request, const TranscodeProgressHandler& onProgress,
+                                        std::stop_token cancel) {
+  namespace fs = std::filesystem;
+  const fs::path& destination = request.destinationPath;
+  if (fs::exists(fs::symlink_status(destination))) fs::remove(destination);
+  const auto report = [&](double fraction) {
+    if (onProgress) onProgress(fraction);
+  };
+
+  const MediaComposition composition = request.sourceAsset
+                                           ? request.sourceAsset->composition
+                                           : MediaComposition::wholeSource(media::probeMediaSource(request.sourcePath));
+  report(kOpenedProgress);
+  if (composition.source.videoTracks.empty()) throw ExportError(ExportErrorCase::exportFailed);
+
+  try {
+    transcode(request, composition, onProgress, cancel);
+    report(1.0);
+    if (!fs::exists(destination)) throw ExportError(ExportErrorCase::exportFailed);
+    const double seconds = media::probeMediaSource(destination).durationSeconds;
+    if (!std::isfinite(seconds) || seconds < 0) throw ExportError(ExportErrorCase::corruptedDuration);
+    return {destination, seconds};
+  } catch (...) {
+    // Whatever was written is no movie anyone asked for.
+    std::error_code ignored;
+    fs::remove(destination, ignored);
+    throw;
+  }
+}
+
+}  // namespace zividadaz

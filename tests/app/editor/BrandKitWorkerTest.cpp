@@ -1,0 +1,69 @@
+// The brand-kit worker: jobs run one after another in posting order off the caller's thread, and
+// destruction neither cuts short nor drops what was posted.
+#include "app/editor/BrandKitWorker.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zividadaz::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What the jobs saw, written from the worker thread.
+struct Journal {
+  std::mutex mutex;
+  std::vector<int> order;
+  std::vector<std::thread::id> threads;
+
+  void record(int job) {
+    const std::lock_guard lock(mutex);
+    order.push_back(job);
+    threads.push_back(std::this_thread::get_id());
+  }
+};
+
+TEST(BrandKitWorkerTest, RunsJobsInPostingOrderOnOneThreadOfItsOwn) {
+  Journal journal;
+  {
+    BrandKitWorker worker;
+    for (int job = 0; job < 50; ++job) worker.post([&journal, job] { journal.record(job); });
+  }
+  std::vector<int> expected(50);
+  for (int job = 0; job < 50; ++job) expected[static_cast<std::size_t>(job)] = job;
+  EXPECT_EQ(journal.order, expected);
+  ASSERT_FALSE(journal.threads.empty());
+  EXPECT_NE(journal.threads.front(), std::this_thread::get_id());
+  for (const std::thread::id thread : journal.threads) EXPECT_EQ(thread, journal.threads.front());
+}
+
+TEST(BrandKitWorkerTest, DestructionFinishesTheJobUnderWayAndThoseWaiting) {
+  Journal journal;
+  auto entered = std::make_shared<std::atomic<bool>>(false);
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  auto worker = std::make_unique<BrandKitWorker>();
+  worker->post([&journal, entered, release] {
+    entered->store(true);
+    while (!release->load()) std::this_thread::sleep_for(1ms);
+    journal.record(1);
+  });
+  worker->post([&journal] { journal.record(2); });
+  worker->post([&journal] { journal.record(3); });
+  while (!entered->load()) std::this_thread::sleep_for(1ms);
+  // Released once the destructor has (most likely) asked the thread to stop.
+  std::jthread releaser([release] {
+    std::this_thread::sleep_for(50ms);
+    release->store(true);
+  });
+  worker.reset();
+  EXPECT_EQ(journal.order, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace zividadaz::app
