@@ -62,12 +62,13 @@ TEST(XcbStreamCaptureDesktopTest, RecordsTheMainDisplayAtUpToSixtyFramesWithTheS
   auto capture = realCapture(folder);
   CaptureOptions options = optionsFor(RecordingTarget::display("main"));
   options.audio.includeSystemAudio = true;
-  capture->start(options, {});
+  // From before the start to after the stop: every grab lies within.
   const auto started = std::chrono::steady_clock::now();
+  capture->start(options, {});
   auto playing = std::async(std::launch::async, [&] { return testing::runProcess({"paplay", tone.string()}); });
   std::this_thread::sleep_for(std::chrono::seconds(3));
-  const double recorded = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   const ScreenCaptureResult result = capture->stop({});
+  const double recorded = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   EXPECT_EQ(playing.get().exitCode, 0);
 
   const nlohmann::json probe = testing::probeMedia(result.screenSourceURL, true);
@@ -117,6 +118,28 @@ TEST(XcbStreamCaptureDesktopTest, MovingTheRecordedWindowAddsGeometrySamples) {
   const nlohmann::json* video = testing::firstStream(probe, "video");
   ASSERT_NE(video, nullptr);
   EXPECT_EQ((*video)["width"], 160);
+}
+
+TEST(XcbStreamCaptureDesktopTest, AResizedWindowIsFittedIntoTheMovieAndItsPlaceRecorded) {
+  TemporaryFolder folder;
+  TestX11Window window({700, 100, 160, 120}, 0x808040);
+  auto capture = realCapture(folder);
+  capture->start(optionsFor(RecordingTarget::window(std::to_string(window.id()))), {});
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  window.resize(80, 120);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const ScreenCaptureResult result = capture->stop({});
+
+  ASSERT_GE(result.geometrySamples.size(), 2u);
+  const CaptureGeometrySample& last = result.geometrySamples.back();
+  EXPECT_EQ(last.screenRect, (Rect2D{700, 100, 80, 120}));
+  // Half as wide at the same height: centred at full height, between black bars.
+  EXPECT_EQ(last.contentRect, (Rect2D{40, 0, 80, 120}));
+  const nlohmann::json probe = testing::probeMedia(result.screenSourceURL);
+  const nlohmann::json* video = testing::firstStream(probe, "video");
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ((*video)["width"], 160);
+  EXPECT_EQ((*video)["height"], 120);
 }
 
 TEST(XcbStreamCaptureDesktopTest, AWindowClosedWhileRecordingIsReportedAndTheRecordingSaves) {
