@@ -1,0 +1,201 @@
+// zividadaz-capture-bench [--seconds N]: records the main display of $DISPLAY for N seconds (60 by
+// default) at 60 and at 30 frames per second through the X11 screen stream and the screen movie
+// writer, then the same with `ffmpeg -f x11grab` and libx264 at the writer's settings, and prints
+// the delivered rates, the drops and the CPU seconds of each (the X server's included, since a
+// grab costs it as much as the grabber). The last line is one JSON object.
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/capture/CaptureSelection.h"
+#include "engine/capture/StreamAssetWriterSink.h"
+#include "engine/capture/StreamOutputBridge.h"
+#include "engine/capture/XcbScreenStream.h"
+#include "engine/capture/XcbStreamConfiguration.h"
+#include "engine/desktop/XcbHandles.h"
+#include "engine/desktop/XcbShareableContent.h"
+
+namespace {
+
+using namespace zividadaz;
+
+struct RunFigures {
+  double framesPerSecond = 0;
+  long drops = 0;
+  double cpuSeconds = 0;
+  double serverCpuSeconds = 0;
+};
+
+double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+
+double ownCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The X server's process, from the peer of our connection's socket.
+pid_t xServerPid() {
+  const desktop::XcbDisplayConnection display = desktop::connectToDisplay(std::nullopt);
+  ucred peer{};
+  socklen_t size = sizeof(peer);
+  if (getsockopt(xcb_get_file_descriptor(display.connection.get()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
+    return -1;
+  }
+  return peer.pid;
+}
+
+double processCpuSeconds(pid_t pid) {
+  if (pid <= 0) return 0;
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // Fields after the command's closing parenthesis; utime and stime are the 14th and 15th.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  double ticks = 0;
+  for (int index = 3; fields >> field; ++index) {
+    if (index == 14 || index == 15) ticks += std::stod(field);
+    if (index == 15) break;
+  }
+  return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+int countFrames(const std::filesystem::path& file) {
+  const std::string command = "ffprobe -v error -count_frames -select_streams v:0 -show_entries "
+                              "stream=nb_read_frames -of csv=p=0 '" + file.string() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return 0;
+  char line[64] = {};
+  const bool read = std::fgets(line, sizeof(line), pipe) != nullptr;
+  pclose(pipe);
+  return read ? std::atoi(line) : 0;
+}
+
+RunFigures runOurs(int framesPerSecond, int length, const std::filesystem::path& file, pid_t server) {
+  CaptureOptions options;
+  options.target = RecordingTarget::display("main");
+  const CaptureSelection selection = selectCaptureTarget(options, desktop::queryShareableContent(std::nullopt));
+  XcbStreamConfiguration configuration = streamConfiguration(selection, options);
+  configuration.minimumFrameInterval = AVRational{1, framesPerSecond};
+  auto writer = std::make_shared<StreamAssetWriterSink>(file, selection.width, selection.height, false);
+  auto bridge = std::make_shared<StreamOutputBridge>(writer, nullptr);
+  XcbScreenStream stream(std::nullopt, std::nullopt, selection, configuration, bridge, [](std::exception_ptr error) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      std::cerr << "stream failed: " << e.what() << "\n";
+    }
+  });
+  const double cpuBefore = ownCpuSeconds();
+  const double serverBefore = processCpuSeconds(server);
+  stream.startCapture({});
+  std::this_thread::sleep_for(std::chrono::seconds(length));
+  stream.stopCapture();
+  writer->finish();
+  RunFigures figures;
+  figures.cpuSeconds = ownCpuSeconds() - cpuBefore;
+  figures.serverCpuSeconds = processCpuSeconds(server) - serverBefore;
+  figures.drops =
+      static_cast<long>(writer->droppedVideoFrames() + stream.droppedFrames() + stream.missedDeadlines());
+  figures.framesPerSecond = countFrames(file) / static_cast<double>(length);
+  std::printf("ours    %2d fps: grabbed %llu, missed deadlines %llu, sample queue drops %llu, encoder drops %llu\n",
+              framesPerSecond, static_cast<unsigned long long>(stream.grabbedFrames()),
+              static_cast<unsigned long long>(stream.missedDeadlines()),
+              static_cast<unsigned long long>(stream.droppedFrames()),
+              static_cast<unsigned long long>(writer->droppedVideoFrames()));
+  return figures;
+}
+
+RunFigures runFfmpeg(int framesPerSecond, int length, const std::filesystem::path& file, pid_t server) {
+  const char* display = std::getenv("DISPLAY");
+  const std::string rate = std::to_string(framesPerSecond);
+  std::vector<std::string> arguments = {
+      "ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "x11grab", "-framerate", rate, "-video_size",
+      "1920x1080", "-draw_mouse", "1", "-i", display != nullptr ? display : ":0", "-t", std::to_string(length),
+      // Every grabbed picture once: no duplicates to fill a late grab, so the count shows the drops.
+      "-fps_mode", "passthrough", "-c:v", "libx264", "-preset", "veryfast", "-tune", "zerolatency", "-crf", "21", "-bf", "0", "-g", rate,
+      "-pix_fmt", "yuv420p", "-colorspace", "bt709", "-movflags", "frag_keyframe+empty_moov+default_base_moof",
+      "-f", "mov", file.string()};
+  const double serverBefore = processCpuSeconds(server);
+  const pid_t child = fork();
+  if (child == 0) {
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  RunFigures figures;
+  figures.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  figures.serverCpuSeconds = processCpuSeconds(server) - serverBefore;
+  const int frames = countFrames(file);
+  figures.framesPerSecond = frames / static_cast<double>(length);
+  figures.drops = std::max(0L, static_cast<long>(framesPerSecond) * length - frames);
+  return figures;
+}
+
+void printRun(const char* who, int framesPerSecond, const RunFigures& figures) {
+  std::printf("%-7s %2d fps: delivered %.2f fps, drops %ld, CPU %.2f s (+ X server %.2f s)\n", who, framesPerSecond,
+              figures.framesPerSecond, figures.drops, figures.cpuSeconds, figures.serverCpuSeconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int length = 60;
+  for (int index = 1; index + 1 < argc; ++index) {
+    if (std::string(argv[index]) == "--seconds") length = std::max(1, std::atoi(argv[index + 1]));
+  }
+  try {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("zividadaz-capture-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const pid_t server = xServerPid();
+    RunFigures ours[2];
+    RunFigures theirs[2];
+    const int rates[2] = {60, 30};
+    for (int index = 0; index < 2; ++index) {
+      const int rate = rates[index];
+      ours[index] = runOurs(rate, length, folder / ("ours-" + std::to_string(rate) + ".mov"), server);
+      printRun("ours", rate, ours[index]);
+      theirs[index] = runFfmpeg(rate, length, folder / ("ffmpeg-" + std::to_string(rate) + ".mov"), server);
+      printRun("ffmpeg", rate, theirs[index]);
+    }
+    std::filesystem::remove_all(folder);
+    const auto ratio = [](const RunFigures& a, const RunFigures& b) {
+      const double base = b.cpuSeconds + b.serverCpuSeconds;
+      return base > 0 ? (a.cpuSeconds + a.serverCpuSeconds) / base : 0.0;
+    };
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf(
+        "{\"seconds\": %d, \"cores\": %u, \"fps_60\": %.2f, \"drops_60\": %ld, \"fps_30\": %.2f, \"drops_30\": %ld, "
+        "\"ffmpeg_fps_60\": %.2f, \"ffmpeg_fps_30\": %.2f, \"cpu_ours_60\": %.2f, \"cpu_xserver_ours_60\": %.2f, "
+        "\"cpu_ffmpeg_60\": %.2f, \"cpu_xserver_ffmpeg_60\": %.2f, \"cpu_ratio\": %.3f, \"cpu_ratio_30\": %.3f, "
+        "\"peak_rss_mb\": %.1f}\n",
+        length, std::thread::hardware_concurrency(), ours[0].framesPerSecond, ours[0].drops, ours[1].framesPerSecond,
+        ours[1].drops, theirs[0].framesPerSecond, theirs[1].framesPerSecond, ours[0].cpuSeconds,
+        ours[0].serverCpuSeconds, theirs[0].cpuSeconds, theirs[0].serverCpuSeconds, ratio(ours[0], theirs[0]),
+        ratio(ours[1], theirs[1]), usage.ru_maxrss / 1024.0);
+  } catch (const std::exception& error) {
+    std::cerr << "zividadaz-capture-bench: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

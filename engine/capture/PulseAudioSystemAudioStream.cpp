@@ -1,0 +1,157 @@
+#include "engine/capture/PulseAudioSystemAudioStream.h"
+
+#include <pthread.h>
+#include <pulse/pulseaudio.h>
+
+#include <cstring>
+#include <utility>
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+}
+
+#include "engine/desktop/PulseAudioConnection.h"
+#include "engine/support/CancellationError.h"
+
+namespace zividadaz {
+namespace {
+
+using desktop::PulseAudioError;
+
+constexpr std::chrono::seconds kConnectTimeout{5};
+constexpr std::chrono::seconds kStartTimeout{10};
+// Blocks of about 20 ms.
+constexpr std::uint32_t kFragmentBytes =
+    PulseAudioSystemAudioStream::kSampleRate / 50 * PulseAudioSystemAudioStream::kChannels * sizeof(float);
+// PulseAudio names the default sink's monitor so, whatever the sink is called.
+constexpr const char* kDefaultMonitor = "@DEFAULT_MONITOR@";
+
+std::int64_t monotonicMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+PulseAudioSystemAudioStream::PulseAudioSystemAudioStream(std::optional<std::string> server,
+                                                         std::function<void(media::FramePtr)> deliver,
+                                                         std::function<void(std::exception_ptr)> failed)
+    : server_(std::move(server)),
+      deliver_(std::move(deliver)),
+      failed_(std::move(failed)),
+      started_(std::make_shared<OneShotResult<std::monostate>>()) {}
+
+PulseAudioSystemAudioStream::~PulseAudioSystemAudioStream() { stop(); }
+
+void PulseAudioSystemAudioStream::start(std::stop_token cancel) {
+  worker_ = std::jthread([this](std::stop_token stop) { run(std::move(stop)); });
+  try {
+    started_->waitUntil(std::move(cancel), std::chrono::steady_clock::now() + kStartTimeout,
+                        std::make_exception_ptr(PulseAudioError("system audio start", PA_ERR_TIMEOUT)));
+  } catch (...) {
+    stop();
+    throw;
+  }
+}
+
+void PulseAudioSystemAudioStream::stop() noexcept {
+  if (!worker_.joinable()) return;
+  worker_.request_stop();
+  worker_.join();
+}
+
+void PulseAudioSystemAudioStream::run(std::stop_token stop) {
+  pthread_setname_np(pthread_self(), "system-audio");
+  try {
+    runStream(stop);
+  } catch (...) {
+    // Before the start this fails the start; afterwards the stream died on its own.
+    if (!started_->fail(std::current_exception()) && !stop.stop_requested()) failed_(std::current_exception());
+  }
+}
+
+void PulseAudioSystemAudioStream::runStream(std::stop_token stop) {
+  desktop::PulseAudioConnection pulse(server_, "Zividadaz system audio", kConnectTimeout);
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kSampleRate, kChannels};
+  const desktop::PulseStreamPtr stream(pa_stream_new(pulse.context(), "System audio", &format, nullptr));
+  if (!stream) throw PulseAudioError("pa_stream_new", pa_context_errno(pulse.context()));
+  pa_stream_set_state_callback(stream.get(), &onStreamState, this);
+  pa_stream_set_read_callback(stream.get(), &onStreamRead, this);
+  pa_buffer_attr attributes{};
+  attributes.maxlength = static_cast<std::uint32_t>(-1);
+  attributes.tlength = static_cast<std::uint32_t>(-1);
+  attributes.prebuf = static_cast<std::uint32_t>(-1);
+  attributes.minreq = static_cast<std::uint32_t>(-1);
+  attributes.fragsize = kFragmentBytes;
+  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+                                                    PA_STREAM_AUTO_TIMING_UPDATE);
+  if (pa_stream_connect_record(stream.get(), kDefaultMonitor, &attributes, flags) < 0) {
+    throw PulseAudioError("pa_stream_connect_record", pa_context_errno(pulse.context()));
+  }
+  pa_mainloop* loop = pulse.mainloop();
+  const std::stop_callback wake(stop, [loop] { pa_mainloop_wakeup(loop); });
+  while (!stop.stop_requested() && !streamEnded_) {
+    if (pa_mainloop_iterate(loop, 1, nullptr) < 0) throw PulseAudioError("pa_mainloop_iterate", PA_ERR_INTERNAL);
+  }
+  if (readError_) std::rethrow_exception(readError_);
+  if (streamEnded_ && !stop.stop_requested()) {
+    throw PulseAudioError("system audio stream", pa_context_errno(pulse.context()));
+  }
+  pa_stream_disconnect(stream.get());
+}
+
+void PulseAudioSystemAudioStream::onStreamState(pa_stream* stream, void* user) {
+  auto* self = static_cast<PulseAudioSystemAudioStream*>(user);
+  switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY: self->started_->succeed(std::monostate()); break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED: self->streamEnded_ = true; break;
+    default: break;
+  }
+}
+
+void PulseAudioSystemAudioStream::onStreamRead(pa_stream* stream, std::size_t, void* user) {
+  auto* self = static_cast<PulseAudioSystemAudioStream*>(user);
+  // Nothing may unwind through PulseAudio's loop: the error ends the loop and is thrown after it.
+  try {
+    self->readAvailable(stream);
+  } catch (...) {
+    self->readError_ = std::current_exception();
+    self->streamEnded_ = true;
+  }
+}
+
+void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream) {
+  while (pa_stream_readable_size(stream) > 0) {
+    const void* data = nullptr;
+    std::size_t bytes = 0;
+    if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0) return;
+    const int samples = static_cast<int>(bytes / (kChannels * sizeof(float)));
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream, &latency, &negative) < 0 || negative != 0) latency = 0;
+    // The block's last sample arrived now, less what the server still held back.
+    const std::int64_t endMicroseconds = monotonicMicroseconds() - static_cast<std::int64_t>(latency);
+    const std::int64_t pts = endMicroseconds * kSampleRate / 1'000'000 - samples;
+    if (samples > 0) {
+      media::FramePtr block = media::allocateFrame();
+      block->format = AV_SAMPLE_FMT_FLT;
+      block->sample_rate = kSampleRate;
+      av_channel_layout_default(&block->ch_layout, kChannels);
+      block->nb_samples = samples;
+      block->pts = pts;
+      block->time_base = AVRational{1, kSampleRate};
+      media::checkFfmpeg(av_frame_get_buffer(block.get(), 0), "Allocating a system sound block");
+      if (data != nullptr) {
+        std::memcpy(block->data[0], data, static_cast<std::size_t>(samples) * kChannels * sizeof(float));
+      } else {
+        // A hole the server reports: silence keeps later sound at its time.
+        std::memset(block->data[0], 0, static_cast<std::size_t>(samples) * kChannels * sizeof(float));
+      }
+      deliver_(std::move(block));
+    }
+    pa_stream_drop(stream);
+  }
+}
+
+}  // namespace zividadaz

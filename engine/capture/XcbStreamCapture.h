@@ -1,0 +1,102 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "engine/capture/CameraCapturing.h"
+#include "engine/capture/CameraPermissionProviding.h"
+#include "engine/capture/CaptureStream.h"
+#include "engine/capture/GeometryTimelineRecorder.h"
+#include "engine/capture/MicrophoneCapturing.h"
+#include "engine/capture/MicrophonePermissionProviding.h"
+#include "engine/capture/ScreenCapturePermissionProviding.h"
+#include "engine/capture/ScreenStreamCapture.h"
+#include "engine/capture/StreamAssetWriterSink.h"
+#include "engine/desktop/XcbShareableContent.h"
+#include "engine/support/ObserverList.h"
+#include "engine/support/RecoverableFailure.h"
+
+namespace zividadaz {
+
+// Records the media of one session on X11: the chosen display, window or area as a QuickTime
+// movie with the system sound muxed in when asked for, and the microphone and camera into files
+// of their own through their recorders. All files lie in the output folder given at construction
+// ("screen-capture-<UUID>.mov", "mic-capture-<UUID>.m4a", "camera-capture-<UUID>.mov").
+//
+// Operations block; the lock guards the two session fields only and is never held while calling
+// out, so `cancelRecording` may run while a start or stop is under way on another thread. Starts
+// must not overlap each other, nor stops. A stream that dies while recording is logged and
+// reported to the stream-failure observers (on the stream's thread), so the recording can be
+// stopped and saved.
+class XcbStreamCapture final : public ScreenStreamCapture {
+ public:
+  using MicrophoneCaptureFactory = std::function<std::unique_ptr<MicrophoneCapturing>(const std::filesystem::path&)>;
+  using CameraCaptureFactory = std::function<std::unique_ptr<CameraCapturing>(const std::filesystem::path&)>;
+  // What can be captured now; throws when the display cannot say.
+  using ShareableContentSource = std::function<desktop::XcbShareableContent(std::stop_token)>;
+
+  XcbStreamCapture(std::shared_ptr<ScreenCapturePermissionProviding> permissions,
+                   std::shared_ptr<MicrophonePermissionProviding> microphonePermissions,
+                   std::shared_ptr<CameraPermissionProviding> cameraPermissions,
+                   MicrophoneCaptureFactory microphoneCaptureFactory, CameraCaptureFactory cameraCaptureFactory,
+                   std::filesystem::path outputDirectory,
+                   ShareableContentSource contentSource = displayContentSource(),
+                   CaptureStreamFactory streamFactory = defaultStreamFactory());
+  XcbStreamCapture(const XcbStreamCapture&) = delete;
+  XcbStreamCapture& operator=(const XcbStreamCapture&) = delete;
+  // Stops the streams of a session still running; its files stay.
+  ~XcbStreamCapture() override;
+
+  // Throws `XcbStreamCaptureError` (alreadyRecording before asking anything), the content
+  // source's or the writer's error unchanged, or `CancellationError` when `cancel` comes first.
+  void start(const CaptureOptions& options, std::stop_token cancel) override;
+  ScreenCaptureResult stop(std::stop_token cancel) override;
+  void cancelRecording() noexcept override;
+
+  // Called with the stream's error when a running recording's stream ends on its own.
+  [[nodiscard]] Subscription subscribeStreamFailure(std::function<void(std::exception_ptr)> callback) {
+    return streamFailures_.subscribe(std::move(callback));
+  }
+
+  static MicrophoneCaptureFactory pulseAudioMicrophoneFactory();
+  static CameraCaptureFactory v4l2CameraFactory(std::shared_ptr<CameraPermissionProviding> permissions);
+  // The monitors and windows of $DISPLAY.
+  static ShareableContentSource displayContentSource();
+  static CaptureStreamFactory defaultStreamFactory();
+
+ private:
+  struct ActiveSession;
+  struct StartedRecorders;
+
+  void startMicrophone(const CaptureOptions& options, StartedRecorders& recorders);
+  void startCamera(const CaptureOptions& options, StartedRecorders& recorders, std::stop_token cancel);
+  std::shared_ptr<ActiveSession> startStream(const CaptureOptions& options, StartedRecorders& recorders,
+                                             std::stop_token cancel);
+  void cleanupFailedStart(StartedRecorders& recorders, CaptureStream* stream, StreamAssetWriterSink* writer,
+                          const std::optional<std::filesystem::path>& outputFile) noexcept;
+  std::filesystem::path newOutputFile(const std::string& prefix, const std::string& extension) const;
+
+  const std::shared_ptr<ScreenCapturePermissionProviding> permissions_;
+  const std::shared_ptr<MicrophonePermissionProviding> microphonePermissions_;
+  const std::shared_ptr<CameraPermissionProviding> cameraPermissions_;
+  const MicrophoneCaptureFactory microphoneCaptureFactory_;
+  const CameraCaptureFactory cameraCaptureFactory_;
+  const std::filesystem::path outputDirectory_;
+  const ShareableContentSource contentSource_;
+  const CaptureStreamFactory streamFactory_;
+  const RecoverableFailureLog log_;
+  ObserverList<std::exception_ptr> streamFailures_;
+
+  std::mutex lock_;
+  std::shared_ptr<ActiveSession> activeSession_;
+  std::shared_ptr<ActiveSession> stoppingSession_;
+};
+
+}  // namespace zividadaz

@@ -1,0 +1,80 @@
+// Runs on the test desktop.
+#include "engine/capture/X11ScreenCapturePermissionProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace zividadaz {
+namespace {
+
+constexpr const char* kProbeLine = "[ZividadazKit.X11ScreenCapturePermissionProvider] hasAccess.probe error=";
+
+// Sets or clears an environment variable for one scope.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value) {
+      setenv(name, value->c_str(), 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnvironment() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+int countOf(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+TEST(X11ScreenCapturePermissionProviderTest, TheTestDesktopGrantsAccessSilently) {
+  X11ScreenCapturePermissionProvider provider;
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(provider.hasAccess());
+  EXPECT_TRUE(provider.requestAccessIfNeeded());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(X11ScreenCapturePermissionProviderTest, AnUnreachableDisplayIsDeniedWithOneProbeLinePerLook) {
+  X11ScreenCapturePermissionProvider provider(std::string(":9999"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(provider.hasAccess());
+  std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(log.rfind(kProbeLine, 0), 0u) << log;
+  EXPECT_EQ(countOf(log, "hasAccess.probe"), 1);
+  EXPECT_NE(log.find(" stack="), std::string::npos);
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(provider.requestAccessIfNeeded());
+  log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(countOf(log, "hasAccess.probe"), 1) << log;
+}
+
+TEST(X11ScreenCapturePermissionProviderTest, AWaylandSessionWithoutX11IsDeniedAndSaysWhy) {
+  const ScopedEnvironment display("DISPLAY", std::nullopt);
+  const ScopedEnvironment wayland("WAYLAND_DISPLAY", "wayland-0");
+  X11ScreenCapturePermissionProvider provider;
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(provider.requestAccessIfNeeded());
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(countOf(log, kProbeLine), 1) << log;
+  EXPECT_NE(log.find("Wayland session without X11 access"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace zividadaz
