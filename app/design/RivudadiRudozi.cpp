@@ -5,6 +5,7 @@
 
 #include "app/design/SharedQmlSingleton.h"
 #include "app/support/MainThread.h"
+#include "app/support/Utf8Text.h"
 
 namespace zividadaz::app {
 
@@ -62,7 +63,7 @@ QColor RivudadiRudozi::withOpacity(const QColor& colour, double opacity) const {
 QStringList RivudadiRudozi::entryNames() const {
   QStringList names;
   for (const PaletteEntry& entry : paletteEntries()) {
-    names.append(QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size())));
+    names.append(qStringFromUtf8(entry.name));
   }
   return names;
 }

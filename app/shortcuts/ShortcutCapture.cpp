@@ -9,14 +9,11 @@
 
 #include "app/shortcuts/QtShortcutMapping.h"
 #include "app/support/MainThread.h"
+#include "app/support/Utf8Text.h"
 #include "engine/support/EnumTable.h"
 
 namespace zividadaz::app {
 namespace {
-
-QString text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QString label(const ShortcutBinding& binding) {
   return QString::fromStdString(binding.displayLabel());
@@ -50,7 +47,7 @@ void ShortcutCapture::setManager(ShortcutManager* manager) {
 }
 
 QString ShortcutCapture::capturingAction() const {
-  return capturing_ ? text(rawValue(*capturing_)) : QString();
+  return capturing_ ? qStringFromUtf8(rawValue(*capturing_)) : QString();
 }
 
 void ShortcutCapture::setShown(bool shown) {
@@ -95,10 +92,10 @@ bool ShortcutCapture::handleCapture(const QKeyEvent& event) {
   const std::optional<ShortcutConflict> conflict =
       ShortcutConfiguration::conflict(*binding, action, manager_->configuration());
   if (!conflict) {
-    store(*binding, action, QStringLiteral("Updated %1 to %2.").arg(text(title(action)), label(*binding)));
+    store(*binding, action, QStringLiteral("Updated %1 to %2.").arg(qStringFromUtf8(title(action)), label(*binding)));
   } else if (const auto* holder = std::get_if<ShortcutConflict::Action>(&conflict->value)) {
     store(*binding, action,
-          QStringLiteral("Swapped %1 with %2.").arg(text(title(action)), text(title(holder->action))));
+          QStringLiteral("Swapped %1 with %2.").arg(qStringFromUtf8(title(action)), qStringFromUtf8(title(holder->action))));
   } else {
     const auto& reserved = std::get<ShortcutConflict::Fixed>(conflict->value);
     manager_->setStatusMessage(

@@ -3,19 +3,16 @@
 #include <QString>
 
 #include "app/support/MainThread.h"
+#include "app/support/Utf8Text.h"
 #include "engine/support/EnumTable.h"
 
 namespace zividadaz::app {
 namespace {
 
-QString text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 std::vector<ShortcutAction> listedActions(const QString& groupName) {
   std::vector<ShortcutAction> listed;
   for (const ShortcutActionGroup group : allCases<ShortcutActionGroup>()) {
-    if (groupName.isEmpty() || groupName == text(rawValue(group))) {
+    if (groupName.isEmpty() || groupName == qStringFromUtf8(rawValue(group))) {
       for (const ShortcutAction action : ShortcutManager::actions(group)) listed.push_back(action);
     }
   }
@@ -63,13 +60,13 @@ void ShortcutRowModel::setGroup(const QString& group) {
 
 QString ShortcutRowModel::groupTitle() const {
   const std::optional<ShortcutActionGroup> listed = fromRaw<ShortcutActionGroup>(group_.toStdString());
-  return listed ? text(title(*listed)) : QString();
+  return listed ? qStringFromUtf8(title(*listed)) : QString();
 }
 
 QStringList ShortcutRowModel::groups() {
   QStringList names;
   for (const ShortcutActionGroup group : allCases<ShortcutActionGroup>()) {
-    if (!ShortcutManager::actions(group).empty()) names.append(text(rawValue(group)));
+    if (!ShortcutManager::actions(group).empty()) names.append(qStringFromUtf8(rawValue(group)));
   }
   return names;
 }
@@ -83,9 +80,9 @@ QVariant ShortcutRowModel::data(const QModelIndex& index, int role) const {
   if (!checkIndex(index, CheckIndexOption::IndexIsValid) || manager_ == nullptr) return {};
   const ShortcutAction action = actions_[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case ActionRole: return text(rawValue(action));
-    case TitleRole: return text(title(action));
-    case SummaryRole: return text(summary(action));
+    case ActionRole: return qStringFromUtf8(rawValue(action));
+    case TitleRole: return qStringFromUtf8(title(action));
+    case SummaryRole: return qStringFromUtf8(summary(action));
     case BindingLabelRole: return QString::fromStdString(manager_->configuration().binding(action).displayLabel());
     default: return {};
   }

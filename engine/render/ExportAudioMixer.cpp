@@ -13,7 +13,8 @@ extern "C" {
 namespace zividadaz {
 namespace {
 
-constexpr int kMaxChannels = AV_NUM_DATA_POINTERS;
+// A mixed block keeps every channel in a data pointer of its own.
+constexpr int kMaxMixChannels = AV_NUM_DATA_POINTERS;
 
 // Outside ±1 the encoder would wrap or distort; a sample that is not a number is silence.
 inline float clipped(float sample) noexcept {
@@ -26,7 +27,7 @@ inline float clipped(float sample) noexcept {
 
 ExportAudioMixer::ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format, int samplesPerBlock)
     : format_(format), samplesPerBlock_(samplesPerBlock), durationSeconds_(mix.durationSeconds) {
-  if (format.sampleRate < 1 || format.channels < 1 || format.channels > kMaxChannels || samplesPerBlock < 1) {
+  if (format.sampleRate < 1 || format.channels < 1 || format.channels > kMaxMixChannels || samplesPerBlock < 1) {
     throw media::FfmpegError("audio mix format", AVERROR(EINVAL));
   }
   const std::int64_t total = media::ticksFromSeconds(mix.durationSeconds, format.timeBase());

@@ -13,7 +13,8 @@ namespace {
 
 // A span is retimed only when its source and edited lengths differ by more than this.
 constexpr double kRetimeToleranceSeconds = 0.0001;
-constexpr int kMaxChannels = 64;
+// The most planes a retimed block can point to.
+constexpr int kMaxPlanes = 64;
 
 }  // namespace
 
@@ -40,7 +41,7 @@ RetimedAudioTrack::RetimedAudioTrack(const ExportAudioTrack& track, media::Audio
 }
 
 void RetimedAudioTrack::read(float* const* planes, int count) {
-  std::array<void*, kMaxChannels> at{};
+  std::array<void*, kMaxPlanes> at{};
   const auto silence = [&](int offset, int samples) {
     for (int c = 0; c < format_.channels; ++c) std::memset(planes[c] + offset, 0, sizeof(float) * samples);
   };

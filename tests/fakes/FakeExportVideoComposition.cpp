@@ -7,12 +7,10 @@
 #include <vector>
 
 #include "engine/media/Yuv420Converter.h"
+#include "tests/support/TestClip.h"
 
 namespace zividadaz::testing {
 namespace {
-
-constexpr int kIndexBits = 16;
-constexpr int kBlock = 8;
 
 class FakeStream final : public ExportVideoFrameStream {
  public:
@@ -57,17 +55,7 @@ class FakeStream final : public ExportVideoFrameStream {
         std::memcpy(row, noise.data() + start, static_cast<std::size_t>(w));
       }
     }
-    for (int bit = 0; bit < kIndexBits && (bit + 1) * kBlock <= width_; ++bit) {
-      const std::uint8_t level = (index >> bit) & 1 ? 235 : 16;
-      for (int y = 0; y < kBlock; ++y) {
-        std::memset(frame.data[0] + y * frame.linesize[0] + bit * kBlock, level, kBlock);
-      }
-      for (int plane = 1; plane < 3; ++plane) {
-        for (int y = 0; y < kBlock / 2; ++y) {
-          std::memset(frame.data[plane] + y * frame.linesize[plane] + bit * kBlock / 2, 128, kBlock / 2);
-        }
-      }
-    }
+    drawFrameIndex(frame, static_cast<int>(index));
   }
 
   int width_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 #include <string>
 
@@ -33,19 +34,13 @@ void drawVideoFrame(AVFrame* frame, int index) {
       row[x] = static_cast<std::uint8_t>(64 + ((x + y + index * 3) % 96));
     }
   }
-  for (int bit = 0; bit < kIndexBits; ++bit) {
-    const std::uint8_t level = (index >> bit) & 1 ? 235 : 16;
-    for (int y = 0; y < kBlock; ++y) {
-      std::uint8_t* row = frame->data[0] + y * frame->linesize[0] + bit * kBlock;
-      for (int x = 0; x < kBlock; ++x) row[x] = level;
-    }
-  }
   for (int plane = 1; plane < 3; ++plane) {
     for (int y = 0; y < height / 2; ++y) {
       std::uint8_t* row = frame->data[plane] + y * frame->linesize[plane];
       for (int x = 0; x < width / 2; ++x) row[x] = 128;
     }
   }
+  drawFrameIndex(*frame, index);
 }
 
 struct Encoder {
@@ -211,6 +206,20 @@ int readIndex(const unsigned char* samples, int lineSize, int width, int pixelSi
 }
 
 }  // namespace
+
+void drawFrameIndex(AVFrame& yuv420, int index) {
+  for (int bit = 0; bit < kIndexBits && (bit + 1) * kBlock <= yuv420.width; ++bit) {
+    const std::uint8_t level = (index >> bit) & 1 ? 235 : 16;
+    for (int y = 0; y < kBlock; ++y) {
+      std::memset(yuv420.data[0] + y * yuv420.linesize[0] + bit * kBlock, level, kBlock);
+    }
+    for (int plane = 1; plane < 3; ++plane) {
+      for (int y = 0; y < kBlock / 2; ++y) {
+        std::memset(yuv420.data[plane] + y * yuv420.linesize[plane] + bit * kBlock / 2, 128, kBlock / 2);
+      }
+    }
+  }
+}
 
 void writeTestClip(const std::filesystem::path& file, const TestClipOptions& options) {
   ASSERT_TRUE(!options.withVideo || options.width >= kIndexBits * kBlock) << "clip too narrow for its index";

@@ -4,6 +4,7 @@
 #include <vector>
 
 extern "C" {
+#include <libavutil/frame.h>
 #include <libavutil/rational.h>
 }
 
@@ -47,6 +48,10 @@ void writeTestClip(const std::filesystem::path& file, const TestClipOptions& opt
 
 // Decodes every video frame of `file` and reads its index pattern back, in presentation order.
 std::vector<int> readFrameIndices(const std::filesystem::path& file);
+
+// Draws `index` as the clip's pattern of blocks along the top of a YUV 4:2:0 picture (as many
+// blocks as its width holds).
+void drawFrameIndex(AVFrame& yuv420, int index);
 
 // The index drawn into one luma plane, read from the centres of the blocks.
 int readFrameIndex(const unsigned char* luma, int lineSize, int width);

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace zividadaz::app {
-namespace {
+namespace brand_kit_worker_test {
 
 using namespace std::chrono_literals;
 
@@ -65,5 +65,5 @@ TEST(BrandKitWorkerTest, DestructionFinishesTheJobUnderWayAndThoseWaiting) {
   EXPECT_EQ(journal.order, (std::vector<int>{1, 2, 3}));
 }
 
-}  // namespace
+}  // namespace brand_kit_worker_test
 }  // namespace zividadaz::app

@@ -11,7 +11,7 @@
 #include "engine/capture/XcbStreamConfiguration.h"
 
 namespace zividadaz {
-namespace {
+namespace capture_selection_test {
 
 using desktop::XcbDisplay;
 using desktop::XcbShareableContent;
@@ -232,5 +232,5 @@ TEST(CaptureSelectionTest, ConfigurationFollowsTheSelectionAndOptions) {
   EXPECT_TRUE(streamConfiguration(selectCaptureTarget(windowOptions, content), windowOptions).scalesToFit);
 }
 
-}  // namespace
+}  // namespace capture_selection_test
 }  // namespace zividadaz

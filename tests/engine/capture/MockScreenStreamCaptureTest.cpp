@@ -5,7 +5,7 @@
 #include <limits>
 
 namespace zividadaz {
-namespace {
+namespace mock_screen_stream_capture_test {
 
 // On the heap: GCC 12 misreads a default-built one on the stack as partly uninitialised.
 const CaptureOptions& kOptions = *new CaptureOptions();
@@ -69,5 +69,5 @@ TEST(MockScreenStreamCaptureTest, TimesAreSanitisedAsEveryCaptureResult) {
   }
 }
 
-}  // namespace
+}  // namespace mock_screen_stream_capture_test
 }  // namespace zividadaz

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace zividadaz {
-namespace {
+namespace x11_screen_capture_permission_provider_test {
 
 constexpr const char* kProbeLine = "[ZividadazKit.X11ScreenCapturePermissionProvider] hasAccess.probe error=";
 
@@ -76,5 +76,5 @@ TEST(X11ScreenCapturePermissionProviderTest, AWaylandSessionWithoutX11IsDeniedAn
   EXPECT_NE(log.find("Wayland session without X11 access"), std::string::npos) << log;
 }
 
-}  // namespace
+}  // namespace x11_screen_capture_permission_provider_test
 }  // namespace zividadaz

@@ -17,7 +17,7 @@
 #include "tests/support/TestX11Window.h"
 
 namespace zividadaz {
-namespace {
+namespace xcb_stream_capture_desktop_test {
 
 using testing::TemporaryFolder;
 using testing::TestX11Window;
@@ -156,5 +156,5 @@ TEST(XcbStreamCaptureDesktopTest, AWindowClosedWhileRecordingIsReportedAndTheRec
   EXPECT_GT(frameCount(testing::probeMedia(result.screenSourceURL, true)), 0);
 }
 
-}  // namespace
+}  // namespace xcb_stream_capture_desktop_test
 }  // namespace zividadaz

@@ -21,7 +21,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace xcb_stream_capture_test {
 
 using testing::FakeCamera;
 using testing::FakeCaptureStream;
@@ -385,5 +385,5 @@ TEST(XcbStreamCaptureTest, AStreamDyingWhileRecordingIsReportedAndTheRecordingSt
   EXPECT_NE(testing::firstStream(testing::probeMedia(result.screenSourceURL), "video"), nullptr);
 }
 
-}  // namespace
+}  // namespace xcb_stream_capture_test
 }  // namespace zividadaz

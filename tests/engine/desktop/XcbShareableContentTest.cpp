@@ -12,7 +12,7 @@
 #include "tests/support/TestX11Window.h"
 
 namespace zividadaz::desktop {
-namespace {
+namespace xcb_shareable_content_test {
 
 using testing::TestX11Window;
 
@@ -86,5 +86,5 @@ TEST(XcbScreenGrabberTest, AreaGrabsAreClippedToTheScreenAndTheCursorIsKnown) {
   EXPECT_EQ(cursor->pixels.size(), static_cast<std::size_t>(cursor->width) * cursor->height);
 }
 
-}  // namespace
+}  // namespace xcb_shareable_content_test
 }  // namespace zividadaz::desktop

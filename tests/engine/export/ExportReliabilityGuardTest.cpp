@@ -19,7 +19,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz {
-namespace {
+namespace export_reliability_guard_test {
 
 using testing::TemporaryFolder;
 using Phase = ExportReliabilityPhase;
@@ -204,5 +204,5 @@ TEST(ExportReliabilityProgressTest, MakeClampsFractionAndCounts) {
   EXPECT_EQ(fromRaw<ExportReliabilityPhase>("done"), std::nullopt);
 }
 
-}  // namespace
+}  // namespace export_reliability_guard_test
 }  // namespace zividadaz

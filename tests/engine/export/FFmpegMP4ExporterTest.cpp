@@ -21,7 +21,7 @@
 #include "tests/support/TestClip.h"
 
 namespace zividadaz {
-namespace {
+namespace f_fmpeg_mp4_exporter_test {
 
 using testing::FakeExportVideoComposition;
 using testing::TemporaryFolder;
@@ -295,5 +295,5 @@ TEST(FFmpegMP4ExporterTest, ExistingDestinationIsReplacedUnlessItCannotBeRemoved
   EXPECT_TRUE(std::filesystem::exists(folder / "taken.mp4" / "keep"));
 }
 
-}  // namespace
+}  // namespace f_fmpeg_mp4_exporter_test
 }  // namespace zividadaz

@@ -11,7 +11,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
-namespace {
+namespace mock_mp4_exporter_test {
 
 using testing::TemporaryFolder;
 
@@ -58,5 +58,5 @@ TEST(MockMP4ExporterTest, NoThresholdSucceedsAtOnceAndFileErrorsComeThrough) {
   EXPECT_EQ(progress, std::vector<double>{0.15});
 }
 
-}  // namespace
+}  // namespace mock_mp4_exporter_test
 }  // namespace zividadaz

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace zividadaz {
-namespace {
+namespace source_picture_stream_test {
 
 TEST(SourcePictureStreamTest, OwnCompositionOnlyWhenSizeOrShapeDiffers) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -75,5 +75,5 @@ TEST(SourcePictureStreamTest, FrameCountCoversTheDurationOnTheFrameGrid) {
   EXPECT_EQ(SourcePictureStream::frameCountFor(std::numeric_limits<double>::infinity(), 30), 0);
 }
 
-}  // namespace
+}  // namespace source_picture_stream_test
 }  // namespace zividadaz

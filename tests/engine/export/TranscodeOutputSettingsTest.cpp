@@ -10,7 +10,7 @@
 #include "engine/render/ExportError.h"
 
 namespace zividadaz {
-namespace {
+namespace transcode_output_settings_test {
 
 ExportPreset preset(std::int64_t width, std::int64_t height, double fps, ExportCodec codec, ExportSpeedQualityMode mode) {
   ExportPreset result = ExportPreset::required1080p(ExportAspectPreset::horizontal16x9, mode);
@@ -126,5 +126,5 @@ TEST(TranscodeOutputSettingsTest, PresetsOutsideTheValidatorsBoundsFailCleanly) 
   }
 }
 
-}  // namespace
+}  // namespace transcode_output_settings_test
 }  // namespace zividadaz
