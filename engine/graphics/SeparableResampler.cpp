@@ -318,10 +318,23 @@ void resample(ConstBgraView source, BgraView target, PixelRect region, const Res
   region.width = std::min(region.width, target.width - region.x);
   region.height = std::min(region.height, target.height - region.y);
   if (source.empty() || target.empty() || region.empty() || region.x < 0 || region.y < 0) return;
-  TapTable& tx = scratch.x;
-  TapTable& ty = scratch.y;
-  tx.build(x, source.width, region.x, region.width);
-  ty.build(y, source.height, region.y, region.height);
+  scratch.x.build(x, source.width, region.x, region.width);
+  scratch.y.build(y, source.height, region.y, region.height);
+  resample(source, target, region, scratch.x, scratch.y, scratch.rows, loop);
+}
+
+void resample(ConstBgraView source, BgraView target, PixelRect region, const TapTable& tx, const TapTable& ty,
+              std::vector<std::uint8_t>& scratchRows, LoopKind loop) {
+  if (source.empty() || target.empty() || region.empty() || region.x < 0 || region.y < 0 ||
+      region.width > target.width - region.x || region.height > target.height - region.y) {
+    return;
+  }
+  // Every read must stay inside this source and every write inside the region.
+  const auto fits = [](const TapTable& t, int targetCount, int sourceLength) {
+    return t.taps > 0 && static_cast<int>(t.first.size()) == targetCount && t.highestSource < sourceLength &&
+           (!t.unit || t.unitStart + targetCount <= sourceLength);
+  };
+  if (!fits(tx, region.width, source.width) || !fits(ty, region.height, source.height)) return;
   const bool vectorised = loop != LoopKind::scalar;
   const bool avx2 = loop == LoopKind::vectorised && hasAvx2();
   const bool xVectorised = vectorised && tx.taps <= source.width;
@@ -330,12 +343,12 @@ void resample(ConstBgraView source, BgraView target, PixelRect region, const Res
   const int rowBytes = region.width * 4;
   const std::size_t rowStride = (static_cast<std::size_t>(rowBytes) + 63) / 64 * 64;
   const int rowCount = ty.highestSource - ty.lowestSource + 1;
-  if (scratch.rows.size() < rowStride * static_cast<std::size_t>(rowCount)) {
-    scratch.rows.resize(rowStride * static_cast<std::size_t>(rowCount));
+  if (scratchRows.size() < rowStride * static_cast<std::size_t>(rowCount)) {
+    scratchRows.resize(rowStride * static_cast<std::size_t>(rowCount));
   }
   for (int r = 0; r < rowCount; ++r) {
     const std::uint8_t* src = source.row(ty.lowestSource + r);
-    std::uint8_t* dst = scratch.rows.data() + rowStride * static_cast<std::size_t>(r);
+    std::uint8_t* dst = scratchRows.data() + rowStride * static_cast<std::size_t>(r);
     if (tx.unit) {
       std::memcpy(dst, src + 4 * static_cast<std::size_t>(tx.unitStart), static_cast<std::size_t>(rowBytes));
     } else if (xVectorised && tx.taps == 2 && avx2) {
@@ -355,11 +368,11 @@ void resample(ConstBgraView source, BgraView target, PixelRect region, const Res
     const int start = ty.first[static_cast<std::size_t>(i)];
     for (int k = 0; k < ty.taps; ++k) {
       const int r = std::min(start + k, ty.highestSource) - ty.lowestSource;
-      rows[static_cast<std::size_t>(k)] = scratch.rows.data() + rowStride * static_cast<std::size_t>(r);
+      rows[static_cast<std::size_t>(k)] = scratchRows.data() + rowStride * static_cast<std::size_t>(r);
     }
     if (ty.unit) {
       const int r = ty.unitStart + i - ty.lowestSource;
-      std::memcpy(dst, scratch.rows.data() + rowStride * static_cast<std::size_t>(r), static_cast<std::size_t>(rowBytes));
+      std::memcpy(dst, scratchRows.data() + rowStride * static_cast<std::size_t>(r), static_cast<std::size_t>(rowBytes));
       continue;
     }
     const std::int16_t* w = &ty.weights[static_cast<std::size_t>(i) * static_cast<std::size_t>(ty.taps)];

@@ -81,6 +81,17 @@ struct CameraPiPOverlay::Decor {
   graphics::CoverageMask shape;  // the tile's rounded outline on the output frame
 };
 
+// The resample filters that fit camera pictures of one size into one tile: building them costs
+// about as much as using them, and the pair repeats for every frame the tile stays put.
+struct CameraPiPOverlay::TileFilter {
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+  OutputRect tile;
+  graphics::PixelRect bounds;
+  graphics::TapTable x;
+  graphics::TapTable y;
+};
+
 CameraPiPOverlay::CameraPiPOverlay(const FrameLayout& layout, CameraCompositeContext context)
     : layout_(layout), context_(std::move(context)) {}
 
@@ -190,6 +201,46 @@ std::shared_ptr<const CameraPiPOverlay::Decor> CameraPiPOverlay::decorFor(const 
   return decor;
 }
 
+std::shared_ptr<const CameraPiPOverlay::TileFilter> CameraPiPOverlay::filterFor(const Decor& decor, int pictureWidth,
+                                                                                 int pictureHeight) const {
+  const graphics::PixelRect bounds = decor.shape.bounds();
+  const auto matches = [&](const TileFilter& filter) {
+    return filter.pictureWidth == pictureWidth && filter.pictureHeight == pictureHeight && filter.tile == decor.tile &&
+           filter.bounds == bounds;
+  };
+  {
+    const std::lock_guard lock(mutex_);
+    for (const auto& filter : filters_) {
+      if (matches(*filter)) {
+        return filter;
+      }
+    }
+  }
+
+  auto filter = std::make_shared<TileFilter>();
+  filter->pictureWidth = pictureWidth;
+  filter->pictureHeight = pictureHeight;
+  filter->tile = decor.tile;
+  filter->bounds = bounds;
+  // The picture fitted into the tile, centred; the rest of the tile repeats its edge pixels.
+  const OutputRect& tile = decor.tile;
+  const Rect2D fitted = aspectFitRect({static_cast<double>(pictureWidth), static_cast<double>(pictureHeight)},
+                                      {tile.left, tile.top, tile.width, tile.height});
+  const double sx = pictureWidth / fitted.width;
+  const double sy = pictureHeight / fitted.height;
+  filter->x.build({{sx, (bounds.x - fitted.x) * sx}, 0, static_cast<double>(pictureWidth)}, pictureWidth, 0,
+                  bounds.width);
+  filter->y.build({{sy, (bounds.y - fitted.y) * sy}, 0, static_cast<double>(pictureHeight)}, pictureHeight, 0,
+                  bounds.height);
+
+  const std::lock_guard lock(mutex_);
+  if (filters_.size() >= kDecorCapacity) {
+    filters_.clear();
+  }
+  filters_.push_back(filter);
+  return filter;
+}
+
 void CameraPiPOverlay::drawTile(graphics::BgraView frame, graphics::ConstBgraView picture,
                                 const CameraTransform& camera) const {
   if (!context_.style.enabled || picture.empty() || frame.width != layout_.outputWidth ||
@@ -226,17 +277,11 @@ void CameraPiPOverlay::drawPicture(graphics::BgraView frame, graphics::ConstBgra
   }
   // Per-thread scratch: once warm, a frame's tile allocates nothing.
   thread_local graphics::BgraImage tilePixels;
-  thread_local graphics::ResampleScratch scratch;
+  thread_local std::vector<std::uint8_t> resampledRows;
   tilePixels.resize(bounds.width, bounds.height);
-  // The picture fitted into the tile, centred; the rest of the tile repeats its edge pixels.
-  const OutputRect& tile = decor.tile;
-  const Rect2D fitted = aspectFitRect({static_cast<double>(picture.width), static_cast<double>(picture.height)},
-                                      {tile.left, tile.top, tile.width, tile.height});
-  const double sx = picture.width / fitted.width;
-  const double sy = picture.height / fitted.height;
-  const graphics::ResampleAxis x{{sx, (bounds.x - fitted.x) * sx}, 0, static_cast<double>(picture.width)};
-  const graphics::ResampleAxis y{{sy, (bounds.y - fitted.y) * sy}, 0, static_cast<double>(picture.height)};
-  graphics::resample(picture, tilePixels.view(), {0, 0, bounds.width, bounds.height}, x, y, scratch);
+  const std::shared_ptr<const TileFilter> filter = filterFor(decor, picture.width, picture.height);
+  graphics::resample(picture, tilePixels.view(), {0, 0, bounds.width, bounds.height}, filter->x, filter->y,
+                     resampledRows);
 
   const double wash = context_.style.borderOpacity > 0.01 ? std::min(context_.style.borderOpacity, 1.0) * 0.22 : 0;
   // White at the wash's alpha over the picture: every channel scaled by (1 - wash), plus white's
