@@ -96,9 +96,9 @@ StreamAssetWriterSink::StreamAssetWriterSink(const std::filesystem::path& output
                                              bool includeSystemAudio)
     : width_(width),
       height_(height),
-      muxer_(outputFile, "mov"),
       video_(openVideoEncoder(width, height)),
       audio_(openAudioEncoder(includeSystemAudio)),
+      muxer_(outputFile, "mov"),
       freeFrames_(kEncoderQueueDepth),
       work_(kEncoderQueueDepth + kAudioQueueBlocks + 1),
       packet_(av_packet_alloc()) {

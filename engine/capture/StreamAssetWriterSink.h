@@ -46,10 +46,10 @@ class StreamAssetWriterSink {
   // About two seconds of sound in PulseAudio's usual blocks; more is dropped and counted.
   static constexpr std::size_t kAudioQueueBlocks = 256;
 
-  // Creates `outputFile` and opens the encoders for a `width` × `height` picture (kept as given;
-  // the movie's picture is the even size at least 2 × 2 that holds it). Throws FFmpeg's error
-  // when the file cannot be created, and `XcbStreamCaptureError::writerFailed` wrapping
-  // `videoInputRejected` or `audioInputRejected` when an encoder refuses.
+  // Opens the encoders for a `width` × `height` picture (kept as given; the movie's picture is the
+  // even size at least 2 × 2 that holds it), then creates `outputFile`. Throws
+  // `XcbStreamCaptureError::writerFailed` wrapping `videoInputRejected` or `audioInputRejected`
+  // when an encoder refuses (no file is made), and FFmpeg's error when the file cannot be created.
   StreamAssetWriterSink(const std::filesystem::path& outputFile, int width, int height, bool includeSystemAudio);
   StreamAssetWriterSink(const StreamAssetWriterSink&) = delete;
   StreamAssetWriterSink& operator=(const StreamAssetWriterSink&) = delete;
@@ -108,9 +108,10 @@ class StreamAssetWriterSink {
 
   const int width_;
   const int height_;
-  media::MovieMuxer muxer_;
+  // The encoders first: one that refuses the input leaves no file behind.
   media::MediaEncoder video_;
   std::optional<media::MediaEncoder> audio_;
+  media::MovieMuxer muxer_;
   int videoStream_ = -1;
   int audioStream_ = -1;
 
