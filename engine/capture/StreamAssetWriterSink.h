@@ -12,10 +12,6 @@
 #include <variant>
 #include <vector>
 
-extern "C" {
-#include <libavutil/audio_fifo.h>
-}
-
 #include "engine/capture/ScreenSample.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaEncoder.h"
@@ -86,9 +82,6 @@ class StreamAssetWriterSink {
     std::int64_t startSample;  // from the movie's zero, in ticks of 1/48000
   };
   using Item = std::variant<VideoItem, AudioItem>;
-  struct FifoDeleter {
-    void operator()(AVAudioFifo* fifo) const noexcept { av_audio_fifo_free(fifo); }
-  };
 
   // With `lock_` held.
   bool startSessionLocked(std::int64_t microseconds);
@@ -134,7 +127,7 @@ class StreamAssetWriterSink {
   // Encoder thread only.
   media::PacketPtr packet_;
   media::FramePtr audioFrame_;
-  std::unique_ptr<AVAudioFifo, FifoDeleter> audioFifo_;
+  media::AudioFifoPtr audioFifo_;
   std::vector<float> deinterleaved_;
   std::int64_t nextAudioSample_ = AV_NOPTS_VALUE;  // movie sample of the next one buffered
   std::int64_t audioFramePts_ = 0;                 // of the next frame the encoder gets

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 #include <cairo.h>
 
@@ -11,6 +10,7 @@
 #include "engine/graphics/PixelBlend.h"
 #include "engine/graphics/SeparableResampler.h"
 #include "engine/graphics/CairoImageSurface.h"
+#include "engine/graphics/CairoPath.h"
 #include "engine/graphics/CoverageMask.h"
 #include "engine/render/FrameGeometry.h"
 
@@ -26,21 +26,6 @@ struct OutputRect {
   double height = 0;
   friend bool operator==(const OutputRect&, const OutputRect&) = default;
 };
-
-void roundedRectPath(cairo_t* cr, const OutputRect& r, double radius) {
-  const double k = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2);
-  cairo_new_sub_path(cr);
-  if (k <= 0) {
-    cairo_rectangle(cr, r.left, r.top, r.width, r.height);
-    return;
-  }
-  constexpr double kQuarter = std::numbers::pi / 2;
-  cairo_arc(cr, r.left + r.width - k, r.top + k, k, -kQuarter, 0);
-  cairo_arc(cr, r.left + r.width - k, r.top + r.height - k, k, 0, kQuarter);
-  cairo_arc(cr, r.left + k, r.top + r.height - k, k, kQuarter, 2 * kQuarter);
-  cairo_arc(cr, r.left + k, r.top + k, k, 2 * kQuarter, 3 * kQuarter);
-  cairo_close_path(cr);
-}
 
 // Draws with `paint` into a transparent layer the size of `target`, blurs it (the blur radius
 // stands for a Gaussian's standard deviation) and lays it over `target`.
@@ -166,7 +151,9 @@ std::shared_ptr<const CameraPiPOverlay::Decor> CameraPiPOverlay::decorFor(const 
         const OutputRect plateRect{x.apply(plate.rect.x) - left, y.apply(plate.rect.maxY()) - top,
                                    plate.rect.width * scale, plate.rect.height * scale};
         blurredLayerOver(decor->pixels.view(), cr, 12 * scale, [&](cairo_t* layer) {
-          roundedRectPath(layer, plateRect, plate.cornerRadius * scale);
+          const double plateRadius = plate.cornerRadius * scale;
+          graphics::appendRoundedRect(layer, plateRect.left, plateRect.top, plateRect.width, plateRect.height,
+                                      plateRadius, plateRadius);
           cairo_set_source_rgba(layer, 0.04, 0.05, 0.09, 0.54);
           cairo_fill(layer);
         });
@@ -184,7 +171,8 @@ std::shared_ptr<const CameraPiPOverlay::Decor> CameraPiPOverlay::decorFor(const 
       }
       // The tile's silhouette, 3 pixels down.
       blurredLayerOver(decor->pixels.view(), cr, 8 * scale, [&](cairo_t* layer) {
-        roundedRectPath(layer, {local.left, local.top + 3 * scale, local.width, local.height}, outputRadius);
+        graphics::appendRoundedRect(layer, local.left, local.top + 3 * scale, local.width, local.height, outputRadius,
+                                    outputRadius);
         cairo_set_source_rgba(layer, 0, 0, 0, std::clamp(style.shadowOpacity, 0.0, 1.0));
         cairo_fill(layer);
       });
