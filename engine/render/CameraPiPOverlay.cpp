@@ -280,10 +280,7 @@ void CameraPiPOverlay::drawPicture(graphics::BgraView frame, graphics::ConstBgra
   for (int row = 0; row < bounds.height; ++row) {
     std::uint8_t* tileRow = pixels.row(row);
     if (keep < 256) {
-      graphics::scaleRow(tileRow, bounds.width, keep);
-      for (int i = 0; i < bounds.width * 4; ++i) {
-        tileRow[i] = static_cast<std::uint8_t>(tileRow[i] + white);
-      }
+      graphics::scaleAndLiftRow(tileRow, bounds.width, keep, white);
     }
     // Fully covered runs are copied; only the rounded edges are blended.
     const int y = bounds.y + row;
