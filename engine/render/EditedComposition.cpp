@@ -6,7 +6,7 @@ namespace zividadaz {
 namespace {
 
 // `outer` (in working time) mapped through one working segment; false when they do not overlap.
-bool composeInto(const CompositionSegment& outer, const CompositionSegment& inner, CompositionSegment& piece) {
+bool composeInto(const CompositionSegment& outer, const CompositionSegment& inner, CompositionSegment& slice) {
   const double innerEnd = inner.editedStartTime + inner.editedDuration;
   const double from = std::max(outer.sourceRange.startTime, inner.editedStartTime);
   const double to = std::min(outer.sourceRange.endTime, innerEnd);
@@ -14,10 +14,10 @@ bool composeInto(const CompositionSegment& outer, const CompositionSegment& inne
   const auto innerSource = [&](double time) {
     return inner.sourceRange.startTime + (time - inner.editedStartTime) * inner.speed;
   };
-  piece.sourceRange = ClipTimeRange::make({.startTime = innerSource(from), .endTime = innerSource(to)});
-  piece.editedStartTime = outer.editedStartTime + (from - outer.sourceRange.startTime) / outer.speed;
-  piece.editedDuration = (to - from) / outer.speed;
-  piece.speed = outer.speed * inner.speed;
+  slice.sourceRange = ClipTimeRange::make({.startTime = innerSource(from), .endTime = innerSource(to)});
+  slice.editedStartTime = outer.editedStartTime + (from - outer.sourceRange.startTime) / outer.speed;
+  slice.editedDuration = (to - from) / outer.speed;
+  slice.speed = outer.speed * inner.speed;
   return true;
 }
 
@@ -43,8 +43,8 @@ MediaComposition makeEditedComposition(const MediaComposition& working, const Ti
     edited.segments.reserve(retimed.size() + working.segments.size());
     for (const CompositionSegment& outer : retimed) {
       for (const CompositionSegment& inner : working.segments) {
-        CompositionSegment piece;
-        if (composeInto(outer, inner, piece)) edited.segments.push_back(piece);
+        CompositionSegment slice;
+        if (composeInto(outer, inner, slice)) edited.segments.push_back(slice);
       }
     }
   }

@@ -30,9 +30,9 @@ std::size_t regularFileSize(int fd, const fs::path& path) {
   return static_cast<std::size_t>(info.st_size);
 }
 
-// Hands the rest of the open file to `take`, one piece at a time.
+// Hands the rest of the open file to `take`, one slice at a time.
 template <class Take>
-void readPieces(int fd, const fs::path& path, Take&& take) {
+void readSlices(int fd, const fs::path& path, Take&& take) {
   char buffer[1 << 16];
   while (true) {
     const ssize_t count = ::read(fd, buffer, sizeof buffer);
@@ -107,7 +107,7 @@ void copyFileAtomically(const fs::path& source, const fs::path& path) {
   if (in.get() < 0) throwFileError("Unable to open", source, errno);
   regularFileSize(in.get(), source);
   replaceAtomically(path, [&](int fd, const fs::path& temporary) {
-    readPieces(in.get(), source, [&](std::string_view piece) { writeAllBytes(fd, piece, temporary); });
+    readSlices(in.get(), source, [&](std::string_view slice) { writeAllBytes(fd, slice, temporary); });
   });
 }
 
@@ -121,10 +121,10 @@ std::optional<std::string> readFileIfExists(const fs::path& path, std::size_t ma
   if (size > maxBytes) throwFileError("Unable to read", path, EFBIG);
   std::string bytes;
   bytes.reserve(size);
-  readPieces(fd.get(), path, [&](std::string_view piece) {
+  readSlices(fd.get(), path, [&](std::string_view slice) {
     // The file may have grown since it was measured.
-    if (piece.size() > maxBytes - bytes.size()) throwFileError("Unable to read", path, EFBIG);
-    bytes.append(piece);
+    if (slice.size() > maxBytes - bytes.size()) throwFileError("Unable to read", path, EFBIG);
+    bytes.append(slice);
   });
   return bytes;
 }

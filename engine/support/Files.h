@@ -29,7 +29,7 @@ void writeAllBytes(int fd, std::string_view bytes, const std::filesystem::path& 
 // file is removed and a `FileError` is thrown.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// The same with the bytes of the regular file `source`, copied a piece at a time, so a copy of a
+// The same with the bytes of the regular file `source`, copied a slice at a time, so a copy of a
 // large file never holds it in memory.
 void copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& path);
 

@@ -54,7 +54,7 @@ void VideoTrack::splitClip(const Uuid& clipID, double time, double fps) {
   const TimelineClip& clip = clips[index];
   const double a = clip.timelineRange.startTime;
   const double b = clip.timelineRange.endTime;
-  // Each piece must be longer than one step. Both forms are tested: near the boundary, rounding
+  // Each slice must be longer than one step. Both forms are tested: near the boundary, rounding
   // can make a + step < t hold while t - a >= step does not.
   if (!(a + step < t && t < b - step) || !(t - a >= step && b - t >= step)) {
     throw VideoTrackEditError::splitTimeOutOfRange();
@@ -66,7 +66,7 @@ void VideoTrack::splitClip(const Uuid& clipID, double time, double fps) {
   TimelineClip& left = edited[index];
   left.timelineRange = ClipTimeRange::make({.startTime = a, .endTime = t});
   left.sourceRange = ClipTimeRange::make({.startTime = p, .endTime = m});
-  // The right piece's source end follows from its length, not from the old source end.
+  // The right slice's source end follows from its length, not from the old source end.
   edited.push_back(TimelineClip::make({.id = Uuid::random(),
                                        .sourceID = left.sourceID,
                                        .sourceRange = ClipTimeRange::make({.startTime = m, .endTime = m + (b - t)}),

@@ -38,8 +38,8 @@ struct VideoTrack {
   // The nearest multiple of the frame step, halves to even; a negative or non-finite time is 0 first.
   static double snappedTime(double time, double fps);
 
-  // Cuts the clip at the snapped `time`; the right piece becomes a new clip with a random identifier.
-  // Each piece must be longer than one frame step, else splitTimeOutOfRange.
+  // Cuts the clip at the snapped `time`; the right slice becomes a new clip with a random identifier.
+  // Each slice must be longer than one frame step, else splitTimeOutOfRange.
   void splitClip(const Uuid& clipID, double time, double fps);
   // Moves the clip's start to the snapped `time`, never before its start nor closer than one step
   // to its end; the source start moves by the same amount.

@@ -13,7 +13,7 @@
 
 namespace zividadaz::app::testing {
 
-// A piece of QML shown in a window of its own on the test's platform (offscreen or the test
+// A slice of QML shown in a window of its own on the test's platform (offscreen or the test
 // desktop's X server), over a flat opaque backdrop, ready to be probed pixel by pixel.
 class QmlScene {
  public:

@@ -65,7 +65,7 @@ TEST(VideoTrackTest, SnappingRoundsHalvesToEvenFramesAndBadTimesToZero) {
   }
 }
 
-TEST(VideoTrackTest, SplitCutsAClipIntoTwoPiecesOfTheSameSource) {
+TEST(VideoTrackTest, SplitCutsAClipIntoTwoSlicesOfTheSameSource) {
   const Uuid group = fixedId(90);
   auto track = VideoTrack::make({makeClip(1, 0, {2, 5}, {10, 13}, group)}, {});
 
@@ -83,7 +83,7 @@ TEST(VideoTrackTest, SplitCutsAClipIntoTwoPiecesOfTheSameSource) {
   EXPECT_EQ(right.takeGroupID, group);
 }
 
-TEST(VideoTrackTest, SplitRightPieceTakesItsSourceEndFromItsLengthAndAClampedLane) {
+TEST(VideoTrackTest, SplitRightSliceTakesItsSourceEndFromItsLengthAndAClampedLane) {
   // Source longer than the timeline stretch, on a lane only a direct write can give.
   auto track = VideoTrack::make({makeClip(1, -1, {0, 4}, {10, 20})}, {});
 
@@ -195,13 +195,13 @@ TEST(VideoTrackTest, RippleDeleteRemovesTheClipsTakeGroupsOnly) {
           TakeGroup{fixedId(94), fixedId(1), {}, fixedId(95), std::nullopt},
       });
   track.splitClip(fixedId(1), 2, 4);
-  const Uuid rightPiece = track.clips[1].id;
+  const Uuid rightSlice = track.clips[1].id;
 
   track.rippleDelete(fixedId(1), 4);
 
   EXPECT_EQ(track.takeGroups, std::vector<TakeGroup>{keptGroup});
   ASSERT_EQ(track.clips.size(), 2u);
-  EXPECT_EQ(track.clips[0].id, rightPiece);
+  EXPECT_EQ(track.clips[0].id, rightSlice);
   EXPECT_EQ(track.clips[0].timelineRange, (ClipTimeRange{0, 2}));
   EXPECT_EQ(track.clips[0].takeGroupID, removedGroup);
   EXPECT_EQ(track.clips[1].timelineRange, (ClipTimeRange{8, 9}));

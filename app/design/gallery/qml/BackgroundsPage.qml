@@ -1,7 +1,7 @@
 import QtQuick
 import Zividadaz.Design
 
-// The drawn pieces of the shared look: the window backdrop, measuring grids, the brand mark at
+// The drawn slices of the shared look: the window backdrop, measuring grids, the brand mark at
 // three sizes and the glass panel.
 PageLayout {
     title: "Backgrounds, mark and glass panel"
