@@ -3,11 +3,15 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 extern "C" {
+#include <libavutil/buffer.h>
 #include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/macros.h>
 #include <libswscale/swscale.h>
 }
 
@@ -17,16 +21,57 @@ extern "C" {
 namespace zividadaz {
 namespace {
 
+// Encoder frames of one size and format whose planes come from buffer pools, so a warm pass
+// allocates no picture memory. Frames may outlive the pool (FFmpeg frees a pool when its last
+// buffer returns). Any thread.
+class PlanePools {
+ public:
+  PlanePools(int width, int height, AVPixelFormat format) : width_(width), height_(height), format_(format) {
+    media::checkFfmpeg(av_image_fill_linesizes(linesizes_, format, FFALIGN(width, 64)), "av_image_fill_linesizes");
+    for (int& linesize : linesizes_) linesize = FFALIGN(linesize, 64);
+    std::ptrdiff_t strides[4];
+    for (int i = 0; i < 4; ++i) strides[i] = linesizes_[i];
+    std::size_t sizes[4] = {};
+    media::checkFfmpeg(av_image_fill_plane_sizes(sizes, format, height, strides), "av_image_fill_plane_sizes");
+    for (int i = 0; i < 4 && sizes[i] > 0; ++i) {
+      pools_[i].reset(av_buffer_pool_init(sizes[i] + 64, nullptr));
+      if (!pools_[i]) throw media::FfmpegError("av_buffer_pool_init", AVERROR(ENOMEM));
+    }
+  }
+
+  media::FramePtr acquire() const {
+    media::FramePtr frame(av_frame_alloc());
+    if (!frame) throw media::FfmpegError("av_frame_alloc", AVERROR(ENOMEM));
+    frame->width = width_;
+    frame->height = height_;
+    frame->format = format_;
+    for (int i = 0; i < 4 && pools_[i]; ++i) {
+      frame->buf[i] = av_buffer_pool_get(pools_[i].get());
+      if (!frame->buf[i]) throw media::FfmpegError("av_buffer_pool_get", AVERROR(ENOMEM));
+      const auto address = reinterpret_cast<std::uintptr_t>(frame->buf[i]->data);
+      frame->data[i] = frame->buf[i]->data + (FFALIGN(address, 64) - address);
+      frame->linesize[i] = linesizes_[i];
+    }
+    return frame;
+  }
+
+ private:
+  int width_;
+  int height_;
+  AVPixelFormat format_;
+  int linesizes_[4] = {};
+  media::BufferPoolPtr pools_[4];
+};
+
 // Converts one worker's BGRA pictures into encoder frames of the pass's format: the own BT.709
 // loop for 4:2:0, swscale (told BT.709, limited range) for anything else.
 class PictureConverter {
  public:
-  PictureConverter(int width, int height, AVPixelFormat format) : width_(width), height_(height), format_(format) {
-    if (format_ == AV_PIX_FMT_YUV420P) {
-      width_ = media::evenPictureSide(width);
-      height_ = media::evenPictureSide(height);
-      return;
-    }
+  PictureConverter(int width, int height, AVPixelFormat format)
+      : format_(format),
+        frames_(format == AV_PIX_FMT_YUV420P ? media::evenPictureSide(width) : width,
+                format == AV_PIX_FMT_YUV420P ? media::evenPictureSide(height) : height, format) {
+    if (format_ == AV_PIX_FMT_YUV420P) return;
     scaler_.reset(sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, format, SWS_POINT, nullptr, nullptr,
                                  nullptr));
     if (!scaler_) throw std::invalid_argument("ParallelFramePass: unsupported pixel format");
@@ -36,12 +81,7 @@ class PictureConverter {
   }
 
   media::FramePtr convert(const graphics::BgraImage& picture) const {
-    media::FramePtr frame(av_frame_alloc());
-    if (!frame) throw media::FfmpegError("av_frame_alloc", AVERROR(ENOMEM));
-    frame->width = width_;
-    frame->height = height_;
-    frame->format = format_;
-    media::checkFfmpeg(av_frame_get_buffer(frame.get(), 0), "av_frame_get_buffer");
+    media::FramePtr frame = frames_.acquire();
     const graphics::ConstBgraView view = picture.view();
     if (format_ == AV_PIX_FMT_YUV420P) {
       media::convertBgraToYuv420({view.data, static_cast<int>(view.stride), view.width, view.height}, *frame);
@@ -55,9 +95,8 @@ class PictureConverter {
   }
 
  private:
-  int width_;
-  int height_;
   AVPixelFormat format_;
+  PlanePools frames_;
   media::SwsContextPtr scaler_;
 };
 
