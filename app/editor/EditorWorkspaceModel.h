@@ -261,6 +261,12 @@ class EditorWorkspaceModel : public QObject {
   Q_INVOKABLE void setTrimStart(double seconds);
   Q_INVOKABLE void setTrimEnd(double seconds);
 
+  // A pointer drag's changes as one undo step (`EditorSession::beginGesture`): the crop and trim
+  // editors open a gesture on press and close it on release or cancel; every change in between
+  // still reaches the session and the preview at once.
+  Q_INVOKABLE void beginEditGesture();
+  Q_INVOKABLE void endEditGesture();
+
   // One-click looks: each field the look sets is its own edit, so a look of n changes is n undo
   // steps.
   void applyWorkflowShortcut(EditorWorkflowShortcutID id);

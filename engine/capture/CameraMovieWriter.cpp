@@ -16,12 +16,6 @@ constexpr AVRational kVideoTimeBase{1, 90000};
 constexpr std::int64_t kKeyFrameIntervalTicks = 90000;
 constexpr const char* kFragmentedMovieFlags = "frag_keyframe+empty_moov+default_base_moof";
 
-media::FramePtr allocateFrame() {
-  media::FramePtr frame(av_frame_alloc());
-  if (!frame) throw media::FfmpegError("Allocating a frame", AVERROR(ENOMEM));
-  return frame;
-}
-
 AVRational framesPerSecondOf(const AVStream& stream) {
   if (stream.avg_frame_rate.num > 0 && stream.avg_frame_rate.den > 0) return stream.avg_frame_rate;
   if (stream.r_frame_rate.num > 0 && stream.r_frame_rate.den > 0) return stream.r_frame_rate;
@@ -32,8 +26,8 @@ AVRational framesPerSecondOf(const AVStream& stream) {
 
 CameraMovieWriter::CameraMovieWriter(const AVStream& stream)
     : inputTimeBase_(stream.time_base),
-      decoded_(allocateFrame()),
-      converted_(allocateFrame()),
+      decoded_(media::allocateFrame()),
+      converted_(media::allocateFrame()),
       packet_(av_packet_alloc()) {
   if (!packet_) throw media::FfmpegError("Allocating a packet", AVERROR(ENOMEM));
   const AVCodecParameters& parameters = *stream.codecpar;

@@ -1,5 +1,6 @@
 #include "engine/capture/CameraRecordingDelegateProxy.h"
 
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/capture/CameraCaptureError.h"
@@ -50,6 +51,8 @@ void CameraRecordingDelegateProxy::didFinishRecording(const std::filesystem::pat
   }
   if (!failure) {
     finish_->succeed(file);
+    // A device that ends before its first picture finishes cleanly yet never starts.
+    start_->fail(std::make_exception_ptr(std::runtime_error("The camera ended before its first picture.")));
   } else {
     finish_->fail(failure);
     // A recording that ends before its first picture never starts: its start wait fails now

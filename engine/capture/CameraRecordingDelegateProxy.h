@@ -20,7 +20,8 @@ class CameraRecordingDelegateProxy {
   CameraRecordingDelegateProxy();
 
   // Returns once the first picture is written. Throws the recording's failure when it finished
-  // with an error before that, and `CancellationError` when `cancel` comes first.
+  // before that (a `std::runtime_error` when it finished without one), and `CancellationError`
+  // when `cancel` comes first.
   void waitForStart(std::stop_token cancel);
   // The finished file, or the recorded failure thrown (`CameraCaptureError::recordingFailed`
   // or `outputMissing`).

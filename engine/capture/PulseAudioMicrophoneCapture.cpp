@@ -33,7 +33,13 @@ void PulseAudioMicrophoneCapture::start() {
   if (recording_) throw MicrophoneCaptureError(MicrophoneCaptureErrorCase::alreadyStarted);
   // An old file is replaced; failing to remove it is the file system's error, unchanged.
   if (std::filesystem::exists(outputFile_)) std::filesystem::remove(outputFile_);
-  recording_ = std::make_unique<PulseAudioMicrophoneRecording>(outputFile_, server_);
+  try {
+    recording_ = std::make_unique<PulseAudioMicrophoneRecording>(outputFile_, server_);
+  } catch (...) {
+    // The recording creates its file before it reaches the server; a start that fails keeps none.
+    removeCancelledCaptureOutput(outputFile_, log_);
+    throw;
+  }
 }
 
 std::filesystem::path PulseAudioMicrophoneCapture::stop() {

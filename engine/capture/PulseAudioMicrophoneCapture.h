@@ -33,7 +33,8 @@ class PulseAudioMicrophoneCapture final : public MicrophoneCapturing {
 
   // Fails with `alreadyStarted`; with the file system's error when an old file at the output
   // cannot be removed; with FFmpeg's error when the file cannot be created; with
-  // `unableToStartRecording` when the server, its default source or the stream refuses.
+  // `unableToStartRecording` when the server, its default source or the stream refuses. A failed
+  // start leaves no file.
   void start() override;
   // Fails with `notStarted`, or `outputMissing` when the file is gone. The object is idle
   // afterwards in either case.

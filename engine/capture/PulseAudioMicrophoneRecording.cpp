@@ -79,11 +79,11 @@ PulseAudioMicrophoneRecording::PulseAudioMicrophoneRecording(const std::filesyst
     : muxer_(outputFile, "mp4"),
       encoder_(openEncoder()),
       packet_(av_packet_alloc()),
-      frame_(av_frame_alloc()),
+      frame_(media::allocateFrame()),
       fifo_(av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, 1, kSampleRate)),
       silence_(kSilenceChunk, 0.0f),
       started_(std::make_shared<OneShotResult<std::monostate>>()) {
-  if (!packet_ || !frame_ || !fifo_) throw media::FfmpegError("Allocating the microphone encoder", AVERROR(ENOMEM));
+  if (!packet_ || !fifo_) throw media::FfmpegError("Allocating the microphone encoder", AVERROR(ENOMEM));
   stream_ = muxer_.addStream(encoder_.context());
   frame_->format = AV_SAMPLE_FMT_FLTP;
   frame_->sample_rate = kSampleRate;

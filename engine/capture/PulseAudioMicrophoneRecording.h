@@ -11,10 +11,6 @@
 #include <variant>
 #include <vector>
 
-extern "C" {
-#include <libavutil/audio_fifo.h>
-}
-
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaEncoder.h"
 #include "engine/media/MovieMuxer.h"
@@ -50,9 +46,6 @@ class PulseAudioMicrophoneRecording {
   std::exception_ptr finish() noexcept;
 
  private:
-  struct FifoDeleter {
-    void operator()(AVAudioFifo* fifo) const noexcept { av_audio_fifo_free(fifo); }
-  };
 
   void run(std::stop_token stop, std::optional<std::string> server);
   void runStream(std::stop_token stop, const std::optional<std::string>& server);
@@ -74,7 +67,7 @@ class PulseAudioMicrophoneRecording {
   int stream_ = -1;
   media::PacketPtr packet_;
   media::FramePtr frame_;
-  std::unique_ptr<AVAudioFifo, FifoDeleter> fifo_;
+  media::AudioFifoPtr fifo_;
   std::vector<float> silence_;
   std::int64_t nextFramePts_ = 0;
   std::int64_t samplesSinceFlush_ = 0;

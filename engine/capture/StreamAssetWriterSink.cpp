@@ -57,14 +57,8 @@ std::optional<media::MediaEncoder> openAudioEncoder(bool includeSystemAudio) {
   }
 }
 
-media::FramePtr allocateFrame() {
-  media::FramePtr frame(av_frame_alloc());
-  if (!frame) throw media::FfmpegError("Allocating a frame", AVERROR(ENOMEM));
-  return frame;
-}
-
 media::FramePtr allocatePicture(int width, int height) {
-  media::FramePtr frame = allocateFrame();
+  media::FramePtr frame = media::allocateFrame();
   frame->format = AV_PIX_FMT_YUV420P;
   frame->width = width;
   frame->height = height;
@@ -96,9 +90,9 @@ StreamAssetWriterSink::StreamAssetWriterSink(const std::filesystem::path& output
                                              bool includeSystemAudio)
     : width_(width),
       height_(height),
-      muxer_(outputFile, "mov"),
       video_(openVideoEncoder(width, height)),
       audio_(openAudioEncoder(includeSystemAudio)),
+      muxer_(outputFile, "mov"),
       freeFrames_(kEncoderQueueDepth),
       work_(kEncoderQueueDepth + kAudioQueueBlocks + 1),
       packet_(av_packet_alloc()) {
@@ -109,7 +103,7 @@ StreamAssetWriterSink::StreamAssetWriterSink(const std::filesystem::path& output
   }
   if (audio_) {
     audioStream_ = muxer_.addStream(audio_->context());
-    audioFrame_ = allocateFrame();
+    audioFrame_ = media::allocateFrame();
     audioFrame_->format = AV_SAMPLE_FMT_FLTP;
     audioFrame_->sample_rate = kSampleRate;
     av_channel_layout_default(&audioFrame_->ch_layout, kChannels);

@@ -12,10 +12,6 @@
 #include <variant>
 #include <vector>
 
-extern "C" {
-#include <libavutil/audio_fifo.h>
-}
-
 #include "engine/capture/ScreenSample.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaEncoder.h"
@@ -46,10 +42,10 @@ class StreamAssetWriterSink {
   // About two seconds of sound in PulseAudio's usual blocks; more is dropped and counted.
   static constexpr std::size_t kAudioQueueBlocks = 256;
 
-  // Creates `outputFile` and opens the encoders for a `width` × `height` picture (kept as given;
-  // the movie's picture is the even size at least 2 × 2 that holds it). Throws FFmpeg's error
-  // when the file cannot be created, and `XcbStreamCaptureError::writerFailed` wrapping
-  // `videoInputRejected` or `audioInputRejected` when an encoder refuses.
+  // Opens the encoders for a `width` × `height` picture (kept as given; the movie's picture is the
+  // even size at least 2 × 2 that holds it), then creates `outputFile`. Throws
+  // `XcbStreamCaptureError::writerFailed` wrapping `videoInputRejected` or `audioInputRejected`
+  // when an encoder refuses (no file is made), and FFmpeg's error when the file cannot be created.
   StreamAssetWriterSink(const std::filesystem::path& outputFile, int width, int height, bool includeSystemAudio);
   StreamAssetWriterSink(const StreamAssetWriterSink&) = delete;
   StreamAssetWriterSink& operator=(const StreamAssetWriterSink&) = delete;
@@ -86,9 +82,6 @@ class StreamAssetWriterSink {
     std::int64_t startSample;  // from the movie's zero, in ticks of 1/48000
   };
   using Item = std::variant<VideoItem, AudioItem>;
-  struct FifoDeleter {
-    void operator()(AVAudioFifo* fifo) const noexcept { av_audio_fifo_free(fifo); }
-  };
 
   // With `lock_` held.
   bool startSessionLocked(std::int64_t microseconds);
@@ -108,9 +101,10 @@ class StreamAssetWriterSink {
 
   const int width_;
   const int height_;
-  media::MovieMuxer muxer_;
+  // The encoders first: one that refuses the input leaves no file behind.
   media::MediaEncoder video_;
   std::optional<media::MediaEncoder> audio_;
+  media::MovieMuxer muxer_;
   int videoStream_ = -1;
   int audioStream_ = -1;
 
@@ -133,7 +127,7 @@ class StreamAssetWriterSink {
   // Encoder thread only.
   media::PacketPtr packet_;
   media::FramePtr audioFrame_;
-  std::unique_ptr<AVAudioFifo, FifoDeleter> audioFifo_;
+  media::AudioFifoPtr audioFifo_;
   std::vector<float> deinterleaved_;
   std::int64_t nextAudioSample_ = AV_NOPTS_VALUE;  // movie sample of the next one buffered
   std::int64_t audioFramePts_ = 0;                 // of the next frame the encoder gets

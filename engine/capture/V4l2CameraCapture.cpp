@@ -178,6 +178,8 @@ void V4l2CameraCapture::start(const CameraCaptureOptions& options, std::stop_tok
   } catch (...) {
     const std::exception_ptr error = std::current_exception();
     session.reset();
+    // The worker may have begun the movie; a recording that never started leaves no file.
+    removeCancelledCaptureOutput(outputFile_, log_);
     throw CameraCaptureError::recordingStartFailed(error);
   }
   startedAt_ = session->startedAt;

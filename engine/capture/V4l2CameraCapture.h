@@ -35,7 +35,8 @@ class V4l2CameraCapture final : public CameraCapturing {
   // Fails with `alreadyStarted`, `permissionDenied`, `deviceUnavailable`, `unableToAddInput`
   // (the device cannot be opened or decoded), `unableToAddOutput` (no encoder for its
   // pictures), the file system's error when an old file cannot be removed, and
-  // `recordingStartFailed` when the recording ends or is cancelled before its first picture.
+  // `recordingStartFailed` when the recording ends or is cancelled before its first picture
+  // (its file is then removed).
   void start(const CameraCaptureOptions& options, std::stop_token cancel) override;
   // Fails with `notStarted`, or `outputMissing` / `recordingFailed` from the finish. A failed
   // finish whose file is still a readable movie is logged and its movie returned.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/planning/MotionBlurPlan.h"
 #include "engine/support/EnumTable.h"
 
 namespace zividadaz {
@@ -17,5 +18,10 @@ struct EnumTable<ExportSpeedQualityMode> {
       EnumCase<ExportSpeedQualityMode>{ExportSpeedQualityMode::highQuality, "highQuality"},
   };
 };
+
+// The renderer's motion-blur quality for a mode: `fastPreview` blurs as the preview does.
+constexpr MotionBlurQualityMode blurMode(ExportSpeedQualityMode mode) {
+  return mode == ExportSpeedQualityMode::fastPreview ? MotionBlurQualityMode::preview : MotionBlurQualityMode::export_;
+}
 
 }  // namespace zividadaz

@@ -57,7 +57,10 @@ void boxBlurPremultiplied(BgraView image, double sigmaX, double sigmaY, BlurEdge
   const bool across = std::isfinite(sigmaX) && sigmaX >= 0.5;
   const bool down = std::isfinite(sigmaY) && sigmaY >= 0.5;
   if (!across && !down) return;
-  std::vector<Pixel> line(static_cast<std::size_t>(std::max(image.width, image.height)));
+  // Per thread: the key-press panel blurs on every frame, and once warm this allocates nothing.
+  thread_local std::vector<Pixel> line;
+  const auto longest = static_cast<std::size_t>(std::max(image.width, image.height));
+  if (line.size() < longest) line.resize(longest);
   for (int pass = 0; pass < 3; ++pass) {
     if (across) {
       const int radius = boxRadii(sigmaX)[static_cast<std::size_t>(pass)];

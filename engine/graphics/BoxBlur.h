@@ -12,7 +12,8 @@ enum class BlurEdges {
 
 // Blurs premultiplied BGRA in place with three box passes along each axis, which approximate a
 // Gaussian of standard deviation `sigmaX` across and `sigmaY` down at a cost independent of it.
-// An axis whose sigma is below 0.5 (or not finite) is left as it is. Allocates one line.
+// An axis whose sigma is below 0.5 (or not finite) is left as it is. Allocates only when a thread
+// first blurs an image this long.
 void boxBlurPremultiplied(BgraView image, double sigmaX, double sigmaY, BlurEdges edges);
 
 }  // namespace zividadaz::graphics

@@ -101,21 +101,27 @@ void coverageOverRow(std::uint8_t* pixels, const std::uint8_t* coverage, const s
 }
 
 void scaleRow(std::uint8_t* pixels, int count, std::uint16_t factor256, LoopKind loop) {
+  scaleAndLiftRow(pixels, count, factor256, 0, loop);
+}
+
+void scaleAndLiftRow(std::uint8_t* pixels, int count, std::uint16_t factor256, std::uint8_t lift, LoopKind loop) {
   const int bytes = 4 * count;
   int b = 0;
   if (loop != LoopKind::scalar) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i factor = _mm_set1_epi16(static_cast<short>(factor256));
     const __m128i half = _mm_set1_epi16(128);
+    const __m128i added = _mm_set1_epi8(static_cast<char>(lift));
     for (; b + 16 <= bytes; b += 16) {
       const __m128i p = load(pixels + b);
       const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), factor), half), 8);
       const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), factor), half), 8);
-      store(pixels + b, _mm_packus_epi16(lo, hi));
+      store(pixels + b, _mm_adds_epu8(_mm_packus_epi16(lo, hi), added));
     }
   }
   for (; b < bytes; ++b) {
-    pixels[b] = static_cast<std::uint8_t>(std::min(255u, (pixels[b] * unsigned{factor256} + 128) >> 8));
+    const unsigned scaled = std::min(255u, (pixels[b] * unsigned{factor256} + 128) >> 8);
+    pixels[b] = static_cast<std::uint8_t>(std::min(255u, scaled + lift));
   }
 }
 

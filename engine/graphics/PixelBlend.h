@@ -21,6 +21,11 @@ void coverageOverRow(std::uint8_t* pixels, const std::uint8_t* coverage, const s
 // Every channel times `factor256` / 256, rounded (an opacity in steps of 1/256).
 void scaleRow(std::uint8_t* pixels, int count, std::uint16_t factor256, LoopKind loop = LoopKind::vectorised);
 
+// The same, then `lift` added to every channel (at most 255): an opaque colour laid over at
+// 1 - factor256 / 256 in one pass, `lift` being that colour's share.
+void scaleAndLiftRow(std::uint8_t* pixels, int count, std::uint16_t factor256, std::uint8_t lift,
+                     LoopKind loop = LoopKind::vectorised);
+
 // sums[i] += pixels[i] * weight, per channel. Sums of at most 256 whole layers fit.
 void accumulateRow(std::uint16_t* sums, const std::uint8_t* pixels, int count, std::uint16_t weight,
                    LoopKind loop = LoopKind::vectorised);

@@ -242,6 +242,53 @@ __attribute__((target("avx2"))) void horizontalAvx2(const std::uint8_t* src, std
   }
 }
 
+// Rows with more than two taps a pixel (area taps when shrinking), laid out like `horizontalAvx2`:
+// each lane sums one target pixel's tap pairs, read as the SSE2 loop reads them.
+__attribute__((target("avx2"))) void horizontalAvx2Wide(const std::uint8_t* src, std::uint8_t* dst,
+                                                        const TapTable& t) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i rounding = _mm256_set1_epi32(1 << 13);
+  const int count = static_cast<int>(t.first.size());
+  const int pairCount = t.taps / 2;
+  const std::int32_t* w = t.pairs.data();
+  const std::int32_t* f = t.first.data();
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256i sums[4];
+    for (int k = 0; k < 4; ++k) {
+      const std::uint8_t* a = src + 4 * f[i + k];
+      const std::uint8_t* b = src + 4 * f[i + k + 4];
+      const std::int32_t* weightsA = w + static_cast<std::ptrdiff_t>(i + k) * pairCount;
+      const std::int32_t* weightsB = w + static_cast<std::ptrdiff_t>(i + k + 4) * pairCount;
+      __m256i acc = rounding;
+      for (int p = 0; p < pairCount; ++p) {
+        const __m256i two = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a + 8 * p))),
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + 8 * p)), 1);
+        const __m256i pairs = _mm256_unpacklo_epi8(_mm256_unpacklo_epi8(two, _mm256_srli_si256(two, 4)), zero);
+        const __m256i weights = _mm256_inserti128_si256(_mm256_set1_epi32(weightsA[p]), _mm_set1_epi32(weightsB[p]), 1);
+        acc = _mm256_add_epi32(acc, _mm256_madd_epi16(pairs, weights));
+      }
+      sums[k] = _mm256_srai_epi32(acc, 14);
+    }
+    const __m256i low = _mm256_packs_epi32(sums[0], sums[1]);
+    const __m256i high = _mm256_packs_epi32(sums[2], sums[3]);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + 4 * i), _mm256_packus_epi16(low, high));
+  }
+  const __m128i zero128 = _mm_setzero_si128();
+  const __m128i rounding128 = _mm_set1_epi32(1 << 13);
+  for (; i < count; ++i) {
+    __m128i acc = _mm_srai_epi32(
+        horizontalSums<0>(src + 4 * f[i], w + static_cast<std::ptrdiff_t>(i) * pairCount, pairCount, zero128,
+                          rounding128),
+        14);
+    acc = _mm_packs_epi32(acc, acc);
+    acc = _mm_packus_epi16(acc, acc);
+    const std::uint32_t out = static_cast<std::uint32_t>(_mm_cvtsi128_si32(acc));
+    std::memcpy(dst + 4 * i, &out, 4);
+  }
+}
+
 __attribute__((target("avx2"))) void verticalAvx2(const std::uint8_t* const* rows, const std::int16_t* w,
                                                   const std::int32_t* pairs, int taps, std::uint8_t* dst, int bytes) {
   const __m256i zero = _mm256_setzero_si256();
@@ -318,10 +365,23 @@ void resample(ConstBgraView source, BgraView target, PixelRect region, const Res
   region.width = std::min(region.width, target.width - region.x);
   region.height = std::min(region.height, target.height - region.y);
   if (source.empty() || target.empty() || region.empty() || region.x < 0 || region.y < 0) return;
-  TapTable& tx = scratch.x;
-  TapTable& ty = scratch.y;
-  tx.build(x, source.width, region.x, region.width);
-  ty.build(y, source.height, region.y, region.height);
+  scratch.x.build(x, source.width, region.x, region.width);
+  scratch.y.build(y, source.height, region.y, region.height);
+  resample(source, target, region, scratch.x, scratch.y, scratch.rows, loop);
+}
+
+void resample(ConstBgraView source, BgraView target, PixelRect region, const TapTable& tx, const TapTable& ty,
+              std::vector<std::uint8_t>& scratchRows, LoopKind loop) {
+  if (source.empty() || target.empty() || region.empty() || region.x < 0 || region.y < 0 ||
+      region.width > target.width - region.x || region.height > target.height - region.y) {
+    return;
+  }
+  // Every read must stay inside this source and every write inside the region.
+  const auto fits = [](const TapTable& t, int targetCount, int sourceLength) {
+    return t.taps > 0 && static_cast<int>(t.first.size()) == targetCount && t.highestSource < sourceLength &&
+           (!t.unit || t.unitStart + targetCount <= sourceLength);
+  };
+  if (!fits(tx, region.width, source.width) || !fits(ty, region.height, source.height)) return;
   const bool vectorised = loop != LoopKind::scalar;
   const bool avx2 = loop == LoopKind::vectorised && hasAvx2();
   const bool xVectorised = vectorised && tx.taps <= source.width;
@@ -330,18 +390,20 @@ void resample(ConstBgraView source, BgraView target, PixelRect region, const Res
   const int rowBytes = region.width * 4;
   const std::size_t rowStride = (static_cast<std::size_t>(rowBytes) + 63) / 64 * 64;
   const int rowCount = ty.highestSource - ty.lowestSource + 1;
-  if (scratch.rows.size() < rowStride * static_cast<std::size_t>(rowCount)) {
-    scratch.rows.resize(rowStride * static_cast<std::size_t>(rowCount));
+  if (scratchRows.size() < rowStride * static_cast<std::size_t>(rowCount)) {
+    scratchRows.resize(rowStride * static_cast<std::size_t>(rowCount));
   }
   for (int r = 0; r < rowCount; ++r) {
     const std::uint8_t* src = source.row(ty.lowestSource + r);
-    std::uint8_t* dst = scratch.rows.data() + rowStride * static_cast<std::size_t>(r);
+    std::uint8_t* dst = scratchRows.data() + rowStride * static_cast<std::size_t>(r);
     if (tx.unit) {
       std::memcpy(dst, src + 4 * static_cast<std::size_t>(tx.unitStart), static_cast<std::size_t>(rowBytes));
     } else if (xVectorised && tx.taps == 2 && avx2) {
       horizontalAvx2(src, dst, tx);
     } else if (xVectorised && tx.taps == 2) {
       horizontalSse2<1>(src, dst, tx);
+    } else if (xVectorised && avx2) {
+      horizontalAvx2Wide(src, dst, tx);
     } else if (xVectorised) {
       horizontalSse2<0>(src, dst, tx);
     } else {
@@ -355,11 +417,11 @@ void resample(ConstBgraView source, BgraView target, PixelRect region, const Res
     const int start = ty.first[static_cast<std::size_t>(i)];
     for (int k = 0; k < ty.taps; ++k) {
       const int r = std::min(start + k, ty.highestSource) - ty.lowestSource;
-      rows[static_cast<std::size_t>(k)] = scratch.rows.data() + rowStride * static_cast<std::size_t>(r);
+      rows[static_cast<std::size_t>(k)] = scratchRows.data() + rowStride * static_cast<std::size_t>(r);
     }
     if (ty.unit) {
       const int r = ty.unitStart + i - ty.lowestSource;
-      std::memcpy(dst, scratch.rows.data() + rowStride * static_cast<std::size_t>(r), static_cast<std::size_t>(rowBytes));
+      std::memcpy(dst, scratchRows.data() + rowStride * static_cast<std::size_t>(r), static_cast<std::size_t>(rowBytes));
       continue;
     }
     const std::int16_t* w = &ty.weights[static_cast<std::size_t>(i) * static_cast<std::size_t>(ty.taps)];

@@ -52,4 +52,10 @@ struct ResampleScratch {
 void resample(ConstBgraView source, BgraView target, PixelRect region, const ResampleAxis& x, const ResampleAxis& y,
               ResampleScratch& scratch, LoopKind loop = LoopKind::vectorised);
 
+// The same with both filters built beforehand (`x` over `source.width` for the region's columns,
+// `y` over `source.height` for its rows), for a map that repeats frame after frame. Tables built
+// for another size or region are refused: nothing is drawn. `rows` is the caller's scratch.
+void resample(ConstBgraView source, BgraView target, PixelRect region, const TapTable& x, const TapTable& y,
+              std::vector<std::uint8_t>& rows, LoopKind loop = LoopKind::vectorised);
+
 }  // namespace zividadaz::graphics

@@ -19,20 +19,27 @@ CodecContextPtr allocateContext(const AVCodec* codec, const char* step) {
   return context;
 }
 
-// What every video encoder shares: 8-bit 4:2:0 square pixels, BT.709 limited range.
+// The picture settings every video encoder shares: square pixels, BT.709 limited range.
+void describePictures(AVCodecContext& context, int width, int height, AVPixelFormat format, AVRational timeBase,
+                      AVRational framesPerSecond, int threads) {
+  context.width = width;
+  context.height = height;
+  context.pix_fmt = format;
+  context.sample_aspect_ratio = AVRational{1, 1};
+  context.time_base = timeBase;
+  context.framerate = framesPerSecond;
+  context.thread_count = threads;
+  tagBt709LimitedRange(context);
+}
+
+// What the delivery encoders (H.264, HEVC) share besides: 8-bit 4:2:0, B-frames, key-frame spacing.
 template <class Settings>
 void configurePictures(AVCodecContext& context, const Settings& settings) {
-  context.width = settings.width;
-  context.height = settings.height;
-  context.pix_fmt = AV_PIX_FMT_YUV420P;
-  context.sample_aspect_ratio = AVRational{1, 1};
-  context.time_base = settings.timeBase;
-  context.framerate = settings.framesPerSecond;
+  describePictures(context, settings.width, settings.height, AV_PIX_FMT_YUV420P, settings.timeBase,
+                   settings.framesPerSecond, settings.threads);
   context.max_b_frames = settings.maxBFrames;
-  context.thread_count = settings.threads;
   if (settings.keyFrameInterval > 0) context.gop_size = settings.keyFrameInterval;
   if (settings.globalHeader) context.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-  tagBt709LimitedRange(context);
 }
 
 }  // namespace
@@ -85,6 +92,27 @@ MediaEncoder MediaEncoder::aac(const AacEncoderSettings& settings) {
   context->time_base = AVRational{1, settings.sampleRate};
   if (settings.globalHeader) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   checkFfmpeg(avcodec_open2(context.get(), codec, nullptr), "Opening the AAC encoder");
+  return MediaEncoder(std::move(context));
+}
+
+MediaEncoder MediaEncoder::proRes(const ProResEncoderSettings& settings) {
+  const AVCodec* codec = avcodec_find_encoder_by_name("prores_ks");
+  CodecContextPtr context = allocateContext(codec, "Finding the ProRes encoder");
+  describePictures(*context, settings.width, settings.height, AV_PIX_FMT_YUV422P10LE, settings.timeBase,
+                   settings.framesPerSecond, settings.threads);
+  context->profile = 2;  // ProRes 422 (standard)
+  checkFfmpeg(avcodec_open2(context.get(), codec, nullptr), "Opening the ProRes encoder");
+  return MediaEncoder(std::move(context));
+}
+
+MediaEncoder MediaEncoder::pcm16(const PcmEncoderSettings& settings) {
+  const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+  CodecContextPtr context = allocateContext(codec, "Finding the PCM encoder");
+  context->sample_fmt = AV_SAMPLE_FMT_S16;
+  context->sample_rate = settings.sampleRate;
+  av_channel_layout_default(&context->ch_layout, settings.channels);
+  context->time_base = AVRational{1, settings.sampleRate};
+  checkFfmpeg(avcodec_open2(context.get(), codec, nullptr), "Opening the PCM encoder");
   return MediaEncoder(std::move(context));
 }
 

@@ -62,6 +62,22 @@ struct AacEncoderSettings {
   bool globalHeader = true;
 };
 
+// What a ProRes 422 encoder (prores_ks, the standard profile) is opened with. Pictures are
+// 10-bit 4:2:2 (`AV_PIX_FMT_YUV422P10LE`), BT.709 limited range; every frame is a key frame.
+struct ProResEncoderSettings {
+  int width = 0;  // even
+  int height = 0;
+  AVRational timeBase{1, 90000};
+  AVRational framesPerSecond{60, 1};
+  int threads = 0;  // 0 lets FFmpeg choose
+};
+
+// What a 16-bit linear PCM encoder (little-endian, interleaved `AV_SAMPLE_FMT_S16`) is opened with.
+struct PcmEncoderSettings {
+  int sampleRate = 48000;
+  int channels = 2;
+};
+
 // One opened encoder: feed frames with `send`, collect packets with `receive`. Packets keep the
 // encoder's time base. One thread at a time.
 class MediaEncoder {
@@ -72,6 +88,8 @@ class MediaEncoder {
   // HEVC streams carry the 'hvc1' tag (parameter sets in the sample description only), the one
   // QuickTime players accept.
   static MediaEncoder bitRateVideo(const BitRateVideoEncoderSettings& settings);
+  static MediaEncoder proRes(const ProResEncoderSettings& settings);
+  static MediaEncoder pcm16(const PcmEncoderSettings& settings);
 
   // One frame; null ends the stream so the encoder gives up what it holds.
   void send(const AVFrame* frame);

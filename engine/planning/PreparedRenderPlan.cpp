@@ -8,58 +8,10 @@
 #include <stdexcept>
 
 #include "engine/planning/CursorPlaybackSupport.h"
+#include "engine/planning/PointerHidingSpans.h"
 #include "engine/support/Numeric.h"
 
 namespace zividadaz {
-namespace {
-
-// When the screen movie already shows the system pointer, the drawn pointer only adds the
-// highlight and trail around it: it must never fade for idleness, hide for a zoom or show another
-// glyph than the one recorded.
-CursorStyle cursorStyleForPlan(CursorStyle style, bool sourceEmbedsCursor) {
-  if (sourceEmbedsCursor) {
-    style.hideWhenIdle = false;
-    style.bodyStyle = CursorBodyStyle::pointer;
-    style.hideDuringZoomSegments = false;
-    style.glyphSelectionMode = CursorGlyphSelectionMode::automatic;
-  }
-  return style;
-}
-
-// The instant whose pointer a frame at `time` shows: within the recording, and after the last
-// pointer activity as the style's end behaviour says (hold the last state, or replay the last
-// stretch of activity in a loop).
-double cursorTime(double time, double duration, std::optional<double> lastActivity, const CursorStyle& style) {
-  const double clamped = clampValue(time, 0, duration);
-  if (!lastActivity || !(clamped > *lastActivity)) return clamped;
-  const double last = *lastActivity;
-  switch (style.endBehavior) {
-    case CursorEndBehavior::natural:
-      return clamped;
-    case CursorEndBehavior::stop:
-      return last;
-    case CursorEndBehavior::loopTail: {
-      // A NaN loop length falls out of min as NaN and out of max as 0.12.
-      const double loop = std::max(0.12, std::min(style.endLoopDurationSeconds, last));
-      return std::max(last - loop, 0.0) + std::fmod(clamped - last, loop);
-    }
-  }
-  return clamped;
-}
-
-// Not drawn, no highlight, no trail; where it would have been drawn stays.
-void hidePointer(CursorFrameState& cursor) {
-  cursor.visible = false;
-  cursor.opacity = 0;
-  cursor.highlight = ClickHighlightStyle::none;
-  cursor.highlightProgress = 0;
-  cursor.highlightIntensity = 0;
-  cursor.trailPoints.clear();
-  cursor.trailOpacities.clear();
-}
-
-}  // namespace
-
 PreparedRenderPlan::PreparedRenderPlan(const EffectGraphRenderer& renderer, const RenderRequest& request)
     : renderer_(renderer),
       events_(&request.events),
@@ -79,25 +31,7 @@ PreparedRenderPlan::PreparedRenderPlan(const EffectGraphRenderer& renderer, cons
   lastActivity_ = CursorPlaybackSupport::lastActivityTime(request.events);
   zoomIndex_ = ZoomTrackIndex(timeline.zoomTrack);
   keyIndex_.emplace(request.events.keyEvents, typingStyle_.burstGapSeconds);
-  if (!sourceEmbedsCursor_ && recordedCursorStyle_.hideDuringZoomSegments) {
-    for (const ZoomSegment& segment : timeline.zoomTrack.segments) {
-      // Written as the positive tests so that NaN bounds or scales hide nothing; both ends are
-      // inclusive (a segment of length 0 hides its one instant).
-      if (segment.enabled && segment.scale > 1.0001 && segment.startTime <= segment.endTime) {
-        hidingSpans_.push_back({segment.startTime, segment.endTime});
-      }
-    }
-    std::sort(hidingSpans_.begin(), hidingSpans_.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
-    std::size_t kept = 0;
-    for (const Span& span : hidingSpans_) {
-      if (kept > 0 && span.start <= hidingSpans_[kept - 1].end) {
-        hidingSpans_[kept - 1].end = std::max(hidingSpans_[kept - 1].end, span.end);
-      } else {
-        hidingSpans_[kept++] = span;
-      }
-    }
-    hidingSpans_.resize(kept);
-  }
+  hidingSpans_ = PointerHidingSpans(timeline.zoomTrack, recordedCursorStyle_, sourceEmbedsCursor_);
 }
 
 double PreparedRenderPlan::frameTime(std::size_t index) const noexcept {
@@ -108,16 +42,10 @@ double PreparedRenderPlan::pointerTime(std::size_t index) const {
   return cursorTime(frameTime(index), duration_, lastActivity_, recordedCursorStyle_);
 }
 
-bool PreparedRenderPlan::hidesPointer(double time) const {
-  const auto after = std::upper_bound(hidingSpans_.begin(), hidingSpans_.end(), time,
-                                      [](double t, const Span& span) { return t < span.start; });
-  return after != hidingSpans_.begin() && time <= std::prev(after)->end;
-}
-
 void PreparedRenderPlan::finishFrame(double time, CursorFrameState& cursor, CameraTransform& camera,
                                      TypingFrameState& typing) const {
   // The zoom hides by the frame's own time, not the pointer's replayed one.
-  if (hidesPointer(time)) hidePointer(cursor);
+  if (hidingSpans_.hides(time)) hidePointer(cursor);
   cursor.bodyVisible = !sourceEmbedsCursor_;
   camera = renderer_.cameraAnimator.transform(time, zoomIndex_);
   renderer_.typingRenderer.frameState(time, *events_, typingStyle_, *keyIndex_, typing);

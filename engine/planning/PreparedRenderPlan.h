@@ -7,6 +7,7 @@
 #include "engine/planning/EffectGraphRenderer.h"
 #include "engine/planning/FramingRenderer.h"
 #include "engine/planning/MotionBlurPlan.h"
+#include "engine/planning/PointerHidingSpans.h"
 #include "engine/planning/RenderFrame.h"
 #include "engine/planning/RenderPlan.h"
 #include "engine/planning/RenderRequest.h"
@@ -61,12 +62,6 @@ class PreparedRenderPlan {
   // |frameTime(index) − time|, the distance the scan compares.
   double distance(std::size_t index, double time) const noexcept;
 
-  // Merged stretches of source time in which a zoom hides the drawn pointer.
-  struct Span {
-    double start;
-    double end;
-  };
-  bool hidesPointer(double time) const;
 
   EffectGraphRenderer renderer_{CameraAnimator{}, CursorRenderer{}, TypingRenderer{}, FramingRenderer{},
                                 MotionBlurEngine{}};
@@ -80,7 +75,7 @@ class PreparedRenderPlan {
   TypingStyle typingStyle_;
   std::optional<double> lastActivity_;
   ZoomTrackIndex zoomIndex_;
-  std::vector<Span> hidingSpans_;
+  PointerHidingSpans hidingSpans_;
   std::optional<TypingKeyIndex> keyIndex_;
   FramingRenderState framing_;
   MotionBlurPlan motionBlur_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <numbers>
 
 #include <cairo.h>
 
@@ -11,6 +10,7 @@
 #include "engine/graphics/PixelBlend.h"
 #include "engine/graphics/SeparableResampler.h"
 #include "engine/graphics/CairoImageSurface.h"
+#include "engine/graphics/CairoPath.h"
 #include "engine/graphics/CoverageMask.h"
 #include "engine/render/FrameGeometry.h"
 
@@ -26,21 +26,6 @@ struct OutputRect {
   double height = 0;
   friend bool operator==(const OutputRect&, const OutputRect&) = default;
 };
-
-void roundedRectPath(cairo_t* cr, const OutputRect& r, double radius) {
-  const double k = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2);
-  cairo_new_sub_path(cr);
-  if (k <= 0) {
-    cairo_rectangle(cr, r.left, r.top, r.width, r.height);
-    return;
-  }
-  constexpr double kQuarter = std::numbers::pi / 2;
-  cairo_arc(cr, r.left + r.width - k, r.top + k, k, -kQuarter, 0);
-  cairo_arc(cr, r.left + r.width - k, r.top + r.height - k, k, 0, kQuarter);
-  cairo_arc(cr, r.left + k, r.top + r.height - k, k, kQuarter, 2 * kQuarter);
-  cairo_arc(cr, r.left + k, r.top + k, k, 2 * kQuarter, 3 * kQuarter);
-  cairo_close_path(cr);
-}
 
 // Draws with `paint` into a transparent layer the size of `target`, blurs it (the blur radius
 // stands for a Gaussian's standard deviation) and lays it over `target`.
@@ -79,6 +64,17 @@ struct CameraPiPOverlay::Decor {
   graphics::PixelRect region;  // of the output frame
   graphics::BgraImage pixels;  // `region`-sized
   graphics::CoverageMask shape;  // the tile's rounded outline on the output frame
+};
+
+// The resample filters that fit camera pictures of one size into one tile: building them costs
+// about as much as using them, and the pair repeats for every frame the tile stays put.
+struct CameraPiPOverlay::TileFilter {
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+  OutputRect tile;
+  graphics::PixelRect bounds;
+  graphics::TapTable x;
+  graphics::TapTable y;
 };
 
 CameraPiPOverlay::CameraPiPOverlay(const FrameLayout& layout, CameraCompositeContext context)
@@ -155,7 +151,9 @@ std::shared_ptr<const CameraPiPOverlay::Decor> CameraPiPOverlay::decorFor(const 
         const OutputRect plateRect{x.apply(plate.rect.x) - left, y.apply(plate.rect.maxY()) - top,
                                    plate.rect.width * scale, plate.rect.height * scale};
         blurredLayerOver(decor->pixels.view(), cr, 12 * scale, [&](cairo_t* layer) {
-          roundedRectPath(layer, plateRect, plate.cornerRadius * scale);
+          const double plateRadius = plate.cornerRadius * scale;
+          graphics::appendRoundedRect(layer, plateRect.left, plateRect.top, plateRect.width, plateRect.height,
+                                      plateRadius, plateRadius);
           cairo_set_source_rgba(layer, 0.04, 0.05, 0.09, 0.54);
           cairo_fill(layer);
         });
@@ -173,7 +171,8 @@ std::shared_ptr<const CameraPiPOverlay::Decor> CameraPiPOverlay::decorFor(const 
       }
       // The tile's silhouette, 3 pixels down.
       blurredLayerOver(decor->pixels.view(), cr, 8 * scale, [&](cairo_t* layer) {
-        roundedRectPath(layer, {local.left, local.top + 3 * scale, local.width, local.height}, outputRadius);
+        graphics::appendRoundedRect(layer, local.left, local.top + 3 * scale, local.width, local.height, outputRadius,
+                                    outputRadius);
         cairo_set_source_rgba(layer, 0, 0, 0, std::clamp(style.shadowOpacity, 0.0, 1.0));
         cairo_fill(layer);
       });
@@ -188,6 +187,46 @@ std::shared_ptr<const CameraPiPOverlay::Decor> CameraPiPOverlay::decorFor(const 
   }
   decors_.push_back(decor);
   return decor;
+}
+
+std::shared_ptr<const CameraPiPOverlay::TileFilter> CameraPiPOverlay::filterFor(const Decor& decor, int pictureWidth,
+                                                                                 int pictureHeight) const {
+  const graphics::PixelRect bounds = decor.shape.bounds();
+  const auto matches = [&](const TileFilter& filter) {
+    return filter.pictureWidth == pictureWidth && filter.pictureHeight == pictureHeight && filter.tile == decor.tile &&
+           filter.bounds == bounds;
+  };
+  {
+    const std::lock_guard lock(mutex_);
+    for (const auto& filter : filters_) {
+      if (matches(*filter)) {
+        return filter;
+      }
+    }
+  }
+
+  auto filter = std::make_shared<TileFilter>();
+  filter->pictureWidth = pictureWidth;
+  filter->pictureHeight = pictureHeight;
+  filter->tile = decor.tile;
+  filter->bounds = bounds;
+  // The picture fitted into the tile, centred; the rest of the tile repeats its edge pixels.
+  const OutputRect& tile = decor.tile;
+  const Rect2D fitted = aspectFitRect({static_cast<double>(pictureWidth), static_cast<double>(pictureHeight)},
+                                      {tile.left, tile.top, tile.width, tile.height});
+  const double sx = pictureWidth / fitted.width;
+  const double sy = pictureHeight / fitted.height;
+  filter->x.build({{sx, (bounds.x - fitted.x) * sx}, 0, static_cast<double>(pictureWidth)}, pictureWidth, 0,
+                  bounds.width);
+  filter->y.build({{sy, (bounds.y - fitted.y) * sy}, 0, static_cast<double>(pictureHeight)}, pictureHeight, 0,
+                  bounds.height);
+
+  const std::lock_guard lock(mutex_);
+  if (filters_.size() >= kDecorCapacity) {
+    filters_.clear();
+  }
+  filters_.push_back(filter);
+  return filter;
 }
 
 void CameraPiPOverlay::drawTile(graphics::BgraView frame, graphics::ConstBgraView picture,
@@ -226,17 +265,11 @@ void CameraPiPOverlay::drawPicture(graphics::BgraView frame, graphics::ConstBgra
   }
   // Per-thread scratch: once warm, a frame's tile allocates nothing.
   thread_local graphics::BgraImage tilePixels;
-  thread_local graphics::ResampleScratch scratch;
+  thread_local std::vector<std::uint8_t> resampledRows;
   tilePixels.resize(bounds.width, bounds.height);
-  // The picture fitted into the tile, centred; the rest of the tile repeats its edge pixels.
-  const OutputRect& tile = decor.tile;
-  const Rect2D fitted = aspectFitRect({static_cast<double>(picture.width), static_cast<double>(picture.height)},
-                                      {tile.left, tile.top, tile.width, tile.height});
-  const double sx = picture.width / fitted.width;
-  const double sy = picture.height / fitted.height;
-  const graphics::ResampleAxis x{{sx, (bounds.x - fitted.x) * sx}, 0, static_cast<double>(picture.width)};
-  const graphics::ResampleAxis y{{sy, (bounds.y - fitted.y) * sy}, 0, static_cast<double>(picture.height)};
-  graphics::resample(picture, tilePixels.view(), {0, 0, bounds.width, bounds.height}, x, y, scratch);
+  const std::shared_ptr<const TileFilter> filter = filterFor(decor, picture.width, picture.height);
+  graphics::resample(picture, tilePixels.view(), {0, 0, bounds.width, bounds.height}, filter->x, filter->y,
+                     resampledRows);
 
   const double wash = context_.style.borderOpacity > 0.01 ? std::min(context_.style.borderOpacity, 1.0) * 0.22 : 0;
   // White at the wash's alpha over the picture: every channel scaled by (1 - wash), plus white's
@@ -247,10 +280,7 @@ void CameraPiPOverlay::drawPicture(graphics::BgraView frame, graphics::ConstBgra
   for (int row = 0; row < bounds.height; ++row) {
     std::uint8_t* tileRow = pixels.row(row);
     if (keep < 256) {
-      graphics::scaleRow(tileRow, bounds.width, keep);
-      for (int i = 0; i < bounds.width * 4; ++i) {
-        tileRow[i] = static_cast<std::uint8_t>(tileRow[i] + white);
-      }
+      graphics::scaleAndLiftRow(tileRow, bounds.width, keep, white);
     }
     // Fully covered runs are copied; only the rounded edges are blended.
     const int y = bounds.y + row;

@@ -47,7 +47,9 @@ class CameraPiPOverlay {
 
  private:
   struct Decor;
+  struct TileFilter;
   std::shared_ptr<const Decor> decorFor(const Rect2D& framedRect, double radius) const;
+  std::shared_ptr<const TileFilter> filterFor(const Decor& decor, int pictureWidth, int pictureHeight) const;
   void drawPicture(graphics::BgraView frame, graphics::ConstBgraView picture, const Decor& decor) const;
 
   FrameLayout layout_;
@@ -55,8 +57,9 @@ class CameraPiPOverlay {
   CameraPiPLayoutResolver resolver_;
 
   static constexpr std::size_t kDecorCapacity = 16;
-  mutable std::mutex mutex_;  // guards decors_ only; decor is made outside it
+  mutable std::mutex mutex_;  // guards decors_ and filters_ only; their entries are made outside it
   mutable std::vector<std::shared_ptr<const Decor>> decors_;
+  mutable std::vector<std::shared_ptr<const TileFilter>> filters_;
 };
 
 }  // namespace zividadaz

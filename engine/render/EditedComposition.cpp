@@ -6,7 +6,7 @@ namespace zividadaz {
 namespace {
 
 // `outer` (in working time) mapped through one working segment; false when they do not overlap.
-bool composeInto(const CompositionSegment& outer, const CompositionSegment& inner, CompositionSegment& slice) {
+bool composeInto(const CompositionSegment& outer, const CompositionSegment& inner, CompositionSegment& composed) {
   const double innerEnd = inner.editedStartTime + inner.editedDuration;
   const double from = std::max(outer.sourceRange.startTime, inner.editedStartTime);
   const double to = std::min(outer.sourceRange.endTime, innerEnd);
@@ -14,10 +14,10 @@ bool composeInto(const CompositionSegment& outer, const CompositionSegment& inne
   const auto innerSource = [&](double time) {
     return inner.sourceRange.startTime + (time - inner.editedStartTime) * inner.speed;
   };
-  slice.sourceRange = ClipTimeRange::make({.startTime = innerSource(from), .endTime = innerSource(to)});
-  slice.editedStartTime = outer.editedStartTime + (from - outer.sourceRange.startTime) / outer.speed;
-  slice.editedDuration = (to - from) / outer.speed;
-  slice.speed = outer.speed * inner.speed;
+  composed.sourceRange = ClipTimeRange::make({.startTime = innerSource(from), .endTime = innerSource(to)});
+  composed.editedStartTime = outer.editedStartTime + (from - outer.sourceRange.startTime) / outer.speed;
+  composed.editedDuration = (to - from) / outer.speed;
+  composed.speed = outer.speed * inner.speed;
   return true;
 }
 
@@ -43,8 +43,8 @@ MediaComposition makeEditedComposition(const MediaComposition& working, const Ti
     edited.segments.reserve(retimed.size() + working.segments.size());
     for (const CompositionSegment& outer : retimed) {
       for (const CompositionSegment& inner : working.segments) {
-        CompositionSegment slice;
-        if (composeInto(outer, inner, slice)) edited.segments.push_back(slice);
+        CompositionSegment composed;
+        if (composeInto(outer, inner, composed)) edited.segments.push_back(composed);
       }
     }
   }

@@ -7,10 +7,10 @@
 
 namespace zividadaz {
 
-// The retimed slices of a source `mapper.sourceDuration()` long, in source order: normal-speed
-// stretches between the speed regions and one slice per region as the mapper resolved it (the
+// The retimed segments of a source `mapper.sourceDuration()` long, in source order: normal-speed
+// stretches between the speed regions and one segment per region as the mapper resolved it (the
 // region that sorts first keeps an overlap; empty and cut-away regions give nothing). Each
-// slice's edited start is the sum of the edited durations before it. Slices are never merged.
+// segment's edited start is the sum of the edited durations before it. Segments are never merged.
 std::vector<CompositionSegment> compositionSegments(const TimelineTimeMapper& mapper);
 
 // `working` (the recording, or its trimmed composition) laid out on the edited time line of

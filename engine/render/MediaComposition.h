@@ -7,11 +7,11 @@
 
 namespace zividadaz {
 
-// One contiguous slice of the source movie placed on a composition's time line, played at
+// One contiguous stretch of the source movie placed on a composition's time line, played at
 // `speed` source seconds per composition second.
 struct CompositionSegment {
   ClipTimeRange sourceRange;   // seconds of the source movie
-  double editedStartTime = 0;  // where the slice starts in the composition, seconds
+  double editedStartTime = 0;  // where the stretch starts in the composition, seconds
   double editedDuration = 0;   // how long it lasts there: source length / speed
   double speed = 1;
 

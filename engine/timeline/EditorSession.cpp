@@ -58,9 +58,38 @@ void EditorSession::edit(const std::function<void(EditsDocument&)>& change) {
 
 void EditorSession::recordMutationIfNeeded(EditsDocument&& previous) {
   if (previous == edits) return;
-  if (undoStack_.size() >= kUndoLimit) undoStack_.erase(undoStack_.begin(), undoStack_.end() - (kUndoLimit - 1));
+  if (isInGesture()) {
+    if (gestureRecorded_) return;
+    // The limit waits for the gesture's end: a gesture that leaves no step must not cost the
+    // oldest one.
+    undoStack_.push_back(std::move(previous));
+    redoBeforeGesture_ = std::exchange(redoStack_, {});
+    gestureRecorded_ = true;
+    return;
+  }
   undoStack_.push_back(std::move(previous));
+  trimUndoStack();
   redoStack_.clear();
+}
+
+void EditorSession::trimUndoStack() {
+  if (undoStack_.size() > kUndoLimit) undoStack_.erase(undoStack_.begin(), undoStack_.end() - kUndoLimit);
+}
+
+void EditorSession::closeGestureStep() {
+  if (gestureRecorded_) trimUndoStack();
+  gestureRecorded_ = false;
+  redoBeforeGesture_.clear();
+}
+
+void EditorSession::endGesture() {
+  if (gestureDepth_ == 0) return;
+  if (--gestureDepth_ > 0) return;
+  if (gestureRecorded_ && !undoStack_.empty() && undoStack_.back() == edits) {
+    undoStack_.pop_back();
+    redoStack_ = std::move(redoBeforeGesture_);
+  }
+  closeGestureStep();
 }
 
 void EditorSession::mutateTimeline(const std::function<void(TimelineModel&)>& change) {
@@ -156,6 +185,7 @@ void EditorSession::applyAutoZoom(const AutoZoomGenerator& generator, const Auto
 
 bool EditorSession::undo() {
   if (undoStack_.empty()) return false;
+  closeGestureStep();
   redoStack_.push_back(std::exchange(edits, std::move(undoStack_.back())));
   undoStack_.pop_back();
   return true;
@@ -163,6 +193,7 @@ bool EditorSession::undo() {
 
 bool EditorSession::redo() {
   if (redoStack_.empty()) return false;
+  closeGestureStep();
   undoStack_.push_back(std::exchange(edits, std::move(redoStack_.back())));
   redoStack_.pop_back();
   return true;

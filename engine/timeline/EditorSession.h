@@ -95,6 +95,16 @@ class EditorSession {
   bool undo();
   bool redo();
 
+  // --- Gestures ---
+  // A pointer drag that edits as it goes is one undo step: between `beginGesture` and
+  // `endGesture` the first real change records the step and later ones record none; a gesture
+  // that ends where it began leaves no step and the redo history it found. Nested scopes count as
+  // one. An undo or redo inside a gesture closes its step, so the next change records a new one.
+  // `endGesture` without a `beginGesture` does nothing.
+  void beginGesture() noexcept { ++gestureDepth_; }
+  void endGesture();
+  bool isInGesture() const noexcept { return gestureDepth_ > 0; }
+
   // Writes the edits document atomically to the package's edits file. Encoding and file errors
   // are passed on; the session does not change.
   void save() const;
@@ -113,10 +123,19 @@ class EditorSession {
   // otherwise records the step.
   void edit(const std::function<void(EditsDocument&)>& change);
   void recordMutationIfNeeded(EditsDocument&& previous);
+  // Drops the oldest steps beyond `kUndoLimit`.
+  void trimUndoStack();
+  // Keeps the open gesture's step (if any) as an ordinary one.
+  void closeGestureStep();
 
   ProjectPackage package_;
   std::deque<EditsDocument> undoStack_;   // oldest first
   std::vector<EditsDocument> redoStack_;  // newest last
+  int gestureDepth_ = 0;
+  // Whether the open gesture recorded its step (the top of the undo stack), and the redo history
+  // that step emptied, given back should the gesture end where it began.
+  bool gestureRecorded_ = false;
+  std::vector<EditsDocument> redoBeforeGesture_;
 };
 
 }  // namespace zividadaz

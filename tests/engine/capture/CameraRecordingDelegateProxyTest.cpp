@@ -64,6 +64,14 @@ TEST(CameraRecordingDelegateProxyTest, AFinishBeforeTheStartEndsTheStartWaitWith
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "cannot create");
   }
+
+  // A device that simply ends before its first picture finishes cleanly; the start still fails.
+  const auto file = folder / "camera.mov";
+  { std::ofstream(file) << "movie"; }
+  CameraRecordingDelegateProxy ended;
+  ended.didFinishRecording(file, nullptr);
+  EXPECT_THROW(ended.waitForStart({}), std::runtime_error);
+  EXPECT_EQ(ended.waitForFinish(), file);
 }
 
 TEST(CameraRecordingDelegateProxyTest, TheStartWaitEndsWithTheStartOrACancellation) {

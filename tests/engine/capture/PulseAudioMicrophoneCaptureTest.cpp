@@ -126,6 +126,7 @@ TEST(PulseAudioMicrophoneCaptureTest, AnUnreachableServerCannotStart) {
   TemporaryFolder folder;
   PulseAudioMicrophoneCapture capture(folder / "mic-capture-7.m4a", "unix:" + (folder / "no-server").string());
   expectMicrophoneError([&] { capture.start(); }, Case::unableToStartRecording);
+  EXPECT_FALSE(std::filesystem::exists(folder / "mic-capture-7.m4a"));
   expectMicrophoneError([&] { capture.stop(); }, Case::notStarted);
 }
 

@@ -218,6 +218,7 @@ TEST(StreamAssetWriterSinkTest, AnAbsurdSizeIsRefusedAsARejectedVideoInput) {
                  "Failed to finalize captured media: The operation could not be completed. "
                  "(StreamAssetWriterSinkError error 0.)");
   }
+  EXPECT_FALSE(std::filesystem::exists(folder / "screen.mov"));
 }
 
 TEST(StreamAssetWriterSinkTest, SamplesFinishAndCancelMayMeetFromSeveralThreads) {

@@ -43,8 +43,11 @@ class FixedPermission final : public CameraPermissionProviding {
 // refuses to open, as a V4L2 device in use by another program does.
 class GeneratedCameraSource final : public CameraDeviceSource {
  public:
-  explicit GeneratedCameraSource(std::vector<CameraDevice> devices, bool busy = false)
-      : devices_(std::move(devices)), busy_(busy) {}
+  static constexpr const char* kLiveCamera = "testsrc=size=320x240:rate=30,realtime";
+
+  explicit GeneratedCameraSource(std::vector<CameraDevice> devices, bool busy = false,
+                                 std::string filter = kLiveCamera)
+      : devices_(std::move(devices)), busy_(busy), filter_(std::move(filter)) {}
 
   std::vector<CameraDevice> devices() const override { return devices_; }
 
@@ -53,8 +56,7 @@ class GeneratedCameraSource final : public CameraDeviceSource {
     if (busy_) throw media::FfmpegError("Opening the camera", AVERROR(EBUSY));
     avdevice_register_all();
     AVFormatContext* raw = nullptr;
-    media::checkFfmpeg(avformat_open_input(&raw, "testsrc=size=320x240:rate=30,realtime",
-                                           av_find_input_format("lavfi"), nullptr),
+    media::checkFfmpeg(avformat_open_input(&raw, filter_.c_str(), av_find_input_format("lavfi"), nullptr),
                        "Opening the generated camera");
     return media::InputFormatContextPtr(raw);
   }
@@ -64,6 +66,7 @@ class GeneratedCameraSource final : public CameraDeviceSource {
  private:
   std::vector<CameraDevice> devices_;
   bool busy_;
+  std::string filter_;
 };
 
 std::vector<CameraDevice> twoCameras() {
@@ -205,6 +208,20 @@ TEST(V4l2CameraCaptureTest, AWriteFailureBeforeTheFirstPictureFailsTheStartAtOnc
   expectCameraError([&] { capture.start(cameraOptions(), {}); }, Case::recordingStartFailed,
                     "Unable to start camera recording: ");
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  expectCameraError([&] { capture.stop(); }, Case::notStarted);
+}
+
+TEST(V4l2CameraCaptureTest, ACameraThatEndsBeforeItsFirstPictureFailsTheStartAndLeavesNoFile) {
+  TemporaryFolder folder;
+  const auto file = folder / "camera-capture-9.mov";
+  FixedPermission permission(true);
+  // A camera whose stream ends before it gives a picture.
+  V4l2CameraCapture capture(
+      file, permission,
+      std::make_shared<GeneratedCameraSource>(twoCameras(), false, "testsrc=size=320x240:rate=30:duration=0"));
+  expectCameraError([&] { capture.start(cameraOptions(), {}); }, Case::recordingStartFailed,
+                    "Unable to start camera recording: ");
+  EXPECT_FALSE(std::filesystem::exists(file));
   expectCameraError([&] { capture.stop(); }, Case::notStarted);
 }
 

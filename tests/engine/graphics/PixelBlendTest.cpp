@@ -59,6 +59,9 @@ TEST(PixelBlendTest, VectorisedLoopsMatchTheScalarTwins) {
   both([&](std::uint8_t* p, LoopKind loop) { overRow(p, under.data(), kCount, loop); });
   both([&](std::uint8_t* p, LoopKind loop) { coverageOverRow(p, coverage.data(), under.data(), kCount, loop); });
   both([&](std::uint8_t* p, LoopKind loop) { scaleRow(p, kCount, 77, loop); });
+  // A lift that would carry past 255 stops there.
+  both([&](std::uint8_t* p, LoopKind loop) { scaleAndLiftRow(p, kCount, 200, 56, loop); });
+  both([&](std::uint8_t* p, LoopKind loop) { scaleAndLiftRow(p, kCount, 256, 9, loop); });
   for (const int divisor : {2, 3, 7, 16}) {
     SCOPED_TRACE(divisor);
     std::vector<std::uint16_t> sums(kCount * 4, 0);

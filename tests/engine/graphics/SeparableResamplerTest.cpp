@@ -2,7 +2,9 @@
 // the clamp interval, and a vectorised loop that gives exactly the scalar loop's bytes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/SeparableResampler.h"
 #include "tests/support/TestPictures.h"
@@ -124,6 +126,32 @@ TEST(SeparableResamplerTest, EmptyOrOutOfRangeRegionsDoNothing) {
   // A region running past the target is cut to it.
   resample(testing::viewOf(source), testing::viewOf(target), {2, 2, 10, 10}, {}, {}, scratch);
   EXPECT_EQ(pixelAt(testing::viewOf(target), 3, 3), 0xFFFFFFFFu);
+}
+
+TEST(SeparableResamplerTest, PrebuiltFiltersDrawAsBuiltAndRefuseOtherSizes) {
+  const ResampleAxis x{{1.7, 2.2}, 0, 160};
+  const ResampleAxis y{{1.3, -1.5}, 0, 90};
+  TapTable tx;
+  TapTable ty;
+  tx.build(x, 160, 4, 80);
+  ty.build(y, 90, 3, 60);
+  media::VideoFrame source = testing::noiseFrame(160, 90, 3);
+  media::VideoFrame expected = testing::uniformFrame(96, 72, 0);
+  media::VideoFrame drawn = testing::uniformFrame(96, 72, 0);
+  ResampleScratch scratch;
+  std::vector<std::uint8_t> rows;
+  resample(testing::viewOf(source), testing::viewOf(expected), {4, 3, 80, 60}, x, y, scratch);
+  resample(testing::viewOf(source), testing::viewOf(drawn), {4, 3, 80, 60}, tx, ty, rows);
+  EXPECT_EQ(largestChannelDifference(testing::viewOf(drawn), testing::viewOf(expected)), 0);
+
+  // Tables that would read past a smaller source, or write past the region, draw nothing.
+  media::VideoFrame small = testing::uniformFrame(40, 30, 0xFFFFFFFFu);
+  media::VideoFrame untouched = testing::uniformFrame(96, 72, 0);
+  resample(testing::viewOf(small), testing::viewOf(untouched), {4, 3, 80, 60}, tx, ty, rows);
+  resample(testing::viewOf(source), testing::viewOf(untouched), {4, 3, 40, 60}, tx, ty, rows);
+  resample(testing::viewOf(source), testing::viewOf(untouched), {20, 3, 80, 60}, tx, ty, rows);
+  media::VideoFrame blank = testing::uniformFrame(96, 72, 0);
+  EXPECT_EQ(largestChannelDifference(testing::viewOf(untouched), testing::viewOf(blank)), 0);
 }
 
 }  // namespace separable_resampler_test

@@ -86,7 +86,7 @@ TEST(EditedCompositionTest, LaysTheWorkingSourceOnTheEditedTimeLine) {
   EXPECT_DOUBLE_EQ(edited.durationSeconds, 9);
   EXPECT_EQ(edited.source.file, whole.source.file);
 
-  // On a trimmed recording the regions are in trimmed time; the slices name source seconds.
+  // On a trimmed recording the regions are in trimmed time; the segments name source seconds.
   const MediaComposition trimmed = makeTrimmedComposition(sourceOf(12), {1, 9});
   const MediaComposition retimed = makeEditedComposition(trimmed, TimelineTimeMapper(SourceSeconds(8), regions));
   expectSegments(retimed.segments, {{1, 3, 0, 2}, {3, 5, 2, 1}, {5, 9, 3, 4}});
@@ -119,10 +119,10 @@ TEST(MediaCompositionTest, TrimmedAndWholeCompositions) {
   EXPECT_DOUBLE_EQ(unknownLength.sourcePosition(-1).sourceSeconds, 0);
 
   // A picture that starts before its segment shows from the segment's start.
-  const CompositionSegment& slice = trimmed.segments.front();
-  EXPECT_DOUBLE_EQ(compositionTime(slice, 1.98), 0);
-  EXPECT_DOUBLE_EQ(compositionTime(slice, 3.0), 1.0);
-  EXPECT_DOUBLE_EQ(compositionTime(slice, 7.0), 3.5);
+  const CompositionSegment& first = trimmed.segments.front();
+  EXPECT_DOUBLE_EQ(compositionTime(first, 1.98), 0);
+  EXPECT_DOUBLE_EQ(compositionTime(first, 3.0), 1.0);
+  EXPECT_DOUBLE_EQ(compositionTime(first, 7.0), 3.5);
 }
 
 // The index pattern of the frame a sampler shows at composition time `seconds`.

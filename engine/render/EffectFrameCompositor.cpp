@@ -1,0 +1,92 @@
+#include "engine/render/EffectFrameCompositor.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/planning/CursorPlaybackSupport.h"
+
+namespace zividadaz {
+
+int EffectFrameCompositor::outputFrameRate(double fps) noexcept {
+  const double rounded = std::round(fps);
+  if (!(rounded >= 1)) return 1;
+  if (rounded > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(rounded);
+}
+
+std::int64_t EffectFrameCompositor::frameCountFor(double durationSeconds, int framesPerSecond) noexcept {
+  if (!(durationSeconds > 0) || framesPerSecond < 1) return 0;
+  // 7 s at 30 fps may come out as 210.00000000003 frames: that is 210, not 211.
+  const double count = std::ceil(durationSeconds * framesPerSecond - 1e-6);
+  if (!(count >= 0) || count > 1e12) return 0;
+  return static_cast<std::int64_t>(count);
+}
+
+EffectFrameCompositor::EffectFrameCompositor(EffectCompositorInputs inputs)
+    : inputs_(std::move(inputs)),
+      layout_(FrameLayout::make(inputs_.sourceSize, inputs_.timeline.cropTrack.region,
+                                inputs_.timeline.framingTrack.style, inputs_.outputWidth, inputs_.outputHeight)),
+      picture_(layout_, inputs_.timeline.framingTrack.style, inputs_.packageRoot),
+      framesPerSecond_(outputFrameRate(inputs_.framesPerSecond)),
+      frameCount_(frameCountFor(inputs_.editedDurationSeconds, framesPerSecond_)),
+      blurs_(inputs_.motionBlurPlan.intensity > 0 && inputs_.motionBlurPlan.temporalOffsets.size() >= 2),
+      zoomIndex_(inputs_.timeline.zoomTrack),
+      hidingSpans_(inputs_.timeline.zoomTrack, inputs_.cursorStyle, inputs_.sourceEmbedsCursor),
+      lastActivity_(CursorPlaybackSupport::lastActivityTime(inputs_.events)),
+      keyIndex_(inputs_.events.keyEvents, inputs_.timeline.typingTrack.style.burstGapSeconds),
+      cursorOverlay_(layout_, inputs_.timeline.cropTrack.region, inputs_.timeline.framingTrack.style),
+      typingOverlay_(layout_),
+      annotations_(inputs_.timeline.annotationTrack.regions, inputs_.timeline.cropTrack.region,
+                   inputs_.timeline.framingTrack.style, layout_, inputs_.packageRoot),
+      watermark_(inputs_.timeline.watermarkTrack.style, layout_, inputs_.packageRoot) {
+  if (inputs_.cameraComposite) {
+    pictureInPicture_ = std::make_unique<CameraPiPOverlay>(layout_, *inputs_.cameraComposite);
+  }
+}
+
+double EffectFrameCompositor::frameTime(std::int64_t index) const noexcept {
+  return static_cast<double>(index) / framesPerSecond_;
+}
+
+double EffectFrameCompositor::sourceTime(double editedSeconds) const noexcept {
+  return inputs_.timeMapper.sourceTime(EditedSeconds(editedSeconds)).seconds();
+}
+
+void EffectFrameCompositor::render(std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame,
+                                   Scratch& scratch) const {
+  if (!picture_.fits(frame)) return;
+  const double edited = frameTime(index);
+  const double sourceSeconds = sourceTime(edited);
+  const CameraTransform camera = inputs_.cameraAnimator.transform(sourceSeconds, zoomIndex_);
+
+  if (blurs_) {
+    motionBlurEngine_.sampleTimes(edited, inputs_.editedDurationSeconds, inputs_.motionBlurPlan, scratch.sampleTimes);
+    MotionBlurRequest request;
+    request.centerTime = edited;
+    request.sampleTimes = scratch.sampleTimes;
+    request.zoomTrack = &zoomIndex_;
+    request.animator = inputs_.cameraAnimator;
+    request.sampler = inputs_.mainSampler.get();
+    request.timeMapper = &inputs_.timeMapper;
+    applyTemporalMotionBlur(picture_, source, request, frame, scratch.blur);
+  } else {
+    picture_.render(pixelsOf(source), camera, frame, scratch.resample);
+  }
+
+  if (pictureInPicture_) pictureInPicture_->draw(frame, sourceSeconds, camera);
+
+  const double pointer = cursorTime(sourceSeconds, inputs_.sourceDurationSeconds, lastActivity_, inputs_.cursorStyle);
+  cursorRenderer_.frameStates({&pointer, 1}, inputs_.events, inputs_.cursorStyle, scratch.hint, {&scratch.cursor, 1});
+  // The zoom hides by the frame's own source time, not the pointer's replayed one.
+  if (hidingSpans_.hides(sourceSeconds)) hidePointer(scratch.cursor);
+  scratch.cursor.bodyVisible = !inputs_.sourceEmbedsCursor;
+  cursorOverlay_.draw(frame, scratch.cursor, camera);
+
+  typingRenderer_.frameState(sourceSeconds, inputs_.events, inputs_.timeline.typingTrack.style, keyIndex_,
+                             scratch.typing);
+  typingOverlay_.draw(frame, scratch.typing, scratch.typingScratch);
+  annotations_.draw(frame, sourceSeconds);
+  watermark_.draw(frame);
+}
+
+}  // namespace zividadaz
