@@ -13,6 +13,7 @@ extern "C" {
 }
 
 #include "engine/capture/MicrophoneCaptureError.h"
+#include "engine/capture/PulseAudioCaptureTiming.h"
 #include "engine/desktop/PulseAudioConnection.h"
 
 namespace zividadaz {
@@ -20,11 +21,9 @@ namespace {
 
 using desktop::PulseAudioError;
 
-constexpr std::chrono::seconds kConnectTimeout{5};
-// Bounds the whole start: connection, source check and stream set-up.
-constexpr std::chrono::seconds kStartTimeout{10};
-// Blocks of about 20 ms, so a stop loses at most that much sound still on its way.
-constexpr std::uint32_t kFragmentBytes = PulseAudioMicrophoneRecording::kSampleRate / 50 * sizeof(float);
+using pulse_capture::kConnectTimeout;
+using pulse_capture::kStartTimeout;
+constexpr std::uint32_t kMicrophoneFragmentBytes = pulse_capture::fragmentBytes(PulseAudioMicrophoneRecording::kSampleRate, 1);
 constexpr std::int64_t kFlushEverySamples = PulseAudioMicrophoneRecording::kSampleRate;
 constexpr std::size_t kSilenceChunk = 4096;
 // How far the sound may run ahead of the clock before the excess counts as backlog.
@@ -152,7 +151,7 @@ void PulseAudioMicrophoneRecording::runStream(std::stop_token stop, const std::o
   attributes.tlength = static_cast<std::uint32_t>(-1);
   attributes.prebuf = static_cast<std::uint32_t>(-1);
   attributes.minreq = static_cast<std::uint32_t>(-1);
-  attributes.fragsize = kFragmentBytes;
+  attributes.fragsize = kMicrophoneFragmentBytes;
   if (pa_stream_connect_record(stream.get(), source.c_str(), &attributes, PA_STREAM_ADJUST_LATENCY) < 0) {
     throw PulseAudioError("pa_stream_connect_record", pa_context_errno(pulse.context()));
   }

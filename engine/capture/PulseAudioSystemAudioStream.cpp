@@ -10,6 +10,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
+#include "engine/capture/PulseAudioCaptureTiming.h"
 #include "engine/desktop/PulseAudioConnection.h"
 #include "engine/support/CancellationError.h"
 
@@ -18,11 +19,10 @@ namespace {
 
 using desktop::PulseAudioError;
 
-constexpr std::chrono::seconds kConnectTimeout{5};
-constexpr std::chrono::seconds kStartTimeout{10};
-// Blocks of about 20 ms.
-constexpr std::uint32_t kFragmentBytes =
-    PulseAudioSystemAudioStream::kSampleRate / 50 * PulseAudioSystemAudioStream::kChannels * sizeof(float);
+using pulse_capture::kConnectTimeout;
+using pulse_capture::kStartTimeout;
+constexpr std::uint32_t kSystemFragmentBytes =
+    pulse_capture::fragmentBytes(PulseAudioSystemAudioStream::kSampleRate, PulseAudioSystemAudioStream::kChannels);
 // PulseAudio names the default sink's monitor so, whatever the sink is called.
 constexpr const char* kDefaultMonitor = "@DEFAULT_MONITOR@";
 
@@ -82,7 +82,7 @@ void PulseAudioSystemAudioStream::runStream(std::stop_token stop) {
   attributes.tlength = static_cast<std::uint32_t>(-1);
   attributes.prebuf = static_cast<std::uint32_t>(-1);
   attributes.minreq = static_cast<std::uint32_t>(-1);
-  attributes.fragsize = kFragmentBytes;
+  attributes.fragsize = kSystemFragmentBytes;
   const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
                                                     PA_STREAM_AUTO_TIMING_UPDATE);
   if (pa_stream_connect_record(stream.get(), kDefaultMonitor, &attributes, flags) < 0) {

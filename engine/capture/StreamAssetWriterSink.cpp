@@ -20,7 +20,6 @@ namespace {
 
 using Case = StreamAssetWriterSinkErrorCase;
 
-constexpr AVRational kMicroseconds{1, 1000000};
 constexpr AVRational kVideoTimeBase{1, 90000};
 constexpr int kSampleRate = 48000;
 constexpr AVRational kAudioTimeBase{1, kSampleRate};
@@ -136,10 +135,10 @@ void StreamAssetWriterSink::appendVideo(const ScreenSample& sample) {
   if (sample.image.empty() || sample.pts == AV_NOPTS_VALUE || sample.timeBase.num <= 0 || sample.timeBase.den <= 0) {
     return;
   }
-  const std::int64_t microseconds = media::rescaleTicks(sample.pts, sample.timeBase, kMicroseconds);
+  const std::int64_t microseconds = media::rescaleTicks(sample.pts, sample.timeBase, media::kMicrosecondTimeBase);
   const std::lock_guard lock(lock_);
   if (didFinish_ || !startSessionLocked(microseconds) || !isWritingLocked()) return;
-  std::int64_t pts = media::rescaleTicks(microseconds - sessionStartMicroseconds_, kMicroseconds, kVideoTimeBase);
+  std::int64_t pts = media::rescaleTicks(microseconds - sessionStartMicroseconds_, media::kMicrosecondTimeBase, kVideoTimeBase);
   // Not after the last picture: the encoder needs rising times.
   if (lastVideoPts_ != AV_NOPTS_VALUE && pts <= lastVideoPts_) return;
   // The first picture is shown from the movie's zero (also when sound began it earlier): a
@@ -173,7 +172,7 @@ void StreamAssetWriterSink::appendAudio(media::FramePtr block) {
     ++droppedAudioBlocks_;
     return;
   }
-  const std::int64_t microseconds = media::rescaleTicks(block->pts, AVRational{1, block->sample_rate}, kMicroseconds);
+  const std::int64_t microseconds = media::rescaleTicks(block->pts, AVRational{1, block->sample_rate}, media::kMicrosecondTimeBase);
   const std::lock_guard lock(lock_);
   if (didFinish_ || !startSessionLocked(microseconds) || !isWritingLocked()) return;
   if (queuedAudioBlocks_.load() >= kAudioQueueBlocks) {
@@ -181,7 +180,7 @@ void StreamAssetWriterSink::appendAudio(media::FramePtr block) {
     return;
   }
   const std::int64_t startSample =
-      media::rescaleTicks(microseconds - sessionStartMicroseconds_, kMicroseconds, kAudioTimeBase);
+      media::rescaleTicks(microseconds - sessionStartMicroseconds_, media::kMicrosecondTimeBase, kAudioTimeBase);
   ++queuedAudioBlocks_;
   if (!work_.tryPush(AudioItem{std::move(block), startSample})) {
     --queuedAudioBlocks_;

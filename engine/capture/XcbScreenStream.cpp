@@ -12,13 +12,13 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/media/MediaTime.h"
 #include "engine/support/CancellationError.h"
 
 namespace zividadaz {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr AVRational kMicroseconds{1, 1000000};
 constexpr std::uint32_t kOpaque = 0xff000000u;
 
 // The root-window rectangle a display or area selection grabs.
@@ -154,11 +154,11 @@ void XcbScreenStream::grabOnce(std::int64_t microseconds) {
   Rect2D contentRect{0, 0, static_cast<double>(frame.width()), static_cast<double>(frame.height())};
   placePicture(image, frame, contentRect);
   if (configuration_.showsCursor) drawCursor(frame, contentRect, sourceFrame);
-  frame.setTime(microseconds, kMicroseconds);
+  frame.setTime(microseconds, media::kMicrosecondTimeBase);
   ScreenSample sample;
   sample.image = std::move(frame);
   sample.pts = microseconds;
-  sample.timeBase = kMicroseconds;
+  sample.timeBase = media::kMicrosecondTimeBase;
   sample.info.status = CaptureFrameStatus::complete;
   if (isWindowCapture_) {
     sample.info.screenRect = sourceFrame;

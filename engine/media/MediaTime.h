@@ -15,7 +15,11 @@ namespace zividadaz::media {
 // seconds as doubles exist only where an interface takes seconds, and are turned into ticks once,
 // here. Durations are never summed as doubles.
 
+// The time base of the steady clock's readings in microseconds.
+inline constexpr AVRational kMicrosecondTimeBase{1, 1000000};
+
 // The nearest tick to `seconds` (halves away from zero). Non-finite seconds give AV_NOPTS_VALUE.
+
 inline std::int64_t ticksFromSeconds(double seconds, AVRational timeBase) noexcept {
   if (!std::isfinite(seconds) || timeBase.num <= 0 || timeBase.den <= 0) return AV_NOPTS_VALUE;
   const double ticks = std::round(seconds * timeBase.den / timeBase.num);

@@ -103,7 +103,7 @@ TEST(ChromePainterTest, PaintsAtTheDevicePixelRatio) {
 }
 
 TEST(ChromeShapeViewTest, DrawsItsShadowOutsideItsBounds) {
-  testing::QmlScene scene(
+  zividadaz::app::testing::QmlScene scene(
       "ChromeShape { objectName: \"shape\"; x: 40; y: 40; width: 200; height: 40; radius: 10;"
       " fillFirst: \"white\"; fillSecond: \"white\"; shadowColor: \"black\"; shadowRadius: 8; shadowOffsetY: 6 }\n");
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
@@ -111,9 +111,9 @@ TEST(ChromeShapeViewTest, DrawsItsShadowOutsideItsBounds) {
   ASSERT_NE(shape, nullptr);
   const QImage image = scene.grab();
   const double dpr = scene.window()->effectiveDevicePixelRatio();
-  EXPECT_TRUE(testing::closeTo(testing::pixelAt(image, shape->mapToScene({100, 20}), dpr), Qt::white));
-  EXPECT_LT(testing::pixelAt(image, shape->mapToScene({100, 43}), dpr).lightness(),
-            QColor(testing::QmlScene::kBackdrop).lightness() - 10);
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(image, shape->mapToScene({100, 20}), dpr), Qt::white));
+  EXPECT_LT(zividadaz::app::testing::pixelAt(image, shape->mapToScene({100, 43}), dpr).lightness(),
+            QColor(zividadaz::app::testing::QmlScene::kBackdrop).lightness() - 10);
 }
 
 }  // namespace chrome_shape_test

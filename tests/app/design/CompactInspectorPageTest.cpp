@@ -29,7 +29,7 @@ QColor midpoint(const QColor& first, const QColor& second) {
 TEST_P(CompactInspectorPageTest, SelectedChipFillAndUnselectedDangerChipBorder) {
   RivudadiRudozi& palette = RivudadiRudozi::shared();
   palette.setAppearance(GetParam());
-  testing::QmlScene scene("CompactInspectorPage { }", {1000, 760}, QStringLiteral("import Zividadaz.Gallery"),
+  zividadaz::app::testing::QmlScene scene("CompactInspectorPage { }", {1000, 760}, QStringLiteral("import Zividadaz.Gallery"),
                           gallery::prepareGalleryEngine);
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
   QQuickItem* selected = scene.item("probeSelectedChip");
@@ -46,18 +46,18 @@ TEST_P(CompactInspectorPageTest, SelectedChipFillAndUnselectedDangerChipBorder) 
   const QColor fill = midpoint(palette.withOpacity(palette.accentStrong(), 0.94),
                                palette.withOpacity(palette.accentCool(), 0.98));
   const QPointF centre = selected->mapToScene({selected->width() / 2, selected->height() / 2});
-  const QColor probedFill = testing::pixelAt(image, centre, dpr);
-  const QColor expectedFill = testing::blendOver(fill, background);
-  EXPECT_TRUE(testing::closeTo(probedFill, expectedFill, 3))
+  const QColor probedFill = zividadaz::app::testing::pixelAt(image, centre, dpr);
+  const QColor expectedFill = zividadaz::app::testing::blendOver(fill, background);
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(probedFill, expectedFill, 3))
       << probedFill.name().toStdString() << " vs " << expectedFill.name().toStdString();
 
   // The border is one point wide and centred on the outline: the pixel column just left of a
   // whole-point edge holds half of it over the page.
   const QPointF leftEdge = danger->mapToScene({0, danger->height() / 2});
   ASSERT_EQ(leftEdge.x(), std::round(leftEdge.x()));
-  const QColor probedBorder = testing::pixelAt(image, leftEdge - QPointF(0.5, 0), dpr);
-  const QColor expectedBorder = testing::blendOver(palette.withOpacity(palette.danger(), 0.26 * 0.5), background);
-  EXPECT_TRUE(testing::closeTo(probedBorder, expectedBorder, 3))
+  const QColor probedBorder = zividadaz::app::testing::pixelAt(image, leftEdge - QPointF(0.5, 0), dpr);
+  const QColor expectedBorder = zividadaz::app::testing::blendOver(palette.withOpacity(palette.danger(), 0.26 * 0.5), background);
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(probedBorder, expectedBorder, 3))
       << probedBorder.name().toStdString() << " vs " << expectedBorder.name().toStdString();
   // Not the neutral border: the tone shows.
   EXPECT_GT(probedBorder.red() - probedBorder.blue(), background.red() - background.blue());

@@ -10,8 +10,8 @@
 namespace zividadaz::app {
 namespace compact_settings_view_test {
 
-using testing::findDescendant;
-using testing::QmlScene;
+using zividadaz::app::testing::findDescendant;
+using zividadaz::app::testing::QmlScene;
 
 QRectF sceneRect(QQuickItem* item) {
   return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));

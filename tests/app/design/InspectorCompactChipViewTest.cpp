@@ -12,8 +12,8 @@
 namespace zividadaz::app {
 namespace inspector_compact_chip_view_test {
 
-using testing::findDescendant;
-using testing::QmlScene;
+using zividadaz::app::testing::findDescendant;
+using zividadaz::app::testing::QmlScene;
 
 TEST(InspectorCompactChipViewTest, ASubtitleMakesTheChipTallerAndItsTitleSmaller) {
   QmlScene scene(
@@ -101,8 +101,8 @@ TEST(InspectorCompactChipViewTest, ClicksCallTheActionAndTheSpokenTextsFollowThe
       {480, 220});
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
   QQuickItem* chip = scene.item("chip");
-  testing::clickCentre(scene.window(), chip);
-  testing::clickCentre(scene.window(), chip);
+  zividadaz::app::testing::clickCentre(scene.window(), chip);
+  zividadaz::app::testing::clickCentre(scene.window(), chip);
   EXPECT_EQ(scene.item("caller")->property("clicks").toInt(), 2);
 
   EXPECT_EQ(chip->property("accessibleLabel").toString(), QStringLiteral("Aurora"));

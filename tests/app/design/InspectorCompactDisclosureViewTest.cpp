@@ -10,8 +10,8 @@
 namespace zividadaz::app {
 namespace inspector_compact_disclosure_view_test {
 
-using testing::findDescendant;
-using testing::QmlScene;
+using zividadaz::app::testing::findDescendant;
+using zividadaz::app::testing::QmlScene;
 
 const QString kCallerOwned = QStringLiteral(
     "Item { id: caller; objectName: \"caller\"; property bool open: false; property int builds: 0;"
@@ -32,7 +32,7 @@ TEST(InspectorCompactDisclosureViewTest, ClickingTwiceReturnsToTheFirstStateAndR
   const double collapsedHeight = disclosure->height();
   EXPECT_EQ(disclosure->property("contentItem").value<QQuickItem*>(), nullptr);
 
-  testing::clickCentre(scene.window(), header);
+  zividadaz::app::testing::clickCentre(scene.window(), header);
   EXPECT_EQ(caller->property("requests").toInt(), 1);
   ASSERT_TRUE(disclosure->property("expanded").toBool());
   QQuickItem* first = disclosure->property("contentItem").value<QQuickItem*>();
@@ -42,14 +42,14 @@ TEST(InspectorCompactDisclosureViewTest, ClickingTwiceReturnsToTheFirstStateAndR
   EXPECT_DOUBLE_EQ(first->width(), 300);
   EXPECT_DOUBLE_EQ(disclosure->height(), collapsedHeight + 6 + 40 + 20);
   EXPECT_EQ(disclosure->property("accessibleValue").toString(), QStringLiteral("Expanded"));
-  EXPECT_TRUE(testing::waitFor([&] { return chevron->rotation() == 180; }));
+  EXPECT_TRUE(zividadaz::app::testing::waitFor([&] { return chevron->rotation() == 180; }));
 
-  testing::clickCentre(scene.window(), header);
+  zividadaz::app::testing::clickCentre(scene.window(), header);
   EXPECT_FALSE(disclosure->property("expanded").toBool());
   EXPECT_EQ(disclosure->property("contentItem").value<QQuickItem*>(), nullptr);
   EXPECT_DOUBLE_EQ(disclosure->height(), collapsedHeight);
   EXPECT_EQ(disclosure->property("accessibleValue").toString(), QStringLiteral("Collapsed"));
-  EXPECT_TRUE(testing::waitFor([&] { return chevron->rotation() == 0; }));
+  EXPECT_TRUE(zividadaz::app::testing::waitFor([&] { return chevron->rotation() == 0; }));
 
   // The caller opens it itself: the content is built anew.
   caller->setProperty("open", true);
@@ -63,7 +63,7 @@ TEST(InspectorCompactDisclosureViewTest, ADisclosureThatIgnoresRequestsStaysAsIt
       " content: Component { Item { implicitHeight: 20 } } }\n");
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
   QQuickItem* disclosure = scene.item("disclosure");
-  testing::clickCentre(scene.window(), findDescendant(disclosure, "header"));
+  zividadaz::app::testing::clickCentre(scene.window(), findDescendant(disclosure, "header"));
   EXPECT_FALSE(disclosure->property("expanded").toBool());
   EXPECT_EQ(disclosure->property("contentItem").value<QQuickItem*>(), nullptr);
 }

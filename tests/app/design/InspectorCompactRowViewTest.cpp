@@ -10,8 +10,8 @@
 namespace zividadaz::app {
 namespace inspector_compact_row_view_test {
 
-using testing::findDescendant;
-using testing::QmlScene;
+using zividadaz::app::testing::findDescendant;
+using zividadaz::app::testing::QmlScene;
 
 QColor colourProperty(QQuickItem* item, const char* name) {
   return item->property(name).value<QColor>();
@@ -51,10 +51,10 @@ TEST(InspectorCompactRowViewTest, MarkBorderAndClicksFollowActionAndSelection) {
   EXPECT_EQ(colourProperty(findDescendant(plain, "chrome"), "borderColor"), palette.insetBorder());
 
   QObject* caller = scene.item("caller");
-  testing::clickCentre(scene.window(), acting);
+  zividadaz::app::testing::clickCentre(scene.window(), acting);
   EXPECT_EQ(caller->property("clicks").toInt(), 1);
   // A row without an action takes no click for itself: it reaches what lies beneath.
-  testing::clickCentre(scene.window(), marking);
+  zividadaz::app::testing::clickCentre(scene.window(), marking);
   EXPECT_EQ(caller->property("clicks").toInt(), 1);
   EXPECT_EQ(caller->property("beneath").toInt(), 1);
 }

@@ -11,8 +11,8 @@
 namespace zividadaz::app {
 namespace inspector_compact_stepper_view_test {
 
-using testing::findDescendant;
-using testing::QmlScene;
+using zividadaz::app::testing::findDescendant;
+using zividadaz::app::testing::QmlScene;
 
 const QString kTwoDecimals = QStringLiteral("function(v) { return v.toFixed(2) }");
 
@@ -38,7 +38,7 @@ class InspectorCompactStepperViewTest : public ::testing::Test {
     caller_->setProperty("stored", stored);
   }
   QQuickItem* part(const char* name) const { return findDescendant(stepper_, QString::fromLatin1(name)); }
-  void press(const char* name) { testing::clickCentre(scene_->window(), part(name)); }
+  void press(const char* name) { zividadaz::app::testing::clickCentre(scene_->window(), part(name)); }
   double stored() const { return caller_->property("stored").toDouble(); }
   QString shown() const { return findDescendant(part("valueBadge"), "value")->property("text").toString(); }
 
@@ -101,7 +101,7 @@ TEST_F(InspectorCompactStepperViewTest, PresetsSelectOnExactEqualityAndClampWhen
   EXPECT_TRUE(findDescendant(half, "check")->isVisible());
   EXPECT_FALSE(third->property("isSelected").toBool());
 
-  testing::clickCentre(scene_->window(), doubled);
+  zividadaz::app::testing::clickCentre(scene_->window(), doubled);
   EXPECT_EQ(stored(), 1);
   EXPECT_FALSE(doubled->property("isSelected").toBool());
   // Chips fill their grid cells: 340 points give four columns of 80.5.

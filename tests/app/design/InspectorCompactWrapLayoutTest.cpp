@@ -9,7 +9,7 @@
 namespace zividadaz::app {
 namespace inspector_compact_wrap_layout_test {
 
-using testing::QmlScene;
+using zividadaz::app::testing::QmlScene;
 
 QString box(const char* name, int width, int height) {
   return QStringLiteral("Item { objectName: \"%1\"; implicitWidth: %2; implicitHeight: %3 }\n")

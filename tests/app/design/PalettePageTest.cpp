@@ -18,7 +18,7 @@ class PalettePageTest : public ::testing::TestWithParam<RivudadiRudozi::ColorSch
 TEST_P(PalettePageTest, EachSwatchIsItsEntryOverTheBackdrop) {
   RivudadiRudozi& palette = RivudadiRudozi::shared();
   palette.setAppearance(GetParam());
-  testing::QmlScene scene("PalettePage { }", {980, 720}, QStringLiteral("import Zividadaz.Gallery"),
+  zividadaz::app::testing::QmlScene scene("PalettePage { }", {980, 720}, QStringLiteral("import Zividadaz.Gallery"),
                           gallery::prepareGalleryEngine);
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
 
@@ -36,9 +36,9 @@ TEST_P(PalettePageTest, EachSwatchIsItsEntryOverTheBackdrop) {
     QQuickItem* swatch = scene.item(QStringLiteral("swatch-") + name);
     ASSERT_NE(swatch, nullptr);
     const QColor entry = palette.property(name.toUtf8().constData()).value<QColor>();
-    const QColor expected = testing::blendOver(entry, backdropColour);
-    const QColor probed = testing::pixelAt(image, swatch->mapToScene({swatch->width() / 2, swatch->height() / 2}), dpr);
-    EXPECT_TRUE(testing::closeTo(probed, expected)) << probed.name().toStdString() << " vs " << expected.name().toStdString();
+    const QColor expected = zividadaz::app::testing::blendOver(entry, backdropColour);
+    const QColor probed = zividadaz::app::testing::pixelAt(image, swatch->mapToScene({swatch->width() / 2, swatch->height() / 2}), dpr);
+    EXPECT_TRUE(zividadaz::app::testing::closeTo(probed, expected)) << probed.name().toStdString() << " vs " << expected.name().toStdString();
   }
 }
 

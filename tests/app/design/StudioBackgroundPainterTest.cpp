@@ -21,8 +21,8 @@ TEST(StudioBackgroundPainterTest, TheTopLeadingCornerIsTheTopColourUnderTheWhite
     painter.paint(image, {1920, 1080}, 1.0, appearance);
     ASSERT_EQ(image.size(), QSize(1920, 1080));
     const QColor top = toQColor(paletteColor(PaletteColor::backgroundTop).resolve(appearance));
-    const QColor expected = testing::blendOver(QColor(255, 255, 255, 41), top);
-    EXPECT_TRUE(testing::closeTo(image.pixelColor(0, 0), expected)) << image.pixelColor(0, 0).name().toStdString();
+    const QColor expected = zividadaz::app::testing::blendOver(QColor(255, 255, 255, 41), top);
+    EXPECT_TRUE(zividadaz::app::testing::closeTo(image.pixelColor(0, 0), expected)) << image.pixelColor(0, 0).name().toStdString();
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 255);
   }
 }

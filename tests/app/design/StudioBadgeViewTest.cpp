@@ -13,7 +13,7 @@
 namespace zividadaz::app {
 namespace studio_badge_view_test {
 
-using testing::QmlScene;
+using zividadaz::app::testing::QmlScene;
 
 QQuickItem* childNamed(QQuickItem* parent, const QString& name) {
   for (QQuickItem* child : parent->childItems()) {

@@ -13,7 +13,7 @@
 namespace zividadaz::app {
 namespace studio_button_view_test {
 
-using testing::QmlScene;
+using zividadaz::app::testing::QmlScene;
 
 class StudioButtonViewTest : public ::testing::Test {
  protected:
@@ -68,10 +68,10 @@ TEST_F(StudioButtonViewTest, ADisabledButtonFadesAndCastsNoShadow) {
   const QImage image = scene.grab();
   const double dpr = scene.window()->effectiveDevicePixelRatio();
   const QColor backdrop(QmlScene::kBackdrop);
-  const QColor underEnabled = testing::pixelAt(image, enabled->mapToScene({60, 35}), dpr);
-  const QColor underDisabled = testing::pixelAt(image, disabled->mapToScene({60, 35}), dpr);
+  const QColor underEnabled = zividadaz::app::testing::pixelAt(image, enabled->mapToScene({60, 35}), dpr);
+  const QColor underDisabled = zividadaz::app::testing::pixelAt(image, disabled->mapToScene({60, 35}), dpr);
   EXPECT_LT(underEnabled.lightness(), backdrop.lightness() - 3) << underEnabled.name().toStdString();
-  EXPECT_TRUE(testing::closeTo(underDisabled, backdrop, 1)) << underDisabled.name().toStdString();
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(underDisabled, backdrop, 1)) << underDisabled.name().toStdString();
 }
 
 TEST_F(StudioButtonViewTest, PressingScalesUnlessMotionIsReducedAndKeepsTheFixedStop) {
@@ -92,17 +92,17 @@ TEST_F(StudioButtonViewTest, PressingScalesUnlessMotionIsReducedAndKeepsTheFixed
       ChromeShape* chrome = chromeOf(button);
       ASSERT_NE(chrome, nullptr);
       const QColor fixed(0xF5, 0xE6, 0xC6);
-      EXPECT_TRUE(testing::waitFor([&] {
+      EXPECT_TRUE(zividadaz::app::testing::waitFor([&] {
         return chrome->fillSecond().rgb() == fixed.rgb() && std::abs(chrome->fillSecond().alphaF() - 0.88) < 0.005;
       }));
       if (button == moving) {
-        EXPECT_TRUE(testing::waitFor([&] { return std::abs(button->scale() - 0.986) < 1e-9; })) << button->scale();
+        EXPECT_TRUE(zividadaz::app::testing::waitFor([&] { return std::abs(button->scale() - 0.986) < 1e-9; })) << button->scale();
       } else {
         QTest::qWait(200);
         EXPECT_DOUBLE_EQ(button->scale(), 1);
       }
       QTest::mouseRelease(scene.window(), Qt::LeftButton, Qt::NoModifier, centre);
-      EXPECT_TRUE(testing::waitFor([&] { return button->scale() == 1 && std::abs(chrome->fillSecond().alphaF() - 0.98) < 0.005; }));
+      EXPECT_TRUE(zividadaz::app::testing::waitFor([&] { return button->scale() == 1 && std::abs(chrome->fillSecond().alphaF() - 0.98) < 0.005; }));
     }
   }
 }
@@ -116,12 +116,12 @@ TEST_F(StudioButtonViewTest, AnAppearanceSwitchRepaintsTheSameItem) {
   const double dpr = scene.window()->effectiveDevicePixelRatio();
   // Left of the label, clear of the border: the fill alone.
   const QPointF probe = button->mapToScene({12, 16});
-  const QColor light = testing::pixelAt(scene.grab(), probe, dpr);
+  const QColor light = zividadaz::app::testing::pixelAt(scene.grab(), probe, dpr);
   EXPECT_GT(light.lightness(), 200) << light.name().toStdString();
 
   RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Dark);
-  EXPECT_TRUE(testing::waitFor([&] { return testing::pixelAt(scene.grab(), probe, dpr).lightness() < 80; }))
-      << testing::pixelAt(scene.grab(), probe, dpr).name().toStdString();
+  EXPECT_TRUE(zividadaz::app::testing::waitFor([&] { return zividadaz::app::testing::pixelAt(scene.grab(), probe, dpr).lightness() < 80; }))
+      << zividadaz::app::testing::pixelAt(scene.grab(), probe, dpr).name().toStdString();
   EXPECT_EQ(scene.item("button"), button);
 }
 

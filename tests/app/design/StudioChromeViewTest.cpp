@@ -11,7 +11,7 @@
 namespace zividadaz::app {
 namespace studio_chrome_view_test {
 
-using testing::QmlScene;
+using zividadaz::app::testing::QmlScene;
 
 const QString kControls = QStringLiteral("import QtQuick.Controls.Basic");
 
@@ -49,8 +49,8 @@ TEST(StudioChromeViewTest, APanelsShadowOnlyReachesOutsideBelow) {
   const QImage image = scene.grab();
   const double dpr = scene.window()->effectiveDevicePixelRatio();
   const QColor backdrop(QString::fromLatin1(QmlScene::kBackdrop));
-  const QColor below = testing::pixelAt(image, {90, 84}, dpr);
-  const QColor above = testing::pixelAt(image, {90, 34}, dpr);
+  const QColor below = zividadaz::app::testing::pixelAt(image, {90, 84}, dpr);
+  const QColor above = zividadaz::app::testing::pixelAt(image, {90, 34}, dpr);
   EXPECT_LT(below.red(), backdrop.red());  // darkened by the shadow 5 down
   EXPECT_LE(std::abs(above.red() - backdrop.red()), std::abs(below.red() - backdrop.red()));
 }
@@ -65,12 +65,12 @@ TEST(StudioChromeViewTest, ASquarePanelStillDrawsItsBorderAndHighlightToTheCorne
   const QImage image = scene.grab();
   const double dpr = scene.window()->effectiveDevicePixelRatio();
   const QColor backdrop(QString::fromLatin1(QmlScene::kBackdrop));
-  EXPECT_FALSE(testing::closeTo(testing::pixelAt(image, {20.5, 20.5}, dpr), backdrop, 1));
-  EXPECT_TRUE(testing::closeTo(testing::pixelAt(image, {201, 21}, dpr), backdrop, 1));
+  EXPECT_FALSE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(image, {20.5, 20.5}, dpr), backdrop, 1));
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(image, {201, 21}, dpr), backdrop, 1));
   // The top edge has the border with the highlight over it; the bottom edge the border alone.
-  const QColor top = testing::pixelAt(image, {70, 20.2}, dpr);
-  const QColor bottom = testing::pixelAt(image, {70, 79.8}, dpr);
-  EXPECT_FALSE(testing::closeTo(top, bottom, 1));
+  const QColor top = zividadaz::app::testing::pixelAt(image, {70, 20.2}, dpr);
+  const QColor bottom = zividadaz::app::testing::pixelAt(image, {70, 79.8}, dpr);
+  EXPECT_FALSE(zividadaz::app::testing::closeTo(top, bottom, 1));
 }
 
 TEST(StudioChromeViewTest, TheFieldChromeIgnoresFocusHoverAndTheEnabledState) {

@@ -13,7 +13,7 @@
 namespace zividadaz::app {
 namespace studio_tooltip_view_test {
 
-using testing::QmlScene;
+using zividadaz::app::testing::QmlScene;
 
 const QString kControls = QStringLiteral("import QtQuick.Controls.Basic");
 
@@ -87,9 +87,9 @@ TEST(StudioTooltipViewTest, HoveringInAndOutQuicklyShowsNothingAndARestShowsOneB
 
   for (int round = 0; round < 2; ++round) {
     QTest::mouseMove(scene.window(), inside + QPoint(round, 0));
-    ASSERT_TRUE(testing::waitFor([&] { return shown(help); }));
+    ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return shown(help); }));
     QTest::mouseMove(scene.window(), QPoint(5, 5));
-    ASSERT_TRUE(testing::waitFor([&] { return !shown(help); }));
+    ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return !shown(help); }));
   }
   // The bubble is made once and kept, in the host's layer.
   const QList<QQuickItem*> bubbles = bubblesIn(scene.window()->contentItem());
@@ -115,7 +115,7 @@ TEST(StudioTooltipViewTest, InAHostTheBubbleIsPlacedWithinItAndLetsClicksThrough
   QQuickItem* bubble = bubbles.front();
   // Room above is 68, so above: y = 80 - height - 12. At the right edge x = 500 - 240 - 12: the
   // bubble is placed as at least 240 wide.
-  ASSERT_TRUE(testing::waitFor([&] { return bubble->x() == 248; })) << bubble->x();
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return bubble->x() == 248; })) << bubble->x();
   EXPECT_DOUBLE_EQ(bubble->y(), 80 - std::max(bubble->height(), 44.0) - 12);
   EXPECT_DOUBLE_EQ(bubble->width(), 204);  // a 40-point control offers less than the least width
 

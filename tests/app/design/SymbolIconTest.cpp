@@ -18,7 +18,7 @@ TEST(SymbolIconTest, OnlyPlainSymbolNamesMapToResources) {
 }
 
 TEST(SymbolIconTest, DrawsAKnownSymbolInItsColourAndAnUnknownOneNotAtAll) {
-  testing::QmlScene scene(
+  zividadaz::app::testing::QmlScene scene(
       "SymbolIcon { objectName: \"known\"; x: 20; y: 20; name: \"record.circle.fill\"; size: 40; color: \"#D5544A\" }\n"
       "SymbolIcon { objectName: \"unknown\"; x: 100; y: 20; name: \"no.such.symbol\"; size: 40; color: \"#D5544A\" }\n");
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
@@ -32,8 +32,8 @@ TEST(SymbolIconTest, DrawsAKnownSymbolInItsColourAndAnUnknownOneNotAtAll) {
   const QImage image = scene.grab();
   const double dpr = scene.window()->effectiveDevicePixelRatio();
   // The record symbol's centre dot is solid.
-  EXPECT_TRUE(testing::closeTo(testing::pixelAt(image, known->mapToScene({20, 20}), dpr), QColor("#D5544A")));
-  EXPECT_TRUE(testing::closeTo(testing::pixelAt(image, unknown->mapToScene({20, 20}), dpr), QColor(testing::QmlScene::kBackdrop)));
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(image, known->mapToScene({20, 20}), dpr), QColor("#D5544A")));
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(image, unknown->mapToScene({20, 20}), dpr), QColor(zividadaz::app::testing::QmlScene::kBackdrop)));
 }
 
 }  // namespace symbol_icon_test

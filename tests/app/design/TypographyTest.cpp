@@ -11,7 +11,7 @@ namespace zividadaz::app {
 namespace typography_test {
 
 TEST(TypographyTest, APointIsAPixelWhateverTheScreensResolution) {
-  testing::QmlScene scene(
+  zividadaz::app::testing::QmlScene scene(
       "Text { objectName: \"ours\"; text: \"Hamburgefonstiv\"; font: Typography.font(20, Font.DemiBold) }\n"
       "Text { objectName: \"pixels\"; y: 40; text: \"Hamburgefonstiv\"; font.family: \"Inter\"; font.pixelSize: 20;"
       " font.weight: Font.DemiBold }\n");

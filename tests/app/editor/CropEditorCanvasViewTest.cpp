@@ -14,8 +14,8 @@
 namespace zividadaz::app {
 namespace crop_editor_canvas_view_test {
 
-using testing::QmlScene;
-using testing::pixelAt;
+using zividadaz::app::testing::QmlScene;
+using zividadaz::app::testing::pixelAt;
 using zividadaz::testing::WorkspaceFixture;
 using zividadaz::testing::eventsUntil;
 using zividadaz::testing::undoDepth;

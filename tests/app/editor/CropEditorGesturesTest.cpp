@@ -13,8 +13,8 @@
 namespace zividadaz::app {
 namespace crop_editor_gestures_test {
 
-using testing::WorkspaceFixture;
-using testing::eventsUntil;
+using zividadaz::testing::WorkspaceFixture;
+using zividadaz::testing::eventsUntil;
 using zividadaz::testing::expectRegion;
 using zividadaz::testing::undoDepth;
 

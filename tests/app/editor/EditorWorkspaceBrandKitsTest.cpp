@@ -17,8 +17,8 @@
 namespace zividadaz::app {
 namespace editor_workspace_brand_kits_test {
 
-using testing::eventsUntil;
-using testing::WorkspaceFixture;
+using zividadaz::testing::eventsUntil;
+using zividadaz::testing::WorkspaceFixture;
 using namespace std::chrono_literals;
 
 bool hasKit(const EditorWorkspaceModel& model, const std::string& name) {
@@ -87,7 +87,7 @@ TEST(EditorWorkspaceBrandKitsTest, AWorkingLoadClearsOnlyTheLoadFailure) {
   WorkspaceFixture fixture;
   // A plain file where the library's folder belongs: nothing can be read or written.
   const std::filesystem::path blocker = fixture.folder / "kits";
-  testing::writeText(blocker, "not a folder");
+  zividadaz::testing::writeText(blocker, "not a folder");
   fixture.brandKitStore = std::make_shared<BrandKitStore>(blocker / "brand-kits.json",
                                                           [] { return std::chrono::system_clock::now(); });
   const auto model = fixture.open(eventsUntil(4));
@@ -102,7 +102,7 @@ TEST(EditorWorkspaceBrandKitsTest, AWorkingLoadClearsOnlyTheLoadFailure) {
 
   model->deleteBrandKit(Uuid::random());
   ASSERT_TRUE(waitForStatus(*model, "Brand kit deleted."));
-  testing::SignalRecorder recorder(*model);
+  zividadaz::testing::SignalRecorder recorder(*model);
   model->refreshBrandKits();
   ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return recorder.count("brandKitPresetsChanged") == 1; }));
   EXPECT_EQ(model->brandKitStatusMessage(), "Brand kit deleted.");

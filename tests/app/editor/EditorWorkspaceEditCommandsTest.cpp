@@ -16,10 +16,10 @@
 namespace zividadaz::app {
 namespace editor_workspace_edit_commands_test {
 
-using testing::editsWithZoom;
-using testing::eventsUntil;
-using testing::SignalRecorder;
-using testing::WorkspaceFixture;
+using zividadaz::testing::editsWithZoom;
+using zividadaz::testing::eventsUntil;
+using zividadaz::testing::SignalRecorder;
+using zividadaz::testing::WorkspaceFixture;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();

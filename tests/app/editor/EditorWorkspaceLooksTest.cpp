@@ -8,8 +8,8 @@
 namespace zividadaz::app {
 namespace editor_workspace_looks_test {
 
-using testing::eventsUntil;
-using testing::WorkspaceFixture;
+using zividadaz::testing::eventsUntil;
+using zividadaz::testing::WorkspaceFixture;
 using ID = EditorWorkflowShortcutID;
 
 int undoSteps(EditorWorkspaceModel& model) {

@@ -16,16 +16,16 @@
 namespace zividadaz::app {
 namespace editor_workspace_model_test {
 
-using testing::editsWithZoom;
-using testing::eventsUntil;
-using testing::SignalRecorder;
-using testing::WorkspaceFixture;
+using zividadaz::testing::editsWithZoom;
+using zividadaz::testing::eventsUntil;
+using zividadaz::testing::SignalRecorder;
+using zividadaz::testing::WorkspaceFixture;
 
 TEST(EditorWorkspaceModelTest, PublishesTheSessionsStateAfterConstruction) {
   WorkspaceFixture fixture;
   EditsDocument edits = editsWithZoom(1, 3);
   edits.timeline.cropTrack.region = CropRegion::make({0.1, 0.1, 0.5, 0.5});
-  testing::writeText(fixture.root() / "Backgrounds" / "beach.png", "png");
+  zividadaz::testing::writeText(fixture.root() / "Backgrounds" / "beach.png", "png");
   const auto model = fixture.open(eventsUntil(4), edits);
 
   EXPECT_EQ(model->packageURL(), fixture.root());
@@ -238,7 +238,7 @@ TEST(EditorWorkspaceModelTest, TheShownFrameIsTheEarlierOfTwoEquallyNearOnes) {
 TEST(EditorWorkspaceModelTest, ThePlanFollowsTheZoomsReframedForTheChosenAspect) {
   WorkspaceFixture fixture;
   fixture.media.durationSeconds = 4;
-  fixture.media.videoTracks.push_back(testing::videoTrack(1920, 1080));
+  fixture.media.videoTracks.push_back(zividadaz::testing::videoTrack(1920, 1080));
   const auto model = fixture.open(eventsUntil(4), editsWithZoom(0, 4));
   ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->mediaDuration().has_value(); }));
 

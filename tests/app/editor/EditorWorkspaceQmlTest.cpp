@@ -14,8 +14,8 @@ namespace zividadaz::app {
 namespace editor_workspace_qml_test {
 
 TEST(EditorWorkspaceQmlTest, AViewReadsTheWorkspaceHandedToIt) {
-  testing::WorkspaceFixture fixture;
-  const auto model = fixture.open(testing::eventsUntil(6));
+  zividadaz::testing::WorkspaceFixture fixture;
+  const auto model = fixture.open(zividadaz::testing::eventsUntil(6));
   QQmlEngine engine;
   prepareQmlEngine(engine);
   QQmlComponent component(&engine);

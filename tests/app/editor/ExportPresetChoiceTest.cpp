@@ -11,7 +11,7 @@
 namespace zividadaz::app {
 namespace export_preset_choice_test {
 
-using testing::WorkspaceFixture;
+using zividadaz::testing::WorkspaceFixture;
 
 const std::vector<ExportPreset>& builtIns() {
   static const std::vector<ExportPreset> presets = ExportPresetChoice::offeredPresets({});
@@ -89,8 +89,8 @@ TEST(ExportPresetChoiceTest, CentredCropRegions) {
 }
 
 TEST(ExportPresetChoiceTest, InferredDurationIsTheLatestEventOrRegionAndAtLeastOneSecond) {
-  using testing::keyPress;
-  using testing::mouseMove;
+  using zividadaz::testing::keyPress;
+  using zividadaz::testing::mouseMove;
   const EventTimeline shortTake = EventTimeline::make({mouseMove(0.4)}, {}, {});
   EXPECT_EQ(ExportPresetChoice::inferredDuration(shortTake, {}), 1);
   EXPECT_EQ(ExportPresetChoice::inferredDuration({}, {}), 1);
@@ -100,15 +100,15 @@ TEST(ExportPresetChoiceTest, InferredDurationIsTheLatestEventOrRegionAndAtLeastO
   TimelineModel timeline;
   timeline.speedTrack = SpeedTrack::make({SpeedRegion::make({.id = Uuid(), .startTime = 1, .endTime = 6, .speed = PlaybackSpeed::x2})});
   EXPECT_EQ(ExportPresetChoice::inferredDuration(events, timeline), 6);
-  timeline.zoomTrack = testing::editsWithZoom(2, 7.5).timeline.zoomTrack;
+  timeline.zoomTrack = zividadaz::testing::editsWithZoom(2, 7.5).timeline.zoomTrack;
   EXPECT_EQ(ExportPresetChoice::inferredDuration(events, timeline), 7.5);
 }
 
 TEST(ExportPresetChoiceTest, TheWorkspaceFollowsTheSourceUntilAPresetIsChosen) {
   WorkspaceFixture fixture;
   fixture.media.durationSeconds = 5;
-  fixture.media.videoTracks.push_back(testing::videoTrack(1080, 1920));
-  const auto model = fixture.open(testing::eventsUntil(4));
+  fixture.media.videoTracks.push_back(zividadaz::testing::videoTrack(1080, 1920));
+  const auto model = fixture.open(zividadaz::testing::eventsUntil(4));
   EXPECT_EQ(model->selectedExportPreset().aspect, ExportAspectPreset::horizontal16x9);  // before the size is known
   ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->mediaDuration().has_value(); }));
   EXPECT_EQ(model->selectedExportPreset().aspect, ExportAspectPreset::vertical9x16);
@@ -119,8 +119,8 @@ TEST(ExportPresetChoiceTest, TheWorkspaceFollowsTheSourceUntilAPresetIsChosen) {
 TEST(ExportPresetChoiceTest, AChosenPresetIsStoredAndKeptWhenTheSourceSizeArrives) {
   WorkspaceFixture fixture;
   fixture.media.durationSeconds = 5;
-  fixture.media.videoTracks.push_back(testing::videoTrack(1920, 1080));
-  const auto model = fixture.open(testing::eventsUntil(4));
+  fixture.media.videoTracks.push_back(zividadaz::testing::videoTrack(1920, 1080));
+  const auto model = fixture.open(zividadaz::testing::eventsUntil(4));
   model->setExportAspect(ExportAspectPreset::square1x1);
   EXPECT_EQ(model->selectedExportPreset().aspect, ExportAspectPreset::square1x1);
   EXPECT_TRUE(model->hasCustomizedExportPreset());
@@ -144,8 +144,8 @@ TEST(ExportPresetChoiceTest, AChosenPresetIsStoredAndKeptWhenTheSourceSizeArrive
 TEST(ExportPresetChoiceTest, AnAspectFrameSelectsTheAspectAndCropsToIt) {
   WorkspaceFixture fixture;
   fixture.media.durationSeconds = 5;
-  fixture.media.videoTracks.push_back(testing::videoTrack(1920, 1080));
-  const auto model = fixture.open(testing::eventsUntil(4));
+  fixture.media.videoTracks.push_back(zividadaz::testing::videoTrack(1920, 1080));
+  const auto model = fixture.open(zividadaz::testing::eventsUntil(4));
   ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->mediaDuration().has_value(); }));
   model->applyAspectFrame(ExportAspectPreset::vertical9x16);
   EXPECT_EQ(model->selectedExportPreset().aspect, ExportAspectPreset::vertical9x16);

@@ -13,9 +13,9 @@ namespace framing_background_catalog_test {
 
 namespace fs = std::filesystem;
 namespace Catalog = FramingBackgroundCatalog;
-using testing::folderSnapshot;
-using testing::TemporaryFolder;
-using testing::writeText;
+using zividadaz::testing::folderSnapshot;
+using zividadaz::testing::TemporaryFolder;
+using zividadaz::testing::writeText;
 
 std::vector<std::string> ids(const std::vector<FramingBackgroundAsset>& assets) {
   std::vector<std::string> result;

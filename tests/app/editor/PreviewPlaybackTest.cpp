@@ -13,9 +13,9 @@
 namespace zividadaz::app {
 namespace preview_playback_test {
 
-using testing::editsWithZoom;
-using testing::eventsUntil;
-using testing::WorkspaceFixture;
+using zividadaz::testing::editsWithZoom;
+using zividadaz::testing::eventsUntil;
+using zividadaz::testing::WorkspaceFixture;
 
 TEST(PreviewPlaybackTest, PlayingFromTheEndOrBeforeTheTrimRewindsToTheStart) {
   struct Case {
@@ -109,7 +109,7 @@ TEST(PreviewPlaybackTest, MovieMetadataSetsTheSourceSizeWhereItMakesSense) {
     std::optional<Size2D> expectedSize;
     double expectedDuration;
   };
-  media::VideoTrackInfo turned = testing::videoTrack(1920, 1080);
+  media::VideoTrackInfo turned = zividadaz::testing::videoTrack(1920, 1080);
   turned.transform = {0, 1, -1, 0};  // a quarter turn
   const Case cases[] = {
       {"no video", {}, 12, std::nullopt, 12},
@@ -132,7 +132,7 @@ TEST(PreviewPlaybackTest, AMovieLengthThatIsNoLengthIsIgnored) {
     SCOPED_TRACE(duration);
     WorkspaceFixture fixture;
     fixture.media.durationSeconds = duration;
-    fixture.media.videoTracks.push_back(testing::videoTrack(1080, 1920));
+    fixture.media.videoTracks.push_back(zividadaz::testing::videoTrack(1080, 1920));
     const auto model = fixture.open(eventsUntil(8));
     ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->previewSourceSize().has_value(); }));
     EXPECT_FALSE(model->mediaDuration().has_value());
@@ -164,7 +164,7 @@ TEST(PreviewPlaybackTest, AMovieThatCannotBeProbedIsLoggedAndChangesNothing) {
 TEST(PreviewPlaybackTest, TheMoviesOwnProbeReadsARotatedClip) {
   WorkspaceFixture fixture;
   fixture.useRealProbe = true;
-  testing::writeTestClip(fixture.root() / "screen.mov",
+  zividadaz::testing::writeTestClip(fixture.root() / "screen.mov",
                          {.width = 320, .height = 180, .durationSeconds = 2.0, .clockwiseRotationDegrees = 90});
   fixture.withMovie = false;
   const auto model = fixture.open(eventsUntil(1));

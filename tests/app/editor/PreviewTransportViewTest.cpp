@@ -15,7 +15,7 @@
 namespace zividadaz::app {
 namespace preview_transport_view_test {
 
-using testing::QmlScene;
+using zividadaz::app::testing::QmlScene;
 using zividadaz::testing::WorkspaceFixture;
 using zividadaz::testing::eventsUntil;
 using zividadaz::testing::undoDepth;
@@ -82,16 +82,16 @@ TEST(PreviewTransportViewTest, ButtonsFollowAndDriveThePlayback) {
   QQuickItem* play = scene->item("playPauseButton");
   EXPECT_EQ(play->property("symbol").toString(), QStringLiteral("play.fill"));
   EXPECT_EQ(accessible(play, "name"), QStringLiteral("Play preview"));
-  testing::clickCentre(scene->window(), play);
+  zividadaz::app::testing::clickCentre(scene->window(), play);
   EXPECT_TRUE(model->isPreviewPlaying());
   EXPECT_EQ(play->property("symbol").toString(), QStringLiteral("pause.fill"));
   EXPECT_EQ(accessible(play, "name"), QStringLiteral("Pause preview"));
-  testing::clickCentre(scene->window(), play);
+  zividadaz::app::testing::clickCentre(scene->window(), play);
   EXPECT_FALSE(model->isPreviewPlaying());
 
   QObject* root = scene->item("bar");
-  testing::clickCentre(scene->window(), scene->item("jumpToEndButton"));
-  testing::clickCentre(scene->window(), scene->item("clearTrimButton"));
+  zividadaz::app::testing::clickCentre(scene->window(), scene->item("jumpToEndButton"));
+  zividadaz::app::testing::clickCentre(scene->window(), scene->item("clearTrimButton"));
   EXPECT_EQ(root->property("jumps").toInt(), 11);
 
   model->setPreviewPlayhead(3725.5 / 1000);

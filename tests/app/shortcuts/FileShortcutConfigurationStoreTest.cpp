@@ -34,7 +34,7 @@ class FileShortcutConfigurationStoreTest : public ::testing::Test {
     return loaded;
   }
 
-  testing::TemporaryFolder folder_;
+  zividadaz::testing::TemporaryFolder folder_;
 };
 
 TEST_F(FileShortcutConfigurationStoreTest, DefaultPathIsInTheSupportFolder) {

@@ -35,7 +35,7 @@ class ShortcutManagerTest : public ::testing::Test {
  protected:
   fs::path filePath() const { return folder_ / "Zividadaz" / "shortcuts.json"; }
 
-  testing::TemporaryFolder folder_;
+  zividadaz::testing::TemporaryFolder folder_;
 };
 
 TEST_F(ShortcutManagerTest, StartsFromTheDefaultsWhenNoFileExists) {

@@ -17,8 +17,8 @@
 namespace zividadaz::app {
 namespace shortcut_views_test {
 
-using testing::findDescendant;
-using testing::QmlScene;
+using zividadaz::app::testing::findDescendant;
+using zividadaz::app::testing::QmlScene;
 
 const QString kImports = QStringLiteral("import Zividadaz");
 
@@ -100,12 +100,12 @@ TEST_F(ShortcutViewsTest, RebindingWithTheMouseAndTheKeyboard) {
   const double dpr = view.window()->effectiveDevicePixelRatio();
   const QPointF inside = undo->mapToScene(QPointF(3, undo->height() / 2));
   const QPointF outside = undo->mapToScene(QPointF(-4, undo->height() / 2));
-  const QColor card = testing::pixelAt(capturing, outside, dpr);
-  EXPECT_TRUE(testing::closeTo(testing::pixelAt(capturing, outside, dpr), testing::pixelAt(idle, outside, dpr)));
+  const QColor card = zividadaz::app::testing::pixelAt(capturing, outside, dpr);
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(capturing, outside, dpr), zividadaz::app::testing::pixelAt(idle, outside, dpr)));
   QColor fill = RivudadiRudozi::shared().accentStrong();
   fill.setAlphaF(0.14);
-  EXPECT_TRUE(testing::closeTo(testing::pixelAt(capturing, inside, dpr), testing::blendOver(fill, card), 3))
-      << testing::pixelAt(capturing, inside, dpr).name().toStdString() << " over "
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(capturing, inside, dpr), zividadaz::app::testing::blendOver(fill, card), 3))
+      << zividadaz::app::testing::pixelAt(capturing, inside, dpr).name().toStdString() << " over "
       << card.name().toStdString();
 
   // Ctrl alone waits on; Ctrl+Z (redo's binding is Ctrl+Shift+Z) from redo's row swaps.
