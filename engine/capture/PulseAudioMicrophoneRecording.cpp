@@ -13,7 +13,7 @@ extern "C" {
 }
 
 #include "engine/capture/MicrophoneCaptureError.h"
-#include "engine/capture/PulseAudioCaptureTiming.h"
+#include "engine/capture/PulseAudioRecordStream.h"
 #include "engine/desktop/PulseAudioConnection.h"
 
 namespace zividadaz {
@@ -23,7 +23,6 @@ using desktop::PulseAudioError;
 
 using pulse_capture::kConnectTimeout;
 using pulse_capture::kStartTimeout;
-constexpr std::uint32_t kMicrophoneFragmentBytes = pulse_capture::fragmentBytes(PulseAudioMicrophoneRecording::kSampleRate, 1);
 constexpr std::int64_t kFlushEverySamples = PulseAudioMicrophoneRecording::kSampleRate;
 constexpr std::size_t kSilenceChunk = 4096;
 // How far the sound may run ahead of the clock before the excess counts as backlog.
@@ -141,20 +140,14 @@ void PulseAudioMicrophoneRecording::run(std::stop_token stop, std::optional<std:
 void PulseAudioMicrophoneRecording::runStream(std::stop_token stop, const std::optional<std::string>& server) {
   desktop::PulseAudioConnection pulse(server, "Zividadaz microphone", kConnectTimeout);
   const std::string source = defaultInputSource(pulse);
-  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kSampleRate, 1};
-  const desktop::PulseStreamPtr stream(pa_stream_new(pulse.context(), "Microphone", &format, nullptr));
-  if (!stream) throw PulseAudioError("pa_stream_new", pa_context_errno(pulse.context()));
-  pa_stream_set_state_callback(stream.get(), &onStreamState, this);
-  pa_stream_set_read_callback(stream.get(), &onStreamRead, this);
-  pa_buffer_attr attributes{};
-  attributes.maxlength = static_cast<std::uint32_t>(-1);
-  attributes.tlength = static_cast<std::uint32_t>(-1);
-  attributes.prebuf = static_cast<std::uint32_t>(-1);
-  attributes.minreq = static_cast<std::uint32_t>(-1);
-  attributes.fragsize = kMicrophoneFragmentBytes;
-  if (pa_stream_connect_record(stream.get(), source.c_str(), &attributes, PA_STREAM_ADJUST_LATENCY) < 0) {
-    throw PulseAudioError("pa_stream_connect_record", pa_context_errno(pulse.context()));
-  }
+  const desktop::PulseStreamPtr stream = pulse_capture::connectRecordStream(
+      pulse, {.name = "Microphone",
+              .source = source.c_str(),
+              .sampleRate = kSampleRate,
+              .channels = 1,
+              .onState = &onStreamState,
+              .onRead = &onStreamRead,
+              .user = this});
   pa_mainloop* loop = pulse.mainloop();
   const std::stop_callback wake(stop, [loop] { pa_mainloop_wakeup(loop); });
   while (!streamEnded_ && !error_) {

@@ -10,7 +10,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
-#include "engine/capture/PulseAudioCaptureTiming.h"
+#include "engine/capture/PulseAudioRecordStream.h"
 #include "engine/desktop/PulseAudioConnection.h"
 #include "engine/support/CancellationError.h"
 
@@ -21,8 +21,6 @@ using desktop::PulseAudioError;
 
 using pulse_capture::kConnectTimeout;
 using pulse_capture::kStartTimeout;
-constexpr std::uint32_t kSystemFragmentBytes =
-    pulse_capture::fragmentBytes(PulseAudioSystemAudioStream::kSampleRate, PulseAudioSystemAudioStream::kChannels);
 // PulseAudio names the default sink's monitor so, whatever the sink is called.
 constexpr const char* kDefaultMonitor = "@DEFAULT_MONITOR@";
 
@@ -72,22 +70,16 @@ void PulseAudioSystemAudioStream::run(std::stop_token stop) {
 
 void PulseAudioSystemAudioStream::runStream(std::stop_token stop) {
   desktop::PulseAudioConnection pulse(server_, "Zividadaz system audio", kConnectTimeout);
-  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kSampleRate, kChannels};
-  const desktop::PulseStreamPtr stream(pa_stream_new(pulse.context(), "System audio", &format, nullptr));
-  if (!stream) throw PulseAudioError("pa_stream_new", pa_context_errno(pulse.context()));
-  pa_stream_set_state_callback(stream.get(), &onStreamState, this);
-  pa_stream_set_read_callback(stream.get(), &onStreamRead, this);
-  pa_buffer_attr attributes{};
-  attributes.maxlength = static_cast<std::uint32_t>(-1);
-  attributes.tlength = static_cast<std::uint32_t>(-1);
-  attributes.prebuf = static_cast<std::uint32_t>(-1);
-  attributes.minreq = static_cast<std::uint32_t>(-1);
-  attributes.fragsize = kSystemFragmentBytes;
-  const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
-                                                    PA_STREAM_AUTO_TIMING_UPDATE);
-  if (pa_stream_connect_record(stream.get(), kDefaultMonitor, &attributes, flags) < 0) {
-    throw PulseAudioError("pa_stream_connect_record", pa_context_errno(pulse.context()));
-  }
+  const desktop::PulseStreamPtr stream = pulse_capture::connectRecordStream(
+      pulse, {.name = "System audio",
+              .source = kDefaultMonitor,
+              .sampleRate = kSampleRate,
+              .channels = kChannels,
+              .flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
+                                                      PA_STREAM_AUTO_TIMING_UPDATE),
+              .onState = &onStreamState,
+              .onRead = &onStreamRead,
+              .user = this});
   pa_mainloop* loop = pulse.mainloop();
   const std::stop_callback wake(stop, [loop] { pa_mainloop_wakeup(loop); });
   while (!stop.stop_requested() && !streamEnded_) {
