@@ -32,6 +32,14 @@ void describePictures(AVCodecContext& context, int width, int height, AVPixelFor
   tagBt709LimitedRange(context);
 }
 
+// The sample settings every audio encoder shares: one sample format, the rate as the time base.
+void describeSound(AVCodecContext& context, AVSampleFormat format, int sampleRate, int channels) {
+  context.sample_fmt = format;
+  context.sample_rate = sampleRate;
+  av_channel_layout_default(&context.ch_layout, channels);
+  context.time_base = AVRational{1, sampleRate};
+}
+
 // What the delivery encoders (H.264, HEVC) share besides: 8-bit 4:2:0, B-frames, key-frame spacing.
 template <class Settings>
 void configurePictures(AVCodecContext& context, const Settings& settings) {
@@ -85,11 +93,8 @@ MediaEncoder MediaEncoder::bitRateVideo(const BitRateVideoEncoderSettings& setti
 MediaEncoder MediaEncoder::aac(const AacEncoderSettings& settings) {
   const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_AAC);
   CodecContextPtr context = allocateContext(codec, "Finding the AAC encoder");
-  context->sample_fmt = AV_SAMPLE_FMT_FLTP;
-  context->sample_rate = settings.sampleRate;
-  av_channel_layout_default(&context->ch_layout, settings.channels);
+  describeSound(*context, AV_SAMPLE_FMT_FLTP, settings.sampleRate, settings.channels);
   context->bit_rate = settings.bitRate;
-  context->time_base = AVRational{1, settings.sampleRate};
   if (settings.globalHeader) context->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   checkFfmpeg(avcodec_open2(context.get(), codec, nullptr), "Opening the AAC encoder");
   return MediaEncoder(std::move(context));
@@ -108,10 +113,7 @@ MediaEncoder MediaEncoder::proRes(const ProResEncoderSettings& settings) {
 MediaEncoder MediaEncoder::pcm16(const PcmEncoderSettings& settings) {
   const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
   CodecContextPtr context = allocateContext(codec, "Finding the PCM encoder");
-  context->sample_fmt = AV_SAMPLE_FMT_S16;
-  context->sample_rate = settings.sampleRate;
-  av_channel_layout_default(&context->ch_layout, settings.channels);
-  context->time_base = AVRational{1, settings.sampleRate};
+  describeSound(*context, AV_SAMPLE_FMT_S16, settings.sampleRate, settings.channels);
   checkFfmpeg(avcodec_open2(context.get(), codec, nullptr), "Opening the PCM encoder");
   return MediaEncoder(std::move(context));
 }
