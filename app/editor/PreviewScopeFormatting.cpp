@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/support/Numeric.h"
 #include "engine/support/TextFormat.h"
@@ -63,6 +64,12 @@ std::string PreviewScopeFormatting::compactDurationSummary(double trimmedDuratio
   if (!std::isfinite(value) || value <= 0) value = 0;
   const double tenths = roundHalfAwayFromZero(value * 10) / 10;
   return (isTrimActive ? "Keep " : "Full ") + formatFixed(tenths, 1) + "s";
+}
+
+std::string PreviewScopeFormatting::projectName(const std::string& packagePath) {
+  std::string trimmed = packagePath;
+  while (trimmed.size() > 1 && trimmed.back() == '/') trimmed.pop_back();
+  return std::filesystem::path(trimmed).stem().string();
 }
 
 }  // namespace zividadaz::app

@@ -21,6 +21,10 @@ struct PreviewScopeFormatting {
   // "Keep 12.3s" while a trim is active, else "Full 42.3s"; tenths rounded half away from zero,
   // a value at or below 0 (or not finite) shows 0.
   static std::string compactDurationSummary(double trimmedDuration, double totalDuration, bool isTrimActive);
+
+  // The project's name as the detached preview shows it: the package path's last component (a
+  // trailing "/" ignored) without its extension, verbatim.
+  static std::string projectName(const std::string& packagePath);
 };
 
 }  // namespace zividadaz::app

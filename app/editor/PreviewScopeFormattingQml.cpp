@@ -24,4 +24,8 @@ QString PreviewScopeFormattingQml::readout(double playhead, double trimmedDurati
          compactDurationSummary(trimmedDuration, totalDuration, isTrimActive);
 }
 
+QString PreviewScopeFormattingQml::projectName(const QString& packagePath) {
+  return QString::fromStdString(PreviewScopeFormatting::projectName(packagePath.toStdString()));
+}
+
 }  // namespace zividadaz::app

@@ -21,6 +21,7 @@ class PreviewScopeFormattingQml : public QObject {
   // The transport bar's readout: "TC " + timecode + " • " + compact summary.
   Q_INVOKABLE static QString readout(double playhead, double trimmedDuration, double totalDuration,
                                      bool isTrimActive);
+  Q_INVOKABLE static QString projectName(const QString& packagePath);
 };
 
 }  // namespace zividadaz::app
