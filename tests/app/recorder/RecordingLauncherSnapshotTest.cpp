@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/recorder/RecordingLauncherSelectableApplication.h"
 #include "app/recorder/RecordingLauncherSnapshot.h"
+#include "engine/support/Files.h"
 #include "engine/support/JsonErrors.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/TestUuids.h"
@@ -230,6 +232,18 @@ TEST(RecordingLauncherSnapshotTest, SelectableApplicationIdIsTheBundleIdentifier
   EXPECT_EQ((RecordingLauncherSelectableApplication{"Editor", std::nullopt}).id(), "app:Editor");
   EXPECT_EQ((RecordingLauncherSelectableApplication{"Editor", "org.example.editor"}).id(), "org.example.editor");
   EXPECT_EQ((RecordingLauncherSelectableApplication{"Editor", ""}).id(), "");
+}
+
+TEST(RecordingLauncherSnapshotTest, FuzzSeedsReadAndWriteBackUnchanged) {
+  int seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ZIVIDADAZ_FUZZ_CORPUS_DIR "/launcher")) {
+    SCOPED_TRACE(entry.path().string());
+    ++seeds;
+    const RecordingLauncherSnapshot read = RecordingLauncherSnapshot::fromDocumentText(readFile(entry.path()));
+    const std::string text = read.documentText();
+    EXPECT_EQ(RecordingLauncherSnapshot::fromDocumentText(text), read);
+  }
+  EXPECT_GT(seeds, 0);
 }
 
 }  // namespace recording_launcher_snapshot_test
