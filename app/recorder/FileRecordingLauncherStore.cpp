@@ -8,13 +8,10 @@
 #include <cerrno>
 #include <ctime>
 #include <exception>
-#include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "engine/support/Files.h"
-#include "engine/support/JsonErrors.h"
 #include "engine/support/JsonStoreFile.h"
 #include "engine/support/RecoverableFailure.h"
 
@@ -57,54 +54,27 @@ fs::path FileRecordingLauncherStore::defaultFilePath(const AppFolders& folders) 
 }
 
 FileRecordingLauncherStore::FileRecordingLauncherStore(fs::path filePath, Clock now)
-    : filePath_(std::move(filePath)), now_(std::move(now)) {}
+    : now_(std::move(now)),
+      file_(std::move(filePath), [this](const fs::path& path) { archiveCorruptFile(path); },
+            JsonStoreFile::kMaxFileBytes) {}
 
 RecordingLauncherSnapshot FileRecordingLauncherStore::load() {
-  // Not found also covers a plain file where one of the path's folders should be.
-  std::error_code statusError;
-  const fs::file_type type = fs::status(filePath_, statusError).type();
-  if (type == fs::file_type::not_found) return RecordingLauncherSnapshot::empty();
-  // Opening a FIFO or a device could block start-up for good, so only a regular file is read.
-  if (type == fs::file_type::regular) {
-    try {
-      const std::optional<std::string> text = readFileIfExists(filePath_, JsonStoreFile::kMaxFileBytes);
-      if (!text) return RecordingLauncherSnapshot::empty();
-      return RecordingLauncherSnapshot::fromDocumentText(*text);
-    } catch (const JsonDecodeError&) {
-    } catch (const FileError&) {
-    }
-  }
-  try {
-    archiveCorruptFileIfNeeded();
-  } catch (const FileError&) {
-    unreadableFileInPlace_ = true;
-  }
-  return RecordingLauncherSnapshot::empty();
+  return file_.read(RecordingLauncherSnapshot::fromDocumentText).value_or(RecordingLauncherSnapshot::empty());
 }
 
 void FileRecordingLauncherStore::save(const RecordingLauncherSnapshot& snapshot) {
   const Json json = snapshot;
   requireFiniteNumbers(json);
-  if (unreadableFileInPlace_) {
-    try {
-      archiveCorruptFileIfNeeded();
-    } catch (const FileError& error) {
-      throw FileError("Unable to replace unreadable " + filePath_.string() + ", as it could not be moved aside: " +
-                      error.what());
-    }
-    unreadableFileInPlace_ = false;
-  }
-  const JsonStoreFile file(filePath_, RecoverableFailureLog("ZividadazApp", "FileRecordingLauncherStore"), now_);
+  file_.prepareWrite();
+  const JsonStoreFile file(file_.path(), RecoverableFailureLog("ZividadazApp", "FileRecordingLauncherStore"), now_);
   file.write(json, nullptr);
 }
 
-void FileRecordingLauncherStore::archiveCorruptFileIfNeeded() const {
-  std::error_code error;
-  if (!fs::exists(fs::symlink_status(filePath_, error))) return;
+void FileRecordingLauncherStore::archiveCorruptFile(const fs::path& filePath) const {
   const fs::path archive =
-      filePath_.parent_path() / ("launcher-state.corrupt-" + utcArchiveStamp(now_()) + ".json");
-  if (const int moveError = renameWithoutReplacing(filePath_, archive)) {
-    throwFileError("Unable to move aside", filePath_, moveError);
+      filePath.parent_path() / ("launcher-state.corrupt-" + utcArchiveStamp(now_()) + ".json");
+  if (const int moveError = renameWithoutReplacing(filePath, archive)) {
+    throwFileError("Unable to move aside", filePath, moveError);
   }
 }
 

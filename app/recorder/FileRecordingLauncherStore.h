@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/recorder/RecordingLauncherPersisting.h"
+#include "app/support/AsideMovingStoreFile.h"
 #include "engine/support/AppFolders.h"
 
 namespace zividadaz::app {
@@ -30,7 +31,7 @@ class FileRecordingLauncherStore final : public RecordingLauncherPersisting {
   // Touches no file; `now` stamps the names of moved-aside documents.
   explicit FileRecordingLauncherStore(std::filesystem::path filePath, Clock now = std::chrono::system_clock::now);
 
-  const std::filesystem::path& filePath() const noexcept { return filePath_; }
+  const std::filesystem::path& filePath() const noexcept { return file_.path(); }
 
   // Never throws: a missing document gives the empty state, an unreadable one is moved aside.
   RecordingLauncherSnapshot load() override;
@@ -41,14 +42,11 @@ class FileRecordingLauncherStore final : public RecordingLauncherPersisting {
   void save(const RecordingLauncherSnapshot& snapshot) override;
 
  private:
-  // Moves whatever is at the path aside; nothing there is no error. Throws a `FileError` when
-  // the move fails.
-  void archiveCorruptFileIfNeeded() const;
+  // Moves the document to its stamped archive name; throws a `FileError` when that fails.
+  void archiveCorruptFile(const std::filesystem::path& filePath) const;
 
-  std::filesystem::path filePath_;
   Clock now_;
-  // Set while an unreadable document could not be moved aside.
-  bool unreadableFileInPlace_ = false;
+  AsideMovingStoreFile file_;
 };
 
 }  // namespace zividadaz::app
