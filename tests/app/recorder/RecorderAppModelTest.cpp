@@ -109,6 +109,14 @@ TEST(RecorderAppModelTest, ConstructedModelIsReadyAndTouchesNoFile) {
   EXPECT_TRUE(fs::is_empty(fixture.home.path()));
 }
 
+TEST(RecorderAppModelTest, ApplicationsCollaboratorsAndFactoryConstructWithoutTouchingAFile) {
+  ModelFixture fixture;
+  RecorderAppModel model(RecorderCollaborators::standard(fixture.folders));
+  EXPECT_EQ(model.statusMessage(), "Ready");
+  EXPECT_EQ(model.projectRootURL(), fixture.home / "Videos" / "ZividadazProjects");
+  EXPECT_TRUE(fs::is_empty(fixture.home.path()));
+}
+
 TEST(RecorderAppModelTest, BuildsItsCaptureCoordinatorAndExporterWithTheApplicationsSettings) {
   ModelFixture fixture;
   RecorderCollaborators given = fixture.collaborators();
