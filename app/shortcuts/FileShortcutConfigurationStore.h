@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/shortcuts/ShortcutConfigurationPersisting.h"
+#include "app/support/AsideMovingStoreFile.h"
 #include "engine/support/AppFolders.h"
 
 namespace zividadaz::app {
@@ -24,7 +25,7 @@ class FileShortcutConfigurationStore final : public ShortcutConfigurationPersist
   // Touches no file.
   explicit FileShortcutConfigurationStore(std::filesystem::path filePath);
 
-  const std::filesystem::path& filePath() const noexcept { return filePath_; }
+  const std::filesystem::path& filePath() const noexcept { return file_.path(); }
 
   ShortcutConfiguration load() override;
 
@@ -33,13 +34,7 @@ class FileShortcutConfigurationStore final : public ShortcutConfigurationPersist
   void save(const ShortcutConfiguration& configuration) override;
 
  private:
-  // Moves whatever is at the file's path to the archive; nothing there is no error. Throws a
-  // `FileError` when the move fails.
-  void archiveCorruptFileIfNeeded() const;
-
-  std::filesystem::path filePath_;
-  // Set while an unreadable file could not be moved aside.
-  bool unreadableFileInPlace_ = false;
+  AsideMovingStoreFile file_;
 };
 
 }  // namespace zividadaz::app

@@ -1,0 +1,256 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include "app/editor/EditorWorkspaceModel.h"
+#include "app/recorder/CaptureCoordinating.h"
+#include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/OneClickExporting.h"
+#include "app/recorder/RecorderAppModelFactory.h"
+#include "app/recorder/RecorderCollaborators.h"
+#include "app/recorder/RecorderJobs.h"
+#include "app/recorder/RecorderLifecycle.h"
+#include "app/recorder/RecordingLauncherSelectableApplication.h"
+#include "app/recorder/RecordingLauncherSnapshot.h"
+
+namespace zividadaz::app {
+
+// The one model of the recorder: what the main window, the settings window and the tray item
+// show, and every collaborator of a recording.
+//
+// Every published field has a typed getter and a change signal emitted on every assignment, also
+// of an equal value. Optional texts read as a null QString when absent. Overlapping work is kept
+// apart by the model's flags, never by locks: the model lives on the Qt main thread and asserts
+// it. Blocking work runs as jobs whose answers come back to the main thread only while the model
+// lives; timed waits go through the injected scheduler.
+//
+// Construction reads and writes no file, asks for no permission and starts nothing. Destruction
+// stops the monitors and the runtime guard, drops every pending wait and cancels and joins every
+// job, so nothing of the model runs after it is gone.
+class RecorderAppModel final : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString selectedCaptureMode READ selectedCaptureModeText NOTIFY selectedCaptureModeChanged)
+  Q_PROPERTY(QString selectedSourceID READ selectedSourceID NOTIFY selectedSourceIDChanged)
+  Q_PROPERTY(bool includeSystemAudio READ includeSystemAudio NOTIFY includeSystemAudioChanged)
+  Q_PROPERTY(bool includeMicrophone READ includeMicrophone NOTIFY includeMicrophoneChanged)
+  Q_PROPERTY(bool includeCamera READ includeCamera NOTIFY includeCameraChanged)
+  Q_PROPERTY(QStringList excludedSystemAudioBundleIDs READ excludedSystemAudioBundleIDs NOTIFY
+                 excludedSystemAudioBundleIDsChanged)
+  Q_PROPERTY(QString speakerNotes READ speakerNotes NOTIFY speakerNotesChanged)
+  Q_PROPERTY(bool showsTeleprompter READ showsTeleprompter NOTIFY showsTeleprompterChanged)
+  Q_PROPERTY(PermissionState screenPermission READ screenPermission NOTIFY screenPermissionChanged)
+  Q_PROPERTY(PermissionState microphonePermission READ microphonePermission NOTIFY microphonePermissionChanged)
+  Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+  Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
+  Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY statusMessageChanged)
+  Q_PROPERTY(QVariant countdownRemainingSeconds READ countdownRemainingSecondsValue NOTIFY
+                 countdownRemainingSecondsChanged)
+  Q_PROPERTY(QString lifecycleState READ lifecycleStateText NOTIFY lifecycleStateChanged)
+  Q_PROPERTY(QString activeProjectURL READ activeProjectURLText NOTIFY activeProjectURLChanged)
+  Q_PROPERTY(bool isRecordingPaused READ isRecordingPaused NOTIFY isRecordingPausedChanged)
+  Q_PROPERTY(bool canExportLatestSession READ canExportLatestSession NOTIFY canExportLatestSessionChanged)
+  Q_PROPERTY(bool isExporting READ isExporting NOTIFY isExportingChanged)
+  Q_PROPERTY(double exportProgress READ exportProgress NOTIFY exportProgressChanged)
+  Q_PROPERTY(QString exportProgressMessage READ exportProgressMessage NOTIFY exportProgressMessageChanged)
+  Q_PROPERTY(QString exportRecoveryMessage READ exportRecoveryMessage NOTIFY exportRecoveryMessageChanged)
+  Q_PROPERTY(zividadaz::app::EditorWorkspaceModel* editorWorkspace READ editorWorkspace NOTIFY editorWorkspaceChanged)
+  Q_PROPERTY(QString lastExportURL READ lastExportURLText NOTIFY lastExportURLChanged)
+  Q_PROPERTY(QVariant lastExportDuration READ lastExportDurationValue NOTIFY lastExportDurationChanged)
+  Q_PROPERTY(QString captureValidationSummary READ captureValidationSummary NOTIFY captureValidationSummaryChanged)
+  Q_PROPERTY(QString preflightSummary READ preflightSummary NOTIFY preflightSummaryChanged)
+  Q_PROPERTY(QStringList preflightWarnings READ preflightWarnings NOTIFY preflightWarningsChanged)
+  Q_PROPERTY(QString projectRootURL READ projectRootURLText NOTIFY projectRootURLChanged)
+  Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
+
+ public:
+  // The model's view of a permission; `unknown` until asked or known.
+  enum class PermissionState { unknown, granted, denied };
+  Q_ENUM(PermissionState)
+
+  // Throws `std::invalid_argument` naming a required collaborator that is missing.
+  explicit RecorderAppModel(RecorderCollaborators collaborators,
+                            const RecorderAppModelFactory& factory = RecorderAppModelFactory::standard(),
+                            QObject* parent = nullptr);
+  ~RecorderAppModel() override;
+
+  // The text under which any error reaches `errorMessage` or a status line: its own message.
+  static QString errorDescription(const std::exception& error);
+  static QString errorDescription(const std::exception_ptr& error);
+
+  // The folder the user picked for new recordings: published at once, then created; the outcome
+  // is reported through `statusMessage` and `errorMessage` only. Held in memory, never stored.
+  void updateProjectRoot(const std::filesystem::path& folder);
+  Q_INVOKABLE void updateProjectRoot(const QUrl& folder);
+
+  // --- published fields ---
+  const std::vector<CaptureSourceOption>& availableSources() const { return availableSources_; }
+  const std::vector<RecordingLauncherSelectableApplication>& availableSystemAudioApplications() const {
+    return availableSystemAudioApplications_;
+  }
+  const std::vector<RecordingLauncherPreset>& recordingLauncherPresets() const { return recordingLauncherPresets_; }
+  const std::vector<RecordingLauncherRecentTarget>& recentLaunchTargets() const { return recentLaunchTargets_; }
+  RecordingLauncherCaptureMode selectedCaptureMode() const { return selectedCaptureMode_; }
+  QString selectedCaptureModeText() const;
+  QString selectedSourceID() const { return selectedSourceID_; }
+  const std::optional<RecordingLauncherAreaSelection>& selectedAreaSelection() const { return selectedAreaSelection_; }
+  bool includeSystemAudio() const { return includeSystemAudio_; }
+  bool includeMicrophone() const { return includeMicrophone_; }
+  bool includeCamera() const { return includeCamera_; }
+  QStringList excludedSystemAudioBundleIDs() const { return excludedSystemAudioBundleIDs_; }
+  QString speakerNotes() const { return speakerNotes_; }
+  bool showsTeleprompter() const { return showsTeleprompter_; }
+  PermissionState screenPermission() const { return screenPermission_; }
+  PermissionState microphonePermission() const { return microphonePermission_; }
+  bool isRecording() const { return isRecording_; }
+  bool isBusy() const { return isBusy_; }
+  QString statusMessage() const { return statusMessage_; }
+  std::optional<int> countdownRemainingSeconds() const { return countdownRemainingSeconds_; }
+  QVariant countdownRemainingSecondsValue() const;
+  RecorderLifecycleState lifecycleState() const { return lifecycle_.state(); }
+  QString lifecycleStateText() const;
+  const std::deque<RecorderLifecycleTransition>& lifecycleTransitions() const { return lifecycle_.transitions(); }
+  const std::optional<RecorderLifecycleErrorContext>& lifecycleError() const { return lifecycle_.error(); }
+  const std::optional<std::filesystem::path>& activeProjectURL() const { return activeProjectURL_; }
+  QString activeProjectURLText() const;
+  const std::optional<std::chrono::system_clock::time_point>& recordingStartedAt() const {
+    return recordingStartedAt_;
+  }
+  bool isRecordingPaused() const { return isRecordingPaused_; }
+  const std::vector<double>& recordingMarkers() const { return recordingMarkers_; }
+  bool canExportLatestSession() const { return canExportLatestSession_; }
+  bool isExporting() const { return isExporting_; }
+  double exportProgress() const { return exportProgress_; }
+  QString exportProgressMessage() const { return exportProgressMessage_; }
+  QString exportRecoveryMessage() const { return exportRecoveryMessage_; }
+  EditorWorkspaceModel* editorWorkspace() const { return editorWorkspace_.get(); }
+  const std::optional<std::filesystem::path>& lastExportURL() const { return lastExportURL_; }
+  QString lastExportURLText() const;
+  std::optional<double> lastExportDuration() const { return lastExportDuration_; }
+  QVariant lastExportDurationValue() const;
+  QString captureValidationSummary() const { return captureValidationSummary_; }
+  QString preflightSummary() const { return preflightSummary_; }
+  QStringList preflightWarnings() const { return preflightWarnings_; }
+  const std::filesystem::path& projectRootURL() const { return projectRootURL_; }
+  QString projectRootURLText() const;
+  QString errorMessage() const { return errorMessage_; }
+
+ signals:
+  void availableSourcesChanged();
+  void availableSystemAudioApplicationsChanged();
+  void recordingLauncherPresetsChanged();
+  void recentLaunchTargetsChanged();
+  void selectedCaptureModeChanged();
+  void selectedSourceIDChanged();
+  void selectedAreaSelectionChanged();
+  void includeSystemAudioChanged();
+  void includeMicrophoneChanged();
+  void includeCameraChanged();
+  void excludedSystemAudioBundleIDsChanged();
+  void speakerNotesChanged();
+  void showsTeleprompterChanged();
+  void screenPermissionChanged();
+  void microphonePermissionChanged();
+  void isRecordingChanged();
+  void isBusyChanged();
+  void statusMessageChanged();
+  void countdownRemainingSecondsChanged();
+  void lifecycleStateChanged();
+  void lifecycleTransitionsChanged();
+  void lifecycleErrorChanged();
+  void activeProjectURLChanged();
+  void recordingStartedAtChanged();
+  void isRecordingPausedChanged();
+  void recordingMarkersChanged();
+  void canExportLatestSessionChanged();
+  void isExportingChanged();
+  void exportProgressChanged();
+  void exportProgressMessageChanged();
+  void exportRecoveryMessageChanged();
+  void editorWorkspaceChanged();
+  void lastExportURLChanged();
+  void lastExportDurationChanged();
+  void captureValidationSummaryChanged();
+  void preflightSummaryChanged();
+  void preflightWarningsChanged();
+  void projectRootURLChanged();
+  void errorMessageChanged();
+
+ private:
+  template <class T, class U>
+  void publish(T& field, U&& value, void (RecorderAppModel::*changed)()) {
+    field = std::forward<U>(value);
+    emit(this->*changed)();
+  }
+
+  // --- published fields, in declaration order ---
+  std::vector<CaptureSourceOption> availableSources_;
+  std::vector<RecordingLauncherSelectableApplication> availableSystemAudioApplications_;
+  std::vector<RecordingLauncherPreset> recordingLauncherPresets_;
+  std::vector<RecordingLauncherRecentTarget> recentLaunchTargets_;
+  RecordingLauncherCaptureMode selectedCaptureMode_ = RecordingLauncherCaptureMode::source;
+  QString selectedSourceID_{""};
+  std::optional<RecordingLauncherAreaSelection> selectedAreaSelection_;
+  bool includeSystemAudio_ = false;
+  bool includeMicrophone_ = false;
+  bool includeCamera_ = false;
+  QStringList excludedSystemAudioBundleIDs_;
+  QString speakerNotes_{""};
+  bool showsTeleprompter_ = false;
+  PermissionState screenPermission_ = PermissionState::unknown;
+  PermissionState microphonePermission_ = PermissionState::unknown;
+  bool isRecording_ = false;
+  bool isBusy_ = false;
+  QString statusMessage_{"Ready"};
+  std::optional<int> countdownRemainingSeconds_;
+  // Holds `lifecycleState`, `lifecycleTransitions` and `lifecycleError`.
+  RecorderLifecycle lifecycle_;
+  std::optional<std::filesystem::path> activeProjectURL_;
+  std::optional<std::chrono::system_clock::time_point> recordingStartedAt_;
+  bool isRecordingPaused_ = false;
+  std::vector<double> recordingMarkers_;
+  bool canExportLatestSession_ = false;
+  bool isExporting_ = false;
+  double exportProgress_ = 0;
+  QString exportProgressMessage_;
+  QString exportRecoveryMessage_;
+  std::unique_ptr<EditorWorkspaceModel> editorWorkspace_;
+  std::optional<std::filesystem::path> lastExportURL_;
+  std::optional<double> lastExportDuration_;
+  QString captureValidationSummary_;
+  QString preflightSummary_;
+  QStringList preflightWarnings_;
+  std::filesystem::path projectRootURL_;
+  QString errorMessage_;
+
+  // --- collaborators, set once ---
+  RecorderCollaborators collaborators_;
+  std::shared_ptr<CaptureCoordinating> captureCoordinator_;
+  std::shared_ptr<OneClickExporting> oneClickExporter_;
+
+  // --- private state ---
+  bool hasBootstrapped_ = false;
+  bool isBootstrapping_ = false;
+  bool isRestoringLauncherState_ = false;
+  bool isStoppingRecording_ = false;
+  std::optional<RecorderLifecycleState> countdownOriginState_;
+  double accumulatedPausedDuration_ = 0;
+  std::optional<std::chrono::system_clock::time_point> pausedAt_;
+  ScheduledWait countdownWait_;
+  // Last: destroyed first, after the destructor has already cancelled it.
+  RecorderJobs jobs_;
+};
+
+}  // namespace zividadaz::app

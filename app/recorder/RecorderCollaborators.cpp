@@ -1,0 +1,32 @@
+#include "app/recorder/RecorderCollaborators.h"
+
+#include "app/recorder/FileRecordingLauncherStore.h"
+#include "app/recorder/QtRecorderScheduler.h"
+#include "engine/capture/FFmpegCaptureMediaProbe.h"
+#include "engine/capture/PulseAudioMicrophonePermissionProvider.h"
+#include "engine/capture/X11ScreenCapturePermissionProvider.h"
+#include "engine/services/SystemCapabilityService.h"
+
+namespace zividadaz::app {
+
+RecorderCollaborators RecorderCollaborators::standard(const AppFolders& folders) {
+  RecorderCollaborators collaborators;
+  collaborators.sourceCatalog = std::make_shared<NoopCaptureSourceCatalog>();
+  collaborators.screenPermissionProvider = std::make_shared<X11ScreenCapturePermissionProvider>();
+  collaborators.microphonePermissionProvider = std::make_shared<PulseAudioMicrophonePermissionProvider>();
+  collaborators.sessionLocator = SessionProjectLocator(folders);
+  collaborators.inputMonitor = std::make_shared<NoopLiveInputEventMonitor>();
+  collaborators.cursorMonitor = std::make_shared<NoopLiveCursorStateMonitor>();
+  collaborators.captureSyncValidator = CaptureSyncValidator::make({std::make_shared<FFmpegCaptureMediaProbe>(), 0.75, 80});
+  collaborators.diagnosticsCenter = std::make_shared<DiagnosticsCenter>(4000);
+  collaborators.recordingWorkspaceController = std::make_shared<NoopRecordingWorkspaceController>();
+  collaborators.capabilityService = std::make_shared<SystemCapabilityService>();
+  collaborators.launcherStore =
+      std::make_shared<FileRecordingLauncherStore>(FileRecordingLauncherStore::defaultFilePath(folders));
+  collaborators.teleprompterController = std::make_shared<NoopTeleprompterController>();
+  collaborators.captureFolder = folders.captureFolder();
+  collaborators.scheduler = std::make_shared<QtRecorderScheduler>();
+  return collaborators;
+}
+
+}  // namespace zividadaz::app

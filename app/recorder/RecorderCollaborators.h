@@ -1,0 +1,63 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/recorder/CaptureSourceCataloging.h"
+#include "app/recorder/LiveCursorStateMonitoring.h"
+#include "app/recorder/LiveInputEventMonitoring.h"
+#include "app/recorder/RecorderScheduler.h"
+#include "app/recorder/RecordingLauncherPersisting.h"
+#include "app/recorder/RecordingRuntimeGuarding.h"
+#include "app/recorder/RecordingWorkspaceControlling.h"
+#include "app/recorder/SessionProjectLocator.h"
+#include "app/recorder/TeleprompterControlling.h"
+#include "engine/capture/CaptureSyncValidator.h"
+#include "engine/capture/MicrophonePermissionProviding.h"
+#include "engine/capture/ScreenCapturePermissionProviding.h"
+#include "engine/capture/ScreenStreamCapture.h"
+#include "engine/services/CapabilityServicing.h"
+#include "engine/services/DiagnosticsCenter.h"
+#include "engine/services/DisplayTopologyValidator.h"
+#include "engine/services/PreflightCheckRunner.h"
+#include "engine/support/AppFolders.h"
+
+namespace zividadaz::app {
+
+// Everything the recorder model is given, by name. Every pointer is required except
+// `runtimeGuard` and `screenCapture`, which the model builds through its factory when absent.
+struct RecorderCollaborators {
+  std::shared_ptr<CaptureSourceCataloging> sourceCatalog;
+  std::shared_ptr<ScreenCapturePermissionProviding> screenPermissionProvider;
+  std::shared_ptr<MicrophonePermissionProviding> microphonePermissionProvider;
+  SessionProjectLocator sessionLocator{std::filesystem::path()};
+  std::shared_ptr<LiveInputEventMonitoring> inputMonitor;
+  std::shared_ptr<LiveCursorStateMonitoring> cursorMonitor;
+  CaptureSyncValidator captureSyncValidator;
+  DisplayTopologyValidator displayTopologyValidator;
+  std::shared_ptr<DiagnosticsCenter> diagnosticsCenter;
+  std::shared_ptr<RecordingRuntimeGuarding> runtimeGuard;
+  std::shared_ptr<RecordingWorkspaceControlling> recordingWorkspaceController;
+  std::shared_ptr<CapabilityServicing> capabilityService;
+  PreflightCheckRunner preflightCheckRunner;
+  std::shared_ptr<RecordingLauncherPersisting> launcherStore;
+  std::shared_ptr<TeleprompterControlling> teleprompterController;
+  std::shared_ptr<ScreenStreamCapture> screenCapture;
+
+  // Where a screen capture built by the model writes its live files.
+  std::filesystem::path captureFolder;
+  // The recorder's waits and wall clock.
+  std::shared_ptr<RecorderScheduler> scheduler;
+  std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
+
+  // The application's: the X11 and PulseAudio permission providers, the locator, launcher store
+  // and capture folder of `folders`, diagnostics of 4000 entries, the sync validator on FFmpeg's
+  // probe (0.75 s, 80 ms per hour), the system capability service and the Qt scheduler; the
+  // catalog, the monitors, the workspace and the teleprompter as no-op twins until their desktop
+  // implementations are given. Touches no file.
+  static RecorderCollaborators standard(const AppFolders& folders);
+};
+
+}  // namespace zividadaz::app
