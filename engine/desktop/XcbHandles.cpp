@@ -64,9 +64,15 @@ XcbShmSegment::XcbShmSegment(xcb_connection_t* connection, std::size_t bytes) : 
 }
 
 XcbShmSegment::~XcbShmSegment() {
+  detachFromServer();
+  shmdt(data_);
+}
+
+void XcbShmSegment::detachFromServer() noexcept {
+  if (connection_ == nullptr) return;
   xcb_shm_detach(connection_, serverID_);
   xcb_flush(connection_);
-  shmdt(data_);
+  connection_ = nullptr;
 }
 
 }  // namespace zividadaz::desktop
