@@ -98,7 +98,10 @@ StreamAssetWriterSink::StreamAssetWriterSink(const std::filesystem::path& output
   if (!packet_) throw media::FfmpegError("Allocating a packet", AVERROR(ENOMEM));
   videoStream_ = muxer_.addStream(video_.context(), av_rescale_q(1, av_inv_q(kNominalFramesPerSecond), kVideoTimeBase));
   for (std::size_t i = 0; i < kEncoderQueueDepth; ++i) {
-    freeFrames_.tryPush(allocatePicture(video_.context().width, video_.context().height));
+    media::FramePtr picture = allocatePicture(video_.context().width, video_.context().height);
+    // Written once now, so the first pictures of the recording pay no page faults.
+    fillBlack(*picture);
+    freeFrames_.tryPush(std::move(picture));
   }
   if (audio_) {
     audioStream_ = muxer_.addStream(audio_->context());

@@ -5,6 +5,7 @@
 #include <xcb/xfixes.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -84,6 +85,31 @@ void XcbScreenGrabber::ensureSegments(std::size_t bytes) {
   if (segments_ && segments_->segmentBytes() >= bytes) return;
   if (segments_) segments_->detachFromServer();
   segments_ = XcbShmRing::create(display_.connection.get(), bytes);
+  warmSegments();
+}
+
+void XcbScreenGrabber::warmSegments() {
+  // The server's first write into a segment pays a page fault per page on its side; one grab of
+  // the root into each segment now, in a single round trip, keeps that out of the recording. An
+  // area's segments hold its rectangle; a window's hold at least the screen.
+  xcb_connection_t* connection = display_.connection.get();
+  const int screenWidth = display_.screen->width_in_pixels;
+  const int screenHeight = display_.screen->height_in_pixels;
+  const Rect2D warmed = window_ ? Rect2D{0, 0, static_cast<double>(screenWidth), static_cast<double>(screenHeight)}
+                                : frame_;
+  if (imageBytes(warmed.width, warmed.height) > segments_->segmentBytes()) return;
+  std::array<XcbShmLoan, XcbShmRing::kSegments> loans;
+  std::array<xcb_shm_get_image_cookie_t, XcbShmRing::kSegments> grabs{};
+  for (std::size_t index = 0; index < loans.size(); ++index) {
+    loans[index] = segments_->lend();
+    grabs[index] = xcb_shm_get_image(connection, display_.screen->root, static_cast<std::int16_t>(warmed.x),
+                                     static_cast<std::int16_t>(warmed.y), static_cast<std::uint16_t>(warmed.width),
+                                     static_cast<std::uint16_t>(warmed.height), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                     loans[index].serverID(), 0);
+  }
+  for (const xcb_shm_get_image_cookie_t grab : grabs) {
+    checkedReply(connection, &xcb_shm_get_image_reply, grab, "xcb_shm_get_image");
+  }
 }
 
 void XcbScreenGrabber::forgetCursorRequest() noexcept {

@@ -67,6 +67,7 @@ class XcbScreenGrabber {
   XcbScreenGrabber(XcbDisplayConnection display, Rect2D frame, std::optional<xcb_window_t> window);
   void nameWindowPixmap();
   void ensureSegments(std::size_t bytes);
+  void warmSegments();
   void forgetCursorRequest() noexcept;
   void takeWindowEvents();
 
