@@ -205,17 +205,23 @@ int main(int argc, char** argv) {
       const double base = b.cpuSeconds + b.serverCpuSeconds;
       return base > 0 ? (a.cpuSeconds + a.serverCpuSeconds) / base : 0.0;
     };
+    // The same per delivered picture: when one side falls behind under load it also spends less.
+    const auto ratioPerFrame = [](const RunFigures& a, const RunFigures& b) {
+      const double base = b.framesPerSecond > 0 ? (b.cpuSeconds + b.serverCpuSeconds) / b.framesPerSecond : 0.0;
+      return base > 0 && a.framesPerSecond > 0 ? (a.cpuSeconds + a.serverCpuSeconds) / a.framesPerSecond / base : 0.0;
+    };
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf(
         "{\"seconds\": %d, \"cores\": %u, \"fps_60\": %.2f, \"drops_60\": %ld, \"fps_30\": %.2f, \"drops_30\": %ld, "
         "\"ffmpeg_fps_60\": %.2f, \"ffmpeg_fps_30\": %.2f, \"cpu_ours_60\": %.2f, \"cpu_xserver_ours_60\": %.2f, "
         "\"cpu_ffmpeg_60\": %.2f, \"cpu_xserver_ffmpeg_60\": %.2f, \"cpu_ratio\": %.3f, \"cpu_ratio_30\": %.3f, "
-        "\"peak_rss_mb\": %.1f}\n",
+        "\"cpu_ratio_per_frame_60\": %.3f, \"cpu_ratio_per_frame_30\": %.3f, \"peak_rss_mb\": %.1f}\n",
         length, allowedCpuCount(), ours[0].framesPerSecond, ours[0].drops, ours[1].framesPerSecond,
         ours[1].drops, theirs[0].framesPerSecond, theirs[1].framesPerSecond, ours[0].cpuSeconds,
         ours[0].serverCpuSeconds, theirs[0].cpuSeconds, theirs[0].serverCpuSeconds, ratio(ours[0], theirs[0]),
-        ratio(ours[1], theirs[1]), usage.ru_maxrss / 1024.0);
+        ratio(ours[1], theirs[1]), ratioPerFrame(ours[0], theirs[0]), ratioPerFrame(ours[1], theirs[1]),
+        usage.ru_maxrss / 1024.0);
   } catch (const std::exception& error) {
     std::cerr << "zividadaz-capture-bench: " << error.what() << "\n";
     return 1;
