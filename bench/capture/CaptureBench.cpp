@@ -3,6 +3,12 @@
 // writer, then the same with `ffmpeg -f x11grab` and libx264 at the writer's settings, and prints
 // the delivered rates, the drops and the CPU seconds of each (the X server's included, since a
 // grab costs it as much as the grabber). The last line is one JSON object.
+//
+// For a figure on fewer cores, pin the whole desktop so that the X server, this program and
+// ffmpeg share the same cores: `taskset -c 0,1 scripts/with-test-desktop.sh zividadaz-capture-bench`.
+// The cores this program and the X server may use are printed first; "cores" in the JSON line is
+// this program's count.
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -56,6 +62,22 @@ pid_t xServerPid() {
     return -1;
   }
   return peer.pid;
+}
+
+// The CPUs `pid` (0: this process) may run on, as the kernel lists them ("0-1").
+std::string allowedCpus(pid_t pid) {
+  std::ifstream status(pid == 0 ? std::string("/proc/self/status") : "/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("Cpus_allowed_list:", 0) == 0) return line.substr(line.find_first_not_of(" \t", 18));
+  }
+  return "?";
+}
+
+unsigned allowedCpuCount() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) return std::thread::hardware_concurrency();
+  return static_cast<unsigned>(CPU_COUNT(&set));
 }
 
 double processCpuSeconds(pid_t pid) {
@@ -167,6 +189,7 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("zividadaz-capture-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const pid_t server = xServerPid();
+    std::printf("cores: this program %s, X server %s\n", allowedCpus(0).c_str(), allowedCpus(server).c_str());
     RunFigures ours[2];
     RunFigures theirs[2];
     const int rates[2] = {60, 30};
@@ -182,17 +205,23 @@ int main(int argc, char** argv) {
       const double base = b.cpuSeconds + b.serverCpuSeconds;
       return base > 0 ? (a.cpuSeconds + a.serverCpuSeconds) / base : 0.0;
     };
+    // The same per delivered picture: when one side falls behind under load it also spends less.
+    const auto ratioPerFrame = [](const RunFigures& a, const RunFigures& b) {
+      const double base = b.framesPerSecond > 0 ? (b.cpuSeconds + b.serverCpuSeconds) / b.framesPerSecond : 0.0;
+      return base > 0 && a.framesPerSecond > 0 ? (a.cpuSeconds + a.serverCpuSeconds) / a.framesPerSecond / base : 0.0;
+    };
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf(
         "{\"seconds\": %d, \"cores\": %u, \"fps_60\": %.2f, \"drops_60\": %ld, \"fps_30\": %.2f, \"drops_30\": %ld, "
         "\"ffmpeg_fps_60\": %.2f, \"ffmpeg_fps_30\": %.2f, \"cpu_ours_60\": %.2f, \"cpu_xserver_ours_60\": %.2f, "
         "\"cpu_ffmpeg_60\": %.2f, \"cpu_xserver_ffmpeg_60\": %.2f, \"cpu_ratio\": %.3f, \"cpu_ratio_30\": %.3f, "
-        "\"peak_rss_mb\": %.1f}\n",
-        length, std::thread::hardware_concurrency(), ours[0].framesPerSecond, ours[0].drops, ours[1].framesPerSecond,
+        "\"cpu_ratio_per_frame_60\": %.3f, \"cpu_ratio_per_frame_30\": %.3f, \"peak_rss_mb\": %.1f}\n",
+        length, allowedCpuCount(), ours[0].framesPerSecond, ours[0].drops, ours[1].framesPerSecond,
         ours[1].drops, theirs[0].framesPerSecond, theirs[1].framesPerSecond, ours[0].cpuSeconds,
         ours[0].serverCpuSeconds, theirs[0].cpuSeconds, theirs[0].serverCpuSeconds, ratio(ours[0], theirs[0]),
-        ratio(ours[1], theirs[1]), usage.ru_maxrss / 1024.0);
+        ratio(ours[1], theirs[1]), ratioPerFrame(ours[0], theirs[0]), ratioPerFrame(ours[1], theirs[1]),
+        usage.ru_maxrss / 1024.0);
   } catch (const std::exception& error) {
     std::cerr << "zividadaz-capture-bench: " << error.what() << "\n";
     return 1;

@@ -3,12 +3,9 @@
 #include <pthread.h>
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
-
-extern "C" {
-#include <libavutil/channel_layout.h>
-}
 
 #include "engine/capture/PulseAudioRecordStream.h"
 #include "engine/desktop/PulseAudioConnection.h"
@@ -21,6 +18,8 @@ using desktop::PulseAudioError;
 
 using pulse_capture::kConnectTimeout;
 using pulse_capture::kStartTimeout;
+// A tenth of a second: five of the 20 ms blocks the stream asks the server for.
+constexpr int kBlockSamples = PulseAudioSystemAudioStream::kSampleRate / 10;
 // PulseAudio names the default sink's monitor so, whatever the sink is called.
 constexpr const char* kDefaultMonitor = "@DEFAULT_MONITOR@";
 
@@ -37,7 +36,8 @@ PulseAudioSystemAudioStream::PulseAudioSystemAudioStream(std::optional<std::stri
     : server_(std::move(server)),
       deliver_(std::move(deliver)),
       failed_(std::move(failed)),
-      started_(std::make_shared<OneShotResult<std::monostate>>()) {}
+      started_(std::make_shared<OneShotResult<std::monostate>>()),
+      blocks_(kSampleRate, kChannels, kBlockSamples) {}
 
 PulseAudioSystemAudioStream::~PulseAudioSystemAudioStream() { stop(); }
 
@@ -125,22 +125,21 @@ void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream) {
     // The block's last sample arrived now, less what the server still held back.
     const std::int64_t endMicroseconds = monotonicMicroseconds() - static_cast<std::int64_t>(latency);
     const std::int64_t pts = endMicroseconds * kSampleRate / 1'000'000 - samples;
-    if (samples > 0) {
-      media::FramePtr block = media::allocateFrame();
-      block->format = AV_SAMPLE_FMT_FLT;
-      block->sample_rate = kSampleRate;
-      av_channel_layout_default(&block->ch_layout, kChannels);
-      block->nb_samples = samples;
-      block->pts = pts;
-      block->time_base = AVRational{1, kSampleRate};
-      media::checkFfmpeg(av_frame_get_buffer(block.get(), 0), "Allocating a system sound block");
+    // In pooled blocks; a read longer than one block (the worker was held up) goes in several.
+    for (int done = 0; done < samples;) {
+      const int count = std::min(samples - done, blocks_.maxSamples());
+      media::FramePtr block = blocks_.acquire(count);
+      block->pts = pts + done;
+      const std::size_t blockBytes = static_cast<std::size_t>(count) * kChannels * sizeof(float);
       if (data != nullptr) {
-        std::memcpy(block->data[0], data, static_cast<std::size_t>(samples) * kChannels * sizeof(float));
+        std::memcpy(block->data[0], static_cast<const float*>(data) + static_cast<std::ptrdiff_t>(done) * kChannels,
+                    blockBytes);
       } else {
         // A hole the server reports: silence keeps later sound at its time.
-        std::memset(block->data[0], 0, static_cast<std::size_t>(samples) * kChannels * sizeof(float));
+        std::memset(block->data[0], 0, blockBytes);
       }
       deliver_(std::move(block));
+      done += count;
     }
     pa_stream_drop(stream);
   }

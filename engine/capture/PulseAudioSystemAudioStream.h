@@ -10,6 +10,7 @@
 #include <thread>
 #include <variant>
 
+#include "engine/media/AudioBlockPool.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/support/OneShotResult.h"
 
@@ -19,8 +20,8 @@ namespace zividadaz {
 
 // The sound the system plays, taken from the monitor of PulseAudio's default sink on a worker
 // thread ("system-audio"): each block the server hands over becomes a packed float stereo frame
-// at 48 kHz whose pts (ticks of 1/48000 on CLOCK_MONOTONIC, the capture clock) is its arrival
-// time less the stream's reported latency.
+// at 48 kHz (pooled, so sample memory is reused) whose pts (ticks of 1/48000 on CLOCK_MONOTONIC,
+// the capture clock) is its arrival time less the stream's reported latency.
 class PulseAudioSystemAudioStream {
  public:
   static constexpr int kSampleRate = 48000;
@@ -50,6 +51,7 @@ class PulseAudioSystemAudioStream {
   const std::function<void(media::FramePtr)> deliver_;
   const std::function<void(std::exception_ptr)> failed_;
   std::shared_ptr<OneShotResult<std::monostate>> started_;
+  media::AudioBlockPool blocks_;
   // Worker only.
   bool streamEnded_ = false;
   std::exception_ptr readError_;

@@ -98,7 +98,10 @@ StreamAssetWriterSink::StreamAssetWriterSink(const std::filesystem::path& output
   if (!packet_) throw media::FfmpegError("Allocating a packet", AVERROR(ENOMEM));
   videoStream_ = muxer_.addStream(video_.context(), av_rescale_q(1, av_inv_q(kNominalFramesPerSecond), kVideoTimeBase));
   for (std::size_t i = 0; i < kEncoderQueueDepth; ++i) {
-    freeFrames_.tryPush(allocatePicture(video_.context().width, video_.context().height));
+    media::FramePtr picture = allocatePicture(video_.context().width, video_.context().height);
+    // Written once now, so the first pictures of the recording pay no page faults.
+    fillBlack(*picture);
+    freeFrames_.tryPush(std::move(picture));
   }
   if (audio_) {
     audioStream_ = muxer_.addStream(audio_->context());
@@ -136,33 +139,46 @@ void StreamAssetWriterSink::appendVideo(const ScreenSample& sample) {
     return;
   }
   const std::int64_t microseconds = media::rescaleTicks(sample.pts, sample.timeBase, media::kMicrosecondTimeBase);
-  const std::lock_guard lock(lock_);
-  if (didFinish_ || !startSessionLocked(microseconds) || !isWritingLocked()) return;
-  std::int64_t pts = media::rescaleTicks(microseconds - sessionStartMicroseconds_, media::kMicrosecondTimeBase, kVideoTimeBase);
-  // Not after the last picture: the encoder needs rising times.
-  if (lastVideoPts_ != AV_NOPTS_VALUE && pts <= lastVideoPts_) return;
-  // The first picture is shown from the movie's zero (also when sound began it earlier): a
-  // fragmented movie has no edit list, so a track that began later would be moved to zero.
-  if (lastVideoPts_ == AV_NOPTS_VALUE) pts = 0;
-  std::optional<media::FramePtr> frame = freeFrames_.tryPop();
-  if (!frame) {
-    ++droppedVideoFrames_;
-    return;
+  media::FramePtr frame;
+  {
+    const std::lock_guard lock(lock_);
+    if (didFinish_ || !startSessionLocked(microseconds) || !isWritingLocked()) return;
+    std::int64_t pts =
+        media::rescaleTicks(microseconds - sessionStartMicroseconds_, media::kMicrosecondTimeBase, kVideoTimeBase);
+    // Not after the last picture: the encoder needs rising times.
+    if (lastVideoPts_ != AV_NOPTS_VALUE && pts <= lastVideoPts_) return;
+    // The first picture is shown from the movie's zero (also when sound began it earlier): a
+    // fragmented movie has no edit list, so a track that began later would be moved to zero.
+    if (lastVideoPts_ == AV_NOPTS_VALUE) pts = 0;
+    std::optional<media::FramePtr> free = freeFrames_.tryPop();
+    if (!free) {
+      ++droppedVideoFrames_;
+      return;
+    }
+    frame = std::move(*free);
+    frame->pts = pts;
+    lastVideoPts_ = pts;
   }
-  // The encoder normally lets go of a picture once it has taken it; should it not, the pooled
-  // frame gets fresh pixels rather than being written under it.
-  if (av_frame_make_writable(frame->get()) < 0) {
+  // Converted without the lock, so sound blocks and a finish never wait for a picture. The
+  // encoder normally lets go of a picture once it has taken it; should it not, the pooled frame
+  // gets fresh pixels rather than being written under it.
+  if (av_frame_make_writable(frame.get()) < 0) {
     ++droppedVideoFrames_;
+    freeFrames_.tryPush(std::move(frame));
     return;
   }
   const media::VideoFrame& image = sample.image;
-  media::convertBgraToYuv420(media::BgraPixels{image.data(), image.stride(), image.width(), image.height()}, **frame);
-  (*frame)->pts = pts;
-  if (!work_.tryPush(VideoItem{std::move(*frame)})) {
+  media::convertBgraToYuv420(media::BgraPixels{image.data(), image.stride(), image.width(), image.height()}, *frame);
+  const std::lock_guard lock(lock_);
+  if (didFinish_ || !isWritingLocked()) {
+    // Finished or failed meanwhile: the picture is not written, and the frame is free again.
+    freeFrames_.tryPush(std::move(frame));
+    return;
+  }
+  if (!work_.tryPush(VideoItem{std::move(frame)})) {
     ++droppedVideoFrames_;
     return;
   }
-  lastVideoPts_ = pts;
   hasVideoFrames_ = true;
 }
 

@@ -26,9 +26,10 @@ namespace zividadaz {
 // its last fragment.
 //
 // The first usable sample starts the movie, and its time is the movie's zero; an audio block may
-// be that sample. Pictures are converted on the caller's thread into one of a few pooled frames and
-// queued for the encoder thread; when the encoder is behind (all `kEncoderQueueDepth` frames in
-// use) a picture is dropped and counted, so the sample thread never waits. When no picture was
+// be that sample. Pictures are converted on the caller's thread (the stream's "convert" thread),
+// outside the sink's lock, into one of a few pooled frames and queued for the encoder thread; when
+// the encoder is behind (all `kEncoderQueueDepth` frames in use) a picture is dropped and counted,
+// so the sample thread never waits. When no picture was
 // written at all, `finish` writes one black frame at zero so the movie always has a picture. Odd
 // sizes are padded to even ones (4:2:0 needs them), repeating the last column and row.
 //

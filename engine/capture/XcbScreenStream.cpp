@@ -12,6 +12,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "engine/capture/FramePacer.h"
 #include "engine/media/MediaTime.h"
 #include "engine/support/CancellationError.h"
 
@@ -36,6 +37,30 @@ std::unique_ptr<desktop::XcbScreenGrabber> makeGrabber(const std::optional<std::
   return desktop::XcbScreenGrabber::forArea(displayName,
                                             grabbedArea(std::get<desktop::XcbDisplay>(selection.filter),
                                                         selection.sourceRect));
+}
+
+// Whether a grab can travel on as the frame itself: the frame's size, rows on the frames' alignment.
+bool travelsInPlace(const desktop::XcbGrabbedImage& image, const media::FramePool& pool) {
+  return image.width == pool.width() && image.height == pool.height() &&
+         image.stride % media::VideoFrame::kRowAlignment == 0 &&
+         reinterpret_cast<std::uintptr_t>(image.pixels) % media::VideoFrame::kRowAlignment == 0;
+}
+
+void returnSegment(void* token, std::uint8_t*) { desktop::XcbShmLoan::returnToRing(token); }
+
+// The grab as a frame over its shared-memory segment, which goes back to the grabber's ring when
+// the last reference to the frame does. The fourth byte stays X's padding (BGR0).
+media::VideoFrame frameOnSegment(desktop::XcbGrabbedImage& image) {
+  const std::size_t bytes = image.segment.size();
+  void* token = image.segment.release();
+  AVBufferRef* buffer = av_buffer_create(image.pixels, bytes, &returnSegment, token, 0);
+  if (buffer == nullptr) {
+    desktop::XcbShmLoan::returnToRing(token);
+    throw media::FfmpegError("av_buffer_create", AVERROR(ENOMEM));
+  }
+  media::VideoFrame frame = media::frameOnBuffer(buffer, image.width, image.height, image.stride);
+  frame.avFrame()->format = AV_PIX_FMT_BGR0;
+  return frame;
 }
 
 // Blends one premultiplied pixel over another, both BGRA in memory.
@@ -106,7 +131,7 @@ void XcbScreenStream::stopCapture() {
 }
 
 void XcbScreenStream::runDelivery() {
-  pthread_setname_np(pthread_self(), "screen-sample");
+  pthread_setname_np(pthread_self(), "convert");
   while (std::optional<ScreenSample> sample = samples_.pop()) {
     if (screenAttached_.load()) bridge_->didOutputScreenSample(*sample);
   }
@@ -123,23 +148,18 @@ void XcbScreenStream::reportFailure(std::exception_ptr error) {
 
 void XcbScreenStream::runGrabber(std::stop_token stop) {
   pthread_setname_np(pthread_self(), "grabber");
-  const auto interval = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(av_q2d(configuration_.minimumFrameInterval)));
-  Clock::time_point deadline = Clock::now();
+  const FramePacer pacer(Clock::now(), configuration_.minimumFrameInterval);
+  std::int64_t frameIndex = 0;
   try {
     while (!stop.stop_requested()) {
       const Clock::time_point now = Clock::now();
       grabOnce(std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count());
-      deadline += interval;
-      const Clock::time_point after = Clock::now();
-      if (interval.count() > 0 && after - deadline >= interval) {
-        // Too late for these frames: skip them rather than grab in a burst.
-        const auto missed = (after - deadline) / interval;
-        missedDeadlines_ += static_cast<std::uint64_t>(missed);
-        deadline += missed * interval;
-      }
+      // Too late for whole frames: skip them rather than grab in a burst.
+      const std::int64_t next = pacer.nextFrame(frameIndex, Clock::now());
+      missedDeadlines_ += static_cast<std::uint64_t>(next - frameIndex - 1);
+      frameIndex = next;
       std::unique_lock lock(paceLock_);
-      paceWake_.wait_until(lock, stop, deadline, [] { return false; });
+      paceWake_.wait_until(lock, stop, pacer.deadline(frameIndex), [] { return false; });
     }
   } catch (...) {
     if (!stop.stop_requested()) reportFailure(std::current_exception());
@@ -148,11 +168,22 @@ void XcbScreenStream::runGrabber(std::stop_token stop) {
 
 void XcbScreenStream::grabOnce(std::int64_t microseconds) {
   if (!screenAttached_.load()) return;
-  const desktop::XcbGrabbedImage image = screen_->grab();
+  std::optional<desktop::XcbGrabbedImage> image =
+      screen_->grab(configuration_.showsCursor ? desktop::XcbCursorGrab::take : desktop::XcbCursorGrab::skip);
+  if (!image) {
+    // Every segment is still on its way down the pipeline: the sample thread is behind.
+    ++droppedFrames_;
+    return;
+  }
   const Rect2D sourceFrame = screen_->frame();
-  media::VideoFrame frame = pool_.acquire();
-  Rect2D contentRect{0, 0, static_cast<double>(frame.width()), static_cast<double>(frame.height())};
-  placePicture(image, frame, contentRect);
+  Rect2D contentRect{0, 0, static_cast<double>(pool_.width()), static_cast<double>(pool_.height())};
+  media::VideoFrame frame;
+  if (travelsInPlace(*image, pool_)) {
+    frame = frameOnSegment(*image);
+  } else {
+    frame = pool_.acquire();
+    placePicture(*image, frame, contentRect);
+  }
   if (configuration_.showsCursor) drawCursor(frame, contentRect, sourceFrame);
   frame.setTime(microseconds, media::kMicrosecondTimeBase);
   ScreenSample sample;

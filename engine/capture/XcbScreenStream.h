@@ -20,12 +20,13 @@
 namespace zividadaz {
 
 // The screen stream on X11: a grabber thread ("grabber") takes a picture over MIT-SHM at the
-// configured rate, paced by absolute deadlines on the monotonic clock, puts it into a pooled
-// BGRA frame (scaled to fit when a window changed size) and draws the XFixes cursor in unless
-// excluded; a sample thread ("screen-sample") hands the pictures to the bridge one at a time, so
-// the next grab overlaps the writer's conversion. The grabber never waits: a picture that finds
-// the sample queue full is dropped and counted. The system sound comes from PulseAudio on a
-// thread of its own.
+// configured rate, paced by absolute deadlines on the monotonic clock, and draws the XFixes
+// cursor in unless excluded. A picture of the frame's size travels on in the shared-memory
+// segment it was grabbed into (one of the grabber's four); any other (a window that changed size)
+// is scaled to fit into a pooled BGRA frame. A sample thread ("convert") hands the pictures to
+// the bridge one at a time, and the writer converts them there, so the next grab overlaps the
+// conversion. The grabber never waits: a picture that finds the sample queue full, or no free
+// segment, is dropped and counted. The system sound comes from PulseAudio on a thread of its own.
 //
 // A failure of either thread after the start (the window closed, the X server or the sound
 // server gone) ends that thread and is reported once through the failure handler.

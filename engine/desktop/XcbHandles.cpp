@@ -1,7 +1,9 @@
 #include "engine/desktop/XcbHandles.h"
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
+#include <unistd.h>
 #include <xcb/shm.h>
 
 #include <cerrno>
@@ -46,6 +48,7 @@ XcbShmSegment::XcbShmSegment(xcb_connection_t* connection, std::size_t bytes) : 
     throw XcbError("shmat", std::strerror(errno));
   }
   data_ = static_cast<std::uint8_t*>(address);
+  populate();
   serverID_ = xcb_generate_id(connection);
   xcb_void_cookie_t attach = xcb_shm_attach_checked(connection, serverID_, static_cast<std::uint32_t>(systemID_), 0);
   std::exception_ptr failure;
@@ -64,9 +67,24 @@ XcbShmSegment::XcbShmSegment(xcb_connection_t* connection, std::size_t bytes) : 
 }
 
 XcbShmSegment::~XcbShmSegment() {
+  detachFromServer();
+  shmdt(data_);
+}
+
+void XcbShmSegment::populate() noexcept {
+  // One call maps every page; a kernel without it (before 5.14) gets one write per page.
+  if (madvise(data_, bytes_, MADV_POPULATE_WRITE) == 0) return;
+  const long page = sysconf(_SC_PAGESIZE);
+  for (std::size_t offset = 0; offset < bytes_; offset += static_cast<std::size_t>(page > 0 ? page : 4096)) {
+    data_[offset] = 0;
+  }
+}
+
+void XcbShmSegment::detachFromServer() noexcept {
+  if (connection_ == nullptr) return;
   xcb_shm_detach(connection_, serverID_);
   xcb_flush(connection_);
-  shmdt(data_);
+  connection_ = nullptr;
 }
 
 }  // namespace zividadaz::desktop

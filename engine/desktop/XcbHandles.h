@@ -68,7 +68,9 @@ XcbDisplayConnection connectToDisplay(const std::optional<std::string>& displayN
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name);
 
 // A System V shared-memory segment attached here and to the X server: what MIT-SHM grabs write
-// into. Detached from both and removed by the destructor.
+// into. Its pages are all mapped here at once, so no reader pays a page fault per page in the
+// first frames (costly on a virtual machine). Detached from both and removed by the destructor;
+// `detachFromServer` lets the memory outlive the connection.
 class XcbShmSegment {
  public:
   XcbShmSegment(xcb_connection_t* connection, std::size_t bytes);
@@ -77,10 +79,16 @@ class XcbShmSegment {
   ~XcbShmSegment();
 
   std::uint32_t serverID() const noexcept { return serverID_; }
-  const std::uint8_t* data() const noexcept { return data_; }
+  std::uint8_t* data() const noexcept { return data_; }
   std::size_t size() const noexcept { return bytes_; }
 
+  // Detaches the server's side now, on the connection's thread while it is open; the memory
+  // stays mapped here until the destructor, which then no longer touches the connection.
+  void detachFromServer() noexcept;
+
  private:
+  void populate() noexcept;
+
   xcb_connection_t* connection_;
   std::size_t bytes_;
   int systemID_ = -1;

@@ -5,6 +5,7 @@
 #include <xcb/xfixes.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -68,19 +69,52 @@ XcbScreenGrabber::XcbScreenGrabber(XcbDisplayConnection display, Rect2D frame, s
   requireExtension(connection, &xcb_xfixes_id, "XFIXES");
   checkedReply(connection, &xcb_xfixes_query_version_reply, xcb_xfixes_query_version(connection, 4, 0),
                "xcb_xfixes_query_version");
-  ensureSegment(imageBytes(std::max<double>(frame.width, display_.screen->width_in_pixels),
-                           std::max<double>(frame.height, display_.screen->height_in_pixels)));
+  // An area never changes size; a window starts with room for the whole screen.
+  ensureSegments(imageBytes(window ? std::max<double>(frame.width, display_.screen->width_in_pixels) : frame.width,
+                            window ? std::max<double>(frame.height, display_.screen->height_in_pixels) : frame.height));
 }
 
 XcbScreenGrabber::~XcbScreenGrabber() {
+  forgetCursorRequest();
   if (pixmap_ != XCB_NONE) xcb_free_pixmap(display_.connection.get(), pixmap_);
-  segment_.reset();
+  // Pictures still held keep their memory; the server lets go of it now, while it can be told.
+  if (segments_) segments_->detachFromServer();
 }
 
-void XcbScreenGrabber::ensureSegment(std::size_t bytes) {
-  if (segment_ && segment_->size() >= bytes) return;
-  segment_.reset();
-  segment_ = std::make_unique<XcbShmSegment>(display_.connection.get(), bytes);
+void XcbScreenGrabber::ensureSegments(std::size_t bytes) {
+  if (segments_ && segments_->segmentBytes() >= bytes) return;
+  if (segments_) segments_->detachFromServer();
+  segments_ = XcbShmRing::create(display_.connection.get(), bytes);
+  warmSegments();
+}
+
+void XcbScreenGrabber::warmSegments() {
+  // The server's first write into a segment pays a page fault per page on its side; one grab of
+  // the root into each segment now, in a single round trip, keeps that out of the recording. An
+  // area's segments hold its rectangle; a window's hold at least the screen.
+  xcb_connection_t* connection = display_.connection.get();
+  const int screenWidth = display_.screen->width_in_pixels;
+  const int screenHeight = display_.screen->height_in_pixels;
+  const Rect2D warmed = window_ ? Rect2D{0, 0, static_cast<double>(screenWidth), static_cast<double>(screenHeight)}
+                                : frame_;
+  if (imageBytes(warmed.width, warmed.height) > segments_->segmentBytes()) return;
+  std::array<XcbShmLoan, XcbShmRing::kSegments> loans;
+  std::array<xcb_shm_get_image_cookie_t, XcbShmRing::kSegments> grabs{};
+  for (std::size_t index = 0; index < loans.size(); ++index) {
+    loans[index] = segments_->lend();
+    grabs[index] = xcb_shm_get_image(connection, display_.screen->root, static_cast<std::int16_t>(warmed.x),
+                                     static_cast<std::int16_t>(warmed.y), static_cast<std::uint16_t>(warmed.width),
+                                     static_cast<std::uint16_t>(warmed.height), ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                     loans[index].serverID(), 0);
+  }
+  for (const xcb_shm_get_image_cookie_t grab : grabs) {
+    checkedReply(connection, &xcb_shm_get_image_reply, grab, "xcb_shm_get_image");
+  }
+}
+
+void XcbScreenGrabber::forgetCursorRequest() noexcept {
+  if (cursorRequest_) xcb_discard_reply(display_.connection.get(), cursorRequest_->sequence);
+  cursorRequest_.reset();
 }
 
 void XcbScreenGrabber::nameWindowPixmap() {
@@ -89,7 +123,7 @@ void XcbScreenGrabber::nameWindowPixmap() {
   pixmap_ = xcb_generate_id(connection);
   checkRequest(connection, xcb_composite_name_window_pixmap_checked(connection, *window_, pixmap_),
                "xcb_composite_name_window_pixmap");
-  ensureSegment(imageBytes(frame_.width, frame_.height));
+  ensureSegments(imageBytes(frame_.width, frame_.height));
   resized_ = false;
 }
 
@@ -120,8 +154,9 @@ void XcbScreenGrabber::takeWindowEvents() {
   }
 }
 
-XcbGrabbedImage XcbScreenGrabber::grab() {
+std::optional<XcbGrabbedImage> XcbScreenGrabber::grab(XcbCursorGrab cursor) {
   xcb_connection_t* connection = display_.connection.get();
+  forgetCursorRequest();
   xcb_drawable_t drawable = display_.screen->root;
   int x = static_cast<int>(frame_.x);
   int y = static_cast<int>(frame_.y);
@@ -133,13 +168,15 @@ XcbGrabbedImage XcbScreenGrabber::grab() {
     x = 0;
     y = 0;
   }
+  XcbShmLoan segment = segments_->lend();
+  if (!segment) return std::nullopt;
   const auto width = static_cast<std::uint16_t>(frame_.width);
   const auto height = static_cast<std::uint16_t>(frame_.height);
-  const auto reply = checkedReply(
-      connection, &xcb_shm_get_image_reply,
+  const xcb_shm_get_image_cookie_t image =
       xcb_shm_get_image(connection, drawable, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), width,
-                        height, ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment_->serverID(), 0),
-      "xcb_shm_get_image");
+                        height, ~0u, XCB_IMAGE_FORMAT_Z_PIXMAP, segment.serverID(), 0);
+  if (cursor == XcbCursorGrab::take) cursorRequest_ = xcb_xfixes_get_cursor_image(connection);
+  const auto reply = checkedReply(connection, &xcb_shm_get_image_reply, image, "xcb_shm_get_image");
   if (window_) {
     // Events the server sent before this reply are read by now: a window closed before the grab
     // is not passed off as its last picture.
@@ -149,13 +186,17 @@ XcbGrabbedImage XcbScreenGrabber::grab() {
   if (reply->depth != 24 && reply->depth != 32) {
     throw XcbError("xcb_shm_get_image", "unsupported depth " + std::to_string(reply->depth));
   }
-  return XcbGrabbedImage{segment_->data(), width * 4, width, height};
+  std::uint8_t* pixels = segment.data();
+  return XcbGrabbedImage{pixels, width * 4, width, height, std::move(segment)};
 }
 
 const XcbCursorImage* XcbScreenGrabber::cursor() {
   xcb_connection_t* connection = display_.connection.get();
+  const xcb_xfixes_get_cursor_image_cookie_t request =
+      cursorRequest_ ? *cursorRequest_ : xcb_xfixes_get_cursor_image(connection);
+  cursorRequest_.reset();
   const XcbReplyPtr<xcb_xfixes_get_cursor_image_reply_t> reply(
-      xcb_xfixes_get_cursor_image_reply(connection, xcb_xfixes_get_cursor_image(connection), nullptr));
+      xcb_xfixes_get_cursor_image_reply(connection, request, nullptr));
   if (!reply || reply->width == 0 || reply->height == 0) return nullptr;
   const std::uint32_t* pixels = xcb_xfixes_get_cursor_image_cursor_image(reply.get());
   cursor_.width = reply->width;

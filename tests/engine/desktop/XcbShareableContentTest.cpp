@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/desktop/XcbHandles.h"
 #include "engine/desktop/XcbScreenGrabber.h"
+#include "engine/desktop/XcbShmRing.h"
 #include "tests/support/TestX11Window.h"
 
 namespace zividadaz::desktop {
@@ -56,19 +58,23 @@ TEST(XcbShareableContentTest, WindowsComeFromTheClientListWhileOnScreen) {
 TEST(XcbScreenGrabberTest, WindowGrabsShowTheWindowAndFollowItsSize) {
   TestX11Window window({200, 150, 64, 48}, 0x20c040);
   const auto grabber = XcbScreenGrabber::forWindow(std::nullopt, window.id());
-  XcbGrabbedImage image = grabber->grab();
-  ASSERT_EQ(image.width, 64);
-  ASSERT_EQ(image.height, 48);
-  EXPECT_EQ(pixelAt(image, 0, 0), 0x20c040u);
-  EXPECT_EQ(pixelAt(image, 63, 47), 0x20c040u);
+  std::optional<XcbGrabbedImage> image = grabber->grab();
+  ASSERT_TRUE(image.has_value());
+  ASSERT_EQ(image->width, 64);
+  ASSERT_EQ(image->height, 48);
+  EXPECT_EQ(pixelAt(*image, 0, 0), 0x20c040u);
+  EXPECT_EQ(pixelAt(*image, 63, 47), 0x20c040u);
   EXPECT_EQ(grabber->frame(), (Rect2D{200, 150, 64, 48}));
 
+  // A picture from before the resize stays readable while held: the larger grab goes elsewhere.
   window.resize(100, 30);
   window.moveTo(300, 310);
-  image = grabber->grab();
-  EXPECT_EQ(image.width, 100);
-  EXPECT_EQ(image.height, 30);
-  EXPECT_EQ(pixelAt(image, 99, 29), 0x20c040u);
+  std::optional<XcbGrabbedImage> resized = grabber->grab();
+  ASSERT_TRUE(resized.has_value());
+  EXPECT_EQ(resized->width, 100);
+  EXPECT_EQ(resized->height, 30);
+  EXPECT_EQ(pixelAt(*resized, 99, 29), 0x20c040u);
+  EXPECT_EQ(pixelAt(*image, 63, 47), 0x20c040u);
   EXPECT_EQ(grabber->frame(), (Rect2D{300, 310, 100, 30}));
 
   window.destroy();
@@ -77,13 +83,47 @@ TEST(XcbScreenGrabberTest, WindowGrabsShowTheWindowAndFollowItsSize) {
 
 TEST(XcbScreenGrabberTest, AreaGrabsAreClippedToTheScreenAndTheCursorIsKnown) {
   const auto grabber = XcbScreenGrabber::forArea(std::nullopt, {1900, 1000, 100, 100});
-  const XcbGrabbedImage image = grabber->grab();
-  EXPECT_EQ(image.width, 20);
-  EXPECT_EQ(image.height, 80);
-  const XcbCursorImage* cursor = grabber->cursor();
-  ASSERT_NE(cursor, nullptr);
-  EXPECT_GT(cursor->width, 0);
-  EXPECT_EQ(cursor->pixels.size(), static_cast<std::size_t>(cursor->width) * cursor->height);
+  const std::optional<XcbGrabbedImage> image = grabber->grab(XcbCursorGrab::take);
+  ASSERT_TRUE(image.has_value());
+  EXPECT_EQ(image->width, 20);
+  EXPECT_EQ(image->height, 80);
+  for (int round = 0; round < 2; ++round) {
+    // The first reads the picture asked for with the grab, the second asks afresh.
+    SCOPED_TRACE(round);
+    const XcbCursorImage* cursor = grabber->cursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_GT(cursor->width, 0);
+    EXPECT_EQ(cursor->pixels.size(), static_cast<std::size_t>(cursor->width) * cursor->height);
+  }
+}
+
+// Four pictures may be held at once, each in a segment of its own; a fifth grab is refused
+// without waiting, and a picture let go makes room again. Held pictures outlive the grabber.
+TEST(XcbScreenGrabberTest, HeldPicturesKeepTheirSegmentsAndAFifthGrabIsRefused) {
+  TestX11Window window({10, 20, 32, 16}, 0x102030);
+  auto grabber = XcbScreenGrabber::forArea(std::nullopt, {10, 20, 32, 16});
+  std::vector<XcbGrabbedImage> held;
+  for (std::size_t index = 0; index < XcbShmRing::kSegments; ++index) {
+    std::optional<XcbGrabbedImage> image = grabber->grab();
+    ASSERT_TRUE(image.has_value()) << index;
+    for (const XcbGrabbedImage& other : held) EXPECT_NE(other.pixels, image->pixels);
+    held.push_back(std::move(*image));
+  }
+  EXPECT_FALSE(grabber->grab().has_value());
+
+  // A held picture is not written by later grabs: mark one, free another, grab again.
+  held[1].pixels[0] = 0x7f;
+  const std::uint8_t* freed = held[2].pixels;
+  held.erase(held.begin() + 2);
+  std::optional<XcbGrabbedImage> again = grabber->grab();
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->pixels, freed);
+  EXPECT_EQ(pixelAt(*again, 31, 15), 0x102030u);
+  EXPECT_EQ(held[1].pixels[0], 0x7f);
+
+  grabber.reset();
+  EXPECT_EQ(pixelAt(*again, 0, 0), 0x102030u);
+  EXPECT_EQ(pixelAt(held[0], 31, 15), 0x102030u);
 }
 
 }  // namespace xcb_shareable_content_test
