@@ -25,6 +25,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/export/ExportReliabilityGuard.h"
@@ -158,20 +159,50 @@ struct OursFigures : RunFigures {
   int progressUpdates = 0;
 };
 
-OursFigures runOurs(const fs::path& project, const fs::path& destination, int length, bool blur) {
+EditorSession benchSession(const fs::path& project, int length, bool blur) {
   ProjectManifest manifest;
   manifest.cursorExcluded = true;
-  const EditorSession session(ProjectPackage(project, manifest), testing::longRecordingEvents(length),
-                              EditsDocument{benchTimeline(length, blur), {}, {}}, InspectorState{"Zoom"},
-                              PreviewPerformanceProfile{});
-  OneClickExporter exporter(
+  return EditorSession(ProjectPackage(project, manifest), testing::longRecordingEvents(length),
+                       EditsDocument{benchTimeline(length, blur), {}, {}}, InspectorState{"Zoom"},
+                       PreviewPerformanceProfile{});
+}
+
+// Built as the application builds its exporter.
+OneClickExporter benchExporter(const fs::path& temporaryFolder) {
+  return OneClickExporter(
       std::make_shared<ExportReliabilityGuard>(std::make_shared<FFmpegMP4Exporter>(), 2),
       std::make_shared<FFmpegEffectBakingRenderer>(
           CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
-          ParallelFramePass::workersFor(allowedProcessors()), project.parent_path()),
+          ParallelFramePass::workersFor(allowedProcessors()), temporaryFolder),
       std::make_shared<SystemCapabilityService>(), ExportPresetValidator{});
-  const ExportPreset preset =
-      ExportPreset::required1080p(ExportAspectPreset::horizontal16x9, ExportSpeedQualityMode::highQuality);
+}
+
+const ExportPreset kDefaultPreset =
+    ExportPreset::required1080p(ExportAspectPreset::horizontal16x9, ExportSpeedQualityMode::highQuality);
+
+// Seconds from a stop request, two seconds into an export, until the call has returned.
+double cancelSeconds(const fs::path& project, const fs::path& destination, int length) {
+  const EditorSession session = benchSession(project, length, false);
+  OneClickExporter exporter = benchExporter(project.parent_path());
+  std::stop_source stop;
+  std::thread worker([&] {
+    try {
+      exporter.export_(session, destination, kDefaultPreset, {}, stop.get_token());
+    } catch (const std::exception&) {
+      // The cancellation this measures.
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const auto start = Clock::now();
+  stop.request_stop();
+  worker.join();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+OursFigures runOurs(const fs::path& project, const fs::path& destination, int length, bool blur) {
+  const EditorSession session = benchSession(project, length, blur);
+  OneClickExporter exporter = benchExporter(project.parent_path());
+  const ExportPreset& preset = kDefaultPreset;
 
   OursFigures figures;
   std::mutex mutex;
@@ -297,6 +328,8 @@ int main(int argc, char** argv) {
     printRun("ours", ours);
     const OursFigures oursBlur = runOurs(project, folder / "ours-blur.mp4", length, true);
     printRun("ours blur", oursBlur);
+    const double cancel = cancelSeconds(project, folder / "cancelled.mp4", length);
+    std::printf("cancel         returned %.3f s after the stop request\n", cancel);
     const RunFigures ffmpeg = runFfmpeg(screen, folder / "ffmpeg.mp4", length, false);
     printRun("ffmpeg", ffmpeg);
     const RunFigures ffmpegBlur = runFfmpeg(screen, folder / "ffmpeg-blur.mp4", length, true);
@@ -321,7 +354,7 @@ int main(int argc, char** argv) {
         "\"peak_rss_mb\": %.1f, \"ours_s\": %s, \"ours_blur_s\": %s, \"ffmpeg_s\": %s, \"ffmpeg_blur_s\": %s, "
         "\"melt_s\": %s, \"melt_seconds_exported\": %d, \"ours_cpu_s\": %s, \"ours_blur_cpu_s\": %s, \"ffmpeg_cpu_s\": %s, "
         "\"ffmpeg_blur_cpu_s\": %s, \"melt_cpu_s\": %s, \"ffmpeg_peak_rss_mb\": %.1f, "
-        "\"longest_progress_gap_s\": %s, \"outputs_ok\": %s}\n",
+        "\"longest_progress_gap_s\": %s, \"cancel_s\": %s, \"outputs_ok\": %s}\n",
         length, allowedProcessors(), number(ours.wallSeconds / ffmpeg.wallSeconds).c_str(),
         number(oursBlur.wallSeconds / ffmpegBlur.wallSeconds).c_str(),
         number(meltOk ? (meltRun->wallSeconds / meltLength) / (ours.wallSeconds / length) : 0, meltOk).c_str(),
@@ -332,7 +365,7 @@ int main(int argc, char** argv) {
         number(ffmpegBlur.cpuSeconds).c_str(), number(meltRun ? meltRun->cpuSeconds : 0, meltRun.has_value()).c_str(),
         std::max(ffmpeg.peakRssMb, ffmpegBlur.peakRssMb),
         number(std::max(ours.longestProgressGapSeconds, oursBlur.longestProgressGapSeconds)).c_str(),
-        allOk ? "true" : "false");
+        number(cancel).c_str(), allOk ? "true" : "false");
     return allOk ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "zividadaz-export-bench: " << error.what() << "\n";

@@ -149,6 +149,13 @@ ExportResult OneClickExporter::export_(const EditorSession& session, const std::
   const PreparedEffectExport prepared = effectBaker_->prepareExport(session, resolved, cancel);
   // Declared before anything the fallback owns, so it goes last.
   const TemporaryMedia preparedMedia(prepared.temporaryMediaURL);
+  // Every transcode of the call writes here; only a checked result takes the destination's place.
+  PartialExportFile output(destination);
+  const auto finish = [&](const ExportResult& checked) {
+    output.commit();
+    progress.report(Stage::completed, 1.0, "Export completed.");
+    return ExportResult{destination, checked.durationSeconds};
+  };
 
   if (!prepared.usesDirectComposition()) {
     if (prepared.temporaryMediaURL) {
@@ -156,25 +163,22 @@ ExportResult OneClickExporter::export_(const EditorSession& session, const std::
     } else {
       progress.report(Stage::preparing, 0.12, "Source media is ready for export.");
     }
-    ExportResult result = transcodePreparedExport(prepared, destination, resolved,
-                                                  {kPreparedFileBase, kPreparedFileSpan}, progress,
-                                                  "Starting MP4 transcoding.", cancel);
-    progress.report(Stage::completed, 1.0, "Export completed.");
-    return result;
+    return finish(transcodePreparedExport(prepared, output.path(), resolved, {kPreparedFileBase, kPreparedFileSpan},
+                                          progress, "Starting MP4 transcoding.", cancel));
   }
 
   progress.report(Stage::preparing, 0.18, "Direct effect composition ready.");
+  std::optional<ExportResult> direct;
   try {
-    ExportResult result = transcodePreparedExport(prepared, destination, resolved, {kDirectBase, kDirectSpan},
-                                                  progress, "Starting direct MP4 export.", cancel);
-    progress.report(Stage::completed, 1.0, "Export completed.");
-    return result;
+    direct = transcodePreparedExport(prepared, output.path(), resolved, {kDirectBase, kDirectSpan}, progress,
+                                     "Starting direct MP4 export.", cancel);
   } catch (const std::exception& error) {
     if (isCancellation(error)) throw;
     // A transcode that failed while the caller gave up is a cancelled export, never a reason to bake.
     if (cancel.stop_requested()) throw CancellationError();
     exporterLog().log("export.directCompositionFallback", error, {{"sourcePath", prepared.sourceURL.string()}});
   }
+  if (direct) return finish(*direct);
 
   progress.report(Stage::retrying, 0.24, "Direct export path failed. Retrying with loss-resistant intermediate.");
   const EffectBakeResult baked = effectBaker_->bake(session, resolved, cancel);
@@ -185,28 +189,25 @@ ExportResult OneClickExporter::export_(const EditorSession& session, const std::
   PreparedEffectExport fallback;
   fallback.sourceURL = baked.mediaURL;
   if (baked.isTemporary) fallback.temporaryMediaURL = baked.mediaURL;
-  ExportResult result = transcodePreparedExport(fallback, destination, resolved, {kFallbackBase, kFallbackSpan},
-                                                progress, "Starting MP4 transcoding.", cancel);
-  progress.report(Stage::completed, 1.0, "Export completed.");
-  return result;
+  return finish(transcodePreparedExport(fallback, output.path(), resolved, {kFallbackBase, kFallbackSpan}, progress,
+                                        "Starting MP4 transcoding.", cancel));
 }
 
 ExportResult OneClickExporter::transcodePreparedExport(const PreparedEffectExport& prepared,
-                                                       const std::filesystem::path& destination,
+                                                       const std::filesystem::path& output,
                                                        const ExportPreset& preset, ProgressWindow window,
                                                        ProgressForwarder& progress, const char* initialMessage,
                                                        const std::stop_token& cancel) {
-  PartialExportFile output(destination);
   ExportRequest request;
   request.sourcePath = prepared.sourceURL;
   request.sourceAsset = prepared.sourceAsset;
-  request.destinationPath = output.path();
+  request.destinationPath = output;
   request.preset = preset;
   request.videoComposition = prepared.videoComposition;
   request.audioMix = prepared.audioMix;
 
   progress.report(ExportProgressStage::transcoding, window.base, initialMessage);
-  const ExportResult checked = reliabilityGuard_->exportWithRetry(
+  return reliabilityGuard_->exportWithRetry(
       request,
       [&](const ExportReliabilityProgress& report) {
         const double fraction = window.base + window.span * report.fractionCompleted;
@@ -214,8 +215,6 @@ ExportResult OneClickExporter::transcodePreparedExport(const PreparedEffectExpor
                         report.message);
       },
       cancel);
-  output.commit();
-  return {destination, checked.durationSeconds};
 }
 
 }  // namespace zividadaz

@@ -55,7 +55,8 @@ class OneClickExporter {
   class ProgressForwarder;
   struct ProgressWindow;
 
-  ExportResult transcodePreparedExport(const PreparedEffectExport& prepared, const std::filesystem::path& destination,
+  // One guarded transcode of `prepared` into `output`, its reports mapped into `window`.
+  ExportResult transcodePreparedExport(const PreparedEffectExport& prepared, const std::filesystem::path& output,
                                        const ExportPreset& preset, ProgressWindow window, ProgressForwarder& progress,
                                        const char* initialMessage, const std::stop_token& cancel);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -120,6 +122,30 @@ TEST(OneClickExporterMediaTest, TheCornerOfAFramedRecordingShowsTheFramingBackgr
   EXPECT_GT(pixel[0], 200);
   EXPECT_LT(pixel[1], 60);
   EXPECT_LT(pixel[2], 60);
+}
+
+TEST(OneClickExporterMediaTest, AnExportCancelledPartWayLeavesTheOlderFileAndNothingElse) {
+  Fixture fixture;
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 3;
+  const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, testing::plainTimeline());
+  { std::ofstream(fixture.destination) << "an older export"; }
+  std::stop_source stop;
+  try {
+    fixture.exporter.export_(
+        session, fixture.destination, Fixture::preset(),
+        [&](const ExportProgressUpdate& u) {
+          // Attempt 1 of 3 fills 0.22 to about 0.47: stop a third of the way through its pictures.
+          if (u.stage == ExportProgressStage::transcoding && u.fractionCompleted > 0.3) stop.request_stop();
+        },
+        stop.get_token());
+    FAIL() << "a cancelled export finished";
+  } catch (const ExportError& error) {
+    EXPECT_EQ(error.errorCase(), ExportErrorCase::cancelled);
+  }
+  EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "exports/export.mp4", "tmp"}));
+  std::ifstream older(fixture.destination);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "an older export");
 }
 
 TEST(OneClickExporterMediaTest, ARecordingWithoutPicturesFailsAndLeavesNoFile) {

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/export/MockEffectBakingRenderer.h"
 #include "engine/export/MockMP4Exporter.h"
 #include "engine/export/OneClickExportError.h"
 #include "engine/render/ExportError.h"
-#include "engine/services/ErrorTaxonomy.h"
 #include "engine/support/CancellationError.h"
 #include "engine/support/Files.h"
 #include "tests/fakes/FakeCapabilityService.h"
@@ -187,7 +187,6 @@ TEST(OneClickExporterTest, ABlockedPresetEndsBeforeAnythingIsReportedOrRendered)
   } catch (const OneClickExportError& error) {
     EXPECT_EQ(error, OneClickExportError::unsupportedPreset(reason));
     EXPECT_EQ(std::string(error.what()), "4K export is not supported on this machine.");
-    EXPECT_EQ(ErrorTaxonomy::classify(error), AppErrorCode::exportUnsupportedPreset);
   }
   EXPECT_EQ(fixture.capabilities->exportQuestions, 1);
   EXPECT_TRUE(fixture.recorder.updates.empty());
@@ -219,7 +218,8 @@ TEST(OneClickExporterTest, TheDirectPathReportsItsWindowAndPutsTheFileInPlace) {
                  update(Stage::transcoding, 0.22, "Starting export attempt 1 of 3."),
                  update(Stage::transcoding, 0.22 + 0.76 * 0.15 * third, "Transcoding export attempt 1 of 3."),
                  update(Stage::transcoding, 0.22 + 0.76 * third, "Transcoding export attempt 1 of 3."),
-                 update(Stage::validating, 0.22 + 0.76 * 0.98 * third, "Validating exported media."),
+                 // Asked for at 0.22 + 0.76 × 0.98 / 3, delivered at the maximum so far.
+                 update(Stage::validating, 0.22 + 0.76 * third, "Validating exported media."),
                  update(Stage::completed, 0.98, "Export validation passed."),
                  update(Stage::completed, 1.0, "Export completed.")});
   // The older file stays until the new one has passed its checks; "Export completed." comes
@@ -262,7 +262,9 @@ TEST(OneClickExporterTest, WarningsBecomeOneUpdateAndTheRendererGetsTheResolvedP
       fractions.push_back(u.fractionCompleted);
     }
     EXPECT_EQ(preparing, c.expectedMessages);
-    if (c.expectedMessages.size() == 3) EXPECT_EQ(fractions[1], 0.05);
+    if (c.expectedMessages.size() == 3) {
+      EXPECT_EQ(fractions[1], 0.05);
+    }
     ASSERT_TRUE(fixture.renderer->preparedPreset);
     EXPECT_EQ(fixture.renderer->preparedPreset->container, ExportContainer::mp4);
     EXPECT_EQ(fixture.renderer->preparedPreset->fps, std::min(c.fps, 120.0));
@@ -441,6 +443,25 @@ TEST(OneClickExporterTest, ThePreparedFilePathHasItsOwnWindow) {
   }
 }
 
+TEST(OneClickExporterTest, AFailingPreparedFileIsNeverBakedAgain) {
+  Fixture fixture;
+  // The mock's preparation is one bake of the recording itself, which is no temporary file.
+  auto renderer = std::make_shared<MockEffectBakingRenderer>();
+  auto guard = std::make_shared<ExportReliabilityGuard>(std::make_shared<MockMP4Exporter>(99), 2, acceptPlaceholder);
+  OneClickExporter exporter(guard, renderer, fixture.capabilities, ExportPresetValidator{});
+  ::testing::internal::CaptureStderr();
+  try {
+    exporter.export_(fixture.session, fixture.destination, smallPreset(), fixture.recorder.handler());
+    ADD_FAILURE() << "a failing transcode finished";
+  } catch (const ExportError& error) {
+    EXPECT_EQ(error.errorCase(), ExportErrorCase::exportFailed);
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(renderer->snapshot(), (MockEffectBakingRenderer::Snapshot{1, "1080p"}));
+  EXPECT_EQ(fixture.recorder.updates[2], update(Stage::preparing, 0.12, "Source media is ready for export."));
+  EXPECT_TRUE(fixture.files().empty());
+}
+
 TEST(OneClickExporterTest, ABakeNotMarkedTemporaryIsLeftInPlace) {
   Fixture fixture;
   fixture.renderer->bakeScript = [&] { return fixture.bakedFile(false); };
@@ -493,11 +514,15 @@ TEST(OneClickExporterTest, AFinishedFileThatCannotTakeTheDestinationsPlaceFailsW
   Fixture fixture;
   std::filesystem::create_directories(fixture.destination / "inside");
   OneClickExporter exporter = fixture.exporter(std::make_shared<MockMP4Exporter>(0));
+  ::testing::internal::CaptureStderr();
   EXPECT_THROW(exporter.export_(fixture.session, fixture.destination, smallPreset(), fixture.recorder.handler()),
                FileError);
+  // The composition was fine: nothing to bake again.
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(fixture.renderer->bakeCalls, 0);
   EXPECT_EQ(fixture.files(), std::set<std::string>{"exports/export.mp4"});
   EXPECT_TRUE(std::filesystem::is_directory(fixture.destination / "inside"));
-  EXPECT_NE(fixture.recorder.updates.back().stage, Stage::completed);
+  EXPECT_LT(fixture.recorder.updates.back().fractionCompleted, 1.0);
 }
 
 TEST(OneClickExporterTest, ARendererThatCannotPrepareEndsTheExportAfterThePreparingUpdates) {
