@@ -1,12 +1,13 @@
-// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M]: generates an N-second (30 by default) 1080p30
-// screen recording with sound, makes it a project with zooms, a drawn cursor, shadowed framing on a
-// background and key-press chips, and exports it with the default preset through the one-click
-// exporter, without and with motion blur. In the same run it times the nearest ffmpeg command at
-// the same encoder settings (a scale/crop zoom over a framed background with an overlaid cursor
-// and chip boxes, libx264 and AAC), without and with a frame-mixing blur, and melt's affine zoom
-// when melt is installed (over the first M seconds only when asked: melt is slow, and its speed
-// is compared per second of output). Every output is checked with ffprobe. The last line is one
-// JSON object; "melt_speedup" is null when melt did not run.
+// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M]: generates an N-second (30
+// by default) 1080p30 screen recording with sound, makes it a project with zooms, a drawn cursor,
+// shadowed framing on a background and key-press chips, and exports it with the default preset
+// through the one-click exporter, without and with motion blur, printing when each step began.
+// In the same run it times the nearest ffmpeg command at the same encoder settings (a scale/crop
+// zoom framed on a plate made beforehand, an overlaid cursor and chip boxes, libx264 and AAC),
+// without and with a frame-mixing blur, and melt's affine zoom when melt is installed (over the
+// first M seconds only when asked: melt is slow, so its speed is compared per second of output).
+// It also measures how long a cancelled export takes to return. Every output is checked with
+// ffprobe. The last line is one JSON object; "melt_speedup" is null when melt did not run.
 //
 // Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity.
 #include <sched.h>
@@ -48,7 +49,7 @@ using Clock = std::chrono::steady_clock;
 struct RunFigures {
   double wallSeconds = 0;
   double cpuSeconds = 0;
-  double peakRssMb = 0;  // children only: ours is the process's own
+  double peakRssMb = 0;
   bool outputOk = false;
   std::string check;
 };
@@ -61,6 +62,27 @@ double ownCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The process's peak resident memory since the last reset, in megabytes (VmHWM).
+double peakRssMbSinceReset() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  double kilobytes = 0;
+  while (std::fgets(line, sizeof(line), status) != nullptr) {
+    if (std::sscanf(line, "VmHWM: %lf kB", &kilobytes) == 1) break;
+  }
+  std::fclose(status);
+  return kilobytes / 1024.0;
+}
+
+// Starts a new peak for `peakRssMbSinceReset` (Linux 4.0 and later).
+void resetPeakRss() {
+  if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", refs);
+    std::fclose(refs);
+  }
+}
+
 int allowedProcessors() {
   cpu_set_t set;
   CPU_ZERO(&set);
@@ -70,6 +92,8 @@ int allowedProcessors() {
 
 // Runs a program (no shell) with its output thrown away; its wall and CPU time and peak memory.
 RunFigures runProgram(const std::vector<std::string>& arguments) {
+  // The child must not inherit and print again what is still buffered here.
+  std::fflush(stdout);
   const auto start = Clock::now();
   const pid_t child = fork();
   if (child == 0) {
@@ -206,13 +230,21 @@ OursFigures runOurs(const fs::path& project, const fs::path& destination, int le
 
   OursFigures figures;
   std::mutex mutex;
+  resetPeakRss();
   Clock::time_point last = Clock::now();
   const double cpuBefore = ownCpuSeconds();
   const auto start = Clock::now();
   try {
-    exporter.export_(session, destination, preset, [&](const ExportProgressUpdate&) {
+    std::string stage;
+    exporter.export_(session, destination, preset, [&](const ExportProgressUpdate& update) {
       const std::lock_guard lock(mutex);
       const auto now = Clock::now();
+      // Each new step once, with the time it began: the stage times of the run.
+      if (update.message != stage) {
+        stage = update.message;
+        std::printf("  %8.3f s  %5.3f  %s\n", std::chrono::duration<double>(now - start).count(),
+                    update.fractionCompleted, stage.c_str());
+      }
       figures.longestProgressGapSeconds =
           std::max(figures.longestProgressGapSeconds, std::chrono::duration<double>(now - last).count());
       last = now;
@@ -223,6 +255,7 @@ OursFigures runOurs(const fs::path& project, const fs::path& destination, int le
   }
   figures.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   figures.cpuSeconds = ownCpuSeconds() - cpuBefore;
+  figures.peakRssMb = peakRssMbSinceReset();
   checkOutput(destination, length, figures);
   return figures;
 }
@@ -243,28 +276,38 @@ EncoderArguments encoderArguments() {
           std::to_string(audio.bitRate)};
 }
 
-RunFigures runFfmpeg(const fs::path& screen, const fs::path& output, int length, bool blur) {
+// The framing plate of the ffmpeg command, made once before timing as ours is made once per
+// export: the background with the soft shadow of a 1600×900 picture.
+fs::path makeFfmpegPlate(const fs::path& folder) {
+  const fs::path plate = folder / "plate.png";
+  const RunFigures made = runProgram(
+      {"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=0x202840:s=1920x1080", "-f", "lavfi",
+       "-i", "color=c=black@0.5:s=1640x940", "-filter_complex",
+       "[1:v]format=yuva420p,boxblur=20[shadow];[0:v][shadow]overlay=140:100", "-frames:v", "1", plate.string()});
+  if (!made.check.empty()) throw std::runtime_error("making the ffmpeg plate failed: " + made.check);
+  return plate;
+}
+
+RunFigures runFfmpeg(const fs::path& screen, const fs::path& plate, const fs::path& output, int length, bool blur) {
   const EncoderArguments encoder = encoderArguments();
-  // The picture zooms to 1.8× in every five-second window, is framed at 1600×900 on a
-  // background with a soft shadow, gets a cursor and, in the key bursts, a chip panel.
+  // The picture zooms to 1.8× in every five-second window, is framed at 1600×900 on the plate,
+  // gets a cursor and, in the key bursts, a chip panel.
   const std::string zoom = "if(between(mod(t-1,5),0,2.5),1.8,1)";
   const std::string graph =
-      "color=c=0x202840:s=1920x1080:r=60[bg];"
-      "color=c=black@0.5:s=1640x940:r=60,format=yuva420p,boxblur=20[shadow];"
       "color=c=white:s=24x24:r=60[cursor];"
       "[0:v]fps=60" + std::string(blur ? ",tmix=frames=3" : "") +
       ",scale=w='1600*" + zoom + "':h='900*" + zoom + "':eval=frame,"
       "crop=1600:900:x='(iw-1600)*0.4':y='(ih-900)*0.4'[picture];"
-      "[bg][shadow]overlay=140:100:shortest=1[shadowed];"
-      "[shadowed][picture]overlay=160:90[framed];"
-      "[framed][cursor]overlay=x='960+700*sin(t*0.7)':y='540+400*cos(t*1.1)'[pointed];"
+      "[1:v][picture]overlay=160:90:shortest=1[framed];"
+      "[framed][cursor]overlay=x='960+700*sin(t*0.7)':y='540+400*cos(t*1.1)':shortest=1[pointed];"
       "[pointed]drawbox=x=760:y=940:w=400:h=60:color=black@0.6:t=fill:enable='lt(mod(t-3,20),2)'[out]";
   std::vector<std::string> arguments = {
-      "ffmpeg", "-nostdin", "-v", "error", "-y", "-i", screen.string(), "-filter_complex", graph, "-map", "[out]",
-      "-map", "0:a", "-t", std::to_string(length), "-c:v", "libx264", "-preset", "fast", "-profile:v", "high",
-      "-b:v", encoder.videoBitRate, "-g", encoder.keyFrameInterval, "-bf", "0", "-forced-idr", "1", "-pix_fmt",
-      "yuv420p", "-colorspace", "bt709", "-color_primaries", "bt709", "-color_trc", "bt709", "-c:a", "aac", "-b:a",
-      encoder.audioBitRate, "-ar", "48000", "-ac", "2", "-f", "mp4", output.string()};
+      "ffmpeg", "-nostdin", "-v", "error", "-y", "-i", screen.string(), "-loop", "1", "-framerate", "60", "-i",
+      plate.string(), "-filter_complex", graph, "-map", "[out]", "-map", "0:a", "-t", std::to_string(length),
+      "-c:v", "libx264", "-preset", "fast", "-profile:v", "high", "-b:v", encoder.videoBitRate, "-g",
+      encoder.keyFrameInterval, "-bf", "0", "-forced-idr", "1", "-pix_fmt", "yuv420p", "-colorspace", "bt709",
+      "-color_primaries", "bt709", "-color_trc", "bt709", "-c:a", "aac", "-b:a", encoder.audioBitRate, "-ar",
+      "48000", "-ac", "2", "-f", "mp4", output.string()};
   RunFigures figures = runProgram(arguments);
   checkOutput(output, length, figures);
   return figures;
@@ -296,7 +339,8 @@ RunFigures runMelt(const fs::path& screen, const fs::path& output, int length) {
 }
 
 void printRun(const char* who, const RunFigures& figures) {
-  std::printf("%-14s wall %7.2f s, CPU %7.2f s%s%s\n", who, figures.wallSeconds, figures.cpuSeconds,
+  std::printf("%-14s wall %7.2f s, CPU %7.2f s, peak %6.1f MB%s%s\n", who, figures.wallSeconds, figures.cpuSeconds,
+              figures.peakRssMb,
               figures.outputOk ? ", output checked" : ", OUTPUT FAILED: ", figures.check.c_str());
 }
 
@@ -330,9 +374,10 @@ int main(int argc, char** argv) {
     printRun("ours blur", oursBlur);
     const double cancel = cancelSeconds(project, folder / "cancelled.mp4", length);
     std::printf("cancel         returned %.3f s after the stop request\n", cancel);
-    const RunFigures ffmpeg = runFfmpeg(screen, folder / "ffmpeg.mp4", length, false);
+    const fs::path plate = makeFfmpegPlate(folder);
+    const RunFigures ffmpeg = runFfmpeg(screen, plate, folder / "ffmpeg.mp4", length, false);
     printRun("ffmpeg", ffmpeg);
-    const RunFigures ffmpegBlur = runFfmpeg(screen, folder / "ffmpeg-blur.mp4", length, true);
+    const RunFigures ffmpegBlur = runFfmpeg(screen, plate, folder / "ffmpeg-blur.mp4", length, true);
     printRun("ffmpeg blur", ffmpegBlur);
     std::optional<RunFigures> meltRun;
     if (melt && programExists("melt")) {
@@ -358,7 +403,8 @@ int main(int argc, char** argv) {
         length, allowedProcessors(), number(ours.wallSeconds / ffmpeg.wallSeconds).c_str(),
         number(oursBlur.wallSeconds / ffmpegBlur.wallSeconds).c_str(),
         number(meltOk ? (meltRun->wallSeconds / meltLength) / (ours.wallSeconds / length) : 0, meltOk).c_str(),
-        static_cast<double>(usage.ru_maxrss) / 1024.0, number(ours.wallSeconds).c_str(),
+        std::max({ours.peakRssMb, oursBlur.peakRssMb, static_cast<double>(usage.ru_maxrss) / 1024.0}),
+        number(ours.wallSeconds).c_str(),
         number(oursBlur.wallSeconds).c_str(), number(ffmpeg.wallSeconds).c_str(),
         number(ffmpegBlur.wallSeconds).c_str(), number(meltOk ? meltRun->wallSeconds : 0, meltOk).c_str(), meltRun ? meltLength : 0,
         number(ours.cpuSeconds).c_str(), number(oursBlur.cpuSeconds).c_str(), number(ffmpeg.cpuSeconds).c_str(),
