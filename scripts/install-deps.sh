@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # the export benchmark compares against melt's affine zoom
+  melt
   # JSON, text segmentation, hashing
   nlohmann-json3-dev libicu-dev libssl-dev
   # media

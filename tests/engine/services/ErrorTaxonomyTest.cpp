@@ -12,6 +12,7 @@
 #include "engine/capture/CaptureCoordinatorError.h"
 #include "engine/capture/MicrophoneCaptureError.h"
 #include "engine/capture/XcbStreamCaptureError.h"
+#include "engine/export/OneClickExportError.h"
 #include "engine/render/ExportError.h"
 #include "engine/project/ProjectPackageValidationError.h"
 #include "engine/services/StructuredAppError.h"
@@ -122,6 +123,10 @@ std::vector<Row> classificationTable() {
       row("export exportFailed", ExportError(ExportErrorCase::exportFailed), C::exportWriteFailed),
       row("export cancelled", ExportError(ExportErrorCase::cancelled), C::exportWriteFailed),
       row("export corruptedDuration", ExportError(ExportErrorCase::corruptedDuration), C::exportCorruptedDuration),
+      row("one-click unsupportedPreset", OneClickExportError::unsupportedPreset("HEVC is not supported on this machine."),
+          C::exportUnsupportedPreset),
+      row("one-click unsupportedPreset without a reason", OneClickExportError::unsupportedPreset(""),
+          C::exportUnsupportedPreset),
 
       // A cancelled operation is no failure with a code of its own, also when a start wraps it.
       row("cancellation", CancellationError(), C::unknown),

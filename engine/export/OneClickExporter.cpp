@@ -1,0 +1,220 @@
+#include "engine/export/OneClickExporter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/export/OneClickExportError.h"
+#include "engine/export/PartialExportFile.h"
+#include "engine/render/ExportError.h"
+#include "engine/support/CancellationError.h"
+#include "engine/support/RecoverableFailure.h"
+
+namespace zividadaz {
+namespace {
+
+// The windows of the guard's progress on each path; each ends at 0.98, leaving the last step to
+// "Export completed.".
+constexpr double kDirectBase = 0.22;
+constexpr double kDirectSpan = 0.76;
+constexpr double kPreparedFileBase = 0.45;
+constexpr double kPreparedFileSpan = 0.53;
+constexpr double kFallbackBase = 0.56;
+constexpr double kFallbackSpan = 0.42;
+
+const RecoverableFailureLog& exporterLog() {
+  static const RecoverableFailureLog log = kitFailureLog("OneClickExporter");
+  return log;
+}
+
+ExportProgressStage stageOf(ExportReliabilityPhase phase) {
+  switch (phase) {
+    case ExportReliabilityPhase::attemptStarted:
+    case ExportReliabilityPhase::exporting: return ExportProgressStage::transcoding;
+    case ExportReliabilityPhase::validating: return ExportProgressStage::validating;
+    case ExportReliabilityPhase::retrying: return ExportProgressStage::retrying;
+    case ExportReliabilityPhase::completed: return ExportProgressStage::completed;
+  }
+  return ExportProgressStage::transcoding;
+}
+
+// Removes a temporary file the export owns. A failure, a file that is already gone included, is
+// only logged: the export's outcome stands.
+void cleanupTemporaryMedia(const std::optional<std::filesystem::path>& media) noexcept {
+  if (!media) return;
+  try {
+    std::error_code error;
+    if (!std::filesystem::remove(*media, error) && !error) {
+      error = std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    if (error) exporterLog().log("export.cleanupTemporaryBake", error.message(), {{"mediaPath", media->string()}});
+  } catch (...) {
+    // Logging itself failed (no memory): nothing more can be done for a file left behind.
+  }
+}
+
+// Owns one temporary file of the call from the moment it is named until the call leaves its
+// scope, whichever way it leaves.
+class TemporaryMedia {
+ public:
+  explicit TemporaryMedia(std::optional<std::filesystem::path> media) : media_(std::move(media)) {}
+  TemporaryMedia(const TemporaryMedia&) = delete;
+  TemporaryMedia& operator=(const TemporaryMedia&) = delete;
+  ~TemporaryMedia() { cleanupTemporaryMedia(media_); }
+
+ private:
+  std::optional<std::filesystem::path> media_;
+};
+
+bool isCancellation(const std::exception& error) {
+  if (const auto* exportError = dynamic_cast<const ExportError*>(&error)) {
+    return exportError->errorCase() == ExportErrorCase::cancelled;
+  }
+  return dynamic_cast<const CancellationError*>(&error) != nullptr;
+}
+
+std::string joinedWarnings(const std::vector<std::string>& warnings) {
+  std::string joined;
+  for (const std::string& warning : warnings) {
+    if (!joined.empty()) joined += ' ';
+    joined += warning;
+  }
+  return joined;
+}
+
+}  // namespace
+
+// Where the guard's fraction f lands in the whole export: base + span × f.
+struct OneClickExporter::ProgressWindow {
+  double base;
+  double span;
+};
+
+// Hands the call's updates to the caller's callback with the running maximum of the fractions.
+// Reports may come from several threads at once; the callback runs outside the lock.
+class OneClickExporter::ProgressForwarder {
+ public:
+  explicit ProgressForwarder(const ExportProgressHandler& callback) : callback_(callback) {}
+
+  void report(ExportProgressStage stage, double fraction, std::string_view message) {
+    if (!callback_) return;
+    double delivered = 0;
+    {
+      const std::lock_guard lock(mutex_);
+      // A fraction that is no number leaves the maximum as it was.
+      if (fraction > lastFraction_) lastFraction_ = fraction;
+      delivered = lastFraction_;
+    }
+    callback_(ExportProgressUpdate::make(stage, delivered, std::string(message)));
+  }
+
+ private:
+  const ExportProgressHandler& callback_;
+  std::mutex mutex_;
+  double lastFraction_ = 0;
+};
+
+OneClickExporter::OneClickExporter(std::shared_ptr<ExportReliabilityGuard> reliabilityGuard,
+                                   std::shared_ptr<EffectBakingRenderer> effectBaker,
+                                   std::shared_ptr<const CapabilityServicing> capabilityService,
+                                   ExportPresetValidator presetValidator)
+    : reliabilityGuard_(std::move(reliabilityGuard)),
+      effectBaker_(std::move(effectBaker)),
+      capabilityService_(std::move(capabilityService)),
+      presetValidator_(presetValidator) {}
+
+ExportResult OneClickExporter::export_(const EditorSession& session, const std::filesystem::path& destination,
+                                       const ExportPreset& preset, const ExportProgressHandler& onProgress,
+                                       std::stop_token cancel) {
+  using Stage = ExportProgressStage;
+  const ExportPresetValidationResult validation =
+      presetValidator_.validate(preset, capabilityService_->exportCapabilities());
+  if (validation.blockedReason) throw OneClickExportError::unsupportedPreset(*validation.blockedReason);
+  const ExportPreset& resolved = validation.resolvedPreset;
+
+  ProgressForwarder progress(onProgress);
+  progress.report(Stage::preparing, 0.02, "Preparing export pipeline.");
+  if (onProgress && !validation.warnings.empty()) {
+    progress.report(Stage::preparing, 0.05, joinedWarnings(validation.warnings));
+  }
+  progress.report(Stage::preparing, 0.08, "Preparing effects for export.");
+
+  const PreparedEffectExport prepared = effectBaker_->prepareExport(session, resolved, cancel);
+  // Declared before anything the fallback owns, so it goes last.
+  const TemporaryMedia preparedMedia(prepared.temporaryMediaURL);
+  // Every transcode of the call writes here; only a checked result takes the destination's place.
+  PartialExportFile output(destination);
+  const auto finish = [&](const ExportResult& checked) {
+    output.commit();
+    progress.report(Stage::completed, 1.0, "Export completed.");
+    return ExportResult{destination, checked.durationSeconds};
+  };
+
+  if (!prepared.usesDirectComposition()) {
+    if (prepared.temporaryMediaURL) {
+      progress.report(Stage::baking, 0.42, "Effects baked successfully.");
+    } else {
+      progress.report(Stage::preparing, 0.12, "Source media is ready for export.");
+    }
+    return finish(transcodePreparedExport(prepared, output.path(), resolved, {kPreparedFileBase, kPreparedFileSpan},
+                                          progress, "Starting MP4 transcoding.", cancel));
+  }
+
+  progress.report(Stage::preparing, 0.18, "Direct effect composition ready.");
+  std::optional<ExportResult> direct;
+  try {
+    direct = transcodePreparedExport(prepared, output.path(), resolved, {kDirectBase, kDirectSpan}, progress,
+                                     "Starting direct MP4 export.", cancel);
+  } catch (const std::exception& error) {
+    if (isCancellation(error)) throw;
+    // A transcode that failed while the caller gave up is a cancelled export, never a reason to bake.
+    if (cancel.stop_requested()) throw CancellationError();
+    exporterLog().log("export.directCompositionFallback", error, {{"sourcePath", prepared.sourceURL.string()}});
+  }
+  if (direct) return finish(*direct);
+
+  progress.report(Stage::retrying, 0.24, "Direct export path failed. Retrying with loss-resistant intermediate.");
+  const EffectBakeResult baked = effectBaker_->bake(session, resolved, cancel);
+  const TemporaryMedia bakedMedia(baked.isTemporary ? std::optional(baked.mediaURL) : std::nullopt);
+  progress.report(Stage::baking, 0.34, "Baking camera, framing, cursor, and motion blur effects.");
+  progress.report(Stage::baking, 0.52, "Effects baked successfully.");
+
+  PreparedEffectExport fallback;
+  fallback.sourceURL = baked.mediaURL;
+  if (baked.isTemporary) fallback.temporaryMediaURL = baked.mediaURL;
+  return finish(transcodePreparedExport(fallback, output.path(), resolved, {kFallbackBase, kFallbackSpan}, progress,
+                                        "Starting MP4 transcoding.", cancel));
+}
+
+ExportResult OneClickExporter::transcodePreparedExport(const PreparedEffectExport& prepared,
+                                                       const std::filesystem::path& output,
+                                                       const ExportPreset& preset, ProgressWindow window,
+                                                       ProgressForwarder& progress, const char* initialMessage,
+                                                       const std::stop_token& cancel) {
+  ExportRequest request;
+  request.sourcePath = prepared.sourceURL;
+  request.sourceAsset = prepared.sourceAsset;
+  request.destinationPath = output;
+  request.preset = preset;
+  request.videoComposition = prepared.videoComposition;
+  request.audioMix = prepared.audioMix;
+
+  progress.report(ExportProgressStage::transcoding, window.base, initialMessage);
+  return reliabilityGuard_->exportWithRetry(
+      request,
+      [&](const ExportReliabilityProgress& report) {
+        const double fraction = window.base + window.span * report.fractionCompleted;
+        progress.report(stageOf(report.phase), std::isnan(fraction) ? fraction : std::clamp(fraction, 0.0, 1.0),
+                        report.message);
+      },
+      cancel);
+}
+
+}  // namespace zividadaz

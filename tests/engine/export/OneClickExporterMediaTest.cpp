@@ -1,0 +1,167 @@
+// One-click exports of real recordings through the real renderer and transcoder, read back with
+// ffprobe and an independent decoder.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/export/FFmpegEffectBakingRenderer.h"
+#include "engine/export/FFmpegMP4Exporter.h"
+#include "engine/export/OneClickExporter.h"
+#include "engine/render/ExportError.h"
+#include "engine/timeline/SpeedRegion.h"
+#include "tests/fakes/FakeCapabilityService.h"
+#include "tests/support/ExportSessions.h"
+#include "tests/support/Ffprobe.h"
+#include "tests/support/ProcessRunner.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
+#include "tests/support/TestUuids.h"
+
+namespace zividadaz {
+namespace one_click_exporter_media_test {
+
+struct Fixture {
+  testing::TemporaryFolder folder;
+  std::filesystem::path destination = folder / "exports" / "export.mp4";
+  std::filesystem::path bakes = folder / "tmp";
+  OneClickExporter exporter{
+      std::make_shared<ExportReliabilityGuard>(std::make_shared<FFmpegMP4Exporter>(), 2),
+      std::make_shared<FFmpegEffectBakingRenderer>(CameraAnimator{}, 2, bakes),
+      std::make_shared<testing::FakeCapabilityService>(), ExportPresetValidator{}};
+
+  Fixture() {
+    std::filesystem::create_directories(folder / "exports");
+    std::filesystem::create_directories(bakes);
+  }
+
+  static ExportPreset preset() {
+    ExportPreset preset =
+        ExportPreset::required1080p(ExportAspectPreset::horizontal16x9, ExportSpeedQualityMode::fastPreview);
+    preset.resolution = {320, 180};
+    preset.fps = 30;
+    return preset;
+  }
+
+  // Everything written outside the project.
+  std::set<std::string> leftovers() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+      const std::string relative = std::filesystem::relative(entry.path(), folder.path()).string();
+      if (!relative.starts_with("project")) names.insert(relative);
+    }
+    return names;
+  }
+};
+
+TEST(OneClickExporterMediaTest, ATrimmedRecordingWithADoubleSpeedRegionExportsAsTheMapperSays) {
+  Fixture fixture;
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.trimRange = ClipTimeRange{1, 9};
+  timeline.speedTrack.regions = {
+      SpeedRegion::make({.id = testing::uuidNumbered(1), .startTime = 2, .endTime = 4, .speed = PlaybackSpeed::x2})};
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 10;
+  const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, timeline);
+
+  double lastFraction = 0;
+  bool decreased = false;
+  const ExportResult result =
+      fixture.exporter.export_(session, fixture.destination, Fixture::preset(), [&](const ExportProgressUpdate& u) {
+        decreased = decreased || u.fractionCompleted < lastFraction;
+        lastFraction = u.fractionCompleted;
+      });
+
+  EXPECT_EQ(result.outputPath, fixture.destination);
+  EXPECT_NEAR(result.durationSeconds, 7, 1.0 / 60);
+  EXPECT_FALSE(decreased);
+  EXPECT_EQ(lastFraction, 1.0);
+  const nlohmann::json probe = testing::probeMedia(fixture.destination, true);
+  const nlohmann::json* video = testing::firstStream(probe, "video");
+  ASSERT_NE(video, nullptr);
+  EXPECT_NE(testing::firstStream(probe, "audio"), nullptr);
+  EXPECT_NEAR(std::stod((*video)["duration"].get<std::string>()), 7, 1.0 / 60);
+  EXPECT_EQ((*video)["nb_read_frames"], "210");
+
+  // Output time t shows trimmed time u: 0–1 s as recorded, 1–3 s (source 2–4) at double speed,
+  // then one second behind; the recording starts at the trim's 1 s.
+  const std::vector<int> indices = testing::readFrameIndices(fixture.destination);
+  ASSERT_EQ(indices.size(), 210u);
+  for (std::size_t k = 0; k < indices.size(); ++k) {
+    const double t = static_cast<double>(k) / 30;
+    const double u = t < 1 ? t : t < 2 ? 1 + 2 * (t - 1) : t + 1;
+    ASSERT_EQ(indices[k], std::lround((u + 1) * 30)) << "output frame " << k;
+  }
+  EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "exports/export.mp4", "tmp"}));
+}
+
+TEST(OneClickExporterMediaTest, TheCornerOfAFramedRecordingShowsTheFramingBackground) {
+  Fixture fixture;
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.framingTrack.style.padding = 40;
+  timeline.framingTrack.style.background = BackgroundStyle::solid("#FF0000");
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 1;
+  const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, timeline);
+  fixture.exporter.export_(session, fixture.destination, Fixture::preset());
+
+  const testing::ProcessOutput frame =
+      testing::runProcess({"ffmpeg", "-v", "error", "-i", fixture.destination.string(), "-frames:v", "1", "-f",
+                           "rawvideo", "-pix_fmt", "rgb24", "-"});
+  ASSERT_EQ(frame.exitCode, 0) << frame.standardError;
+  ASSERT_EQ(frame.standardOutput.size(), 320u * 180u * 3u);
+  // A pixel a little inside the top-left corner, clear of chroma bleeding from the picture.
+  const auto* pixel = reinterpret_cast<const std::uint8_t*>(frame.standardOutput.data()) + (4 * 320 + 4) * 3;
+  EXPECT_GT(pixel[0], 200);
+  EXPECT_LT(pixel[1], 60);
+  EXPECT_LT(pixel[2], 60);
+}
+
+TEST(OneClickExporterMediaTest, AnExportCancelledPartWayLeavesTheOlderFileAndNothingElse) {
+  Fixture fixture;
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 3;
+  const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, testing::plainTimeline());
+  { std::ofstream(fixture.destination) << "an older export"; }
+  std::stop_source stop;
+  try {
+    fixture.exporter.export_(
+        session, fixture.destination, Fixture::preset(),
+        [&](const ExportProgressUpdate& u) {
+          // Attempt 1 of 3 fills 0.22 to about 0.47: stop a third of the way through its pictures.
+          if (u.stage == ExportProgressStage::transcoding && u.fractionCompleted > 0.3) stop.request_stop();
+        },
+        stop.get_token());
+    FAIL() << "a cancelled export finished";
+  } catch (const ExportError& error) {
+    EXPECT_EQ(error.errorCase(), ExportErrorCase::cancelled);
+  }
+  EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "exports/export.mp4", "tmp"}));
+  std::ifstream older(fixture.destination);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "an older export");
+}
+
+TEST(OneClickExporterMediaTest, ARecordingWithoutPicturesFailsAndLeavesNoFile) {
+  Fixture fixture;
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 1;
+  clip.withVideo = false;
+  const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, testing::plainTimeline());
+  try {
+    fixture.exporter.export_(session, fixture.destination, Fixture::preset());
+    FAIL() << "a recording without pictures was exported";
+  } catch (const ExportError& error) {
+    EXPECT_STREQ(error.what(), "MP4 export failed.");
+  }
+  EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "tmp"}));
+}
+
+}  // namespace one_click_exporter_media_test
+}  // namespace zividadaz
