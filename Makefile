@@ -28,6 +28,7 @@ test: build
 	@bash scripts/with-test-desktop.sh ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 bench: configure
+	@bash scripts/install-deps.sh --bench
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target zividadaz-bench
 	@$(BUILD_DIR)/bench/zividadaz-bench
 

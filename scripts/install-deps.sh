@@ -8,8 +8,6 @@ packages=(
   build-essential cmake ninja-build pkg-config
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  # the export benchmark compares against melt's affine zoom
-  melt
   # JSON, text segmentation, hashing
   nlohmann-json3-dev libicu-dev libssl-dev
   # media
@@ -28,6 +26,11 @@ packages=(
   # test desktop, and a German locale for the tests that prove texts ignore the C locale
   locales xvfb xauth xdotool pulseaudio pulseaudio-utils
 )
+
+# `--bench` adds what only the benchmarks compare against: melt's affine zoom for the export bench.
+if [[ "${1:-}" == "--bench" ]]; then
+  packages+=(melt)
+fi
 
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
