@@ -1,9 +1,31 @@
 #include "app/recorder/RecorderAppModelFactory.h"
 
+#include <thread>
+#include <utility>
+
 #include "engine/capture/V4l2CameraPermissionProvider.h"
 #include "engine/capture/XcbStreamCapture.h"
+#include "engine/export/ExportReliabilityGuard.h"
+#include "engine/export/FFmpegEffectBakingRenderer.h"
+#include "engine/export/FFmpegMP4Exporter.h"
+#include "engine/export/OneClickExporter.h"
+#include "engine/render/ParallelFramePass.h"
+#include "engine/services/SystemCapabilityService.h"
 
 namespace zividadaz::app {
+
+namespace {
+
+// The engine's one-click exporter, held by the model for the exports it runs.
+class EngineOneClickExporter final : public OneClickExporting {
+ public:
+  explicit EngineOneClickExporter(std::shared_ptr<OneClickExporter> exporter) : exporter_(std::move(exporter)) {}
+
+ private:
+  std::shared_ptr<OneClickExporter> exporter_;
+};
+
+}  // namespace
 
 RecorderAppModelFactory RecorderAppModelFactory::standard() {
   RecorderAppModelFactory factory;
@@ -17,7 +39,14 @@ RecorderAppModelFactory RecorderAppModelFactory::standard() {
   factory.makeCaptureCoordinator = [](const RecorderCaptureCoordinatorSettings&) {
     return std::make_shared<NoopCaptureCoordinator>();
   };
-  factory.makeOneClickExporter = [](const RecorderExporterSettings&) { return std::make_shared<NoopOneClickExporter>(); };
+  factory.makeOneClickExporter = [](const RecorderExporterSettings& settings) -> std::shared_ptr<OneClickExporting> {
+    auto exporter = std::make_shared<OneClickExporter>(
+        std::make_shared<ExportReliabilityGuard>(std::make_shared<FFmpegMP4Exporter>(), settings.maxRetries),
+        std::make_shared<FFmpegEffectBakingRenderer>(settings.cameraAnimator,
+                                                     ParallelFramePass::workersFor(std::thread::hardware_concurrency())),
+        std::make_shared<SystemCapabilityService>(), ExportPresetValidator{});
+    return std::make_shared<EngineOneClickExporter>(std::move(exporter));
+  };
   factory.makeRuntimeGuard = [](const std::shared_ptr<ScreenCapturePermissionProviding>&) {
     return std::make_shared<NoopRecordingRuntimeGuard>();
   };

@@ -49,7 +49,8 @@ struct RecorderAppModelFactory {
       makeRuntimeGuard;
 
   // The application's: an `XcbStreamCapture` with the PulseAudio microphone and V4L2 camera
-  // factories; the coordinator, the exporter and the runtime guard as their no-op twins.
+  // factories, the engine's one-click exporter; the coordinator and the runtime guard as their
+  // no-op twins.
   static RecorderAppModelFactory standard();
 };
 
