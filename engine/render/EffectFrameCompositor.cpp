@@ -54,8 +54,12 @@ double EffectFrameCompositor::sourceTime(double editedSeconds) const noexcept {
 
 void EffectFrameCompositor::render(std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame,
                                    Scratch& scratch) const {
+  renderAt(frameTime(index), source, frame, scratch);
+}
+
+void EffectFrameCompositor::renderAt(double edited, const media::VideoFrame& source, graphics::BgraView frame,
+                                     Scratch& scratch) const {
   if (!picture_.fits(frame)) return;
-  const double edited = frameTime(index);
   const double sourceSeconds = sourceTime(edited);
   const CameraTransform camera = inputs_.cameraAnimator.transform(sourceSeconds, zoomIndex_);
 

@@ -105,6 +105,10 @@ class EffectFrameCompositor {
   // Draws output frame `index` into `frame` (output size; another size is left alone) from
   // `source`, the composition's picture at `frameTime(index)`. Never throws for bad content.
   void render(std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame, Scratch& scratch) const;
+  // The same drawing at any edited time, off the frame grid too: what a preview shows at its
+  // playhead. `render(k, ...)` is `renderAt(frameTime(k), ...)`.
+  void renderAt(double editedSeconds, const media::VideoFrame& source, graphics::BgraView frame,
+                Scratch& scratch) const;
 
   // F for a preset's frame rate: round(fps), at least 1 (NaN gives 1).
   static int outputFrameRate(double fps) noexcept;
