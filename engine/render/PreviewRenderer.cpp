@@ -82,7 +82,6 @@ void PreviewRenderer::show(double seconds) {
     stillSeconds_ = seconds;
     redrawPending_ = false;
     drawn_.clear();
-    still_.reset();
   }
   changed_.notify_all();
 }
@@ -92,6 +91,7 @@ void PreviewRenderer::play(double fromSeconds, double endSeconds, Clock clock) {
   {
     const std::lock_guard lock(mutex_);
     ++epoch_;
+    playEpoch_ = epoch_;
     playing_ = true;
     playEnd_ = endSeconds;
     clock_ = std::move(clock);
@@ -104,6 +104,7 @@ void PreviewRenderer::play(double fromSeconds, double endSeconds, Clock clock) {
     stillRequest_.reset();
     stillSeconds_.reset();
     redrawPending_ = false;
+    lastStill_.reset();
     drawn_.clear();
     still_.reset();
   }
@@ -127,6 +128,12 @@ PreviewRenderer::Statistics PreviewRenderer::statistics() const {
 }
 
 // --- Threads ---
+
+bool PreviewRenderer::stillWanted(std::uint64_t epoch) const { return !playing_ && epoch > playEpoch_; }
+
+bool PreviewRenderer::jobWanted(const Job& job) const {
+  return job.index < 0 ? stillWanted(job.epoch) : job.epoch == epoch_;
+}
 
 bool PreviewRenderer::playbackFrameWanted() const {
   return playing_ && nextDecodeIndex_ <= lastIndex_ &&
@@ -164,8 +171,8 @@ void PreviewRenderer::decode(std::stop_token stop) {
       lock.unlock();
       job.source = read(job.seconds);
       lock.lock();
-      if (job.epoch != epoch_) continue;
-      lastStill_ = job;
+      if (!stillWanted(job.epoch)) continue;
+      if (!lastStill_ || lastStill_->epoch <= job.epoch) lastStill_ = job;
     } else if (redrawPending_) {
       redrawPending_ = false;
       if (!lastStill_) continue;
@@ -194,7 +201,7 @@ void PreviewRenderer::work(int number, std::stop_token stop) {
     std::uint64_t generation = 0;
     {
       const std::lock_guard lock(mutex_);
-      if (job->epoch != epoch_) continue;
+      if (!jobWanted(*job)) continue;
       compositor = compositor_;
       generation = generation_;
     }
@@ -203,14 +210,15 @@ void PreviewRenderer::work(int number, std::stop_token stop) {
     media::VideoFrame picture = compositor ? draw(*compositor, *job, painter) : media::VideoFrame{};
     {
       const std::lock_guard lock(mutex_);
-      if (job->epoch != epoch_) continue;
+      if (!jobWanted(*job)) continue;
       Drawn drawn{std::move(*job), std::move(picture), generation};
       if (drawn.job.index >= 0) {
         drawn_.insert_or_assign(drawn.job.index, std::move(drawn));
       } else if (drawn.picture.empty()) {
         continue;
-      } else if (!still_ || still_->generation <= generation) {
-        // Of two stills of one show (a redraw after an edit) the newer drawing wins.
+      } else if (!still_ || still_->job.epoch < drawn.job.epoch ||
+                 (still_->job.epoch == drawn.job.epoch && still_->generation <= generation)) {
+        // The newest show wins; of two drawings of one show (a redraw after an edit) the newer.
         still_ = std::move(drawn);
       }
     }
@@ -248,6 +256,9 @@ void PreviewRenderer::present(std::stop_token stop) {
     if (still_) {
       Drawn still = std::move(*still_);
       still_.reset();
+      // An older show's picture that arrives after a newer one was posted would step back.
+      if (!stillWanted(still.job.epoch) || still.job.epoch < postedStillEpoch_) continue;
+      postedStillEpoch_ = still.job.epoch;
       lock.unlock();
       post(std::move(still.picture), still.generation);
       lock.lock();

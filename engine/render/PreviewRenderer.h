@@ -27,8 +27,9 @@ namespace zividadaz::render {
 //
 //   `decode` → jobs (W) → W `render-N` workers → finished frames → `present` → mailbox
 //
-// Paused, `show(t)` draws the exact frame at t; of scrubs that come faster than frames are drawn the
-// newest wins and the others are skipped. Playing, the decode thread keeps the frames at k / fps
+// Paused, `show(t)` draws the exact frame at t. Scrubs that come faster than frames are drawn
+// never queue up: the decode thread reads only the newest request, and no picture is posted after
+// a newer one. Playing, the decode thread keeps the frames at k / fps
 // ahead of the playhead coming, the workers draw them in parallel and `present` posts each when the
 // playback clock reaches its time (one that is already a frame late is dropped and counted). A new
 // compositor (an edit) replaces the old one in place: paused, the shown frame is drawn again from
@@ -112,6 +113,11 @@ class PreviewRenderer {
                     const Clock& clock);
   // With the lock held: whether the decode thread has a playback frame to read.
   bool playbackFrameWanted() const;
+  // With the lock held: whether a still of show `epoch` is still worth drawing and posting. Not
+  // only the newest: while scrubs come faster than frames are drawn, the pictures of the ones
+  // between still show, in order, and none once playback has started after them.
+  bool stillWanted(std::uint64_t epoch) const;
+  bool jobWanted(const Job& job) const;
   // With the lock held.
   static void remember(std::deque<double>& times, double milliseconds);
 
@@ -125,6 +131,8 @@ class PreviewRenderer {
   mutable std::mutex mutex_;  // guards everything below
   std::condition_variable_any changed_;
   std::uint64_t epoch_ = 0;  // moves on every show, play and pause: older jobs are skipped
+  std::uint64_t playEpoch_ = 0;         // of the last `play`
+  std::uint64_t postedStillEpoch_ = 0;  // of the last still posted
   std::shared_ptr<const EffectFrameCompositor> compositor_;
   std::uint64_t generation_ = 0;
   std::optional<std::chrono::steady_clock::time_point> editStart_;  // of `generation_`, until drawn

@@ -137,6 +137,28 @@ TEST(PreviewRendererTest, ScrubsShowTheDecodersFrameForwardBackAndAtTheEnd) {
   }
 }
 
+TEST(PreviewRendererTest, ABurstOfScrubsEndsOnTheLastAndNeverStepsBack) {
+  testing::TemporaryFolder folder;
+  testing::PreviewProjectOptions project;
+  project.screen = {.width = 320, .height = 180, .durationSeconds = 2, .withAudio = false, .maxBFrames = 2};
+  const EditorSession session = testing::previewSession(folder / "project", project, testing::plainTimeline());
+  PreviewCompositionPlanner planner(session.package(), editorAnimator());
+  auto mailbox = std::make_shared<PreviewFrameMailbox>();
+  testing::PreviewFrameCatcher catcher(mailbox);
+  PreviewRenderer renderer(optionsFor(planner, mailbox));
+  renderer.setCompositor(compositorOf(planner, session, {320, 180, 30, ExportAspectPreset::horizontal16x9}));
+
+  // A drag across the movie, faster than frames are drawn: later requests are later times.
+  for (int k = 1; k <= 40; ++k) renderer.show(k / 30.0);
+  const std::optional<media::VideoFrame> last = catcher.waitForTime(40 / 30.0);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(testing::readBgraFrameIndex(last->data(), last->stride(), last->width()), 40);
+  std::this_thread::sleep_for(100ms);
+  const std::vector<double> times = catcher.times();
+  EXPECT_NEAR(times.back(), 40 / 30.0, 1e-6);
+  for (std::size_t i = 1; i < times.size(); ++i) EXPECT_GT(times[i], times[i - 1]) << "post " << i;
+}
+
 // A project without a movie: the overlays are drawn over a clear picture.
 struct ClearProject {
   testing::TemporaryFolder folder;
