@@ -26,7 +26,7 @@ EffectFrameCompositor::EffectFrameCompositor(EffectCompositorInputs inputs)
     : inputs_(std::move(inputs)),
       layout_(FrameLayout::make(inputs_.sourceSize, inputs_.timeline.cropTrack.region,
                                 inputs_.timeline.framingTrack.style, inputs_.outputWidth, inputs_.outputHeight)),
-      picture_(layout_, inputs_.timeline.framingTrack.style, inputs_.packageRoot),
+      picture_(layout_, inputs_.timeline.framingTrack.style, inputs_.packageRoot, inputs_.framingPlate),
       framesPerSecond_(outputFrameRate(inputs_.framesPerSecond)),
       frameCount_(frameCountFor(inputs_.editedDurationSeconds, framesPerSecond_)),
       blurs_(inputs_.motionBlurPlan.intensity > 0 && inputs_.motionBlurPlan.temporalOffsets.size() >= 2),

@@ -8,6 +8,7 @@
 #include "engine/support/RecoverableFailure.h"
 #include "engine/render/EffectRenderPlan.h"
 #include "engine/render/ExtraAudioPlacement.h"
+#include "engine/render/FrameLayout.h"
 #include "engine/render/SourceProbing.h"
 #include "engine/timeline/TimelineTimeMapper.h"
 
@@ -76,9 +77,18 @@ std::shared_ptr<const EffectFrameCompositor> PreviewCompositionPlanner::composit
     if (!blurSampler_) blurSampler_ = makeTemporalFrameSampler(*source_, sourceFrameRate_);
     inputs.mainSampler = blurSampler_;
   }
+  // The plate (with its blurred shadow) is the costly part of a new compositor; most edits leave it
+  // as it was.
+  if (previous_ && previous_->layout() == FrameLayout::make(sourceSize_, reframed.cropTrack.region,
+                                                            reframed.framingTrack.style, settings.width,
+                                                            settings.height) &&
+      previous_->inputs().timeline.framingTrack.style == reframed.framingTrack.style) {
+    inputs.framingPlate = previous_->framingPlate();
+  }
   inputs.timeline = std::move(reframed);
   inputs.events = std::move(events);
-  return std::make_shared<const EffectFrameCompositor>(std::move(inputs));
+  previous_ = std::make_shared<const EffectFrameCompositor>(std::move(inputs));
+  return previous_;
 }
 
 std::optional<ExportAudioMix> PreviewCompositionPlanner::audioMix(const TimelineModel& timeline) const {

@@ -32,8 +32,8 @@ struct PreviewRenderSettings {
 // export's render plan for the selected aspect, but over the whole recording at 1× (no trim, no
 // speed regions), so source time is the preview's playhead. The recording, the microphone file and
 // the frame timing are probed once, by the constructor; the blur sampler and the camera movie's
-// context are kept between edits that do not change them, so an edit only rebuilds the per-frame
-// caches of one compositor.
+// context, and the framing plate, are kept between edits that do not change them, so an edit only
+// rebuilds the rest of one compositor's caches.
 //
 // Owned by one thread (the editor's model); the compositors it makes are immutable and shared.
 class PreviewCompositionPlanner {
@@ -73,6 +73,7 @@ class PreviewCompositionPlanner {
   std::shared_ptr<TemporalFrameSampler> blurSampler_;  // made on the first plan that blurs
   std::optional<CameraPiPStyle> cameraStyle_;          // what `camera_` was made for
   std::optional<CameraCompositeContext> camera_;
+  std::shared_ptr<const EffectFrameCompositor> previous_;  // the last one made, whose plate may serve again
 };
 
 }  // namespace zividadaz::render

@@ -83,7 +83,11 @@ TEST(PreviewRendererTest, TheFrameAtATimeIsTheExportsFrameAtThatSourceTime) {
     auto mailbox = std::make_shared<PreviewFrameMailbox>();
     testing::PreviewFrameCatcher catcher(mailbox);
     PreviewRenderer renderer(optionsFor(planner, mailbox));
-    renderer.setCompositor(compositorOf(planner, session, settings));
+    // The second compositor shares the first one's framing plate, as after an edit elsewhere.
+    const auto first = compositorOf(planner, session, settings);
+    const auto second = compositorOf(planner, session, settings);
+    ASSERT_EQ(first->framingPlate(), second->framingPlate());
+    renderer.setCompositor(second);
     renderer.show(c.seconds);
     const std::optional<media::VideoFrame> shown = catcher.waitForTime(c.seconds);
     ASSERT_TRUE(shown.has_value());
