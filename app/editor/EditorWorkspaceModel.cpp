@@ -13,7 +13,6 @@
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
 #include "engine/render/FFmpegCompositionFrameReader.h"
-#include "engine/render/ParallelFramePass.h"
 #include "engine/render/PreviewPictureSize.h"
 #include "engine/timeline/PlaybackTrim.h"
 
@@ -437,7 +436,7 @@ void EditorWorkspaceModel::installPreviewPicture(std::shared_ptr<render::Preview
   options.framesPerSecond = previewFPS_;
   options.workers = services_.previewWorkers > 0
                         ? services_.previewWorkers
-                        : ParallelFramePass::workersFor(std::thread::hardware_concurrency());
+                        : render::PreviewRenderer::workersFor(std::thread::hardware_concurrency());
   options.clearSourceWidth = static_cast<int>(previewPlanner_->sourceSize().width);
   options.clearSourceHeight = static_cast<int>(previewPlanner_->sourceSize().height);
   if (previewPlanner_->source()) {

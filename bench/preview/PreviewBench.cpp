@@ -4,7 +4,7 @@
 // every two seconds swaps the compositor in place. Prints the delivered rate, the drops, the 99th
 // percentile of a frame's drawing and of an edit's redraw, and last one JSON line.
 //
-//   zividadaz-preview-bench [--project DIR] [--seconds S]     (taskset -c 0,1 for two cores)
+//   zividadaz-preview-bench [--project DIR] [--seconds S] [--workers W]   (taskset -c 0,1 for two cores)
 #include <sched.h>
 #include <sys/resource.h>
 
@@ -97,9 +97,11 @@ std::string loadAverage() {
 int run(int argc, char** argv) {
   std::filesystem::path root = std::filesystem::temp_directory_path() / "zividadaz-preview-bench";
   double seconds = 60;
+  int workers = 0;  // 0: as the editor picks them
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--project") == 0) root = argv[i + 1];
     if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(2.0, std::atof(argv[i + 1]));
+    if (std::strcmp(argv[i], "--workers") == 0) workers = std::max(1, std::atoi(argv[i + 1]));
   }
 
   testing::PreviewProjectOptions project;
@@ -128,7 +130,7 @@ int run(int argc, char** argv) {
   render::PreviewRenderer::Options options;
   options.mailbox = mailbox;
   options.framesPerSecond = settings.framesPerSecond;
-  options.workers = std::max(1, processors - 1);
+  options.workers = workers > 0 ? workers : render::PreviewRenderer::workersFor(processors);
   options.makeReader = [source = std::make_shared<const MediaComposition>(*planner.source())] {
     return openCompositionFrameReader(source);
   };

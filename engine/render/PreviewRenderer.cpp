@@ -25,6 +25,10 @@ media::VideoFrame clearPreviewSource(int width, int height) {
 
 }  // namespace
 
+int PreviewRenderer::workersFor(std::int64_t processors) noexcept {
+  return static_cast<int>(std::clamp<std::int64_t>(processors - 1, 1, kMostWorkers));
+}
+
 PreviewRenderer::PreviewRenderer(Options options)
     : options_(std::move(options)),
       framesPerSecond_(std::isfinite(options_.framesPerSecond) && options_.framesPerSecond >= 1

@@ -65,6 +65,12 @@ class PreviewRenderer {
   // How many of the recent times `Statistics` keeps.
   static constexpr std::size_t kStatisticsWindow = 4096;
 
+  // The render workers for a machine of `processors`: one fewer, at least 1 and at most
+  // `kMostWorkers`. More do not help a preview: every worker that draws motion blur decodes the
+  // recording with a reader of its own, so each one more adds a whole decode of the movie.
+  static constexpr int kMostWorkers = 3;
+  static int workersFor(std::int64_t processors) noexcept;
+
   explicit PreviewRenderer(Options options);
   PreviewRenderer(const PreviewRenderer&) = delete;
   PreviewRenderer& operator=(const PreviewRenderer&) = delete;
