@@ -4,12 +4,6 @@
 // the next coordinator saves.
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -22,12 +16,12 @@
 #include "engine/capture/PrimaryFlowController.h"
 #include "engine/capture/X11ScreenCapturePermissionProvider.h"
 #include "engine/capture/XcbStreamCapture.h"
+#include "engine/desktop/XcbHandles.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/support/Ffprobe.h"
+#include "tests/support/ProcessRunner.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/X11PointerInput.h"
-
-extern char** environ;
 
 namespace zividadaz {
 namespace primary_flow_desktop_test {
@@ -116,33 +110,12 @@ TEST(PrimaryFlowDesktopTest, ARecordingWhoseProcessIsKilledIsSavedByTheNextCoord
   RecordProperty("killAtSeconds", std::to_string(killAt));
   std::cout << "killing the recording after " << killAt << " of " << length << " s\n";
 
-  std::string program = ZIVIDADAZ_RECORDING_VICTIM;
-  std::string captureArgument = captureFolder.string();
-  std::string projectArgument = projectURL.string();
-  char* argv[] = {program.data(), captureArgument.data(), projectArgument.data(), nullptr};
-  int output[2];
-  ASSERT_EQ(pipe(output), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(output[1]);
-  ASSERT_EQ(spawned, 0);
-  pollfd ready{output[0], POLLIN, 0};
-  char line[16] = {};
-  const bool recording = poll(&ready, 1, 60000) == 1 && read(output[0], line, sizeof line - 1) > 0;
+  const int pid =
+      testing::startProcessAwaitingOutput({ZIVIDADAZ_RECORDING_VICTIM, captureFolder.string(), projectURL.string()});
   const auto started = std::chrono::steady_clock::now();
-  close(output[0]);
-  if (!recording) kill(pid, SIGKILL);
-  ASSERT_TRUE(recording) << "the recording did not start";
+  ASSERT_GT(pid, 0) << "the recording did not start";
   std::this_thread::sleep_until(started + std::chrono::duration<double>(killAt));
-  ASSERT_EQ(kill(pid, SIGKILL), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the recording ended on its own: " << status;
+  ASSERT_TRUE(testing::killAndReap(pid)) << "the recording ended on its own";
   EXPECT_FALSE(fs::exists(projectURL / "manifest.json"));
 
   const CaptureCoordinator next(std::make_unique<MockScreenStreamCapture>(MockScreenStreamCapture::Configuration{}),
