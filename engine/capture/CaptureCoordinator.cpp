@@ -12,12 +12,14 @@
 #include <variant>
 
 #include "engine/capture/CaptureInputCoordinateNormalizer.h"
+#include "engine/capture/CaptureSessionNote.h"
 #include "engine/capture/InitialRecordingEdits.h"
 #include "engine/project/EventJournal.h"
 #include "engine/support/FileDescriptor.h"
 #include "engine/support/Files.h"
 #include "engine/support/OneShotResult.h"
 #include "engine/support/Uuid.h"
+#include "engine/support/WrappingCaseError.h"
 
 namespace zividadaz {
 namespace {
@@ -309,12 +311,13 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
   ScreenCaptureResult capture;
   try {
     capture = stopCaptureWithTimeout();
-  } catch (const std::exception& failure) {
+  } catch (...) {
+    const std::exception_ptr failure = std::current_exception();
     const EventTimeline events = inputRecorder_->stop();
     cancelCaptureAfterFailure(stopTimeoutSeconds_);
     endSession();
     salvageAfterFailedStop(session, events, initialEdits, failure);
-    throw;
+    std::rethrow_exception(failure);
   }
 
   const EventTimeline events = inputRecorder_->stop();
@@ -361,7 +364,7 @@ ProjectPackage CaptureCoordinator::deliver(const fs::path& projectURL, ScreenCap
 
 void CaptureCoordinator::salvageAfterFailedStop(const Session& session, const EventTimeline& events,
                                                 const EditsDocument& initialEdits,
-                                                const std::exception& failure) const {
+                                                const std::exception_ptr& failure) const {
   const CaptureFiles files = classify(newCaptureFiles(session.filesBefore));
   if (!files.screen || !nonEmptyFileTime(*files.screen)) return;  // nothing playable was recorded
   try {
@@ -381,7 +384,7 @@ void CaptureCoordinator::salvageAfterFailedStop(const Session& session, const Ev
     const ProjectPackage package =
         deliver(session.projectURL, capture, normalized, session.options, initialEdits, true, &firstFailure);
     forgetSession(session);
-    log_.log("stopRecording.salvage", failure,
+    log_.log("stopRecording.salvage", underlyingErrorText(failure),
              {{"projectURL", session.projectURL.string()}, {"savedURL", package.rootURL().string()}});
   } catch (const std::exception& error) {
     // The files, the journal and the note stay for the next coordinator.

@@ -14,7 +14,6 @@
 #include "engine/capture/CaptureCoordinatorError.h"
 #include "engine/capture/CaptureOptions.h"
 #include "engine/capture/CapturePackageWriter.h"
-#include "engine/capture/CaptureSessionNote.h"
 #include "engine/capture/ScreenStreamCapture.h"
 #include "engine/project/EditsDocument.h"
 #include "engine/project/InputEventRecorder.h"
@@ -108,7 +107,7 @@ class CaptureCoordinator {
                          const EditsDocument& initialEdits, bool besideAPackage,
                          std::exception_ptr* firstFailure) const;
   void salvageAfterFailedStop(const Session& session, const EventTimeline& events, const EditsDocument& initialEdits,
-                              const std::exception& failure) const;
+                              const std::exception_ptr& failure) const;
   void salvageInterruptedRecordings();
 
   const std::unique_ptr<ScreenStreamCapture> screenCapture_;

@@ -89,8 +89,12 @@ ProjectPackage CapturePackageWriter::write(const fs::path& root, ScreenCaptureRe
   ProjectPackage package(root, manifest);
   package.createDirectoriesIfNeeded();
 
-  // Copies of temporaries across file systems; removed once the package is complete.
+  // Copies of temporaries across file systems and temporaries the package does not take; removed
+  // once the package is complete.
   std::vector<fs::path> leftBehind;
+  const auto skip = [&](const fs::path& source) {
+    if (isTemporary(source)) leftBehind.push_back(source);
+  };
   const auto place = [&](const fs::path& destination, fs::path& source) {
     if (placeFile(destination, source)) leftBehind.push_back(source);
     source = destination;
@@ -100,7 +104,10 @@ ProjectPackage CapturePackageWriter::write(const fs::path& root, ScreenCaptureRe
 
   std::vector<AudioTrackDescriptor> audioTracks;
   for (auto& [kind, file] : capture.optionalAudio) {
-    if (!audioWanted(kind, options.audio)) continue;
+    if (!audioWanted(kind, options.audio)) {
+      skip(file);
+      continue;
+    }
     const AudioTrackDescriptor track{kind, audioFileName(kind)};
     place(package.audioURL(track), file);
     audioTracks.push_back(track);
@@ -117,6 +124,8 @@ ProjectPackage CapturePackageWriter::write(const fs::path& root, ScreenCaptureRe
     place(package.cameraURL(track), capture.cameraTrack->mediaURL);
     package.setCameraTracks({track});
     edits.timeline.cameraPiPTrack.style.enabled = true;
+  } else if (capture.cameraTrack) {
+    skip(capture.cameraTrack->mediaURL);
   }
 
   ProjectPackage::validateManifest(package.manifest(), {2});

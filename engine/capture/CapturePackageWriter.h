@@ -18,8 +18,8 @@ namespace zividadaz {
 //
 // Files inside the capture folder are the capture's own temporaries: they are moved into the
 // package, by a rename on one file system (a recorder still writing to one keeps writing into the
-// package's copy), else by a copy that is removed once the package is complete. Files anywhere
-// else are copied and kept.
+// package's copy), else by a copy that is removed once the package is complete, as are the
+// temporaries the package does not take. Files anywhere else are copied and kept.
 class CapturePackageWriter {
  public:
   // Without a capture folder every file is copied.

@@ -208,6 +208,7 @@ TEST_F(CaptureCoordinatorTest, ARecordingBecomesACompletePackageAndItsTemporarie
 TEST_F(CaptureCoordinatorTest, AudioFilesAreTakenOnlyWhenTheirOptionIsOn) {
   withMicrophone = true;
   withSystemFile = true;
+  systemFile = captureFolder / "system-capture-1.m4a";
   writeText(systemFile, "system");
   options.audio = {.includeSystemAudio = false, .includeMicrophone = true};
   auto coordinator = makeCoordinator();
@@ -216,6 +217,8 @@ TEST_F(CaptureCoordinatorTest, AudioFilesAreTakenOnlyWhenTheirOptionIsOn) {
   EXPECT_EQ(package.manifest().audioTracks,
             (std::vector<AudioTrackDescriptor>{{AudioTrackDescriptor::Kind::microphone, "mic_audio.m4a"}}));
   EXPECT_FALSE(fs::exists(projectURL / "system_audio.m4a"));
+  // A temporary the package does not take goes with the others.
+  EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
 }
 
 TEST_F(CaptureCoordinatorTest, ACameraMovieSwitchesThePictureInPictureOnAndAMissingOneKeepsTheFlag) {
