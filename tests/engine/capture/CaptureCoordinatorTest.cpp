@@ -183,7 +183,11 @@ TEST_F(CaptureCoordinatorTest, ARecordingBecomesACompletePackageAndItsTemporarie
   EXPECT_FALSE(coordinator->isRecording());
   EXPECT_FALSE(recorder->isRecording());
   const ProjectPackage loaded = ProjectPackage::load(projectURL);
-  EXPECT_EQ(loaded.manifest(), package.manifest());
+  // The manifest as returned, but for the time, which the file keeps in whole seconds.
+  ProjectManifest returned = package.manifest();
+  EXPECT_LE(std::chrono::abs(returned.createdAt - loaded.manifest().createdAt), std::chrono::seconds(1));
+  returned.createdAt = loaded.manifest().createdAt;
+  EXPECT_EQ(loaded.manifest(), returned);
   EXPECT_TRUE(loaded.manifest().cursorExcluded);
   ASSERT_EQ(loaded.manifest().audioTracks.size(), 2u);
   EXPECT_EQ(loaded.manifest().audioTracks[0], (AudioTrackDescriptor{AudioTrackDescriptor::Kind::microphone, "mic_audio.m4a"}));

@@ -64,6 +64,7 @@ TEST(CapturePackageWriterTest, ATemporaryIsMovedOnOneFileSystem) {
   TemporaryFolder folder;
   const CapturePackageWriter writer(folder / "capture");
   writeText(folder / "capture" / "screen-capture-1.mov", "movie");
+  fs::create_directories(folder / "package");
   EXPECT_TRUE(writer.isTemporary(folder / "capture" / "screen-capture-1.mov"));
   EXPECT_FALSE(writer.isTemporary(folder / "screen-capture-1.mov"));
   EXPECT_FALSE(writer.placeFile(folder / "package" / "screen.mov", folder / "capture" / "screen-capture-1.mov"));
