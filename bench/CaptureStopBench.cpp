@@ -1,9 +1,11 @@
 // Stop to editor ready for a 10-minute recording: the flow controller stops the capture, writes
 // the package (the movie moved into it, events normalised and written, edits), opens it as an
 // editing session, merges the automatic zooms and rewrites the edits. The recording's events
-// (pointer at 120 Hz, its states at the same rate, clicks, drags and key bursts) reach the
-// coordinator as the live monitors deliver them, journal included, before the timed part; the
-// capture itself is a scripted twin whose movie is a small file, since moving it is one rename.
+// (pointer at 120 Hz, clicks, drags and key bursts, and the cursor's look at the live cursor
+// monitor's 10 Hz) reach the coordinator as the live monitors deliver them, journal included,
+// before the timed part; the capture itself is a scripted twin whose movie is a small file, since
+// moving it is one rename. A second run keeps the cursor's look at 120 Hz, as a worst case: every
+// state carries its image in "events.json".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,7 +28,7 @@ double wallClockSeconds() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void feed(CaptureCoordinator& coordinator, const EventTimeline& events, double startedAt) {
+void feed(CaptureCoordinator& coordinator, const EventTimeline& events, double startedAt, std::size_t cursorStep) {
   for (const MouseEvent& event : events.mouseEvents) {
     const double time = startedAt + event.timestamp;
     const double x = event.location.x * 1920;
@@ -41,14 +43,17 @@ void feed(CaptureCoordinator& coordinator, const EventTimeline& events, double s
     coordinator.recordKeyPress(startedAt + event.timestamp, event.displayText, event.modifiers, event.contentKind,
                                event.isRepeat);
   }
-  for (const CursorStateEvent& state : events.cursorStates) {
+  for (std::size_t i = 0; i < events.cursorStates.size(); i += cursorStep) {
+    const CursorStateEvent& state = events.cursorStates[i];
     coordinator.recordCursorState(startedAt + state.timestamp, state.location.x * 1920, state.location.y * 1080,
                                   state.visible, state.appearance);
   }
 }
 
+// state.range(0): every how many of the long recording's 120 Hz cursor states is delivered.
 void BM_StopToEditorReady(benchmark::State& state) {
   const EventTimeline events = testing::longRecordingEvents(kRecordingSeconds);
+  const auto cursorStep = static_cast<std::size_t>(state.range(0));
   std::size_t zoomSegments = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -74,7 +79,7 @@ void BM_StopToEditorReady(benchmark::State& state) {
       CaptureOptions options;
       options.mappingContext = CaptureCoordinateMappingContext{Rect2D{0, 0, 1920, 1080}, 1080.0};
       flow.newRecording(folder / "session-1", options);
-      feed(*coordinator, events, startedAt);
+      feed(*coordinator, events, startedAt, cursorStep);
       state.ResumeTiming();
 
       const EditorSession session = flow.stopAndOpenEditor();
@@ -86,9 +91,9 @@ void BM_StopToEditorReady(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["events"] = static_cast<double>(events.mouseEvents.size() + events.keyEvents.size() +
-                                                 events.cursorStates.size());
+                                                 events.cursorStates.size() / cursorStep);
   state.counters["zooms"] = static_cast<double>(zoomSegments);
 }
-BENCHMARK(BM_StopToEditorReady)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_StopToEditorReady)->Arg(12)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
