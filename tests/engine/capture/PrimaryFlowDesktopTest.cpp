@@ -127,11 +127,14 @@ TEST(PrimaryFlowDesktopTest, ARecordingWhoseProcessIsKilledIsSavedByTheNextCoord
   // At most 2 s of pictures lost (the movie keeps every whole fragment of about 1 s).
   const nlohmann::json probe = testing::probeMedia(session.package().screenURL());
   ASSERT_NE(testing::firstStream(probe, "video"), nullptr) << probe.dump();
-  EXPECT_GE(std::stod(probe["format"]["duration"].get<std::string>()), killAt - 2);
+  const double movieSeconds = std::stod(probe["format"]["duration"].get<std::string>());
+  EXPECT_GE(movieSeconds, killAt - 2);
   // At most 1 s of events lost (the journal is written once a second); a loaded machine may run
   // the journal's writer a little late, which the small margin allows.
   ASSERT_FALSE(session.events.mouseEvents.empty());
-  EXPECT_GE(session.events.mouseEvents.back().timestamp, killAt - 1 - 0.25);
+  const double lastEventSeconds = session.events.mouseEvents.back().timestamp;
+  EXPECT_GE(lastEventSeconds, killAt - 1 - 0.25);
+  std::cout << "kept " << movieSeconds << " s of movie and events up to " << lastEventSeconds << " s\n";
   EXPECT_TRUE(fs::is_empty(captureFolder));
 }
 
