@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "engine/capture/PrimaryFlowController.h"
+#include "engine/support/WallClock.h"
 #include "tests/fakes/ScriptedScreenCapture.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/TemporaryFolder.h"
@@ -23,10 +24,6 @@ using namespace zividadaz;
 namespace fs = std::filesystem;
 
 constexpr double kRecordingSeconds = 600;
-
-double wallClockSeconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 void feed(CaptureCoordinator& coordinator, const EventTimeline& events, double startedAt, std::size_t cursorStep) {
   for (const MouseEvent& event : events.mouseEvents) {
@@ -64,7 +61,7 @@ void BM_StopToEditorReady(benchmark::State& state) {
       auto script = std::make_shared<testing::ScreenCaptureScript>();
       double startedAt = 0;
       script->onStart = [&] {
-        startedAt = wallClockSeconds() - kRecordingSeconds;
+        startedAt = currentWallClockSeconds() - kRecordingSeconds;
         std::ofstream(captureFolder / "screen-capture-1.mov") << "movie";
       };
       script->result = [&] {

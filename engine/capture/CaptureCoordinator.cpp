@@ -19,6 +19,7 @@
 #include "engine/support/Files.h"
 #include "engine/support/OneShotResult.h"
 #include "engine/support/Uuid.h"
+#include "engine/support/WallClock.h"
 #include "engine/support/WrappingCaseError.h"
 
 namespace zividadaz {
@@ -27,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Bounds below this are raised to it; NaN too.
-constexpr double kMinimumTimeoutSeconds = 0.1;
+constexpr double kMinimumRaceSeconds = 0.1;
 constexpr std::size_t kMaxNoteBytes = 1 << 20;
 constexpr std::string_view kJournalPrefix = "events-";
 constexpr std::string_view kJournalExtension = ".jsonl";
@@ -36,11 +37,7 @@ constexpr std::string_view kJournalExtension = ".jsonl";
 struct BoundPassed {};
 
 double sanitizedTimeout(double seconds) {
-  return std::isnan(seconds) ? kMinimumTimeoutSeconds : std::max(seconds, kMinimumTimeoutSeconds);
-}
-
-double wallClockSeconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::isnan(seconds) ? kMinimumRaceSeconds : std::max(seconds, kMinimumRaceSeconds);
 }
 
 // Wall-clock seconds of the file's last change; nullopt when it is missing or empty.
@@ -57,7 +54,7 @@ struct CaptureFiles {
   std::optional<fs::path> camera;
 };
 
-CaptureFiles classify(const std::vector<fs::path>& files) {
+CaptureFiles classifyCaptureFiles(const std::vector<fs::path>& files) {
   CaptureFiles found;
   for (const fs::path& file : files) {
     const std::string name = file.filename().string();
@@ -201,7 +198,7 @@ void CaptureCoordinator::startRecording(const fs::path& projectURL, const Captur
     cancelCaptureAfterFailure(startTimeoutSeconds_);
     throw;
   }
-  session->startedAt = wallClockSeconds();
+  session->startedAt = currentWallClockSeconds();
   armRecorder(*session);
   writeNote(*session, newCaptureFiles(session->filesBefore));
   const std::lock_guard guard(lock_);
@@ -244,7 +241,7 @@ void CaptureCoordinator::armRecorder(Session& session) {
 }
 
 void CaptureCoordinator::writeNote(Session& session, const std::vector<fs::path>& files) {
-  const CaptureFiles found = classify(files);
+  const CaptureFiles found = classifyCaptureFiles(files);
   if (!captureFolder_ || !session.journalPath || !found.screen) return;
   CaptureSessionNote note;
   note.projectURL = fs::absolute(session.projectURL).lexically_normal();
@@ -365,13 +362,13 @@ ProjectPackage CaptureCoordinator::deliver(const fs::path& projectURL, ScreenCap
 void CaptureCoordinator::salvageAfterFailedStop(const Session& session, const EventTimeline& events,
                                                 const EditsDocument& initialEdits,
                                                 const std::exception_ptr& failure) const {
-  const CaptureFiles files = classify(newCaptureFiles(session.filesBefore));
+  const CaptureFiles files = classifyCaptureFiles(newCaptureFiles(session.filesBefore));
   if (!files.screen || !nonEmptyFileTime(*files.screen)) return;  // nothing playable was recorded
   try {
     ScreenCaptureResult capture;
     capture.screenSourceURL = *files.screen;
     capture.startedAt = session.startedAt;
-    capture.endedAt = wallClockSeconds();
+    capture.endedAt = currentWallClockSeconds();
     if (files.microphone && nonEmptyFileTime(*files.microphone)) {
       capture.optionalAudio[AudioTrackDescriptor::Kind::microphone] = *files.microphone;
     }

@@ -28,7 +28,7 @@ bool audioWanted(AudioTrackDescriptor::Kind kind, const AudioCaptureOptions& aud
   return kind == AudioTrackDescriptor::Kind::system ? audio.includeSystemAudio : audio.includeMicrophone;
 }
 
-fs::path resolved(const fs::path& path) {
+fs::path resolvedPath(const fs::path& path) {
   std::error_code ignored;
   fs::path canonical = fs::weakly_canonical(path, ignored);
   return ignored ? path.lexically_normal() : canonical;
@@ -40,11 +40,11 @@ CapturePackageWriter::CapturePackageWriter(std::optional<fs::path> captureFolder
     : captureFolder_(std::move(captureFolder)) {}
 
 bool CapturePackageWriter::isTemporary(const fs::path& path) const {
-  return captureFolder_ && resolved(path).parent_path() == resolved(*captureFolder_);
+  return captureFolder_ && resolvedPath(path).parent_path() == resolvedPath(*captureFolder_);
 }
 
 bool CapturePackageWriter::placeFile(const fs::path& destination, const fs::path& source) const {
-  if (resolved(destination) == resolved(source)) return false;
+  if (resolvedPath(destination) == resolvedPath(source)) return false;
   if (isTemporary(source)) {
     if (::rename(source.c_str(), destination.c_str()) == 0) return false;
     if (errno != EXDEV) throwFileError("Unable to move", source, errno);

@@ -11,18 +11,11 @@
 #include <thread>
 
 #include "engine/capture/CaptureCoordinator.h"
+#include "engine/support/WallClock.h"
 #include "engine/capture/X11ScreenCapturePermissionProvider.h"
 #include "engine/capture/XcbStreamCapture.h"
 #include "engine/desktop/XcbHandles.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
-
-namespace {
-
-double wallClockSeconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace zividadaz;
@@ -55,8 +48,8 @@ int main(int argc, char** argv) {
       const double angle = tick * 0.01;
       const double x = width * (0.5 + 0.4 * std::cos(angle));
       const double y = height * (0.5 + 0.4 * std::sin(angle));
-      coordinator.recordMouseMove(wallClockSeconds(), x, y);
-      if (tick % 100 == 0) coordinator.recordMouseClick(wallClockSeconds(), x, y, 0);
+      coordinator.recordMouseMove(currentWallClockSeconds(), x, y);
+      if (tick % 100 == 0) coordinator.recordMouseClick(currentWallClockSeconds(), x, y, 0);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

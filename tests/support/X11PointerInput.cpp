@@ -4,16 +4,12 @@
 #include <xcb/xinput.h>
 #include <xcb/xtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <stdexcept>
+
+#include "engine/support/WallClock.h"
 
 namespace zividadaz::testing {
 namespace {
-
-double wallClockSeconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 void roundTrip(xcb_connection_t* connection) {
   const desktop::XcbReplyPtr<xcb_get_input_focus_reply_t> sync(
@@ -69,7 +65,7 @@ void X11ClickListener::run(const std::stop_token& stop) {
     if ((event->response_type & 0x7f) != XCB_GE_GENERIC) continue;
     const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(event.get());
     if (generic->extension != inputOpcode_ || generic->event_type != XCB_INPUT_RAW_BUTTON_PRESS) continue;
-    const double time = wallClockSeconds();
+    const double time = currentWallClockSeconds();
     const auto* press = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event.get());
     const desktop::XcbReplyPtr<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(
         connection, xcb_query_pointer(connection, display_.screen->root), nullptr));

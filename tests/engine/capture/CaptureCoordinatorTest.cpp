@@ -11,6 +11,7 @@
 #include "engine/capture/InitialRecordingEdits.h"
 #include "engine/project/EventJournal.h"
 #include "engine/support/Files.h"
+#include "engine/support/WallClock.h"
 #include "tests/fakes/ScriptedScreenCapture.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/ProjectFixtures.h"
@@ -26,8 +27,6 @@ using testing::TemporaryFolder;
 using testing::writeText;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-double now() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 std::string messageOf(const std::function<void()>& run) {
   try {
@@ -46,7 +45,7 @@ class CaptureCoordinatorTest : public ::testing::Test {
   CaptureCoordinatorTest() {
     fs::create_directories(captureFolder);
     script->onStart = [this] {
-      startedAt = now();
+      startedAt = currentWallClockSeconds();
       writeText(screenFile, "movie");
       if (withMicrophone) writeText(microphoneFile, "microphone");
       if (withCamera) writeText(cameraFile, "camera");
@@ -317,7 +316,7 @@ TEST_F(CaptureCoordinatorTest, AFailedWriteLeavesNoManifestAndSavesBesideTheFold
 TEST_F(CaptureCoordinatorTest, TheNextCoordinatorSavesARecordingWhoseProcessDied) {
   // What a dead recording leaves: its movie, its journal and its note.
   writeText(screenFile, "movie");
-  const double started = now() - 30;
+  const double started = currentWallClockSeconds() - 30;
   {
     EventJournalFile journal(captureFolder / "events-A.jsonl");
     std::string lines;

@@ -6,6 +6,7 @@
 
 #include "engine/capture/InitialRecordingEdits.h"
 #include "engine/support/Files.h"
+#include "engine/support/WallClock.h"
 #include "tests/fakes/ScriptedScreenCapture.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
@@ -17,15 +18,13 @@ namespace fs = std::filesystem;
 using testing::ScreenCaptureScript;
 using testing::ScriptedScreenCapture;
 
-double now() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
-
 // A flow over a coordinator whose scripted capture records a 20 s movie.
 class PrimaryFlowControllerTest : public ::testing::Test {
  protected:
   PrimaryFlowControllerTest() {
     fs::create_directories(captureFolder);
     script->onStart = [this] {
-      startedAt = now();
+      startedAt = currentWallClockSeconds();
       testing::writeText(captureFolder / "screen-capture-1.mov", "movie");
     };
     script->result = [this] {
