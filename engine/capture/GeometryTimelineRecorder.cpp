@@ -1,7 +1,8 @@
 #include "engine/capture/GeometryTimelineRecorder.h"
 
-#include <chrono>
 #include <cmath>
+
+#include "engine/support/WallClock.h"
 
 namespace zividadaz {
 namespace {
@@ -11,10 +12,6 @@ bool within(double a, double b, double tolerance) { return std::fabs(a - b) <= t
 bool rectWithin(const Rect2D& a, const Rect2D& b, double tolerance) {
   return within(a.minX(), b.minX(), tolerance) && within(a.minY(), b.minY(), tolerance) &&
          within(a.width, b.width, tolerance) && within(a.height, b.height, tolerance);
-}
-
-double wallClockSeconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -29,7 +26,7 @@ std::optional<CaptureGeometrySample> GeometryTimelineRecorder::makeSample(const 
   const double divisor = scale > 1 ? scale : 1.0;
   const Rect2D content = info.contentRect.value_or(
       Rect2D{0, 0, surfaceSizePixels_.width / divisor, surfaceSizePixels_.height / divisor});
-  return CaptureGeometrySample::make({wallClockSeconds(), *info.screenRect, content, scale, surfaceSizePixels_});
+  return CaptureGeometrySample::make({currentWallClockSeconds(), *info.screenRect, content, scale, surfaceSizePixels_});
 }
 
 void GeometryTimelineRecorder::append(const CaptureFrameInfo& info) {

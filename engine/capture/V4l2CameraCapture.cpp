@@ -16,6 +16,7 @@ extern "C" {
 #include "engine/capture/CameraMovieWriter.h"
 #include "engine/capture/CaptureOutputFile.h"
 #include "engine/capture/CameraRecordingDelegateProxy.h"
+#include "engine/support/WallClock.h"
 
 namespace zividadaz {
 namespace {
@@ -24,10 +25,6 @@ namespace {
 constexpr std::chrono::milliseconds kQueuedPictureWait{2};
 // A device that never makes the reader wait still starts after this many pictures.
 constexpr int kMaxQueuedPictures = 32;
-
-double wallClockSeconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
 
 // Whether `file` is a movie with a picture, as a reader would open it.
 bool isReadableMovie(const std::filesystem::path& file) {
@@ -95,7 +92,7 @@ struct V4l2CameraCapture::Session {
         fresh = true;
         // The movie's zero is this picture, which arrived now: encoding the first picture can
         // take a while, and the start time must be the picture's, not the encoder's.
-        const double arrivedAt = wallClockSeconds();
+        const double arrivedAt = currentWallClockSeconds();
         const bool wrote = packet->stream_index == streamIndex && writer->write(*packet);
         av_packet_unref(packet.get());
         if (wrote && !started) {
@@ -203,9 +200,9 @@ CameraCaptureTrackResult V4l2CameraCapture::stop() {
     file = outputFile_;
   }
   session_.reset();
-  const double startedAt = startedAt_.value_or(wallClockSeconds());
+  const double startedAt = startedAt_.value_or(currentWallClockSeconds());
   startedAt_.reset();
-  const double endedAt = wallClockSeconds();
+  const double endedAt = currentWallClockSeconds();
   return CameraCaptureTrackResult::make({file, startedAt, std::max(startedAt, endedAt)});
 }
 

@@ -21,7 +21,7 @@ constexpr std::size_t kTextChipLength = 48;
 constexpr std::size_t kTextTailKeys = 64;
 constexpr std::size_t kTextTailCharacters = kTextChipLength + 2;
 constexpr double kMinimumDurationSeconds = 0.0001;
-constexpr double kVisibleOpacity = 0.01;
+constexpr double kChipVisibleOpacity = 0.01;
 // Room reserved for chips up front; the style keeps the cap at 16 at most.
 constexpr std::size_t kChipReserve = 16;
 
@@ -200,7 +200,7 @@ void TypingRenderer::plan(double time, const EventTimeline& events, const Typing
   const double fadeSeconds = std::max(style.fadeDurationSeconds, kMinimumDurationSeconds);
   double opacity = age <= style.holdDurationSeconds ? 1 : 1 - (age - style.holdDurationSeconds) / fadeSeconds;
   if (opacity < 0) opacity = 0;
-  state.visible = opacity > kVisibleOpacity;
+  state.visible = opacity > kChipVisibleOpacity;
   state.opacity = clampValue(opacity, 0, 1);  // as `TypingFrameState::make` keeps it
   state.isShortcut = isShortcut;
 }

@@ -1,0 +1,439 @@
+#include "engine/capture/CaptureCoordinator.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <utility>
+#include <variant>
+
+#include "engine/capture/CaptureInputCoordinateNormalizer.h"
+#include "engine/capture/CaptureSessionNote.h"
+#include "engine/capture/InitialRecordingEdits.h"
+#include "engine/project/EventJournal.h"
+#include "engine/support/FileDescriptor.h"
+#include "engine/support/Files.h"
+#include "engine/support/OneShotResult.h"
+#include "engine/support/Uuid.h"
+#include "engine/support/WallClock.h"
+#include "engine/support/WrappingCaseError.h"
+
+namespace zividadaz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bounds below this are raised to it; NaN too.
+constexpr double kMinimumRaceSeconds = 0.1;
+constexpr std::size_t kMaxNoteBytes = 1 << 20;
+constexpr std::string_view kJournalPrefix = "events-";
+constexpr std::string_view kJournalExtension = ".jsonl";
+
+// The race's loser: the bound passed before the operation ended.
+struct BoundPassed {};
+
+double sanitizedTimeout(double seconds) {
+  return std::isnan(seconds) ? kMinimumRaceSeconds : std::max(seconds, kMinimumRaceSeconds);
+}
+
+// Wall-clock seconds of the file's last change; nullopt when it is missing or empty.
+std::optional<double> nonEmptyFileTime(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) return std::nullopt;
+  return static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
+}
+
+// The capture's temporary files by the names the screen capture gives them.
+struct CaptureFiles {
+  std::optional<fs::path> screen;
+  std::optional<fs::path> microphone;
+  std::optional<fs::path> camera;
+};
+
+CaptureFiles classifyCaptureFiles(const std::vector<fs::path>& files) {
+  CaptureFiles found;
+  for (const fs::path& file : files) {
+    const std::string name = file.filename().string();
+    if (name.starts_with("screen-capture-") && !found.screen) found.screen = file;
+    if (name.starts_with("mic-capture-") && !found.microphone) found.microphone = file;
+    if (name.starts_with("camera-capture-") && !found.camera) found.camera = file;
+  }
+  return found;
+}
+
+bool holdsPackageOrFile(const fs::path& folder) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(folder, error);
+  if (!fs::exists(status)) return false;
+  return !fs::is_directory(status) || fs::exists(fs::symlink_status(folder / ProjectPackage::kManifestFileName));
+}
+
+void removeQuietly(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove(path, ignored);
+}
+
+}  // namespace
+
+// The session in progress; the journal and note only with a capture folder.
+struct CaptureCoordinator::Session {
+  fs::path projectURL;
+  CaptureOptions options;
+  double startedAt = 0;
+  // The capture folder's files before the capture started.
+  std::vector<fs::path> filesBefore;
+  std::optional<fs::path> journalPath;
+  std::optional<fs::path> notePath;
+  // Held locked while the recording runs, so no other coordinator salvages a live recording.
+  std::shared_ptr<FileDescriptor> noteLock;
+};
+
+CaptureCoordinator::CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> screenCapture,
+                                       std::shared_ptr<InputEventRecorder> inputRecorder, double stopTimeoutSeconds,
+                                       double startTimeoutSeconds, std::optional<fs::path> captureFolder)
+    : screenCapture_(std::move(screenCapture)),
+      inputRecorder_(std::move(inputRecorder)),
+      stopTimeoutSeconds_(sanitizedTimeout(stopTimeoutSeconds)),
+      startTimeoutSeconds_(sanitizedTimeout(startTimeoutSeconds)),
+      captureFolder_(std::move(captureFolder)),
+      writer_(captureFolder_),
+      log_(kitFailureLog("CaptureCoordinator")) {
+  salvageInterruptedRecordings();
+}
+
+CaptureCoordinator::~CaptureCoordinator() {
+  std::vector<std::jthread> workers;
+  {
+    const std::lock_guard guard(lock_);
+    workers = std::move(lateWorkers_);
+  }
+  // jthread's destructor asks each late call to stop and waits for it.
+}
+
+bool CaptureCoordinator::isRecording() const {
+  const std::lock_guard guard(lock_);
+  return activeSession_ != nullptr;
+}
+
+double CaptureCoordinator::cancelBoundSeconds(double timeoutSeconds) {
+  const double quarter = timeoutSeconds * 0.25;
+  if (std::isnan(quarter)) return 0.25;
+  return std::min(std::max(quarter, 0.25), 2.0);
+}
+
+// --- races ---
+
+template <class Operation>
+bool CaptureCoordinator::runBounded(const char* threadName, double seconds, Operation operation, bool cancelLate) {
+  auto outcome = std::make_shared<OneShotResult<std::monostate>>();
+  std::jthread worker([outcome, threadName, operation = std::move(operation)](std::stop_token stop) mutable {
+    pthread_setname_np(pthread_self(), threadName);
+    try {
+      operation(stop);
+      outcome->succeed({});
+    } catch (...) {
+      outcome->fail(std::current_exception());
+    }
+  });
+  const auto bound = std::chrono::nanoseconds(std::llround(seconds * 1e9));
+  try {
+    outcome->waitUntil({}, OneShotResult<std::monostate>::Clock::now() + bound,
+                       std::make_exception_ptr(BoundPassed{}));
+  } catch (const BoundPassed&) {
+    if (cancelLate) worker.request_stop();
+    keepLateWorker(std::move(worker));
+    return false;
+  }
+  // The worker has reported and ends at once; `worker` joins it on the way out, also when the
+  // operation's error leaves here.
+  return true;
+}
+
+void CaptureCoordinator::keepLateWorker(std::jthread worker) {
+  const std::lock_guard guard(lock_);
+  lateWorkers_.push_back(std::move(worker));
+}
+
+void CaptureCoordinator::startCaptureWithTimeout(const CaptureOptions& options) {
+  const bool finished = runBounded(
+      "capture-start", startTimeoutSeconds_,
+      [this, options](std::stop_token stop) { screenCapture_->start(options, std::move(stop)); }, true);
+  if (!finished) throw CaptureCoordinatorError::startTimedOut(startTimeoutSeconds_);
+}
+
+ScreenCaptureResult CaptureCoordinator::stopCaptureWithTimeout() {
+  // Shared with the worker: a stop that loses its race writes into it after this has returned.
+  auto result = std::make_shared<ScreenCaptureResult>();
+  const bool finished = runBounded(
+      "capture-stop", stopTimeoutSeconds_,
+      [this, result](std::stop_token stop) { *result = screenCapture_->stop(std::move(stop)); }, true);
+  if (!finished) throw CaptureCoordinatorError::stopTimedOut(stopTimeoutSeconds_);
+  return std::move(*result);
+}
+
+void CaptureCoordinator::cancelCaptureAfterFailure(double timeoutSeconds) {
+  runBounded(
+      "capture-cancel", cancelBoundSeconds(timeoutSeconds),
+      [this](std::stop_token) { screenCapture_->cancelRecording(); }, false);
+}
+
+// --- start ---
+
+void CaptureCoordinator::startRecording(const fs::path& projectURL, const CaptureOptions& options) {
+  {
+    const std::lock_guard guard(lock_);
+    if (activeSession_) throw CaptureCoordinatorError::alreadyRecording();
+  }
+  auto session = std::make_unique<Session>();
+  session->projectURL = projectURL;
+  session->options = options;
+  session->filesBefore = captureFolderListing();
+  try {
+    startCaptureWithTimeout(options);
+  } catch (...) {
+    cancelCaptureAfterFailure(startTimeoutSeconds_);
+    throw;
+  }
+  session->startedAt = currentWallClockSeconds();
+  armRecorder(*session);
+  writeNote(*session, newCaptureFiles(session->filesBefore));
+  const std::lock_guard guard(lock_);
+  activeSession_ = std::move(session);
+}
+
+std::vector<fs::path> CaptureCoordinator::captureFolderListing() const {
+  std::vector<fs::path> files;
+  if (!captureFolder_) return files;
+  std::error_code error;
+  for (fs::directory_iterator it(*captureFolder_, error), end; !error && it != end; it.increment(error)) {
+    files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<fs::path> CaptureCoordinator::newCaptureFiles(const std::vector<fs::path>& before) const {
+  std::vector<fs::path> added;
+  for (fs::path& file : captureFolderListing()) {
+    if (!std::binary_search(before.begin(), before.end(), file)) added.push_back(std::move(file));
+  }
+  return added;
+}
+
+void CaptureCoordinator::armRecorder(Session& session) {
+  if (captureFolder_) {
+    const fs::path journal =
+        *captureFolder_ / (std::string(kJournalPrefix) + Uuid::random().toString() + std::string(kJournalExtension));
+    try {
+      inputRecorder_->start(journal);
+      session.journalPath = journal;
+      return;
+    } catch (const std::exception& error) {
+      // The recording goes on; only a crash would lose its events.
+      log_.log("startRecording.journal", error, {{"path", journal.string()}});
+    }
+  }
+  inputRecorder_->start();
+}
+
+void CaptureCoordinator::writeNote(Session& session, const std::vector<fs::path>& files) {
+  const CaptureFiles found = classifyCaptureFiles(files);
+  if (!captureFolder_ || !session.journalPath || !found.screen) return;
+  CaptureSessionNote note;
+  note.projectURL = fs::absolute(session.projectURL).lexically_normal();
+  note.startedAt = session.startedAt;
+  note.options = session.options;
+  note.journalFileName = session.journalPath->filename().string();
+  note.screenFileName = found.screen->filename().string();
+  if (found.microphone) note.microphoneFileName = found.microphone->filename().string();
+  if (found.camera) note.cameraFileName = found.camera->filename().string();
+  const fs::path path = *captureFolder_ / (std::string(CaptureSessionNote::kFilePrefix) +
+                                           session.journalPath->stem().string().substr(kJournalPrefix.size()) +
+                                           std::string(CaptureSessionNote::kFileExtension));
+  try {
+    writeFileAtomically(path, note.encode());
+    auto lock = std::make_shared<FileDescriptor>(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (lock->get() < 0 || ::flock(lock->get(), LOCK_EX | LOCK_NB) != 0) throwFileError("Unable to lock", path, errno);
+    session.notePath = path;
+    session.noteLock = std::move(lock);
+  } catch (const std::exception& error) {
+    log_.log("startRecording.note", error, {{"path", path.string()}});
+    removeQuietly(path);
+  }
+}
+
+void CaptureCoordinator::forgetSession(const Session& session) const {
+  if (session.notePath) removeQuietly(*session.notePath);
+  if (session.journalPath) removeQuietly(*session.journalPath);
+}
+
+// --- record operations ---
+
+void CaptureCoordinator::recordMouseMove(double time, double x, double y) { inputRecorder_->recordMove(time, {x, y}); }
+
+void CaptureCoordinator::recordMouseClick(double time, double x, double y, std::int64_t button) {
+  inputRecorder_->recordClick(time, {x, y}, button);
+}
+
+void CaptureCoordinator::recordMouseDrag(double time, double x, double y) { inputRecorder_->recordDrag(time, {x, y}); }
+
+void CaptureCoordinator::recordKeyPress(double time, std::string_view text, std::span<const KeyModifier> modifiers,
+                                        KeyEventContentKind contentKind, bool isRepeat) {
+  inputRecorder_->recordKey(time, text, modifiers, contentKind, isRepeat);
+}
+
+void CaptureCoordinator::recordCursorState(double time, double x, double y, bool visible,
+                                           const CursorAppearance& appearance) {
+  inputRecorder_->recordCursorState(time, {x, y}, visible, appearance);
+}
+
+// --- stop ---
+
+ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdits) {
+  Session session;
+  {
+    const std::lock_guard guard(lock_);
+    if (!activeSession_) throw CaptureCoordinatorError::noActiveSession();
+    session = *activeSession_;
+  }
+  const auto endSession = [this] {
+    const std::lock_guard guard(lock_);
+    activeSession_.reset();
+  };
+
+  ScreenCaptureResult capture;
+  try {
+    capture = stopCaptureWithTimeout();
+  } catch (...) {
+    const std::exception_ptr failure = std::current_exception();
+    const EventTimeline events = inputRecorder_->stop();
+    cancelCaptureAfterFailure(stopTimeoutSeconds_);
+    endSession();
+    salvageAfterFailedStop(session, events, initialEdits, failure);
+    std::rethrow_exception(failure);
+  }
+
+  const EventTimeline events = inputRecorder_->stop();
+  try {
+    const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, session.options);
+    std::exception_ptr firstFailure;
+    ProjectPackage package =
+        deliver(session.projectURL, capture, normalized, session.options, initialEdits, false, &firstFailure);
+    // Delivered somewhere: the journal and the note are no longer needed.
+    forgetSession(session);
+    if (firstFailure) {
+      log_.log("stopRecording.writePackage", "The recording was saved beside its project folder.",
+               {{"projectURL", session.projectURL.string()}, {"savedURL", package.rootURL().string()}});
+      std::rethrow_exception(firstFailure);
+    }
+    endSession();
+    return package;
+  } catch (...) {
+    endSession();
+    throw;
+  }
+}
+
+ProjectPackage CaptureCoordinator::deliver(const fs::path& projectURL, ScreenCaptureResult& capture,
+                                           const EventTimeline& events, const CaptureOptions& options,
+                                           const EditsDocument& initialEdits, bool besideAPackage,
+                                           std::exception_ptr* firstFailure) const {
+  const auto now = std::chrono::system_clock::now();
+  if (!besideAPackage || !holdsPackageOrFile(projectURL)) {
+    try {
+      return writer_.write(projectURL, capture, events, options, initialEdits, now);
+    } catch (...) {
+      *firstFailure = std::current_exception();
+    }
+  }
+  try {
+    return writer_.write(CapturePackageWriter::recoveredFolder(projectURL), capture, events, options, initialEdits,
+                         now);
+  } catch (...) {
+    if (*firstFailure) std::rethrow_exception(*firstFailure);
+    throw;
+  }
+}
+
+void CaptureCoordinator::salvageAfterFailedStop(const Session& session, const EventTimeline& events,
+                                                const EditsDocument& initialEdits,
+                                                const std::exception_ptr& failure) const {
+  const CaptureFiles files = classifyCaptureFiles(newCaptureFiles(session.filesBefore));
+  if (!files.screen || !nonEmptyFileTime(*files.screen)) return;  // nothing playable was recorded
+  try {
+    ScreenCaptureResult capture;
+    capture.screenSourceURL = *files.screen;
+    capture.startedAt = session.startedAt;
+    capture.endedAt = currentWallClockSeconds();
+    if (files.microphone && nonEmptyFileTime(*files.microphone)) {
+      capture.optionalAudio[AudioTrackDescriptor::Kind::microphone] = *files.microphone;
+    }
+    if (files.camera && nonEmptyFileTime(*files.camera)) {
+      capture.cameraTrack = CameraCaptureTrackResult::make({*files.camera, capture.startedAt, capture.endedAt});
+    }
+    capture = ScreenCaptureResult::make(std::move(capture));
+    const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, session.options);
+    std::exception_ptr firstFailure;
+    const ProjectPackage package =
+        deliver(session.projectURL, capture, normalized, session.options, initialEdits, true, &firstFailure);
+    forgetSession(session);
+    log_.log("stopRecording.salvage", underlyingErrorText(failure),
+             {{"projectURL", session.projectURL.string()}, {"savedURL", package.rootURL().string()}});
+  } catch (const std::exception& error) {
+    // The files, the journal and the note stay for the next coordinator.
+    log_.log("stopRecording.salvage", error, {{"projectURL", session.projectURL.string()}});
+  }
+}
+
+void CaptureCoordinator::salvageInterruptedRecordings() {
+  for (const fs::path& notePath : captureFolderListing()) {
+    if (!CaptureSessionNote::isNoteFileName(notePath.filename().string())) continue;
+    try {
+      const FileDescriptor lock(::open(notePath.c_str(), O_RDONLY | O_CLOEXEC));
+      if (lock.get() < 0) throwFileError("Unable to open", notePath, errno);
+      // A live recording of another process holds its note locked.
+      if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) continue;
+      const CaptureSessionNote note = CaptureSessionNote::decode(readFile(notePath, kMaxNoteBytes));
+      const fs::path journal = *captureFolder_ / note.journalFileName;
+      const EventTimeline events = fs::exists(journal) ? readEventJournal(journal) : EventTimeline();
+
+      ScreenCaptureResult capture;
+      capture.screenSourceURL = *captureFolder_ / note.screenFileName;
+      const std::optional<double> screenTime = nonEmptyFileTime(capture.screenSourceURL);
+      if (!screenTime) throwFileError("Unable to salvage", capture.screenSourceURL, ENOENT);
+      double endedAt = std::max(*screenTime, nonEmptyFileTime(journal).value_or(0));
+      if (note.microphoneFileName) {
+        const fs::path microphone = *captureFolder_ / *note.microphoneFileName;
+        if (const auto time = nonEmptyFileTime(microphone)) {
+          capture.optionalAudio[AudioTrackDescriptor::Kind::microphone] = microphone;
+          endedAt = std::max(endedAt, *time);
+        }
+      }
+      capture.startedAt = note.startedAt;
+      capture.endedAt = endedAt;
+      if (note.cameraFileName) {
+        const fs::path camera = *captureFolder_ / *note.cameraFileName;
+        if (nonEmptyFileTime(camera)) capture.cameraTrack = CameraCaptureTrackResult::make({camera, note.startedAt, endedAt});
+      }
+      capture = ScreenCaptureResult::make(std::move(capture));
+      const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, note.options);
+      std::exception_ptr firstFailure;
+      ProjectPackage package =
+          deliver(note.projectURL, capture, normalized, note.options, initialRecordingEdits(), true, &firstFailure);
+      removeQuietly(journal);
+      removeQuietly(notePath);
+      log_.log("salvageInterruptedRecordings", "An interrupted recording was saved.",
+               {{"notePath", notePath.string()}, {"savedURL", package.rootURL().string()}});
+      salvaged_.push_back(std::move(package));
+    } catch (const std::exception& error) {
+      // Everything stays where it is for a later try.
+      log_.log("salvageInterruptedRecordings", error, {{"notePath", notePath.string()}});
+    }
+  }
+}
+
+}  // namespace zividadaz
