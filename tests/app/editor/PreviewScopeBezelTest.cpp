@@ -68,7 +68,7 @@ TEST(PreviewScopeBezelTest, AnUnusableRectangleHasNoTicks) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   for (const Rect2D& content : {Rect2D{0, 0, 0, 0}, Rect2D{0, 0, -50, 100}, Rect2D{0, 0, inf, 100},
                                 Rect2D{0, 0, 100, inf}, Rect2D{nan, 0, 100, 100}, Rect2D{0, 0, 100, nan}}) {
-    SCOPED_TRACE(testing::Message() << content.x << " " << content.y << " " << content.width << " " << content.height);
+    SCOPED_TRACE(::testing::Message() << content.x << " " << content.y << " " << content.width << " " << content.height);
     EXPECT_TRUE(PreviewScopeBezel::bezelTicks(content).empty());
   }
 }

@@ -4,11 +4,15 @@
 #include <QRectF>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <memory>
 
 #include "app/editor/PreviewScopeLayout.h"
 #include "tests/app/editor/PreviewExpectations.h"
 #include "tests/app/editor/WorkspaceFixture.h"
+#include "tests/support/TestPictures.h"
 
 namespace zividadaz::app {
 namespace preview_scope_layout_test {
@@ -24,6 +28,7 @@ class PreviewScopeLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
     model = fixture.open(eventsUntil(6));
+    model->setFramingPadding(0);  // the default timeline has some
     layout.setWorkspace(model.get());
     layout.setCanvasWidth(640);
     layout.setCanvasHeight(360);
@@ -72,9 +77,11 @@ TEST_F(PreviewScopeLayoutTest, TicksSurroundTheContent) {
 }
 
 TEST_F(PreviewScopeLayoutTest, AnEmptyOrBrokenCanvasHasNoFrameContentOrTicks) {
-  for (const auto& [width, height] : {std::pair{0.0, 360.0}, std::pair{640.0, -1.0}, std::pair{NAN, 360.0},
-                                      std::pair{INFINITY, 360.0}, std::pair{10.0, 10.0}}) {
-    SCOPED_TRACE(testing::Message() << width << " x " << height);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const auto& [width, height] : {std::pair{0.0, 360.0}, std::pair{640.0, -1.0}, std::pair{nan, 360.0},
+                                      std::pair{inf, 360.0}, std::pair{10.0, 10.0}}) {
+    SCOPED_TRACE(::testing::Message() << width << " x " << height);
     layout.setCanvasWidth(width);
     layout.setCanvasHeight(height);
     EXPECT_FALSE(layout.hasContent());
@@ -93,6 +100,36 @@ TEST_F(PreviewScopeLayoutTest, FollowsTheWorkspaceAndForgetsIt) {
   model.reset();
   EXPECT_FALSE(layout.hasMovie());
   EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return !layout.hasContent(); }));
+}
+
+TEST_F(PreviewScopeLayoutTest, AnUnreadablePictureAnnotationIsLabelledWhileItShows) {
+  std::filesystem::create_directories(fixture.root() / "Assets");
+  const std::vector<std::uint8_t> png = zividadaz::testing::solidColourPng(8, 8, 1, 0, 0);
+  std::ofstream(fixture.root() / "Assets" / "real.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  for (const char* path : {"Assets/missing.png", "Assets/real.png"}) {
+    model->addAnnotation(AnnotationType::image, 1, 2, "");
+    AnnotationRegion region = model->annotationRegions().back();
+    region.imagePath = path;
+    region.position = {0.1, 0.1};
+    region.size = {0.3, 0.3};
+    model->updateAnnotation(region);
+  }
+
+  model->setPreviewPlayhead(1.5);
+  ASSERT_EQ(layout.missingImageRects().size(), 1);  // the readable one needs no label
+  const QRectF panel = layout.missingImageRects().front().toRectF();
+  const Rect2D content = layout.contentRect();
+  // 0.3 of the content on each side, its lower-left corner at 0.1 from the content's lower left.
+  EXPECT_NEAR(panel.width(), 0.3 * content.width, 1e-6);
+  EXPECT_NEAR(panel.height(), 0.3 * content.height, 1e-6);
+  EXPECT_NEAR(panel.x(), content.x + 0.1 * content.width, 1e-6);
+  EXPECT_NEAR(panel.y() + panel.height(), content.y + 0.9 * content.height, 1e-6);
+
+  model->setPreviewPlayhead(2);  // the end is still inside
+  EXPECT_EQ(layout.missingImageRects().size(), 1);
+  model->setPreviewPlayhead(2.5);
+  EXPECT_TRUE(layout.missingImageRects().isEmpty());
 }
 
 TEST(PreviewScopeLayoutMovieTest, WithoutAMovieTheCanvasIsOffline) {

@@ -85,7 +85,7 @@ TEST_F(QtPreviewAudioOutputTest, ATonePlaysAndTheClockFollowsWhatWasHeard) {
 
   std::int64_t previous = 0;
   bool monotonic = true;
-  while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(700)) {
+  while (std::chrono::steady_clock::now() - started < std::chrono::seconds(3)) {
     const std::int64_t played = output.playedFrames();
     monotonic = monotonic && played >= previous;
     previous = played;
@@ -94,8 +94,9 @@ TEST_F(QtPreviewAudioOutputTest, ATonePlaysAndTheClockFollowsWhatWasHeard) {
   const std::int64_t played = output.playedFrames();
   const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   EXPECT_TRUE(monotonic);
-  // Sound has been heard, never more than was pulled nor than real time allows.
-  EXPECT_GT(played, kRate / 5);
+  // Sound has been heard, never more than was pulled nor than real time allows. (The test
+  // desktop's null sink takes its sound in blocks of up to two seconds.)
+  EXPECT_GT(played, kRate / 2);
   EXPECT_LE(played, tone.frames.load());
   EXPECT_LE(static_cast<double>(played) / kRate, elapsed + 0.02);
 
@@ -153,7 +154,7 @@ TEST_F(QtPreviewAudioOutputTest, DestroyingARunningOutputStopsItsPulls) {
 TEST(QtPreviewAudioOutputArgumentsTest, ANonPositiveRateOrChannelCountIsRefused) {
   QtPreviewAudioOutput output;
   for (const auto& [rate, channels] : {std::pair{0, 2}, std::pair{48000, 0}, std::pair{-1, -1}}) {
-    SCOPED_TRACE(testing::Message() << rate << " Hz, " << channels << " channels");
+    SCOPED_TRACE(::testing::Message() << rate << " Hz, " << channels << " channels");
     EXPECT_THROW(output.start(rate, channels, [](float*, std::size_t) { return std::size_t{0}; }),
                  QtPreviewAudioOutputError);
     EXPECT_EQ(output.playedFrames(), 0);
