@@ -12,6 +12,8 @@
 #include "app/editor/FramingBackgroundCatalog.h"
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
+#include "engine/render/FFmpegCompositionFrameReader.h"
+#include "engine/render/PreviewPictureSize.h"
 #include "engine/timeline/PlaybackTrim.h"
 
 namespace zividadaz::app {
@@ -89,7 +91,13 @@ EditorWorkspaceModel::EditorWorkspaceModel(std::unique_ptr<ObservableEditorSessi
   if (services_.brandKitStore) refreshBrandKits();
 }
 
-EditorWorkspaceModel::~EditorWorkspaceModel() { playbackTicker_.stop(); }
+EditorWorkspaceModel::~EditorWorkspaceModel() {
+  playbackTicker_.stop();
+  // The sound stops and every drawing thread is joined before the model's state goes.
+  mediaPlayer_ = nullptr;
+  previewPlayer_.reset();
+  previewRenderer_.reset();
+}
 
 // --- Refresh ---
 
@@ -140,14 +148,18 @@ void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild) {
     rebuildPreviewFrames();
   }
 
+  const double playhead = previewPlayhead_;
   publish(previewPlayhead_, clampPlayhead(previewPlayhead_, 0, previewDuration_),
           &EditorWorkspaceModel::previewPlayheadChanged);
   if (isTrimActive_) {
     publish(previewPlayhead_, clampPlayhead(previewPlayhead_, trimRange_.startTime, trimRange_.endTime),
             &EditorWorkspaceModel::previewPlayheadChanged);
   }
-  seekPreviewPlayer(previewPlayhead_);
+  // A playing player is already where playback is (the published playhead trails its clock by up
+  // to a tick): seeking it there would set the picture and sound back on every edit.
+  if (!isPreviewPlaying_ || previewPlayhead_ != playhead) seekPreviewPlayer(previewPlayhead_);
   updatePreviewPlaybackRange();
+  updatePreviewSound();
   syncPreviewFrame();
 }
 
@@ -226,6 +238,7 @@ void EditorWorkspaceModel::rebuildPreviewFrames() {
   previewFrames_ = renderer_.prepare(previewRequest_);
   plannedAspect_ = selectedExportPreset().aspect;
   plannedSourceSize_ = previewSourceSize_;
+  updatePreviewCompositor();
 }
 
 std::optional<RenderFrame> EditorWorkspaceModel::nearestFrame(double seconds) const {
@@ -238,21 +251,34 @@ void EditorWorkspaceModel::syncPreviewFrame() {
   const std::optional<std::size_t> index = previewFrames_.nearestIndex(previewPlayhead_);
   if (!index) {
     publish(previewFrame_, std::nullopt, &EditorWorkspaceModel::previewFrameChanged);
+    showPreviewPicture();
     return;
   }
   // Written over the frame already shown, whose lists keep their memory.
   if (!previewFrame_) previewFrame_.emplace();
   previewFrames_.readFrame(*index, *previewFrame_);
   emit previewFrameChanged();
+  showPreviewPicture();
 }
 
 // --- Player ---
 
 void EditorWorkspaceModel::configurePreviewPlayer(const fs::path& movie) {
   std::error_code error;
-  if (!services_.openPlayer || !fs::exists(movie, error)) {
+  const bool movieExists = fs::exists(movie, error);
+  if (!movieExists || !services_.openPlayer) {
     publish(previewPlayer_, nullptr, &EditorWorkspaceModel::previewPlayerChanged);
+    if (movieExists && services_.drawPreview) {
+      // The movie's own player comes with its probe.
+      updatePreviewMediaMetadata(movie);
+      return;
+    }
     publish(previewSourceSize_, std::nullopt, &EditorWorkspaceModel::previewSourceSizeChanged);
+    if (services_.drawPreview) {
+      // Nothing to probe: the overlays are drawn over a clear picture.
+      installPreviewPicture(std::make_shared<render::PreviewCompositionPlanner>(session_->package(),
+                                                                                renderer_.cameraAnimator));
+    }
     return;
   }
   try {
@@ -313,6 +339,7 @@ void EditorWorkspaceModel::pausePreview() {
   publish(isPreviewPlaying_, false, &EditorWorkspaceModel::isPreviewPlayingChanged);
   if (previewPlayer_) previewPlayer_->pause();
   playbackTicker_.stop();
+  showPreviewPicture();
 }
 
 void EditorWorkspaceModel::togglePreviewPlayback() {
@@ -350,8 +377,18 @@ void EditorWorkspaceModel::advancePlayback() {
 
 void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie) {
   QPointer<EditorWorkspaceModel> model(this);
-  metadataWorker_ = std::jthread([model, movie, probe = services_.probeMedia] {
+  std::optional<ProjectPackage> picturePackage;
+  if (services_.drawPreview) picturePackage = session_->package();
+  metadataWorker_ = std::jthread([model, movie, probe = services_.probeMedia, picturePackage,
+                                  animator = renderer_.cameraAnimator] {
     MediaMetadata metadata;
+    if (picturePackage) {
+      try {
+        metadata.planner = std::make_shared<render::PreviewCompositionPlanner>(*picturePackage, animator);
+      } catch (const std::exception&) {
+        // The planner logs what it could not read; it throws only when memory runs out.
+      }
+    }
     try {
       const media::MediaSourceInfo info = probe(movie);
       metadata.durationSeconds = info.durationSeconds;
@@ -368,6 +405,9 @@ void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie) {
 }
 
 void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, const MediaMetadata& metadata) {
+  if (metadata.planner && !previewRenderer_) {
+    installPreviewPicture(metadata.planner);
+  }
   if (metadata.failure) {
     failureLog_.log("updatePreviewMediaMetadata.loadDuration", *metadata.failure, {{"mediaPath", movie.string()}});
     return;
@@ -385,6 +425,85 @@ void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, cons
     rebuildPreviewFrames();
     syncPreviewFrame();
   }
+}
+
+// --- Preview pictures and sound ---
+
+void EditorWorkspaceModel::installPreviewPicture(std::shared_ptr<render::PreviewCompositionPlanner> planner) {
+  previewPlanner_ = std::move(planner);
+  render::PreviewRenderer::Options options;
+  options.mailbox = previewMailbox_;
+  options.framesPerSecond = previewFPS_;
+  options.workers = services_.previewWorkers > 0
+                        ? services_.previewWorkers
+                        : render::PreviewRenderer::workersFor(std::thread::hardware_concurrency());
+  options.clearSourceWidth = static_cast<int>(previewPlanner_->sourceSize().width);
+  options.clearSourceHeight = static_cast<int>(previewPlanner_->sourceSize().height);
+  if (previewPlanner_->source()) {
+    options.makeReader = [source = std::make_shared<const MediaComposition>(*previewPlanner_->source())] {
+      return openCompositionFrameReader(source);
+    };
+  }
+  previewRenderer_ = std::make_shared<render::PreviewRenderer>(std::move(options));
+  if (previewPlanner_->source() && !services_.openPlayer) {
+    auto player = std::make_unique<MediaPreviewPlayer>(previewRenderer_, previewPlanner_->source()->durationSeconds,
+                                                       services_.openAudioOutput);
+    mediaPlayer_ = player.get();
+    publish(previewPlayer_, std::move(player), &EditorWorkspaceModel::previewPlayerChanged);
+    updatePreviewPlaybackRange();
+    seekPreviewPlayer(previewPlayhead_);
+    if (isPreviewPlaying_) previewPlayer_->play();
+  }
+  updatePreviewCompositor();
+  updatePreviewSound();
+  showPreviewPicture();
+}
+
+void EditorWorkspaceModel::updatePreviewCompositor() {
+  if (!previewRenderer_ || !previewPlanner_) return;
+  const bool half = session_->previewPerformance().halfResolution;
+  const int viewportWidth = half ? 960 : 1920;
+  const int viewportHeight = half ? 540 : 1080;
+  const ExportPreset& preset = selectedExportPreset();
+  const double aspect = static_cast<double>(preset.resolution.width) / static_cast<double>(preset.resolution.height);
+  const render::PreviewPictureSize size = render::PreviewPictureSize::fitted(
+      aspect, previewCanvasWidth_ > 0 ? previewCanvasWidth_ : viewportWidth,
+      previewCanvasHeight_ > 0 ? previewCanvasHeight_ : viewportHeight, viewportWidth, viewportHeight);
+  const render::PreviewRenderSettings settings{size.width, size.height, previewFPS_, preset.aspect,
+                                               previewRequest_.blurMode};
+  try {
+    previewRenderer_->setCompositor(previewPlanner_->compositor(
+        session_->prepareReframedTimeline(previewPlanner_->sourceSize(), preset.aspect), session_->events(), settings));
+  } catch (const std::exception& failure) {
+    failureLog_.log("updatePreviewCompositor", failure);
+  }
+}
+
+void EditorWorkspaceModel::updatePreviewSound() {
+  if (mediaPlayer_ == nullptr || !previewPlanner_) return;
+  const TimelineModel& timeline = session_->edits().timeline;
+  std::pair<AudioMixState, ExtraAudioTrack> inputs{timeline.audioMix, timeline.extraAudioTrack};
+  if (soundInputs_ != inputs) {
+    previewSound_ = previewPlanner_->audioMix(timeline);
+    soundInputs_ = std::move(inputs);
+  }
+  mediaPlayer_->setSound(previewSound_, trimRange_);
+}
+
+void EditorWorkspaceModel::showPreviewPicture() {
+  if (!previewRenderer_) return;
+  // The movie's player paces the frames while it plays.
+  if (isPreviewPlaying_ && mediaPlayer_ != nullptr) return;
+  previewRenderer_->show(previewPlayhead_);
+}
+
+void EditorWorkspaceModel::setPreviewCanvasSize(int widthPx, int heightPx) {
+  assertMainThread(kOwner);
+  if (widthPx < 1 || heightPx < 1) return;
+  if (widthPx == previewCanvasWidth_ && heightPx == previewCanvasHeight_) return;
+  previewCanvasWidth_ = widthPx;
+  previewCanvasHeight_ = heightPx;
+  updatePreviewCompositor();
 }
 
 // --- Export presets ---

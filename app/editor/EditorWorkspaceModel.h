@@ -16,16 +16,21 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/editor/BrandKitWorker.h"
 #include "app/editor/EditorWorkflowShortcut.h"
 #include "app/editor/FramingBackgroundAsset.h"
+#include "app/editor/MediaPreviewPlayer.h"
 #include "app/editor/PreviewPlayer.h"
 #include "engine/export/ExportPreset.h"
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/planning/EffectGraphRenderer.h"
 #include "engine/planning/PreparedRenderPlan.h"
+#include "engine/render/PreviewCompositionPlanner.h"
+#include "engine/render/PreviewFrameMailbox.h"
+#include "engine/render/PreviewRenderer.h"
 #include "engine/services/BrandKitPreset.h"
 #include "engine/services/BrandKitStore.h"
 #include "engine/services/CapabilityServicing.h"
@@ -42,8 +47,16 @@ struct EditorWorkspaceServices {
 
   std::shared_ptr<const CapabilityServicing> capabilityService;
   std::shared_ptr<BrandKitStore> brandKitStore;
-  // None: the preview has no picture, and the playhead runs on the monotonic clock.
+  // A scripted player instead of the movie's own (`MediaPreviewPlayer`, made when the preview is
+  // drawn). Neither: the playhead runs on the monotonic clock.
   PreviewPlayerOpening openPlayer;
+  // Whether the preview's frames are drawn (the export's compositor at the playhead, posted to
+  // `previewFrameMailbox()`); off, the model plans and steps the preview without pictures.
+  bool drawPreview = true;
+  // The preview's sound device; none: the preview plays silently on the monotonic clock.
+  PreviewAudioOutputOpening openAudioOutput;
+  // Render threads of the preview; 0: one fewer than the machine's processors, at least 1.
+  int previewWorkers = 0;
   // Runs on a worker thread.
   MediaProbe probeMedia = media::probeMediaSource;
   MonotonicClock monotonicClock = std::chrono::steady_clock::now;
@@ -125,6 +138,9 @@ class EditorWorkspaceModel : public QObject {
   bool isPreviewPlaying() const { return isPreviewPlaying_; }
   // Shared with the preview views, which only read it; null without a movie.
   PreviewPlayer* previewPlayer() const { return previewPlayer_.get(); }
+  // Where the preview's frames arrive (from the renderer's threads), for the view that shows them;
+  // it outlives the model when the view holds it. Nothing is posted without `drawPreview`.
+  std::shared_ptr<render::PreviewFrameMailbox> previewFrameMailbox() const { return previewMailbox_; }
   const ExportCapabilitySnapshot& exportCapabilities() const { return exportCapabilities_; }
   const std::vector<ExportPreset>& exportPresets() const { return exportPresets_; }
   const std::string& selectedExportPresetID() const { return selectedExportPresetID_; }
@@ -153,6 +169,10 @@ class EditorWorkspaceModel : public QObject {
   Q_INVOKABLE void generateAutoZooms();
   Q_INVOKABLE void setPreviewHalfResolution(bool on);
   Q_INVOKABLE void setPreviewReduceBlurWhileScrubbing(bool on);
+
+  // The preview canvas's size in device pixels: the frames are drawn to fit it (within the
+  // viewport). Sides below 1 are ignored.
+  Q_INVOKABLE void setPreviewCanvasSize(int widthPx, int heightPx);
 
   // Preview playback. A scrub is not held to the trim range; playing is.
   Q_INVOKABLE void setPreviewPlayhead(double seconds);
@@ -327,6 +347,8 @@ class EditorWorkspaceModel : public QObject {
     std::optional<std::string> failure;  // the probe's error; nothing else is known then
     double durationSeconds = 0;
     Size2D sourceSize;  // 0 x 0 without a video track
+    // What the preview is drawn from, probed with the movie when the preview is drawn.
+    std::shared_ptr<render::PreviewCompositionPlanner> planner;
   };
 
   // Assigns and notifies, whether or not the value changed.
@@ -368,6 +390,14 @@ class EditorWorkspaceModel : public QObject {
   void updatePreviewMediaMetadata(const std::filesystem::path& movie);
   void applyPreviewMediaMetadata(const std::filesystem::path& movie, const MediaMetadata& metadata);
   void alignExportPresetToSourceAspectIfNeeded();
+  // Starts drawing the preview from `planner` (the movie's, or a clear picture's).
+  void installPreviewPicture(std::shared_ptr<render::PreviewCompositionPlanner> planner);
+  // Gives the renderer the compositor of the session as it is now.
+  void updatePreviewCompositor();
+  // Gives the media player the sound of the session as it is now.
+  void updatePreviewSound();
+  // Draws the exact frame at the playhead, unless the media player is playing it.
+  void showPreviewPicture();
 
   QString packagePath() const;
   QString selectedInspectorTrackText() const { return QString::fromStdString(selectedInspectorTrack_); }
@@ -433,6 +463,16 @@ class EditorWorkspaceModel : public QObject {
   QTimer playbackTicker_;
   double playbackOriginSeconds_ = 0;
   std::chrono::steady_clock::time_point playbackOriginTime_;
+  // The preview's pictures: the mailbox always, the rest once the movie (or its absence) is known.
+  std::shared_ptr<render::PreviewFrameMailbox> previewMailbox_ = std::make_shared<render::PreviewFrameMailbox>();
+  std::shared_ptr<render::PreviewCompositionPlanner> previewPlanner_;
+  std::shared_ptr<render::PreviewRenderer> previewRenderer_;
+  MediaPreviewPlayer* mediaPlayer_ = nullptr;  // `previewPlayer_` when it is the movie's own
+  int previewCanvasWidth_ = 0;  // device pixels; 0 until the view tells
+  int previewCanvasHeight_ = 0;
+  // What the sound was last made from, so an edit elsewhere probes no audio file again.
+  std::optional<std::pair<AudioMixState, ExtraAudioTrack>> soundInputs_;
+  std::optional<ExportAudioMix> previewSound_;
   std::jthread metadataWorker_;
   RecoverableFailureLog failureLog_{"ZividadazApp", "EditorWorkspaceModel"};
   // Last, so it stops (finishing the store call under way) before anything else goes.

@@ -26,7 +26,7 @@ EffectFrameCompositor::EffectFrameCompositor(EffectCompositorInputs inputs)
     : inputs_(std::move(inputs)),
       layout_(FrameLayout::make(inputs_.sourceSize, inputs_.timeline.cropTrack.region,
                                 inputs_.timeline.framingTrack.style, inputs_.outputWidth, inputs_.outputHeight)),
-      picture_(layout_, inputs_.timeline.framingTrack.style, inputs_.packageRoot),
+      picture_(layout_, inputs_.timeline.framingTrack.style, inputs_.packageRoot, inputs_.framingPlate),
       framesPerSecond_(outputFrameRate(inputs_.framesPerSecond)),
       frameCount_(frameCountFor(inputs_.editedDurationSeconds, framesPerSecond_)),
       blurs_(inputs_.motionBlurPlan.intensity > 0 && inputs_.motionBlurPlan.temporalOffsets.size() >= 2),
@@ -54,8 +54,12 @@ double EffectFrameCompositor::sourceTime(double editedSeconds) const noexcept {
 
 void EffectFrameCompositor::render(std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame,
                                    Scratch& scratch) const {
+  renderAt(frameTime(index), source, frame, scratch);
+}
+
+void EffectFrameCompositor::renderAt(double edited, const media::VideoFrame& source, graphics::BgraView frame,
+                                     Scratch& scratch) const {
   if (!picture_.fits(frame)) return;
-  const double edited = frameTime(index);
   const double sourceSeconds = sourceTime(edited);
   const CameraTransform camera = inputs_.cameraAnimator.transform(sourceSeconds, zoomIndex_);
 

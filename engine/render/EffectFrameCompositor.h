@@ -54,6 +54,9 @@ struct EffectCompositorInputs {
   bool sourceEmbedsCursor = false;
   std::filesystem::path packageRoot;
   CameraAnimator cameraAnimator;
+  // A framing plate drawn for the same layout, framing style and package by an earlier compositor
+  // (the preview's previous one): shared instead of drawn again. None: drawn here.
+  std::shared_ptr<const FramingPlate> framingPlate;
 };
 
 // The pure per-frame effect pipeline of an export: output frame k depends only on the inputs and
@@ -100,11 +103,16 @@ class EffectFrameCompositor {
   // Whether frames are drawn with temporal motion blur (intensity above 0, at least 2 offsets).
   bool blurs() const noexcept { return blurs_; }
   const FrameLayout& layout() const noexcept { return picture_.layout(); }
+  std::shared_ptr<const FramingPlate> framingPlate() const noexcept { return picture_.sharedPlate(); }
   const EffectCompositorInputs& inputs() const noexcept { return inputs_; }
 
   // Draws output frame `index` into `frame` (output size; another size is left alone) from
   // `source`, the composition's picture at `frameTime(index)`. Never throws for bad content.
   void render(std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame, Scratch& scratch) const;
+  // The same drawing at any edited time, off the frame grid too: what a preview shows at its
+  // playhead. `render(k, ...)` is `renderAt(frameTime(k), ...)`.
+  void renderAt(double editedSeconds, const media::VideoFrame& source, graphics::BgraView frame,
+                Scratch& scratch) const;
 
   // F for a preset's frame rate: round(fps), at least 1 (NaN gives 1).
   static int outputFrameRate(double fps) noexcept;

@@ -6,22 +6,6 @@
 #include "engine/render/ParallelFramePass.h"
 
 namespace zividadaz {
-namespace {
-
-// A reader that keeps the composition it reads alive for as long as the pass holds it.
-class OwningFrameReader final : public CompositionFrameReading {
- public:
-  explicit OwningFrameReader(std::shared_ptr<const MediaComposition> composition)
-      : composition_(std::move(composition)), reader_(*composition_, framePoolFor(*composition_)) {}
-
-  Frame frameAt(double seconds) override { return reader_.frameAt(seconds); }
-
- private:
-  std::shared_ptr<const MediaComposition> composition_;
-  FFmpegCompositionFrameReader reader_;
-};
-
-}  // namespace
 
 EffectVideoComposition::EffectVideoComposition(MediaComposition asset,
                                                std::shared_ptr<const EffectFrameCompositor> compositor, int workers)
@@ -37,7 +21,7 @@ std::unique_ptr<ExportVideoFrameStream> EffectVideoComposition::start(const Expo
   job.frameCount = frameCount();
   job.pixelFormat = options.pixelFormat;
   job.workers = workers_;
-  job.reader = std::make_unique<OwningFrameReader>(asset_);
+  job.reader = openCompositionFrameReader(asset_);
   job.makeRenderer = [compositor = compositor_]() -> ParallelFramePass::RenderFrame {
     auto scratch = std::make_shared<EffectFrameCompositor::Scratch>();
     return [compositor, scratch](std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame) {

@@ -26,7 +26,11 @@ inline float clipped(float sample) noexcept {
 }  // namespace
 
 ExportAudioMixer::ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format, int samplesPerBlock)
-    : format_(format), samplesPerBlock_(samplesPerBlock), durationSeconds_(mix.durationSeconds) {
+    : ExportAudioMixer(mix, format, samplesPerBlock, {0, mix.durationSeconds}) {}
+
+ExportAudioMixer::ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format, int samplesPerBlock,
+                                   FadeSpan fades)
+    : format_(format), samplesPerBlock_(samplesPerBlock), fades_(fades) {
   if (format.sampleRate < 1 || format.channels < 1 || format.channels > kMaxMixChannels || samplesPerBlock < 1) {
     throw media::FfmpegError("audio mix format", AVERROR(EINVAL));
   }
@@ -74,11 +78,12 @@ void ExportAudioMixer::addTrack(const Track& track, std::int64_t first, int coun
   track.reader->read(scratchPlanes_.data(), count);
   const double rate = format_.sampleRate;
   const AudioTrackLevel& level = track.level;
-  const double fadeIn = std::min(level.fadeInSeconds, durationSeconds_);
-  const double fadeOut = std::min(level.fadeOutSeconds, durationSeconds_);
-  const double blockStart = static_cast<double>(first) / rate;
-  const double blockLast = static_cast<double>(first + count - 1) / rate;
-  const bool steady = (fadeIn <= 0 || blockStart >= fadeIn) && (fadeOut <= 0 || blockLast <= durationSeconds_ - fadeOut);
+  const double length = fades_.durationSeconds;
+  const double fadeIn = std::min(level.fadeInSeconds, length);
+  const double fadeOut = std::min(level.fadeOutSeconds, length);
+  const double blockStart = static_cast<double>(first) / rate + fades_.offsetSeconds;
+  const double blockLast = static_cast<double>(first + count - 1) / rate + fades_.offsetSeconds;
+  const bool steady = (fadeIn <= 0 || blockStart >= fadeIn) && (fadeOut <= 0 || blockLast <= length - fadeOut);
   for (int c = 0; c < format_.channels; ++c) {
     auto* mixed = reinterpret_cast<float*>(block.data[c]);
     const float* samples = scratchPlanes_[c];
@@ -87,7 +92,7 @@ void ExportAudioMixer::addTrack(const Track& track, std::int64_t first, int coun
       for (int i = 0; i < count; ++i) mixed[i] += samples[i] * volume;
     } else {
       for (int i = 0; i < count; ++i) {
-        const double gain = level.gainAt(static_cast<double>(first + i) / rate, durationSeconds_);
+        const double gain = level.gainAt(static_cast<double>(first + i) / rate + fades_.offsetSeconds, length);
         mixed[i] += samples[i] * static_cast<float>(gain);
       }
     }

@@ -28,10 +28,19 @@ class ExportAudioMixer {
   // AAC's frame size.
   static constexpr int kDefaultSamplesPerBlock = 1024;
 
+  // Where the tracks' fades lie on the mixer's time line: a level is read at `offsetSeconds` plus
+  // the sample's time, as over a mix of `durationSeconds`. An export's fades are its own ends
+  // (0 and the mix's duration); a preview that starts inside the take puts them at the trim's.
+  struct FadeSpan {
+    double offsetSeconds = 0;
+    double durationSeconds = 0;
+  };
+
   // Opens every audible track. Throws an `FfmpegError` when one cannot be opened or the format
   // is unusable (a rate or channel count below 1, more than 8 channels, a block below 1).
   ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format,
                    int samplesPerBlock = kDefaultSamplesPerBlock);
+  ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format, int samplesPerBlock, FadeSpan fades);
   ExportAudioMixer(const ExportAudioMixer&) = delete;
   ExportAudioMixer& operator=(const ExportAudioMixer&) = delete;
 
@@ -55,7 +64,7 @@ class ExportAudioMixer {
 
   media::AudioFormat format_;
   int samplesPerBlock_;
-  double durationSeconds_;
+  FadeSpan fades_;
   std::int64_t totalSamples_ = 0;
   std::int64_t nextSample_ = 0;
   std::vector<Track> tracks_;

@@ -19,7 +19,24 @@ const media::VideoTrackInfo& firstVideoTrack(const MediaComposition& composition
   return composition.source.videoTracks.front();
 }
 
+// A reader that keeps the composition it reads alive.
+class OwningFrameReader final : public CompositionFrameReading {
+ public:
+  explicit OwningFrameReader(std::shared_ptr<const MediaComposition> composition)
+      : composition_(std::move(composition)), reader_(*composition_, framePoolFor(*composition_)) {}
+
+  Frame frameAt(double seconds) override { return reader_.frameAt(seconds); }
+
+ private:
+  std::shared_ptr<const MediaComposition> composition_;
+  FFmpegCompositionFrameReader reader_;
+};
+
 }  // namespace
+
+std::unique_ptr<CompositionFrameReading> openCompositionFrameReader(std::shared_ptr<const MediaComposition> composition) {
+  return std::make_unique<OwningFrameReader>(std::move(composition));
+}
 
 FFmpegCompositionFrameReader::FFmpegCompositionFrameReader(const MediaComposition& composition,
                                                            std::shared_ptr<media::FramePool> pool)

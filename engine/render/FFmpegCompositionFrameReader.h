@@ -31,6 +31,10 @@ class FFmpegCompositionFrameReader final : public CompositionFrameReading {
   media::BgraConverter converter_;
 };
 
+// A reader of `composition` that keeps it alive for as long as the reader lives, with a pool of its
+// own. Throws as the reader's constructor does.
+std::unique_ptr<CompositionFrameReading> openCompositionFrameReader(std::shared_ptr<const MediaComposition> composition);
+
 // A pool for the frames readers of `composition` make; null when it has no video track.
 std::shared_ptr<media::FramePool> framePoolFor(const MediaComposition& composition);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/graphics/BgraView.h"
 #include "engine/graphics/LoopKind.h"
@@ -18,11 +19,15 @@ namespace zividadaz {
 // render worker shares one and passes its own scratch.
 class FramedPictureRenderer {
  public:
+  // `reusedPlate`, when given, is a plate already drawn for the same layout, style and package
+  // (an earlier renderer's): it is shared instead of drawn again.
   FramedPictureRenderer(const FrameLayout& layout, const FramingStyle& style,
-                        const std::filesystem::path& packageRoot);
+                        const std::filesystem::path& packageRoot,
+                        std::shared_ptr<const FramingPlate> reusedPlate = nullptr);
 
   const FrameLayout& layout() const noexcept { return layout_; }
-  const FramingPlate& plate() const noexcept { return plate_; }
+  const FramingPlate& plate() const noexcept { return *plate_; }
+  std::shared_ptr<const FramingPlate> sharedPlate() const noexcept { return plate_; }
 
   // Writes the finished picture of `source` seen by `camera` into `frame`, which has the layout's
   // output size (a frame of another size is left alone).
@@ -42,7 +47,7 @@ class FramedPictureRenderer {
 
  private:
   FrameLayout layout_;
-  FramingPlate plate_;
+  std::shared_ptr<const FramingPlate> plate_;  // never null
 };
 
 }  // namespace zividadaz

@@ -1,7 +1,5 @@
 #include "engine/render/ParallelFramePass.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
@@ -16,6 +14,7 @@ extern "C" {
 }
 
 #include "engine/graphics/BgraView.h"
+#include "engine/support/ThreadName.h"
 #include "engine/media/Yuv420Converter.h"
 
 namespace zividadaz {
@@ -100,8 +99,6 @@ class PictureConverter {
   media::SwsContextPtr scaler_;
 };
 
-void nameThisThread(const std::string& name) { pthread_setname_np(pthread_self(), name.substr(0, 15).c_str()); }
-
 }  // namespace
 
 int ParallelFramePass::workersFor(std::int64_t processors) noexcept {
@@ -153,7 +150,7 @@ void ParallelFramePass::fail(std::exception_ptr error) noexcept {
 }
 
 void ParallelFramePass::decode(std::stop_token stop) {
-  nameThisThread("decode");
+  nameCurrentThread("decode");
   try {
     for (std::int64_t k = 0; k < job_.frameCount && !stop.stop_requested(); ++k) {
       const double seconds = static_cast<double>(k) / job_.framesPerSecond;
@@ -167,7 +164,7 @@ void ParallelFramePass::decode(std::stop_token stop) {
 }
 
 void ParallelFramePass::work(int number, std::stop_token stop) {
-  nameThisThread("render-" + std::to_string(number));
+  nameCurrentThread("render-" + std::to_string(number));
   try {
     const RenderFrame render = job_.makeRenderer();
     const PictureConverter converter(job_.width, job_.height, job_.pixelFormat);

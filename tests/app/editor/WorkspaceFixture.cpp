@@ -19,7 +19,11 @@ WorkspaceFixture::WorkspaceFixture() : root_(folder / "session") {
 }
 
 std::unique_ptr<app::EditorWorkspaceModel> WorkspaceFixture::open(EventTimeline events, EditsDocument edits) {
-  if (withMovie) writeText(root_ / "screen.mov", "movie");
+  if (movieClip) {
+    writeTestClip(root_ / "screen.mov", *movieClip);
+  } else if (withMovie) {
+    writeText(root_ / "screen.mov", "movie");
+  }
   ProjectManifest manifest;
   manifest.cursorExcluded = cursorExcluded;
   EditorSession session(ProjectPackage(root_, manifest), std::move(events), std::move(edits), inspector,
@@ -27,10 +31,15 @@ std::unique_ptr<app::EditorWorkspaceModel> WorkspaceFixture::open(EventTimeline 
   app::EditorWorkspaceServices services;
   services.capabilityService = capability;
   services.brandKitStore = brandKitStore;
-  services.openPlayer = [state = player](const std::filesystem::path& movie) {
-    state->movie = movie;
-    return std::make_unique<FakePreviewPlayer>(state);
-  };
+  if (scriptedPlayer) {
+    services.openPlayer = [state = player](const std::filesystem::path& movie) {
+      state->movie = movie;
+      return std::make_unique<FakePreviewPlayer>(state);
+    };
+  }
+  services.drawPreview = drawPreview;
+  services.openAudioOutput = openAudioOutput;
+  services.previewWorkers = 2;
   if (!useRealProbe) services.probeMedia = [info = media, failure = probeFailure, probes = probes](const std::filesystem::path&) {
     ++*probes;
     if (failure) throw std::runtime_error(*failure);

@@ -12,6 +12,7 @@
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/fakes/FakePreviewPlayer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
 
 namespace zividadaz::testing {
 
@@ -43,6 +44,10 @@ class WorkspaceFixture {
   std::shared_ptr<BrandKitStore> brandKitStore;
   std::function<BrandKitStore::Time()> brandKitDate = [] { return BrandKitStore::Time(std::chrono::seconds(1'700'000'000)); };
   bool withMovie = true;  // a "screen.mov" file exists, so a player is opened
+  std::optional<TestClipOptions> movieClip;  // the file is this clip instead of a stand-in
+  bool drawPreview = false;  // the model draws frames (the scripted player still plays)
+  std::function<std::unique_ptr<render::PreviewAudioOutput>()> openAudioOutput;
+  bool scriptedPlayer = true;  // off: the movie's own player, as the application has it
   double previewFPS = 30;
   std::shared_ptr<FakeCapabilityService> capability = std::make_shared<FakeCapabilityService>();
   std::shared_ptr<FakePreviewPlayerState> player = std::make_shared<FakePreviewPlayerState>();

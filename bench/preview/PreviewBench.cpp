@@ -1,0 +1,221 @@
+// The editor's preview at real time: a generated 60 s 1080p30 recording with every effect
+// (preview-mode motion blur, the camera movie in picture-in-picture), drawn at 1280 × 720 by the
+// preview renderer while a null sound device pulls the mix at 48 kHz and paces playback. An edit
+// every two seconds swaps the compositor in place. Prints the delivered rate, the drops, the 99th
+// percentile of a frame's drawing and of an edit's redraw, and last one JSON line.
+//
+//   zividadaz-preview-bench [--project DIR] [--seconds S] [--workers W]   (taskset -c 0,1 for two cores)
+#include <sched.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/planning/CameraAnimator.h"
+#include "engine/render/FFmpegCompositionFrameReader.h"
+#include "engine/render/PreviewAudioFeed.h"
+#include "engine/render/PreviewAudioOutput.h"
+#include "engine/render/PreviewCompositionPlanner.h"
+#include "engine/render/PreviewRenderer.h"
+#include "tests/support/PreviewProjects.h"
+
+namespace zividadaz::bench {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// Pulls its sound at the real rate from a thread of its own, in 10 ms blocks on absolute
+// deadlines, and throws the samples away.
+class RealTimeNullAudioOutput final : public render::PreviewAudioOutput {
+ public:
+  ~RealTimeNullAudioOutput() override { stop(); }
+
+  void start(int sampleRate, int channels, Pull pull) override {
+    stop();
+    played_ = 0;
+    thread_ = std::jthread([this, sampleRate, channels, pull = std::move(pull)](std::stop_token stop) {
+      const int block = sampleRate / 100;
+      std::vector<float> samples(static_cast<std::size_t>(block) * channels);
+      auto deadline = SteadyClock::now();
+      while (!stop.stop_requested()) {
+        pull(samples.data(), static_cast<std::size_t>(block));
+        played_ += block;
+        deadline += std::chrono::milliseconds(10);
+        std::this_thread::sleep_until(deadline);
+      }
+    });
+  }
+  void stop() override {
+    thread_ = {};
+    played_ = 0;
+  }
+  std::int64_t playedFrames() const override { return played_; }
+
+ private:
+  std::atomic<std::int64_t> played_{0};
+  std::jthread thread_;
+};
+
+double percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
+  return values[std::min(index, values.size() - 1)];
+}
+
+int usableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+double cpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+std::string loadAverage() {
+  std::ifstream file("/proc/loadavg");
+  std::string one;
+  file >> one;
+  return one.empty() ? "0" : one;
+}
+
+int run(int argc, char** argv) {
+  std::filesystem::path root = std::filesystem::temp_directory_path() / "zividadaz-preview-bench";
+  double seconds = 60;
+  int workers = 0;  // 0: as the editor picks them
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--project") == 0) root = argv[i + 1];
+    if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(2.0, std::atof(argv[i + 1]));
+    if (std::strcmp(argv[i], "--workers") == 0) workers = std::max(1, std::atoi(argv[i + 1]));
+  }
+
+  testing::PreviewProjectOptions project;
+  project.screen = {.width = 1920, .height = 1080, .framesPerSecond = 30, .durationSeconds = seconds};
+  project.camera = testing::TestClipOptions{.width = 640, .height = 360, .durationSeconds = seconds, .withAudio = false};
+  const bool made = std::filesystem::exists(root / "screen.mov") && std::filesystem::exists(root / "camera.mov");
+  project.writeMovies = !made;
+  if (!made) std::printf("writing a %.0f s 1080p30 recording and its camera movie to %s\n", seconds, root.c_str());
+  EditorSession session = testing::everyEffectSession(root, project);
+
+  const CameraAnimator animator = CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12});
+  render::PreviewCompositionPlanner planner(session.package(), animator);
+  if (!planner.source()) {
+    std::fprintf(stderr, "the recording in %s cannot be read\n", root.c_str());
+    return 1;
+  }
+  const render::PreviewRenderSettings settings{1280, 720, 30, ExportAspectPreset::horizontal16x9,
+                                               MotionBlurQualityMode::preview};
+  const int processors = usableProcessors();
+
+  auto mailbox = std::make_shared<render::PreviewFrameMailbox>();
+  std::atomic<std::int64_t> shown{0};
+  mailbox->setOnPosted([&] {
+    if (mailbox->take()) ++shown;
+  });
+  render::PreviewRenderer::Options options;
+  options.mailbox = mailbox;
+  options.framesPerSecond = settings.framesPerSecond;
+  options.workers = workers > 0 ? workers : render::PreviewRenderer::workersFor(processors);
+  options.makeReader = [source = std::make_shared<const MediaComposition>(*planner.source())] {
+    return openCompositionFrameReader(source);
+  };
+  render::PreviewRenderer renderer(options);
+  const auto compositorNow = [&] {
+    return planner.compositor(session.prepareReframedTimeline(planner.sourceSize(), settings.aspect), session.events,
+                              settings);
+  };
+  renderer.setCompositor(compositorNow());
+
+  const std::optional<ExportAudioMix> mix = planner.audioMix(session.edits.timeline);
+  RealTimeNullAudioOutput output;
+  std::unique_ptr<render::PreviewAudioFeed> feed;
+  if (mix) feed = std::make_unique<render::PreviewAudioFeed>(*mix, 0, ClipTimeRange{0, seconds});
+
+  const double cpuBefore = cpuSeconds();
+  const SteadyClock::time_point start = SteadyClock::now();
+  if (feed) {
+    output.start(48000, 2, [&feed](float* samples, std::size_t frames) { return feed->pull(samples, frames); });
+  }
+  const auto clock = [&output, start, withSound = feed != nullptr] {
+    if (withSound) return static_cast<double>(output.playedFrames()) / 48000;
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+  };
+  renderer.play(0, seconds, clock);
+
+  // An edit every two seconds: the watermark's opacity and the zoom's scale move a little.
+  int edits = 0;
+  std::vector<double> buildMilliseconds;  // making the edited compositor, on the editing thread
+  for (double next = 1; next < seconds - 1; next += 2) {
+    while (clock() < next) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ++edits;
+    const SteadyClock::time_point asked = SteadyClock::now();
+    session.edits.timeline.watermarkTrack.style.opacity = 0.5 + 0.02 * (edits % 10);
+    std::shared_ptr<const EffectFrameCompositor> edited = compositorNow();
+    buildMilliseconds.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - asked).count());
+    renderer.setCompositor(std::move(edited));
+  }
+  while (clock() < seconds + 0.2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const double wall = std::chrono::duration<double>(SteadyClock::now() - start).count();
+  const double cpu = cpuSeconds() - cpuBefore;
+  renderer.pause();
+  output.stop();
+
+  // Scrubs after playback: exact frames at scattered times.
+  std::vector<double> scrubMilliseconds;
+  for (int i = 0; i < 20; ++i) {
+    const std::int64_t before = shown;
+    const SteadyClock::time_point asked = SteadyClock::now();
+    renderer.show(std::fmod(7.3 * (i + 1), seconds));
+    while (shown == before && SteadyClock::now() - asked < std::chrono::seconds(5)) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    scrubMilliseconds.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - asked).count());
+  }
+
+  const render::PreviewRenderer::Statistics statistics = renderer.statistics();
+  const std::vector<double> renderTimes(statistics.renderMilliseconds.begin(), statistics.renderMilliseconds.end());
+  // From the edit to its first frame on screen: the compositor's making plus the renderer's redraw.
+  // (The renderer's first entry is the first frame of playback, before any edit.)
+  const std::size_t measured = std::min(statistics.editMilliseconds.size(), buildMilliseconds.size());
+  std::vector<double> editTimes(statistics.editMilliseconds.end() - static_cast<std::ptrdiff_t>(measured),
+                                statistics.editMilliseconds.end());
+  buildMilliseconds.erase(buildMilliseconds.begin(),
+                          buildMilliseconds.end() - static_cast<std::ptrdiff_t>(measured));
+  for (std::size_t i = 0; i < editTimes.size() && i < buildMilliseconds.size(); ++i) editTimes[i] += buildMilliseconds[i];
+  const double fps = static_cast<double>(statistics.posted - 20) / wall;
+  std::printf("preview %.0f s at %dx%d, %d processors, %d render workers, load %s\n", seconds, settings.width,
+              settings.height, processors, options.workers, loadAverage().c_str());
+  std::printf("delivered %.2f fps (%lld frames in %.2f s), dropped %lld, CPU %.2f s\n", fps,
+              static_cast<long long>(statistics.posted - 20), wall, static_cast<long long>(statistics.dropped), cpu);
+  std::printf("frame drawing p50 %.2f ms p99 %.2f ms; edit to redrawn frame p50 %.2f ms p99 %.2f ms (%d edits, "
+              "making the compositor p99 %.2f ms); scrub p99 %.2f ms\n",
+              percentile(renderTimes, 0.5), percentile(renderTimes, 0.99), percentile(editTimes, 0.5),
+              percentile(editTimes, 0.99), edits, percentile(buildMilliseconds, 0.99),
+              percentile(scrubMilliseconds, 0.99));
+  std::printf("{\"fps\": %.2f, \"dropped\": %lld, \"p99_frame_ms\": %.2f, \"edit_p99_ms\": %.2f, \"scrub_p99_ms\": %.2f, "
+              "\"processors\": %d, \"workers\": %d, \"cpu_seconds\": %.2f, \"load\": %s}\n",
+              fps, static_cast<long long>(statistics.dropped), percentile(renderTimes, 0.99),
+              percentile(editTimes, 0.99), percentile(scrubMilliseconds, 0.99), processors, options.workers, cpu,
+              loadAverage().c_str());
+  return 0;
+}
+
+}  // namespace
+}  // namespace zividadaz::bench
+
+int main(int argc, char** argv) { return zividadaz::bench::run(argc, argv); }

@@ -1,0 +1,336 @@
+#include "engine/render/PreviewRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/graphics/BgraView.h"
+#include "engine/support/ThreadName.h"
+#include "engine/support/RecoverableFailure.h"
+
+namespace zividadaz::render {
+namespace {
+
+double previewMillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A fully transparent picture: what the compositor draws over when there is no recording.
+media::VideoFrame clearPreviewSource(int width, int height) {
+  media::VideoFrame frame = media::VideoFrame::allocate(std::max(width, 1), std::max(height, 1));
+  for (int y = 0; y < frame.height(); ++y) std::memset(frame.row(y), 0, static_cast<std::size_t>(frame.width()) * 4);
+  return frame;
+}
+
+}  // namespace
+
+int PreviewRenderer::workersFor(std::int64_t processors) noexcept {
+  return static_cast<int>(std::clamp<std::int64_t>(processors - 1, 1, kMostWorkers));
+}
+
+PreviewRenderer::PreviewRenderer(Options options)
+    : options_(std::move(options)),
+      framesPerSecond_(std::isfinite(options_.framesPerSecond) && options_.framesPerSecond >= 1
+                           ? options_.framesPerSecond
+                           : 1),
+      window_(2 * static_cast<std::size_t>(std::max(options_.workers, 1)) + 2),
+      jobs_(static_cast<std::size_t>(std::max(options_.workers, 1))) {
+  options_.workers = std::max(options_.workers, 1);
+  if (!options_.mailbox) options_.mailbox = std::make_shared<PreviewFrameMailbox>();
+  if (!options_.makeReader) clearSource_ = clearPreviewSource(options_.clearSourceWidth, options_.clearSourceHeight);
+
+  threads_.reserve(static_cast<std::size_t>(options_.workers) + 2);
+  try {
+    const std::stop_token stop = stop_.get_token();
+    threads_.emplace_back([this, stop] { decode(stop); });
+    for (int i = 0; i < options_.workers; ++i) threads_.emplace_back([this, i, stop] { work(i, stop); });
+    threads_.emplace_back([this, stop] { present(stop); });
+  } catch (...) {
+    stop_.request_stop();
+    jobs_.close();
+    threads_.clear();
+    throw;
+  }
+}
+
+PreviewRenderer::~PreviewRenderer() {
+  stop_.request_stop();
+  jobs_.close();
+  changed_.notify_all();
+  threads_.clear();  // joins
+}
+
+// --- Owner's calls ---
+
+void PreviewRenderer::setCompositor(std::shared_ptr<const EffectFrameCompositor> compositor) {
+  {
+    const std::lock_guard lock(mutex_);
+    compositor_ = std::move(compositor);
+    ++generation_;
+    editStart_ = std::chrono::steady_clock::now();
+    // Playing, the coming frames pick it up; paused, the still is drawn again.
+    if (!playing_ && (lastStill_ || stillRequest_)) redrawPending_ = !stillRequest_.has_value();
+  }
+  changed_.notify_all();
+}
+
+void PreviewRenderer::show(double seconds) {
+  if (!std::isfinite(seconds)) return;
+  {
+    const std::lock_guard lock(mutex_);
+    if (!playing_ && stillSeconds_ == seconds) return;
+    playing_ = false;
+    ++epoch_;
+    stillRequest_ = seconds;
+    stillSeconds_ = seconds;
+    redrawPending_ = false;
+    drawn_.clear();
+  }
+  changed_.notify_all();
+}
+
+void PreviewRenderer::play(double fromSeconds, double endSeconds, Clock clock) {
+  if (!std::isfinite(fromSeconds) || !std::isfinite(endSeconds) || !clock) return;
+  {
+    const std::lock_guard lock(mutex_);
+    ++epoch_;
+    playEpoch_ = epoch_;
+    playing_ = true;
+    playEnd_ = endSeconds;
+    clock_ = std::move(clock);
+    // The first frame on the grid at or after the start; a start a rounding error short of a
+    // frame's time is that frame.
+    const auto first = static_cast<std::int64_t>(std::ceil(std::max(fromSeconds, 0.0) * framesPerSecond_ - 1e-6));
+    nextDecodeIndex_ = first;
+    nextPresentIndex_ = first;
+    lastIndex_ = static_cast<std::int64_t>(std::floor(std::max(endSeconds, 0.0) * framesPerSecond_ + 1e-6));
+    stillRequest_.reset();
+    stillSeconds_.reset();
+    redrawPending_ = false;
+    lastStill_.reset();
+    drawn_.clear();
+    still_.reset();
+  }
+  changed_.notify_all();
+}
+
+void PreviewRenderer::pause() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (!playing_) return;
+    playing_ = false;
+    ++epoch_;
+    drawn_.clear();
+  }
+  changed_.notify_all();
+}
+
+PreviewRenderer::Statistics PreviewRenderer::statistics() const {
+  const std::lock_guard lock(mutex_);
+  return statistics_;
+}
+
+// --- Threads ---
+
+bool PreviewRenderer::stillWanted(std::uint64_t epoch) const { return !playing_ && epoch > playEpoch_; }
+
+bool PreviewRenderer::jobWanted(const Job& job) const {
+  return job.index < 0 ? stillWanted(job.epoch) : job.epoch == epoch_;
+}
+
+bool PreviewRenderer::playbackFrameWanted() const {
+  return playing_ && nextDecodeIndex_ <= lastIndex_ &&
+         nextDecodeIndex_ < nextPresentIndex_ + static_cast<std::int64_t>(window_);
+}
+
+void PreviewRenderer::decode(std::stop_token stop) {
+  nameCurrentThread("decode");
+  std::unique_ptr<CompositionFrameReading> reader;
+  bool readerFailed = false;
+  bool loggedFailure = false;
+  const RecoverableFailureLog log = kitFailureLog("PreviewRenderer");
+  const auto read = [&](double seconds) -> media::VideoFrame {
+    if (!options_.makeReader || readerFailed) return clearSource_;
+    try {
+      if (!reader) reader = options_.makeReader();
+      return reader->frameAt(seconds).image;
+    } catch (const std::exception& error) {
+      if (!reader) readerFailed = true;
+      if (!loggedFailure) log.log("decode.frameAt", error);
+      loggedFailure = true;
+      if (clearSource_.empty()) clearSource_ = clearPreviewSource(options_.clearSourceWidth, options_.clearSourceHeight);
+      return clearSource_;
+    }
+  };
+
+  std::unique_lock lock(mutex_);
+  while (!stop.stop_requested()) {
+    if (!changed_.wait(lock, stop, [&] { return stillRequest_ || redrawPending_ || playbackFrameWanted(); })) break;
+    Job job;
+    job.epoch = epoch_;
+    if (stillRequest_) {
+      job.seconds = *stillRequest_;
+      stillRequest_.reset();
+      lock.unlock();
+      job.source = read(job.seconds);
+      lock.lock();
+      if (!stillWanted(job.epoch)) continue;
+      if (!lastStill_ || lastStill_->epoch <= job.epoch) lastStill_ = job;
+    } else if (redrawPending_) {
+      redrawPending_ = false;
+      if (!lastStill_) continue;
+      job = *lastStill_;
+      job.epoch = epoch_;
+    } else {
+      job.index = nextDecodeIndex_++;
+      job.seconds = static_cast<double>(job.index) / framesPerSecond_;
+      lock.unlock();
+      job.source = read(job.seconds);
+      lock.lock();
+      if (job.epoch != epoch_) continue;
+    }
+    lock.unlock();
+    const bool queued = jobs_.push(std::move(job), stop);
+    lock.lock();
+    if (!queued) break;
+  }
+}
+
+void PreviewRenderer::work(int number, std::stop_token stop) {
+  nameCurrentThread("render-" + std::to_string(number));
+  Painter painter;
+  while (std::optional<Job> job = jobs_.pop(stop)) {
+    std::shared_ptr<const EffectFrameCompositor> compositor;
+    std::uint64_t generation = 0;
+    {
+      const std::lock_guard lock(mutex_);
+      if (!jobWanted(*job)) continue;
+      compositor = compositor_;
+      generation = generation_;
+    }
+    // A playback frame that cannot be drawn still takes its turn (as nothing), so `present`
+    // never waits for it.
+    media::VideoFrame picture = compositor ? draw(*compositor, *job, painter) : media::VideoFrame{};
+    {
+      const std::lock_guard lock(mutex_);
+      if (!jobWanted(*job)) continue;
+      Drawn drawn{std::move(*job), std::move(picture), generation};
+      if (drawn.job.index >= 0) {
+        drawn_.insert_or_assign(drawn.job.index, std::move(drawn));
+      } else if (drawn.picture.empty()) {
+        continue;
+      } else if (!still_ || still_->job.epoch < drawn.job.epoch ||
+                 (still_->job.epoch == drawn.job.epoch && still_->generation <= generation)) {
+        // The newest show wins; of two drawings of one show (a redraw after an edit) the newer.
+        still_ = std::move(drawn);
+      }
+    }
+    changed_.notify_all();
+  }
+}
+
+media::VideoFrame PreviewRenderer::draw(const EffectFrameCompositor& compositor, const Job& job, Painter& painter) {
+  const int width = compositor.outputWidth();
+  const int height = compositor.outputHeight();
+  if (width < 1 || height < 1) return {};
+  const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  if (!painter.pool || painter.pool->width() != width || painter.pool->height() != height) {
+    painter.pool.emplace(width, height);
+  }
+  media::VideoFrame picture = painter.pool->acquire();
+  compositor.renderAt(job.seconds, job.source,
+                      graphics::BgraView{picture.data(), width, height, picture.stride()},
+                      painter.scratch);
+  constexpr AVRational kMicroseconds{1, 1000000};
+  picture.setTime(std::llround(job.seconds * 1e6), kMicroseconds);
+  const double spent = previewMillisecondsSince(start);
+  const std::lock_guard lock(mutex_);
+  remember(statistics_.renderMilliseconds, spent);
+  return picture;
+}
+
+void PreviewRenderer::present(std::stop_token stop) {
+  nameCurrentThread("present");
+  Painter painter;  // for frames an edit made stale while they waited
+  std::unique_lock lock(mutex_);
+  while (!stop.stop_requested()) {
+    const auto ready = [&] { return still_.has_value() || (playing_ && drawn_.contains(nextPresentIndex_)); };
+    if (!changed_.wait(lock, stop, ready)) break;
+    if (still_) {
+      Drawn still = std::move(*still_);
+      still_.reset();
+      // An older show's picture that arrives after a newer one was posted would step back.
+      if (!stillWanted(still.job.epoch) || still.job.epoch < postedStillEpoch_) continue;
+      postedStillEpoch_ = still.job.epoch;
+      lock.unlock();
+      post(std::move(still.picture), still.generation);
+      lock.lock();
+      continue;
+    }
+    const auto found = drawn_.find(nextPresentIndex_);
+    Drawn frame = std::move(found->second);
+    drawn_.erase(found);
+    const std::uint64_t epoch = epoch_;
+    const Clock clock = clock_;
+    // With the lock held: a frame an edit made stale is drawn again with the new compositor.
+    const auto redrawIfStale = [&] {
+      if (frame.generation == generation_ || !compositor_) return;
+      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
+      frame.generation = generation_;
+      lock.unlock();
+      media::VideoFrame redrawn = draw(*compositor, frame.job, painter);
+      lock.lock();
+      if (!redrawn.empty()) frame.picture = std::move(redrawn);
+    };
+    redrawIfStale();
+    if (!waitForClock(lock, stop, epoch, frame.job.seconds, clock)) continue;
+    redrawIfStale();
+    if (epoch != epoch_) continue;
+    lock.unlock();
+    const double now = clock();
+    lock.lock();
+    if (epoch != epoch_) continue;
+    ++nextPresentIndex_;
+    // Shown a whole frame late, it would only hold the next one back.
+    const bool late = frame.job.index < lastIndex_ && now >= frame.job.seconds + 1.0 / framesPerSecond_;
+    if (late) ++statistics_.dropped;
+    lock.unlock();
+    changed_.notify_all();
+    if (!late && !frame.picture.empty()) post(std::move(frame.picture), frame.generation);
+    lock.lock();
+  }
+}
+
+bool PreviewRenderer::waitForClock(std::unique_lock<std::mutex>& lock, std::stop_token stop, std::uint64_t epoch,
+                                   double seconds, const Clock& clock) {
+  while (true) {
+    if (stop.stop_requested() || epoch != epoch_) return false;
+    lock.unlock();
+    const double ahead = seconds - clock();
+    lock.lock();
+    if (!(ahead > 0)) return epoch == epoch_;
+    // An absolute deadline on the monotonic clock; the playback clock is asked again on waking,
+    // since a sound device's clock moves in blocks.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                   std::chrono::duration<double>(std::min(ahead, 0.25)));
+    changed_.wait_until(lock, stop, deadline, [&] { return epoch != epoch_; });
+  }
+}
+
+void PreviewRenderer::post(media::VideoFrame picture, std::uint64_t generation) {
+  options_.mailbox->post(std::move(picture));
+  const std::lock_guard lock(mutex_);
+  ++statistics_.posted;
+  if (editStart_ && generation == generation_) {
+    remember(statistics_.editMilliseconds, previewMillisecondsSince(*editStart_));
+    editStart_.reset();
+  }
+}
+
+void PreviewRenderer::remember(std::deque<double>& times, double milliseconds) {
+  if (times.size() >= kStatisticsWindow) times.pop_front();
+  times.push_back(milliseconds);
+}
+
+}  // namespace zividadaz::render

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+#include "engine/media/FramePool.h"
+#include "engine/media/VideoFrame.h"
+#include "engine/render/CompositionFrameReading.h"
+#include "engine/render/EffectFrameCompositor.h"
+#include "engine/render/PreviewFrameMailbox.h"
+#include "engine/support/BoundedQueue.h"
+
+namespace zividadaz::render {
+
+// Draws the editor's preview with the export's compositor at the playhead and posts each picture to
+// a `PreviewFrameMailbox`:
+//
+//   `decode` → jobs (W) → W `render-N` workers → finished frames → `present` → mailbox
+//
+// Paused, `show(t)` draws the exact frame at t. Scrubs that come faster than frames are drawn
+// never queue up: the decode thread reads only the newest request, and no picture is posted after
+// a newer one. Playing, the decode thread keeps the frames at k / fps
+// ahead of the playhead coming, the workers draw them in parallel and `present` posts each when the
+// playback clock reaches its time (one that is already a frame late is dropped and counted). A new
+// compositor (an edit) replaces the old one in place: paused, the shown frame is drawn again from
+// the picture already decoded; playing, later frames use it and a frame drawn with the old one is
+// drawn again before it is posted, so playback never stops.
+//
+// Public methods are called from one owning thread (the editor's model), never blocking on a
+// frame. The destructor stops and joins every thread; nothing is posted after it returned.
+class PreviewRenderer {
+ public:
+  // Where playback is, in seconds of the recording; called on the `present` thread.
+  using Clock = std::function<double()>;
+  // Makes the `decode` thread's reader of the recording; called once, on that thread.
+  using ReaderFactory = std::function<std::unique_ptr<CompositionFrameReading>()>;
+
+  struct Options {
+    std::shared_ptr<PreviewFrameMailbox> mailbox;
+    // None: every frame is composited over a clear picture of the clear-source size.
+    ReaderFactory makeReader;
+    int clearSourceWidth = 1920;
+    int clearSourceHeight = 1080;
+    double framesPerSecond = 30;
+    int workers = 1;  // W, at least 1
+  };
+
+  // What playback has cost so far; times of the most recent frames and edits only.
+  struct Statistics {
+    std::int64_t posted = 0;
+    std::int64_t dropped = 0;  // frames whose time had passed by a whole frame when they were ready
+    std::deque<double> renderMilliseconds;  // drawing one frame
+    std::deque<double> editMilliseconds;   // from `setCompositor` to the first frame drawn with it
+  };
+  // How many of the recent times `Statistics` keeps.
+  static constexpr std::size_t kStatisticsWindow = 4096;
+
+  // The render workers for a machine of `processors`: one fewer, at least 1 and at most
+  // `kMostWorkers`. More do not help a preview: every worker that draws motion blur decodes the
+  // recording with a reader of its own, so each one more adds a whole decode of the movie.
+  static constexpr int kMostWorkers = 3;
+  static int workersFor(std::int64_t processors) noexcept;
+
+  explicit PreviewRenderer(Options options);
+  PreviewRenderer(const PreviewRenderer&) = delete;
+  PreviewRenderer& operator=(const PreviewRenderer&) = delete;
+  ~PreviewRenderer();
+
+  // Draws with `compositor` from now on and redraws what is shown. Null draws nothing.
+  void setCompositor(std::shared_ptr<const EffectFrameCompositor> compositor);
+  // Stops playing and draws the exact frame at `seconds`; asking again for the time already shown
+  // does nothing.
+  void show(double seconds);
+  // Plays the frames at k / fps from `fromSeconds` (not earlier) up to `endSeconds`, each posted
+  // when `clock` reaches its time.
+  void play(double fromSeconds, double endSeconds, Clock clock);
+  // Stops playing; the frame last posted stays.
+  void pause();
+
+  Statistics statistics() const;
+
+ private:
+  struct Job {
+    std::uint64_t epoch = 0;
+    double seconds = 0;
+    std::int64_t index = -1;  // the playback frame; -1 for a still
+    media::VideoFrame source;
+  };
+  struct Drawn {
+    Job job;
+    media::VideoFrame picture;
+    std::uint64_t generation = 0;  // of the compositor it was drawn with
+  };
+  // A worker's (or `present`'s) own drawing state.
+  struct Painter {
+    EffectFrameCompositor::Scratch scratch;
+    std::optional<media::FramePool> pool;
+  };
+
+  void decode(std::stop_token stop);
+  void work(int number, std::stop_token stop);
+  void present(std::stop_token stop);
+  // Draws `job` with `compositor`; an empty picture when it cannot.
+  media::VideoFrame draw(const EffectFrameCompositor& compositor, const Job& job, Painter& painter);
+  // Posts a frame drawn with compositor `generation`, outside the lock.
+  void post(media::VideoFrame picture, std::uint64_t generation);
+  // Waits, on `present`, until the clock reaches `seconds`; false when playback was moved first.
+  bool waitForClock(std::unique_lock<std::mutex>& lock, std::stop_token stop, std::uint64_t epoch, double seconds,
+                    const Clock& clock);
+  // With the lock held: whether the decode thread has a playback frame to read.
+  bool playbackFrameWanted() const;
+  // With the lock held: whether a still of show `epoch` is still worth drawing and posting. Not
+  // only the newest: while scrubs come faster than frames are drawn, the pictures of the ones
+  // between still show, in order, and none once playback has started after them.
+  bool stillWanted(std::uint64_t epoch) const;
+  bool jobWanted(const Job& job) const;
+  // With the lock held.
+  static void remember(std::deque<double>& times, double milliseconds);
+
+  Options options_;
+  double framesPerSecond_ = 30;
+  std::size_t window_ = 2;  // playback frames read ahead of the one `present` waits for
+  media::VideoFrame clearSource_;
+  std::stop_source stop_;
+  BoundedQueue<Job> jobs_;
+
+  mutable std::mutex mutex_;  // guards everything below
+  std::condition_variable_any changed_;
+  std::uint64_t epoch_ = 0;  // moves on every show, play and pause: older jobs are skipped
+  std::uint64_t playEpoch_ = 0;         // of the last `play`
+  std::uint64_t postedStillEpoch_ = 0;  // of the last still posted
+  std::shared_ptr<const EffectFrameCompositor> compositor_;
+  std::uint64_t generation_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> editStart_;  // of `generation_`, until drawn
+  std::optional<double> stillRequest_;  // a show the decode thread has not read yet
+  std::optional<double> stillSeconds_;  // the still shown or coming, while paused
+  bool redrawPending_ = false;
+  std::optional<Job> lastStill_;  // the picture of the still, to draw again after an edit
+  std::optional<Drawn> still_;    // a drawn still waiting for `present`
+  bool playing_ = false;
+  double playEnd_ = 0;
+  Clock clock_;
+  std::int64_t nextDecodeIndex_ = 0;
+  std::int64_t nextPresentIndex_ = 0;
+  std::int64_t lastIndex_ = 0;
+  std::map<std::int64_t, Drawn> drawn_;  // playback frames waiting for `present`
+  Statistics statistics_;
+
+  std::vector<std::jthread> threads_;  // last: joined before the state above goes
+};
+
+}  // namespace zividadaz::render

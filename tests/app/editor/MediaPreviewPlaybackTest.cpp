@@ -1,0 +1,178 @@
+// The workspace's drawn preview: frames from the export's compositor in the mailbox, the movie's
+// sound on a (scripted) device whose position is the playhead, edits redrawn while it plays.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+
+#include "app/editor/EditorWorkspaceModel.h"
+#include "tests/app/editor/WorkspaceFixture.h"
+#include "tests/fakes/FakePreviewAudioOutput.h"
+#include "tests/support/PreviewFrameCatcher.h"
+#include "tests/support/ToneAnalysis.h"
+
+namespace zividadaz::app {
+namespace media_preview_playback_test {
+
+using zividadaz::testing::eventsUntil;
+using zividadaz::testing::FakePreviewAudioState;
+using zividadaz::testing::PreviewFrameCatcher;
+using zividadaz::testing::WorkspaceFixture;
+
+constexpr int kRate = 48000;
+
+// A fixture whose model draws the preview of a real movie and plays its sound on a scripted device.
+struct DrawnPreview {
+  WorkspaceFixture fixture;
+  std::shared_ptr<FakePreviewAudioState> sound = std::make_shared<FakePreviewAudioState>();
+
+  explicit DrawnPreview(double seconds, bool withMovie = true) {
+    fixture.drawPreview = true;
+    fixture.scriptedPlayer = false;
+    fixture.useRealProbe = true;
+    fixture.withMovie = withMovie;
+    if (withMovie) {
+      fixture.movieClip = zividadaz::testing::TestClipOptions{
+          .width = 128, .height = 72, .framesPerSecond = 30, .durationSeconds = seconds, .toneHz = 440};
+    }
+    fixture.openAudioOutput = [state = sound] {
+      return std::make_unique<zividadaz::testing::FakePreviewAudioOutput>(state);
+    };
+  }
+
+  std::unique_ptr<EditorWorkspaceModel> open(double seconds) {
+    auto model = fixture.open(eventsUntil(seconds));
+    model->setPreviewCanvasSize(320, 180);  // small frames keep the tests quick
+    if (fixture.withMovie) {
+      EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return model->previewPlayer() != nullptr; }));
+    }
+    return model;
+  }
+};
+
+void setWatermark(EditorWorkspaceModel& model, bool enabled) {
+  model.mutateTimeline(
+      [enabled](TimelineModel& timeline) {
+        timeline.watermarkTrack.style = WatermarkStyle::make(
+            {.enabled = enabled, .text = "Edited", .imagePath = std::nullopt, .opacity = 1, .widthFraction = 0.5, .marginFraction = 0.05});
+      },
+      EditorWorkspaceModel::PreviewRebuild::rebuild);
+}
+
+TEST(MediaPreviewPlaybackTest, ThePlayheadFollowsTheSoundDeviceForAMinuteAndStopsAtTheEnd) {
+  DrawnPreview preview(60);
+  const auto model = preview.open(60);
+  PreviewFrameCatcher catcher(model->previewFrameMailbox());
+  model->togglePreviewPlayback();
+  ASSERT_TRUE(model->isPreviewPlaying());
+  ASSERT_EQ(preview.sound->starts, 1);
+  ASSERT_EQ(preview.sound->sampleRate, kRate);
+
+  const double end = model->playbackEndTime();
+  std::int64_t played = 0;
+  while (played < static_cast<std::int64_t>(end * kRate) - kRate / 2) {
+    ASSERT_TRUE(preview.sound->pump(kRate / 2));
+    played += kRate / 2;
+    const double device = static_cast<double>(played) / kRate;
+    ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return std::fabs(model->previewPlayhead() - device) <= 1.0 / 30; }))
+        << "device at " << device << " s, playhead at " << model->previewPlayhead();
+    ASSERT_TRUE(model->isPreviewPlaying());
+  }
+  EXPECT_GT(catcher.count(), 0u);
+  preview.sound->pump(kRate);
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return !model->isPreviewPlaying(); }));
+  EXPECT_EQ(model->previewPlayhead(), end);
+  EXPECT_EQ(preview.sound->stops, 1);
+  // Paused on the end, the exact frame there is drawn.
+  EXPECT_TRUE(catcher.waitForTime(end));
+}
+
+// Whether `frame` differs from `plain` where the watermark of `setWatermark` lies (bottom right of a
+// 320 × 180 picture, where the test movie and the pointer draw nothing that changes).
+bool watermarkShown(const media::VideoFrame& frame, const media::VideoFrame& plain) {
+  if (frame.width() != 320 || frame.height() != 180) return false;
+  return std::memcmp(frame.row(150) + 150 * 4, plain.row(150) + 150 * 4, 150 * 4) != 0;
+}
+
+TEST(MediaPreviewPlaybackTest, AnEditRedrawsThePreviewPausedAndPlayingWithoutStoppingIt) {
+  DrawnPreview preview(4);
+  const auto model = preview.open(4);
+  PreviewFrameCatcher catcher(model->previewFrameMailbox());
+  model->setPreviewPlayhead(1);
+  const auto plain = catcher.waitFor([](const media::VideoFrame& frame) {
+    return frame.width() == 320 && PreviewFrameCatcher::secondsOf(frame) == 1;
+  });
+  ASSERT_TRUE(plain.has_value());
+
+  std::size_t posted = catcher.count();
+  setWatermark(*model, true);
+  const auto marked = catcher.waitFor([&](const media::VideoFrame& frame) { return watermarkShown(frame, *plain); }, posted);
+  ASSERT_TRUE(marked.has_value());
+  EXPECT_DOUBLE_EQ(PreviewFrameCatcher::secondsOf(*marked), 1);
+
+  model->togglePreviewPlayback();
+  preview.sound->pump(kRate / 10);
+  posted = catcher.count();
+  ASSERT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return PreviewFrameCatcher::secondsOf(frame) > 1; },
+                              posted));
+  setWatermark(*model, false);
+  posted = catcher.count();
+  // The frames drawn from now on lose the watermark; playback and its sound go on.
+  ASSERT_TRUE(catcher.waitFor(
+      [&](const media::VideoFrame& frame) { return frame.width() == 320 && !watermarkShown(frame, *plain); }, posted));
+  EXPECT_TRUE(model->isPreviewPlaying());
+  EXPECT_EQ(preview.sound->starts, 1);
+  preview.sound->pump(kRate / 10);
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->previewPlayhead() >= 1.2 - 1.0 / 30; }));
+}
+
+TEST(MediaPreviewPlaybackTest, MutingTheRecordingIsHeardAtOnce) {
+  DrawnPreview preview(3);
+  const auto model = preview.open(3);
+  model->togglePreviewPlayback();
+  ASSERT_TRUE(preview.sound->pump(kRate / 5));
+  EXPECT_GT(zividadaz::testing::toneAmplitude(preview.sound->channel(0), kRate, 440), 0.3);
+
+  model->mutateTimeline([](TimelineModel& timeline) { timeline.audioMix.setStyle({.muted = true}, AudioTrackRole::system); },
+                        EditorWorkspaceModel::PreviewRebuild::keep);
+  EXPECT_EQ(preview.sound->starts, 2);
+  ASSERT_TRUE(preview.sound->pump(kRate / 5));
+  EXPECT_LT(zividadaz::testing::rootMeanSquare(preview.sound->channel(0)), 0.001);
+  EXPECT_TRUE(model->isPreviewPlaying());
+}
+
+TEST(MediaPreviewPlaybackTest, WithoutAMovieTheOverlaysAreDrawnOverAClearPictureAtTheCanvasSize) {
+  DrawnPreview preview(3, false);
+  const auto model = preview.open(3);
+  EXPECT_EQ(model->previewPlayer(), nullptr);
+  PreviewFrameCatcher catcher(model->previewFrameMailbox());
+  model->setPreviewCanvasSize(640, 480);
+  ASSERT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return frame.width() == 640 && frame.height() == 360; }));
+  model->setPreviewHalfResolution(true);
+  model->setPreviewCanvasSize(1600, 900);
+  EXPECT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return frame.width() == 960 && frame.height() == 540; }));
+  // Scrubbing and playing on the monotonic clock still draw.
+  model->setPreviewPlayhead(2);
+  EXPECT_TRUE(catcher.waitForTime(2));
+}
+
+TEST(MediaPreviewPlaybackTest, AModelDestroyedWhilePlayingStopsItsSoundAndPostsNothingMore) {
+  DrawnPreview preview(3);
+  auto model = preview.open(3);
+  const std::shared_ptr<render::PreviewFrameMailbox> mailbox = model->previewFrameMailbox();
+  auto posts = std::make_shared<std::atomic<int>>(0);
+  mailbox->setOnPosted([posts] { ++*posts; });
+  model->togglePreviewPlayback();
+  preview.sound->pump(kRate / 10);
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return *posts > 0; }));
+  model.reset();
+  EXPECT_FALSE(preview.sound->pump(16));  // the device was stopped
+  const int afterwards = *posts;
+  WorkspaceFixture::runEventsFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(*posts, afterwards);
+}
+
+}  // namespace media_preview_playback_test
+}  // namespace zividadaz::app

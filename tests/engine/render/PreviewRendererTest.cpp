@@ -1,0 +1,286 @@
+// The preview's frames: the export's compositor at the playhead, exact on scrubs, paced by the
+// playback clock while playing, redrawn in place by an edit.
+#include "engine/render/PreviewRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "engine/graphics/BgraView.h"
+#include "engine/planning/CameraAnimator.h"
+#include "engine/render/EffectRenderPlan.h"
+#include "engine/render/FFmpegCompositionFrameReader.h"
+#include "engine/render/PreviewCompositionPlanner.h"
+#include "tests/support/ExportSessions.h"
+#include "tests/support/PreviewFrameCatcher.h"
+#include "tests/support/PreviewProjects.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
+
+namespace zividadaz::render {
+namespace preview_renderer_test {
+
+using namespace std::chrono_literals;
+
+CameraAnimator editorAnimator() {
+  return CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12});
+}
+
+PreviewRenderer::Options optionsFor(const PreviewCompositionPlanner& planner, std::shared_ptr<PreviewFrameMailbox> mailbox) {
+  PreviewRenderer::Options options;
+  options.mailbox = std::move(mailbox);
+  options.framesPerSecond = 30;
+  options.workers = 2;
+  options.clearSourceWidth = static_cast<int>(planner.sourceSize().width);
+  options.clearSourceHeight = static_cast<int>(planner.sourceSize().height);
+  if (planner.source()) {
+    options.makeReader = [source = std::make_shared<const MediaComposition>(*planner.source())] {
+      return openCompositionFrameReader(source);
+    };
+  }
+  return options;
+}
+
+std::shared_ptr<const EffectFrameCompositor> compositorOf(PreviewCompositionPlanner& planner, const EditorSession& session,
+                                                          const PreviewRenderSettings& settings) {
+  return planner.compositor(session.prepareReframedTimeline(planner.sourceSize(), settings.aspect), session.events,
+                            settings);
+}
+
+TEST(PreviewRendererTest, TheFrameAtATimeIsTheExportsFrameAtThatSourceTime) {
+  testing::TemporaryFolder folder;
+  testing::PreviewProjectOptions project;
+  project.screen = {.width = 320, .height = 180, .durationSeconds = 3, .withAudio = false, .maxBFrames = 2};
+  project.camera = testing::TestClipOptions{.width = 160, .height = 120, .durationSeconds = 3, .withAudio = false};
+  const EditorSession session = testing::everyEffectSession(folder / "project", project);
+  const CameraAnimator animator = editorAnimator();
+
+  struct Case {
+    const char* name;
+    MotionBlurQualityMode blur;
+    ExportAspectPreset aspect;
+    int width;
+    int height;
+    double seconds;
+  };
+  const Case cases[] = {
+      {"preview blur, early", MotionBlurQualityMode::preview, ExportAspectPreset::horizontal16x9, 320, 180, 0.5},
+      {"preview blur, in the zooms", MotionBlurQualityMode::preview, ExportAspectPreset::horizontal16x9, 320, 180, 1.6},
+      {"export blur", MotionBlurQualityMode::export_, ExportAspectPreset::horizontal16x9, 320, 180, 2.0},
+      {"square, reframed", MotionBlurQualityMode::preview, ExportAspectPreset::square1x1, 180, 180, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PreviewRenderSettings settings{c.width, c.height, 30, c.aspect, c.blur};
+    PreviewCompositionPlanner planner(session.package(), animator);
+    auto mailbox = std::make_shared<PreviewFrameMailbox>();
+    testing::PreviewFrameCatcher catcher(mailbox);
+    PreviewRenderer renderer(optionsFor(planner, mailbox));
+    // The second compositor shares the first one's framing plate, as after an edit elsewhere.
+    const auto first = compositorOf(planner, session, settings);
+    const auto second = compositorOf(planner, session, settings);
+    ASSERT_EQ(first->framingPlate(), second->framingPlate());
+    renderer.setCompositor(second);
+    renderer.show(c.seconds);
+    const std::optional<media::VideoFrame> shown = catcher.waitForTime(c.seconds);
+    ASSERT_TRUE(shown.has_value());
+
+    // The export of the same session at the same size and rate, frame k = t × 30.
+    const EffectRenderPlan plan =
+        makeEffectRenderPlan(session, {c.width, c.height, 30, c.aspect, c.blur}, animator, 1);
+    const EffectFrameCompositor& exported = plan.videoComposition->compositor();
+    ASSERT_TRUE(exported.blurs());
+    ASSERT_TRUE(exported.inputs().cameraComposite.has_value());
+    FFmpegCompositionFrameReader reader(plan.asset->composition, framePoolFor(plan.asset->composition));
+    const std::int64_t k = std::llround(c.seconds * 30);
+    const media::VideoFrame source = reader.frameAt(exported.frameTime(k)).image;
+    graphics::BgraImage expected(c.width, c.height);
+    EffectFrameCompositor::Scratch scratch;
+    exported.render(k, source, expected.view(), scratch);
+
+    ASSERT_EQ(shown->width(), c.width);
+    ASSERT_EQ(shown->height(), c.height);
+    for (int y = 0; y < c.height; ++y) {
+      ASSERT_EQ(std::memcmp(shown->row(y), expected.view().row(y), static_cast<std::size_t>(c.width) * 4), 0)
+          << "row " << y;
+    }
+  }
+}
+
+TEST(PreviewRendererTest, ScrubsShowTheDecodersFrameForwardBackAndAtTheEnd) {
+  testing::TemporaryFolder folder;
+  testing::PreviewProjectOptions project;
+  project.screen = {.width = 320, .height = 180, .durationSeconds = 2, .withAudio = false, .maxBFrames = 3};
+  const EditorSession session = testing::previewSession(folder / "project", project, testing::plainTimeline());
+  PreviewCompositionPlanner planner(session.package(), editorAnimator());
+  ASSERT_TRUE(planner.source().has_value());
+  auto mailbox = std::make_shared<PreviewFrameMailbox>();
+  testing::PreviewFrameCatcher catcher(mailbox);
+  PreviewRenderer renderer(optionsFor(planner, mailbox));
+  renderer.setCompositor(compositorOf(planner, session, {320, 180, 30, ExportAspectPreset::horizontal16x9}));
+
+  FFmpegCompositionFrameReader decoder(*planner.source(), framePoolFor(*planner.source()));
+  const double lastFrame = 59.0 / 30;
+  for (const double t : {0.5, 1.0, 1.2, 0.2, lastFrame, 1.0 / 30, 0.0, 1.5}) {
+    SCOPED_TRACE(t);
+    const std::size_t before = catcher.count();
+    renderer.show(t);
+    const std::optional<media::VideoFrame> shown = catcher.waitForTime(t, before);
+    ASSERT_TRUE(shown.has_value());
+    const media::VideoFrame decoded = decoder.frameAt(t).image;
+    const int expected = testing::readBgraFrameIndex(decoded.data(), decoded.stride(), decoded.width());
+    EXPECT_EQ(expected, std::lround(t * 30));
+    EXPECT_EQ(testing::readBgraFrameIndex(shown->data(), shown->stride(), shown->width()), expected);
+  }
+}
+
+TEST(PreviewRendererTest, ABurstOfScrubsEndsOnTheLastAndNeverStepsBack) {
+  testing::TemporaryFolder folder;
+  testing::PreviewProjectOptions project;
+  project.screen = {.width = 320, .height = 180, .durationSeconds = 2, .withAudio = false, .maxBFrames = 2};
+  const EditorSession session = testing::previewSession(folder / "project", project, testing::plainTimeline());
+  PreviewCompositionPlanner planner(session.package(), editorAnimator());
+  auto mailbox = std::make_shared<PreviewFrameMailbox>();
+  testing::PreviewFrameCatcher catcher(mailbox);
+  PreviewRenderer renderer(optionsFor(planner, mailbox));
+  renderer.setCompositor(compositorOf(planner, session, {320, 180, 30, ExportAspectPreset::horizontal16x9}));
+
+  // A drag across the movie, faster than frames are drawn: later requests are later times.
+  for (int k = 1; k <= 40; ++k) renderer.show(k / 30.0);
+  const std::optional<media::VideoFrame> last = catcher.waitForTime(40 / 30.0);
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(testing::readBgraFrameIndex(last->data(), last->stride(), last->width()), 40);
+  std::this_thread::sleep_for(100ms);
+  const std::vector<double> times = catcher.times();
+  EXPECT_NEAR(times.back(), 40 / 30.0, 1e-6);
+  for (std::size_t i = 1; i < times.size(); ++i) EXPECT_GT(times[i], times[i - 1]) << "post " << i;
+}
+
+// A project without a movie: the overlays are drawn over a clear picture.
+struct ClearProject {
+  testing::TemporaryFolder folder;
+  ProjectPackage package{folder / "project", ProjectManifest{}};
+  PreviewCompositionPlanner planner{package, editorAnimator()};
+  std::shared_ptr<PreviewFrameMailbox> mailbox = std::make_shared<PreviewFrameMailbox>();
+  PreviewRenderSettings settings{192, 108, 30};
+
+  std::shared_ptr<const EffectFrameCompositor> compositor(bool watermark) {
+    TimelineModel timeline = testing::plainTimeline();
+    timeline.watermarkTrack.style = WatermarkStyle::make(
+        {.enabled = watermark, .text = "Edited", .imagePath = std::nullopt, .opacity = 1, .widthFraction = 0.5, .marginFraction = 0.05});
+    return planner.compositor(timeline, {}, settings);
+  }
+};
+
+TEST(PreviewRendererTest, AnEditRedrawsTheShownFrameWhetherPausedOrPlaying) {
+  ClearProject project;
+  ASSERT_FALSE(project.planner.source().has_value());
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  PreviewRenderer renderer(optionsFor(project.planner, project.mailbox));
+  const auto plain = project.compositor(false);
+  const auto marked = project.compositor(true);
+  renderer.setCompositor(plain);
+  renderer.show(1);
+  const std::optional<media::VideoFrame> before = catcher.waitForTime(1);
+  ASSERT_TRUE(before.has_value());
+
+  // Paused: the same instant again, with the watermark.
+  std::size_t posted = catcher.count();
+  renderer.setCompositor(marked);
+  const auto edited = catcher.waitFor([&](const media::VideoFrame& f) { return !testing::samePixels(f, *before); }, posted);
+  ASSERT_TRUE(edited.has_value());
+  EXPECT_DOUBLE_EQ(testing::PreviewFrameCatcher::secondsOf(*edited), 1);
+
+  // Playing on the real clock: the look changes back and the frames go on.
+  const auto start = std::chrono::steady_clock::now();
+  renderer.play(0, 30, [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); });
+  posted = catcher.count();
+  ASSERT_TRUE(catcher.waitFor([&](const media::VideoFrame& f) { return testing::samePixels(f, *edited); }, posted));
+  renderer.setCompositor(plain);
+  posted = catcher.count();
+  const auto replayed = catcher.waitFor([&](const media::VideoFrame& f) { return testing::samePixels(f, *before); }, posted);
+  ASSERT_TRUE(replayed.has_value());
+  const double editedAt = testing::PreviewFrameCatcher::secondsOf(*replayed);
+  EXPECT_TRUE(catcher.waitFor([&](const media::VideoFrame& f) { return testing::PreviewFrameCatcher::secondsOf(f) > editedAt; },
+                              catcher.count()));
+  EXPECT_FALSE(renderer.statistics().editMilliseconds.empty());
+}
+
+TEST(PreviewRendererTest, PlaybackPostsEachFrameWhenTheClockReachesItAndStopsAtTheEnd) {
+  ClearProject project;
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  auto clockValue = std::make_shared<std::atomic<double>>(0.5);
+  const auto clock = [clockValue] { return clockValue->load(); };
+  catcher.watchClock(clock);
+  PreviewRenderer renderer(optionsFor(project.planner, project.mailbox));
+  renderer.setCompositor(project.compositor(true));
+  renderer.play(0.5, 1.0, clock);
+  ASSERT_TRUE(catcher.waitForTime(0.5));
+  for (int k = 16; k <= 36; ++k) {
+    *clockValue = k / 30.0;
+    if (k <= 30) {
+      ASSERT_TRUE(catcher.waitForTime(k / 30.0)) << k;
+    }
+  }
+  std::this_thread::sleep_for(100ms);
+  const std::vector<double> times = catcher.times();
+  const std::vector<double> clocks = catcher.clockAtPost();
+  ASSERT_EQ(times.size(), 16u);  // 15/30 … 30/30, each once, none after the end
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    EXPECT_NEAR(times[i], (15 + static_cast<double>(i)) / 30, 1e-6);
+    EXPECT_GE(clocks[i] + 1e-6, times[i]) << "posted before its time";  // times are whole microseconds
+  }
+  EXPECT_EQ(renderer.statistics().dropped, 0);
+}
+
+TEST(PreviewRendererTest, FramesAWholeFrameLateAreDroppedAndCounted) {
+  ClearProject project;
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  auto clockValue = std::make_shared<std::atomic<double>>(0.9);
+  PreviewRenderer renderer(optionsFor(project.planner, project.mailbox));
+  renderer.setCompositor(project.compositor(false));
+  // The clock is already near the end: the frames before it are late.
+  renderer.play(0, 1, [clockValue] { return clockValue->load(); });
+  ASSERT_TRUE(catcher.waitForTime(0.9));
+  EXPECT_GT(renderer.statistics().dropped, 0);
+  for (const double t : catcher.times()) EXPECT_GE(t, 0.9 - 1.0 / 30);
+}
+
+TEST(PreviewRendererTest, AReaderThatFailsLeavesTheOverlaysOverAClearPicture) {
+  ClearProject project;
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
+  options.makeReader = []() -> std::unique_ptr<CompositionFrameReading> { throw std::runtime_error("unreadable"); };
+  PreviewRenderer renderer(std::move(options));
+  renderer.setCompositor(project.compositor(true));
+  renderer.show(0.25);
+  EXPECT_TRUE(catcher.waitForTime(0.25));
+}
+
+TEST(PreviewRendererTest, DestroyedWhilePlayingItPostsNothingMore) {
+  ClearProject project;
+  auto posts = std::make_shared<std::atomic<int>>(0);
+  project.mailbox->setOnPosted([posts] { ++*posts; });
+  {
+    PreviewRenderer renderer(optionsFor(project.planner, project.mailbox));
+    renderer.setCompositor(project.compositor(true));
+    const auto start = std::chrono::steady_clock::now();
+    renderer.play(0, 60, [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); });
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (*posts < 3 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+    ASSERT_GE(*posts, 3);
+  }
+  const int afterwards = *posts;
+  std::this_thread::sleep_for(150ms);
+  EXPECT_EQ(*posts, afterwards);
+}
+
+}  // namespace preview_renderer_test
+}  // namespace zividadaz::render
