@@ -12,11 +12,20 @@ Item {
 
     required property EditorWorkspaceModel workspace
     // Where the frames come from; without one the canvas shows its chrome only.
-    property PreviewFrameFeed feed: null
+    property PreviewFrameFeed feed: workspace ? workspace.previewFrameFeed : null
 
-    // The frame's area in device pixels: what the compositor should draw at.
-    readonly property real framePixelWidth: layout.frameWidth * (Window.window ? Window.window.devicePixelRatio : 1)
-    readonly property real framePixelHeight: layout.frameHeight * (Window.window ? Window.window.devicePixelRatio : 1)
+    // The frame's area in device pixels: what the compositor draws at.
+    readonly property int framePixelWidth: Math.round(layout.frameWidth * (Window.window ? Window.window.devicePixelRatio : 1))
+    readonly property int framePixelHeight: Math.round(layout.frameHeight * (Window.window ? Window.window.devicePixelRatio : 1))
+
+    function tellFrameSize() {
+        if (workspace && framePixelWidth > 0 && framePixelHeight > 0)
+            workspace.setPreviewCanvasSize(framePixelWidth, framePixelHeight)
+    }
+    onFramePixelWidthChanged: tellFrameSize()
+    onFramePixelHeightChanged: tellFrameSize()
+    onWorkspaceChanged: tellFrameSize()
+    Component.onCompleted: tellFrameSize()
 
     implicitWidth: 640
     implicitHeight: 360

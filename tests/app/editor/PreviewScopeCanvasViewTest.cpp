@@ -97,5 +97,17 @@ TEST_F(PreviewScopeCanvasViewTest, TheBezelFollowsTheContentOfTheFrame) {
   EXPECT_NEAR(outline->property("radius").toDouble(), layout.contentRadius() + 6.5, 1e-9);
 }
 
+TEST_F(PreviewScopeCanvasViewTest, WithoutAFeedOfItsOwnTheCanvasShowsTheWorkspacesFrames) {
+  model = fixture.open(eventsUntil(6));
+  scene = std::make_unique<QmlScene>(
+      QStringLiteral("PreviewScopeCanvas { x: 20; y: 20; width: 640; height: 360; workspace: testWorkspace }"),
+      QSize(680, 420), QStringLiteral("import Zividadaz.Editor"), [this](QQmlEngine& engine) {
+        engine.rootContext()->setContextProperty(QStringLiteral("testWorkspace"), model.get());
+      });
+  ASSERT_TRUE(scene->errors().isEmpty()) << scene->errors().toStdString();
+  model->previewFrameMailbox()->post(uniformFrame(320, 180, 0xFF00FF00u));
+  EXPECT_TRUE(shows({320, 180}, QColor(0, 255, 0)));
+}
+
 }  // namespace preview_scope_canvas_view_test
 }  // namespace zividadaz::app
