@@ -15,16 +15,16 @@ namespace {
 // ARGB32_Premultiplied on a little-endian machine.
 static_assert(std::endian::native == std::endian::little, "BGRA frames are shown as ARGB32 words");
 
-void releaseFrame(void* frame) { delete static_cast<media::VideoFrame*>(frame); }
+void releaseFrameReference(void* frame) { delete static_cast<media::VideoFrame*>(frame); }
 
 // The frame's own pixels behind a read-only image: no copy. The image holds a reference to the
 // frame until the scene graph has uploaded it and lets it go.
-QImage imageOf(const media::VideoFrame& frame) {
+QImage imageOverFrame(const media::VideoFrame& frame) {
   return QImage(frame.data(), frame.width(), frame.height(), frame.stride(), QImage::Format_ARGB32_Premultiplied,
-                releaseFrame, new media::VideoFrame(frame));
+                releaseFrameReference, new media::VideoFrame(frame));
 }
 
-QRectF fitted(QSizeF picture, QSizeF into) {
+QRectF fittedFrameRect(QSizeF picture, QSizeF into) {
   const QSizeF size = picture.scaled(into, Qt::KeepAspectRatio);
   return {(into.width() - size.width()) / 2, (into.height() - size.height()) / 2, size.width(), size.height()};
 }
@@ -80,14 +80,14 @@ QSGNode* PreviewFrameItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData
   if (fresh || node->texture() == nullptr) {
     // Not in the atlas (a whole frame is far too big for it); premultiplied alpha kept, since the
     // framing may leave parts of the frame clear.
-    QSGTexture* texture = window->createTextureFromImage(imageOf(shown_));
+    QSGTexture* texture = window->createTextureFromImage(imageOverFrame(shown_));
     if (texture == nullptr) {  // the scene graph is not ready yet; the next update tries again
       delete node;
       return nullptr;
     }
     node->setTexture(texture);
   }
-  node->setRect(fitted(QSizeF(shown_.width(), shown_.height()), size));
+  node->setRect(fittedFrameRect(QSizeF(shown_.width(), shown_.height()), size));
   return node;
 }
 

@@ -6,7 +6,7 @@
 namespace zividadaz::app {
 namespace {
 
-bool usable(const Rect2D& rect) {
+bool drawableContent(const Rect2D& rect) {
   return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height) &&
          rect.width > 0 && rect.height > 0;
 }
@@ -15,7 +15,7 @@ bool usable(const Rect2D& rect) {
 
 std::vector<BezelTick> PreviewScopeBezel::bezelTicks(const Rect2D& content) {
   std::vector<BezelTick> result;
-  if (!usable(content)) return result;
+  if (!drawableContent(content)) return result;
   const double top = content.minY() - kTickOffset;
   const double bottom = content.maxY() + kTickOffset;
   const double left = content.minX() - kTickOffset;

@@ -15,7 +15,7 @@
 namespace zividadaz::app {
 namespace {
 
-double usableSide(double side) { return std::isfinite(side) && side > 0 ? side : 0; }
+double canvasSide(double side) { return std::isfinite(side) && side > 0 ? side : 0; }
 
 // A rectangle inset by this much from a rounded rectangle of radius r keeps its square corners
 // inside the rounding: its corner lies on the arc's 45-degree point.
@@ -71,8 +71,8 @@ void PreviewScopeLayout::relayout() {
   content_ = {};
   contentRadius_ = 0;
   tickRects_.clear();
-  const double width = usableSide(canvasWidth_);
-  const double height = usableSide(canvasHeight_);
+  const double width = canvasSide(canvasWidth_);
+  const double height = canvasSide(canvasHeight_);
   if (workspace_ != nullptr && width > 2 * kCornerClearance && height > 2 * kCornerClearance) {
     // The compositor draws the export's frame: its aspect, fitted to the canvas.
     const ExportResolution output = default1080pResolution(workspace_->selectedExportPreset().aspect);

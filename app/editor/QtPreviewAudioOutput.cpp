@@ -16,12 +16,12 @@ namespace zividadaz::app {
 namespace {
 
 // Sound the device holds ahead of what is heard: short, so a seek or an edit is heard soon.
-constexpr double kBufferSeconds = 0.08;
-constexpr int kClockIntervalMs = 5;
+constexpr double kSinkBufferSeconds = 0.08;
+constexpr int kClockSampleMs = 5;
 // Frames pulled per call at most; a larger request is served in several pulls.
-constexpr std::size_t kChunkFrames = 4096;
+constexpr std::size_t kPullChunkFrames = 4096;
 
-std::int16_t toInt16(float sample) {
+std::int16_t int16Sample(float sample) {
   const float clamped = std::clamp(sample, -1.0f, 1.0f);
   return static_cast<std::int16_t>(std::lrint(clamped * 32767.0f));
 }
@@ -40,10 +40,10 @@ class QtPreviewAudioOutput::PullDevice final : public QIODevice {
       : pull_(std::move(pull)),
         channels_(static_cast<std::size_t>(channels)),
         floatSamples_(floatSamples),
-        scratch_(kChunkFrames * channels_) {}
+        scratch_(kPullChunkFrames * channels_) {}
 
   std::int64_t pulledFrames() const { return pulledFrames_; }
-  qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + bytesPerFrame() * kChunkFrames; }
+  qint64 bytesAvailable() const override { return QIODevice::bytesAvailable() + bytesPerFrame() * kPullChunkFrames; }
   bool isSequential() const override { return true; }
 
  protected:
@@ -51,7 +51,7 @@ class QtPreviewAudioOutput::PullDevice final : public QIODevice {
     const auto frames = static_cast<std::size_t>(std::max<qint64>(maxSize, 0) / bytesPerFrame());
     std::size_t done = 0;
     while (done < frames) {
-      const std::size_t chunk = std::min(frames - done, kChunkFrames);
+      const std::size_t chunk = std::min(frames - done, kPullChunkFrames);
       const std::size_t written = pull_ ? std::min(pull_(scratch_.data(), chunk), chunk) : 0;
       std::fill(scratch_.begin() + static_cast<std::ptrdiff_t>(written * channels_),
                 scratch_.begin() + static_cast<std::ptrdiff_t>(chunk * channels_), 0.0f);
@@ -61,7 +61,7 @@ class QtPreviewAudioOutput::PullDevice final : public QIODevice {
         std::memcpy(out, scratch_.data(), samples * sizeof(float));
       } else {
         for (std::size_t i = 0; i < samples; ++i) {
-          const std::int16_t value = toInt16(scratch_[i]);
+          const std::int16_t value = int16Sample(scratch_[i]);
           std::memcpy(out + i * sizeof(value), &value, sizeof(value));
         }
       }
@@ -139,7 +139,7 @@ void QtPreviewAudioOutput::open(int sampleRate, int channels, Pull pull, std::st
   pullDevice_ = std::make_unique<PullDevice>(std::move(pull), channels, floatSamples);
   pullDevice_->open(QIODevice::ReadOnly);
   sink_ = std::make_unique<QAudioSink>(device, format);
-  sink_->setBufferSize(static_cast<qsizetype>(std::lround(kBufferSeconds * sampleRate)) *
+  sink_->setBufferSize(static_cast<qsizetype>(std::lround(kSinkBufferSeconds * sampleRate)) *
                        format.bytesPerFrame());
   sampleRate_ = sampleRate;
   playedFrames_.store(0);
@@ -152,7 +152,7 @@ void QtPreviewAudioOutput::open(int sampleRate, int channels, Pull pull, std::st
   floatSamples_.store(floatSamples);
   clockTimer_ = std::make_unique<QTimer>();
   clockTimer_->setTimerType(Qt::PreciseTimer);
-  clockTimer_->setInterval(kClockIntervalMs);
+  clockTimer_->setInterval(kClockSampleMs);
   QObject::connect(clockTimer_.get(), &QTimer::timeout, clockTimer_.get(), [this] { sampleClock(); });
   clockTimer_->start();
 }
