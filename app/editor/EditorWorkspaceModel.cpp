@@ -497,6 +497,12 @@ void EditorWorkspaceModel::showPreviewPicture() {
   previewRenderer_->show(previewPlayhead_);
 }
 
+PreviewFrameFeed* EditorWorkspaceModel::previewFrameFeed() {
+  assertMainThread(kOwner);
+  if (previewFrameFeed_ == nullptr) previewFrameFeed_ = new PreviewFrameFeed(previewMailbox_, this);
+  return previewFrameFeed_;
+}
+
 void EditorWorkspaceModel::setPreviewCanvasSize(int widthPx, int heightPx) {
   assertMainThread(kOwner);
   if (widthPx < 1 || heightPx < 1) return;

@@ -23,6 +23,7 @@
 #include "app/editor/EditorWorkflowShortcut.h"
 #include "app/editor/FramingBackgroundAsset.h"
 #include "app/editor/MediaPreviewPlayer.h"
+#include "app/editor/PreviewFrameFeed.h"
 #include "app/editor/PreviewPlayer.h"
 #include "engine/export/ExportPreset.h"
 #include "engine/media/MediaSourceInfo.h"
@@ -92,6 +93,8 @@ class EditorWorkspaceModel : public QObject {
   Q_PROPERTY(QSizeF previewSourceSize READ previewSourceSizeQt NOTIFY previewSourceSizeChanged)
   Q_PROPERTY(QString selectedExportPresetID READ selectedExportPresetIDText NOTIFY selectedExportPresetIDChanged)
   Q_PROPERTY(QString brandKitStatusMessage READ brandKitStatusMessageText NOTIFY brandKitStatusMessageChanged)
+  // The preview's frames for the canvas; made on first use, so only a view listens to the mailbox.
+  Q_PROPERTY(zividadaz::app::PreviewFrameFeed* previewFrameFeed READ previewFrameFeed CONSTANT)
 
  public:
   // The eleven inspector modules, in the inspector's order.
@@ -141,6 +144,7 @@ class EditorWorkspaceModel : public QObject {
   // Where the preview's frames arrive (from the renderer's threads), for the view that shows them;
   // it outlives the model when the view holds it. Nothing is posted without `drawPreview`.
   std::shared_ptr<render::PreviewFrameMailbox> previewFrameMailbox() const { return previewMailbox_; }
+  PreviewFrameFeed* previewFrameFeed();
   const ExportCapabilitySnapshot& exportCapabilities() const { return exportCapabilities_; }
   const std::vector<ExportPreset>& exportPresets() const { return exportPresets_; }
   const std::string& selectedExportPresetID() const { return selectedExportPresetID_; }
@@ -465,6 +469,7 @@ class EditorWorkspaceModel : public QObject {
   std::chrono::steady_clock::time_point playbackOriginTime_;
   // The preview's pictures: the mailbox always, the rest once the movie (or its absence) is known.
   std::shared_ptr<render::PreviewFrameMailbox> previewMailbox_ = std::make_shared<render::PreviewFrameMailbox>();
+  PreviewFrameFeed* previewFrameFeed_ = nullptr;  // a child, made on first use
   std::shared_ptr<render::PreviewCompositionPlanner> previewPlanner_;
   std::shared_ptr<render::PreviewRenderer> previewRenderer_;
   MediaPreviewPlayer* mediaPlayer_ = nullptr;  // `previewPlayer_` when it is the movie's own
