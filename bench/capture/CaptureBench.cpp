@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/ProcessUsage.h"
 #include "engine/capture/CaptureSelection.h"
 #include "engine/capture/StreamAssetWriterSink.h"
 #include "engine/capture/StreamOutputBridge.h"
@@ -45,13 +46,8 @@ struct RunFigures {
   double serverCpuSeconds = 0;
 };
 
-double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
-
-double ownCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+using bench::ownCpuSeconds;
+using bench::seconds;
 
 // The X server's process, from the peer of our connection's socket.
 pid_t xServerPid() {

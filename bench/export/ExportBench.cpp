@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/ProcessUsage.h"
 #include "engine/export/ExportReliabilityGuard.h"
 #include "engine/export/FFmpegEffectBakingRenderer.h"
 #include "engine/export/FFmpegMP4Exporter.h"
@@ -54,13 +55,8 @@ struct RunFigures {
   std::string check;
 };
 
-double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
-
-double ownCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+using bench::ownCpuSeconds;
+using bench::seconds;
 
 // The process's peak resident memory since the last reset, in megabytes (VmHWM).
 double peakRssMbSinceReset() {

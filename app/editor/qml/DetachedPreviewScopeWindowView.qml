@@ -81,10 +81,11 @@ Item {
             }
         }
 
-        Item {
+        PreviewScopeCanvas {
             objectName: "previewCanvas"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            workspace: view.workspace
         }
 
         CompactTimelineWorkbench {

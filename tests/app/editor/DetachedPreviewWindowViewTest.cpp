@@ -163,6 +163,9 @@ TEST(DetachedPreviewWindowViewTest, TheHeaderNamesTheProjectAndTheBarFollowsTheT
 
     EXPECT_EQ(scene->item("title")->property("text").toString(), QStringLiteral("Detached Preview"));
     EXPECT_EQ(scene->item("projectName")->property("text").toString(), QStringLiteral("session"));
+    QQuickItem* canvas = scene->item("previewCanvas");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GT(canvas->height(), 300) << "the canvas takes the room the header and the bar leave";
     int shown = 0;
     for (const char* name : {"playPauseButton", "jumpToStartButton", "jumpToEndButton", "clearTrimButton"}) {
       if (scene->item(QString::fromLatin1(name))->isVisible()) ++shown;
