@@ -15,8 +15,8 @@ Item {
     property PreviewFrameFeed feed: workspace ? workspace.previewFrameFeed : null
 
     // The frame's area in device pixels: what the compositor draws at.
-    readonly property int framePixelWidth: Math.round(layout.frameWidth * (Window.window ? Window.window.devicePixelRatio : 1))
-    readonly property int framePixelHeight: Math.round(layout.frameHeight * (Window.window ? Window.window.devicePixelRatio : 1))
+    readonly property int framePixelWidth: Math.round(layout.frameWidth * Screen.devicePixelRatio)
+    readonly property int framePixelHeight: Math.round(layout.frameHeight * Screen.devicePixelRatio)
 
     function tellFrameSize() {
         if (workspace && framePixelWidth > 0 && framePixelHeight > 0)
@@ -83,7 +83,8 @@ Item {
             Repeater {
                 model: layout.tickRects
                 Rectangle {
-                    required property rect modelData
+                    // A rect; typed as var because Qt 6.4's linter does not know the rect type.
+                    required property var modelData
                     x: modelData.x
                     y: modelData.y
                     width: modelData.width
@@ -99,7 +100,8 @@ Item {
             model: layout.missingImageRects
             Item {
                 objectName: "missingImageHint"
-                required property rect modelData
+                // A rect; typed as var because Qt 6.4's linter does not know the rect type.
+                required property var modelData
                 x: modelData.x
                 y: modelData.y
                 width: modelData.width
