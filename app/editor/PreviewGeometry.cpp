@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/support/Numeric.h"
+
 namespace zividadaz::app {
 namespace {
 
 double usableSide(double side) { return std::isfinite(side) && side > 0 ? side : 0; }
 
 bool hasArea(const Rect2D& rect) { return rect.width > 0 && rect.height > 0; }
-
-// The larger of the two, where a NaN `value` loses to `floor`.
-double atLeast(double value, double floor) { return value > floor ? value : floor; }
 
 double unitCoordinate(double value, double pixels) {
   const double normalized = value >= 0 && value <= 1 ? value : value / std::max(pixels, 1.0);

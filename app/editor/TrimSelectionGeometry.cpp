@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/editor/PreviewScopeFormatting.h"
+#include "engine/support/Numeric.h"
 #include "engine/support/TextFormat.h"
 
 namespace zividadaz::app {
@@ -11,16 +12,14 @@ namespace {
 
 constexpr double kShortestDuration = 1.0 / 60.0;
 
-double atLeastOf(double value, double floor) { return value > floor ? value : floor; }
-
 }  // namespace
 
 TrimSelectionGeometry::TrimSelectionGeometry(double width, double height, double duration, double handleWidth)
-    : width_(atLeastOf(width, 1)),
-      height_(atLeastOf(height, 1)),
-      handleWidth_(atLeastOf(handleWidth, 0)),
+    : width_(atLeast(width, 1)),
+      height_(atLeast(height, 1)),
+      handleWidth_(atLeast(handleWidth, 0)),
       safeDuration_(duration > kShortestDuration && std::isfinite(duration) ? duration : kShortestDuration),
-      usable_(atLeastOf(width_ - handleWidth_, 1)) {}
+      usable_(atLeast(width_ - handleWidth_, 1)) {}
 
 double TrimSelectionGeometry::x(double seconds) const {
   const double fraction = seconds > 0 ? std::min(seconds / safeDuration_, 1.0) : 0;
@@ -28,7 +27,7 @@ double TrimSelectionGeometry::x(double seconds) const {
 }
 
 double TrimSelectionGeometry::time(double pointerX) const {
-  const double clamped = std::min(atLeastOf(pointerX, handleWidth_ / 2), width_ - handleWidth_ / 2);
+  const double clamped = std::min(atLeast(pointerX, handleWidth_ / 2), width_ - handleWidth_ / 2);
   return (clamped - handleWidth_ / 2) / usable_ * safeDuration_;
 }
 

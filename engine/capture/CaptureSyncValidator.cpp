@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/support/Numeric.h"
 #include "engine/support/TextFormat.h"
 #include "engine/support/WrappingCaseError.h"
 
@@ -21,8 +22,6 @@ constexpr double kMinimumTrackDriftSeconds = 0.1;
 constexpr double kMinimumCameraDriftMillisecondsPerHour = 1;
 // A duration at or below this is no recording.
 constexpr double kMinimumMediaSeconds = 0.05;
-
-double atLeast(double value, double floor) { return value >= floor ? value : floor; }
 
 bool isValidDuration(double seconds) { return std::isfinite(seconds) && seconds > kMinimumMediaSeconds; }
 

@@ -12,16 +12,10 @@
 #include "engine/capture/XcbStreamCaptureError.h"
 #include "engine/support/CancellationError.h"
 #include "engine/support/Uuid.h"
+#include "engine/support/WallClock.h"
 #include "engine/support/WrappingCaseError.h"
 
 namespace zividadaz {
-namespace {
-
-double wallClockSeconds() {
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
 
 // Whether the session's stream counts as running, so that its failure is news for the observers.
 // A failure that comes between the start confirming and the session being stored waits here.
@@ -238,7 +232,7 @@ std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(c
     session->cameraCapture = std::move(recorders.camera);
     session->geometryRecorder = std::move(geometryRecorder);
     session->warnings = std::move(recorders.warnings);
-    session->startedAt = wallClockSeconds();
+    session->startedAt = currentWallClockSeconds();
     session->liveness = std::move(liveness);
     return session;
   } catch (...) {
@@ -323,7 +317,7 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token) {
 
   result.screenSourceURL = session->outputURL;
   result.startedAt = session->startedAt;
-  result.endedAt = wallClockSeconds();
+  result.endedAt = currentWallClockSeconds();
   if (session->geometryRecorder) result.geometrySamples = session->geometryRecorder->snapshot();
   return ScreenCaptureResult::make(std::move(result));
 }

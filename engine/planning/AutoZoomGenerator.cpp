@@ -2,13 +2,11 @@
 
 #include <cstddef>
 
+#include "engine/support/Numeric.h"
 #include "engine/support/Uuid.h"
 
 namespace zividadaz {
 namespace {
-
-// `value` when it is at least `lower`, else `lower` (so NaN gives `lower`).
-double atLeast(double value, double lower) { return value >= lower ? value : lower; }
 
 // The clicks of one cluster, summed as they come.
 struct Cluster {

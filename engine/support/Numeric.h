@@ -17,6 +17,9 @@ constexpr double clampValue(double value, double lower, double upper) noexcept {
 constexpr double clampLower(double value, double lower) noexcept { return value <= lower ? lower : value; }
 
 // Only the upper step of `clampValue`.
+// `value`, or `floor` when it is below it or not a number.
+constexpr double atLeast(double value, double floor) noexcept { return value > floor ? value : floor; }
+
 constexpr double clampUpper(double value, double upper) noexcept { return value > upper ? upper : value; }
 
 // Rounds to the nearest integer, halves to the even neighbour (used for frame snapping).
