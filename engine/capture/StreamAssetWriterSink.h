@@ -39,7 +39,9 @@ namespace zividadaz {
 // second `finish` or `cancel` does nothing.
 class StreamAssetWriterSink {
  public:
-  static constexpr std::size_t kEncoderQueueDepth = 4;
+  // A fifth of a second at 60 fps: enough for the encoder's slice threads to fall behind for a
+  // moment on a busy machine without a picture being lost (about 3 MB each at 1080p).
+  static constexpr std::size_t kEncoderQueueDepth = 12;
   // About two seconds of sound in PulseAudio's usual blocks; more is dropped and counted.
   static constexpr std::size_t kAudioQueueBlocks = 256;
 
