@@ -93,51 +93,40 @@ std::chrono::nanoseconds mainThreadTime(const std::function<void(app::RecorderAp
   return spent;
 }
 
-void report(benchmark::State& state, std::chrono::nanoseconds spent, std::chrono::nanoseconds& longest) {
-  longest = std::max(longest, spent);
-  state.SetIterationTime(std::chrono::duration<double>(spent).count());
-}
-
-void BM_RecorderOpenProject(benchmark::State& state) {
+// Opens the long project (unless `openFirst` is off, when the open itself is measured), then
+// measures `start` once per iteration.
+void measure(benchmark::State& state, bool openFirst,
+             const std::function<void(app::RecorderAppModel&, app::RecorderAppModel::Done)>& start) {
   ensureQtApplication();
   const testing::TemporaryFolder folder;
   const std::filesystem::path project = writeLongProject(folder);
   const std::unique_ptr<app::RecorderAppModel> model = makeModel(folder);
+  const auto open = [&](app::RecorderAppModel::Done done) { model->openProjectSession(project, std::move(done)); };
+  if (openFirst) mainThreadTime(open);
   std::chrono::nanoseconds longest{0};
   for (auto _ : state) {
-    report(state, mainThreadTime([&](auto done) { model->openProjectSession(project, std::move(done)); }), longest);
+    const std::chrono::nanoseconds spent =
+        openFirst ? mainThreadTime([&](auto done) { start(*model, std::move(done)); }) : mainThreadTime(open);
+    longest = std::max(longest, spent);
+    state.SetIterationTime(std::chrono::duration<double>(spent).count());
   }
   state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
-  state.counters["events"] = static_cast<double>(model->editorWorkspace()->sessionModel().events().mouseEvents.size());
+  state.counters["mouse_events"] =
+      static_cast<double>(model->editorWorkspace()->sessionModel().events().mouseEvents.size());
 }
+
+// Opening the project again and again: each open also releases the workspace before it.
+void BM_RecorderOpenProject(benchmark::State& state) { measure(state, false, {}); }
 BENCHMARK(BM_RecorderOpenProject)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 void BM_RecorderSaveProject(benchmark::State& state) {
-  ensureQtApplication();
-  const testing::TemporaryFolder folder;
-  const std::filesystem::path project = writeLongProject(folder);
-  const std::unique_ptr<app::RecorderAppModel> model = makeModel(folder);
-  mainThreadTime([&](auto done) { model->openProjectSession(project, std::move(done)); });
-  std::chrono::nanoseconds longest{0};
-  for (auto _ : state) {
-    report(state, mainThreadTime([&](auto done) { model->saveEditorSession(std::move(done)); }), longest);
-  }
-  state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+  measure(state, true, [](app::RecorderAppModel& model, auto done) { model.saveEditorSession(std::move(done)); });
 }
 BENCHMARK(BM_RecorderSaveProject)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 // The export's start and end on the main thread; the exporter fails at once.
 void BM_RecorderExportStart(benchmark::State& state) {
-  ensureQtApplication();
-  const testing::TemporaryFolder folder;
-  const std::filesystem::path project = writeLongProject(folder);
-  const std::unique_ptr<app::RecorderAppModel> model = makeModel(folder);
-  mainThreadTime([&](auto done) { model->openProjectSession(project, std::move(done)); });
-  std::chrono::nanoseconds longest{0};
-  for (auto _ : state) {
-    report(state, mainThreadTime([&](auto done) { model->exportLatestSession(std::move(done)); }), longest);
-  }
-  state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+  measure(state, true, [](app::RecorderAppModel& model, auto done) { model.exportLatestSession(std::move(done)); });
 }
 BENCHMARK(BM_RecorderExportStart)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 

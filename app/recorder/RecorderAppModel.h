@@ -315,6 +315,7 @@ class RecorderAppModel final : public QObject {
   // Shows `workspace` as the open project, its edits as the last loaded or saved ones.
   void adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
   bool hasUnsavedEdits() const;
+  void reportSaveFailure(const std::exception_ptr& error, const Done& done);
 
   // Export (RecorderAppModelExport.cpp).
   void finishExport(const ExportResult& result);

@@ -112,12 +112,7 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
       try {
         pendingSave->package.saveEdits(pendingSave->edits);
       } catch (...) {
-        return [this, error = std::current_exception(), done] {
-          setError(errorDescription(error));
-          setStatus(QStringLiteral("Failed to save project."));
-          setBusy(false);
-          finish(done);
-        };
+        return [this, error = std::current_exception(), done] { reportSaveFailure(error, done); };
       }
     }
     std::optional<EditsDocument> saved;
@@ -161,6 +156,13 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
   });
 }
 
+void RecorderAppModel::reportSaveFailure(const std::exception_ptr& error, const Done& done) {
+  setError(errorDescription(error));
+  setStatus(QStringLiteral("Failed to save project."));
+  setBusy(false);
+  finish(done);
+}
+
 void RecorderAppModel::saveEditorSession(Done done) {
   assertMainThread(kOwner);
   if (!editorWorkspace_) {
@@ -175,12 +177,7 @@ void RecorderAppModel::saveEditorSession(Done done) {
     try {
       package.saveEdits(edits);
     } catch (...) {
-      return [this, error = std::current_exception(), done] {
-        setError(errorDescription(error));
-        setStatus(QStringLiteral("Failed to save project."));
-        setBusy(false);
-        finish(done);
-      };
+      return [this, error = std::current_exception(), done] { reportSaveFailure(error, done); };
     }
     return [this, edits, workspace, done] {
       if (editorWorkspace_.get() == workspace) workspaceSavedEdits_ = edits;

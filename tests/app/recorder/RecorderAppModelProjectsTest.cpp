@@ -30,6 +30,12 @@ void moveCrop(RecorderAppModel& model, double x) {
       EditorWorkspaceModel::PreviewRebuild::keep);
 }
 
+// A folder where the project's edits document belongs, so writing it fails.
+void blockEditsFile(const fs::path& project) {
+  fs::remove(project / "edits.json");
+  fs::create_directory(project / "edits.json");
+}
+
 double storedCropX(const fs::path& project) { return ProjectPackage::load(project).loadEdits().timeline.cropTrack.region.x; }
 
 TEST(RecorderAppModelProjectsTest, OpenedProjectIsShownInANewWorkspace) {
@@ -105,8 +111,7 @@ TEST(RecorderAppModelProjectsTest, FailedSaveOfUnsavedEditsRefusesTheOpen) {
   auto model = fixture.makeModel();
   ASSERT_TRUE(open(*model, first));
   moveCrop(*model, 0.25);
-  fs::remove(first / "edits.json");
-  fs::create_directory(first / "edits.json");
+  blockEditsFile(first);
   const EditorWorkspaceModel* workspace = model->editorWorkspace();
 
   ASSERT_TRUE(open(*model, fixture.writeProject("Second")));
@@ -148,8 +153,7 @@ TEST(RecorderAppModelProjectsTest, FailedSaveKeepsTheEditsForAnotherTry) {
   auto model = fixture.makeModel();
   ASSERT_TRUE(open(*model, project));
   moveCrop(*model, 0.3);
-  fs::remove(project / "edits.json");
-  fs::create_directory(project / "edits.json");
+  blockEditsFile(project);
 
   ASSERT_TRUE(save(*model));
   EXPECT_EQ(model->statusMessage(), "Failed to save project.");
