@@ -289,6 +289,9 @@ class RecorderAppModel final : public QObject {
   void setStatus(const QString& text) { publish(statusMessage_, text, &RecorderAppModel::statusMessageChanged); }
   void setError(const QString& text) { publish(errorMessage_, text, &RecorderAppModel::errorMessageChanged); }
   void setBusy(bool busy) { publish(isBusy_, busy, &RecorderAppModel::isBusyChanged); }
+  void setExportProgressMessage(const QString& text) {
+    publish(exportProgressMessage_, text, &RecorderAppModel::exportProgressMessageChanged);
+  }
   void finish(const Done& done) const {
     if (done) done();
   }

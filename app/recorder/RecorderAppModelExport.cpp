@@ -57,7 +57,7 @@ void RecorderAppModel::exportLatestSession(Done done) {
   exportTask_.emplace();
   lifecycle_.transition(RecorderLifecycleState::exporting, "export_queued");
   publish(exportProgress_, 0.0, &RecorderAppModel::exportProgressChanged);
-  publish(exportProgressMessage_, QStringLiteral("Preparing export..."), &RecorderAppModel::exportProgressMessageChanged);
+  setExportProgressMessage(QStringLiteral("Preparing export..."));
   publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
   const std::filesystem::path packageRoot = session->package().rootURL();
   collaborators_.diagnosticsCenter->log(DiagnosticLevel::info, DiagnosticCategory::exportStart, "Export started.",
@@ -101,7 +101,7 @@ void RecorderAppModel::finishExport(const ExportResult& result) {
   publish(lastExportURL_, result.outputPath, &RecorderAppModel::lastExportURLChanged);
   publish(lastExportDuration_, result.durationSeconds, &RecorderAppModel::lastExportDurationChanged);
   publish(exportProgress_, 1.0, &RecorderAppModel::exportProgressChanged);
-  publish(exportProgressMessage_, QStringLiteral("Export completed."), &RecorderAppModel::exportProgressMessageChanged);
+  setExportProgressMessage(QStringLiteral("Export completed."));
   setError(QString());
   publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
   lifecycle_.clearError();
@@ -110,14 +110,15 @@ void RecorderAppModel::finishExport(const ExportResult& result) {
   setStatus(QStringLiteral("Export complete: ") + QString::fromStdString(output));
   collaborators_.diagnosticsCenter->log(DiagnosticLevel::info, DiagnosticCategory::exportComplete, "Export completed.",
                                         std::nullopt,
-                                        {{"output", output}, {"durationSeconds", formatFixed(result.durationSeconds, 3)}});
+                                        {{"output", output},
+                                         {"durationSeconds", formatFixed(result.durationSeconds, 3)}});
 }
 
 void RecorderAppModel::failExport(const std::exception_ptr& error) {
   DiagnosticsCenter& diagnostics = *collaborators_.diagnosticsCenter;
   const Cancellation cancellation = cancellationOf(error);
   if (cancellation != Cancellation::none) {
-    publish(exportProgressMessage_, QStringLiteral("Export cancelled."), &RecorderAppModel::exportProgressMessageChanged);
+    setExportProgressMessage(QStringLiteral("Export cancelled."));
     setError(QString());
     publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
     lifecycle_.clearError();
@@ -131,7 +132,7 @@ void RecorderAppModel::failExport(const std::exception_ptr& error) {
   }
   const ExportFailurePresentation presentation = ExportFailurePresentation::of(error);
   const QString description = errorDescription(error);
-  publish(exportProgressMessage_, QStringLiteral("Export failed."), &RecorderAppModel::exportProgressMessageChanged);
+  setExportProgressMessage(QStringLiteral("Export failed."));
   setError(description);
   publish(exportRecoveryMessage_, presentation.recovery ? QString::fromStdString(*presentation.recovery) : QString(),
           &RecorderAppModel::exportRecoveryMessageChanged);
@@ -153,7 +154,7 @@ void RecorderAppModel::cancelExport() {
   assertMainThread(kOwner);
   if (!isExporting_) return;
   if (exportTask_) exportTask_->request_stop();
-  publish(exportProgressMessage_, QStringLiteral("Cancelling export..."), &RecorderAppModel::exportProgressMessageChanged);
+  setExportProgressMessage(QStringLiteral("Cancelling export..."));
   setStatus(QStringLiteral("Cancelling export..."));
   collaborators_.diagnosticsCenter->log(DiagnosticLevel::warning, DiagnosticCategory::exportCancelRequested,
                                         "User requested export cancellation.", std::nullopt);

@@ -99,7 +99,8 @@ void RecorderAppModel::saveLauncherPreset(const QString& name) {
     found->setup = std::move(setup);
     found->updatedAt = date;
   } else {
-    presets.insert(presets.begin(), RecordingLauncherPreset{Uuid::random(), trimmed.toStdString(), std::move(setup), date});
+    presets.insert(presets.begin(),
+                   RecordingLauncherPreset{Uuid::random(), trimmed.toStdString(), std::move(setup), date});
   }
   // The launcher document's one order: newest first, equal dates by name as the user's language sorts.
   publish(recordingLauncherPresets_, RecordingLauncherSnapshot::make(std::move(presets), {}, std::nullopt).presets,
