@@ -9,6 +9,7 @@
 #include <cctype>
 #include <system_error>
 
+#include "app/support/PackageFolder.h"
 #include "engine/support/Files.h"
 #include "engine/support/NameCollator.h"
 
@@ -42,23 +43,6 @@ bool startsWithFolder(const fs::path& file, const fs::path& folder) {
   const std::string filePath = standardized(file).string();
   const std::string prefix = standardized(folder).string() + "/";
   return filePath.size() > prefix.size() && filePath.compare(0, prefix.size(), prefix) == 0;
-}
-
-// Whether `folder` (an entry of the package root) may be walked or written through: missing, or a
-// folder (through links or not) inside the package.
-bool staysInsidePackage(const fs::path& folder, const fs::path& packageRoot) {
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(folder, error);
-  if (error || !fs::exists(status)) return !error || error == std::errc::no_such_file_or_directory;
-  if (!fs::is_symlink(status)) return true;
-  const fs::path target = fs::canonical(folder, error);
-  if (error) return false;
-  const fs::path root = fs::canonical(packageRoot, error);
-  return !error && liesInside(target, root);
-}
-
-[[noreturn]] void throwOutwardFolder(const fs::path& folder) {
-  throw FileError("Unable to use " + folder.string() + ": the folder leads out of the project package");
 }
 
 FramingBackgroundAsset preset(std::string id, std::string title, std::string subtitle, BackgroundStyle style) {

@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "app/support/MainThread.h"
+#include "engine/services/ErrorTaxonomy.h"
 
 namespace zividadaz::app {
 
 namespace {
-
-constexpr const char* kOwner = "RecorderAppModel";
 
 template <class T>
 void requireCollaborator(const std::shared_ptr<T>& collaborator, const char* name) {
@@ -60,6 +59,9 @@ RecorderAppModel::RecorderAppModel(RecorderCollaborators collaborators, const Re
   requireCollaborator(captureCoordinator_, "capture coordinator");
   requireCollaborator(oneClickExporter_, "one-click exporter");
   requireCollaborator(collaborators_.runtimeGuard, "runtime guard");
+  microphoneAuthorization_ = collaborators_.microphoneAuthorization
+                                 ? collaborators_.microphoneAuthorization
+                                 : std::make_shared<PulseAudioMicrophoneAuthorization>();
 }
 
 RecorderAppModel::~RecorderAppModel() {
@@ -68,6 +70,8 @@ RecorderAppModel::~RecorderAppModel() {
   collaborators_.inputMonitor->stop();
   collaborators_.runtimeGuard->stop();
   countdownWait_.cancel();
+  delays_.clear();
+  if (exportTask_) exportTask_->request_stop();
   jobs_.cancelAndJoin();
 }
 
@@ -81,6 +85,18 @@ QString RecorderAppModel::errorDescription(const std::exception_ptr& error) {
   } catch (...) {
   }
   return QStringLiteral("An unknown error occurred.");
+}
+
+AppErrorCode RecorderAppModel::appErrorCode(const std::exception_ptr& error) { return ErrorTaxonomy::classify(error); }
+
+void RecorderAppModel::afterDelay(std::chrono::nanoseconds delay, std::function<void()> callback) {
+  const std::uint64_t number = nextDelay_++;
+  delays_.emplace(number, collaborators_.scheduler->schedule(delay, [this, number, callback = std::move(callback)] {
+    // Moved out first: erasing the wait destroys this lambda.
+    std::function<void()> run = callback;
+    delays_.erase(number);
+    run();
+  }));
 }
 
 void RecorderAppModel::updateProjectRoot(const std::filesystem::path& folder) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,7 @@
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/recorder/CaptureCoordinating.h"
 #include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/MicrophoneAuthorizationReading.h"
 #include "app/recorder/OneClickExporting.h"
 #include "app/recorder/RecorderAppModelFactory.h"
 #include "app/recorder/RecorderCollaborators.h"
@@ -25,6 +31,9 @@
 #include "app/recorder/RecorderLifecycle.h"
 #include "app/recorder/RecordingLauncherSelectableApplication.h"
 #include "app/recorder/RecordingLauncherSnapshot.h"
+#include "engine/project/EditsDocument.h"
+#include "engine/support/AppErrorCode.h"
+#include "engine/support/Uuid.h"
 
 namespace zividadaz::app {
 
@@ -42,15 +51,16 @@ namespace zividadaz::app {
 // job, so nothing of the model runs after it is gone.
 class RecorderAppModel final : public QObject {
   Q_OBJECT
-  Q_PROPERTY(QString selectedCaptureMode READ selectedCaptureModeText NOTIFY selectedCaptureModeChanged)
-  Q_PROPERTY(QString selectedSourceID READ selectedSourceID NOTIFY selectedSourceIDChanged)
-  Q_PROPERTY(bool includeSystemAudio READ includeSystemAudio NOTIFY includeSystemAudioChanged)
-  Q_PROPERTY(bool includeMicrophone READ includeMicrophone NOTIFY includeMicrophoneChanged)
-  Q_PROPERTY(bool includeCamera READ includeCamera NOTIFY includeCameraChanged)
-  Q_PROPERTY(QStringList excludedSystemAudioBundleIDs READ excludedSystemAudioBundleIDs NOTIFY
-                 excludedSystemAudioBundleIDsChanged)
-  Q_PROPERTY(QString speakerNotes READ speakerNotes NOTIFY speakerNotesChanged)
-  Q_PROPERTY(bool showsTeleprompter READ showsTeleprompter NOTIFY showsTeleprompterChanged)
+  Q_PROPERTY(QString selectedCaptureMode READ selectedCaptureModeText WRITE setSelectedCaptureModeText NOTIFY
+                 selectedCaptureModeChanged)
+  Q_PROPERTY(QString selectedSourceID READ selectedSourceID WRITE setSelectedSourceID NOTIFY selectedSourceIDChanged)
+  Q_PROPERTY(bool includeSystemAudio READ includeSystemAudio WRITE setIncludeSystemAudio NOTIFY includeSystemAudioChanged)
+  Q_PROPERTY(bool includeMicrophone READ includeMicrophone WRITE setIncludeMicrophone NOTIFY includeMicrophoneChanged)
+  Q_PROPERTY(bool includeCamera READ includeCamera WRITE setIncludeCamera NOTIFY includeCameraChanged)
+  Q_PROPERTY(QStringList excludedSystemAudioBundleIDs READ excludedSystemAudioBundleIDs WRITE
+                 setExcludedSystemAudioBundleIDs NOTIFY excludedSystemAudioBundleIDsChanged)
+  Q_PROPERTY(QString speakerNotes READ speakerNotes WRITE setSpeakerNotes NOTIFY speakerNotesChanged)
+  Q_PROPERTY(bool showsTeleprompter READ showsTeleprompter WRITE setShowsTeleprompter NOTIFY showsTeleprompterChanged)
   Q_PROPERTY(PermissionState screenPermission READ screenPermission NOTIFY screenPermissionChanged)
   Q_PROPERTY(PermissionState microphonePermission READ microphonePermission NOTIFY microphonePermissionChanged)
   Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
@@ -86,9 +96,89 @@ class RecorderAppModel final : public QObject {
                             QObject* parent = nullptr);
   ~RecorderAppModel() override;
 
+  // Called on the main thread when an operation that waits has ended.
+  using Done = std::function<void()>;
+
+  // The wait before each of the three attempts to list the capture sources.
+  static constexpr std::array<std::chrono::nanoseconds, 3> kSourceLoadRetryDelays{
+      std::chrono::nanoseconds{0}, std::chrono::milliseconds{250}, std::chrono::milliseconds{500}};
+
   // The text under which any error reaches `errorMessage` or a status line: its own message.
   static QString errorDescription(const std::exception& error);
   static QString errorDescription(const std::exception_ptr& error);
+  // The code under which an error is logged: the error's own (a structured error's included).
+  static AppErrorCode appErrorCode(const std::exception_ptr& error);
+
+  // --- Start-up ---
+  // Once per model: loads the launcher state, creates the project root, restores the presets,
+  // recent targets and last-used setup, refreshes both permissions and the sources, and logs the
+  // launch. Saves nothing. A call while it runs or after it has run does nothing.
+  void bootstrap(Done done);
+  Q_INVOKABLE void bootstrap() { bootstrap(Done()); }
+
+  // --- Sources and permissions ---
+  // Lists the sources when the screen may be recorded, retrying a transient failure twice (after
+  // 250 and a further 500 ms), keeps the selection consistent with the list and derives the
+  // applications offered for exclusion. Reports through the two messages.
+  void refreshSources(Done done);
+  Q_INVOKABLE void refreshSources() { refreshSources(Done()); }
+  void requestScreenPermission(Done done);
+  Q_INVOKABLE void requestScreenPermission() { requestScreenPermission(Done()); }
+  void requestMicrophonePermission(Done done);
+  Q_INVOKABLE void requestMicrophonePermission() { requestMicrophonePermission(Done()); }
+  // Linux has no settings pane to open for either: the status line says what to do instead.
+  Q_INVOKABLE void openScreenRecordingSettings();
+  Q_INVOKABLE void openMicrophoneSettings();
+
+  // --- Launcher setup ---
+  // The listed source whose id is `selectedSourceID`.
+  std::optional<CaptureSourceOption> selectedSource() const;
+  // What a recording would capture now: the selected source, or the armed area as a source.
+  std::optional<CaptureSourceOption> armedCaptureSource() const;
+  void selectAreaCapture(const RecordingLauncherAreaSelection& area);
+  Q_INVOKABLE void clearAreaCapture();
+  void applyRecentLauncherTarget(const std::string& id);
+  Q_INVOKABLE void applyRecentLauncherTarget(const QString& id) { applyRecentLauncherTarget(id.toStdString()); }
+  Q_INVOKABLE void saveLauncherPreset(const QString& name);
+  void applyLauncherPreset(const Uuid& id);
+  // An id that does not read as a UUID names no preset.
+  Q_INVOKABLE void applyLauncherPreset(const QString& id) {
+    if (const std::optional<Uuid> parsed = Uuid::parse(id.toStdString())) applyLauncherPreset(*parsed);
+  }
+  void setSystemAudioExclusion(const std::optional<std::string>& bundleID, bool isExcluded);
+  // Each setter stores the value (signalling also an equal one); a real change runs the field's
+  // rule and saves the launcher state.
+  void setSelectedCaptureMode(RecordingLauncherCaptureMode mode);
+  void setSelectedCaptureModeText(const QString& mode);
+  void setSelectedSourceID(const QString& id);
+  void setSelectedAreaSelection(std::optional<RecordingLauncherAreaSelection> area);
+  void setIncludeSystemAudio(bool include);
+  void setIncludeMicrophone(bool include);
+  void setIncludeCamera(bool include);
+  // Kept sorted (by code unit) without duplicates.
+  void setExcludedSystemAudioBundleIDs(const QStringList& bundleIDs);
+  void setSpeakerNotes(const QString& notes);
+  void setShowsTeleprompter(bool shows);
+  // For a recording that has started with `source`: puts its target first among the six recent
+  // targets and saves the launcher state.
+  void recordSuccessfulLauncherStart(const CaptureSourceOption& source);
+
+  // --- Projects ---
+  // Loads and opens the package on a worker, then shows it in a new editor workspace. When the
+  // open workspace has edits that were not saved, they are saved first; a failed save keeps that
+  // workspace and opens nothing. Refused while recording.
+  void openProjectSession(const std::filesystem::path& folder, Done done);
+  Q_INVOKABLE void openProjectSession(const QUrl& folder);
+  // Writes the open workspace's edits document on a worker.
+  void saveEditorSession(Done done);
+  Q_INVOKABLE void saveEditorSession() { saveEditorSession(Done()); }
+
+  // --- Export ---
+  // Exports the open project to "Exports/export-<stamp>.mp4" in its package on a worker;
+  // `done` runs once it has ended (finished, cancelled or failed) or was refused.
+  void exportLatestSession(Done done);
+  Q_INVOKABLE void exportLatestSession() { exportLatestSession(Done()); }
+  Q_INVOKABLE void cancelExport();
 
   // The folder the user picked for new recordings: published at once, then created; the outcome
   // is reported through `statusMessage` and `errorMessage` only. Held in memory, never stored.
@@ -189,11 +279,51 @@ class RecorderAppModel final : public QObject {
   void errorMessageChanged();
 
  private:
+  static constexpr const char* kOwner = "RecorderAppModel";
+
   template <class T, class U>
   void publish(T& field, U&& value, void (RecorderAppModel::*changed)()) {
     field = std::forward<U>(value);
     emit(this->*changed)();
   }
+  void setStatus(const QString& text) { publish(statusMessage_, text, &RecorderAppModel::statusMessageChanged); }
+  void setError(const QString& text) { publish(errorMessage_, text, &RecorderAppModel::errorMessageChanged); }
+  void setBusy(bool busy) { publish(isBusy_, busy, &RecorderAppModel::isBusyChanged); }
+  void setExportProgressMessage(const QString& text) {
+    publish(exportProgressMessage_, text, &RecorderAppModel::exportProgressMessageChanged);
+  }
+  void finish(const Done& done) const {
+    if (done) done();
+  }
+  // Runs `callback` on the main thread after `delay`, unless the model goes first.
+  void afterDelay(std::chrono::nanoseconds delay, std::function<void()> callback);
+
+  // Sources and permissions (RecorderAppModelSources.cpp).
+  void refreshPermissionStates(Done done);
+  void refreshSourcesWithAccess(bool hasAccess, Done done);
+  using SourcesLoaded = std::function<void(std::vector<CaptureSourceOption> sources, std::exception_ptr error)>;
+  void loadAvailableSources(std::size_t attempt, SourcesLoaded loaded);
+  void clearCaptureSources();
+  void reconcileLauncherSelectionAfterSourceRefresh();
+  void refreshSelectableApplications();
+
+  // Launcher setup (RecorderAppModelLauncher.cpp).
+  RecordingLauncherSetup currentLauncherSetup() const;
+  void applyLauncherSetup(const RecordingLauncherSetup& setup);
+  void persistLauncherStateIfReady();
+  void refreshTeleprompterIfNeeded();
+
+  // Start-up, projects (RecorderAppModelProjects.cpp).
+  void finishBootstrap(Done done);
+  // Shows `workspace` as the open project, its edits as the last loaded or saved ones.
+  void adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
+  bool hasUnsavedEdits() const;
+  void reportSaveFailure(const std::exception_ptr& error, const Done& done);
+
+  // Export (RecorderAppModelExport.cpp).
+  void finishExport(const ExportResult& result);
+  void failExport(const std::exception_ptr& error);
+  void endExport(const Done& done);
 
   // --- published fields, in declaration order ---
   std::vector<CaptureSourceOption> availableSources_;
@@ -239,6 +369,7 @@ class RecorderAppModel final : public QObject {
   RecorderCollaborators collaborators_;
   std::shared_ptr<CaptureCoordinating> captureCoordinator_;
   std::shared_ptr<OneClickExporting> oneClickExporter_;
+  std::shared_ptr<MicrophoneAuthorizationReading> microphoneAuthorization_;
 
   // --- private state ---
   bool hasBootstrapped_ = false;
@@ -249,6 +380,13 @@ class RecorderAppModel final : public QObject {
   double accumulatedPausedDuration_ = 0;
   std::optional<std::chrono::system_clock::time_point> pausedAt_;
   ScheduledWait countdownWait_;
+  // Pending retry pauses of source listings, by number; each removes itself when it fires.
+  std::map<std::uint64_t, ScheduledWait> delays_;
+  std::uint64_t nextDelay_ = 0;
+  // The running export's cancel switch; set from the moment `isExporting` is.
+  std::optional<std::stop_source> exportTask_;
+  // The open workspace's edits as last loaded or saved, to tell whether closing it loses edits.
+  std::optional<EditsDocument> workspaceSavedEdits_;
   // Last: destroyed first, after the destructor has already cancelled it.
   RecorderJobs jobs_;
 };

@@ -21,6 +21,12 @@ class EngineOneClickExporter final : public OneClickExporting {
  public:
   explicit EngineOneClickExporter(std::shared_ptr<OneClickExporter> exporter) : exporter_(std::move(exporter)) {}
 
+  ExportResult exportSession(const EditorSession& session, const std::filesystem::path& destination,
+                             const ExportPreset& preset, const ProgressHandler& onProgress,
+                             std::stop_token cancel) override {
+    return exporter_->export_(session, destination, preset, onProgress, std::move(cancel));
+  }
+
  private:
   std::shared_ptr<OneClickExporter> exporter_;
 };

@@ -24,6 +24,8 @@ RecorderCollaborators RecorderCollaborators::standard(const AppFolders& folders)
   collaborators.launcherStore =
       std::make_shared<FileRecordingLauncherStore>(FileRecordingLauncherStore::defaultFilePath(folders));
   collaborators.teleprompterController = std::make_shared<NoopTeleprompterController>();
+  collaborators.microphoneAuthorization = std::make_shared<PulseAudioMicrophoneAuthorization>();
+  collaborators.editorWorkspaceBuilder = EditorWorkspaceBuilder::standard(folders);
   collaborators.captureFolder = folders.captureFolder();
   collaborators.scheduler = std::make_shared<QtRecorderScheduler>();
   return collaborators;

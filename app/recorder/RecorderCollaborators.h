@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "app/recorder/CaptureSourceCataloging.h"
+#include "app/recorder/EditorWorkspaceBuilder.h"
 #include "app/recorder/LiveCursorStateMonitoring.h"
 #include "app/recorder/LiveInputEventMonitoring.h"
+#include "app/recorder/MicrophoneAuthorizationReading.h"
 #include "app/recorder/RecorderScheduler.h"
 #include "app/recorder/RecordingLauncherPersisting.h"
 #include "app/recorder/RecordingRuntimeGuarding.h"
@@ -27,7 +29,8 @@
 namespace zividadaz::app {
 
 // Everything the recorder model is given, by name. Every pointer is required except
-// `runtimeGuard` and `screenCapture`, which the model builds through its factory when absent.
+// `runtimeGuard` and `screenCapture`, which the model builds through its factory when absent, and
+// `microphoneAuthorization`, which is then read from the PulseAudio server.
 struct RecorderCollaborators {
   std::shared_ptr<CaptureSourceCataloging> sourceCatalog;
   std::shared_ptr<ScreenCapturePermissionProviding> screenPermissionProvider;
@@ -45,6 +48,9 @@ struct RecorderCollaborators {
   std::shared_ptr<RecordingLauncherPersisting> launcherStore;
   std::shared_ptr<TeleprompterControlling> teleprompterController;
   std::shared_ptr<ScreenStreamCapture> screenCapture;
+  std::shared_ptr<MicrophoneAuthorizationReading> microphoneAuthorization;
+  // Makes the editor workspace of an opened project.
+  EditorWorkspaceBuilder editorWorkspaceBuilder;
 
   // Where a screen capture built by the model writes its live files.
   std::filesystem::path captureFolder;

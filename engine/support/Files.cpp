@@ -75,7 +75,7 @@ void replaceAtomically(const fs::path& path, Fill&& fill) {
 }  // namespace
 
 void throwFileError(const std::string& what, const fs::path& path, int error) {
-  throw FileError(what + " " + path.string() + ": " + std::strerror(error));
+  throw FileError(what + " " + path.string() + ": " + std::strerror(error), error);
 }
 
 bool liesInside(const fs::path& path, const fs::path& folder) {

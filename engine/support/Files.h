@@ -13,7 +13,14 @@ namespace zividadaz {
 // A file could not be read or written; the message ends with the system's text.
 class FileError : public EngineError {
  public:
-  using EngineError::EngineError;
+  explicit FileError(const std::string& message, int errorNumber = 0)
+      : EngineError(message), errorNumber_(errorNumber) {}
+
+  // The system's errno behind the failure (ENOSPC for a full disk); 0 when none is known.
+  int errorNumber() const noexcept { return errorNumber_; }
+
+ private:
+  int errorNumber_;
 };
 
 // Throws a `FileError` reading "<what> <path>: <the system's text for `error`>".

@@ -11,10 +11,7 @@
 
 #include "app/recorder/RecorderAppModel.h"
 #include "engine/capture/MockScreenStreamCapture.h"
-#include "tests/fakes/FakeCapabilityService.h"
-#include "tests/fakes/FakeCaptureRecorders.h"
-#include "tests/fakes/FakeRecorderCollaborators.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/app/recorder/RecorderModelFixture.h"
 
 namespace recorder_app_model_test {
 
@@ -25,69 +22,7 @@ using zividadaz::testing::FakeLiveCursorStateMonitor;
 using zividadaz::testing::FakeLiveInputEventMonitor;
 using zividadaz::testing::FakeRecordingRuntimeGuard;
 
-// A model over fakes in temporary XDG folders, with a factory that records what it is asked to
-// build.
-struct ModelFixture {
-  zividadaz::testing::TemporaryFolder home;
-  AppFolders folders{[this](std::string_view name) -> std::optional<std::string> {
-    if (name == "HOME") return home.path().string();
-    if (name == "XDG_CONFIG_HOME") return (home / "config").string();
-    if (name == "XDG_VIDEOS_DIR") return (home / "Videos").string();
-    if (name == "XDG_CACHE_HOME") return (home / "cache").string();
-    return std::nullopt;
-  }};
-  std::shared_ptr<zividadaz::testing::FakePermission> permission = std::make_shared<zividadaz::testing::FakePermission>();
-  std::shared_ptr<FakeLiveCursorStateMonitor> cursorMonitor = std::make_shared<FakeLiveCursorStateMonitor>();
-  std::shared_ptr<FakeLiveInputEventMonitor> inputMonitor = std::make_shared<FakeLiveInputEventMonitor>();
-  std::shared_ptr<FakeRecordingRuntimeGuard> runtimeGuard = std::make_shared<FakeRecordingRuntimeGuard>();
-
-  std::optional<RecorderScreenCaptureSettings> screenCaptureAsked;
-  std::optional<RecorderCaptureCoordinatorSettings> coordinatorAsked;
-  std::optional<RecorderExporterSettings> exporterAsked;
-  std::shared_ptr<ScreenCapturePermissionProviding> guardAskedWith;
-  int guardsBuilt = 0;
-
-  RecorderCollaborators collaborators() {
-    RecorderCollaborators given;
-    given.sourceCatalog = std::make_shared<zividadaz::testing::ScriptedCaptureSourceCatalog>();
-    given.screenPermissionProvider = permission;
-    given.microphonePermissionProvider = permission;
-    given.sessionLocator = SessionProjectLocator(folders);
-    given.inputMonitor = inputMonitor;
-    given.cursorMonitor = cursorMonitor;
-    given.diagnosticsCenter = std::make_shared<DiagnosticsCenter>(4000);
-    given.runtimeGuard = runtimeGuard;
-    given.recordingWorkspaceController = std::make_shared<zividadaz::testing::FakeRecordingWorkspaceController>();
-    given.capabilityService = std::make_shared<zividadaz::testing::FakeCapabilityService>();
-    given.launcherStore = std::make_shared<MemoryRecordingLauncherStore>();
-    given.teleprompterController = std::make_shared<zividadaz::testing::FakeTeleprompterController>();
-    given.captureFolder = folders.captureFolder();
-    given.scheduler = std::make_shared<zividadaz::testing::FakeRecorderScheduler>();
-    return given;
-  }
-
-  RecorderAppModelFactory factory() {
-    RecorderAppModelFactory spy;
-    spy.makeScreenCapture = [this](const RecorderScreenCaptureSettings& settings) {
-      screenCaptureAsked = settings;
-      return std::make_shared<MockScreenStreamCapture>(MockScreenStreamCapture::Configuration{});
-    };
-    spy.makeCaptureCoordinator = [this](const RecorderCaptureCoordinatorSettings& settings) {
-      coordinatorAsked = settings;
-      return std::make_shared<NoopCaptureCoordinator>();
-    };
-    spy.makeOneClickExporter = [this](const RecorderExporterSettings& settings) {
-      exporterAsked = settings;
-      return std::make_shared<NoopOneClickExporter>();
-    };
-    spy.makeRuntimeGuard = [this](std::shared_ptr<ScreenCapturePermissionProviding> provider) {
-      guardAskedWith = std::move(provider);
-      ++guardsBuilt;
-      return std::make_shared<NoopRecordingRuntimeGuard>();
-    };
-    return spy;
-  }
-};
+using ModelFixture = zividadaz::testing::RecorderModelFixture;
 
 TEST(RecorderAppModelTest, ConstructedModelIsReadyAndTouchesNoFile) {
   ModelFixture fixture;
@@ -124,8 +59,8 @@ TEST(RecorderAppModelTest, BuildsItsCaptureCoordinatorAndExporterWithTheApplicat
   RecorderAppModel model(std::move(given), fixture.factory());
 
   ASSERT_TRUE(fixture.screenCaptureAsked);
-  EXPECT_EQ(fixture.screenCaptureAsked->screenPermissions, fixture.permission);
-  EXPECT_EQ(fixture.screenCaptureAsked->microphonePermissions, fixture.permission);
+  EXPECT_EQ(fixture.screenCaptureAsked->screenPermissions, fixture.screen);
+  EXPECT_EQ(fixture.screenCaptureAsked->microphonePermissions, fixture.microphone);
   EXPECT_EQ(fixture.screenCaptureAsked->outputDirectory, fixture.home / "cache" / "Zividadaz" / "capture");
   ASSERT_TRUE(fixture.coordinatorAsked);
   EXPECT_NE(fixture.coordinatorAsked->screenCapture, nullptr);
@@ -136,7 +71,7 @@ TEST(RecorderAppModelTest, BuildsItsCaptureCoordinatorAndExporterWithTheApplicat
   EXPECT_EQ(fixture.exporterAsked->cameraAnimator.transitionFraction, 0.22);
   EXPECT_EQ(fixture.exporterAsked->cameraAnimator.minimumTransitionDuration, 0.12);
   EXPECT_EQ(fixture.guardsBuilt, 1);
-  EXPECT_EQ(fixture.guardAskedWith, fixture.permission);
+  EXPECT_EQ(fixture.guardAskedWith, fixture.screen);
 }
 
 TEST(RecorderAppModelTest, GivenScreenCaptureAndGuardAreKept) {

@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include <string>
 
 #include "tests/support/TemporaryFolder.h"
@@ -86,6 +88,24 @@ TEST(FilesTest, ReadingAMissingFile) {
   EXPECT_FALSE(readFileIfExists(folder / "missing").has_value());
   EXPECT_THROW(readFile(folder / "missing"), FileError);
   EXPECT_THROW(readFileIfExists(folder.path()), FileError);
+}
+
+// Callers tell a full disk from other failures by the errno the error carries.
+TEST(FilesTest, FailuresCarryTheSystemsErrorNumber) {
+  testing::TemporaryFolder folder;
+  try {
+    readFile(folder / "missing");
+    FAIL() << "read a missing file";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.errorNumber(), ENOENT);
+  }
+  try {
+    throwFileError("Unable to write", folder / "movie.mp4", ENOSPC);
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.errorNumber(), ENOSPC);
+    EXPECT_EQ(std::string(error.what()), "Unable to write " + (folder / "movie.mp4").string() + ": No space left on device");
+  }
+  EXPECT_EQ(FileError("Not a regular file").errorNumber(), 0);
 }
 
 }  // namespace files_test

@@ -1,0 +1,36 @@
+#include "app/recorder/EditorWorkspaceBuilder.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/services/SystemCapabilityService.h"
+
+namespace zividadaz::app {
+
+std::unique_ptr<EditorWorkspaceModel> EditorWorkspaceBuilder::build(
+    std::unique_ptr<ObservableEditorSession> session) const {
+  EditorWorkspaceServices services;
+  if (makeServices) {
+    services = makeServices();
+  } else {
+    services.capabilityService = std::make_shared<SystemCapabilityService>();
+  }
+  return std::make_unique<EditorWorkspaceModel>(std::move(session), renderer(), kPreviewFPS, std::move(services));
+}
+
+EffectGraphRenderer EditorWorkspaceBuilder::renderer() {
+  return EffectGraphRenderer(CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
+                             CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine());
+}
+
+EditorWorkspaceBuilder EditorWorkspaceBuilder::standard(const AppFolders& folders) {
+  return {.makeServices = [brandKits = BrandKitStore::defaultStorePath(folders)] {
+    EditorWorkspaceServices services;
+    services.capabilityService = std::make_shared<SystemCapabilityService>();
+    services.brandKitStore =
+        std::make_shared<BrandKitStore>(brandKits, [] { return std::chrono::system_clock::now(); });
+    return services;
+  }};
+}
+
+}  // namespace zividadaz::app

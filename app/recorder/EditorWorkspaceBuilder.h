@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/editor/EditorWorkspaceModel.h"
+#include "engine/planning/EffectGraphRenderer.h"
+#include "engine/support/AppFolders.h"
+#include "engine/timeline/ObservableEditorSession.h"
+
+namespace zividadaz::app {
+
+// The one way the recorder makes the editor model of a project, after a recording stops and when
+// a project is opened: a preview renderer whose camera animator uses a transition fraction of
+// 0.22 and a minimum transition of 0.12 s (every other planner as it comes), a preview at 30
+// frames per second, and services made anew for each workspace. Main thread (the workspace asserts
+// it).
+struct EditorWorkspaceBuilder {
+  static constexpr double kPreviewFPS = 30;
+
+  // The services of each new workspace; none: the system capability service without a brand-kit
+  // library.
+  std::function<EditorWorkspaceServices()> makeServices;
+
+  std::unique_ptr<EditorWorkspaceModel> build(std::unique_ptr<ObservableEditorSession> session) const;
+
+  static EffectGraphRenderer renderer();
+
+  // The application's: per workspace a new system capability service and a new brand-kit store on
+  // "brand-kits.json" of `folders`.
+  static EditorWorkspaceBuilder standard(const AppFolders& folders);
+};
+
+}  // namespace zividadaz::app

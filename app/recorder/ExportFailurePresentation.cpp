@@ -1,0 +1,64 @@
+#include "app/recorder/ExportFailurePresentation.h"
+
+#include <cerrno>
+
+#include "engine/render/ExportError.h"
+#include "engine/support/Files.h"
+
+namespace zividadaz::app {
+
+namespace {
+
+const ExportError* exportErrorOf(const std::exception_ptr& error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const ExportError& exportError) {
+    // The exception object lives as long as `error` holds it.
+    return &exportError;
+  } catch (...) {
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool ExportFailurePresentation::isDiskFull(const std::exception_ptr& error) {
+  try {
+    if (error) std::rethrow_exception(error);
+  } catch (const FileError& fileError) {
+    return fileError.errorNumber() == ENOSPC || fileError.errorNumber() == EDQUOT;
+  } catch (...) {
+  }
+  return false;
+}
+
+ExportFailurePresentation ExportFailurePresentation::of(const std::exception_ptr& error) {
+  if (const ExportError* exportError = exportErrorOf(error)) {
+    switch (exportError->errorCase()) {
+      case ExportErrorCase::unableToCreateSession:
+        return {"Export failed: could not initialize the system export session.",
+                "Close other apps using media services, then retry export."};
+      case ExportErrorCase::exportFailed:
+        return {"Export failed before completion.",
+                "Retry export. If this persists, save and reopen the project package."};
+      case ExportErrorCase::cancelled:
+        return {"Export cancelled.", std::nullopt};
+      case ExportErrorCase::corruptedDuration:
+        return {"Export failed: output duration validation did not pass.",
+                "Retry export. If it fails repeatedly, create a fresh recording session."};
+    }
+  }
+  if (isDiskFull(error)) return {"Export failed: insufficient disk space.", "Free disk space and retry export."};
+  return {"Export failed.", "Retry export. If the issue persists, restart the app and reopen the project."};
+}
+
+RecorderLifecycleErrorID ExportFailurePresentation::lifecycleErrorID(const std::exception_ptr& error) {
+  if (const ExportError* exportError = exportErrorOf(error)) {
+    return exportError->errorCase() == ExportErrorCase::cancelled ? RecorderLifecycleErrorID::errExportFailed
+                                                                  : RecorderLifecycleErrorID::errExportWriteFailed;
+  }
+  if (isDiskFull(error)) return RecorderLifecycleErrorID::errDiskSpaceLow;
+  return RecorderLifecycleErrorID::errExportFailed;
+}
+
+}  // namespace zividadaz::app

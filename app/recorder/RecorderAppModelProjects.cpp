@@ -1,0 +1,192 @@
+// The recorder model's start-up sequence and its opening and saving of projects. Files are read
+// and written on workers; the main thread only publishes.
+#include <utility>
+
+#include "app/recorder/RecorderAppModel.h"
+#include "app/support/MainThread.h"
+#include "engine/project/ProjectPackage.h"
+
+namespace zividadaz::app {
+
+namespace {
+
+// The last component of the folder as the caller named it, also when it ends in a separator.
+QString folderName(const std::filesystem::path& folder) {
+  std::filesystem::path name = folder.filename();
+  if (name.empty()) name = folder.parent_path().filename();
+  return QString::fromStdString(name.string());
+}
+
+}  // namespace
+
+// --- Start-up ---
+
+void RecorderAppModel::bootstrap(Done done) {
+  assertMainThread(kOwner);
+  if (hasBootstrapped_ || isBootstrapping_) {
+    finish(done);
+    return;
+  }
+  isBootstrapping_ = true;
+
+  RecordingLauncherSnapshot launcher = RecordingLauncherSnapshot::empty();
+  try {
+    launcher = collaborators_.launcherStore->load();
+  } catch (...) {
+    // An unreadable launcher state starts empty, silently.
+  }
+
+  DiagnosticsCenter& diagnostics = *collaborators_.diagnosticsCenter;
+  try {
+    collaborators_.sessionLocator.ensureRootDirectoryExists(projectRootURL_);
+    diagnostics.log(DiagnosticLevel::info, DiagnosticCategory::appBootstrap, "Initialized project root.", std::nullopt,
+                    {{"projectRoot", projectRootURL_.string()}});
+  } catch (const std::exception& error) {
+    setError(errorDescription(error));
+    setStatus(QStringLiteral("Failed to initialize project root."));
+    diagnostics.log(DiagnosticLevel::error, DiagnosticCategory::appBootstrap, "Failed to initialize project root.",
+                    std::nullopt, {{"error", errorDescription(error).toStdString()}});
+  }
+
+  publish(recordingLauncherPresets_, std::move(launcher.presets), &RecorderAppModel::recordingLauncherPresetsChanged);
+  publish(recentLaunchTargets_, std::move(launcher.recentTargets), &RecorderAppModel::recentLaunchTargetsChanged);
+  if (launcher.lastUsedSetup) applyLauncherSetup(*launcher.lastUsedSetup);
+
+  refreshPermissionStates([this, done = std::move(done)] {
+    refreshSources([this, done] { finishBootstrap(done); });
+  });
+}
+
+void RecorderAppModel::finishBootstrap(Done done) {
+  reconcileLauncherSelectionAfterSourceRefresh();
+  refreshSelectableApplications();
+  lifecycle_.transition(RecorderLifecycleState::homeIdle, "app_launch_completed", std::nullopt, true);
+  isBootstrapping_ = false;
+  // Nothing can cancel the sequence once begun (the model's end drops it whole), so it has run.
+  hasBootstrapped_ = true;
+  finish(done);
+}
+
+// --- Editor workspace ---
+
+void RecorderAppModel::adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace) {
+  workspaceSavedEdits_ = workspace->sessionModel().edits();
+  // The new workspace is published before the old one goes, so no view is left on a dead one.
+  std::unique_ptr<EditorWorkspaceModel> previous = std::exchange(editorWorkspace_, std::move(workspace));
+  emit editorWorkspaceChanged();
+  previous.reset();
+}
+
+bool RecorderAppModel::hasUnsavedEdits() const {
+  return editorWorkspace_ && workspaceSavedEdits_ != editorWorkspace_->sessionModel().edits();
+}
+
+// --- Open and save ---
+
+void RecorderAppModel::openProjectSession(const QUrl& folder) {
+  openProjectSession(std::filesystem::path(folder.toLocalFile().toStdString()), Done());
+}
+
+void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, Done done) {
+  assertMainThread(kOwner);
+  if (isRecording_) {
+    setStatus(QStringLiteral("Stop recording before opening another project."));
+    finish(done);
+    return;
+  }
+  setBusy(true);
+
+  // Edits the open workspace would lose are written before anything is read.
+  struct PendingSave {
+    ProjectPackage package;
+    EditsDocument edits;
+  };
+  std::optional<PendingSave> pendingSave;
+  if (hasUnsavedEdits()) {
+    const ObservableEditorSession& session = editorWorkspace_->sessionModel();
+    pendingSave = PendingSave{session.package(), session.edits()};
+  }
+  jobs_.run([this, folder, pendingSave = std::move(pendingSave), savedWorkspace = editorWorkspace_.get(),
+             done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
+    if (pendingSave) {
+      try {
+        pendingSave->package.saveEdits(pendingSave->edits);
+      } catch (...) {
+        return [this, error = std::current_exception(), done] { reportSaveFailure(error, done); };
+      }
+    }
+    std::optional<EditsDocument> saved;
+    if (pendingSave) saved = std::move(pendingSave->edits);
+    const auto rememberSave = [this, savedWorkspace, saved] {
+      if (saved && editorWorkspace_.get() == savedWorkspace) workspaceSavedEdits_ = *saved;
+    };
+    try {
+      const ProjectPackage package = ProjectPackage::load(folder);
+      // Shared only to cross into the main thread's step, which takes it out once.
+      auto session = std::make_shared<std::unique_ptr<ObservableEditorSession>>(ObservableEditorSession::open(package));
+      return [this, folder, session, rememberSave, root = package.rootURL(), done] {
+        rememberSave();
+        adoptEditorWorkspace(collaborators_.editorWorkspaceBuilder.build(std::move(*session)));
+        publish(activeProjectURL_, root, &RecorderAppModel::activeProjectURLChanged);
+        publish(canExportLatestSession_, true, &RecorderAppModel::canExportLatestSessionChanged);
+        publish(recordingStartedAt_, std::nullopt, &RecorderAppModel::recordingStartedAtChanged);
+        publish(isRecordingPaused_, false, &RecorderAppModel::isRecordingPausedChanged);
+        pausedAt_.reset();
+        accumulatedPausedDuration_ = 0;
+        publish(recordingMarkers_, std::vector<double>{}, &RecorderAppModel::recordingMarkersChanged);
+        publish(isRecording_, false, &RecorderAppModel::isRecordingChanged);
+        lifecycle_.transition(RecorderLifecycleState::editorReady, "project_opened");
+        setError(QString());
+        publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
+        lifecycle_.clearError();
+        setStatus(QStringLiteral("Opened project: ") + folderName(folder));
+        setBusy(false);
+        finish(done);
+      };
+    } catch (...) {
+      return [this, rememberSave, error = std::current_exception(), done] {
+        rememberSave();
+        setError(errorDescription(error));
+        publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
+        setStatus(QStringLiteral("Failed to open project."));
+        setBusy(false);
+        finish(done);
+      };
+    }
+  });
+}
+
+void RecorderAppModel::reportSaveFailure(const std::exception_ptr& error, const Done& done) {
+  setError(errorDescription(error));
+  setStatus(QStringLiteral("Failed to save project."));
+  setBusy(false);
+  finish(done);
+}
+
+void RecorderAppModel::saveEditorSession(Done done) {
+  assertMainThread(kOwner);
+  if (!editorWorkspace_) {
+    setStatus(QStringLiteral("No editor session loaded."));
+    finish(done);
+    return;
+  }
+  setBusy(true);
+  const ObservableEditorSession& session = editorWorkspace_->sessionModel();
+  jobs_.run([this, package = session.package(), edits = session.edits(), workspace = editorWorkspace_.get(),
+             done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
+    try {
+      package.saveEdits(edits);
+    } catch (...) {
+      return [this, error = std::current_exception(), done] { reportSaveFailure(error, done); };
+    }
+    return [this, edits, workspace, done] {
+      if (editorWorkspace_.get() == workspace) workspaceSavedEdits_ = edits;
+      setError(QString());
+      setStatus(QStringLiteral("Project saved."));
+      setBusy(false);
+      finish(done);
+    };
+  });
+}
+
+}  // namespace zividadaz::app

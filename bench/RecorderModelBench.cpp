@@ -1,0 +1,133 @@
+// The recorder model's main-thread share of its file work on a ten-minute project: what the main
+// thread spends in the call itself and in the step that publishes the outcome, without the
+// worker's reading, decoding and writing. Opening includes building the editor workspace and
+// releasing the one it replaces; the export start includes the session snapshot it hands over.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/recorder/RecorderAppModel.h"
+#include "engine/project/ProjectPackage.h"
+#include "engine/services/SystemCapabilityService.h"
+#include "tests/fakes/FakeCaptureRecorders.h"
+#include "tests/fakes/FakeRecorderCollaborators.h"
+#include "tests/support/LongRecording.h"
+#include "tests/support/ProjectFixtures.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using namespace zividadaz;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kProjectSeconds = 600;
+
+// The models assert the Qt main thread: this one, once the application object exists.
+void ensureQtApplication() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "zividadaz-bench";
+  static char* argv[] = {name, nullptr};
+  static const auto* application = new QCoreApplication(argc, argv);
+  (void)application;
+}
+
+// A ten-minute project: the long recording's events and edits in a complete package.
+std::filesystem::path writeLongProject(const testing::TemporaryFolder& folder) {
+  const std::filesystem::path root = folder / "Long";
+  testing::writePackage(root, 2);
+  const ProjectPackage package = ProjectPackage::load(root);
+  package.saveEvents(testing::longRecordingEvents(kProjectSeconds));
+  EditsDocument edits;
+  edits.timeline = testing::longRecordingTimeline(kProjectSeconds);
+  package.saveEdits(edits);
+  return root;
+}
+
+std::unique_ptr<app::RecorderAppModel> makeModel(const testing::TemporaryFolder& folder) {
+  app::RecorderCollaborators given;
+  given.sourceCatalog = std::make_shared<app::NoopCaptureSourceCatalog>();
+  auto permission = std::make_shared<testing::FakePermission>();
+  given.screenPermissionProvider = permission;
+  given.microphonePermissionProvider = permission;
+  given.sessionLocator = app::SessionProjectLocator(folder / "Videos");
+  given.inputMonitor = std::make_shared<app::NoopLiveInputEventMonitor>();
+  given.cursorMonitor = std::make_shared<app::NoopLiveCursorStateMonitor>();
+  given.diagnosticsCenter = std::make_shared<DiagnosticsCenter>(4000);
+  given.recordingWorkspaceController = std::make_shared<app::NoopRecordingWorkspaceController>();
+  given.capabilityService = std::make_shared<SystemCapabilityService>();
+  given.launcherStore = std::make_shared<app::MemoryRecordingLauncherStore>();
+  given.teleprompterController = std::make_shared<app::NoopTeleprompterController>();
+  given.scheduler = std::make_shared<testing::FakeRecorderScheduler>();
+  given.editorWorkspaceBuilder.makeServices = [] {
+    app::EditorWorkspaceServices services;
+    services.capabilityService = std::make_shared<SystemCapabilityService>();
+    services.drawPreview = false;
+    services.probeMedia = [](const std::filesystem::path&) { return media::MediaSourceInfo{}; };
+    return services;
+  };
+  app::RecorderAppModelFactory factory = app::RecorderAppModelFactory::standard();
+  factory.makeOneClickExporter = [](const app::RecorderExporterSettings&) {
+    return std::make_shared<app::NoopOneClickExporter>();
+  };
+  return std::make_unique<app::RecorderAppModel>(std::move(given), factory);
+}
+
+// Runs `start` (which hands the model a completion) and the event loop until the completion has
+// run; returns the main thread's time in the call and in the event-loop turn that ran it.
+std::chrono::nanoseconds mainThreadTime(const std::function<void(app::RecorderAppModel::Done)>& start) {
+  bool ended = false;
+  const Clock::time_point callStart = Clock::now();
+  start([&] { ended = true; });
+  std::chrono::nanoseconds spent = Clock::now() - callStart;
+  while (!ended) {
+    const Clock::time_point turnStart = Clock::now();
+    QCoreApplication::processEvents();
+    if (ended) spent += Clock::now() - turnStart;
+  }
+  return spent;
+}
+
+// Opens the long project (unless `openFirst` is off, when the open itself is measured), then
+// measures `start` once per iteration.
+void measure(benchmark::State& state, bool openFirst,
+             const std::function<void(app::RecorderAppModel&, app::RecorderAppModel::Done)>& start) {
+  ensureQtApplication();
+  const testing::TemporaryFolder folder;
+  const std::filesystem::path project = writeLongProject(folder);
+  const std::unique_ptr<app::RecorderAppModel> model = makeModel(folder);
+  const auto open = [&](app::RecorderAppModel::Done done) { model->openProjectSession(project, std::move(done)); };
+  if (openFirst) mainThreadTime(open);
+  std::chrono::nanoseconds longest{0};
+  for (auto _ : state) {
+    const std::chrono::nanoseconds spent =
+        openFirst ? mainThreadTime([&](auto done) { start(*model, std::move(done)); }) : mainThreadTime(open);
+    longest = std::max(longest, spent);
+    state.SetIterationTime(std::chrono::duration<double>(spent).count());
+  }
+  state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+  state.counters["mouse_events"] =
+      static_cast<double>(model->editorWorkspace()->sessionModel().events().mouseEvents.size());
+}
+
+// Opening the project again and again: each open also releases the workspace before it.
+void BM_RecorderOpenProject(benchmark::State& state) { measure(state, false, {}); }
+BENCHMARK(BM_RecorderOpenProject)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+void BM_RecorderSaveProject(benchmark::State& state) {
+  measure(state, true, [](app::RecorderAppModel& model, auto done) { model.saveEditorSession(std::move(done)); });
+}
+BENCHMARK(BM_RecorderSaveProject)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+// The export's start and end on the main thread; the exporter fails at once.
+void BM_RecorderExportStart(benchmark::State& state) {
+  measure(state, true, [](app::RecorderAppModel& model, auto done) { model.exportLatestSession(std::move(done)); });
+}
+BENCHMARK(BM_RecorderExportStart)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/app/recorder/RecorderModelFixture.h"
+
+namespace recorder_app_model_bootstrap_test {
+
+using namespace zividadaz;
+using namespace zividadaz::app;
+using zividadaz::testing::displaySource;
+using zividadaz::testing::RecorderModelFixture;
+using zividadaz::testing::ScriptedCaptureSourceCatalog;
+using State = RecorderAppModel::PermissionState;
+
+bool bootstrap(RecorderAppModel& model) {
+  return RecorderModelFixture::runToEnd([&](RecorderAppModel::Done done) { model.bootstrap(std::move(done)); });
+}
+
+TEST(RecorderAppModelBootstrapTest, RunsOnceLogsTheLaunchAndSavesNothing) {
+  RecorderModelFixture fixture;
+  fixture.catalog = std::make_shared<ScriptedCaptureSourceCatalog>(
+      std::vector<ScriptedCaptureSourceCatalog::Outcome>{{{displaySource(1), displaySource(2)}, nullptr}});
+  auto model = fixture.makeModel();
+
+  bool firstEnded = false;
+  model->bootstrap([&] { firstEnded = true; });
+  // A call while the first runs returns at once.
+  bool secondEnded = false;
+  model->bootstrap([&] { secondEnded = true; });
+  EXPECT_TRUE(secondEnded);
+  EXPECT_FALSE(firstEnded);
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return firstEnded; }));
+  ASSERT_TRUE(bootstrap(*model));
+
+  ASSERT_EQ(model->lifecycleTransitions().size(), 1u);
+  const RecorderLifecycleTransition& launch = model->lifecycleTransitions().front();
+  EXPECT_EQ(launch.fromState, RecorderLifecycleState::homeIdle);
+  EXPECT_EQ(launch.toState, RecorderLifecycleState::homeIdle);
+  EXPECT_EQ(launch.event, "app_launch_completed");
+  EXPECT_EQ(fixture.launcherStore->loads, 1);
+  EXPECT_EQ(fixture.catalog->calls, 1u);
+  EXPECT_TRUE(fixture.launcherStore->saves.empty());
+  EXPECT_TRUE(model->recordingLauncherPresets().empty());
+  EXPECT_EQ(model->selectedCaptureMode(), RecordingLauncherCaptureMode::source);
+  EXPECT_EQ(model->selectedSourceID(), "display:1");
+  EXPECT_FALSE(model->includeSystemAudio() || model->includeMicrophone() || model->includeCamera());
+  EXPECT_TRUE(std::filesystem::is_directory(model->projectRootURL()));
+
+  // Changes after the start-up are saved again.
+  model->setIncludeCamera(true);
+  EXPECT_EQ(fixture.launcherStore->saves.size(), 1u);
+}
+
+TEST(RecorderAppModelBootstrapTest, RestoresTheStoredSetupWithoutSavingIt) {
+  RecorderModelFixture fixture;
+  RecordingLauncherSetup setup;
+  setup.selectedSourceID = "display:2";
+  setup.includeMicrophone = true;
+  setup.excludedApplicationBundleIDs = {"org.music"};
+  setup.speakerNotes = "Intro";
+  fixture.launcherStore->stored.lastUsedSetup = setup;
+  fixture.launcherStore->stored.presets = {{Uuid::random(), "Talk", setup, {}}};
+  fixture.catalog = std::make_shared<ScriptedCaptureSourceCatalog>(
+      std::vector<ScriptedCaptureSourceCatalog::Outcome>{{{displaySource(1), displaySource(2)}, nullptr}});
+  auto model = fixture.makeModel();
+
+  ASSERT_TRUE(bootstrap(*model));
+
+  EXPECT_EQ(model->selectedSourceID(), "display:2");
+  EXPECT_TRUE(model->includeMicrophone());
+  EXPECT_EQ(model->excludedSystemAudioBundleIDs(), QStringList{"org.music"});
+  EXPECT_EQ(model->speakerNotes(), "Intro");
+  EXPECT_EQ(model->recordingLauncherPresets().size(), 1u);
+  EXPECT_TRUE(fixture.launcherStore->saves.empty());
+}
+
+TEST(RecorderAppModelBootstrapTest, UnreadableLauncherStateStartsEmpty) {
+  RecorderModelFixture fixture;
+  fixture.launcherStore->loadFails = true;
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(bootstrap(*model));
+  EXPECT_TRUE(model->recordingLauncherPresets().empty());
+  EXPECT_TRUE(model->recentLaunchTargets().empty());
+  EXPECT_EQ(model->lifecycleTransitions().size(), 1u);
+}
+
+TEST(RecorderAppModelBootstrapTest, ProjectRootThatCannotBeMadeIsLoggedAndTheStartUpGoesOn) {
+  RecorderModelFixture fixture;
+  std::ofstream(fixture.home / "Videos") << "a file where the videos folder belongs";
+  auto model = fixture.makeModel();
+
+  ASSERT_TRUE(bootstrap(*model));
+
+  bool logged = false;
+  for (const DiagnosticEntry& entry : fixture.diagnostics->snapshot()) {
+    if (entry.category == "app.bootstrap" && entry.message == "Failed to initialize project root.") {
+      logged = entry.level == DiagnosticLevel::error && entry.metadata.contains("error") &&
+               entry.metadata.at("error").find("ZividadazProjects") != std::string::npos;
+    }
+  }
+  EXPECT_TRUE(logged);
+  EXPECT_EQ(model->lifecycleState(), RecorderLifecycleState::homeIdle);
+  EXPECT_EQ(model->lifecycleTransitions().size(), 1u);
+  // The source refresh's outcome replaces the root's message.
+  EXPECT_EQ(model->statusMessage(), "No capture sources are currently available.");
+}
+
+TEST(RecorderAppModelBootstrapTest, PermissionsAreReadAsTheSystemReportsThem) {
+  struct Case {
+    bool screenAccess;
+    MicrophoneAuthorizationStatus microphone;
+    State screen;
+    State expectedMicrophone;
+  };
+  const Case cases[] = {
+      {true, MicrophoneAuthorizationStatus::authorized, State::granted, State::granted},
+      {true, MicrophoneAuthorizationStatus::denied, State::granted, State::denied},
+      {false, MicrophoneAuthorizationStatus::notDetermined, State::unknown, State::unknown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.microphone));
+    RecorderModelFixture fixture;
+    fixture.screen->access = c.screenAccess;
+    fixture.microphoneAuthorization->status = c.microphone;
+    auto model = fixture.makeModel();
+    ASSERT_TRUE(bootstrap(*model));
+    EXPECT_EQ(model->screenPermission(), c.screen);
+    EXPECT_EQ(model->microphonePermission(), c.expectedMicrophone);
+  }
+}
+
+}  // namespace recorder_app_model_bootstrap_test

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/export/OneClickExportError.h"
+#include "engine/render/ExportError.h"
+#include "engine/support/Files.h"
+#include "tests/app/recorder/RecorderModelFixture.h"
+
+namespace recorder_app_model_export_test {
+
+using namespace zividadaz;
+using namespace zividadaz::app;
+namespace fs = std::filesystem;
+using zividadaz::testing::RecorderModelFixture;
+
+// A model with the project "Demo" open.
+struct ExportFixture : RecorderModelFixture {
+  fs::path project = writeProject("Demo");
+  std::unique_ptr<RecorderAppModel> model;
+
+  void openModel() {
+    model = makeModel();
+    ASSERT_TRUE(runToEnd([&](RecorderAppModel::Done done) { model->openProjectSession(project, std::move(done)); }));
+  }
+  bool exportNow() {
+    return runToEnd([&](RecorderAppModel::Done done) { model->exportLatestSession(std::move(done)); });
+  }
+  const DiagnosticEntry* lastEntry(const std::string& category) const {
+    static thread_local std::vector<DiagnosticEntry> entries;
+    entries = diagnostics->snapshot();
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+      if (entry->category == category) return &*entry;
+    }
+    return nullptr;
+  }
+  std::vector<std::string> events() const {
+    std::vector<std::string> names;
+    for (const RecorderLifecycleTransition& move : model->lifecycleTransitions()) names.push_back(move.event);
+    return names;
+  }
+};
+
+TEST(RecorderAppModelExportTest, FinishedExportIsStampedInTheExportsFolder) {
+  ExportFixture fixture;
+  fixture.openModel();
+  ASSERT_TRUE(fixture.exportNow());
+
+  ASSERT_TRUE(fixture.model->lastExportURL());
+  const fs::path written = *fixture.model->lastExportURL();
+  EXPECT_EQ(written.parent_path(), fixture.project / "Exports");
+  EXPECT_TRUE(std::regex_match(written.filename().string(), std::regex(R"(export-\d{8}-\d{6}\.mp4)")));
+  EXPECT_TRUE(fs::is_regular_file(written));
+  EXPECT_EQ(fixture.model->lastExportDuration(), 2.5);
+  EXPECT_EQ(fixture.model->exportProgress(), 1.0);
+  EXPECT_EQ(fixture.model->exportProgressMessage(), "Export completed.");
+  EXPECT_EQ(fixture.model->statusMessage(), "Export complete: " + QString::fromStdString(written.filename().string()));
+  EXPECT_EQ(fixture.events(),
+            (std::vector<std::string>{"project_opened", "export_requested", "export_queued", "export_completed"}));
+  EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::exportDone);
+  EXPECT_FALSE(fixture.model->isExporting() || fixture.model->isBusy());
+  const DiagnosticEntry* started = fixture.lastEntry("export.start");
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(started->metadata.at("project"), "Demo");
+  const DiagnosticEntry* completed = fixture.lastEntry("export.complete");
+  ASSERT_NE(completed, nullptr);
+  EXPECT_EQ(completed->metadata.at("durationSeconds"), "2.500");
+  EXPECT_EQ(completed->metadata.at("output"), written.filename().string());
+}
+
+TEST(RecorderAppModelExportTest, ExportsWithinOneSecondGetTheirOwnNames) {
+  ExportFixture fixture;
+  fixture.openModel();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(fixture.exportNow());
+  const std::vector<fs::path> written = fixture.exporter->destinations();
+  ASSERT_EQ(written.size(), 3u);
+  const std::string stem = written[0].stem().string();
+  EXPECT_EQ(written[1].filename(), stem + "-2.mp4");
+  EXPECT_EQ(written[2].filename(), stem + "-3.mp4");
+  for (const fs::path& file : written) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+}
+
+TEST(RecorderAppModelExportTest, SecondRequestIsRefusedAndCancelEndsTheRunningExport) {
+  ExportFixture fixture;
+  fixture.exporter->holdUntilReleased = true;
+  fixture.openModel();
+  bool ended = false;
+  fixture.model->exportLatestSession([&] { ended = true; });
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return fixture.model->exportProgress() == 0.5; }));
+
+  bool refusedEnded = false;
+  fixture.model->exportLatestSession([&] { refusedEnded = true; });
+  EXPECT_TRUE(refusedEnded);
+  EXPECT_EQ(fixture.model->statusMessage(), "An export is already in progress.");
+  EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::exporting);
+
+  fixture.model->cancelExport();
+  EXPECT_EQ(fixture.model->statusMessage(), "Cancelling export...");
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return ended; }));
+
+  EXPECT_EQ(fixture.model->statusMessage(), "Export cancelled.");
+  EXPECT_EQ(fixture.model->exportProgressMessage(), "Export cancelled.");
+  EXPECT_EQ(fixture.model->exportProgress(), 0.5);
+  EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::editorReady);
+  EXPECT_FALSE(fixture.model->lifecycleError());
+  EXPECT_TRUE(fixture.model->exportRecoveryMessage().isNull());
+  EXPECT_FALSE(fixture.model->lastExportURL());
+  EXPECT_FALSE(fixture.model->isExporting() || fixture.model->isBusy());
+  ASSERT_NE(fixture.lastEntry("export.cancel.requested"), nullptr);
+  const DiagnosticEntry* cancelled = fixture.lastEntry("export.cancelled");
+  ASSERT_NE(cancelled, nullptr);
+  EXPECT_EQ(cancelled->message, "Export cancelled by user.");
+}
+
+TEST(RecorderAppModelExportTest, CancelAsTheExportStartsIsNotLost) {
+  ExportFixture fixture;
+  fixture.exporter->holdUntilReleased = true;
+  fixture.openModel();
+  bool ended = false;
+  fixture.model->exportLatestSession([&] { ended = true; });
+  fixture.model->cancelExport();
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return ended; }));
+  EXPECT_EQ(fixture.model->statusMessage(), "Export cancelled.");
+}
+
+TEST(RecorderAppModelExportTest, FailuresAreExplainedByKind) {
+  struct Case {
+    const char* name;
+    std::exception_ptr error;
+    std::string status;
+    RecorderLifecycleErrorID id;
+    AppErrorCode code;
+    bool recovery;
+  };
+  const std::vector<Case> cases{
+      {"full disk", std::make_exception_ptr(FileError("Unable to write x: No space left on device", ENOSPC)),
+       "Export failed: insufficient disk space.", RecorderLifecycleErrorID::errDiskSpaceLow, AppErrorCode::unknown, true},
+      {"full quota", std::make_exception_ptr(FileError("Unable to write x: Disk quota exceeded", EDQUOT)),
+       "Export failed: insufficient disk space.", RecorderLifecycleErrorID::errDiskSpaceLow, AppErrorCode::unknown, true},
+      {"other file error", std::make_exception_ptr(FileError("Unable to write x: Permission denied", EACCES)),
+       "Export failed.", RecorderLifecycleErrorID::errExportFailed, AppErrorCode::unknown, true},
+      {"transcode failed", std::make_exception_ptr(ExportError(ExportErrorCase::exportFailed)),
+       "Export failed before completion.", RecorderLifecycleErrorID::errExportWriteFailed,
+       AppErrorCode::exportWriteFailed, true},
+      {"no session", std::make_exception_ptr(ExportError(ExportErrorCase::unableToCreateSession)),
+       "Export failed: could not initialize the system export session.",
+       RecorderLifecycleErrorID::errExportWriteFailed, AppErrorCode::exportSessionUnavailable, true},
+      {"bad duration", std::make_exception_ptr(ExportError(ExportErrorCase::corruptedDuration)),
+       "Export failed: output duration validation did not pass.", RecorderLifecycleErrorID::errExportWriteFailed,
+       AppErrorCode::exportCorruptedDuration, true},
+      {"preset blocked", std::make_exception_ptr(OneClickExportError::unsupportedPreset("4K needs more memory.")),
+       "Export failed.", RecorderLifecycleErrorID::errExportFailed, AppErrorCode::exportUnsupportedPreset, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExportFixture fixture;
+    fixture.openModel();
+    ASSERT_TRUE(fixture.exportNow());
+    fixture.exporter->error = c.error;
+    ASSERT_TRUE(fixture.exportNow());
+
+    EXPECT_EQ(fixture.model->statusMessage().toStdString(), c.status);
+    EXPECT_EQ(fixture.model->exportProgressMessage(), "Export failed.");
+    EXPECT_EQ(fixture.model->errorMessage(), RecorderAppModel::errorDescription(c.error));
+    EXPECT_EQ(!fixture.model->exportRecoveryMessage().isEmpty(), c.recovery);
+    ASSERT_TRUE(fixture.model->lifecycleError());
+    EXPECT_EQ(fixture.model->lifecycleError()->id, c.id);
+    EXPECT_EQ(fixture.model->lifecycleError()->message, c.status);
+    EXPECT_EQ(fixture.model->lifecycleError()->returnState, RecorderLifecycleState::exportConfig);
+    EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::errorRecoverable);
+    EXPECT_TRUE(fixture.model->lastExportURL()) << "the earlier export stays";
+    EXPECT_EQ(fixture.model->exportProgress(), 0.5);
+    const DiagnosticEntry* failed = fixture.lastEntry("export.failed");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->message, c.status);
+    EXPECT_EQ(failed->metadata.at("errorCode"), rawValue(c.code));
+    EXPECT_EQ(failed->metadata.at("recovery"), fixture.model->exportRecoveryMessage().toStdString());
+    EXPECT_FALSE(fixture.model->isExporting() || fixture.model->isBusy());
+  }
+}
+
+TEST(RecorderAppModelExportTest, ExportsFolderLeadingOutOfThePackageIsRefused) {
+  ExportFixture fixture;
+  const fs::path elsewhere = fixture.home / "Elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_directory_symlink(elsewhere, fixture.project / "Exports");
+  fixture.openModel();
+
+  ASSERT_TRUE(fixture.exportNow());
+
+  EXPECT_TRUE(fixture.exporter->destinations().empty());
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  EXPECT_EQ(fixture.model->statusMessage(), "Export failed.");
+  EXPECT_TRUE(fixture.model->errorMessage().contains("leads out of the project package"));
+  EXPECT_EQ(fixture.model->lifecycleError()->id, RecorderLifecycleErrorID::errExportFailed);
+}
+
+TEST(RecorderAppModelExportTest, ExportsFolderThatCannotBeMadeFailsTheExport) {
+  ExportFixture fixture;
+  std::ofstream(fixture.project / "Exports") << "a file where the folder belongs";
+  fixture.openModel();
+  ASSERT_TRUE(fixture.exportNow());
+  EXPECT_TRUE(fixture.exporter->destinations().empty());
+  EXPECT_EQ(fixture.model->statusMessage(), "Export failed.");
+  EXPECT_FALSE(fixture.model->isExporting());
+}
+
+TEST(RecorderAppModelExportTest, NothingToExportAndNothingToCancel) {
+  RecorderModelFixture fixture;
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(RecorderModelFixture::runToEnd(
+      [&](RecorderAppModel::Done done) { model->exportLatestSession(std::move(done)); }));
+  EXPECT_EQ(model->statusMessage(), "No editor session available for export.");
+  model->cancelExport();
+  EXPECT_EQ(model->statusMessage(), "No editor session available for export.");
+  EXPECT_TRUE(model->lifecycleTransitions().empty());
+  EXPECT_TRUE(fixture.diagnostics->snapshot().empty());
+}
+
+}  // namespace recorder_app_model_export_test

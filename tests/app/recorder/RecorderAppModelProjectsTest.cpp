@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/project/ProjectPackage.h"
+#include "tests/app/recorder/RecorderModelFixture.h"
+#include "tests/support/ProjectFixtures.h"
+
+namespace recorder_app_model_projects_test {
+
+using namespace zividadaz;
+using namespace zividadaz::app;
+namespace fs = std::filesystem;
+using zividadaz::testing::RecorderModelFixture;
+
+bool open(RecorderAppModel& model, const fs::path& folder) {
+  return RecorderModelFixture::runToEnd(
+      [&](RecorderAppModel::Done done) { model.openProjectSession(folder, std::move(done)); });
+}
+
+bool save(RecorderAppModel& model) {
+  return RecorderModelFixture::runToEnd([&](RecorderAppModel::Done done) { model.saveEditorSession(std::move(done)); });
+}
+
+void moveCrop(RecorderAppModel& model, double x) {
+  model.editorWorkspace()->mutateTimeline(
+      [x](TimelineModel& timeline) { timeline.cropTrack.region = CropRegion::make({x, 0, 0.5, 0.5}); },
+      EditorWorkspaceModel::PreviewRebuild::keep);
+}
+
+// A folder where the project's edits document belongs, so writing it fails.
+void blockEditsFile(const fs::path& project) {
+  fs::remove(project / "edits.json");
+  fs::create_directory(project / "edits.json");
+}
+
+double storedCropX(const fs::path& project) { return ProjectPackage::load(project).loadEdits().timeline.cropTrack.region.x; }
+
+TEST(RecorderAppModelProjectsTest, OpenedProjectIsShownInANewWorkspace) {
+  RecorderModelFixture fixture;
+  const fs::path project = fixture.writeProject("Demo");
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(open(*model, fixture.home / "Missing"));
+  ASSERT_FALSE(model->errorMessage().isNull());
+
+  ASSERT_TRUE(open(*model, project.string() + "/"));
+
+  ASSERT_NE(model->editorWorkspace(), nullptr);
+  EXPECT_EQ(model->statusMessage(), "Opened project: Demo");
+  EXPECT_EQ(model->lifecycleState(), RecorderLifecycleState::editorReady);
+  EXPECT_EQ(model->lifecycleTransitions().back().event, "project_opened");
+  EXPECT_TRUE(model->errorMessage().isNull());
+  EXPECT_TRUE(model->exportRecoveryMessage().isNull());
+  EXPECT_FALSE(model->lifecycleError());
+  EXPECT_TRUE(model->canExportLatestSession());
+  EXPECT_TRUE(model->activeProjectURL());
+  EXPECT_FALSE(model->isBusy());
+
+  // The same project again gives a fresh workspace, and the log no second move.
+  const EditorWorkspaceModel* first = model->editorWorkspace();
+  moveCrop(*model, 0.1);
+  ASSERT_TRUE(model->editorWorkspace()->canUndo());
+  const std::size_t moves = model->lifecycleTransitions().size();
+  ASSERT_TRUE(open(*model, project));
+  EXPECT_EQ(model->lifecycleTransitions().size(), moves);
+  EXPECT_NE(model->editorWorkspace(), first);
+  EXPECT_FALSE(model->editorWorkspace()->canUndo());
+}
+
+TEST(RecorderAppModelProjectsTest, FailedOpenKeepsTheOpenWorkspace) {
+  RecorderModelFixture fixture;
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(open(*model, fixture.writeProject("Good")));
+  const EditorWorkspaceModel* workspace = model->editorWorkspace();
+  const std::size_t moves = model->lifecycleTransitions().size();
+  const fs::path broken = fixture.writeProject("Broken");
+  fs::remove(broken / "screen.mov");
+
+  ASSERT_TRUE(open(*model, broken));
+
+  EXPECT_EQ(model->statusMessage(), "Failed to open project.");
+  EXPECT_FALSE(model->errorMessage().isEmpty());
+  EXPECT_EQ(model->editorWorkspace(), workspace);
+  EXPECT_EQ(*model->activeProjectURL(), fixture.home / "Good");
+  EXPECT_EQ(model->lifecycleTransitions().size(), moves);
+  EXPECT_FALSE(model->isBusy());
+}
+
+TEST(RecorderAppModelProjectsTest, OpeningSavesUnsavedEditsFirstAndOnlyThen) {
+  RecorderModelFixture fixture;
+  const fs::path first = fixture.writeProject("First");
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(open(*model, first));
+  const auto untouched = fs::last_write_time(first / "edits.json");
+
+  // No edit: nothing is written.
+  ASSERT_TRUE(open(*model, fixture.writeProject("Second")));
+  EXPECT_EQ(fs::last_write_time(first / "edits.json"), untouched);
+
+  moveCrop(*model, 0.25);
+  ASSERT_TRUE(open(*model, first));
+  EXPECT_DOUBLE_EQ(storedCropX(fixture.home / "Second"), 0.25);
+  EXPECT_EQ(model->statusMessage(), "Opened project: First");
+}
+
+TEST(RecorderAppModelProjectsTest, FailedSaveOfUnsavedEditsRefusesTheOpen) {
+  RecorderModelFixture fixture;
+  const fs::path first = fixture.writeProject("First");
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(open(*model, first));
+  moveCrop(*model, 0.25);
+  blockEditsFile(first);
+  const EditorWorkspaceModel* workspace = model->editorWorkspace();
+
+  ASSERT_TRUE(open(*model, fixture.writeProject("Second")));
+
+  EXPECT_EQ(model->editorWorkspace(), workspace);
+  EXPECT_EQ(model->statusMessage(), "Failed to save project.");
+  EXPECT_FALSE(model->errorMessage().isEmpty());
+  EXPECT_EQ(*model->activeProjectURL(), first);
+  EXPECT_FALSE(model->isBusy());
+}
+
+TEST(RecorderAppModelProjectsTest, SaveWritesTheEditsEachTime) {
+  RecorderModelFixture fixture;
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(save(*model));
+  EXPECT_EQ(model->statusMessage(), "No editor session loaded.");
+
+  const fs::path project = fixture.writeProject("Demo");
+  ASSERT_TRUE(open(*model, project));
+  moveCrop(*model, 0.3);
+  ASSERT_TRUE(save(*model));
+  EXPECT_EQ(model->statusMessage(), "Project saved.");
+  EXPECT_DOUBLE_EQ(storedCropX(project), 0.3);
+  moveCrop(*model, 0.4);
+  ASSERT_TRUE(save(*model));
+  EXPECT_EQ(model->statusMessage(), "Project saved.");
+  EXPECT_DOUBLE_EQ(storedCropX(project), 0.4);
+  EXPECT_EQ(model->lifecycleTransitions().size(), 1u);
+
+  // Saved edits are not written again when another project opens.
+  const auto saved = fs::last_write_time(project / "edits.json");
+  ASSERT_TRUE(open(*model, fixture.writeProject("Other")));
+  EXPECT_EQ(fs::last_write_time(project / "edits.json"), saved);
+}
+
+TEST(RecorderAppModelProjectsTest, FailedSaveKeepsTheEditsForAnotherTry) {
+  RecorderModelFixture fixture;
+  const fs::path project = fixture.writeProject("Demo");
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(open(*model, project));
+  moveCrop(*model, 0.3);
+  blockEditsFile(project);
+
+  ASSERT_TRUE(save(*model));
+  EXPECT_EQ(model->statusMessage(), "Failed to save project.");
+  EXPECT_FALSE(model->errorMessage().isEmpty());
+
+  fs::remove(project / "edits.json");
+  ASSERT_TRUE(save(*model));
+  EXPECT_EQ(model->statusMessage(), "Project saved.");
+  EXPECT_TRUE(model->errorMessage().isNull());
+  EXPECT_DOUBLE_EQ(storedCropX(project), 0.3);
+}
+
+}  // namespace recorder_app_model_projects_test

@@ -1,0 +1,135 @@
+#include "tests/app/recorder/RecorderModelFixture.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <stdexcept>
+
+#include "engine/capture/MockScreenStreamCapture.h"
+#include "tests/fakes/FakeCapabilityService.h"
+#include "tests/support/ProjectFixtures.h"
+
+namespace zividadaz::testing {
+
+namespace fs = std::filesystem;
+
+app::RecordingLauncherSnapshot LauncherStoreSpy::load() {
+  ++loads;
+  if (loadFails) throw std::runtime_error("unreadable launcher state");
+  return stored;
+}
+
+void LauncherStoreSpy::save(const app::RecordingLauncherSnapshot& snapshot) {
+  saves.push_back(snapshot);
+  if (saveFails) throw std::runtime_error("launcher state not written");
+  stored = snapshot;
+}
+
+RecorderModelFixture::RecorderModelFixture()
+    : folders([this](std::string_view name) -> std::optional<std::string> {
+        if (name == "HOME") return home.path().string();
+        if (name == "XDG_CONFIG_HOME") return (home / "config").string();
+        if (name == "XDG_VIDEOS_DIR") return (home / "Videos").string();
+        if (name == "XDG_CACHE_HOME") return (home / "cache").string();
+        return std::nullopt;
+      }) {}
+
+app::RecorderCollaborators RecorderModelFixture::collaborators() {
+  app::RecorderCollaborators given;
+  given.sourceCatalog = catalog;
+  given.screenPermissionProvider = screen;
+  given.microphonePermissionProvider = microphone;
+  given.microphoneAuthorization = microphoneAuthorization;
+  given.sessionLocator = app::SessionProjectLocator(folders);
+  given.inputMonitor = inputMonitor;
+  given.cursorMonitor = cursorMonitor;
+  given.diagnosticsCenter = diagnostics;
+  given.runtimeGuard = runtimeGuard;
+  given.recordingWorkspaceController = std::make_shared<FakeRecordingWorkspaceController>();
+  given.capabilityService = std::make_shared<FakeCapabilityService>();
+  given.launcherStore = launcherStore;
+  given.teleprompterController = teleprompter;
+  given.captureFolder = folders.captureFolder();
+  given.scheduler = scheduler;
+  given.now = [clock = now] { return *clock; };
+  given.editorWorkspaceBuilder.makeServices = [] {
+    app::EditorWorkspaceServices services;
+    services.capabilityService = std::make_shared<FakeCapabilityService>();
+    services.drawPreview = false;
+    services.probeMedia = [](const fs::path&) { return media::MediaSourceInfo{}; };
+    return services;
+  };
+  return given;
+}
+
+app::RecorderAppModelFactory RecorderModelFixture::factory() {
+  app::RecorderAppModelFactory spy;
+  spy.makeScreenCapture = [this](const app::RecorderScreenCaptureSettings& settings) {
+    screenCaptureAsked = settings;
+    return std::make_shared<MockScreenStreamCapture>(MockScreenStreamCapture::Configuration{});
+  };
+  spy.makeCaptureCoordinator = [this](const app::RecorderCaptureCoordinatorSettings& settings) {
+    coordinatorAsked = settings;
+    return std::make_shared<app::NoopCaptureCoordinator>();
+  };
+  spy.makeOneClickExporter = [this](const app::RecorderExporterSettings& settings) {
+    exporterAsked = settings;
+    return exporter;
+  };
+  spy.makeRuntimeGuard = [this](std::shared_ptr<ScreenCapturePermissionProviding> provider) {
+    guardAskedWith = std::move(provider);
+    ++guardsBuilt;
+    return std::make_shared<app::NoopRecordingRuntimeGuard>();
+  };
+  return spy;
+}
+
+std::unique_ptr<app::RecorderAppModel> RecorderModelFixture::makeModel() {
+  return std::make_unique<app::RecorderAppModel>(collaborators(), factory());
+}
+
+fs::path RecorderModelFixture::writeProject(const std::string& name) const {
+  const fs::path root = home / name;
+  writePackage(root, 2);
+  return root;
+}
+
+bool RecorderModelFixture::waitUntil(const std::function<bool()>& done) {
+  QDeadlineTimer deadline(5000);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+bool RecorderModelFixture::runToEnd(const std::function<void(app::RecorderAppModel::Done)>& call) {
+  auto ended = std::make_shared<bool>(false);
+  call([ended] { *ended = true; });
+  return waitUntil([ended] { return *ended; });
+}
+
+app::CaptureSourceOption displaySource(int number) {
+  app::CaptureSourceOption option;
+  option.id = "display:" + std::to_string(number);
+  option.kind = app::CaptureSourceOption::Kind::display;
+  option.title = "Display " + std::to_string(number);
+  option.target = RecordingTarget::display(std::to_string(number));
+  return option;
+}
+
+app::CaptureSourceOption windowSource(int number, const std::string& application,
+                                      std::optional<std::string> bundleIdentifier) {
+  app::CaptureSourceOption option;
+  option.id = "window:" + std::to_string(number);
+  option.kind = app::CaptureSourceOption::Kind::window;
+  option.title = application + " window";
+  option.target = RecordingTarget::window(std::to_string(number));
+  option.applicationName = application;
+  option.bundleIdentifier = std::move(bundleIdentifier);
+  return option;
+}
+
+}  // namespace zividadaz::testing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <condition_variable>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <stop_token>
+#include <vector>
+
+#include "app/recorder/OneClickExporting.h"
+#include "engine/render/ExportError.h"
+
+namespace zividadaz::testing {
+
+// An exporter whose every export reports `fractions`, then, as scripted, waits for `release()` or
+// for its cancel (which ends it as the real one does, with `ExportError` cancelled), throws
+// `error`, or writes a small file at the destination and returns `durationSeconds`.
+class FakeOneClickExporter final : public app::OneClickExporting {
+ public:
+  std::vector<double> fractions{0.25, 0.5};
+  std::exception_ptr error;
+  double durationSeconds = 2.5;
+  bool holdUntilReleased = false;
+
+  ExportResult exportSession(const EditorSession&, const std::filesystem::path& destination, const ExportPreset&,
+                             const ProgressHandler& onProgress, std::stop_token cancel) override {
+    {
+      const std::lock_guard guard(mutex_);
+      destinations_.push_back(destination);
+    }
+    for (const double fraction : fractions) {
+      if (onProgress) onProgress(ExportProgressUpdate::make(ExportProgressStage::transcoding, fraction, "Exporting"));
+    }
+    if (holdUntilReleased) {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, cancel, [this] { return released_; });
+    }
+    if (cancel.stop_requested()) throw ExportError(ExportErrorCase::cancelled);
+    if (error) std::rethrow_exception(error);
+    std::ofstream(destination) << "movie";
+    return ExportResult::make(destination, durationSeconds);
+  }
+
+  void release() {
+    const std::lock_guard guard(mutex_);
+    released_ = true;
+    wake_.notify_all();
+  }
+
+  std::vector<std::filesystem::path> destinations() {
+    const std::lock_guard guard(mutex_);
+    return destinations_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  bool released_ = false;
+  std::vector<std::filesystem::path> destinations_;
+};
+
+}  // namespace zividadaz::testing
