@@ -51,6 +51,7 @@ void X11LiveInputEventMonitor::stop() {
   display_ = {};
   keysDown_.reset();
   buttonsDown_.reset();
+  pending_.clear();
 }
 
 void X11LiveInputEventMonitor::connect() {
@@ -101,10 +102,13 @@ void X11LiveInputEventMonitor::connect() {
 void X11LiveInputEventMonitor::readEvents() {
   xcb_connection_t* connection = display_.connection.get();
   if (connection == nullptr) return;
-  // Replies waited for while handling an event read further events into the queue without waking
-  // the notifier, so the loop runs until the queue is empty.
-  while (desktop::XcbReplyPtr<xcb_generic_event_t> event{xcb_poll_for_event(connection)}) {
-    if (!handle(*event)) return;
+  // Replies waited for while reading read further events into the queue without waking the
+  // notifier, so the loop runs until the queue is empty. Events read together are handled
+  // together: one look at the pointer places them all, so a backlog costs one round trip.
+  for (;;) {
+    while (desktop::XcbReplyPtr<xcb_generic_event_t> event{xcb_poll_for_event(connection)}) handle(*event);
+    if (pending_.empty()) break;
+    if (!emitPending()) return;
   }
   if (xcb_connection_has_error(connection)) {
     log_.log("readEvents", "the X connection is broken");
@@ -112,12 +116,12 @@ void X11LiveInputEventMonitor::readEvents() {
   }
 }
 
-bool X11LiveInputEventMonitor::handle(const xcb_generic_event_t& event) {
+void X11LiveInputEventMonitor::handle(const xcb_generic_event_t& event) {
   const std::uint8_t type = event.response_type & 0x7f;
   if (type == XCB_GE_GENERIC) {
     const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
-    if (generic.extension == inputOpcode_) return handleInput(generic);
-    return true;
+    if (generic.extension == inputOpcode_) handleInput(generic);
+    return;
   }
   if (keyboard_) {
     try {
@@ -126,49 +130,54 @@ bool X11LiveInputEventMonitor::handle(const xcb_generic_event_t& event) {
       log_.log("readEvents.keymap", error);
     }
   }
-  return true;
 }
 
-bool X11LiveInputEventMonitor::handleInput(const xcb_ge_generic_event_t& event) {
+void X11LiveInputEventMonitor::handleInput(const xcb_ge_generic_event_t& event) {
   switch (event.event_type) {
     case XCB_INPUT_RAW_BUTTON_PRESS: {
       const auto& press = reinterpret_cast<const xcb_input_raw_button_press_event_t&>(event);
-      if (isWheelButton(press.detail) || press.detail >= buttonsDown_.size()) return true;
+      if (isWheelButton(press.detail) || press.detail >= buttonsDown_.size()) return;
       buttonsDown_.set(press.detail);
-      return emitSample(LiveInputEventKind{LiveInputEventKind::Clicked{sampleButton(press.detail)}});
+      pending_.emplace_back().value.emplace<LiveInputEventKind::Clicked>(LiveInputEventKind::Clicked{sampleButton(press.detail)});
+      return;
     }
     case XCB_INPUT_RAW_BUTTON_RELEASE: {
       const auto& release = reinterpret_cast<const xcb_input_raw_button_release_event_t&>(event);
       if (release.detail < buttonsDown_.size()) buttonsDown_.reset(release.detail);
-      return true;
+      return;
     }
     case XCB_INPUT_RAW_MOTION: {
       const auto& motion = reinterpret_cast<const xcb_input_raw_motion_event_t&>(event);
       // Scrolling moves only the scroll valuators; the pointer moves with valuator 0 or 1.
       const std::uint32_t* valuators = xcb_input_raw_button_press_valuator_mask(&motion);
-      if (motion.valuators_len == 0 || (valuators[0] & 0x3u) == 0) return true;
-      if (buttonsDown_.any()) return emitSample(LiveInputEventKind{LiveInputEventKind::Dragged{}});
-      return emitSample(LiveInputEventKind{LiveInputEventKind::Moved{}});
+      if (motion.valuators_len == 0 || (valuators[0] & 0x3u) == 0) return;
+      if (buttonsDown_.any()) {
+        pending_.emplace_back().value.emplace<LiveInputEventKind::Dragged>();
+      } else {
+        pending_.emplace_back().value.emplace<LiveInputEventKind::Moved>();
+      }
+      return;
     }
     case XCB_INPUT_RAW_KEY_PRESS: {
       const auto& press = reinterpret_cast<const xcb_input_raw_key_press_event_t&>(event);
-      if (!keyboard_ || press.detail >= keysDown_.size()) return true;
+      if (!keyboard_ || press.detail >= keysDown_.size()) return;
       const bool isRepeat = keysDown_.test(press.detail);
       keysDown_.set(press.detail);
       const LiveKeyStroke stroke = keyboard_->press(press.detail, isRepeat);
       std::optional<LiveInputEventKind::KeyPressed> key = LiveKeyMapper::map(stroke);
-      if (!key || keyboardGrabbedByAnotherClient(press.time)) return true;
-      return emitSample(LiveInputEventKind{std::move(*key)});
+      if (!key || keyboardGrabbedByAnotherClient(press.time)) return;
+      pending_.emplace_back().value.emplace<LiveInputEventKind::KeyPressed>(std::move(*key));
+      return;
     }
     case XCB_INPUT_RAW_KEY_RELEASE: {
       const auto& release = reinterpret_cast<const xcb_input_raw_key_release_event_t&>(event);
-      if (!keyboard_ || release.detail >= keysDown_.size()) return true;
+      if (!keyboard_ || release.detail >= keysDown_.size()) return;
       keysDown_.reset(release.detail);
       keyboard_->release(release.detail);
-      return true;
+      return;
     }
     default:
-      return true;
+      return;
   }
 }
 
@@ -189,18 +198,28 @@ bool X11LiveInputEventMonitor::keyboardGrabbedByAnotherClient(xcb_timestamp_t ev
   return reply->status == XCB_GRAB_STATUS_ALREADY_GRABBED || reply->status == XCB_GRAB_STATUS_FROZEN;
 }
 
-bool X11LiveInputEventMonitor::emitSample(LiveInputEventKind kind) {
-  if (!handler_) return true;
+bool X11LiveInputEventMonitor::emitPending() {
+  // The handler may stop or restart the monitor: the batch is taken out first, and its storage
+  // goes back only to the run it came from.
+  std::vector<LiveInputEventKind> batch;
+  batch.swap(pending_);
+  const std::uint64_t run = run_;
   xcb_connection_t* connection = display_.connection.get();
   const desktop::XcbReplyPtr<xcb_query_pointer_reply_t> pointer(
       xcb_query_pointer_reply(connection, xcb_query_pointer(connection, display_.screen->root), nullptr));
-  if (!pointer) return true;
-  const LiveInputEventSample sample{currentWallClockSeconds(),
-                                    globalPointFromRoot(pointer->root_x, pointer->root_y, primaryDisplayHeight_),
-                                    std::move(kind)};
-  const std::uint64_t run = run_;
-  handler_(sample);
-  return run == run_;
+  if (pointer && handler_) {
+    LiveInputEventSample sample{currentWallClockSeconds(),
+                                globalPointFromRoot(pointer->root_x, pointer->root_y, primaryDisplayHeight_),
+                                LiveInputEventKind{}};
+    for (LiveInputEventKind& kind : batch) {
+      sample.kind = std::move(kind);
+      handler_(sample);
+      if (run != run_ || !handler_) return false;
+    }
+  }
+  batch.clear();
+  pending_.swap(batch);
+  return true;
 }
 
 }  // namespace zividadaz::app

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/recorder/LiveInputEventMonitoring.h"
 #include "app/recorder/XkbKeyboardState.h"
@@ -43,10 +44,12 @@ class X11LiveInputEventMonitor final : public LiveInputEventMonitoring {
  private:
   void connect();
   void readEvents();
-  // False when the handler ended or replaced this run.
-  bool handle(const xcb_generic_event_t& event);
-  bool handleInput(const xcb_ge_generic_event_t& event);
-  bool emitSample(LiveInputEventKind kind);
+  // Turns an event into a pending sample kind, or keeps the key and button state.
+  void handle(const xcb_generic_event_t& event);
+  void handleInput(const xcb_ge_generic_event_t& event);
+  // Hands the pending kinds on, placed where the pointer is now; false when the handler ended or
+  // replaced this run.
+  bool emitPending();
   bool keyboardGrabbedByAnotherClient(xcb_timestamp_t eventTime);
 
   std::optional<std::string> displayName_;
@@ -62,6 +65,8 @@ class X11LiveInputEventMonitor final : public LiveInputEventMonitoring {
   std::bitset<256> keysDown_;
   // Buttons held, without the wheel's.
   std::bitset<256> buttonsDown_;
+  // Kinds read but not yet handed on; its storage is reused from one batch to the next.
+  std::vector<LiveInputEventKind> pending_;
   RecoverableFailureLog log_;
 };
 
