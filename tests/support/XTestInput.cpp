@@ -46,7 +46,7 @@ std::uint8_t XTestInput::keycodeOf(std::uint32_t keysym) {
 void XTestInput::pressKey(std::uint32_t keysym) { fake(XCB_KEY_PRESS, keycodeOf(keysym)); }
 void XTestInput::releaseKey(std::uint32_t keysym) { fake(XCB_KEY_RELEASE, keycodeOf(keysym)); }
 
-void XTestInput::typeKey(std::uint32_t keysym, std::initializer_list<std::uint32_t> modifiers) {
+void XTestInput::typeKey(std::uint32_t keysym, const std::vector<std::uint32_t>& modifiers) {
   for (std::uint32_t modifier : modifiers) pressKey(modifier);
   pressKey(keysym);
   releaseKey(keysym);

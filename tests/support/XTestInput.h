@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/desktop/XcbHandles.h"
 
@@ -23,7 +24,7 @@ class XTestInput {
   void pressKey(std::uint32_t keysym);
   void releaseKey(std::uint32_t keysym);
   // Press and release of `keysym` with each of `modifiers` (keysyms) held around it.
-  void typeKey(std::uint32_t keysym, std::initializer_list<std::uint32_t> modifiers = {});
+  void typeKey(std::uint32_t keysym, const std::vector<std::uint32_t>& modifiers = {});
 
   xcb_connection_t* connection() const noexcept { return display_.connection.get(); }
   xcb_window_t root() const noexcept { return display_.screen->root; }

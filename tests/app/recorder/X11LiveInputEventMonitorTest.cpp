@@ -89,7 +89,7 @@ TEST(X11LiveInputEventMonitorTest, KeysMapThroughTheLayout) {
   constexpr auto kSpecial = KeyEventContentKind::special;
   struct Case {
     std::uint32_t keysym;
-    std::initializer_list<std::uint32_t> held;
+    std::vector<std::uint32_t> held;
     KeyPressed expected;
   };
   const std::vector<Case> cases = {
