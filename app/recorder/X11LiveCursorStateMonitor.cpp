@@ -22,7 +22,15 @@ X11LiveCursorStateMonitor::X11LiveCursorStateMonitor(std::chrono::nanoseconds po
                                                      std::optional<std::string> displayName)
     : pollInterval_(pollInterval),
       displayName_(std::move(displayName)),
-      log_("ZividadazApp", "X11LiveCursorStateMonitor") {}
+      pollTimer_(std::make_unique<QTimer>()),
+      log_("ZividadazApp", "X11LiveCursorStateMonitor") {
+  pollTimer_->setSingleShot(true);
+  // The timer outlives every run, so a handler may stop the monitor from within a poll.
+  QObject::connect(pollTimer_.get(), &QTimer::timeout, pollTimer_.get(), [this] {
+    emitCurrentState(false);
+    if (handler_) schedulePoll();
+  });
+}
 
 X11LiveCursorStateMonitor::~X11LiveCursorStateMonitor() { stop(); }
 
@@ -31,17 +39,11 @@ void X11LiveCursorStateMonitor::start(Handler handler) {
   handler_ = std::move(handler);
   connect();
   emitCurrentState(true);
-  pollTimer_ = std::make_unique<QTimer>();
-  pollTimer_->setSingleShot(true);
-  QObject::connect(pollTimer_.get(), &QTimer::timeout, pollTimer_.get(), [this] {
-    emitCurrentState(false);
-    schedulePoll();
-  });
-  schedulePoll();
+  if (handler_) schedulePoll();
 }
 
 void X11LiveCursorStateMonitor::stop() {
-  pollTimer_.reset();
+  pollTimer_->stop();
   handler_ = nullptr;
   lastSignature_.reset();
   display_ = {};
@@ -52,7 +54,7 @@ void X11LiveCursorStateMonitor::stop() {
 void X11LiveCursorStateMonitor::sampleNow() { emitCurrentState(false); }
 
 void X11LiveCursorStateMonitor::schedulePoll() {
-  if (pollTimer_) pollTimer_->start(std::chrono::duration_cast<std::chrono::milliseconds>(pollInterval_));
+  pollTimer_->start(std::chrono::duration_cast<std::chrono::milliseconds>(pollInterval_));
 }
 
 void X11LiveCursorStateMonitor::connect() {

@@ -105,10 +105,16 @@ void X11LiveInputEventMonitor::readEvents() {
   // Replies waited for while reading read further events into the queue without waking the
   // notifier, so the loop runs until the queue is empty. Events read together are handled
   // together: one look at the pointer places them all, so a backlog costs one round trip.
+  // After the first pass only the queue is read: what reaches the socket later wakes the notifier.
+  bool readSocket = true;
   for (;;) {
-    while (desktop::XcbReplyPtr<xcb_generic_event_t> event{xcb_poll_for_event(connection)}) handle(*event);
+    while (desktop::XcbReplyPtr<xcb_generic_event_t> event{readSocket ? xcb_poll_for_event(connection)
+                                                                      : xcb_poll_for_queued_event(connection)}) {
+      handle(*event);
+    }
     if (pending_.empty()) break;
     if (!emitPending()) return;
+    readSocket = false;
   }
   if (xcb_connection_has_error(connection)) {
     log_.log("readEvents", "the X connection is broken");

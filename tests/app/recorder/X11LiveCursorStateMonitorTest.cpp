@@ -141,6 +141,20 @@ TEST(X11LiveCursorStateMonitorTest, StoppedMonitorSamplesNothing) {
   EXPECT_EQ(fixture.samples.size(), 3u);
 }
 
+TEST(X11LiveCursorStateMonitorTest, AHandlerMayStopTheMonitorFromAPoll) {
+  Fixture fixture;
+  ASSERT_TRUE(fixture.server.running());
+  int calls = 0;
+  fixture.monitor.start([&](const LiveCursorStateSample&) {
+    if (++calls == 2) fixture.monitor.stop();
+  });
+  fixture.input.moveTo(20, 20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 2; }, 2000));
+  fixture.input.moveTo(40, 20);
+  QTest::qWait(400);
+  EXPECT_EQ(calls, 2);
+}
+
 TEST(X11LiveCursorStateMonitorTest, UnreachableDisplayGivesNoSampleAndNoCrash) {
   X11LiveCursorStateMonitor monitor(std::chrono::milliseconds(10), std::string(":9999"));
   int samples = 0;
