@@ -1,8 +1,9 @@
 // The live input monitor under a stream of pointer moves: XTest moves the pointer between two
 // points 1000 times a second (a thread of its own, on a connection of its own) while the monitor
-// forwards each sample to a counting handler on the main thread. Reports lost and misplaced
-// samples, the lag from the move to the sample (p50, p99, max) and the main thread's CPU time as a
-// share of one core; then the same share with the pointer at rest, the cursor monitor polling too.
+// forwards each sample to a counting handler on the main thread. Reports lost samples, those placed
+// at a later move (the pointer is read when a sample is handled), the lag from the move to the
+// sample (p50, p99, max) and the main thread's CPU time as a share of one core; then the same
+// share with the pointer at rest, the cursor monitor polling too.
 // Runs on $DISPLAY: build the target zividadaz-live-input-bench and run it under
 // scripts/with-test-desktop.sh. Arguments: [moving seconds, default 30] [idle seconds, default 60].
 
@@ -88,11 +89,16 @@ int main(int argc, char** argv) {
     }
     sent = true;
   });
-  // The moves, then up to two seconds for the last samples.
-  while (!sent || (received < moves && std::chrono::steady_clock::now() - wallBefore <
-                                           std::chrono::duration<double>(movingSeconds + 2))) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
+  // The moves, then up to two seconds for the last samples; the event loop sleeps between events.
+  QTimer check;
+  check.setInterval(20);
+  QObject::connect(&check, &QTimer::timeout, &application, [&] {
+    const bool late = std::chrono::steady_clock::now() - wallBefore > std::chrono::duration<double>(movingSeconds + 2);
+    if (sent && (received >= moves || late)) application.quit();
+  });
+  check.start();
+  application.exec();
+  check.stop();
   const double movingCpu = threadCpuSeconds() - cpuBefore;
   const double movingWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
   sender.join();
@@ -101,8 +107,8 @@ int main(int argc, char** argv) {
   const auto percentile = [&](double p) {
     return lags.empty() ? 0.0 : lags[std::min(lags.size() - 1, static_cast<std::size_t>(p * lags.size()))] * 1000;
   };
-  std::printf("moves %zu, samples %zu, lost %zu, misplaced or reordered %zu\n", moves, received,
-              moves > received ? moves - received : 0, misplaced);
+  std::printf("moves %zu, samples %zu, lost %zu, placed where a later move had taken the pointer %zu\n", moves,
+              received, moves > received ? moves - received : 0, misplaced);
   std::printf("lag ms: p50 %.2f, p99 %.2f, max %.2f\n", percentile(0.5), percentile(0.99),
               lags.empty() ? 0.0 : lags.back() * 1000);
   std::printf("main thread CPU while moving: %.1f %% of a core\n", 100 * movingCpu / movingWall);
@@ -117,5 +123,5 @@ int main(int argc, char** argv) {
               idleSeconds, cursorSamples, 100 * idleCpu / idleSeconds);
   cursorMonitor.stop();
   monitor.stop();
-  return received == moves && misplaced == 0 ? 0 : 1;
+  return received == moves ? 0 : 1;
 }
