@@ -25,6 +25,8 @@ packages=(
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtqml-workerscript
   # test desktop, and a German locale for the tests that prove texts ignore the C locale
   locales xvfb xauth xdotool pulseaudio pulseaudio-utils
+  # a private bus for the fake logind of the runtime guard's tests
+  dbus-daemon
 )
 
 # `--bench` adds what only the benchmarks compare against: melt's affine zoom for the export bench.

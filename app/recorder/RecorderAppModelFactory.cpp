@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/recorder/RecordingRuntimeGuard.h"
 #include "engine/capture/V4l2CameraPermissionProvider.h"
 #include "engine/capture/XcbStreamCapture.h"
 #include "engine/export/ExportReliabilityGuard.h"
@@ -53,8 +54,8 @@ RecorderAppModelFactory RecorderAppModelFactory::standard() {
         std::make_shared<SystemCapabilityService>(), ExportPresetValidator{});
     return std::make_shared<EngineOneClickExporter>(std::move(exporter));
   };
-  factory.makeRuntimeGuard = [](const std::shared_ptr<ScreenCapturePermissionProviding>&) {
-    return std::make_shared<NoopRecordingRuntimeGuard>();
+  factory.makeRuntimeGuard = [](std::shared_ptr<ScreenCapturePermissionProviding> screenPermissions) {
+    return std::make_shared<RecordingRuntimeGuard>(std::move(screenPermissions), QDBusConnection::systemBus());
   };
   return factory;
 }

@@ -49,8 +49,8 @@ struct RecorderAppModelFactory {
       makeRuntimeGuard;
 
   // The application's: an `XcbStreamCapture` with the PulseAudio microphone and V4L2 camera
-  // factories, the engine's one-click exporter; the coordinator and the runtime guard as their
-  // no-op twins.
+  // factories, the engine's one-click exporter, the runtime guard on the system bus; the
+  // coordinator as its no-op twin.
   static RecorderAppModelFactory standard();
 };
 

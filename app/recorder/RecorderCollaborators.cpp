@@ -2,6 +2,8 @@
 
 #include "app/recorder/FileRecordingLauncherStore.h"
 #include "app/recorder/QtRecorderScheduler.h"
+#include "app/recorder/X11LiveCursorStateMonitor.h"
+#include "app/recorder/X11LiveInputEventMonitor.h"
 #include "engine/capture/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/PulseAudioMicrophonePermissionProvider.h"
 #include "engine/capture/X11ScreenCapturePermissionProvider.h"
@@ -15,8 +17,8 @@ RecorderCollaborators RecorderCollaborators::standard(const AppFolders& folders)
   collaborators.screenPermissionProvider = std::make_shared<X11ScreenCapturePermissionProvider>();
   collaborators.microphonePermissionProvider = std::make_shared<PulseAudioMicrophonePermissionProvider>();
   collaborators.sessionLocator = SessionProjectLocator(folders);
-  collaborators.inputMonitor = std::make_shared<NoopLiveInputEventMonitor>();
-  collaborators.cursorMonitor = std::make_shared<NoopLiveCursorStateMonitor>();
+  collaborators.inputMonitor = std::make_shared<X11LiveInputEventMonitor>();
+  collaborators.cursorMonitor = std::make_shared<X11LiveCursorStateMonitor>();
   collaborators.captureSyncValidator = CaptureSyncValidator::make({std::make_shared<FFmpegCaptureMediaProbe>(), 0.75, 80});
   collaborators.diagnosticsCenter = std::make_shared<DiagnosticsCenter>(4000);
   collaborators.recordingWorkspaceController = std::make_shared<NoopRecordingWorkspaceController>();

@@ -60,9 +60,9 @@ struct RecorderCollaborators {
 
   // The application's: the X11 and PulseAudio permission providers, the locator, launcher store
   // and capture folder of `folders`, diagnostics of 4000 entries, the sync validator on FFmpeg's
-  // probe (0.75 s, 80 ms per hour), the system capability service and the Qt scheduler; the
-  // catalog, the monitors, the workspace and the teleprompter as no-op twins until their desktop
-  // implementations are given. Touches no file.
+  // probe (0.75 s, 80 ms per hour), the system capability service, the Qt scheduler and the X11
+  // cursor and input monitors; the catalog, the workspace and the teleprompter as no-op twins
+  // until their desktop implementations are given. Touches no file.
   static RecorderCollaborators standard(const AppFolders& folders);
 };
 

@@ -110,6 +110,41 @@ int startProcessAwaitingOutput(const std::vector<std::string>& arguments) {
   return -1;
 }
 
+ReportedProcess startProcessReportingLine(const std::vector<std::string>& arguments, int reportDescriptor) {
+  std::vector<std::string> copies = arguments;
+  std::vector<char*> argv;
+  for (std::string& argument : copies) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  Pipe report;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, report.write, reportDescriptor);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  report.closeWrite();
+  if (spawned != 0) return {};
+  std::string line;
+  pollfd ready{report.read, POLLIN, 0};
+  // A loaded machine may take a while to start it.
+  while (::poll(&ready, 1, 60000) == 1) {
+    char c = 0;
+    if (::read(report.read, &c, 1) != 1) break;
+    if (c == '\n') return {pid, line};
+    line.push_back(c);
+  }
+  killAndReap(pid);
+  return {};
+}
+
+void terminateAndReap(int pid) {
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
 bool killAndReap(int pid) {
   ::kill(pid, SIGKILL);
   int status = 0;

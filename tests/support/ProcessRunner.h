@@ -19,6 +19,19 @@ ProcessOutput runProcess(const std::vector<std::string>& arguments);
 // or -1 when it could not be started or said nothing in time (it is then killed and reaped).
 int startProcessAwaitingOutput(const std::vector<std::string>& arguments);
 
+// Starts a program (no shell) that reports on descriptor `reportDescriptor` (Xvfb's -displayfd,
+// dbus-daemon's --print-address), its standard error on /dev/null, and waits up to a minute for the
+// first line it reports there. The process id and that line without its newline; pid -1 and no
+// line when it could not be started or reported nothing in time (it is then killed and reaped).
+struct ReportedProcess {
+  int pid = -1;
+  std::string line;
+};
+ReportedProcess startProcessReportingLine(const std::vector<std::string>& arguments, int reportDescriptor);
+
+// Ends the process with SIGTERM and reaps it.
+void terminateAndReap(int pid);
+
 // Kills the process with SIGKILL and reaps it; true when it died of that signal, false when it
 // had ended on its own.
 bool killAndReap(int pid);
