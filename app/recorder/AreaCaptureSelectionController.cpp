@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/recorder/WholePixelRect.h"
 #include "app/recorder/X11ScreenGrab.h"
 #include "app/support/MainThread.h"
 
@@ -75,8 +76,7 @@ void AreaCaptureSelectionController::selectArea(const CaptureSourceOption& displ
     return;
   }
   panel_ = window;
-  window->setGeometry(QRect(static_cast<int>(rootFrame.x), static_cast<int>(rootFrame.y),
-                            static_cast<int>(rootFrame.width), static_cast<int>(rootFrame.height)));
+  window->setGeometry(wholePixelRect(rootFrame));
   panelVisibility_ = QObject::connect(window, &QWindow::visibleChanged, window, [this, window](bool visible) {
     if (!visible && panel_ == window) finish(std::nullopt);
   });

@@ -23,7 +23,7 @@ EditorCaptureWorkspaceController::EditorCaptureWorkspaceController(
 
 void EditorCaptureWorkspaceController::prepareForCapture(const CaptureSourceOption& source) {
   assertMainThread(kOwner);
-  shouldRestoreDetachedPreview_ = previewWindowController_->isPreviewUndocked();
+  shouldRestoreDetachedPreview_ = previewWindowController_ && previewWindowController_->isPreviewUndocked();
   // Closed without fronting the main editor, which is about to be hidden.
   if (shouldRestoreDetachedPreview_) previewWindowController_->closeDetachedPreview();
   recordingWorkspaceController_->prepareForCapture(source);

@@ -10,7 +10,8 @@ class EditorPreviewWindowController;
 
 // The workspace controller the recorder model holds: the recording workspace, plus the editor's
 // detached preview, which is closed for a capture (without bringing the editor forward) and
-// reopened only when that capture then failed to start. Main thread only.
+// reopened only when that capture then failed to start. Without a preview controller it only
+// forwards. Main thread only.
 class EditorCaptureWorkspaceController final : public RecordingWorkspaceControlling {
  public:
   EditorCaptureWorkspaceController(std::shared_ptr<RecordingWorkspaceControlling> recordingWorkspaceController,

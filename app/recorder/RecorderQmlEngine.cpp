@@ -5,6 +5,10 @@
 
 namespace zividadaz::app {
 
+RecorderQmlEngine::~RecorderQmlEngine() {
+  if (own_) own_.release()->deleteLater();
+}
+
 QQmlEngine& RecorderQmlEngine::engine() {
   if (shared_ != nullptr) return *shared_;
   if (!own_) {

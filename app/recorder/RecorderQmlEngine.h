@@ -15,6 +15,11 @@ namespace zividadaz::app {
 class RecorderQmlEngine {
  public:
   explicit RecorderQmlEngine(QQmlEngine* shared = nullptr) : shared_(shared) {}
+  // An own engine goes once the event loop has deleted the windows made in it, which their
+  // controllers hand to `deleteLater` (a window may be closing from its own handler).
+  ~RecorderQmlEngine();
+  RecorderQmlEngine(const RecorderQmlEngine&) = delete;
+  RecorderQmlEngine& operator=(const RecorderQmlEngine&) = delete;
 
   QQmlEngine& engine();
   // A window of the Zividadaz.Recorder module's `fileName` with these initial properties; none

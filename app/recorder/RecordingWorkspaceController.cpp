@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/recorder/UncapturedPlacement.h"
+#include "app/recorder/WholePixelRect.h"
 #include "app/recorder/X11WindowHints.h"
 #include "app/support/MainThread.h"
 
@@ -34,10 +35,6 @@ Rect2D stripFrameOn(const X11Screen& screen) {
                 RecordingWorkspaceController::kStripWidth, RecordingWorkspaceController::kStripHeight};
 }
 
-QRect wholeRect(const Rect2D& rect) {
-  return QRect(static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
-               static_cast<int>(std::lround(rect.width)), static_cast<int>(std::lround(rect.height)));
-}
 
 }  // namespace
 
@@ -123,13 +120,9 @@ void RecordingWorkspaceController::presentControlPanel(const CaptureSourceOption
       "recording control strip");
   if (window == nullptr) return;
   std::optional<Rect2D> mainFrame;
-  if (const QWindow* main = mainWindow_) {
-    const QRect frame = main->geometry();
-    mainFrame = Rect2D{static_cast<double>(frame.x()), static_cast<double>(frame.y()),
-                       static_cast<double>(frame.width()), static_cast<double>(frame.height())};
-  }
+  if (const QWindow* main = mainWindow_) mainFrame = rectOf(main->geometry());
   if (const std::optional<Rect2D> frame = stripFrame(source, screens_(), mainFrame)) {
-    window->setGeometry(wholeRect(*frame));
+    window->setGeometry(wholePixelRect(*frame));
   }
   markStickyUtilityWindow(*window);
   window->show();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/recorder/UncapturedPlacement.h"
+#include "app/recorder/WholePixelRect.h"
 #include "app/recorder/X11WindowHints.h"
 #include "app/support/MainThread.h"
 
@@ -18,10 +19,6 @@ constexpr const char* kOwner = "TeleprompterWindowController";
 
 QString notesText(const std::string& notes) { return QString::fromStdString(notes); }
 
-QRect wholeRect(const Rect2D& rect) {
-  return QRect(static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
-               static_cast<int>(std::lround(rect.width)), static_cast<int>(std::lround(rect.height)));
-}
 
 // The panel's first place on a screen: near its bottom-left corner.
 Rect2D initialFrameOn(const Rect2D& screenFrame) {
@@ -66,13 +63,10 @@ void TeleprompterWindowController::keepOutOf(const std::optional<Rect2D>& captur
   if (window == nullptr || !captured) return;
   const X11Screens screens = screens_();
   if (screens.screens().empty()) return;
-  const QRect root = window->geometry();
-  const Rect2D current = screens.globalFromRoot(Rect2D{static_cast<double>(root.x()), static_cast<double>(root.y()),
-                                                       static_cast<double>(root.width()),
-                                                       static_cast<double>(root.height())});
+  const Rect2D current = screens.globalFromRoot(rectOf(window->geometry()));
   const Rect2D placed = placeOutsideCapture(current, captured, screens,
                                             [](const X11Screen& screen) { return initialFrameOn(screen.frame); });
-  if (!(placed == current)) window->setGeometry(wholeRect(screens.rootFromGlobal(placed)));
+  if (!(placed == current)) window->setGeometry(wholePixelRect(screens.rootFromGlobal(placed)));
 }
 
 QQuickWindow* TeleprompterWindowController::makePanel(const std::string& notes) {
@@ -84,7 +78,7 @@ QQuickWindow* TeleprompterWindowController::makePanel(const std::string& notes) 
   if (!screens.screens().empty()) {
     const Rect2D frame = placeOutsideCapture(Rect2D{kInitialX, kInitialY, kWidth, kHeight}, captured_, screens,
                                              [](const X11Screen& screen) { return initialFrameOn(screen.frame); });
-    window->setGeometry(wholeRect(screens.rootFromGlobal(frame)));
+    window->setGeometry(wholePixelRect(screens.rootFromGlobal(frame)));
   } else {
     window->resize(static_cast<int>(kWidth), static_cast<int>(kHeight));
   }

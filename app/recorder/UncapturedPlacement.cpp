@@ -14,11 +14,9 @@ bool inside(const Rect2D& rect, const Rect2D& area) {
          rect.maxY() <= area.maxY();
 }
 
-bool fitsOnSomeScreen(const Rect2D& rect, const X11Screens& screens) {
-  for (const X11Screen& screen : screens.screens()) {
-    if (inside(rect, screen.availableFrame)) return true;
-  }
-  return false;
+// The screen under the middle of `rect`.
+const X11Screen* screenUnder(const Rect2D& rect, const X11Screens& screens) {
+  return screens.screenContaining(Vec2{rect.midX(), rect.midY()});
 }
 
 }  // namespace
@@ -37,8 +35,12 @@ Rect2D placeOutsideCapture(const Rect2D& preferred, const std::optional<Rect2D>&
       Rect2D{c.minX() - kGap - preferred.width, preferred.y, preferred.width, preferred.height},
       Rect2D{c.maxX() + kGap, preferred.y, preferred.width, preferred.height},
   };
-  for (const Rect2D& candidate : nearby) {
-    if (!overlaps(candidate, c) && fitsOnSomeScreen(candidate, screens)) return candidate;
+  // Nearby means on the same screen: past the edge of a recorded display is another display, where
+  // the window goes to its usual place instead.
+  if (const X11Screen* home = screenUnder(preferred, screens)) {
+    for (const Rect2D& candidate : nearby) {
+      if (!overlaps(candidate, c) && inside(candidate, home->availableFrame)) return candidate;
+    }
   }
   for (const X11Screen& screen : screens.screens()) {
     if (overlaps(screen.frame, c)) continue;

@@ -136,9 +136,10 @@ TEST(RecordingWorkspaceControllerTest, TheTeleprompterLeavesTheRecordedDisplayWh
   teleprompter->present("notes");
   ASSERT_EQ(teleprompter->panel()->geometry(), QRect(120, 342, 420, 520));
   controller.prepareForCapture(source(RecordingTarget::display("7")));
-  EXPECT_EQ(teleprompter->panel()->geometry(), QRect(1520, 342, 420, 520));
+  // Near the bottom-left corner of the other display.
+  EXPECT_EQ(teleprompter->panel()->geometry(), QRect(1632, 542, 420, 520));
   controller.restoreMainWorkspace();
-  EXPECT_EQ(teleprompter->panel()->geometry(), QRect(1520, 342, 420, 520));
+  EXPECT_EQ(teleprompter->panel()->geometry(), QRect(1632, 542, 420, 520));
 }
 
 TEST(RecordingWorkspaceControllerTest, WithoutAMainWindowOnlyTheStripChanges) {
@@ -204,6 +205,7 @@ struct PreviewHarness {
     preview->attachMainWindow(&mainWindow);
     preview->syncWorkspace(workspace.get());
     preview->undockPreview();
+    controller = std::make_unique<EditorCaptureWorkspaceController>(recording, preview);
   }
 
   zividadaz::testing::WorkspaceFixture fixture;
@@ -214,7 +216,7 @@ struct PreviewHarness {
   std::shared_ptr<EditorPreviewWindowController> preview;
   std::shared_ptr<zividadaz::testing::FakeRecordingWorkspaceController> recording =
       std::make_shared<zividadaz::testing::FakeRecordingWorkspaceController>();
-  EditorCaptureWorkspaceController controller{recording, preview};
+  std::unique_ptr<EditorCaptureWorkspaceController> controller;
 };
 
 TEST(RecordingWorkspaceControllerTest, AnUndockedPreviewComesBackOnlyAfterAFailedStart) {
@@ -222,21 +224,21 @@ TEST(RecordingWorkspaceControllerTest, AnUndockedPreviewComesBackOnlyAfterAFaile
   {
     PreviewHarness h;
     ASSERT_TRUE(h.preview->isPreviewUndocked());
-    h.controller.prepareForCapture(display);
+    h.controller->prepareForCapture(display);
     EXPECT_FALSE(h.host->open);
     EXPECT_FALSE(h.preview->isPreviewUndocked());
     EXPECT_EQ(h.editorPresentations, 0) << "the main editor must not pop up before a capture";
-    h.controller.restoreMainWorkspace();
+    h.controller->restoreMainWorkspace();
     EXPECT_TRUE(h.host->open);
     EXPECT_TRUE(h.preview->isPreviewUndocked());
     EXPECT_EQ(h.recording->calls, (std::vector<std::string>{"prepareForCapture:source", "restoreMainWorkspace"}));
   }
   {
     PreviewHarness h;
-    h.controller.prepareForCapture(display);
-    h.controller.recordingDidStart(display);
-    h.controller.recordingWillStop();
-    h.controller.restoreMainWorkspace();
+    h.controller->prepareForCapture(display);
+    h.controller->recordingDidStart(display);
+    h.controller->recordingWillStop();
+    h.controller->restoreMainWorkspace();
     EXPECT_FALSE(h.host->open);
     EXPECT_FALSE(h.preview->isPreviewUndocked());
     EXPECT_EQ(h.recording->calls, (std::vector<std::string>{"prepareForCapture:source", "recordingDidStart:source",
@@ -245,11 +247,11 @@ TEST(RecordingWorkspaceControllerTest, AnUndockedPreviewComesBackOnlyAfterAFaile
   {
     // The editor closed in between: nothing to reopen, and the next failed start reopens nothing.
     PreviewHarness h;
-    h.controller.prepareForCapture(display);
+    h.controller->prepareForCapture(display);
     h.preview->syncWorkspace(nullptr);
-    h.controller.restoreMainWorkspace();
+    h.controller->restoreMainWorkspace();
     EXPECT_FALSE(h.host->open);
-    EXPECT_FALSE(h.controller.shouldRestoreDetachedPreviewAfterCaptureFailure());
+    EXPECT_FALSE(h.controller->shouldRestoreDetachedPreviewAfterCaptureFailure());
   }
 }
 
