@@ -13,14 +13,14 @@ namespace zividadaz::app {
 
 namespace {
 
-constexpr const char* kOwner = "AreaCaptureSelectionController";
+constexpr const char* kAreaSelectionOwner = "AreaCaptureSelectionController";
 
 }  // namespace
 
 AreaCaptureSelectionController::AreaCaptureSelectionController(ScreensSource screens, ScreenGrabber grab,
                                                                QQmlEngine* engine)
     : screens_(std::move(screens)), grab_(std::move(grab)), engine_(engine) {
-  assertMainThread(kOwner);
+  assertMainThread(kAreaSelectionOwner);
 }
 
 AreaCaptureSelectionController::~AreaCaptureSelectionController() {
@@ -41,12 +41,12 @@ QImage AreaCaptureSelectionController::defaultGrab(const Rect2D& rootRect) {
 }
 
 void AreaCaptureSelectionController::attachMainWindow(QWindow* window) {
-  assertMainThread(kOwner);
+  assertMainThread(kAreaSelectionOwner);
   if (window != mainWindow_) mainWindow_ = window;
 }
 
 void AreaCaptureSelectionController::selectArea(const CaptureSourceOption& display, Completion done) {
-  assertMainThread(kOwner);
+  assertMainThread(kAreaSelectionOwner);
   const auto* target = std::get_if<RecordingTarget::Display>(&display.target.value);
   const X11Screens screens = target != nullptr ? screens_() : X11Screens();
   const X11Screen* screen = target != nullptr ? screens.screenFor(target->displayID) : nullptr;
@@ -96,7 +96,7 @@ void AreaCaptureSelectionController::closePanel() {
 }
 
 void AreaCaptureSelectionController::finish(std::optional<RecordingLauncherAreaSelection> selection) {
-  assertMainThread(kOwner);
+  assertMainThread(kAreaSelectionOwner);
   closePanel();
   if (QWindow* window = mainWindow_) {
     window->showNormal();

@@ -11,7 +11,7 @@ namespace zividadaz::app {
 
 namespace {
 
-constexpr const char* kOwner = "AreaCaptureSelectionModel";
+constexpr const char* kAreaSelectionModelOwner = "AreaCaptureSelectionModel";
 
 QString roundedText(double value) {
   const std::optional<std::int64_t> rounded = roundedAreaCoordinate(value);
@@ -28,7 +28,7 @@ AreaCaptureSelectionModel::AreaCaptureSelectionModel(Rect2D screenFrame, QImage 
       backdrop_(std::move(backdrop)),
       onCancel_(std::move(onCancel)),
       onComplete_(std::move(onComplete)) {
-  assertMainThread(kOwner);
+  assertMainThread(kAreaSelectionModelOwner);
 }
 
 std::optional<Rect2D> AreaCaptureSelectionModel::localSelectionRect() const {
@@ -56,14 +56,14 @@ QString AreaCaptureSelectionModel::sizeLabel() const {
 }
 
 void AreaCaptureSelectionModel::dragChanged(QPointF start, QPointF current) {
-  assertMainThread(kOwner);
+  assertMainThread(kAreaSelectionModelOwner);
   if (!dragStart_) dragStart_ = Vec2{start.x(), start.y()};
   dragCurrent_ = Vec2{current.x(), current.y()};
   emit selectionChanged();
 }
 
 void AreaCaptureSelectionModel::dragEnded() {
-  assertMainThread(kOwner);
+  assertMainThread(kAreaSelectionModelOwner);
   const std::optional<Rect2D> local = localSelectionRect();
   dragStart_.reset();
   dragCurrent_.reset();
@@ -75,7 +75,7 @@ void AreaCaptureSelectionModel::dragEnded() {
 }
 
 void AreaCaptureSelectionModel::cancel() {
-  assertMainThread(kOwner);
+  assertMainThread(kAreaSelectionModelOwner);
   if (onCancel_) onCancel_();
 }
 

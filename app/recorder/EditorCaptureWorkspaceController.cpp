@@ -9,7 +9,7 @@ namespace zividadaz::app {
 
 namespace {
 
-constexpr const char* kOwner = "EditorCaptureWorkspaceController";
+constexpr const char* kCaptureWorkspaceOwner = "EditorCaptureWorkspaceController";
 
 }  // namespace
 
@@ -18,11 +18,11 @@ EditorCaptureWorkspaceController::EditorCaptureWorkspaceController(
     std::shared_ptr<EditorPreviewWindowController> previewWindowController)
     : recordingWorkspaceController_(std::move(recordingWorkspaceController)),
       previewWindowController_(std::move(previewWindowController)) {
-  assertMainThread(kOwner);
+  assertMainThread(kCaptureWorkspaceOwner);
 }
 
 void EditorCaptureWorkspaceController::prepareForCapture(const CaptureSourceOption& source) {
-  assertMainThread(kOwner);
+  assertMainThread(kCaptureWorkspaceOwner);
   shouldRestoreDetachedPreview_ = previewWindowController_ && previewWindowController_->isPreviewUndocked();
   // Closed without fronting the main editor, which is about to be hidden.
   if (shouldRestoreDetachedPreview_) previewWindowController_->closeDetachedPreview();
@@ -30,18 +30,18 @@ void EditorCaptureWorkspaceController::prepareForCapture(const CaptureSourceOpti
 }
 
 void EditorCaptureWorkspaceController::recordingDidStart(const CaptureSourceOption& source) {
-  assertMainThread(kOwner);
+  assertMainThread(kCaptureWorkspaceOwner);
   shouldRestoreDetachedPreview_ = false;
   recordingWorkspaceController_->recordingDidStart(source);
 }
 
 void EditorCaptureWorkspaceController::recordingWillStop() {
-  assertMainThread(kOwner);
+  assertMainThread(kCaptureWorkspaceOwner);
   recordingWorkspaceController_->recordingWillStop();
 }
 
 void EditorCaptureWorkspaceController::restoreMainWorkspace() {
-  assertMainThread(kOwner);
+  assertMainThread(kCaptureWorkspaceOwner);
   recordingWorkspaceController_->restoreMainWorkspace();
   // Only after a start that failed; without an open workspace nothing is reopened.
   if (std::exchange(shouldRestoreDetachedPreview_, false)) previewWindowController_->undockPreview();

@@ -11,7 +11,7 @@ namespace zividadaz::app {
 
 namespace {
 
-constexpr const char* kOwner = "RecordingControlStripModel";
+constexpr const char* kStripModelOwner = "RecordingControlStripModel";
 
 }  // namespace
 
@@ -22,7 +22,7 @@ RecordingControlStripModel::RecordingControlStripModel(QString sourceTitle, std:
       stopAction_(std::move(stopAction)),
       now_(std::move(now)),
       startedAt_(now_()) {
-  assertMainThread(kOwner);
+  assertMainThread(kStripModelOwner);
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
@@ -45,7 +45,7 @@ std::string RecordingControlStripModel::elapsedLabel(std::chrono::system_clock::
 }
 
 void RecordingControlStripModel::stop() {
-  assertMainThread(kOwner);
+  assertMainThread(kStripModelOwner);
   if (stopAction_) stopAction_();
 }
 

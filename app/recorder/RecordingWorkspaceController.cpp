@@ -14,7 +14,7 @@ namespace zividadaz::app {
 
 namespace {
 
-constexpr const char* kOwner = "RecordingWorkspaceController";
+constexpr const char* kRecordingWorkspaceOwner = "RecordingWorkspaceController";
 
 const X11Screen* targetScreen(const CaptureSourceOption& source, const X11Screens& screens) {
   if (const auto* display = std::get_if<RecordingTarget::Display>(&source.target.value)) {
@@ -41,18 +41,18 @@ Rect2D stripFrameOn(const X11Screen& screen) {
 RecordingWorkspaceController::RecordingWorkspaceController(ScreensSource screens, QQmlEngine* engine,
                                                            RecordingControlStripModel::Clock now)
     : screens_(std::move(screens)), engine_(engine), now_(std::move(now)) {
-  assertMainThread(kOwner);
+  assertMainThread(kRecordingWorkspaceOwner);
 }
 
 RecordingWorkspaceController::~RecordingWorkspaceController() { closeControlPanel(); }
 
 void RecordingWorkspaceController::attachMainWindow(QWindow* window) {
-  assertMainThread(kOwner);
+  assertMainThread(kRecordingWorkspaceOwner);
   if (window != mainWindow_) mainWindow_ = window;
 }
 
 void RecordingWorkspaceController::prepareForCapture(const CaptureSourceOption& source) {
-  assertMainThread(kOwner);
+  assertMainThread(kRecordingWorkspaceOwner);
   closeControlPanel();
   if (QWindow* window = mainWindow_) window->hide();
   if (const std::shared_ptr<TeleprompterWindowController> panel = teleprompter.lock()) {
@@ -61,17 +61,17 @@ void RecordingWorkspaceController::prepareForCapture(const CaptureSourceOption& 
 }
 
 void RecordingWorkspaceController::recordingDidStart(const CaptureSourceOption& source) {
-  assertMainThread(kOwner);
+  assertMainThread(kRecordingWorkspaceOwner);
   presentControlPanel(source);
 }
 
 void RecordingWorkspaceController::recordingWillStop() {
-  assertMainThread(kOwner);
+  assertMainThread(kRecordingWorkspaceOwner);
   closeControlPanel();
 }
 
 void RecordingWorkspaceController::restoreMainWorkspace() {
-  assertMainThread(kOwner);
+  assertMainThread(kRecordingWorkspaceOwner);
   closeControlPanel();
   if (const std::shared_ptr<TeleprompterWindowController> panel = teleprompter.lock()) panel->keepOutOf(std::nullopt);
   if (QWindow* window = mainWindow_) {

@@ -15,7 +15,7 @@ namespace zividadaz::app {
 
 namespace {
 
-constexpr const char* kOwner = "TeleprompterWindowController";
+constexpr const char* kTeleprompterOwner = "TeleprompterWindowController";
 
 QString notesText(const std::string& notes) { return QString::fromStdString(notes); }
 
@@ -31,13 +31,13 @@ Rect2D initialFrameOn(const Rect2D& screenFrame) {
 
 TeleprompterWindowController::TeleprompterWindowController(ScreensSource screens, QQmlEngine* engine)
     : screens_(std::move(screens)), engine_(engine) {
-  assertMainThread(kOwner);
+  assertMainThread(kTeleprompterOwner);
 }
 
 TeleprompterWindowController::~TeleprompterWindowController() { delete panel_; }
 
 void TeleprompterWindowController::present(const std::string& notes) {
-  assertMainThread(kOwner);
+  assertMainThread(kTeleprompterOwner);
   QQuickWindow* window = panel_ != nullptr ? panel_.data() : makePanel(notes);
   if (window == nullptr) return;
   window->setProperty("notes", notesText(notes));
@@ -47,17 +47,17 @@ void TeleprompterWindowController::present(const std::string& notes) {
 }
 
 void TeleprompterWindowController::update(const std::string& notes) {
-  assertMainThread(kOwner);
+  assertMainThread(kTeleprompterOwner);
   if (QQuickWindow* window = panel_) window->setProperty("notes", notesText(notes));
 }
 
 void TeleprompterWindowController::dismiss() {
-  assertMainThread(kOwner);
+  assertMainThread(kTeleprompterOwner);
   if (QQuickWindow* window = panel_) window->hide();
 }
 
 void TeleprompterWindowController::keepOutOf(const std::optional<Rect2D>& captured) {
-  assertMainThread(kOwner);
+  assertMainThread(kTeleprompterOwner);
   captured_ = captured;
   QQuickWindow* window = panel_;
   if (window == nullptr || !captured) return;

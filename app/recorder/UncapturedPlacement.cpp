@@ -7,9 +7,9 @@ namespace zividadaz::app {
 namespace {
 
 // Space left between the captured area and the moved window.
-constexpr double kGap = 8;
+constexpr double kCaptureGap = 8;
 
-bool inside(const Rect2D& rect, const Rect2D& area) {
+bool liesWithin(const Rect2D& rect, const Rect2D& area) {
   return rect.minX() >= area.minX() && rect.maxX() <= area.maxX() && rect.minY() >= area.minY() &&
          rect.maxY() <= area.maxY();
 }
@@ -30,16 +30,16 @@ Rect2D placeOutsideCapture(const Rect2D& preferred, const std::optional<Rect2D>&
   if (!captured || !overlaps(preferred, *captured)) return preferred;
   const Rect2D& c = *captured;
   const std::array<Rect2D, 4> nearby{
-      Rect2D{preferred.x, c.maxY() + kGap, preferred.width, preferred.height},
-      Rect2D{preferred.x, c.minY() - kGap - preferred.height, preferred.width, preferred.height},
-      Rect2D{c.minX() - kGap - preferred.width, preferred.y, preferred.width, preferred.height},
-      Rect2D{c.maxX() + kGap, preferred.y, preferred.width, preferred.height},
+      Rect2D{preferred.x, c.maxY() + kCaptureGap, preferred.width, preferred.height},
+      Rect2D{preferred.x, c.minY() - kCaptureGap - preferred.height, preferred.width, preferred.height},
+      Rect2D{c.minX() - kCaptureGap - preferred.width, preferred.y, preferred.width, preferred.height},
+      Rect2D{c.maxX() + kCaptureGap, preferred.y, preferred.width, preferred.height},
   };
   // Nearby means on the same screen: past the edge of a recorded display is another display, where
   // the window goes to its usual place instead.
   if (const X11Screen* home = screenUnder(preferred, screens)) {
     for (const Rect2D& candidate : nearby) {
-      if (!overlaps(candidate, c) && inside(candidate, home->availableFrame)) return candidate;
+      if (!overlaps(candidate, c) && liesWithin(candidate, home->availableFrame)) return candidate;
     }
   }
   for (const X11Screen& screen : screens.screens()) {

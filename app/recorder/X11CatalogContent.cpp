@@ -5,17 +5,15 @@
 #include <algorithm>
 
 #include "app/recorder/X11Screens.h"
+#include "app/recorder/X11WindowHints.h"
 #include "engine/desktop/XcbHandles.h"
 
 namespace zividadaz::app {
 
 namespace {
 
-// _NET_WM_DESKTOP of a window shown on every desktop.
-constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
-
-struct Atoms {
-  explicit Atoms(xcb_connection_t* connection)
+struct CatalogAtoms {
+  explicit CatalogAtoms(xcb_connection_t* connection)
       : netWmName(desktop::internAtom(connection, "_NET_WM_NAME")),
         utf8String(desktop::internAtom(connection, "UTF8_STRING")),
         netWmState(desktop::internAtom(connection, "_NET_WM_STATE")),
@@ -32,7 +30,7 @@ struct Atoms {
 
 // The values of a property; none when unset, of another format or the window vanished.
 template <class T>
-std::optional<std::vector<T>> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+std::optional<std::vector<T>> windowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
                                        xcb_atom_t type) {
   xcb_generic_error_t* error = nullptr;
   const desktop::XcbReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
@@ -43,14 +41,14 @@ std::optional<std::vector<T>> property(xcb_connection_t* connection, xcb_window_
   return std::vector<T>(values, values + xcb_get_property_value_length(reply.get()) / static_cast<int>(sizeof(T)));
 }
 
-std::optional<std::string> windowTitle(xcb_connection_t* connection, xcb_window_t window, const Atoms& atoms) {
-  auto text = property<char>(connection, window, atoms.netWmName, atoms.utf8String);
-  if (!text) text = property<char>(connection, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY);
+std::optional<std::string> windowTitle(xcb_connection_t* connection, xcb_window_t window, const CatalogAtoms& atoms) {
+  auto text = windowProperty<char>(connection, window, atoms.netWmName, atoms.utf8String);
+  if (!text) text = windowProperty<char>(connection, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY);
   if (!text) return std::nullopt;
   return std::string(text->begin(), text->end());
 }
 
-bool contains(const std::optional<std::vector<std::uint32_t>>& values, xcb_atom_t atom) {
+bool containsAtom(const std::optional<std::vector<std::uint32_t>>& values, xcb_atom_t atom) {
   return values && std::find(values->begin(), values->end(), atom) != values->end();
 }
 
@@ -61,24 +59,24 @@ X11CatalogContent queryCatalogContent() {
   xcb_connection_t* connection = display.connection.get();
   const xcb_window_t root = display.screen->root;
   const desktop::XcbShareableContent shareable = desktop::queryShareableContent(connection, *display.screen);
-  const Atoms atoms(connection);
+  const CatalogAtoms atoms(connection);
 
   X11CatalogContent content;
   content.displays = shareable.displays;
   content.workArea = queryWorkArea(connection, *display.screen);
-  const auto current = property<std::uint32_t>(connection, root, atoms.currentDesktop, XCB_ATOM_CARDINAL);
+  const auto current = windowProperty<std::uint32_t>(connection, root, atoms.currentDesktop, XCB_ATOM_CARDINAL);
   for (const desktop::XcbWindow& window : shareable.windows) {
     X11CatalogWindow listed;
     listed.window = window;
     listed.title = windowTitle(connection, window.windowID, atoms);
-    const auto states = property<std::uint32_t>(connection, window.windowID, atoms.netWmState, XCB_ATOM_ATOM);
+    const auto states = windowProperty<std::uint32_t>(connection, window.windowID, atoms.netWmState, XCB_ATOM_ATOM);
     const auto desktopNumber =
-        property<std::uint32_t>(connection, window.windowID, atoms.netWmDesktop, XCB_ATOM_CARDINAL);
+        windowProperty<std::uint32_t>(connection, window.windowID, atoms.netWmDesktop, XCB_ATOM_CARDINAL);
     const bool thisDesktop = !desktopNumber || desktopNumber->empty() || !current || current->empty() ||
                              desktopNumber->front() == kAllDesktops || desktopNumber->front() == current->front();
-    listed.onScreen = !contains(states, atoms.hidden) && thisDesktop;
-    const auto types = property<std::uint32_t>(connection, window.windowID, atoms.windowType, XCB_ATOM_ATOM);
-    listed.isDesktopOrDock = contains(types, atoms.typeDesktop) || contains(types, atoms.typeDock);
+    listed.onScreen = !containsAtom(states, atoms.hidden) && thisDesktop;
+    const auto types = windowProperty<std::uint32_t>(connection, window.windowID, atoms.windowType, XCB_ATOM_ATOM);
+    listed.isDesktopOrDock = containsAtom(types, atoms.typeDesktop) || containsAtom(types, atoms.typeDock);
     content.windows.push_back(std::move(listed));
   }
   return content;

@@ -12,12 +12,6 @@
 
 namespace zividadaz::app {
 
-namespace {
-
-constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
-
-}  // namespace
-
 void markStickyUtilityWindow(QWindow& window) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || x11->connection() == nullptr) return;

@@ -1,7 +1,9 @@
 // How long the recorder's floating windows take from the request to their first frame on screen:
 // the control strip (`recordingDidStart`) and the area overlay (`selectArea`, its screen grab
-// included). Each round makes a new controller with a new QML engine, so every round is a cold
-// start. Run on the test desktop, two cores:
+// included). Cold rounds make a new controller with a new QML engine (the first window after
+// start-up); warm rounds reuse one controller, whose engine has the window's QML compiled already.
+// The screen grab the overlay starts with is timed on its own too. Run on the test desktop, two
+// cores:
 //   scripts/with-test-desktop.sh env QT_QPA_PLATFORM=xcb taskset -c 0,1 build/bench/zividadaz-recorder-windows-bench
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -18,7 +20,7 @@
 
 namespace {
 
-using zividadaz::CaptureSourceOption;
+using zividadaz::app::CaptureSourceOption;
 using zividadaz::RecordingTarget;
 using zividadaz::app::X11Screens;
 
@@ -38,7 +40,7 @@ double firstFrameMilliseconds(const std::function<QQuickWindow*()>& open) {
 
 void report(const char* name, std::vector<double> times) {
   std::sort(times.begin(), times.end());
-  std::printf("%-14s first frame ms: min %.1f  median %.1f  max %.1f  (%d cold rounds)\n", name, times.front(),
+  std::printf("%-22s ms: min %.1f  median %.1f  max %.1f  (%d rounds)\n", name, times.front(),
               times[times.size() / 2], times.back(), static_cast<int>(times.size()));
 }
 
@@ -74,7 +76,33 @@ int main(int argc, char** argv) {
     area.overlayWindow()->close();
     QTest::qWait(50);
   }
-  report("control strip", strip);
-  report("area overlay", overlay);
+  std::vector<double> warmStrip;
+  std::vector<double> warmOverlay;
+  std::vector<double> grabs;
+  zividadaz::app::RecordingWorkspaceController workspace([screens] { return screens; });
+  zividadaz::app::AreaCaptureSelectionController area([screens] { return screens; });
+  for (int round = 0; round < kRounds; ++round) {
+    warmStrip.push_back(firstFrameMilliseconds([&] {
+      workspace.recordingDidStart(display);
+      return workspace.controlPanel();
+    }));
+    workspace.recordingWillStop();
+    warmOverlay.push_back(firstFrameMilliseconds([&] {
+      area.selectArea(display, [](auto) {});
+      return area.overlayWindow();
+    }));
+    area.overlayWindow()->close();
+    QTest::qWait(50);
+    QElapsedTimer timer;
+    timer.start();
+    const QImage grab = zividadaz::app::AreaCaptureSelectionController::defaultGrab(
+        screens.rootFromGlobal(screens.screens().front().frame));
+    grabs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+  }
+  report("control strip, cold", strip);
+  report("control strip, warm", warmStrip);
+  report("area overlay, cold", overlay);
+  report("area overlay, warm", warmOverlay);
+  report("screen grab alone", grabs);
   return 0;
 }

@@ -212,7 +212,7 @@ class TitledWindow {
   std::string id() const { return "window:" + std::to_string(window_.id()); }
 
  private:
-  testing::TestX11Window window_;
+  zividadaz::testing::TestX11Window window_;
   desktop::XcbDisplayConnection display_;
 };
 
