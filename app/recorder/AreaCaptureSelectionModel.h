@@ -23,7 +23,12 @@ class AreaCaptureSelectionModel final : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("The area overlay's model is made by its controller.")
   Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
-  Q_PROPERTY(QRectF selectionRect READ selectionRect NOTIFY selectionChanged)
+  // The selection's place in the view (zero outside a drag), one number each: the QML linter of
+  // Qt 6.4 does not know rectangle properties.
+  Q_PROPERTY(qreal selectionX READ selectionX NOTIFY selectionChanged)
+  Q_PROPERTY(qreal selectionY READ selectionY NOTIFY selectionChanged)
+  Q_PROPERTY(qreal selectionWidth READ selectionWidth NOTIFY selectionChanged)
+  Q_PROPERTY(qreal selectionHeight READ selectionHeight NOTIFY selectionChanged)
   Q_PROPERTY(QString sizeLabel READ sizeLabel NOTIFY selectionChanged)
   Q_PROPERTY(QImage backdrop READ backdrop CONSTANT)
 
@@ -42,6 +47,10 @@ class AreaCaptureSelectionModel final : public QObject {
 
   bool hasSelection() const { return localSelectionRect().has_value(); }
   QRectF selectionRect() const;
+  qreal selectionX() const { return selectionRect().x(); }
+  qreal selectionY() const { return selectionRect().y(); }
+  qreal selectionWidth() const { return selectionRect().width(); }
+  qreal selectionHeight() const { return selectionRect().height(); }
   // "<width> x <height>", rounded halves away from zero.
   QString sizeLabel() const;
   QImage backdrop() const { return backdrop_; }

@@ -11,7 +11,10 @@ Window {
 
     required property AreaCaptureSelectionModel selection
 
+    // The linter of Qt 6.4 knows neither window flags nor image properties (a gap of the linter).
+    // qmllint disable
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    // qmllint enable
     color: "black"
     title: "Select an area"
 
@@ -32,7 +35,9 @@ Window {
         ScreenGrabItem {
             objectName: "backdrop"
             anchors.fill: parent
+            // qmllint disable
             image: overlay.selection.backdrop
+            // qmllint enable
         }
         Rectangle {
             objectName: "dimming"
@@ -44,12 +49,15 @@ Window {
             id: dragArea
             objectName: "dragArea"
             anchors.fill: parent
-            property point start
+            property real startX: 0
+            property real startY: 0
             onPressed: (mouse) => {
-                dragArea.start = Qt.point(mouse.x, mouse.y)
-                overlay.selection.dragChanged(dragArea.start, dragArea.start)
+                dragArea.startX = mouse.x
+                dragArea.startY = mouse.y
+                overlay.selection.dragChanged(Qt.point(mouse.x, mouse.y), Qt.point(mouse.x, mouse.y))
             }
-            onPositionChanged: (mouse) => overlay.selection.dragChanged(dragArea.start, Qt.point(mouse.x, mouse.y))
+            onPositionChanged: (mouse) => overlay.selection.dragChanged(Qt.point(dragArea.startX, dragArea.startY),
+                                                                        Qt.point(mouse.x, mouse.y))
             onReleased: overlay.selection.dragEnded()
             onCanceled: overlay.selection.dragEnded()
         }
@@ -57,10 +65,10 @@ Window {
         Rectangle {
             objectName: "selection"
             visible: overlay.selection.hasSelection
-            x: overlay.selection.selectionRect.x
-            y: overlay.selection.selectionRect.y
-            width: overlay.selection.selectionRect.width
-            height: overlay.selection.selectionRect.height
+            x: overlay.selection.selectionX
+            y: overlay.selection.selectionY
+            width: overlay.selection.selectionWidth
+            height: overlay.selection.selectionHeight
             color: Qt.rgba(1, 1, 1, 0.12)
             border.color: "white"
             border.width: 2

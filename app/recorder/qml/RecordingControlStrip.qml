@@ -12,7 +12,10 @@ Window {
     width: 352
     height: 78
     color: "transparent"
+    // The linter of Qt 6.4 does not know window flags (a gap of the linter).
+    // qmllint disable
     flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    // qmllint enable
 
     StudioPanel {
         objectName: "panel"

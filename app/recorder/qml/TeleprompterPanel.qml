@@ -13,7 +13,10 @@ Window {
     width: 420
     height: 520
     color: "transparent"
+    // The linter of Qt 6.4 does not know window flags (a gap of the linter).
+    // qmllint disable
     flags: Qt.Tool | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
+    // qmllint enable
 
     // Hidden, never closed: a close of the last window could end the application while the main
     // window is hidden for a recording. The close event's type is private to Qt Quick.
