@@ -2,8 +2,11 @@
 
 #include "app/recorder/FileRecordingLauncherStore.h"
 #include "app/recorder/QtRecorderScheduler.h"
+#include "app/recorder/RecordingWorkspaceController.h"
+#include "app/recorder/TeleprompterWindowController.h"
 #include "app/recorder/X11LiveCursorStateMonitor.h"
 #include "app/recorder/X11LiveInputEventMonitor.h"
+#include "app/recorder/X11SourceCatalog.h"
 #include "engine/capture/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/PulseAudioMicrophonePermissionProvider.h"
 #include "engine/capture/X11ScreenCapturePermissionProvider.h"
@@ -13,7 +16,7 @@ namespace zividadaz::app {
 
 RecorderCollaborators RecorderCollaborators::standard(const AppFolders& folders) {
   RecorderCollaborators collaborators;
-  collaborators.sourceCatalog = std::make_shared<NoopCaptureSourceCatalog>();
+  collaborators.sourceCatalog = std::make_shared<X11SourceCatalog>(CaptureApplicationExclusionRule::currentProcess());
   collaborators.screenPermissionProvider = std::make_shared<X11ScreenCapturePermissionProvider>();
   collaborators.microphonePermissionProvider = std::make_shared<PulseAudioMicrophonePermissionProvider>();
   collaborators.sessionLocator = SessionProjectLocator(folders);
@@ -21,11 +24,14 @@ RecorderCollaborators RecorderCollaborators::standard(const AppFolders& folders)
   collaborators.cursorMonitor = std::make_shared<X11LiveCursorStateMonitor>();
   collaborators.captureSyncValidator = CaptureSyncValidator::make({std::make_shared<FFmpegCaptureMediaProbe>(), 0.75, 80});
   collaborators.diagnosticsCenter = std::make_shared<DiagnosticsCenter>(4000);
-  collaborators.recordingWorkspaceController = std::make_shared<NoopRecordingWorkspaceController>();
+  auto teleprompter = std::make_shared<TeleprompterWindowController>();
+  auto workspace = std::make_shared<RecordingWorkspaceController>();
+  workspace->teleprompter = teleprompter;
+  collaborators.recordingWorkspaceController = workspace;
   collaborators.capabilityService = std::make_shared<SystemCapabilityService>();
   collaborators.launcherStore =
       std::make_shared<FileRecordingLauncherStore>(FileRecordingLauncherStore::defaultFilePath(folders));
-  collaborators.teleprompterController = std::make_shared<NoopTeleprompterController>();
+  collaborators.teleprompterController = teleprompter;
   collaborators.microphoneAuthorization = std::make_shared<PulseAudioMicrophoneAuthorization>();
   collaborators.editorWorkspaceBuilder = EditorWorkspaceBuilder::standard(folders);
   collaborators.captureFolder = folders.captureFolder();

@@ -61,8 +61,9 @@ struct RecorderCollaborators {
   // The application's: the X11 and PulseAudio permission providers, the locator, launcher store
   // and capture folder of `folders`, diagnostics of 4000 entries, the sync validator on FFmpeg's
   // probe (0.75 s, 80 ms per hour), the system capability service, the Qt scheduler and the X11
-  // cursor and input monitors; the catalog, the workspace and the teleprompter as no-op twins
-  // until their desktop implementations are given. Touches no file.
+  // cursor and input monitors, the X11 source catalog, the recording workspace with its control
+  // strip and the teleprompter window, PulseAudio's microphone authorization and the standard
+  // editor-workspace builder. Touches no file.
   static RecorderCollaborators standard(const AppFolders& folders);
 };
 
