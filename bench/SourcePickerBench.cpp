@@ -3,13 +3,9 @@
 // its first drawn frame with 500 sources.
 #include <benchmark/benchmark.h>
 
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QTimer>
 #include <QVariantList>
 #include <memory>
 #include <string>
@@ -18,8 +14,12 @@
 #include "app/shell/CaptureSourcePickerBuilder.h"
 #include "app/shell/CaptureSourcePickerSheetModel.h"
 #include "app/shell/QmlModules.h"
+#include "bench/OffscreenQuick.h"
 
 namespace {
+
+using zividadaz::bench::ensureOffscreenQuickApplication;
+using zividadaz::bench::waitForFrame;
 
 using zividadaz::app::CaptureSourceOption;
 using zividadaz::app::CaptureSourcePickerSheetModel;
@@ -63,20 +63,9 @@ void BM_SourcePickerPresentation(benchmark::State& state) {
 }
 BENCHMARK(BM_SourcePickerPresentation)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "zividadaz-bench";
-  static char* argv[] = {name, nullptr};
-  static const std::unique_ptr<QGuiApplication> application = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    return std::make_unique<QGuiApplication>(argc, argv);
-  }();
-}
-
 // The keystroke through the sheet's model: the presentation and the reset of its sections.
 void BM_SourcePickerModelKeystroke(benchmark::State& state) {
-  ensureApplication();
+  ensureOffscreenQuickApplication();
   CaptureSourcePickerSheetModel model;
   model.setSources(desk(static_cast<int>(state.range(0))));
   std::size_t next = 0;
@@ -99,15 +88,8 @@ Window {
 }
 )";
 
-void waitForFrame(QQuickWindow& window) {
-  QEventLoop loop;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 void BM_SourcePickerSheetFirstFrame(benchmark::State& state) {
-  ensureApplication();
+  ensureOffscreenQuickApplication();
   QQmlEngine engine;
   zividadaz::app::prepareQmlEngine(engine);
   CaptureSourcePickerSheetModel source;

@@ -5,11 +5,11 @@
 #include "app/shell/CaptureSourcePickerBuilder.h"
 #include "app/shell/CaptureSourcePickerTexts.h"
 #include "app/shell/ShellEnums.h"
+#include "app/support/Utf8Text.h"
 
 namespace zividadaz::app {
 namespace {
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 CaptureSourceOption::Kind kindFrom(const QVariant& value) {
   if (value.typeId() == QMetaType::QString) {
@@ -21,12 +21,12 @@ CaptureSourceOption::Kind kindFrom(const QVariant& value) {
 }  // namespace
 
 CaptureSourceRowValue::CaptureSourceRowValue(const CaptureSourceOption& source, bool selected)
-    : id(text(source.id)),
+    : id(qStringFromUtf8(source.id)),
       kind(static_cast<int>(source.kind)),
-      title(text(source.title)),
-      subtitle(text(source.subtitle)),
-      kindLabel(text(CaptureSourcePickerTexts::kindLabel(source.kind))),
-      symbol(text(CaptureSourcePickerTexts::tileSymbol(source.kind, selected))),
+      title(qStringFromUtf8(source.title)),
+      subtitle(qStringFromUtf8(source.subtitle)),
+      kindLabel(qStringFromUtf8(CaptureSourcePickerTexts::kindLabel(source.kind))),
+      symbol(qStringFromUtf8(CaptureSourcePickerTexts::tileSymbol(source.kind, selected))),
       isSelected(selected) {}
 
 CaptureSourcePickerSheetModel::CaptureSourcePickerSheetModel(QObject* parent) : QAbstractListModel(parent) {
@@ -52,10 +52,10 @@ QVariantList CaptureSourcePickerSheetModel::sourceList() const {
   QVariantList list;
   list.reserve(static_cast<qsizetype>(sources_.size()));
   for (const CaptureSourceOption& source : sources_) {
-    list.append(QVariantMap{{QStringLiteral("id"), text(source.id)},
+    list.append(QVariantMap{{QStringLiteral("id"), qStringFromUtf8(source.id)},
                             {QStringLiteral("kind"), static_cast<int>(source.kind)},
-                            {QStringLiteral("title"), text(source.title)},
-                            {QStringLiteral("subtitle"), text(source.subtitle)}});
+                            {QStringLiteral("title"), qStringFromUtf8(source.title)},
+                            {QStringLiteral("subtitle"), qStringFromUtf8(source.subtitle)}});
   }
   return list;
 }
@@ -98,23 +98,23 @@ void CaptureSourcePickerSheetModel::present() {
 }
 
 QString CaptureSourcePickerSheetModel::selectedSourceTitle() const {
-  return presentation_.selectedSourceTitle ? text(*presentation_.selectedSourceTitle) : QString();
+  return presentation_.selectedSourceTitle ? qStringFromUtf8(*presentation_.selectedSourceTitle) : QString();
 }
 
 QString CaptureSourcePickerSheetModel::sourceCountSummary() const {
-  return text(CaptureSourcePickerTexts::sourceCountSummary(presentation_));
+  return qStringFromUtf8(CaptureSourcePickerTexts::sourceCountSummary(presentation_));
 }
 
 QString CaptureSourcePickerSheetModel::heading() const {
-  return text(CaptureSourcePickerTexts::listHeading(searchText_.toStdString()));
+  return qStringFromUtf8(CaptureSourcePickerTexts::listHeading(searchText_.toStdString()));
 }
 
 QString CaptureSourcePickerSheetModel::emptyTitle() const {
-  return text(CaptureSourcePickerTexts::emptyState(searchText_.toStdString()).title);
+  return qStringFromUtf8(CaptureSourcePickerTexts::emptyState(searchText_.toStdString()).title);
 }
 
 QString CaptureSourcePickerSheetModel::emptyMessage() const {
-  return text(CaptureSourcePickerTexts::emptyState(searchText_.toStdString()).message);
+  return qStringFromUtf8(CaptureSourcePickerTexts::emptyState(searchText_.toStdString()).message);
 }
 
 int CaptureSourcePickerSheetModel::rowCount(const QModelIndex& parent) const {
@@ -125,9 +125,9 @@ QVariant CaptureSourcePickerSheetModel::data(const QModelIndex& index, int role)
   if (!index.isValid() || index.row() < 0 || index.row() >= rowCount()) return {};
   const CaptureSourcePickerSection& section = presentation_.sections[static_cast<std::size_t>(index.row())];
   switch (role) {
-    case SectionIdRole: return text(section.id);
-    case TitleRole: return text(section.title);
-    case UpperTitleRole: return text(section.title).toUpper();
+    case SectionIdRole: return qStringFromUtf8(section.id);
+    case TitleRole: return qStringFromUtf8(section.title);
+    case UpperTitleRole: return qStringFromUtf8(section.title).toUpper();
     case SourcesRole: {
       // Built when a card is made: only the cards near the visible area ask.
       const std::string selected = selectedSourceID_.toStdString();

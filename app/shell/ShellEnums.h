@@ -44,6 +44,13 @@ enum Value { PulsingSquare, Xmark, Dot };
 Q_ENUM_NS(Value)
 }  // namespace HeroGlyph
 
+namespace ShellStripAxis {
+Q_NAMESPACE
+QML_ELEMENT
+enum Value { Horizontal, Vertical };
+Q_ENUM_NS(Value)
+}  // namespace ShellStripAxis
+
 namespace BuiltInWallpaperStyle {
 Q_NAMESPACE
 QML_ELEMENT
@@ -56,6 +63,7 @@ static_assert(WorkflowFeedbackAction::ShowLatestExportInFinder ==
               static_cast<int>(app::WorkflowFeedbackAction::showLatestExportInFinder));
 static_assert(CaptureSourceKind::Area == static_cast<int>(app::CaptureSourceOption::Kind::area));
 static_assert(HeroGlyph::Dot == static_cast<int>(app::HeroGlyph::dot));
+static_assert(ShellStripAxis::Vertical == static_cast<int>(app::ShellStripAxis::vertical));
 static_assert(BuiltInWallpaperStyle::Graphite == static_cast<int>(zividadaz::BuiltInWallpaperStyle::graphite));
 
 inline app::WorkflowFeedbackTone workflowFeedbackTone(int value) {

@@ -4,11 +4,11 @@
 #include "app/shell/RecordSetupChecklistBuilder.h"
 #include "app/shell/ShellEnums.h"
 #include "app/shell/WorkflowPanelTexts.h"
+#include "app/support/Utf8Text.h"
 
 namespace zividadaz::app {
 namespace {
 
-QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 RecorderAppModel::PermissionState permissionState(int value) {
   return qml::enumFromQml<RecorderAppModel::PermissionState, RecorderAppModel::PermissionState::denied>(value);
@@ -16,13 +16,13 @@ RecorderAppModel::PermissionState permissionState(int value) {
 
 }  // namespace
 
-QString WorkflowFeedbackInsightValue::title() const { return text(insight_.title); }
-QString WorkflowFeedbackInsightValue::message() const { return text(insight_.message); }
+QString WorkflowFeedbackInsightValue::title() const { return qStringFromUtf8(insight_.title); }
+QString WorkflowFeedbackInsightValue::message() const { return qStringFromUtf8(insight_.message); }
 
 QStringList WorkflowFeedbackInsightValue::detailItems() const {
   QStringList items;
   items.reserve(static_cast<qsizetype>(insight_.detailItems.size()));
-  for (const std::string& item : insight_.detailItems) items.append(text(item));
+  for (const std::string& item : insight_.detailItems) items.append(qStringFromUtf8(item));
   return items;
 }
 
@@ -30,9 +30,9 @@ int WorkflowFeedbackInsightValue::primaryAction() const {
   return qml::workflowFeedbackActionNumber(insight_.primaryAction);
 }
 
-QString WorkflowFeedbackInsightValue::detailLine() const { return text(WorkflowPanelTexts::detailLine(insight_)); }
+QString WorkflowFeedbackInsightValue::detailLine() const { return qStringFromUtf8(WorkflowPanelTexts::detailLine(insight_)); }
 QString WorkflowFeedbackInsightValue::badgeTitle() const {
-  return text(WorkflowPanelTexts::feedbackBadge(insight_.tone).title);
+  return qStringFromUtf8(WorkflowPanelTexts::feedbackBadge(insight_.tone).title);
 }
 int WorkflowFeedbackInsightValue::badgeTone() const {
   return static_cast<int>(WorkflowPanelTexts::feedbackBadge(insight_.tone).tone);
@@ -40,7 +40,7 @@ int WorkflowFeedbackInsightValue::badgeTone() const {
 
 QString WorkflowFeedbackInsightValue::actionTitle() const {
   if (!insight_.primaryAction) return {};
-  return text(WorkflowPanelTexts::feedbackActionButton(*insight_.primaryAction).title);
+  return qStringFromUtf8(WorkflowPanelTexts::feedbackActionButton(*insight_.primaryAction).title);
 }
 
 int WorkflowFeedbackInsightValue::actionTone() const {
@@ -48,14 +48,14 @@ int WorkflowFeedbackInsightValue::actionTone() const {
   return static_cast<int>(WorkflowPanelTexts::feedbackActionButton(*insight_.primaryAction).tone);
 }
 
-QString RecordSetupChecklistStepValue::id() const { return text(step_.id); }
-QString RecordSetupChecklistStepValue::title() const { return text(step_.title); }
-QString RecordSetupChecklistStepValue::detail() const { return text(step_.detail); }
+QString RecordSetupChecklistStepValue::id() const { return qStringFromUtf8(step_.id); }
+QString RecordSetupChecklistStepValue::title() const { return qStringFromUtf8(step_.title); }
+QString RecordSetupChecklistStepValue::detail() const { return qStringFromUtf8(step_.detail); }
 int RecordSetupChecklistStepValue::action() const { return qml::workflowFeedbackActionNumber(step_.action); }
 
 QString RecordSetupChecklistStepValue::buttonTitle() const {
   if (!step_.action) return {};
-  return text(WorkflowPanelTexts::checklistButtonTitle(*step_.action));
+  return qStringFromUtf8(WorkflowPanelTexts::checklistButtonTitle(*step_.action));
 }
 
 WorkflowFeedbackInsightValue WorkflowPanels::insight(int tone, const QString& title, const QString& message,
@@ -97,7 +97,7 @@ std::vector<RecordSetupChecklistStep> WorkflowPanels::stepsFrom(const QVariantLi
 }
 
 QString WorkflowPanels::checklistSummaryTitle(const QVariantList& steps) {
-  return text(WorkflowPanelTexts::checklistSummaryBadge(stepsFrom(steps)).title);
+  return qStringFromUtf8(WorkflowPanelTexts::checklistSummaryBadge(stepsFrom(steps)).title);
 }
 
 int WorkflowPanels::checklistSummaryTone(const QVariantList& steps) {

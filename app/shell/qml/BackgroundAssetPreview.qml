@@ -13,7 +13,7 @@ Item {
     property backgroundStyle style
     // The open package's folder, against which relative picture paths are read.
     property url packageRootURL
-    readonly property backgroundSwatchLayer layer: BackgroundSwatches.layer(style, packageRootURL)
+    readonly property backgroundSwatchLayer swatchLayer: BackgroundSwatches.layer(style, packageRootURL)
     readonly property bool showsPicture: picture.status === Image.Ready
 
     clip: true
@@ -23,23 +23,23 @@ Item {
     ChromeShape {
         objectName: "fill"
         anchors.fill: parent
-        visible: !preview.layer.isWallpaper && !preview.showsPicture
+        visible: !preview.swatchLayer.isWallpaper && !preview.showsPicture
         radius: 0
-        fillFirst: preview.layer.first
-        fillSecond: preview.layer.second
+        fillFirst: preview.swatchLayer.first
+        fillSecond: preview.swatchLayer.second
     }
     BuiltInWallpaperPreview {
         objectName: "wallpaper"
         anchors.fill: parent
-        visible: preview.layer.isWallpaper
-        wallpaper: preview.layer.wallpaper
+        visible: preview.swatchLayer.isWallpaper
+        wallpaper: preview.swatchLayer.wallpaper
     }
     Image {
         id: picture
         objectName: "picture"
         anchors.fill: parent
         visible: preview.showsPicture
-        source: preview.layer.image
+        source: preview.swatchLayer.image
         asynchronous: true
         cache: false
         fillMode: Image.PreserveAspectCrop

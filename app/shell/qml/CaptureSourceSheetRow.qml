@@ -12,6 +12,8 @@ T.AbstractButton {
 
     property captureSourceRow source
     readonly property bool isSelected: source.isSelected
+    readonly property color fill: isSelected ? RivudadiRudozi.panelElevated
+                                             : RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.72)
 
     leftPadding: 11
     rightPadding: 11
@@ -28,9 +30,8 @@ T.AbstractButton {
     background: ChromeShape {
         objectName: "rowChrome"
         radius: 12
-        fillFirst: row.isSelected ? RivudadiRudozi.panelElevated
-                                  : RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.72)
-        fillSecond: fillFirst
+        fillFirst: row.fill
+        fillSecond: row.fill
         borderColor: row.isSelected ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.42)
                                     : RivudadiRudozi.panelBorder
     }

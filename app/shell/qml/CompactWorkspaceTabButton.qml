@@ -8,7 +8,8 @@ import Zividadaz.Shell
 T.Button {
     id: control
 
-    property string icon: ""
+    // A symbol name; T.Button keeps `icon` for itself.
+    property string iconName: ""
     property string title: ""
     property bool isSelected: false
     readonly property workspaceTabButtonLook look: ShellLooks.workspaceTabButton(isSelected,
@@ -40,7 +41,7 @@ T.Button {
 
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
-            name: control.icon
+            name: control.iconName
             size: 11
             color: control.look.foreground
         }

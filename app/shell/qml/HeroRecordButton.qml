@@ -53,7 +53,6 @@ T.Button {
             objectName: "tile"
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40
-            Layout.alignment: Qt.AlignVCenter
             Accessible.ignored: true
 
             Rectangle {
@@ -71,7 +70,11 @@ T.Button {
                         width: 14
                         height: 14
                         radius: 6
+                        // The square reaches the button through the document's ids; the linter
+                        // of Qt 6.4 cannot be told that is intended (a gap of the linter).
+                        // qmllint disable unqualified
                         color: control.look.ink
+                        // qmllint enable unqualified
                     }
                 }
             }
@@ -96,7 +99,6 @@ T.Button {
 
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
             spacing: 4
 
             StudioText {
@@ -128,7 +130,6 @@ T.Button {
         }
 
         SymbolIcon {
-            Layout.alignment: Qt.AlignVCenter
             name: "chevron.right"
             size: 10
             color: RivudadiRudozi.withOpacity(control.look.ink, 0.68)

@@ -33,7 +33,10 @@ StudioPanel {
             id: body
             objectName: "body"
             width: column.width - 28
+            // Qt 6.4's qmllint does not know the type of childrenRect (a gap of the linter).
+            // qmllint disable
             implicitHeight: childrenRect.height
+            // qmllint enable
             height: implicitHeight
         }
     }

@@ -8,7 +8,8 @@ StudioButton {
     id: control
 
     property string title: ""
-    property string icon: ""
+    // A symbol name; T.Button keeps `icon` for itself.
+    property string iconName: ""
     property var tooltip
 
     text: ""
@@ -35,8 +36,8 @@ StudioButton {
 
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                visible: control.icon !== ""
-                name: control.icon
+                visible: control.iconName !== ""
+                name: control.iconName
                 size: 12
                 color: control.look.foreground
             }

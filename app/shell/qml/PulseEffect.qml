@@ -12,8 +12,11 @@ Item {
     property bool reduceMotion: MotionPreference.reduceMotion
     readonly property bool isPulsing: driver.isPulsing
 
+    // Qt 6.4's qmllint does not know the type of childrenRect (a gap of the linter).
+    // qmllint disable
     implicitWidth: childrenRect.width
     implicitHeight: childrenRect.height
+    // qmllint enable
     scale: driver.scale
     opacity: driver.opacity
 

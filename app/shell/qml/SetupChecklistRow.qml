@@ -26,7 +26,10 @@ StudioInset {
         Rectangle {
             id: marker
             objectName: "marker"
+            // Qt 6.4's qmllint does not know the type of Layout.alignment (a gap of the linter).
+            // qmllint disable
             Layout.alignment: Qt.AlignTop
+            // qmllint enable
             Layout.preferredWidth: 24
             Layout.preferredHeight: 24
             radius: 12
@@ -53,7 +56,10 @@ StudioInset {
         }
         ColumnLayout {
             id: texts
+            // Qt 6.4's qmllint does not know the type of Layout.alignment (a gap of the linter).
+            // qmllint disable
             Layout.alignment: Qt.AlignTop
+            // qmllint enable
             Layout.fillWidth: true
             spacing: 4
 
@@ -89,7 +95,10 @@ StudioInset {
         StudioButton {
             id: stepButton
             objectName: "stepButton"
+            // Qt 6.4's qmllint does not know the type of Layout.alignment (a gap of the linter).
+            // qmllint disable
             Layout.alignment: Qt.AlignTop
+            // qmllint enable
             visible: row.step.hasAction
             text: row.step.buttonTitle
             tone: StudioButtonTone.Ghost

@@ -9,7 +9,8 @@ T.Button {
     id: control
 
     property string title: ""
-    property string icon: ""
+    // A symbol name; T.Button keeps `icon` for itself.
+    property string iconName: ""
     property int tone: StudioButtonTone.Secondary
     readonly property shellActionButtonLook look: ShellLooks.shellActionButton(tone, enabled,
                                                                                RivudadiRudozi.appearance)
@@ -50,7 +51,7 @@ T.Button {
 
             SymbolIcon {
                 anchors.centerIn: parent
-                name: control.icon
+                name: control.iconName
                 size: 10
                 color: control.look.iconColour
             }

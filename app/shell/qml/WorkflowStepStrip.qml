@@ -20,7 +20,10 @@ ShellStripFrame {
         objectName: "stepCell"
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        // Qt 6.4's qmllint does not know the type of Layout.alignment (a gap of the linter).
+        // qmllint disable
         Layout.alignment: Qt.AlignTop
+        // qmllint enable
         implicitWidth: column.implicitWidth + 24
         implicitHeight: column.implicitHeight + 20
 

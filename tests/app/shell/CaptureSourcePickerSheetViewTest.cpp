@@ -39,7 +39,7 @@ QString text(QQuickItem* root, const char* name) {
 
 void typeInto(QQuickWindow* window, QQuickItem* field, const QString& text) {
   field->forceActiveFocus();
-  QTest::keyClicks(window, text);
+  for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
 }
 
 TEST(CaptureSourcePickerSheetViewTest, WithoutSourcesTheListSaysSoInTheWarningColour) {
@@ -142,7 +142,9 @@ TEST(CaptureSourcePickerSheetViewTest, ASelectedIdMatchingNoSourceLeavesEveryRow
   ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return findDescendant(sheet, "sourceRow") != nullptr; }));
   std::function<void(QQuickItem*)> check = [&](QQuickItem* item) {
     for (QQuickItem* child : item->childItems()) {
-      if (child->objectName() == "sourceRow") EXPECT_FALSE(child->property("isSelected").toBool());
+      if (child->objectName() == "sourceRow") {
+        EXPECT_FALSE(child->property("isSelected").toBool());
+      }
       check(child);
     }
   };

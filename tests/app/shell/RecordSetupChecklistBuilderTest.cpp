@@ -65,7 +65,9 @@ TEST(RecordSetupChecklistBuilderTest, RecordIsCompleteExactlyWhenEveryOtherStepI
           });
           EXPECT_EQ(steps.back().status == Status::complete, othersComplete);
           EXPECT_EQ(RecordSetupChecklistBuilder::shouldPresent(steps), !othersComplete);
-          if (othersComplete) EXPECT_EQ(steps.back().detail, "Everything is ready for a new take.");
+          if (othersComplete) {
+            EXPECT_EQ(steps.back().detail, "Everything is ready for a new take.");
+          }
         }
       }
     }

@@ -138,12 +138,12 @@ TEST_F(ShellButtonsViewTest, ThePulseStaysStillUnderReducedMotionAndSwingsOnceAl
 TEST_F(ShellButtonsViewTest, TabSegmentsActionButtonsAndPrimaryButtons) {
   QmlScene scene(
       "Row { x: 10; y: 10; width: 400; spacing: 0\n"
-      "  CompactWorkspaceTabButton { objectName: \"record\"; width: 200; icon: \"record.circle.fill\";"
+      "  CompactWorkspaceTabButton { objectName: \"record\"; width: 200; iconName: \"record.circle.fill\";"
       " title: \"Record\"; isSelected: true }\n"
-      "  CompactWorkspaceTabButton { objectName: \"editor\"; width: 200; icon: \"slider.horizontal.3\";"
+      "  CompactWorkspaceTabButton { objectName: \"editor\"; width: 200; iconName: \"slider.horizontal.3\";"
       " title: \"Editor\" } }\n"
-      "ShellActionButton { objectName: \"action\"; x: 10; y: 80; title: \"Open\"; icon: \"photo\"; enabled: false }\n"
-      "PrimaryButton { objectName: \"primary\"; x: 10; y: 140; title: \"Export\"; icon: \"photo\";"
+      "ShellActionButton { objectName: \"action\"; x: 10; y: 80; title: \"Open\"; iconName: \"photo\"; enabled: false }\n"
+      "PrimaryButton { objectName: \"primary\"; x: 10; y: 140; title: \"Export\"; iconName: \"photo\";"
       " tone: StudioButtonTone.Cool }\n",
       {480, 220}, kImports);
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
@@ -156,9 +156,13 @@ TEST_F(ShellButtonsViewTest, TabSegmentsActionButtonsAndPrimaryButtons) {
   EXPECT_LT(titleCentre.x(), 140);
   EXPECT_EQ(accessibleText(record, QAccessible::Description), "Current workspace");
   EXPECT_EQ(accessibleText(scene.item("editor"), QAccessible::Description), "Inactive");
-  EXPECT_EQ(title->property("color").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.84));
-  RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Dark);
-  EXPECT_EQ(title->property("color").value<QColor>(), QColor::fromRgbF(0, 0, 0, 0.84));
+  // Dark text on the blue in both appearances.
+  for (const auto appearance : {RivudadiRudozi::Light, RivudadiRudozi::Dark}) {
+    RivudadiRudozi::shared().setAppearance(appearance);
+    const QColor ink = title->property("color").value<QColor>();
+    EXPECT_EQ(ink.rgb() & 0xFFFFFF, 0U) << appearance;
+    EXPECT_NEAR(ink.alphaF(), 0.84, 0.005) << appearance;
+  }
 
   EXPECT_DOUBLE_EQ(scene.item("action")->opacity(), 0.45);
   QSignalSpy actionClicked(scene.item("action"), SIGNAL(clicked()));

@@ -41,7 +41,7 @@ TEST(ShellCardsViewTest, RulesSitBetweenCellsInsetInARowAndFullWidthInAColumn) {
                      "WorkspaceReadoutStrip { objectName: \"one\"; x: 10; y: 10; width: 300;"
                      " entries: [{label: \"Library\", value: \"3\", tone: StudioBadgeTone.Neutral}] }\n"
                      "WorkspaceReadoutStrip { objectName: \"row\"; x: 10; y: 90; width: 600; entries: %1 }\n"
-                     "WorkspaceReadoutStrip { objectName: \"column\"; x: 10; y: 170; width: 300; axis: Qt.Vertical;"
+                     "WorkspaceReadoutStrip { objectName: \"column\"; x: 10; y: 170; width: 300; axis: ShellStripAxis.Vertical;"
                      " entries: %1 }\n")
                      .arg(kThreeReadouts),
                  {640, 480}, kImports);

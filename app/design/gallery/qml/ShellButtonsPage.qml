@@ -66,12 +66,12 @@ PageLayout {
                 id: actionSpecimen
                 required property int modelData
                 caption: "tone " + modelData
-                ShellActionButton { title: "Open project"; icon: "photo"; tone: actionSpecimen.modelData }
+                ShellActionButton { title: "Open project"; iconName: "photo"; tone: actionSpecimen.modelData }
             }
         }
         Specimen {
             caption: "disabled"
-            ShellActionButton { title: "Open project"; icon: "photo"; enabled: false }
+            ShellActionButton { title: "Open project"; iconName: "photo"; enabled: false }
         }
     }
 
@@ -82,8 +82,8 @@ PageLayout {
             caption: "switcher, Record selected"
             Row {
                 width: 320
-                CompactWorkspaceTabButton { width: 160; icon: "record.circle.fill"; title: "Record"; isSelected: true }
-                CompactWorkspaceTabButton { width: 160; icon: "slider.horizontal.3"; title: "Editor" }
+                CompactWorkspaceTabButton { width: 160; iconName: "record.circle.fill"; title: "Record"; isSelected: true }
+                CompactWorkspaceTabButton { width: 160; iconName: "slider.horizontal.3"; title: "Editor" }
             }
         }
         Repeater {
@@ -94,7 +94,7 @@ PageLayout {
                 id: primarySpecimen
                 required property int modelData
                 caption: "tone " + modelData
-                PrimaryButton { title: "Export"; icon: "play.fill"; tone: primarySpecimen.modelData; tooltip: "Export the take" }
+                PrimaryButton { title: "Export"; iconName: "play.fill"; tone: primarySpecimen.modelData; tooltip: "Export the take" }
             }
         }
     }

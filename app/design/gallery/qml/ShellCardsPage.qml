@@ -52,7 +52,7 @@ PageLayout {
             caption: "column"
             WorkspaceReadoutStrip {
                 width: 260
-                axis: Qt.Vertical
+                axis: ShellStripAxis.Vertical
                 entries: [{label: "Library", value: "3 takes", tone: StudioBadgeTone.Neutral},
                     {label: "Flow", value: "Ready", tone: StudioBadgeTone.Success},
                     {label: "Export", value: "Idle", tone: StudioBadgeTone.Cool}]
@@ -83,7 +83,7 @@ PageLayout {
             caption: "column"
             WorkflowStepStrip {
                 width: 260
-                axis: Qt.Vertical
+                axis: ShellStripAxis.Vertical
                 steps: [{title: "1. Record", detail: "Capture a display or a window."},
                     {title: "2. Refine", detail: "Trim, zoom and frame the take."},
                     {title: "3. Export", detail: "Write an MP4."}]
