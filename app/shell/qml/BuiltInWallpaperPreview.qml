@@ -1,4 +1,3 @@
-import QtQuick
 import Zividadaz.Shell
 
 // One of the four built-in wallpapers at the size it is given: the base gradient and two soft

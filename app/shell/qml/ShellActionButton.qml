@@ -19,7 +19,7 @@ T.Button {
     rightPadding: 10
     topPadding: 7
     bottomPadding: 7
-    implicitWidth: row.implicitWidth + leftPadding + rightPadding
+    implicitWidth: 24 + row.spacing + titleText.implicitWidth + leftPadding + rightPadding
     implicitHeight: row.implicitHeight + topPadding + bottomPadding
     opacity: look.opacity
 
@@ -57,6 +57,7 @@ T.Button {
             }
         }
         StudioText {
+            id: titleText
             objectName: "title"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, Math.max(0, control.availableWidth - 31))

@@ -164,7 +164,13 @@ TEST_F(ShellButtonsViewTest, TabSegmentsActionButtonsAndPrimaryButtons) {
     EXPECT_NEAR(ink.alphaF(), 0.84, 0.005) << appearance;
   }
 
-  EXPECT_DOUBLE_EQ(scene.item("action")->opacity(), 0.45);
+  // The title is shown whole beside its tile, inside the button.
+  QQuickItem* action = scene.item("action");
+  QQuickItem* actionTitle = findDescendant(action, "title");
+  EXPECT_DOUBLE_EQ(actionTitle->width(), actionTitle->implicitWidth());
+  EXPECT_LE(actionTitle->mapToItem(action, QPointF(actionTitle->width(), 0)).x(), action->width() - 10);
+  EXPECT_GE(actionTitle->mapToItem(action, QPointF(0, 0)).x(), 10 + 24 + 7);
+  EXPECT_DOUBLE_EQ(action->opacity(), 0.45);
   QSignalSpy actionClicked(scene.item("action"), SIGNAL(clicked()));
   zividadaz::app::testing::clickCentre(scene.window(), scene.item("action"));
   EXPECT_EQ(actionClicked.count(), 0);

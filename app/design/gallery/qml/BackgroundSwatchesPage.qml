@@ -1,5 +1,4 @@
 import QtQuick
-import Zividadaz.Design
 import Zividadaz.Gallery
 import Zividadaz.Shell
 

@@ -1,5 +1,3 @@
-import QtQuick
-import Zividadaz.Design
 import Zividadaz.Gallery
 import Zividadaz.Shell
 
