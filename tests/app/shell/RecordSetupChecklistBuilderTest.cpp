@@ -58,7 +58,7 @@ TEST(RecordSetupChecklistBuilderTest, RecordIsCompleteExactlyWhenEveryOtherStepI
       for (const bool includeMicrophone : {false, true}) {
         for (const bool hasSource : {false, true}) {
           const auto steps = RecordSetupChecklistBuilder::build(screen, microphone, includeMicrophone, hasSource);
-          SCOPED_TRACE(testing::Message() << int(screen) << int(microphone) << includeMicrophone << hasSource);
+          SCOPED_TRACE(::testing::Message() << int(screen) << int(microphone) << includeMicrophone << hasSource);
           ASSERT_EQ(steps.size(), includeMicrophone ? 4U : 3U);
           const bool othersComplete = std::all_of(steps.begin(), steps.end() - 1, [](const auto& step) {
             return step.status == Status::complete;
