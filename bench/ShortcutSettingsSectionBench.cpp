@@ -4,19 +4,19 @@
 
 #include <memory>
 
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSGRendererInterface>
-#include <QTimer>
 
 #include "app/shell/QmlModules.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"
+#include "bench/OffscreenQuick.h"
 
 namespace {
+
+using zividadaz::bench::ensureOffscreenQuickApplication;
+using zividadaz::bench::waitForFrame;
 
 using zividadaz::app::MemoryShortcutConfigurationStore;
 using zividadaz::app::ShortcutAction;
@@ -24,18 +24,6 @@ using zividadaz::app::ShortcutBinding;
 using zividadaz::app::ShortcutKey;
 using zividadaz::app::ShortcutManager;
 using zividadaz::app::ShortcutModifier;
-
-// The benchmarks share one application object, made on first use.
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "zividadaz-bench";
-  static char* argv[] = {name, nullptr};
-  static const std::unique_ptr<QGuiApplication> application = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    return std::make_unique<QGuiApplication>(argc, argv);
-  }();
-}
 
 const QByteArray kScene = R"(
 import QtQuick
@@ -49,14 +37,6 @@ Window {
 }
 )";
 
-// Turns the event loop until the window has drawn a frame.
-void waitForFrame(QQuickWindow& window) {
-  QEventLoop loop;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-  QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-  loop.exec();
-}
-
 std::unique_ptr<QQuickWindow> showSection(QQmlEngine& engine, ShortcutManager& manager) {
   QQmlComponent component(&engine);
   component.setData(kScene, QUrl(QStringLiteral("qrc:/bench/Section.qml")));
@@ -66,7 +46,7 @@ std::unique_ptr<QQuickWindow> showSection(QQmlEngine& engine, ShortcutManager& m
 }
 
 void BM_ShortcutSectionFirstFrame(benchmark::State& state) {
-  ensureApplication();
+  ensureOffscreenQuickApplication();
   ShortcutManager manager(std::make_unique<MemoryShortcutConfigurationStore>());
   QQmlEngine engine;
   zividadaz::app::prepareQmlEngine(engine);
@@ -82,7 +62,7 @@ void BM_ShortcutSectionFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_ShortcutSectionFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ShortcutSectionRelabel(benchmark::State& state) {
-  ensureApplication();
+  ensureOffscreenQuickApplication();
   ShortcutManager manager(std::make_unique<MemoryShortcutConfigurationStore>());
   QQmlEngine engine;
   zividadaz::app::prepareQmlEngine(engine);

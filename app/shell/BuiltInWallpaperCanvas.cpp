@@ -1,0 +1,91 @@
+#include "app/shell/BuiltInWallpaperCanvas.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "app/design/BoxBlur.h"
+#include "app/design/RivudadiRudozi.h"
+#include "app/shell/BackgroundSwatch.h"
+#include "app/shell/ShellEnums.h"
+
+namespace zividadaz::app {
+namespace {
+
+// One glow: a circle filled with its radial gradient, blurred on a layer of its own so the blur
+// spreads into the transparent space around it. Drawn centred at `centre` (in points).
+void drawGlow(QPainter& painter, const WallpaperCircle& circle, QPointF centre, double ratio) {
+  const double radius = circle.diameter / 2;
+  const double margin = 3 * circle.blurRadius;
+  const int side = static_cast<int>(std::ceil((circle.diameter + 2 * margin) * ratio));
+  if (side <= 0) return;
+  QImage layer(side, side, QImage::Format_ARGB32_Premultiplied);
+  layer.setDevicePixelRatio(ratio);
+  layer.fill(Qt::transparent);
+  {
+    QPainter glow(&layer);
+    glow.setRenderHint(QPainter::Antialiasing);
+    const QPointF middle(margin + radius, margin + radius);
+    QRadialGradient gradient(middle, circle.accent.endRadius, middle);
+    // The gradient runs from 4 points to the end radius; inside 4 points it holds the first stop.
+    const double start = circle.accent.endRadius > 0 ? std::min(1.0, 4 / circle.accent.endRadius) : 0;
+    const QColor colour = toQColor(circle.accent.colour);
+    gradient.setColorAt(0, colour);
+    gradient.setColorAt(start, colour);
+    gradient.setColorAt(1, Qt::transparent);
+    glow.setPen(Qt::NoPen);
+    glow.setBrush(gradient);
+    glow.drawEllipse(middle, radius, radius);
+  }
+  boxBlurPremultiplied(layer, circle.blurRadius * ratio);
+  painter.drawImage(QPointF(centre.x() - radius - margin, centre.y() - radius - margin), layer);
+}
+
+}  // namespace
+
+BuiltInWallpaperCanvas::BuiltInWallpaperCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  connect(this, &QQuickItem::widthChanged, this, [this] { picture_ = {}; });
+  connect(this, &QQuickItem::heightChanged, this, [this] { picture_ = {}; });
+}
+
+void BuiltInWallpaperCanvas::setWallpaper(int wallpaper) {
+  const BuiltInWallpaperStyle style = qml::builtInWallpaperStyle(wallpaper);
+  if (style == wallpaper_) return;
+  wallpaper_ = style;
+  picture_ = {};
+  emit wallpaperChanged();
+  update();
+}
+
+QImage BuiltInWallpaperCanvas::render(BuiltInWallpaperStyle wallpaper, double width, double height, double ratio) {
+  const QSize pixels(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)));
+  if (pixels.isEmpty()) return {};
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  const WallpaperLayers layers = wallpaperLayers(width, height, wallpaper);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient base(0, 0, width, height);
+  base.setColorAt(0, toQColor(layers.baseStart));
+  base.setColorAt(1, toQColor(layers.baseEnd));
+  painter.fillRect(QRectF(0, 0, width, height), base);
+  const QPointF centre(width / 2, height / 2);
+  for (const WallpaperCircle& circle : {layers.primary, layers.secondary}) {
+    drawGlow(painter, circle, centre + QPointF(circle.offsetX, circle.offsetY), ratio);
+  }
+  return image;
+}
+
+void BuiltInWallpaperCanvas::paint(QPainter* painter) {
+  const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
+  if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
+    picture_ = render(wallpaper_, width(), height(), ratio);
+    ++renderCount_;
+    emit renderCountChanged();
+  }
+  if (!picture_.isNull()) painter->drawImage(QPointF(0, 0), picture_);
+}
+
+}  // namespace zividadaz::app

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/recorder/RecorderLifecycleTransition.h"
+#include "engine/support/EnumTable.h"
+
+namespace zividadaz::app {
+
+// The surface a feedback card is shown on.
+enum class WorkflowSurface { record, editor, settings };
+
+enum class WorkflowFeedbackTone { neutral, info, success, warning, danger };
+
+// What a feedback card or a checklist step offers to do; the main window carries it out.
+enum class WorkflowFeedbackAction {
+  cancelExport,
+  chooseSource,
+  grantMicrophonePermission,
+  grantScreenPermission,
+  openProject,
+  showLatestExportInFinder,
+};
+
+// The recorder's published state that picks the feedback card.
+struct WorkflowFeedbackContext {
+  WorkflowSurface surface = WorkflowSurface::record;  // not read by the builder
+  std::string statusMessage;
+  bool isExporting = false;
+  double exportProgress = 0;  // 0...1
+  std::optional<std::string> exportProgressMessage;
+  std::optional<std::string> exportRecoveryMessage;
+  std::vector<std::string> preflightWarnings;
+  std::optional<RecorderLifecycleErrorContext> lifecycleError;
+  bool hasEditorWorkspace = false;  // not read by the builder
+  std::optional<std::string> captureValidationSummary;
+  std::optional<std::string> latestExportFileName;
+  bool isShowingLatestExportAction = false;
+
+  friend bool operator==(const WorkflowFeedbackContext&, const WorkflowFeedbackContext&) = default;
+};
+
+// One feedback card.
+struct WorkflowFeedbackInsight {
+  WorkflowFeedbackTone tone = WorkflowFeedbackTone::neutral;
+  std::string title;
+  std::string message;
+  std::vector<std::string> detailItems;
+  std::optional<WorkflowFeedbackAction> primaryAction;
+
+  friend bool operator==(const WorkflowFeedbackInsight&, const WorkflowFeedbackInsight&) = default;
+};
+
+}  // namespace zividadaz::app
+
+template <>
+struct zividadaz::EnumTable<zividadaz::app::WorkflowSurface> {
+  using E = app::WorkflowSurface;
+  static constexpr std::array cases{EnumCase<E>{E::record, "record"}, EnumCase<E>{E::editor, "editor"},
+                                    EnumCase<E>{E::settings, "settings"}};
+};

@@ -1,0 +1,123 @@
+// Background swatches as drawn: colours, the fallback for unreadable pictures, a picture filling
+// the swatch, and the wallpaper's picture kept per size.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QTest>
+#include <QUrl>
+#include <fstream>
+
+#include "tests/app/design/QmlScene.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace zividadaz::app {
+namespace background_swatch_view_test {
+
+using zividadaz::app::testing::QmlScene;
+
+const QString kImports = QStringLiteral("import Zividadaz.Shell");
+
+QColor centreOf(QmlScene& scene, const char* name) {
+  QQuickItem* item = scene.item(QString::fromLatin1(name));
+  return zividadaz::app::testing::pixelAt(scene.grab(), item->mapToScene({item->width() / 2, item->height() / 2}),
+                                          scene.window()->effectiveDevicePixelRatio());
+}
+
+TEST(BackgroundSwatchViewTest, ColoursAndTheFallbackForPicturesThatCannotBeRead) {
+  const zividadaz::testing::TemporaryFolder package;
+  std::ofstream(package / "notes.png") << "not a picture";
+  const QString root = QUrl::fromLocalFile(QString::fromStdString(package.path().string())).toString();
+  QmlScene scene(QStringLiteral(
+                     "BackgroundAssetPreview { objectName: \"solid\"; x: 10; y: 10; width: 60; height: 30;"
+                     " style: BackgroundSwatches.solid(\"zz\") }\n"
+                     "BackgroundAssetPreview { objectName: \"blank\"; x: 80; y: 10; width: 60; height: 30;"
+                     " style: BackgroundSwatches.image(\"  \") }\n"
+                     "BackgroundAssetPreview { objectName: \"notImage\"; x: 150; y: 10; width: 60; height: 30;"
+                     " packageRootURL: \"%1\"; style: BackgroundSwatches.image(\"notes.png\") }\n"
+                     "BackgroundAssetPreview { objectName: \"red\"; x: 220; y: 10; width: 60; height: 30;"
+                     " style: BackgroundSwatches.solid(\"#ff0000\") }\n")
+                     .arg(root),
+                 {300, 60}, kImports);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(centreOf(scene, "solid"), Qt::black));
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(centreOf(scene, "red"), Qt::red));
+  // Half-way along the diagonal, between "#0f172a" and "#334155".
+  const QColor middle(0x21, 0x2c, 0x40);
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(centreOf(scene, "blank"), middle, 6)) << centreOf(scene, "blank").name().toStdString();
+  QTest::qWait(200);
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(centreOf(scene, "notImage"), middle, 6))
+      << centreOf(scene, "notImage").name().toStdString();
+}
+
+TEST(BackgroundSwatchViewTest, APictureFillsTheSwatchAndAChangedPathLoadsAgain) {
+  const zividadaz::testing::TemporaryFolder package;
+  // Wide: left half green, right half blue; in a tall swatch only the middle shows.
+  QImage wide(200, 50, QImage::Format_RGB32);
+  wide.fill(Qt::green);
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 100; x < 200; ++x) wide.setPixelColor(x, y, Qt::blue);
+  }
+  for (int y = 0; y < 50; ++y) {
+    for (int x = 0; x < 10; ++x) wide.setPixelColor(x, y, Qt::red);
+  }
+  ASSERT_TRUE(wide.save(QString::fromStdString((package / "wide.png").string())));
+  QImage plain(20, 20, QImage::Format_RGB32);
+  plain.fill(Qt::yellow);
+  ASSERT_TRUE(plain.save(QString::fromStdString((package / "plain.png").string())));
+  const QString root = QUrl::fromLocalFile(QString::fromStdString(package.path().string())).toString();
+  QmlScene scene(QStringLiteral("BackgroundAssetPreview { objectName: \"swatch\"; x: 10; y: 10; width: 40; height: 80;"
+                                " packageRootURL: \"%1\"; style: BackgroundSwatches.image(\" wide.png \") }\n")
+                     .arg(root),
+                 {100, 100}, kImports);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* swatch = scene.item("swatch");
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return swatch->property("showsPicture").toBool(); }));
+  const double dpr = scene.window()->effectiveDevicePixelRatio();
+  const QImage image = scene.grab();
+  // The picture's height fills the swatch; its red left edge is cut off.
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(image, swatch->mapToScene({2, 2}), dpr),
+                                               Qt::green, 8));
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(image, swatch->mapToScene({38, 78}), dpr),
+                                               Qt::blue, 8));
+  // Nothing beyond the swatch.
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(image, swatch->mapToScene({-3, 40}), dpr),
+                                               QColor(QmlScene::kBackdrop), 1));
+
+  QQmlExpression change(scene.engine().contextForObject(swatch), swatch,
+                        QStringLiteral("style = BackgroundSwatches.image(\"plain.png\")"));
+  change.evaluate();
+  EXPECT_TRUE(zividadaz::app::testing::waitFor([&] {
+    return zividadaz::app::testing::closeTo(
+        zividadaz::app::testing::pixelAt(scene.grab(), swatch->mapToScene({20, 40}), dpr), Qt::yellow, 8);
+  }));
+}
+
+TEST(BackgroundSwatchViewTest, AWallpaperIsDrawnOncePerSize) {
+  QmlScene scene("BuiltInWallpaperPreview { objectName: \"wallpaper\"; x: 10; y: 10; width: 300; height: 30;"
+                 " wallpaper: BuiltInWallpaperStyle.Ember }\n",
+                 {320, 120}, kImports);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* wallpaper = scene.item("wallpaper");
+  ASSERT_NE(wallpaper, nullptr);
+  scene.grab();
+  const int first = wallpaper->property("renderCount").toInt();
+  EXPECT_GE(first, 1);
+  wallpaper->update();
+  scene.grab();
+  EXPECT_EQ(wallpaper->property("renderCount").toInt(), first);
+  wallpaper->setHeight(80);
+  scene.grab();
+  EXPECT_EQ(wallpaper->property("renderCount").toInt(), first + 1);
+  // Not a flat colour: the glows lighten part of the dark base.
+  const QImage image = scene.grab();
+  const double dpr = scene.window()->effectiveDevicePixelRatio();
+  const QColor corner = zividadaz::app::testing::pixelAt(image, wallpaper->mapToScene({298, 78}), dpr);
+  const QColor glow = zividadaz::app::testing::pixelAt(image, wallpaper->mapToScene({96, 30}), dpr);
+  EXPECT_NE(corner.rgb(), glow.rgb());
+}
+
+}  // namespace background_swatch_view_test
+}  // namespace zividadaz::app
