@@ -1,8 +1,8 @@
 // The editor's cost per edit and per preview frame. An edit of a ten-minute project (with a full
 // undo history and a background library) republishes everything and plans the preview again; the
 // playhead's frame is found by arithmetic, whatever the recording's length. A change of a crop or
-// trim drag costs the model at most 1 ms and is a redrawn frame within 50 ms; the detached preview
-// shows a first frame soon after it is asked for.
+// trim drag should cost the model at most 1 ms and be a redrawn frame within 50 ms; the detached
+// preview should show a first frame soon after it is asked for.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -54,21 +54,22 @@ EffectGraphRenderer makeRenderer() {
                              CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine());
 }
 
-// A ten-minute project with a background library, its playhead in the middle.
-std::unique_ptr<app::EditorWorkspaceModel> openLongProject(const testing::TemporaryFolder& folder) {
+// A ten-minute project (or one of `seconds`) with a background library, its playhead in the middle.
+std::unique_ptr<app::EditorWorkspaceModel> openLongProject(const testing::TemporaryFolder& folder,
+                                                            double seconds = kProjectSeconds) {
   for (int i = 0; i < 20; ++i) {
     testing::writeText(folder / "Backgrounds" / ("background-" + std::to_string(i) + ".png"), "png");
   }
   EditsDocument edits;
-  edits.timeline = testing::longRecordingTimeline(kProjectSeconds);
-  EditorSession session(ProjectPackage(folder.path(), ProjectManifest{}), testing::longRecordingEvents(kProjectSeconds),
+  edits.timeline = testing::longRecordingTimeline(seconds);
+  EditorSession session(ProjectPackage(folder.path(), ProjectManifest{}), testing::longRecordingEvents(seconds),
                         std::move(edits), InspectorState{"Zoom"}, PreviewPerformanceProfile{});
   app::EditorWorkspaceServices services;
   services.capabilityService = std::make_shared<SystemCapabilityService>();
   auto model = std::make_unique<app::EditorWorkspaceModel>(std::make_unique<ObservableEditorSession>(std::move(session)),
                                                            makeRenderer(), ZividadazConstants::previewFPS,
                                                            std::move(services));
-  model->setPreviewPlayhead(kProjectSeconds / 2);
+  model->setPreviewPlayhead(seconds / 2);
   return model;
 }
 
@@ -110,12 +111,13 @@ void BM_WorkspaceEditCommand(benchmark::State& state) {
 BENCHMARK(BM_WorkspaceEditCommand)->Unit(benchmark::kMicrosecond);
 
 // One change of a crop drag as the crop editor sends it, its gesture open: the region from the
-// drag's origin and the total translation, one edit of the session, the refresh and the preview's
-// new compositor. At most 1 ms.
+// drag's origin and the total translation, one edit of the session, the refresh with the preview
+// planned again, and the preview's new compositor. The aim: at most 1 ms.
+// Argument: the recording's length in seconds.
 void BM_CropDragModelChange(benchmark::State& state) {
   ensureApplication();
   const testing::TemporaryFolder folder;
-  const std::unique_ptr<app::EditorWorkspaceModel> model = openLongProject(folder);
+  const std::unique_ptr<app::EditorWorkspaceModel> model = openLongProject(folder, static_cast<double>(state.range(0)));
   model->setCropRegion(CropRegion::make({0.25, 0.25, 0.5, 0.5}));
   app::CropEditorGestures gestures;
   gestures.setWorkspace(model.get());
@@ -128,7 +130,7 @@ void BM_CropDragModelChange(benchmark::State& state) {
   }
   gestures.endMove();
 }
-BENCHMARK(BM_CropDragModelChange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CropDragModelChange)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 // One change of a trim handle's drag, its gesture open: the session's edit and the refresh (the
 // plan is kept).
@@ -181,16 +183,18 @@ class PostCounter {
 
 // From a crop drag's change to the preview frame drawn with it, paused (latest wins: the still is
 // drawn again from the picture already decoded), at 1280 x 720 over the ten-minute project's
-// pointer, clicks and keys. At most 50 ms.
+// pointer, clicks and keys. The aim: at most 50 ms.
+// Argument: the recording's length in seconds.
 void BM_CropDragRedrawnFrame(benchmark::State& state) {
   ensureApplication();
   const testing::TemporaryFolder folder;
-  const std::unique_ptr<app::EditorWorkspaceModel> model = openLongProject(folder);
+  const double seconds = static_cast<double>(state.range(0));
+  const std::unique_ptr<app::EditorWorkspaceModel> model = openLongProject(folder, seconds);
   QObject canvas;
   model->setPreviewCanvasSize(&canvas, 1280, 720);
   model->setCropRegion(CropRegion::make({0.25, 0.25, 0.5, 0.5}));
   PostCounter counter(*model->previewFrameMailbox());
-  model->setPreviewPlayhead(kProjectSeconds / 3);
+  model->setPreviewPlayhead(seconds / 3);
   if (!counter.waitPast(0)) {
     state.SkipWithError("no preview frame was drawn");
     return;
@@ -209,7 +213,7 @@ void BM_CropDragRedrawnFrame(benchmark::State& state) {
   }
   gestures.endMove();
 }
-BENCHMARK(BM_CropDragRedrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CropDragRedrawnFrame)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From `undockPreview()` to the detached window's first frame on screen (the picture the docked
 // canvas shows, at once) and to its first frame drawn for the detached canvas's own size. The
