@@ -433,6 +433,7 @@ void EditorWorkspaceModel::installPreviewPicture(std::shared_ptr<render::Preview
   previewPlanner_ = std::move(planner);
   render::PreviewRenderer::Options options;
   options.mailbox = previewMailbox_;
+  options.sourceMailbox = previewSourceMailbox_;
   options.framesPerSecond = previewFPS_;
   options.workers = services_.previewWorkers > 0
                         ? services_.previewWorkers
@@ -503,8 +504,50 @@ PreviewFrameFeed* EditorWorkspaceModel::previewFrameFeed() {
   return previewFrameFeed_;
 }
 
-void EditorWorkspaceModel::setPreviewCanvasSize(int widthPx, int heightPx) {
+PreviewFrameFeed* EditorWorkspaceModel::previewSourceFeed() {
   assertMainThread(kOwner);
+  if (previewSourceFeed_ == nullptr) previewSourceFeed_ = new PreviewFrameFeed(previewSourceMailbox_, this);
+  return previewSourceFeed_;
+}
+
+void EditorWorkspaceModel::setPreviewCanvasSize(QObject* canvas, int widthPx, int heightPx) {
+  assertMainThread(kOwner);
+  if (canvas == nullptr) return;
+  if (widthPx < 1 || heightPx < 1) {
+    withdrawPreviewCanvas(canvas);
+    return;
+  }
+  const auto known = std::find_if(previewCanvases_.begin(), previewCanvases_.end(),
+                                  [canvas](const PreviewCanvas& told) { return told.canvas == canvas; });
+  if (known != previewCanvases_.end()) {
+    known->widthPx = widthPx;
+    known->heightPx = heightPx;
+  } else {
+    // The pointer stays a key after the canvas went: it is compared, never followed.
+    QMetaObject::Connection destroyed =
+        connect(canvas, &QObject::destroyed, this, [this, canvas] { withdrawPreviewCanvas(canvas); });
+    previewCanvases_.push_back({canvas, widthPx, heightPx, destroyed});
+  }
+  updatePreviewCanvasSize();
+}
+
+void EditorWorkspaceModel::withdrawPreviewCanvas(QObject* canvas) {
+  const auto known = std::find_if(previewCanvases_.begin(), previewCanvases_.end(),
+                                  [canvas](const PreviewCanvas& told) { return told.canvas == canvas; });
+  if (known == previewCanvases_.end()) return;
+  disconnect(known->destroyed);
+  previewCanvases_.erase(known);
+  updatePreviewCanvasSize();
+}
+
+void EditorWorkspaceModel::updatePreviewCanvasSize() {
+  int widthPx = 0;
+  int heightPx = 0;
+  for (const PreviewCanvas& told : previewCanvases_) {
+    widthPx = std::max(widthPx, told.widthPx);
+    heightPx = std::max(heightPx, told.heightPx);
+  }
+  // No canvas left: the frames keep the size they have until one shows again.
   if (widthPx < 1 || heightPx < 1) return;
   if (widthPx == previewCanvasWidth_ && heightPx == previewCanvasHeight_) return;
   previewCanvasWidth_ = widthPx;

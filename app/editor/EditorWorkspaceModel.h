@@ -95,6 +95,9 @@ class EditorWorkspaceModel : public QObject {
   Q_PROPERTY(QString brandKitStatusMessage READ brandKitStatusMessageText NOTIFY brandKitStatusMessageChanged)
   // The preview's frames for the canvas; made on first use, so only a view listens to the mailbox.
   Q_PROPERTY(zividadaz::app::PreviewFrameFeed* previewFrameFeed READ previewFrameFeed CONSTANT)
+  // The recording's own picture behind each preview frame, before any effect: what the crop editor
+  // draws over. Made on first use, like the preview's feed.
+  Q_PROPERTY(zividadaz::app::PreviewFrameFeed* previewSourceFeed READ previewSourceFeed CONSTANT)
 
  public:
   // The eleven inspector modules, in the inspector's order.
@@ -145,6 +148,9 @@ class EditorWorkspaceModel : public QObject {
   // it outlives the model when the view holds it. Nothing is posted without `drawPreview`.
   std::shared_ptr<render::PreviewFrameMailbox> previewFrameMailbox() const { return previewMailbox_; }
   PreviewFrameFeed* previewFrameFeed();
+  // The uncomposited picture of the recording at the shown frame's time, posted with each frame.
+  std::shared_ptr<render::PreviewFrameMailbox> previewSourceMailbox() const { return previewSourceMailbox_; }
+  PreviewFrameFeed* previewSourceFeed();
   const ExportCapabilitySnapshot& exportCapabilities() const { return exportCapabilities_; }
   const std::vector<ExportPreset>& exportPresets() const { return exportPresets_; }
   const std::string& selectedExportPresetID() const { return selectedExportPresetID_; }
@@ -174,9 +180,10 @@ class EditorWorkspaceModel : public QObject {
   Q_INVOKABLE void setPreviewHalfResolution(bool on);
   Q_INVOKABLE void setPreviewReduceBlurWhileScrubbing(bool on);
 
-  // The preview canvas's size in device pixels: the frames are drawn to fit it (within the
-  // viewport). Sides below 1 are ignored.
-  Q_INVOKABLE void setPreviewCanvasSize(int widthPx, int heightPx);
+  // A preview canvas's size in device pixels. Every canvas shows the same frames, drawn once to fit
+  // the largest width and the largest height of the canvases told (within the viewport). A side
+  // below 1 withdraws `canvas` (hidden); so does its destruction. A null canvas is ignored.
+  Q_INVOKABLE void setPreviewCanvasSize(QObject* canvas, int widthPx, int heightPx);
 
   // Preview playback. A scrub is not held to the trim range; playing is.
   Q_INVOKABLE void setPreviewPlayhead(double seconds);
@@ -402,6 +409,9 @@ class EditorWorkspaceModel : public QObject {
   void updatePreviewSound();
   // Draws the exact frame at the playhead, unless the media player is playing it.
   void showPreviewPicture();
+  // Forgets a canvas's size and draws for the canvases left.
+  void withdrawPreviewCanvas(QObject* canvas);
+  void updatePreviewCanvasSize();
 
   QString packagePath() const;
   QString selectedInspectorTrackText() const { return QString::fromStdString(selectedInspectorTrack_); }
@@ -470,10 +480,20 @@ class EditorWorkspaceModel : public QObject {
   // The preview's pictures: the mailbox always, the rest once the movie (or its absence) is known.
   std::shared_ptr<render::PreviewFrameMailbox> previewMailbox_ = std::make_shared<render::PreviewFrameMailbox>();
   PreviewFrameFeed* previewFrameFeed_ = nullptr;  // a child, made on first use
+  std::shared_ptr<render::PreviewFrameMailbox> previewSourceMailbox_ = std::make_shared<render::PreviewFrameMailbox>();
+  PreviewFrameFeed* previewSourceFeed_ = nullptr;  // a child, made on first use
   std::shared_ptr<render::PreviewCompositionPlanner> previewPlanner_;
   std::shared_ptr<render::PreviewRenderer> previewRenderer_;
   MediaPreviewPlayer* mediaPlayer_ = nullptr;  // `previewPlayer_` when it is the movie's own
-  int previewCanvasWidth_ = 0;  // device pixels; 0 until the view tells
+  // The visible canvases and their sizes in device pixels; none until a view tells.
+  struct PreviewCanvas {
+    QObject* canvas = nullptr;  // a key only: never called
+    int widthPx = 0;
+    int heightPx = 0;
+    QMetaObject::Connection destroyed;
+  };
+  std::vector<PreviewCanvas> previewCanvases_;
+  int previewCanvasWidth_ = 0;  // the largest sides of `previewCanvases_`; 0 without one
   int previewCanvasHeight_ = 0;
   // What the sound was last made from, so an edit elsewhere probes no audio file again.
   std::optional<std::pair<AudioMixState, ExtraAudioTrack>> soundInputs_;

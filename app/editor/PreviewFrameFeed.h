@@ -11,7 +11,8 @@ namespace zividadaz::app {
 
 // The preview renderer's mailbox as QML sees it: `frameReady` arrives on the main thread after
 // frames are posted, however many were posted meanwhile (one notice per burst, not per frame). The
-// frames themselves stay in the mailbox for the item that shows them to take on the render thread.
+// frames themselves stay in the mailbox, where every item showing the feed reads the newest one on
+// its render thread: one composited picture for any number of views.
 //
 // Lives on the main thread. Becomes the mailbox's one listener when made and stops listening when
 // destroyed; a post racing the destruction on another thread is harmless.

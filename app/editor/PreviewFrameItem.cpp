@@ -55,15 +55,22 @@ QSGNode* PreviewFrameItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData
   if (feedReplaced_) {
     // Another feed's picture must not stand in for this one's.
     shown_ = media::VideoFrame();
+    shownNumber_ = 0;
     feedReplaced_ = false;
     delete node;
     node = nullptr;
   }
   bool fresh = false;
   if (mailbox_) {
-    if (std::optional<media::VideoFrame> frame = mailbox_->take(); frame && !frame->empty()) {
-      shown_ = std::move(*frame);
-      fresh = true;
+    // Left in the mailbox: another view of the same preview shows this very picture too.
+    if (std::optional<render::PreviewFrameMailbox::Numbered> newer = mailbox_->newerThan(shownNumber_)) {
+      shownNumber_ = newer->number;
+      // The same pixels again (a redraw over an unchanged picture) keep the texture: while this
+      // item holds the frame its buffer cannot be reused, so the same buffer is the same picture.
+      if (!newer->frame.empty() && newer->frame.data() != shown_.data()) {
+        shown_ = std::move(newer->frame);
+        fresh = true;
+      }
     }
   }
   QQuickWindow* window = this->window();

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QtQmlIntegration>
 
+#include <cstdint>
 #include <memory>
 
 #include "app/editor/PreviewFrameFeed.h"
@@ -13,9 +14,11 @@
 namespace zividadaz::app {
 
 // Shows the newest picture of a `PreviewFrameFeed`, fitted into the item (aspect kept, centred).
-// The frame is taken from the mailbox and uploaded as a texture in the scene graph's sync step on
-// the render thread, straight from the frame's pixels: the main thread never touches them. Nothing
-// is drawn until a first frame arrives; a frame of another size simply makes a texture of that size.
+// The frame is read from the mailbox, where it stays for every other item showing the same feed,
+// and uploaded as this item's own texture in the scene graph's sync step on the render thread,
+// straight from the frame's shared pixels: no copy, and the main thread never touches them. An item
+// made while a picture is already there shows it at once. Nothing is drawn until a first frame
+// arrives; a frame of another size simply makes a texture of that size.
 //
 // Properties are set on the main thread. The item keeps its own reference to the mailbox, so a
 // feed destroyed while frames are still posted leaves the item showing its last picture.
@@ -47,6 +50,7 @@ class PreviewFrameItem : public QQuickItem {
   // The picture on screen, kept so a node made again (new window, scene graph reset) shows it
   // without waiting for the next post. Sync step only.
   media::VideoFrame shown_;
+  std::uint64_t shownNumber_ = 0;  // the mailbox's number of `shown_`
 };
 
 }  // namespace zividadaz::app

@@ -264,7 +264,7 @@ void PreviewRenderer::present(std::stop_token stop) {
       if (!stillWanted(still.job.epoch) || still.job.epoch < postedStillEpoch_) continue;
       postedStillEpoch_ = still.job.epoch;
       lock.unlock();
-      post(std::move(still.picture), still.generation);
+      post(std::move(still.picture), still.job.source, still.generation);
       lock.lock();
       continue;
     }
@@ -297,7 +297,7 @@ void PreviewRenderer::present(std::stop_token stop) {
     if (late) ++statistics_.dropped;
     lock.unlock();
     changed_.notify_all();
-    if (!late && !frame.picture.empty()) post(std::move(frame.picture), frame.generation);
+    if (!late && !frame.picture.empty()) post(std::move(frame.picture), frame.job.source, frame.generation);
     lock.lock();
   }
 }
@@ -318,7 +318,8 @@ bool PreviewRenderer::waitForClock(std::unique_lock<std::mutex>& lock, std::stop
   }
 }
 
-void PreviewRenderer::post(media::VideoFrame picture, std::uint64_t generation) {
+void PreviewRenderer::post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation) {
+  if (options_.sourceMailbox && !source.empty()) options_.sourceMailbox->post(source);
   options_.mailbox->post(std::move(picture));
   const std::lock_guard lock(mutex_);
   ++statistics_.posted;

@@ -47,6 +47,9 @@ class PreviewRenderer {
 
   struct Options {
     std::shared_ptr<PreviewFrameMailbox> mailbox;
+    // Where the uncomposited picture of the recording behind each posted frame goes, just before
+    // the frame (for the crop editor); none: nowhere.
+    std::shared_ptr<PreviewFrameMailbox> sourceMailbox;
     // None: every frame is composited over a clear picture of the clear-source size.
     ReaderFactory makeReader;
     int clearSourceWidth = 1920;
@@ -112,8 +115,8 @@ class PreviewRenderer {
   void present(std::stop_token stop);
   // Draws `job` with `compositor`; an empty picture when it cannot.
   media::VideoFrame draw(const EffectFrameCompositor& compositor, const Job& job, Painter& painter);
-  // Posts a frame drawn with compositor `generation`, outside the lock.
-  void post(media::VideoFrame picture, std::uint64_t generation);
+  // Posts a frame drawn with compositor `generation` from `source`, outside the lock.
+  void post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation);
   // Waits, on `present`, until the clock reaches `seconds`; false when playback was moved first.
   bool waitForClock(std::unique_lock<std::mutex>& lock, std::stop_token stop, std::uint64_t epoch, double seconds,
                     const Clock& clock);

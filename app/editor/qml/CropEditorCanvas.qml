@@ -9,9 +9,6 @@ Item {
     id: canvas
 
     required property EditorWorkspaceModel workspace
-    // Makes the item that shows the uncomposited source frame at the playhead, sized to the picture
-    // rectangle; while it is absent, or the workspace has no player, a placeholder stands in.
-    property Component sourceFrame: null
 
     implicitWidth: 600
     implicitHeight: 220
@@ -50,18 +47,24 @@ Item {
             height: gestures.pictureHeight
             clip: true
 
-            Loader {
-                id: frameLoader
-                objectName: "sourceFrame"
+            // The recording's own picture at the playhead, before any effect, as the preview
+            // renderer decoded it; black until its first frame, as a player's picture is.
+            Rectangle {
                 anchors.fill: parent
-                active: canvas.sourceFrame !== null && gestures.hasPreviewPlayer
-                sourceComponent: canvas.sourceFrame
+                visible: gestures.hasPreviewPlayer
+                color: "black"
+
+                PreviewFrameItem {
+                    objectName: "sourceFrame"
+                    anchors.fill: parent
+                    feed: gestures.hasPreviewPlayer ? canvas.workspace.previewSourceFeed : null
+                }
             }
 
             Rectangle {
                 objectName: "placeholder"
                 anchors.fill: parent
-                visible: !frameLoader.active
+                visible: !gestures.hasPreviewPlayer
                 radius: 12
                 color: Qt.rgba(0, 0, 0, 0.35)
 

@@ -14,13 +14,19 @@ Item {
     // Where the frames come from; without one the canvas shows its chrome only.
     property PreviewFrameFeed feed: workspace ? workspace.previewFrameFeed : null
 
-    // The frame's area in device pixels: what the compositor draws at.
-    readonly property int framePixelWidth: Math.round(layout.frameWidth * Screen.devicePixelRatio)
-    readonly property int framePixelHeight: Math.round(layout.frameHeight * Screen.devicePixelRatio)
+    // The frame's area in device pixels: what the compositor draws at. Every canvas of a workspace
+    // shows the same frames, drawn once for the largest visible one; a hidden canvas withdraws.
+    readonly property int framePixelWidth: visible ? Math.round(layout.frameWidth * Screen.devicePixelRatio) : 0
+    readonly property int framePixelHeight: visible ? Math.round(layout.frameHeight * Screen.devicePixelRatio) : 0
+    // The workspace last told, so a canvas moved to another workspace withdraws from the former.
+    property EditorWorkspaceModel toldWorkspace: null
 
     function tellFrameSize() {
-        if (workspace && framePixelWidth > 0 && framePixelHeight > 0)
-            workspace.setPreviewCanvasSize(framePixelWidth, framePixelHeight)
+        if (toldWorkspace && toldWorkspace !== workspace)
+            toldWorkspace.setPreviewCanvasSize(canvas, 0, 0)
+        toldWorkspace = workspace
+        if (workspace)
+            workspace.setPreviewCanvasSize(canvas, framePixelWidth, framePixelHeight)
     }
     onFramePixelWidthChanged: tellFrameSize()
     onFramePixelHeightChanged: tellFrameSize()

@@ -10,6 +10,7 @@
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/editor/PreviewExpectations.h"
 #include "tests/app/editor/WorkspaceFixture.h"
+#include "tests/support/TestPictures.h"
 
 namespace zividadaz::app {
 namespace crop_editor_canvas_view_test {
@@ -27,9 +28,7 @@ class CropEditorCanvasViewTest : public ::testing::Test {
   void SetUp() override {
     model = fixture.open(eventsUntil(6));
     scene = std::make_unique<QmlScene>(
-        QStringLiteral("CropEditorCanvas { objectName: \"canvas\"; x: 20; y: 10; width: 600; workspace: testWorkspace;"
-                       " sourceFrame: frameMaker; property Component frameMaker: Component {"
-                       " Rectangle { objectName: \"frame\"; color: \"white\" } } }"),
+        QStringLiteral("CropEditorCanvas { objectName: \"canvas\"; x: 20; y: 10; width: 600; workspace: testWorkspace }"),
         QSize(640, 250), QStringLiteral("import Zividadaz.Editor"), [this](QQmlEngine& engine) {
           engine.rootContext()->setContextProperty(QStringLiteral("testWorkspace"), model.get());
         });
@@ -64,35 +63,36 @@ TEST_F(CropEditorCanvasViewTest, AnUnloadedVideoShowsAFittedPictureAndTheStatus)
   EXPECT_DOUBLE_EQ(status->y(), 12);
 }
 
-TEST_F(CropEditorCanvasViewTest, TheSourceFrameSlotStandsInForThePlaceholderOnlyWithAPlayer) {
+// The picture under the crop is the recording's own, before the effects: the frames of the
+// workspace's source feed (here posted by the test in place of the renderer).
+TEST_F(CropEditorCanvasViewTest, WithAPlayerTheSourceFrameShowsAndOutsideTheCropItIsDimmed) {
   ASSERT_NE(model->previewPlayer(), nullptr);
   EXPECT_FALSE(scene->item("placeholder")->isVisible());
-  EXPECT_NE(scene->item("frame"), nullptr);
+  EXPECT_TRUE(scene->item("sourceFrame")->isVisible());
 
+  model->setCropRegion({0.25, 0.25, 0.5, 0.5});
+  model->previewSourceMailbox()->post(zividadaz::testing::uniformFrame(192, 108, 0xFFFFFFFFu));
+  const QRectF picture = rectOf("picture");
+  const double dpr = scene->window()->effectiveDevicePixelRatio();
+  const QPointF inside = canvas->mapToScene(picture.center());
+  const QPointF outside = canvas->mapToScene(QPointF(picture.x() + picture.width() * 0.1, picture.center().y()));
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return lightness(pixelAt(scene->grab(), inside, dpr)) > 700; }));
+  const QImage image = scene->grab();
+  EXPECT_LT(lightness(pixelAt(image, outside, dpr)), lightness(pixelAt(image, inside, dpr)) * 0.6);
+}
+
+TEST(CropEditorCanvasPlaceholderTest, WithoutAPlayerThePlaceholderStandsIn) {
   WorkspaceFixture bare;
   bare.withMovie = false;
   const auto noPlayer = bare.open(eventsUntil(6));
   ASSERT_EQ(noPlayer->previewPlayer(), nullptr);
-  QmlScene other(QStringLiteral("CropEditorCanvas { width: 600; workspace: testWorkspace;"
-                                " sourceFrame: Component { Rectangle { objectName: \"frame\" } } }"),
-                 QSize(640, 250), QStringLiteral("import Zividadaz.Editor"), [&](QQmlEngine& engine) {
+  QmlScene other(QStringLiteral("CropEditorCanvas { width: 600; workspace: testWorkspace }"), QSize(640, 250),
+                 QStringLiteral("import Zividadaz.Editor"), [&](QQmlEngine& engine) {
                    engine.rootContext()->setContextProperty(QStringLiteral("testWorkspace"), noPlayer.get());
                  });
   ASSERT_TRUE(other.errors().isEmpty()) << other.errors().toStdString();
   EXPECT_TRUE(other.item("placeholder")->isVisible());
-  EXPECT_EQ(other.item("frame"), nullptr);
-}
-
-TEST_F(CropEditorCanvasViewTest, OutsideTheCropThePictureIsDimmed) {
-  model->setCropRegion({0.25, 0.25, 0.5, 0.5});
-  const QRectF picture = rectOf("picture");
-  const QImage image = scene->grab();
-  const double dpr = scene->window()->effectiveDevicePixelRatio();
-  const QColor inside = pixelAt(image, canvas->mapToScene(picture.center()), dpr);
-  const QColor outside =
-      pixelAt(image, canvas->mapToScene(QPointF(picture.x() + picture.width() * 0.1, picture.center().y())), dpr);
-  EXPECT_GT(lightness(inside), 700);  // the white frame, clear
-  EXPECT_LT(lightness(outside), lightness(inside) * 0.6);
+  EXPECT_FALSE(other.item("sourceFrame")->isVisible());
 }
 
 TEST_F(CropEditorCanvasViewTest, AClickOnTheCropWritesItOnceAndLeavesNoStep) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "app/editor/EditorWorkspaceModel.h"
 #include "tests/app/editor/WorkspaceFixture.h"
@@ -26,6 +27,7 @@ constexpr int kRate = 48000;
 // A fixture whose model draws the preview of a real movie and plays its sound on a scripted device.
 struct DrawnPreview {
   WorkspaceFixture fixture;
+  QObject canvas;  // stands for the view that shows the frames
   std::shared_ptr<FakePreviewAudioState> sound = std::make_shared<FakePreviewAudioState>();
 
   explicit DrawnPreview(double seconds, bool withMovie = true) {
@@ -44,7 +46,7 @@ struct DrawnPreview {
 
   std::unique_ptr<EditorWorkspaceModel> open(double seconds) {
     auto model = fixture.open(eventsUntil(seconds));
-    model->setPreviewCanvasSize(320, 180);  // small frames keep the tests quick
+    model->setPreviewCanvasSize(&canvas, 320, 180);  // small frames keep the tests quick
     if (fixture.withMovie) {
       EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return model->previewPlayer() != nullptr; }));
     }
@@ -148,14 +150,75 @@ TEST(MediaPreviewPlaybackTest, WithoutAMovieTheOverlaysAreDrawnOverAClearPicture
   const auto model = preview.open(3);
   EXPECT_EQ(model->previewPlayer(), nullptr);
   PreviewFrameCatcher catcher(model->previewFrameMailbox());
-  model->setPreviewCanvasSize(640, 480);
+  model->setPreviewCanvasSize(&preview.canvas, 640, 480);
   ASSERT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return frame.width() == 640 && frame.height() == 360; }));
   model->setPreviewHalfResolution(true);
-  model->setPreviewCanvasSize(1600, 900);
+  model->setPreviewCanvasSize(&preview.canvas, 1600, 900);
   EXPECT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return frame.width() == 960 && frame.height() == 540; }));
   // Scrubbing and playing on the monotonic clock still draw.
   model->setPreviewPlayhead(2);
   EXPECT_TRUE(catcher.waitForTime(2));
+}
+
+// The crop editor draws over the recording's own picture: the one each frame was drawn from,
+// before any effect, at the movie's size.
+TEST(MediaPreviewPlaybackTest, EachFrameComesWithTheRecordingsOwnPictureAtItsTime) {
+  DrawnPreview preview(4);
+  const auto model = preview.open(4);
+  PreviewFrameCatcher sources(model->previewSourceMailbox());
+  PreviewFrameCatcher frames(model->previewFrameMailbox());
+  setWatermark(*model, true);
+  model->setPreviewPlayhead(2);
+  const auto atTwo = [](const media::VideoFrame& frame) {
+    return std::fabs(PreviewFrameCatcher::secondsOf(frame) - 2) < 1.0 / 60;
+  };
+  ASSERT_TRUE(frames.waitFor(atTwo).has_value());
+  const auto source = sources.waitFor(atTwo);
+  ASSERT_TRUE(source.has_value());
+  EXPECT_EQ(source->width(), 128);
+  EXPECT_EQ(source->height(), 72);
+
+  // Playing, the pictures keep coming with the frames.
+  const std::size_t before = sources.count();
+  model->togglePreviewPlayback();
+  preview.sound->pump(kRate / 5);
+  EXPECT_TRUE(sources.waitFor([](const media::VideoFrame& frame) { return PreviewFrameCatcher::secondsOf(frame) > 2; },
+                              before));
+}
+
+// The docked and the detached canvas show the same frames, drawn once at the larger one's size.
+TEST(MediaPreviewPlaybackTest, TwoCanvasesGetFramesForTheLargerAndTheOneLeftWhenItGoes) {
+  DrawnPreview preview(3, false);
+  const auto model = preview.open(3);
+  PreviewFrameCatcher catcher(model->previewFrameMailbox());
+  ASSERT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return frame.width() == 320; }));
+
+  auto detached = std::make_unique<QObject>();
+  model->setPreviewCanvasSize(detached.get(), 640, 480);
+  ASSERT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return frame.width() == 640 && frame.height() == 360; }));
+  // The smaller canvas changing size does not shrink the frames of the larger.
+  std::size_t posted = catcher.count();
+  model->setPreviewCanvasSize(&preview.canvas, 200, 150);
+  model->setPreviewPlayhead(1);
+  const auto still = catcher.waitForTime(1, posted);
+  ASSERT_TRUE(still.has_value());
+  EXPECT_EQ(still->width(), 640);
+
+  // The detached window closes: its canvas goes and the frames fit the docked one again.
+  posted = catcher.count();
+  detached.reset();
+  EXPECT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return frame.width() == 200; }, posted));
+
+  // Hidden, the last canvas withdraws; the frames keep their size until one shows again.
+  posted = catcher.count();
+  model->setPreviewCanvasSize(&preview.canvas, 0, 0);
+  model->setPreviewPlayhead(2);
+  const auto hidden = catcher.waitForTime(2, posted);
+  ASSERT_TRUE(hidden.has_value());
+  EXPECT_EQ(hidden->width(), 200);
+  model->setPreviewCanvasSize(nullptr, 1000, 1000);  // no canvas: ignored
+  model->setPreviewCanvasSize(&preview.canvas, 480, 270);
+  EXPECT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return frame.width() == 480; }, posted));
 }
 
 TEST(MediaPreviewPlaybackTest, AModelDestroyedWhilePlayingStopsItsSoundAndPostsNothingMore) {

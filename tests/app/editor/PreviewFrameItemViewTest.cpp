@@ -114,6 +114,40 @@ TEST_F(PreviewFrameItemViewTest, TheLastPictureStaysWhenTheFeedGoes) {
   EXPECT_EQ(scene->item(QStringLiteral("item"))->property("feed").value<QObject*>(), nullptr);
 }
 
+// The docked canvas and the detached window's: two windows, one feed, every frame posted once.
+TEST(PreviewFrameItemSharingTest, TwoWindowsShowEachPostedFrameAndALaterOneShowsTheCurrentAtOnce) {
+  auto mailbox = std::make_shared<render::PreviewFrameMailbox>();
+  PreviewFrameFeed feed(mailbox);
+  const auto makeScene = [&] {
+    return std::make_unique<QmlScene>(
+        QStringLiteral("PreviewFrameItem { width: 200; height: 100; feed: testFeed }"), QSize(200, 100),
+        QStringLiteral("import Zividadaz.Editor"), [&](QQmlEngine& engine) {
+          engine.rootContext()->setContextProperty(QStringLiteral("testFeed"), &feed);
+        });
+  };
+  const auto shows = [](QmlScene& scene, const QColor& colour) {
+    return waitFor([&] {
+      return closeTo(pixelAt(scene.grab(), {100, 50}, scene.window()->effectiveDevicePixelRatio()), colour);
+    });
+  };
+  const std::unique_ptr<QmlScene> docked = makeScene();
+  ASSERT_TRUE(docked->errors().isEmpty()) << docked->errors().toStdString();
+  mailbox->post(uniformFrame(400, 200, kRed));
+  ASSERT_TRUE(shows(*docked, QColor(255, 0, 0)));
+
+  // Opened after the frame was shown, with no new frame coming.
+  const std::unique_ptr<QmlScene> detached = makeScene();
+  ASSERT_TRUE(detached->errors().isEmpty()) << detached->errors().toStdString();
+  EXPECT_TRUE(shows(*detached, QColor(255, 0, 0)));
+
+  mailbox->post(uniformFrame(400, 200, kGreen));
+  EXPECT_TRUE(shows(*docked, QColor(0, 255, 0)));
+  EXPECT_TRUE(shows(*detached, QColor(0, 255, 0)));
+  mailbox->post(uniformFrame(400, 200, kBlue));
+  EXPECT_TRUE(shows(*detached, QColor(0, 0, 255)));
+  EXPECT_TRUE(shows(*docked, QColor(0, 0, 255)));
+}
+
 // Frames keep coming from a renderer thread while the view and then the feed go away.
 TEST(PreviewFrameItemTeardownTest, DestroyingTheItemAndTheFeedWhileFramesArePostedIsSafe) {
   auto mailbox = std::make_shared<render::PreviewFrameMailbox>();

@@ -3,6 +3,7 @@
 
 #include <QQmlContext>
 
+#include <cstdlib>
 #include <memory>
 
 #include "app/editor/EditorWorkspaceModel.h"
@@ -107,6 +108,45 @@ TEST_F(PreviewScopeCanvasViewTest, WithoutAFeedOfItsOwnTheCanvasShowsTheWorkspac
   ASSERT_TRUE(scene->errors().isEmpty()) << scene->errors().toStdString();
   model->previewFrameMailbox()->post(uniformFrame(320, 180, 0xFF00FF00u));
   EXPECT_TRUE(shows({320, 180}, QColor(0, 255, 0)));
+}
+
+// The docked canvas and the detached window's show one preview: its frames are drawn once, for
+// the larger of the two visible canvases.
+TEST(PreviewScopeCanvasSharingTest, FramesAreDrawnForTheLargerVisibleCanvas) {
+  WorkspaceFixture fixture;
+  fixture.withMovie = false;
+  fixture.drawPreview = true;  // over a clear picture
+  const auto model = fixture.open(eventsUntil(6));
+  QmlScene scene(QStringLiteral("Item { width: 680; height: 600;"
+                                " PreviewScopeCanvas { objectName: \"docked\"; width: 320; height: 180;"
+                                "   workspace: testWorkspace }"
+                                " PreviewScopeCanvas { objectName: \"detached\"; y: 200; width: 640; height: 360;"
+                                "   workspace: testWorkspace } }"),
+                 QSize(680, 600), QStringLiteral("import Zividadaz.Editor"), [&](QQmlEngine& engine) {
+                   engine.rootContext()->setContextProperty(QStringLiteral("testWorkspace"), model.get());
+                 });
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* docked = scene.item(QStringLiteral("docked"));
+  QQuickItem* detached = scene.item(QStringLiteral("detached"));
+  const auto newestWidth = [&] {
+    const auto newest = model->previewFrameMailbox()->newerThan(0);
+    return newest ? newest->frame.width() : 0;
+  };
+  // The export's 16:9 fitted into the canvas's frame area, in whole pixels.
+  const auto drawnFor = [&](int width) {
+    return waitFor([&] { return std::abs(newestWidth() - width) <= 1; });
+  };
+  const int largeWidth = detached->property("framePixelWidth").toInt();
+  const int smallWidth = docked->property("framePixelWidth").toInt();
+  ASSERT_GT(largeWidth, smallWidth);
+  EXPECT_TRUE(drawnFor(largeWidth)) << newestWidth();
+
+  detached->setVisible(false);  // the detached window's content goes
+  EXPECT_TRUE(drawnFor(smallWidth)) << newestWidth();
+  detached->setVisible(true);
+  EXPECT_TRUE(drawnFor(largeWidth)) << newestWidth();
+  delete detached;
+  EXPECT_TRUE(drawnFor(smallWidth)) << newestWidth();
 }
 
 }  // namespace preview_scope_canvas_view_test
