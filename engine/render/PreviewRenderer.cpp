@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/BgraView.h"
 #include "engine/support/ThreadName.h"
@@ -150,11 +152,17 @@ void PreviewRenderer::decode(std::stop_token stop) {
   bool readerFailed = false;
   bool loggedFailure = false;
   const RecoverableFailureLog log = kitFailureLog("PreviewRenderer");
-  const auto read = [&](double seconds) -> media::VideoFrame {
+  std::vector<double> sampleTimes;
+  // With the lock not held: the picture at `seconds`, and into the compositor's sampler the
+  // pictures its motion blur will take there, read with the same decoder.
+  const auto read = [&](double seconds, const std::shared_ptr<const EffectFrameCompositor>& compositor)
+      -> media::VideoFrame {
     if (!options_.makeReader || readerFailed) return clearSource_;
     try {
       if (!reader) reader = options_.makeReader();
-      return reader->frameAt(seconds).image;
+      media::VideoFrame picture = reader->frameAt(seconds).image;
+      if (compositor) compositor->readAheadAt(seconds, *reader, sampleTimes);
+      return picture;
     } catch (const std::exception& error) {
       if (!reader) readerFailed = true;
       if (!loggedFailure) log.log("decode.frameAt", error);
@@ -172,8 +180,9 @@ void PreviewRenderer::decode(std::stop_token stop) {
     if (stillRequest_) {
       job.seconds = *stillRequest_;
       stillRequest_.reset();
+      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
       lock.unlock();
-      job.source = read(job.seconds);
+      job.source = read(job.seconds, compositor);
       lock.lock();
       if (!stillWanted(job.epoch)) continue;
       if (!lastStill_ || lastStill_->epoch <= job.epoch) lastStill_ = job;
@@ -185,8 +194,9 @@ void PreviewRenderer::decode(std::stop_token stop) {
     } else {
       job.index = nextDecodeIndex_++;
       job.seconds = static_cast<double>(job.index) / framesPerSecond_;
+      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
       lock.unlock();
-      job.source = read(job.seconds);
+      job.source = read(job.seconds, compositor);
       lock.lock();
       if (job.epoch != epoch_) continue;
     }

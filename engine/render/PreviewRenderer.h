@@ -47,7 +47,8 @@ class PreviewRenderer {
 
   struct Options {
     std::shared_ptr<PreviewFrameMailbox> mailbox;
-    // None: every frame is composited over a clear picture of the clear-source size.
+    // None: every frame is composited over a clear picture of the clear-source size. Its reader
+    // reads the recording the compositors' blur samplers read: it also fills their caches.
     ReaderFactory makeReader;
     int clearSourceWidth = 1920;
     int clearSourceHeight = 1080;
