@@ -36,7 +36,8 @@ PreviewRenderer::PreviewRenderer(Options options)
       framesPerSecond_(std::isfinite(options_.framesPerSecond) && options_.framesPerSecond >= 1
                            ? options_.framesPerSecond
                            : 1),
-      window_(2 * static_cast<std::size_t>(std::max(options_.workers, 1)) + 2),
+      window_(std::max(2 * static_cast<std::size_t>(std::max(options_.workers, 1)) + 2,
+                       static_cast<std::size_t>(std::ceil(kReadAheadSeconds * std::min(framesPerSecond_, 240.0))))),
       jobs_(static_cast<std::size_t>(std::max(options_.workers, 1))) {
   options_.workers = std::max(options_.workers, 1);
   if (!options_.mailbox) options_.mailbox = std::make_shared<PreviewFrameMailbox>();

@@ -65,6 +65,10 @@ class PreviewRenderer {
   };
   // How many of the recent times `Statistics` keeps.
   static constexpr std::size_t kStatisticsWindow = 4096;
+  // How far ahead of the playback clock frames are read and drawn, at least: a busy machine can
+  // keep any of the threads from running for tens of milliseconds, and a frame that misses its
+  // time is dropped.
+  static constexpr double kReadAheadSeconds = 0.4;
 
   // The render workers for a machine of `processors`: one fewer, at least 1 and at most
   // `kMostWorkers`. More do not help a preview: every worker that draws motion blur decodes the
@@ -130,7 +134,9 @@ class PreviewRenderer {
 
   Options options_;
   double framesPerSecond_ = 30;
-  std::size_t window_ = 2;  // playback frames read ahead of the one `present` waits for
+  // Playback frames read ahead of the one `present` waits for: 2W + 2, and at least
+  // `kReadAheadSeconds` of them.
+  std::size_t window_ = 2;
   media::VideoFrame clearSource_;
   std::stop_source stop_;
   BoundedQueue<Job> jobs_;
