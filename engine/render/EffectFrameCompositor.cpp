@@ -64,6 +64,10 @@ void EffectFrameCompositor::readAhead(std::int64_t index, CompositionFrameReadin
 
 void EffectFrameCompositor::readAheadAt(double edited, CompositionFrameReading& reader,
                                         std::vector<double>& times) const {
+  // The camera movie is another file: this thread's own reader of it (the sampler's), made once.
+  if (pictureInPicture_ && inputs_.cameraComposite->style.enabled && inputs_.cameraComposite->sampler) {
+    inputs_.cameraComposite->sampler->sample(cameraTimeSeconds(*inputs_.cameraComposite, sourceTime(edited)));
+  }
   TemporalFrameSampler* sampler = inputs_.mainSampler.get();
   if (!blurs_ || sampler == nullptr) return;
   // What `applyTemporalMotionBlur` asks the sampler for: the centre, then every sample time.

@@ -115,10 +115,11 @@ class EffectFrameCompositor {
   void renderAt(double editedSeconds, const media::VideoFrame& source, graphics::BgraView frame,
                 Scratch& scratch) const;
 
-  // Decodes with `reader` (the calling thread's, reading the composition asset) the frames that
-  // drawing output frame `index` samples for motion blur, into the main sampler's cache, so the
-  // worker that draws the frame finds them there instead of decoding them again. Nothing to do
-  // without blur. `times` is the caller's scratch.
+  // Decodes the frames that drawing output frame `index` samples into the samplers' caches, so
+  // the worker that draws the frame finds them there instead of decoding them again: the motion
+  // blur's with `reader` (the calling thread's, reading the composition asset), the camera
+  // picture-in-picture's with the calling thread's reader of the camera movie. `times` is the
+  // caller's scratch.
   void readAhead(std::int64_t index, CompositionFrameReading& reader, std::vector<double>& times) const;
   // The same for a frame at any edited time (`renderAt`).
   void readAheadAt(double editedSeconds, CompositionFrameReading& reader, std::vector<double>& times) const;

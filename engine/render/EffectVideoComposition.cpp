@@ -29,8 +29,8 @@ std::unique_ptr<ExportVideoFrameStream> EffectVideoComposition::start(const Expo
       compositor->render(index, source, frame, *scratch);
     };
   };
-  if (compositor_->blurs()) {
-    // The blur's samples come from the decode thread's reader, once for all workers.
+  if (compositor_->blurs() || compositor_->inputs().cameraComposite) {
+    // Blur samples and camera pictures are decoded on the decode thread, once for all workers.
     job.readAhead = [compositor = compositor_, times = std::vector<double>()](
                         std::int64_t index, CompositionFrameReading& reader) mutable {
       compositor->readAhead(index, reader, times);
