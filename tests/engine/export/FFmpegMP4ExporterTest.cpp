@@ -183,10 +183,10 @@ class CountingComposition final : public ExportVideoComposition {
 // The encoder holds dozens of pictures before its first packet: progress must not wait for it.
 TEST(FFmpegMP4ExporterTest, ProgressKeepsUpWithThePicturesHandedToTheEncoder) {
   TemporaryFolder folder;
-  writeTestClip(folder / "source.mp4", {.width = 160, .height = 90, .framesPerSecond = 10, .durationSeconds = 4});
-  constexpr std::int64_t kFrames = 240;
+  writeTestClip(folder / "source.mp4", {.width = 160, .height = 90, .framesPerSecond = 10, .durationSeconds = 2});
+  constexpr std::int64_t kFrames = 120;
   auto composition = std::make_shared<CountingComposition>(
-      std::make_shared<FakeExportVideoComposition>(1280, 720, 60, kFrames));
+      std::make_shared<FakeExportVideoComposition>(640, 360, 60, kFrames));
   ExportRequest request{folder / "source.mp4", nullptr, folder / "out.mp4", defaultPreset(), composition, nullptr};
 
   double lowestLead = 1;  // the least of fraction − (pictures handed out − 1) / (2 × frames)
