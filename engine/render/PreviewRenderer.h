@@ -71,8 +71,7 @@ class PreviewRenderer {
   static constexpr double kReadAheadSeconds = 0.4;
 
   // The render workers for a machine of `processors`: one fewer, at least 1 and at most
-  // `kMostWorkers`. More do not help a preview: every worker that draws motion blur decodes the
-  // recording with a reader of its own, so each one more adds a whole decode of the movie.
+  // `kMostWorkers`; a preview's frames are small enough that more only hold more memory.
   static constexpr int kMostWorkers = 3;
   static int workersFor(std::int64_t processors) noexcept;
 
