@@ -176,6 +176,8 @@ TimelineModel benchTimeline(int length, bool blur) {
 
 struct OursFigures : RunFigures {
   double longestProgressGapSeconds = 0;
+  double longestGapEndSeconds = 0;  // when the longest gap ended, from the start of the export
+  double longestGapEndFraction = 0;  // and the fraction reported then
   int progressUpdates = 0;
 };
 
@@ -241,8 +243,12 @@ OursFigures runOurs(const fs::path& project, const fs::path& destination, int le
         std::printf("  %8.3f s  %5.3f  %s\n", std::chrono::duration<double>(now - start).count(),
                     update.fractionCompleted, stage.c_str());
       }
-      figures.longestProgressGapSeconds =
-          std::max(figures.longestProgressGapSeconds, std::chrono::duration<double>(now - last).count());
+      const double gap = std::chrono::duration<double>(now - last).count();
+      if (gap > figures.longestProgressGapSeconds) {
+        figures.longestProgressGapSeconds = gap;
+        figures.longestGapEndSeconds = std::chrono::duration<double>(now - start).count();
+        figures.longestGapEndFraction = update.fractionCompleted;
+      }
       last = now;
       ++figures.progressUpdates;
     });
@@ -253,6 +259,8 @@ OursFigures runOurs(const fs::path& project, const fs::path& destination, int le
   figures.cpuSeconds = ownCpuSeconds() - cpuBefore;
   figures.peakRssMb = peakRssMbSinceReset();
   checkOutput(destination, length, figures);
+  std::printf("  %d progress updates; the longest gap, %.3f s, ended at %.3f s with %.3f\n", figures.progressUpdates,
+              figures.longestProgressGapSeconds, figures.longestGapEndSeconds, figures.longestGapEndFraction);
   return figures;
 }
 

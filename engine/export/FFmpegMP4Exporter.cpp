@@ -207,15 +207,23 @@ void transcode(const ExportRequest& request, const MediaComposition& composition
   media::PacketPtr packet(av_packet_alloc());
   if (!packet) throw media::FfmpegError("Allocating a packet", AVERROR(ENOMEM));
   const AVRational videoTimeBase = video.context().time_base;
+  // Half of each picture's share when it goes to the encoder, half when its packet is written:
+  // the encoder holds a second or more of pictures (look-ahead, frame threads), so counting
+  // written packets alone would leave the start of a long export silent, and counting pictures
+  // alone the encoder's flush at its end.
+  double sentSeconds = 0;
+  double writtenSeconds = 0;
+  const auto reportProgress = [&] {
+    if (!onProgress || !(pictures.durationSeconds > 0)) return;
+    onProgress(std::clamp((sentSeconds + writtenSeconds) / (2 * pictures.durationSeconds), 0.0, kLastFrameProgress));
+  };
   const auto writeVideoPackets = [&] {
     while (video.receive(*packet)) {
       const std::int64_t pts = packet->pts;
       writeAudioBefore(packet->dts, videoTimeBase);
       muxer.write(*packet, videoStream);
-      if (onProgress && pictures.durationSeconds > 0) {
-        const double seconds = static_cast<double>(pts) * av_q2d(videoTimeBase);
-        onProgress(std::clamp(seconds / pictures.durationSeconds, 0.0, kLastFrameProgress));
-      }
+      writtenSeconds = std::max(writtenSeconds, static_cast<double>(pts) * av_q2d(videoTimeBase));
+      reportProgress();
     }
   };
 
@@ -223,7 +231,10 @@ void transcode(const ExportRequest& request, const MediaComposition& composition
   while (media::FramePtr frame = stream.next()) {
     throwIfCancelled();
     frame->pict_type = AV_PICTURE_TYPE_NONE;
+    const double frameSeconds = static_cast<double>(frame->pts) * av_q2d(videoTimeBase);
     video.send(frame.get());
+    sentSeconds = std::max(sentSeconds, frameSeconds);
+    reportProgress();
     writeVideoPackets();
   }
   throwIfCancelled();

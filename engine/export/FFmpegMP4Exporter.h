@@ -17,9 +17,9 @@ namespace zividadaz {
 // calling thread encodes the pictures, and the two are interleaved by decoding time through a
 // bounded queue.
 //
-// Progress: 0.02 once the source is open, then for every written picture its time over the
-// duration (at most 0.99; none when the duration is 0), then 1.0 before the written file's
-// duration is checked. A failed or cancelled transcode removes the file it wrote. Every thread
+// Progress: 0.02 once the source is open, then twice per picture, when it goes to the encoder
+// and when its packet is written, (sent time + written time) / (2 × duration) (at most 0.99;
+// none when the duration is 0), then 1.0 before the written file's duration is checked. A failed or cancelled transcode removes the file it wrote. Every thread
 // it starts is joined before the call returns.
 //
 // Keeps no state between calls: any number of calls may run at once on different threads.

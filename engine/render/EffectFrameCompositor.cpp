@@ -57,6 +57,25 @@ void EffectFrameCompositor::render(std::int64_t index, const media::VideoFrame& 
   renderAt(frameTime(index), source, frame, scratch);
 }
 
+void EffectFrameCompositor::readAhead(std::int64_t index, CompositionFrameReading& reader,
+                                      std::vector<double>& times) const {
+  readAheadAt(frameTime(index), reader, times);
+}
+
+void EffectFrameCompositor::readAheadAt(double edited, CompositionFrameReading& reader,
+                                        std::vector<double>& times) const {
+  // The camera movie is another file: this thread's own reader of it (the sampler's), made once.
+  if (pictureInPicture_ && inputs_.cameraComposite->style.enabled && inputs_.cameraComposite->sampler) {
+    inputs_.cameraComposite->sampler->sample(cameraTimeSeconds(*inputs_.cameraComposite, sourceTime(edited)));
+  }
+  TemporalFrameSampler* sampler = inputs_.mainSampler.get();
+  if (!blurs_ || sampler == nullptr) return;
+  // What `applyTemporalMotionBlur` asks the sampler for: the centre, then every sample time.
+  sampler->sample(edited, reader);
+  motionBlurEngine_.sampleTimes(edited, inputs_.editedDurationSeconds, inputs_.motionBlurPlan, times);
+  for (const double time : times) sampler->sample(time, reader);
+}
+
 void EffectFrameCompositor::renderAt(double edited, const media::VideoFrame& source, graphics::BgraView frame,
                                      Scratch& scratch) const {
   if (!picture_.fits(frame)) return;

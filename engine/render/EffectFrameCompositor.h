@@ -22,6 +22,7 @@
 #include "engine/render/AnnotationOverlay.h"
 #include "engine/render/CameraCompositeContext.h"
 #include "engine/render/CameraPiPOverlay.h"
+#include "engine/render/CompositionFrameReading.h"
 #include "engine/render/CursorOverlay.h"
 #include "engine/render/FramedPictureRenderer.h"
 #include "engine/render/TemporalFrameSampler.h"
@@ -113,6 +114,15 @@ class EffectFrameCompositor {
   // playhead. `render(k, ...)` is `renderAt(frameTime(k), ...)`.
   void renderAt(double editedSeconds, const media::VideoFrame& source, graphics::BgraView frame,
                 Scratch& scratch) const;
+
+  // Decodes the frames that drawing output frame `index` samples into the samplers' caches, so
+  // the worker that draws the frame finds them there instead of decoding them again: the motion
+  // blur's with `reader` (the calling thread's, reading the composition asset), the camera
+  // picture-in-picture's with the calling thread's reader of the camera movie. `times` is the
+  // caller's scratch.
+  void readAhead(std::int64_t index, CompositionFrameReading& reader, std::vector<double>& times) const;
+  // The same for a frame at any edited time (`renderAt`).
+  void readAheadAt(double editedSeconds, CompositionFrameReading& reader, std::vector<double>& times) const;
 
   // F for a preset's frame rate: round(fps), at least 1 (NaN gives 1).
   static int outputFrameRate(double fps) noexcept;

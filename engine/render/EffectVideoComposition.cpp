@@ -1,6 +1,7 @@
 #include "engine/render/EffectVideoComposition.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/FFmpegCompositionFrameReader.h"
 #include "engine/render/ParallelFramePass.h"
@@ -28,6 +29,13 @@ std::unique_ptr<ExportVideoFrameStream> EffectVideoComposition::start(const Expo
       compositor->render(index, source, frame, *scratch);
     };
   };
+  if (compositor_->blurs() || compositor_->inputs().cameraComposite) {
+    // Blur samples and camera pictures are decoded on the decode thread, once for all workers.
+    job.readAhead = [compositor = compositor_, times = std::vector<double>()](
+                        std::int64_t index, CompositionFrameReading& reader) mutable {
+      compositor->readAhead(index, reader, times);
+    };
+  }
   return std::make_unique<ParallelFramePass>(std::move(job));
 }
 

@@ -55,8 +55,14 @@ CompositionFrameReading::Frame FFmpegCompositionFrameReader::frameAt(double seco
   const double actual =
       position.segment != nullptr ? compositionTime(*position.segment, pictureSeconds) : pictureSeconds;
 
-  media::VideoFrame image = pool_->acquire();
-  converter_.convert(picture, image);
+  if (lastImage_.empty() || picture.best_effort_timestamp != lastPictureTicks_) {
+    lastImage_ = {};  // its buffer may go back to the pool for the picture below
+    media::VideoFrame converted = pool_->acquire();
+    converter_.convert(picture, converted);
+    lastImage_ = std::move(converted);
+    lastPictureTicks_ = picture.best_effort_timestamp;
+  }
+  media::VideoFrame image = lastImage_;  // shares the pixels; the time below is this copy's own
   constexpr AVRational kTimeBase{1, TemporalFrameQuantizer::kTimeScale};
   image.setTime(media::ticksFromSeconds(actual, kTimeBase), kTimeBase);
   return {std::move(image), actual};

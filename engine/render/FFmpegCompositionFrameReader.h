@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/media/BgraConverter.h"
@@ -12,7 +13,9 @@ namespace zividadaz {
 
 // Reads the first video track of a composition's movie with a sequential decoder and hands out
 // its frames as BGRA, shown as the track is meant to be (square pixels, display matrix applied),
-// in buffers of a pool shared with the other readers of the same composition.
+// in buffers of a pool shared with the other readers of the same composition. Asked again for the
+// picture it converted last (an output rate above the source's, blur samples around an instant),
+// it hands out that frame again, sharing its pixels, instead of converting the picture once more.
 //
 // One thread at a time.
 class FFmpegCompositionFrameReader final : public CompositionFrameReading {
@@ -29,6 +32,8 @@ class FFmpegCompositionFrameReader final : public CompositionFrameReading {
   std::shared_ptr<media::FramePool> pool_;
   media::SequentialVideoDecoder decoder_;
   media::BgraConverter converter_;
+  media::VideoFrame lastImage_;  // the last picture converted; read only once handed out
+  std::int64_t lastPictureTicks_ = 0;
 };
 
 // A reader of `composition` that keeps it alive for as long as the reader lives, with a pool of its

@@ -155,6 +155,7 @@ void ParallelFramePass::decode(std::stop_token stop) {
     for (std::int64_t k = 0; k < job_.frameCount && !stop.stop_requested(); ++k) {
       const double seconds = static_cast<double>(k) / job_.framesPerSecond;
       CompositionFrameReading::Frame frame = job_.reader->frameAt(seconds);
+      if (job_.readAhead) job_.readAhead(k, *job_.reader);
       if (!work_.push(Work{k, std::move(frame.image)}, stop)) return;
     }
     work_.close();

@@ -27,7 +27,8 @@ namespace zividadaz {
 //
 //   `decode` thread  → work queue (W frames) → W `render-N` workers → reorder buffer (2W) → `next`
 //
-// The decode thread reads the composition's picture of every output time k / F in order. Each
+// The decode thread reads the composition's picture of every output time k / F in order (and,
+// through `Job::readAhead`, whatever else the renderer will ask its sampler for). Each
 // worker renders whole frames (any k) into its own BGRA picture and converts it to the encoder's
 // pixel format, so the encoder thread only encodes. A worker more than 2W frames ahead of the
 // consumer waits, so memory is bounded in frames whatever the export's length. One stop source
@@ -49,6 +50,10 @@ class ParallelFramePass final : public ExportVideoFrameStream {
     std::unique_ptr<CompositionFrameReading> reader;
     // Called once on each worker thread; the renderer it returns keeps that worker's scratch.
     std::function<RenderFrame()> makeRenderer;
+    // Called on `decode` after it read frame k's picture and before it hands the frame on, with
+    // the same reader: the renderer's chance to read other pictures frame k will need (motion
+    // blur samples) from the decoder that is there anyway. None: nothing to read ahead.
+    std::function<void(std::int64_t index, CompositionFrameReading& reader)> readAhead;
   };
 
   // Starts the threads. Throws `std::invalid_argument` for a size below 1 or a pixel format

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/BgraView.h"
 #include "engine/support/ThreadName.h"
@@ -34,7 +36,8 @@ PreviewRenderer::PreviewRenderer(Options options)
       framesPerSecond_(std::isfinite(options_.framesPerSecond) && options_.framesPerSecond >= 1
                            ? options_.framesPerSecond
                            : 1),
-      window_(2 * static_cast<std::size_t>(std::max(options_.workers, 1)) + 2),
+      window_(std::max(2 * static_cast<std::size_t>(std::max(options_.workers, 1)) + 2,
+                       static_cast<std::size_t>(std::ceil(kReadAheadSeconds * std::min(framesPerSecond_, 240.0))))),
       jobs_(static_cast<std::size_t>(std::max(options_.workers, 1))) {
   options_.workers = std::max(options_.workers, 1);
   if (!options_.mailbox) options_.mailbox = std::make_shared<PreviewFrameMailbox>();
@@ -150,11 +153,17 @@ void PreviewRenderer::decode(std::stop_token stop) {
   bool readerFailed = false;
   bool loggedFailure = false;
   const RecoverableFailureLog log = kitFailureLog("PreviewRenderer");
-  const auto read = [&](double seconds) -> media::VideoFrame {
+  std::vector<double> sampleTimes;
+  // With the lock not held: the picture at `seconds`, and into the compositor's sampler the
+  // pictures its motion blur will take there, read with the same decoder.
+  const auto read = [&](double seconds, const std::shared_ptr<const EffectFrameCompositor>& compositor)
+      -> media::VideoFrame {
     if (!options_.makeReader || readerFailed) return clearSource_;
     try {
       if (!reader) reader = options_.makeReader();
-      return reader->frameAt(seconds).image;
+      media::VideoFrame picture = reader->frameAt(seconds).image;
+      if (compositor) compositor->readAheadAt(seconds, *reader, sampleTimes);
+      return picture;
     } catch (const std::exception& error) {
       if (!reader) readerFailed = true;
       if (!loggedFailure) log.log("decode.frameAt", error);
@@ -172,8 +181,9 @@ void PreviewRenderer::decode(std::stop_token stop) {
     if (stillRequest_) {
       job.seconds = *stillRequest_;
       stillRequest_.reset();
+      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
       lock.unlock();
-      job.source = read(job.seconds);
+      job.source = read(job.seconds, compositor);
       lock.lock();
       if (!stillWanted(job.epoch)) continue;
       if (!lastStill_ || lastStill_->epoch <= job.epoch) lastStill_ = job;
@@ -185,8 +195,9 @@ void PreviewRenderer::decode(std::stop_token stop) {
     } else {
       job.index = nextDecodeIndex_++;
       job.seconds = static_cast<double>(job.index) / framesPerSecond_;
+      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
       lock.unlock();
-      job.source = read(job.seconds);
+      job.source = read(job.seconds, compositor);
       lock.lock();
       if (job.epoch != epoch_) continue;
     }

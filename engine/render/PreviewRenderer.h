@@ -50,7 +50,8 @@ class PreviewRenderer {
     // Where the uncomposited picture of the recording behind each posted frame goes, just before
     // the frame (for the crop editor); none: nowhere.
     std::shared_ptr<PreviewFrameMailbox> sourceMailbox;
-    // None: every frame is composited over a clear picture of the clear-source size.
+    // None: every frame is composited over a clear picture of the clear-source size. Its reader
+    // reads the recording the compositors' blur samplers read: it also fills their caches.
     ReaderFactory makeReader;
     int clearSourceWidth = 1920;
     int clearSourceHeight = 1080;
@@ -67,10 +68,13 @@ class PreviewRenderer {
   };
   // How many of the recent times `Statistics` keeps.
   static constexpr std::size_t kStatisticsWindow = 4096;
+  // How far ahead of the playback clock frames are read and drawn, at least: a busy machine can
+  // keep any of the threads from running for tens of milliseconds, and a frame that misses its
+  // time is dropped.
+  static constexpr double kReadAheadSeconds = 0.4;
 
   // The render workers for a machine of `processors`: one fewer, at least 1 and at most
-  // `kMostWorkers`. More do not help a preview: every worker that draws motion blur decodes the
-  // recording with a reader of its own, so each one more adds a whole decode of the movie.
+  // `kMostWorkers`; a preview's frames are small enough that more only hold more memory.
   static constexpr int kMostWorkers = 3;
   static int workersFor(std::int64_t processors) noexcept;
 
@@ -132,7 +136,9 @@ class PreviewRenderer {
 
   Options options_;
   double framesPerSecond_ = 30;
-  std::size_t window_ = 2;  // playback frames read ahead of the one `present` waits for
+  // Playback frames read ahead of the one `present` waits for: 2W + 2, and at least
+  // `kReadAheadSeconds` of them.
+  std::size_t window_ = 2;
   media::VideoFrame clearSource_;
   std::stop_source stop_;
   BoundedQueue<Job> jobs_;

@@ -23,6 +23,16 @@ TemporalFrameSampler::TemporalFrameSampler(TemporalFrameQuantizer quantizer, Rea
     : quantizer_(quantizer), makeReader_(std::move(makeReader)) {}
 
 std::shared_ptr<const TemporalFrameSampler::Sample> TemporalFrameSampler::sample(double seconds) {
+  return sampleWith(seconds, nullptr);
+}
+
+std::shared_ptr<const TemporalFrameSampler::Sample> TemporalFrameSampler::sample(double seconds,
+                                                                                 CompositionFrameReading& reader) {
+  return sampleWith(seconds, &reader);
+}
+
+std::shared_ptr<const TemporalFrameSampler::Sample> TemporalFrameSampler::sampleWith(double seconds,
+                                                                                     CompositionFrameReading* given) {
   const double requested = quantizer_.sampleTime(quantizer_.key(seconds));
   const std::int64_t requestedKey = cacheKeyOf(requested);
   {
@@ -31,7 +41,7 @@ std::shared_ptr<const TemporalFrameSampler::Sample> TemporalFrameSampler::sample
   }
   std::shared_ptr<const Sample> decoded;
   try {
-    CompositionFrameReading* reader = readerForThisThread();
+    CompositionFrameReading* reader = given != nullptr ? given : readerForThisThread();
     if (reader == nullptr) return nullptr;  // reported when it failed
     CompositionFrameReading::Frame frame = reader->frameAt(requested);
     const double actual = std::isfinite(frame.actualTimeSeconds) ? frame.actualTimeSeconds : requested;

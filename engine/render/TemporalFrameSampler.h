@@ -45,6 +45,11 @@ class TemporalFrameSampler {
   // Only a sampler's first failure is logged ("TemporalFrameSampler.sample.decodeFrame", with
   // "sampleTime" the requested time).
   std::shared_ptr<const Sample> sample(double seconds);
+  // As `sample`, but a frame not yet cached is decoded with `reader`, which the calling thread
+  // owns, instead of this thread's reader: how a render pass's decode thread caches the frames
+  // its workers will sample, from the decoder that reads the pass's pictures anyway, so the
+  // workers need no decoders of their own.
+  std::shared_ptr<const Sample> sample(double seconds, CompositionFrameReading& reader);
 
   const TemporalFrameQuantizer& quantizer() const noexcept { return quantizer_; }
 
@@ -54,6 +59,8 @@ class TemporalFrameSampler {
     bool failed = false;  // the reader could not be made; this thread stops trying
   };
 
+  // Decodes with `reader`, or with the calling thread's own when it is null.
+  std::shared_ptr<const Sample> sampleWith(double seconds, CompositionFrameReading* reader);
   // The calling thread's reader, made on first use; null once making it has failed.
   CompositionFrameReading* readerForThisThread();
   void reportFailure(double requestedSeconds, const std::exception& error);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -132,14 +133,72 @@ TEST(FFmpegMP4ExporterTest, DefaultPresetWritesTaggedHighProfileH264WithAacInter
   ASSERT_TRUE(firstAudio != packets.end() && lastVideo != packets.rend());
   EXPECT_LT(firstAudio->position, lastVideo->position / 4);
 
-  ASSERT_EQ(run.progress.size(), 602u);
+  // Once per picture sent and once per packet written.
+  ASSERT_EQ(run.progress.size(), 1202u);
   EXPECT_EQ(run.progress.front(), 0.02);
   EXPECT_EQ(run.progress.back(), 1.0);
   // The first picture's time is 0, below the opening report: the caller keeps the running maximum.
   EXPECT_TRUE(std::is_sorted(run.progress.begin() + 1, run.progress.end()));
   EXPECT_EQ(run.progress[1], 0.0);
-  EXPECT_EQ(run.progress[600], 0.99);
+  EXPECT_EQ(run.progress[1200], 0.99);
   EXPECT_EQ(composition->passesStarted(), 1);
+}
+
+// Hands out the pictures of another composition, counting those handed out so far.
+class CountingComposition final : public ExportVideoComposition {
+ public:
+  explicit CountingComposition(std::shared_ptr<const ExportVideoComposition> inner) : inner_(std::move(inner)) {}
+
+  int renderWidth() const noexcept override { return inner_->renderWidth(); }
+  int renderHeight() const noexcept override { return inner_->renderHeight(); }
+  int framesPerSecond() const noexcept override { return inner_->framesPerSecond(); }
+  std::int64_t frameCount() const noexcept override { return inner_->frameCount(); }
+  std::unique_ptr<ExportVideoFrameStream> start(const ExportFramePassOptions& options) const override {
+    return std::make_unique<Stream>(inner_->start(options), handedOut_);
+  }
+
+  std::int64_t handedOut() const noexcept { return handedOut_->load(); }
+
+ private:
+  class Stream final : public ExportVideoFrameStream {
+   public:
+    Stream(std::unique_ptr<ExportVideoFrameStream> inner, std::shared_ptr<std::atomic<std::int64_t>> count)
+        : inner_(std::move(inner)), count_(std::move(count)) {}
+    media::FramePtr next() override {
+      media::FramePtr frame = inner_->next();
+      if (frame) ++*count_;
+      return frame;
+    }
+    void cancel() noexcept override { inner_->cancel(); }
+
+   private:
+    std::unique_ptr<ExportVideoFrameStream> inner_;
+    std::shared_ptr<std::atomic<std::int64_t>> count_;
+  };
+
+  std::shared_ptr<const ExportVideoComposition> inner_;
+  std::shared_ptr<std::atomic<std::int64_t>> handedOut_ = std::make_shared<std::atomic<std::int64_t>>(0);
+};
+
+// The encoder holds dozens of pictures before its first packet: progress must not wait for it.
+TEST(FFmpegMP4ExporterTest, ProgressKeepsUpWithThePicturesHandedToTheEncoder) {
+  TemporaryFolder folder;
+  writeTestClip(folder / "source.mp4", {.width = 160, .height = 90, .framesPerSecond = 10, .durationSeconds = 2});
+  constexpr std::int64_t kFrames = 120;
+  auto composition = std::make_shared<CountingComposition>(
+      std::make_shared<FakeExportVideoComposition>(640, 360, 60, kFrames));
+  ExportRequest request{folder / "source.mp4", nullptr, folder / "out.mp4", defaultPreset(), composition, nullptr};
+
+  double lowestLead = 1;  // the least of fraction − (pictures handed out − 1) / (2 × frames)
+  FFmpegMP4Exporter().export_(
+      request,
+      [&](double fraction) {
+        if (fraction >= 0.99 || composition->handedOut() == 0) return;
+        const double behind = static_cast<double>(composition->handedOut() - 1) / (2 * kFrames);
+        lowestLead = std::min(lowestLead, fraction - behind);
+      },
+      {});
+  EXPECT_GE(lowestLead, -1e-9);
 }
 
 TEST(FFmpegMP4ExporterTest, SourceOfThePresetsSizeIsPassedThroughFrameForFrame) {

@@ -3,11 +3,15 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "engine/render/EffectFrameCompositor.h"
 #include "engine/render/FramedPictureRenderer.h"
 #include "engine/timeline/SpeedRegion.h"
 #include "engine/timeline/ZoomSegment.h"
+#include "tests/fakes/FakeCompositionFrameReader.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/TestUuids.h"
 
@@ -145,6 +149,37 @@ TEST(EffectFrameCompositorTest, OnlyAPlanWithIntensityAndTwoOffsetsBlursAndOther
                 0);
     }
   }
+}
+
+TEST(EffectFrameCompositorTest, ReadingAheadLeavesTheDrawingThreadNothingToDecode) {
+  const auto picture = [](double) { return testing::uniformFrame(kWidth, kHeight, 0xFF808080u); };
+  auto blurScript = std::make_shared<testing::FakeFrameScript>();
+  auto cameraScript = std::make_shared<testing::FakeFrameScript>();
+  auto passScript = std::make_shared<testing::FakeFrameScript>();
+  blurScript->image = cameraScript->image = passScript->image = picture;
+  const auto quantizer = TemporalFrameQuantizer::make({.durationSeconds = 10, .frameRate = 30});
+  EffectCompositorInputs inputs = plainInputs();
+  inputs.motionBlurPlan = MotionBlurPlan::make({0.5, 3, {-0.01, 0, 0.01}});
+  inputs.mainSampler = std::make_shared<TemporalFrameSampler>(quantizer, testing::fakeReaderFactory(blurScript));
+  CameraCompositeContext camera;
+  camera.sampler = std::make_shared<TemporalFrameSampler>(quantizer, testing::fakeReaderFactory(cameraScript));
+  camera.style.enabled = true;
+  camera.durationSeconds = 10;
+  inputs.cameraComposite = camera;
+  const EffectFrameCompositor compositor(std::move(inputs));
+  ASSERT_TRUE(compositor.blurs());
+
+  testing::FakeCompositionFrameReader passReader(passScript);
+  std::vector<double> times;
+  compositor.readAhead(45, passReader, times);
+  const int cameraDecodes = cameraScript->decodes.load();
+  EXPECT_GE(passScript->decodes.load(), 1);
+  EXPECT_EQ(cameraDecodes, 1);
+
+  std::jthread([&] { renderFrame(compositor, 45, testing::uniformFrame(kWidth, kHeight, 0xFF808080u)); }).join();
+  EXPECT_EQ(blurScript->readersMade.load(), 0);  // every blur sample came from the pass's reader
+  EXPECT_EQ(cameraScript->readersMade.load(), 1);  // the reading thread's only
+  EXPECT_EQ(cameraScript->decodes.load(), cameraDecodes);
 }
 
 TEST(EffectFrameCompositorTest, TheWatermarkIsDrawnLastOverEveryFrame) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -83,6 +84,40 @@ TEST(ParallelFramePassTest, FramesArriveInOrderWithTheirIndexAsPresentationTime)
     EXPECT_EQ(expected, 60);
     EXPECT_EQ(pass.next(), nullptr);
   }
+}
+
+TEST(ParallelFramePassTest, ReadAheadSeesEveryFrameInOrderWithThePassReaderBeforeAWorkerDrawsIt) {
+  std::vector<std::int64_t> seen;  // written by `decode` only, read once the pass has ended
+  bool samePassReader = true;
+  std::atomic<std::int64_t> readThrough{-1};
+  std::atomic<int> drawnTooEarly{0};
+  ParallelFramePass::Job job = jobOf(40, 3, indexPainter());
+  const CompositionFrameReading* passReader = job.reader.get();
+  job.readAhead = [&](std::int64_t index, CompositionFrameReading& reader) {
+    seen.push_back(index);
+    samePassReader = samePassReader && &reader == passReader;
+    readThrough = index;
+  };
+  job.makeRenderer = [&] {
+    return [&, paint = indexPainter()](std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame) {
+      if (readThrough.load() < index) ++drawnTooEarly;
+      paint(index, source, frame);
+    };
+  };
+  {
+    ParallelFramePass pass(std::move(job));
+    for (std::int64_t k = 0; k < 40; ++k) {
+      const media::FramePtr frame = pass.next();
+      ASSERT_NE(frame, nullptr);
+      EXPECT_EQ(frame->pts, k);
+    }
+    EXPECT_EQ(pass.next(), nullptr);
+  }
+  std::vector<std::int64_t> expected(40);
+  for (std::int64_t k = 0; k < 40; ++k) expected[static_cast<std::size_t>(k)] = k;
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(samePassReader);
+  EXPECT_EQ(drawnTooEarly.load(), 0);
 }
 
 TEST(ParallelFramePassTest, AnotherPixelFormatIsConvertedOnTheWorkers) {

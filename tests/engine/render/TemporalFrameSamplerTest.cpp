@@ -16,6 +16,7 @@
 namespace zividadaz {
 namespace temporal_frame_sampler_test {
 
+using testing::FakeCompositionFrameReader;
 using testing::FakeFrameScript;
 using testing::fakeReaderFactory;
 
@@ -130,6 +131,26 @@ TEST_F(TemporalFrameSamplerTest, TwoSamplersShareNothing) {
   EXPECT_EQ(script_->decodes.load(), 1);
   EXPECT_EQ(otherScript->decodes.load(), 1);
   EXPECT_EQ(otherScript->readersMade.load(), 1);
+}
+
+TEST_F(TemporalFrameSamplerTest, AFrameReadWithTheCallersReaderServesOtherThreadsWithoutAReaderOfTheirOwn) {
+  auto passScript = std::make_shared<FakeFrameScript>();
+  FakeCompositionFrameReader passReader(passScript);
+  const auto read = sampler_.sample(0.1, passReader);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->actualFrameKey, 6);
+  EXPECT_EQ(sampler_.sample(0.1, passReader), read);  // cached: no second decode
+
+  std::shared_ptr<const TemporalFrameSampler::Sample> fromWorker;
+  std::jthread([&] { fromWorker = sampler_.sample(0.095); }).join();
+  EXPECT_EQ(fromWorker, read);
+  EXPECT_EQ(passScript->decodes.load(), 1);
+  EXPECT_EQ(script_->readersMade.load(), 0);
+
+  // A frame nobody cached is decoded by the thread that asks, with its own reader.
+  std::jthread([&] { EXPECT_NE(sampler_.sample(0.5), nullptr); }).join();
+  EXPECT_EQ(script_->readersMade.load(), 1);
+  EXPECT_EQ(passScript->decodes.load(), 1);
 }
 
 TEST_F(TemporalFrameSamplerTest, EachThreadReadsWithItsOwnReader) {
