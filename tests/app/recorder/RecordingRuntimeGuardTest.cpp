@@ -27,8 +27,8 @@ namespace zividadaz::app {
 namespace recording_runtime_guard_test {
 
 using Event = RecordingRuntimeEvent;
-using testing::PrivateDbusBus;
-using testing::PrivateXServer;
+using zividadaz::testing::PrivateDbusBus;
+using zividadaz::testing::PrivateXServer;
 
 // Answers every permission query with `answer`; while the gate is closed each query waits for it.
 class GatedPermission final : public ScreenCapturePermissionProviding {

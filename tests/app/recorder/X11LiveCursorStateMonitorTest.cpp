@@ -14,8 +14,8 @@
 namespace zividadaz::app {
 namespace x11_live_cursor_state_monitor_test {
 
-using testing::PrivateXServer;
-using testing::XTestInput;
+using zividadaz::testing::PrivateXServer;
+using zividadaz::testing::XTestInput;
 
 // A window showing the cursor font's `glyph` as its cursor, mapped at `frame`.
 class CursorWindow {

@@ -16,8 +16,8 @@
 namespace zividadaz::app {
 namespace x11_live_input_event_monitor_test {
 
-using testing::PrivateXServer;
-using testing::XTestInput;
+using zividadaz::testing::PrivateXServer;
+using zividadaz::testing::XTestInput;
 using Kind = LiveInputEventKind;
 using KeyPressed = LiveInputEventKind::KeyPressed;
 
@@ -129,7 +129,7 @@ TEST(X11LiveInputEventMonitorTest, KeysMapThroughTheLayout) {
 TEST(X11LiveInputEventMonitorTest, KeysAreDroppedWhileAnotherClientGrabsTheKeyboard) {
   Fixture fixture;
   ASSERT_TRUE(fixture.server.running());
-  const int grabber = testing::startProcessAwaitingOutput({ZIVIDADAZ_KEYBOARD_GRABBER, fixture.server.displayName()});
+  const int grabber = zividadaz::testing::startProcessAwaitingOutput({ZIVIDADAZ_KEYBOARD_GRABBER, fixture.server.displayName()});
   ASSERT_GT(grabber, 0);
   fixture.input.typeKey(XKB_KEY_p);
   fixture.input.typeKey(XKB_KEY_w, {XKB_KEY_Shift_L});
@@ -137,7 +137,7 @@ TEST(X11LiveInputEventMonitorTest, KeysAreDroppedWhileAnotherClientGrabsTheKeybo
   ASSERT_TRUE(fixture.received(1));
   EXPECT_EQ(fixture.samples[0].kind, Kind{Kind::Clicked{0}});
 
-  testing::killAndReap(grabber);
+  zividadaz::testing::killAndReap(grabber);
   // The grabber's connection closes with it; a round trip makes sure the server has seen that.
   fixture.input.sync();
   fixture.input.typeKey(XKB_KEY_q, {XKB_KEY_Shift_L});
