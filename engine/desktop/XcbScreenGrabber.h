@@ -41,8 +41,8 @@ struct XcbCursorImage {
 // Grabs one part of an X11 screen over MIT-SHM, on a connection of its own: a rectangle of the
 // root window, or one window's own content through Composite (so windows above it do not show).
 // A window's pixmap is named again whenever the window changes size, and the grab follows its
-// new size. Each grab (with the cursor, if asked) is one round trip into one of a ring of four
-// segments, so up to four pictures may be held at once; the grabber is used by one thread at a
+// new size. Each grab (with the cursor, if asked) is one round trip into one of a ring of
+// `XcbShmRing::kSegments` segments, so up to that many pictures may be held at once; the grabber is used by one thread at a
 // time.
 class XcbScreenGrabber {
  public:

@@ -15,8 +15,9 @@ namespace zividadaz::desktop {
 
 class XcbShmLoan;
 
-// The MIT-SHM segments a grabber takes turns writing into (four of them), so that the
-// next grab never overwrites a picture still on its way. A segment on loan is skipped; with all
+// The MIT-SHM segments a grabber takes turns writing into (six of them: the stream's queue of
+// four, the picture being converted and the next grab), so that the next grab never overwrites a
+// picture still on its way. A segment on loan is skipped; with all
 // of them out, `lend` refuses rather than waits.
 //
 // Shared by the grabber and the loans: the grabber detaches the segments from the X server before
@@ -25,9 +26,9 @@ class XcbShmLoan;
 // loans end on any thread.
 class XcbShmRing : public std::enable_shared_from_this<XcbShmRing> {
  public:
-  static constexpr std::size_t kSegments = 4;
+  static constexpr std::size_t kSegments = 6;
 
-  // Four segments of `bytes` each, attached on `connection`. Throws `XcbError`.
+  // `kSegments` segments of `bytes` each, attached on `connection`. Throws `XcbError`.
   static std::shared_ptr<XcbShmRing> create(xcb_connection_t* connection, std::size_t bytes);
   XcbShmRing(const XcbShmRing&) = delete;
   XcbShmRing& operator=(const XcbShmRing&) = delete;
