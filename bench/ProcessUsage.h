@@ -2,6 +2,12 @@
 
 #include <sys/resource.h>
 #include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace zividadaz::bench {
 
@@ -13,6 +19,29 @@ inline double ownCpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// How a child program ended: its wait status and what the kernel counted for it.
+struct ChildRun {
+  int status = 0;
+  rusage usage{};
+};
+
+// Runs `arguments` (no shell; the first names the program) and waits for it; with
+// `silenceOutput` its standard output goes to /dev/null.
+inline ChildRun runChild(const std::vector<std::string>& arguments, bool silenceOutput) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::vector<char*> argv;
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    if (silenceOutput && std::freopen("/dev/null", "w", stdout) == nullptr) _exit(126);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  ChildRun run;
+  wait4(child, &run.status, 0, &run.usage);
+  return run;
 }
 
 }  // namespace zividadaz::bench

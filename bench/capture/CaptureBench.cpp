@@ -48,6 +48,8 @@ struct RunFigures {
 
 using bench::ownCpuSeconds;
 using bench::seconds;
+using bench::ChildRun;
+using bench::runChild;
 
 // The X server's process, from the peer of our connection's socket.
 pid_t xServerPid() {
@@ -148,17 +150,8 @@ RunFigures runFfmpeg(int framesPerSecond, int length, const std::filesystem::pat
       "-pix_fmt", "yuv420p", "-colorspace", "bt709", "-movflags", "frag_keyframe+empty_moov+default_base_moof",
       "-f", "mov", file.string()};
   const double serverBefore = processCpuSeconds(server);
-  const pid_t child = fork();
-  if (child == 0) {
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
+  const ChildRun run = runChild(arguments, false);
+  const rusage& usage = run.usage;
   RunFigures figures;
   figures.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   figures.serverCpuSeconds = processCpuSeconds(server) - serverBefore;

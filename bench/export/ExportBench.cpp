@@ -57,6 +57,8 @@ struct RunFigures {
 
 using bench::ownCpuSeconds;
 using bench::seconds;
+using bench::ChildRun;
+using bench::runChild;
 
 // The process's peak resident memory since the last reset, in megabytes (VmHWM).
 double peakRssMbSinceReset() {
@@ -91,18 +93,9 @@ RunFigures runProgram(const std::vector<std::string>& arguments) {
   // The child must not inherit and print again what is still buffered here.
   std::fflush(stdout);
   const auto start = Clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    std::vector<char*> argv;
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(126);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
+  const ChildRun run = runChild(arguments, true);
+  const rusage& usage = run.usage;
+  const int status = run.status;
   RunFigures figures;
   figures.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   figures.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);

@@ -1,13 +1,12 @@
 #include "tests/app/recorder/RecorderModelFixture.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 
 #include <stdexcept>
 
 #include "engine/capture/MockScreenStreamCapture.h"
 #include "tests/fakes/FakeCapabilityService.h"
+#include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/support/ProjectFixtures.h"
 
 namespace zividadaz::testing {
@@ -95,15 +94,7 @@ fs::path RecorderModelFixture::writeProject(const std::string& name) const {
   return root;
 }
 
-bool RecorderModelFixture::waitUntil(const std::function<bool()>& done) {
-  QDeadlineTimer deadline(5000);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(1);
-  }
-  return true;
-}
+bool RecorderModelFixture::waitUntil(const std::function<bool()>& done) { return WorkspaceFixture::waitUntil(done); }
 
 bool RecorderModelFixture::runToEnd(const std::function<void(app::RecorderAppModel::Done)>& call) {
   auto ended = std::make_shared<bool>(false);
