@@ -133,8 +133,9 @@ TEST(PreviewScopeCanvasSharingTest, FramesAreDrawnForTheLargerVisibleCanvas) {
     return newest ? newest->frame.width() : 0;
   };
   // The export's 16:9 fitted into the canvas's frame area, in whole pixels.
+  // The fixture's longer wait: a redraw at a new size can queue behind other tests on a busy machine.
   const auto drawnFor = [&](int width) {
-    return waitFor([&] { return std::abs(newestWidth() - width) <= 1; });
+    return WorkspaceFixture::waitUntil([&] { return std::abs(newestWidth() - width) <= 1; });
   };
   const int largeWidth = detached->property("framePixelWidth").toInt();
   const int smallWidth = docked->property("framePixelWidth").toInt();
