@@ -271,9 +271,14 @@ void PreviewRenderer::present(std::stop_token stop) {
     if (still_) {
       Drawn still = std::move(*still_);
       still_.reset();
-      // An older show's picture that arrives after a newer one was posted would step back.
-      if (!stillWanted(still.job.epoch) || still.job.epoch < postedStillEpoch_) continue;
+      // An older show's picture that arrives after a newer one was posted would step back; so
+      // would a drawing with a compositor an edit replaced, finished after the redraw it needed.
+      if (!stillWanted(still.job.epoch) || still.job.epoch < postedStillEpoch_ ||
+          (still.job.epoch == postedStillEpoch_ && still.generation < postedStillGeneration_)) {
+        continue;
+      }
       postedStillEpoch_ = still.job.epoch;
+      postedStillGeneration_ = still.generation;
       lock.unlock();
       post(std::move(still.picture), still.job.source, still.generation);
       lock.lock();

@@ -147,7 +147,8 @@ class PreviewRenderer {
   std::condition_variable_any changed_;
   std::uint64_t epoch_ = 0;  // moves on every show, play and pause: older jobs are skipped
   std::uint64_t playEpoch_ = 0;         // of the last `play`
-  std::uint64_t postedStillEpoch_ = 0;  // of the last still posted
+  std::uint64_t postedStillEpoch_ = 0;       // of the last still posted
+  std::uint64_t postedStillGeneration_ = 0;  // and the compositor it was drawn with
   std::shared_ptr<const EffectFrameCompositor> compositor_;
   std::uint64_t generation_ = 0;
   std::optional<std::chrono::steady_clock::time_point> editStart_;  // of `generation_`, until drawn

@@ -213,6 +213,35 @@ TEST(PreviewRendererTest, AnEditRedrawsTheShownFrameWhetherPausedOrPlaying) {
   EXPECT_FALSE(renderer.statistics().editMilliseconds.empty());
 }
 
+// Edits faster than frames are drawn, alternating a slow large picture with a quick small one:
+// a large drawing that finishes after the last edit's small one must not be posted over it.
+TEST(PreviewRendererTest, ABurstOfEditsEndsOnTheLastEditsPicture) {
+  ClearProject project;
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  PreviewRenderer renderer(optionsFor(project.planner, project.mailbox));
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.watermarkTrack.style = WatermarkStyle::make(
+      {.enabled = true, .text = "Edited", .imagePath = std::nullopt, .opacity = 1, .widthFraction = 0.5, .marginFraction = 0.05});
+  const auto large = project.planner.compositor(timeline, {}, {1920, 1080, 30});
+  const auto small = project.planner.compositor(timeline, {}, {192, 108, 30});
+  renderer.setCompositor(small);
+  renderer.show(1);
+  ASSERT_TRUE(catcher.waitForTime(1).has_value());
+
+  const std::size_t posted = catcher.count();
+  for (int edit = 0; edit < 40; ++edit) {
+    renderer.setCompositor(large);
+    std::this_thread::sleep_for(std::chrono::microseconds(200 * (edit % 5)));
+    renderer.setCompositor(small);
+  }
+  ASSERT_TRUE(catcher.waitFor([](const media::VideoFrame& f) { return f.width() == 192; }, posted));
+  // Every drawing the burst started has finished by now.
+  std::this_thread::sleep_for(500ms);
+  const auto newest = project.mailbox->newerThan(0);
+  ASSERT_TRUE(newest.has_value());
+  EXPECT_EQ(newest->frame.width(), 192);
+}
+
 TEST(PreviewRendererTest, PlaybackPostsEachFrameWhenTheClockReachesItAndStopsAtTheEnd) {
   ClearProject project;
   testing::PreviewFrameCatcher catcher(project.mailbox);
