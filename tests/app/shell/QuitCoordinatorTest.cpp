@@ -5,33 +5,12 @@
 
 #include "app/shell/entry/QuitCoordinator.h"
 #include "app/shell/entry/ShellActivity.h"
+#include "tests/app/shell/ShellRootFixture.h"
 
 namespace zividadaz::app {
 namespace quit_coordinator_test {
 
-// A recorder whose states the test sets; a stop or a cancel is only noted, as the real ones
-// report later through the states.
-class ScriptedActivity final : public ShellActivity {
- public:
-  bool recording = false;
-  bool busy = false;
-  bool exporting = false;
-  int stops = 0;
-  int cancels = 0;
-
-  bool isRecording() const override { return recording; }
-  bool isBusy() const override { return busy; }
-  bool isExporting() const override { return exporting; }
-  void stopRecording() override { ++stops; }
-  void cancelExport() override { ++cancels; }
-
-  void set(bool isRecording, bool isBusy, bool isExporting) {
-    recording = isRecording;
-    busy = isBusy;
-    exporting = isExporting;
-    emit changed();
-  }
-};
+using testing::ScriptedActivity;
 
 struct Fixture {
   ScriptedActivity activity;
