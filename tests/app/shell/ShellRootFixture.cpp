@@ -1,5 +1,10 @@
 #include "tests/app/shell/ShellRootFixture.h"
 
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/shell/QmlModules.h"
 #include "tests/fakes/FakeCapabilityService.h"
 
 namespace zividadaz::testing {
@@ -36,6 +41,25 @@ app::RecorderRootPlatform ShellRootFixture::platform() {
 
 std::unique_ptr<app::RecorderRootState> ShellRootFixture::makeRoot() {
   return std::make_unique<app::RecorderRootState>(recorder.folders, platform());
+}
+
+Shell::Shell() {
+  app::prepareQmlEngine(engine);
+  windows = std::make_unique<app::WindowManager>(engine, *root, quit, settings, [this] { return hasTray; });
+}
+
+QQuickWindow& Shell::openMain() {
+  windows->openWindow(QStringLiteral("main-window"));
+  EXPECT_NE(windows->mainWindow(), nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(windows->mainWindow()));
+  return *windows->mainWindow();
+}
+
+QQuickWindow& Shell::openSettings() {
+  windows->openWindow(QStringLiteral("settings-window"));
+  EXPECT_NE(windows->settingsWindow(), nullptr);
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(windows->settingsWindow()));
+  return *windows->settingsWindow();
 }
 
 }  // namespace zividadaz::testing

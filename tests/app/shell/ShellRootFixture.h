@@ -7,7 +7,19 @@
 #include <utility>
 #include <vector>
 
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSettings>
+
+#include <filesystem>
+
+#include "app/shell/entry/AppearanceController.h"
+#include "app/shell/entry/FileRevealer.h"
+#include "app/shell/entry/FolderChooser.h"
+#include "app/shell/entry/QuitCoordinator.h"
 #include "app/shell/entry/RecorderRootState.h"
+#include "app/shell/entry/SettingsWindowModel.h"
+#include "app/shell/entry/WindowManager.h"
 #include "app/shell/entry/ShellActivity.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 
@@ -51,6 +63,48 @@ struct ShellRootFixture {
 
   app::RecorderRootPlatform platform();
   std::unique_ptr<app::RecorderRootState> makeRoot();
+};
+
+class ScriptedFolderChooser final : public app::FolderChoosing {
+ public:
+  std::optional<std::filesystem::path> answer;
+  std::vector<std::filesystem::path> asked;
+  std::optional<std::filesystem::path> chooseFolder(const std::filesystem::path& startFolder) override {
+    asked.push_back(startFolder);
+    return answer;
+  }
+};
+
+class RevealSpy final : public app::FileRevealing {
+ public:
+  std::vector<std::filesystem::path> revealed;
+  void reveal(const std::filesystem::path& item) override { revealed.push_back(item); }
+};
+
+// The shell over the fakes: a root, a QML engine, the settings' collaborators, a scripted
+// recorder activity for the close rule, and no tray unless the test says so.
+struct Shell {
+  ShellRootFixture fixture;
+  std::unique_ptr<app::RecorderRootState> root = fixture.makeRoot();
+  QQmlEngine engine;
+  app::AppearanceController appearance{
+      std::make_unique<QSettings>(QString::fromStdString((fixture.recorder.home / "settings.ini").string()),
+                                  QSettings::IniFormat),
+      [] { return std::optional<app::Appearance>(app::Appearance::light); }};
+  ScriptedFolderChooser chooser;
+  RevealSpy revealer;
+  app::SettingsWindowModel settings{root->model(), appearance, chooser, revealer};
+  ScriptedActivity activity;
+  int quits = 0;
+  app::QuitCoordinator quit{activity, [this] { ++quits; }};
+  bool hasTray = false;
+  std::unique_ptr<app::WindowManager> windows;
+
+  Shell();
+
+  // Opens the window and waits until it is on screen.
+  QQuickWindow& openMain();
+  QQuickWindow& openSettings();
 };
 
 }  // namespace zividadaz::testing

@@ -30,60 +30,7 @@ namespace shell_windows_view_test {
 namespace fs = std::filesystem;
 using testing::ScriptedActivity;
 using testing::ShellRootFixture;
-
-class ScriptedFolderChooser final : public FolderChoosing {
- public:
-  std::optional<fs::path> answer;
-  std::vector<fs::path> asked;
-  std::optional<fs::path> chooseFolder(const fs::path& startFolder) override {
-    asked.push_back(startFolder);
-    return answer;
-  }
-};
-
-class RevealSpy final : public FileRevealing {
- public:
-  std::vector<fs::path> revealed;
-  void reveal(const fs::path& item) override { revealed.push_back(item); }
-};
-
-// The shell over the fakes: a root, a QML engine, the settings' collaborators, a scripted
-// recorder activity for the close rule, and no tray unless the test says so.
-struct Shell {
-  ShellRootFixture fixture;
-  std::unique_ptr<RecorderRootState> root = fixture.makeRoot();
-  QQmlEngine engine;
-  AppearanceController appearance{
-      std::make_unique<QSettings>(QString::fromStdString((fixture.recorder.home / "settings.ini").string()),
-                                  QSettings::IniFormat),
-      [] { return std::optional<Appearance>(Appearance::light); }};
-  ScriptedFolderChooser chooser;
-  RevealSpy revealer;
-  SettingsWindowModel settings{root->model(), appearance, chooser, revealer};
-  ScriptedActivity activity;
-  int quits = 0;
-  QuitCoordinator quit{activity, [this] { ++quits; }};
-  bool hasTray = false;
-  std::unique_ptr<WindowManager> windows;
-
-  Shell() {
-    prepareQmlEngine(engine);
-    windows = std::make_unique<WindowManager>(engine, *root, quit, settings, [this] { return hasTray; });
-  }
-
-  QQuickWindow& openMain() {
-    windows->openWindow(QStringLiteral("main-window"));
-    EXPECT_NE(windows->mainWindow(), nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(windows->mainWindow()));
-    return *windows->mainWindow();
-  }
-  QQuickWindow& openSettings() {
-    windows->openWindow(QStringLiteral("settings-window"));
-    EXPECT_NE(windows->settingsWindow(), nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(windows->settingsWindow()));
-    return *windows->settingsWindow();
-  }
-};
+using testing::Shell;
 
 // Searched through the visual tree: a scroll view's content is a visual child only.
 QQuickItem* findIn(QQuickItem* item, const QString& objectName) {
