@@ -34,7 +34,7 @@ std::optional<Appearance> schemeAppearance(uint scheme) {
 }
 
 // The portal wraps the value once more than the method's signature says.
-QVariant unwrap(QVariant value) {
+QVariant unwrapPortalValue(QVariant value) {
   while (value.canConvert<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
   return value;
 }
@@ -49,7 +49,7 @@ std::optional<Appearance> portalAppearance() {
   const QDBusMessage reply = bus.call(call, QDBus::Block, kPortalTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
   bool ok = false;
-  const uint scheme = unwrap(reply.arguments().constFirst()).toUInt(&ok);
+  const uint scheme = unwrapPortalValue(reply.arguments().constFirst()).toUInt(&ok);
   return ok ? schemeAppearance(scheme) : std::nullopt;
 }
 

@@ -9,7 +9,7 @@ namespace zividadaz::app {
 
 namespace {
 
-const RecoverableFailureLog& failureLog() {
+const RecoverableFailureLog& commandsFailureLog() {
   static const RecoverableFailureLog log("ZividadazApp", "RecorderCommands");
   return log;
 }
@@ -18,19 +18,19 @@ const RecoverableFailureLog& failureLog() {
 // the same way, keeping to the model's public face. A model without the operation leaves a line
 // in the log and changes nothing.
 template <class... Arguments>
-void invoke(RecorderAppModel& model, const char* method, Arguments... arguments) {
+void invokeRecorder(RecorderAppModel& model, const char* method, Arguments... arguments) {
   if (!QMetaObject::invokeMethod(&model, method, arguments...)) {
-    failureLog().log(method, "The recorder model does not offer this operation.");
+    commandsFailureLog().log(method, "The recorder model does not offer this operation.");
   }
 }
 
 }  // namespace
 
 RecorderCommands RecorderCommands::standard() {
-  return {.stopRecording = [](RecorderAppModel& model) { invoke(model, "stopRecording"); },
+  return {.stopRecording = [](RecorderAppModel& model) { invokeRecorder(model, "stopRecording"); },
           .armQuickCapture =
               [](RecorderAppModel& model) {
-                invoke(model, "armRecordingCountdown", Q_ARG(int, 3), Q_ARG(bool, true));
+                invokeRecorder(model, "armRecordingCountdown", Q_ARG(int, 3), Q_ARG(bool, true));
               }};
 }
 

@@ -9,26 +9,26 @@ namespace zividadaz::app {
 namespace {
 
 // The write end is all a signal handler may touch.
-int pipeEnds[2] = {-1, -1};
+int sessionEndPipe[2] = {-1, -1};
 
-void handleSignal(int) {
+void writeSessionEndByte(int) {
   const char byte = 1;
-  [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
+  [[maybe_unused]] const ssize_t written = ::write(sessionEndPipe[1], &byte, 1);
 }
 
 }  // namespace
 
 SessionEndSignals::SessionEndSignals(QObject* parent) : QObject(parent) {
-  if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  notifier_ = std::make_unique<QSocketNotifier>(pipeEnds[0], QSocketNotifier::Read);
+  if (::pipe2(sessionEndPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  notifier_ = std::make_unique<QSocketNotifier>(sessionEndPipe[0], QSocketNotifier::Read);
   connect(notifier_.get(), &QSocketNotifier::activated, this, [this] {
     char buffer[16];
-    while (::read(pipeEnds[0], buffer, sizeof buffer) > 0) {
+    while (::read(sessionEndPipe[0], buffer, sizeof buffer) > 0) {
     }
     emit sessionEnding();
   });
   struct sigaction action {};
-  action.sa_handler = handleSignal;
+  action.sa_handler = writeSessionEndByte;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
@@ -39,7 +39,7 @@ SessionEndSignals::~SessionEndSignals() {
   action.sa_handler = SIG_DFL;
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
   notifier_.reset();
-  for (int& end : pipeEnds) {
+  for (int& end : sessionEndPipe) {
     if (end >= 0) ::close(end);
     end = -1;
   }

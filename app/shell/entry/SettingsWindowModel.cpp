@@ -6,9 +6,9 @@ namespace zividadaz::app {
 
 namespace {
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
+QString settingsText(const std::string& value) { return QString::fromStdString(value); }
 
-QString fileName(const std::filesystem::path& path) {
+QString settingsFileName(const std::filesystem::path& path) {
   // A folder given with a trailing separator still has a name.
   const std::filesystem::path trimmed = path.has_filename() ? path : path.parent_path();
   return QString::fromStdString(trimmed.filename().string());
@@ -27,19 +27,19 @@ SettingsWindowModel::SettingsWindowModel(RecorderAppModel& model, AppearanceCont
   }
 }
 
-QString SettingsWindowModel::projectFolderName() const { return fileName(model_.projectRootURL()); }
-QString SettingsWindowModel::projectFolderPath() const { return text(model_.projectRootURL().string()); }
+QString SettingsWindowModel::projectFolderName() const { return settingsFileName(model_.projectRootURL()); }
+QString SettingsWindowModel::projectFolderPath() const { return settingsText(model_.projectRootURL().string()); }
 bool SettingsWindowModel::canChangeProjectFolder() const { return !model_.isBusy() && !model_.isRecording(); }
 bool SettingsWindowModel::hasLatestExport() const { return model_.lastExportURL().has_value(); }
 
 QString SettingsWindowModel::latestExportName() const {
-  return model_.lastExportURL() ? fileName(*model_.lastExportURL()) : QString();
+  return model_.lastExportURL() ? settingsFileName(*model_.lastExportURL()) : QString();
 }
 
 QString SettingsWindowModel::permissionBadgeTitle() const {
   const auto badge = SettingsPresentation::permissionBadge(model_.screenPermission(), model_.microphonePermission(),
                                                            model_.includeMicrophone());
-  return badge.title ? text(*badge.title) : QString();
+  return badge.title ? settingsText(*badge.title) : QString();
 }
 
 int SettingsWindowModel::permissionBadgeTone() const {
@@ -49,25 +49,25 @@ int SettingsWindowModel::permissionBadgeTone() const {
 }
 
 QString SettingsWindowModel::screenStatusText() const {
-  return text(SettingsPresentation::permissionRow(model_.screenPermission()).statusText);
+  return settingsText(SettingsPresentation::permissionRow(model_.screenPermission()).statusText);
 }
 int SettingsWindowModel::screenStatusTone() const {
   return int(SettingsPresentation::permissionRow(model_.screenPermission()).statusTone);
 }
 QString SettingsWindowModel::screenButtonTitle() const {
-  return text(SettingsPresentation::permissionRow(model_.screenPermission()).buttonTitle);
+  return settingsText(SettingsPresentation::permissionRow(model_.screenPermission()).buttonTitle);
 }
 int SettingsWindowModel::screenButtonTone() const {
   return int(SettingsPresentation::permissionRow(model_.screenPermission()).buttonTone);
 }
 QString SettingsWindowModel::microphoneStatusText() const {
-  return text(SettingsPresentation::permissionRow(model_.microphonePermission()).statusText);
+  return settingsText(SettingsPresentation::permissionRow(model_.microphonePermission()).statusText);
 }
 int SettingsWindowModel::microphoneStatusTone() const {
   return int(SettingsPresentation::permissionRow(model_.microphonePermission()).statusTone);
 }
 QString SettingsWindowModel::microphoneButtonTitle() const {
-  return text(SettingsPresentation::permissionRow(model_.microphonePermission()).buttonTitle);
+  return settingsText(SettingsPresentation::permissionRow(model_.microphonePermission()).buttonTitle);
 }
 int SettingsWindowModel::microphoneButtonTone() const {
   return int(SettingsPresentation::permissionRow(model_.microphonePermission()).buttonTone);

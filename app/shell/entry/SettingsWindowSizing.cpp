@@ -10,7 +10,7 @@ namespace zividadaz::app {
 
 namespace {
 
-void grow(QWindow& window) {
+void growSettingsWindow(QWindow& window) {
   const QRect frame = window.geometry();
   const QRect grown = SettingsWindowSizing::grownFrame(frame);
   if (grown != frame) window.setGeometry(grown);
@@ -26,11 +26,11 @@ QRect SettingsWindowSizing::grownFrame(const QRect& frame) {
 
 void SettingsWindowSizing::configure(QWindow& window) {
   window.setMinimumSize(QSize(kMinimumWidth, kMinimumHeight));
-  grow(window);
+  growSettingsWindow(window);
   const QPointer<QWindow> guarded(&window);
   for (const int delayMs : {0, 150}) {
     QTimer::singleShot(delayMs, &window, [guarded] {
-      if (guarded) grow(*guarded);
+      if (guarded) growSettingsWindow(*guarded);
     });
   }
 }

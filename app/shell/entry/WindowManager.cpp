@@ -24,7 +24,7 @@ namespace zividadaz::app {
 
 namespace {
 
-const RecoverableFailureLog& failureLog() {
+const RecoverableFailureLog& windowsFailureLog() {
   static const RecoverableFailureLog log("ZividadazApp", "WindowManager");
   return log;
 }
@@ -49,7 +49,7 @@ WindowManager::WindowManager(QQmlEngine& engine, RecorderRootState& root, QuitCo
 
   QQmlComponent component(&engine_, kAppShortcutsUrl);
   shortcuts_.reset(component.createWithInitialProperties({{QStringLiteral("windows"), QVariant::fromValue(this)}}));
-  if (!shortcuts_) failureLog().log("shortcuts", component.errorString().toStdString());
+  if (!shortcuts_) windowsFailureLog().log("shortcuts", component.errorString().toStdString());
 }
 
 WindowManager::~WindowManager() {
@@ -64,7 +64,7 @@ void WindowManager::openWindow(const QString& id) {
   } else if (id == QLatin1String(kSettingsWindowID)) {
     openSettingsWindow();
   } else {
-    failureLog().log("openWindow", "No window has this identifier.", {{"id", id.toStdString()}});
+    windowsFailureLog().log("openWindow", "No window has this identifier.", {{"id", id.toStdString()}});
   }
 }
 
@@ -103,7 +103,7 @@ QQuickWindow* WindowManager::createWindow(const QUrl& url, const QVariantMap& pr
   QObject* object = component.createWithInitialProperties(properties);
   auto* window = qobject_cast<QQuickWindow*>(object);
   if (window == nullptr) {
-    failureLog().log("createWindow", component.errorString().toStdString(), {{"url", url.toString().toStdString()}});
+    windowsFailureLog().log("createWindow", component.errorString().toStdString(), {{"url", url.toString().toStdString()}});
     delete object;
   }
   return window;
@@ -118,12 +118,15 @@ void WindowManager::openMainWindow() {
     root_.previewWindowController().attachMainWindow(mainWindow_);
     root_.areaCaptureSelectionController().attachMainWindow(mainWindow_);
   }
-  present(*mainWindow_);
-  // The recorder's one-time start-up work begins when its window first shows.
+  // The recorder's one-time start-up work begins once its window has first been drawn, so the
+  // window is on screen before the permission and source checks run.
   if (!hasBootstrapped_) {
     hasBootstrapped_ = true;
-    root_.model().bootstrap();
+    connect(
+        mainWindow_, &QQuickWindow::frameSwapped, this, [this] { root_.model().bootstrap(); },
+        Qt::SingleShotConnection);
   }
+  present(*mainWindow_);
 }
 
 void WindowManager::openSettingsWindow() {
