@@ -55,7 +55,7 @@ bool waitForPath(const fs::path& path, std::chrono::seconds timeout) {
 }
 
 TEST(ApplicationProcessTest, WithoutATrayItRunsUntilTheSessionEndsThenExitsCleanly) {
-  testing::TemporaryFolder home;
+  ::zividadaz::testing::TemporaryFolder home;
   const pid_t child = startApplication(home.path());
   ASSERT_GT(child, 0);
   // The main window's first show starts the recorder, which makes its project folder.

@@ -10,7 +10,7 @@
 namespace zividadaz::app {
 namespace quit_coordinator_test {
 
-using testing::ScriptedActivity;
+using ::zividadaz::testing::ScriptedActivity;
 
 struct Fixture {
   ScriptedActivity activity;

@@ -19,7 +19,7 @@
 namespace zividadaz::app {
 namespace recorder_root_state_test {
 
-using testing::ShellRootFixture;
+using ::zividadaz::testing::ShellRootFixture;
 namespace fs = std::filesystem;
 
 TEST(RecorderRootStateTest, TheModelStartsReadyIdleAndUnaskedWithoutMakingItsRootFolder) {

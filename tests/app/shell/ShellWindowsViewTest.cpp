@@ -28,9 +28,9 @@ namespace zividadaz::app {
 namespace shell_windows_view_test {
 
 namespace fs = std::filesystem;
-using testing::ScriptedActivity;
-using testing::ShellRootFixture;
-using testing::Shell;
+using ::zividadaz::testing::ScriptedActivity;
+using ::zividadaz::testing::ShellRootFixture;
+using ::zividadaz::testing::Shell;
 
 // Searched through the visual tree: a scroll view's content is a visual child only.
 QQuickItem* findIn(QQuickItem* item, const QString& objectName) {
@@ -74,7 +74,7 @@ TEST(ShellWindowsViewTest, TheMainWindowsFirstShowStartsTheRecordersBootstrap) {
   Shell shell;
   EXPECT_TRUE(shell.root->model().lifecycleTransitions().empty());
   shell.openMain();
-  EXPECT_TRUE(testing::RecorderModelFixture::waitUntil(
+  EXPECT_TRUE(::zividadaz::testing::RecorderModelFixture::waitUntil(
       [&] { return fs::exists(shell.root->model().projectRootURL()); }));
 }
 
@@ -152,7 +152,7 @@ TEST(ShellWindowsViewTest, ThePermissionsCardAsksForUnknownAccess) {
   // Asked, the fakes grant both: the rows and the badge follow.
   shell.settings.handleScreenPermissionAction();
   shell.settings.handleMicrophonePermissionAction();
-  ASSERT_TRUE(testing::RecorderModelFixture::waitUntil([&] {
+  ASSERT_TRUE(::zividadaz::testing::RecorderModelFixture::waitUntil([&] {
     return shell.root->model().screenPermission() == RecorderAppModel::PermissionState::granted &&
            shell.root->model().microphonePermission() == RecorderAppModel::PermissionState::granted;
   }));

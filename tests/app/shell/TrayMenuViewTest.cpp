@@ -20,7 +20,7 @@
 namespace zividadaz::app {
 namespace tray_menu_view_test {
 
-using testing::Shell;
+using ::zividadaz::testing::Shell;
 
 std::vector<std::string> entries(QMenu& menu) {
   std::vector<std::string> texts;
