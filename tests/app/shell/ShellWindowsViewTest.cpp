@@ -88,6 +88,30 @@ TEST(ShellWindowsViewTest, CtrlCommaOpensTheSettingsFromTheMainWindow) {
   EXPECT_TRUE(shell.windows->settingsWindow()->isVisible());
 }
 
+TEST(ShellWindowsViewTest, TheReservedShortcutsActFromAnyWindow) {
+  Shell shell;
+  shell.openMain();
+  QQuickWindow& settings = shell.openSettings();
+  settings.requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
+
+  QTest::keyClick(&settings, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_FALSE(settings.isVisible());
+
+  QQuickWindow& main = shell.openMain();
+  main.requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QTest::keyClick(&main, Qt::Key_M, Qt::ControlModifier);
+  EXPECT_TRUE(main.windowState() & Qt::WindowMinimized);
+
+  shell.openMain();
+  main.requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  EXPECT_EQ(shell.quits, 0);
+  QTest::keyClick(&main, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(shell.quits, 1);
+}
+
 TEST(ShellWindowsViewTest, ASmallSettingsWindowGrowsKeepingItsTopEdge) {
   const std::vector<std::pair<QRect, QRect>> cases = {
       {QRect(100, 200, 400, 300), QRect(100, 200, 520, 620)},
