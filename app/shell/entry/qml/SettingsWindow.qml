@@ -138,14 +138,20 @@ Window {
                         model: [{ mode: "system", label: "System" }, { mode: "light", label: "Light" },
                                 { mode: "dark", label: "Dark" }]
                         delegate: StudioUtilityButton {
+                            id: segment
+
                             required property var modelData
 
-                            objectName: "appearance-" + modelData.mode
-                            text: modelData.label
+                            objectName: "appearance-" + segment.modelData.mode
+                            text: segment.modelData.label
                             checkable: true
-                            checked: window.settings.appearance.mode === modelData.mode
-                            tone: checked ? StudioUtilityButtonTone.Accent : StudioUtilityButtonTone.Subtle
-                            onClicked: window.settings.appearance.mode = modelData.mode
+                            // A delegate reaches the window by its id, which the linter of Qt 6.4
+                            // reports although the delegate is made inside the window.
+                            // qmllint disable unqualified
+                            checked: window.settings.appearance.mode === segment.modelData.mode
+                            tone: segment.checked ? StudioUtilityButtonTone.Accent : StudioUtilityButtonTone.Subtle
+                            onClicked: window.settings.appearance.mode = segment.modelData.mode
+                            // qmllint enable unqualified
                         }
                     }
                 }
@@ -164,7 +170,10 @@ Window {
         id: referenceWindow
         objectName: "shortcut-reference"
         transientParent: window
+        // The linter of Qt 6.4 does not know the modality's type, a gap of the linter only.
+        // qmllint disable
         modality: Qt.WindowModal
+        // qmllint enable
         title: "Shortcut Reference"
         width: reference.implicitWidth
         height: reference.implicitHeight
