@@ -2,6 +2,7 @@
 #   make run    installs what is missing, builds and starts the application
 #   make test   installs what is missing, builds and runs every test on a private test desktop
 #   make bench  builds and runs the benchmarks
+#   make install  builds and installs the application, its desktop entry and icon under PREFIX
 BUILD_DIR ?= build
 # Optimised as RelWithDebInfo (-O2) but without debug information, which more than halves the time
 # a clean build takes; `make test BUILD_TYPE=RelWithDebInfo` keeps it for a debugger.
@@ -9,8 +10,10 @@ BUILD_TYPE ?= Release
 RELEASE_FLAGS = -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG"
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/.local
+DESKTOP_DIR = app/shell/desktop
 
-.PHONY: run test bench deps configure build clean
+.PHONY: run test bench deps configure build install clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -31,6 +34,16 @@ bench: configure
 	@bash scripts/install-deps.sh --bench
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target zividadaz-bench
 	@$(BUILD_DIR)/bench/zividadaz-bench
+
+# The desktop entry names the installed program by its full path: PREFIX/bin need not be on PATH.
+install: build
+	@install -Dm755 $(BUILD_DIR)/app/zividadaz "$(PREFIX)/bin/zividadaz"
+	@install -Dm644 $(DESKTOP_DIR)/zividadaz.svg "$(PREFIX)/share/icons/hicolor/scalable/apps/zividadaz.svg"
+	@mkdir -p "$(PREFIX)/share/applications"
+	@sed 's|^Exec=zividadaz$$|Exec=$(PREFIX)/bin/zividadaz|' $(DESKTOP_DIR)/zividadaz.desktop \
+	  > "$(PREFIX)/share/applications/zividadaz.desktop"
+	@desktop-file-validate "$(PREFIX)/share/applications/zividadaz.desktop"
+	@command -v update-desktop-database > /dev/null && update-desktop-database -q "$(PREFIX)/share/applications" || true
 
 clean:
 	@rm -rf $(BUILD_DIR)

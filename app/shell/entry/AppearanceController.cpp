@@ -1,0 +1,116 @@
+#include "app/shell/entry/AppearanceController.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QSettings>
+
+#include <utility>
+
+#include "app/design/RivudadiRudozi.h"
+#include "app/support/MainThread.h"
+#include "engine/support/EnumTable.h"
+
+namespace zividadaz::app {
+
+namespace {
+
+constexpr auto kPortalService = "org.freedesktop.portal.Desktop";
+constexpr auto kPortalPath = "/org/freedesktop/portal/desktop";
+constexpr auto kPortalSettings = "org.freedesktop.portal.Settings";
+constexpr auto kAppearanceGroup = "org.freedesktop.appearance";
+constexpr auto kColorSchemeKey = "color-scheme";
+// A portal that takes longer than this is treated as absent: start-up does not wait for it.
+constexpr int kPortalTimeoutMs = 250;
+
+// The portal's colour scheme: 1 prefers dark, 2 prefers light, 0 states nothing.
+std::optional<Appearance> schemeAppearance(uint scheme) {
+  if (scheme == 1) return Appearance::dark;
+  if (scheme == 2) return Appearance::light;
+  return std::nullopt;
+}
+
+// The portal wraps the value once more than the method's signature says.
+QVariant unwrapPortalValue(QVariant value) {
+  while (value.canConvert<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
+  return value;
+}
+
+std::optional<Appearance> portalAppearance() {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected() || bus.interface() == nullptr || !bus.interface()->isServiceRegistered(kPortalService)) {
+    return std::nullopt;
+  }
+  QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalSettings, "Read");
+  call << QString::fromLatin1(kAppearanceGroup) << QString::fromLatin1(kColorSchemeKey);
+  const QDBusMessage reply = bus.call(call, QDBus::Block, kPortalTimeoutMs);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+  bool ok = false;
+  const uint scheme = unwrapPortalValue(reply.arguments().constFirst()).toUInt(&ok);
+  return ok ? schemeAppearance(scheme) : std::nullopt;
+}
+
+}  // namespace
+
+AppearanceController::AppearanceController(std::unique_ptr<QSettings> settings, DesktopProbe probe, QObject* parent)
+    : QObject(parent), settings_(std::move(settings)), probe_(std::move(probe)) {
+  assertMainThread("AppearanceController");
+  QDBusConnection::sessionBus().connect(kPortalService, kPortalPath, kPortalSettings, "SettingChanged", this,
+                                        SLOT(desktopSettingChanged(QString, QString, QDBusVariant)));
+  apply();
+}
+
+AppearanceController::~AppearanceController() = default;
+
+AppAppearanceMode AppearanceController::mode() const {
+  const std::string stored = settings_->value(kSettingsKey, QStringLiteral("system")).toString().toStdString();
+  return fromRaw<AppAppearanceMode>(stored).value_or(AppAppearanceMode::system);
+}
+
+QString AppearanceController::modeText() const { return QString::fromLatin1(rawValue(mode()).data(), qsizetype(rawValue(mode()).size())); }
+
+void AppearanceController::setMode(AppAppearanceMode mode) {
+  settings_->setValue(kSettingsKey, QString::fromLatin1(rawValue(mode).data(), qsizetype(rawValue(mode).size())));
+  settings_->sync();
+  apply();
+  emit modeChanged();
+}
+
+void AppearanceController::setModeText(const QString& text) {
+  setMode(fromRaw<AppAppearanceMode>(text.toStdString()).value_or(AppAppearanceMode::system));
+}
+
+Appearance AppearanceController::resolvedAppearance() const {
+  return RivudadiRudozi::shared().resolvedAppearance();
+}
+
+std::optional<Appearance> AppearanceController::probeDesktop() {
+  if (const std::optional<Appearance> portal = portalAppearance()) return portal;
+  const QColor window = QGuiApplication::palette().color(QPalette::Window);
+  return window.lightness() < 128 ? Appearance::dark : Appearance::light;
+}
+
+void AppearanceController::desktopSettingChanged(const QString& group, const QString& key, const QDBusVariant&) {
+  if (group == QLatin1String(kAppearanceGroup) && key == QLatin1String(kColorSchemeKey)) apply();
+}
+
+void AppearanceController::apply() {
+  Appearance appearance = Appearance::light;
+  switch (mode()) {
+    case AppAppearanceMode::light:
+      break;
+    case AppAppearanceMode::dark:
+      appearance = Appearance::dark;
+      break;
+    case AppAppearanceMode::system:
+      appearance = (probe_ ? probe_() : std::nullopt).value_or(Appearance::light);
+      break;
+  }
+  RivudadiRudozi::shared().setAppearance(appearance == Appearance::dark ? RivudadiRudozi::Dark
+                                                                        : RivudadiRudozi::Light);
+}
+
+}  // namespace zividadaz::app

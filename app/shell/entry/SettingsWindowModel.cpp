@@ -1,0 +1,105 @@
+#include "app/shell/entry/SettingsWindowModel.h"
+
+#include "app/shell/SettingsPresentation.h"
+
+namespace zividadaz::app {
+
+namespace {
+
+QString settingsText(const std::string& value) { return QString::fromStdString(value); }
+
+QString settingsFileName(const std::filesystem::path& path) {
+  // A folder given with a trailing separator still has a name.
+  const std::filesystem::path trimmed = path.has_filename() ? path : path.parent_path();
+  return QString::fromStdString(trimmed.filename().string());
+}
+
+}  // namespace
+
+SettingsWindowModel::SettingsWindowModel(RecorderAppModel& model, AppearanceController& appearance,
+                                         FolderChoosing& folderChooser, FileRevealing& revealer, QObject* parent)
+    : QObject(parent), model_(model), appearance_(appearance), folderChooser_(folderChooser), revealer_(revealer) {
+  for (const auto signal : {&RecorderAppModel::projectRootURLChanged, &RecorderAppModel::lastExportURLChanged,
+                            &RecorderAppModel::isBusyChanged, &RecorderAppModel::isRecordingChanged,
+                            &RecorderAppModel::screenPermissionChanged, &RecorderAppModel::microphonePermissionChanged,
+                            &RecorderAppModel::includeMicrophoneChanged}) {
+    connect(&model_, signal, this, &SettingsWindowModel::changed);
+  }
+}
+
+QString SettingsWindowModel::projectFolderName() const { return settingsFileName(model_.projectRootURL()); }
+QString SettingsWindowModel::projectFolderPath() const { return settingsText(model_.projectRootURL().string()); }
+bool SettingsWindowModel::canChangeProjectFolder() const { return !model_.isBusy() && !model_.isRecording(); }
+bool SettingsWindowModel::hasLatestExport() const { return model_.lastExportURL().has_value(); }
+
+QString SettingsWindowModel::latestExportName() const {
+  return model_.lastExportURL() ? settingsFileName(*model_.lastExportURL()) : QString();
+}
+
+QString SettingsWindowModel::permissionBadgeTitle() const {
+  const auto badge = SettingsPresentation::permissionBadge(model_.screenPermission(), model_.microphonePermission(),
+                                                           model_.includeMicrophone());
+  return badge.title ? settingsText(*badge.title) : QString();
+}
+
+int SettingsWindowModel::permissionBadgeTone() const {
+  return int(SettingsPresentation::permissionBadge(model_.screenPermission(), model_.microphonePermission(),
+                                                   model_.includeMicrophone())
+                 .tone);
+}
+
+QString SettingsWindowModel::screenStatusText() const {
+  return settingsText(SettingsPresentation::permissionRow(model_.screenPermission()).statusText);
+}
+int SettingsWindowModel::screenStatusTone() const {
+  return int(SettingsPresentation::permissionRow(model_.screenPermission()).statusTone);
+}
+QString SettingsWindowModel::screenButtonTitle() const {
+  return settingsText(SettingsPresentation::permissionRow(model_.screenPermission()).buttonTitle);
+}
+int SettingsWindowModel::screenButtonTone() const {
+  return int(SettingsPresentation::permissionRow(model_.screenPermission()).buttonTone);
+}
+QString SettingsWindowModel::microphoneStatusText() const {
+  return settingsText(SettingsPresentation::permissionRow(model_.microphonePermission()).statusText);
+}
+int SettingsWindowModel::microphoneStatusTone() const {
+  return int(SettingsPresentation::permissionRow(model_.microphonePermission()).statusTone);
+}
+QString SettingsWindowModel::microphoneButtonTitle() const {
+  return settingsText(SettingsPresentation::permissionRow(model_.microphonePermission()).buttonTitle);
+}
+int SettingsWindowModel::microphoneButtonTone() const {
+  return int(SettingsPresentation::permissionRow(model_.microphonePermission()).buttonTone);
+}
+
+void SettingsWindowModel::chooseProjectRoot() {
+  if (!canChangeProjectFolder()) return;
+  if (const std::optional<std::filesystem::path> folder = folderChooser_.chooseFolder(model_.projectRootURL())) {
+    model_.updateProjectRoot(*folder);
+  }
+}
+
+void SettingsWindowModel::revealProjectRoot() { revealer_.reveal(model_.projectRootURL()); }
+
+void SettingsWindowModel::revealLatestExport() {
+  if (model_.lastExportURL()) revealer_.reveal(*model_.lastExportURL());
+}
+
+void SettingsWindowModel::handleScreenPermissionAction() {
+  if (SettingsPresentation::permissionRow(model_.screenPermission()).requestsPermission) {
+    model_.requestScreenPermission();
+  } else {
+    model_.openScreenRecordingSettings();
+  }
+}
+
+void SettingsWindowModel::handleMicrophonePermissionAction() {
+  if (SettingsPresentation::permissionRow(model_.microphonePermission()).requestsPermission) {
+    model_.requestMicrophonePermission();
+  } else {
+    model_.openMicrophoneSettings();
+  }
+}
+
+}  // namespace zividadaz::app

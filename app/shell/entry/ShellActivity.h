@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+
+namespace zividadaz::app {
+
+class RecorderAppModel;
+struct RecorderCommands;
+
+// What the quit and close rules read of the recorder, and the two things they ask of it. The
+// application's is `RecorderShellActivity`; tests script their own. Main thread.
+class ShellActivity : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+  virtual bool isRecording() const = 0;
+  // A preflight, the start or the stop of a recording is in progress.
+  virtual bool isBusy() const = 0;
+  virtual bool isExporting() const = 0;
+  // Stops the running recording as the Stop control does, saving it as a project.
+  virtual void stopRecording() = 0;
+  // Cancels the running export; its movie is not kept.
+  virtual void cancelExport() = 0;
+
+  // Nothing records, starts, stops or exports.
+  bool isIdle() const { return !isRecording() && !isBusy() && !isExporting(); }
+
+ signals:
+  // One of the three states changed.
+  void changed();
+};
+
+// The recorder model's activity.
+class RecorderShellActivity final : public ShellActivity {
+  Q_OBJECT
+
+ public:
+  RecorderShellActivity(RecorderAppModel& model, const RecorderCommands& commands, QObject* parent = nullptr);
+
+  bool isRecording() const override;
+  bool isBusy() const override;
+  bool isExporting() const override;
+  void stopRecording() override;
+  void cancelExport() override;
+
+ private:
+  RecorderAppModel& model_;
+  const RecorderCommands& commands_;
+};
+
+}  // namespace zividadaz::app

@@ -1,0 +1,111 @@
+// When the application may end: a quit saves a running recording and cancels an export before
+// it ends the application; closing the main window hides it unless nothing runs and no tray
+// keeps the application reachable.
+#include <gtest/gtest.h>
+
+#include "app/shell/entry/QuitCoordinator.h"
+#include "app/shell/entry/ShellActivity.h"
+#include "tests/app/shell/ShellRootFixture.h"
+
+namespace zividadaz::app {
+namespace quit_coordinator_test {
+
+using ::zividadaz::testing::ScriptedActivity;
+
+struct Fixture {
+  ScriptedActivity activity;
+  int quits = 0;
+  QuitCoordinator coordinator{activity, [this] { ++quits; }};
+};
+
+TEST(QuitCoordinatorTest, AnIdleApplicationQuitsAtOnce) {
+  Fixture fixture;
+  fixture.coordinator.requestQuit();
+  EXPECT_EQ(fixture.quits, 1);
+  EXPECT_EQ(fixture.activity.stops, 0);
+  fixture.coordinator.requestQuit();
+  EXPECT_EQ(fixture.quits, 1);
+}
+
+TEST(QuitCoordinatorTest, ARecordingIsStoppedAndSavedBeforeTheApplicationEnds) {
+  Fixture fixture;
+  fixture.activity.recording = true;
+  fixture.coordinator.requestQuit();
+  EXPECT_EQ(fixture.activity.stops, 1);
+  EXPECT_EQ(fixture.quits, 0);
+
+  // The stop runs: still recording while busy, then the project is saved.
+  fixture.activity.set(true, true, false);
+  fixture.coordinator.requestQuit();
+  EXPECT_EQ(fixture.activity.stops, 1);
+  EXPECT_EQ(fixture.quits, 0);
+  fixture.activity.set(false, false, false);
+  EXPECT_EQ(fixture.quits, 1);
+}
+
+TEST(QuitCoordinatorTest, AStartInProgressBecomesARecordingThatIsThenStopped) {
+  Fixture fixture;
+  fixture.activity.busy = true;
+  fixture.coordinator.requestQuit();
+  EXPECT_EQ(fixture.activity.stops, 0);
+  fixture.activity.set(true, false, false);
+  EXPECT_EQ(fixture.activity.stops, 1);
+  EXPECT_EQ(fixture.quits, 0);
+  fixture.activity.set(false, false, false);
+  EXPECT_EQ(fixture.quits, 1);
+}
+
+TEST(QuitCoordinatorTest, AnExportIsCancelledOnceAndTheApplicationEndsWhenItHasStopped) {
+  Fixture fixture;
+  fixture.activity.exporting = true;
+  fixture.coordinator.requestQuit();
+  fixture.activity.set(false, false, true);
+  EXPECT_EQ(fixture.activity.cancels, 1);
+  EXPECT_EQ(fixture.quits, 0);
+  fixture.activity.set(false, false, false);
+  EXPECT_EQ(fixture.quits, 1);
+}
+
+TEST(QuitCoordinatorTest, ClosingTheMainWindowQuitsOnlyWithoutATrayAndWhileIdle) {
+  struct Case {
+    const char* name;
+    bool hasTray;
+    bool recording;
+    bool busy;
+    bool exporting;
+    QuitCoordinator::MainWindowClose expected;
+  };
+  using Close = QuitCoordinator::MainWindowClose;
+  const std::vector<Case> cases = {
+      {"tray, idle", true, false, false, false, Close::hide},
+      {"no tray, idle", false, false, false, false, Close::quit},
+      {"no tray, recording", false, true, false, false, Close::hide},
+      {"no tray, stopping", false, true, true, false, Close::hide},
+      {"no tray, exporting", false, false, false, true, Close::hide},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture fixture;
+    fixture.activity.set(c.recording, c.busy, c.exporting);
+    EXPECT_EQ(fixture.coordinator.closeMainWindow(c.hasTray), c.expected);
+    EXPECT_EQ(fixture.quits, 0);
+  }
+}
+
+TEST(QuitCoordinatorTest, WithoutATrayAWindowHiddenWhileWorkRanComesBackWhenItEnds) {
+  Fixture fixture;
+  int shows = 0;
+  QObject::connect(&fixture.coordinator, &QuitCoordinator::showMainWindowRequested, [&shows] { ++shows; });
+  fixture.activity.set(false, false, true);
+  ASSERT_EQ(fixture.coordinator.closeMainWindow(false), QuitCoordinator::MainWindowClose::hide);
+  fixture.activity.set(false, false, true);
+  EXPECT_EQ(shows, 0);
+  fixture.activity.set(false, false, false);
+  EXPECT_EQ(shows, 1);
+  fixture.activity.set(false, false, false);
+  EXPECT_EQ(shows, 1);
+  EXPECT_EQ(fixture.quits, 0);
+}
+
+}  // namespace quit_coordinator_test
+}  // namespace zividadaz::app
