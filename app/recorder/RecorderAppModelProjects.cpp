@@ -5,6 +5,7 @@
 #include "app/recorder/RecorderAppModel.h"
 #include "app/support/MainThread.h"
 #include "engine/project/ProjectPackage.h"
+#include "engine/services/DiagnosticsMetadataKey.h"
 
 namespace zividadaz::app {
 
@@ -52,8 +53,18 @@ void RecorderAppModel::bootstrap(Done done) {
   publish(recentLaunchTargets_, std::move(launcher.recentTargets), &RecorderAppModel::recentLaunchTargetsChanged);
   if (launcher.lastUsedSetup) applyLauncherSetup(*launcher.lastUsedSetup);
 
-  refreshPermissionStates([this, done = std::move(done)] {
-    refreshSources([this, done] { finishBootstrap(done); });
+  // Recordings a killed process left in the capture folder are saved as projects once the root
+  // exists, before anything else can start a recording.
+  jobs_.run([this, coordinator = captureCoordinator_, done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
+    std::vector<ProjectPackage> salvaged = coordinator->salvageInterruptedRecordings();
+    return [this, salvaged = std::move(salvaged), done] {
+      for (const ProjectPackage& package : salvaged) {
+        collaborators_.diagnosticsCenter->log(DiagnosticLevel::info, DiagnosticCategory::appBootstrap,
+                                              "Saved an interrupted recording.", std::nullopt,
+                                              {{std::string(DiagnosticsMetadataKey::project), package.rootURL().string()}});
+      }
+      refreshPermissionStates([this, done] { refreshSources([this, done] { finishBootstrap(done); }); });
+    };
   });
 }
 

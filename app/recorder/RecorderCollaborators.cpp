@@ -36,6 +36,9 @@ RecorderCollaborators RecorderCollaborators::standard(const AppFolders& folders)
   collaborators.editorWorkspaceBuilder = EditorWorkspaceBuilder::standard(folders);
   collaborators.captureFolder = folders.captureFolder();
   collaborators.scheduler = std::make_shared<QtRecorderScheduler>();
+  collaborators.inhibitSleep = [] {
+    return LogindSleepInhibitor::acquire(QDBusConnection::systemBus(), QStringLiteral("Writing the recording"));
+  };
   return collaborators;
 }
 

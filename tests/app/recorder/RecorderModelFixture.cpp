@@ -52,6 +52,7 @@ app::RecorderCollaborators RecorderModelFixture::collaborators() {
   given.captureFolder = folders.captureFolder();
   given.scheduler = scheduler;
   given.now = [clock = now] { return *clock; };
+  given.screens = [displays = displays] { return app::X11Screens(displays); };
   given.editorWorkspaceBuilder.makeServices = [] {
     app::EditorWorkspaceServices services;
     services.capabilityService = std::make_shared<FakeCapabilityService>();
@@ -70,7 +71,7 @@ app::RecorderAppModelFactory RecorderModelFixture::factory() {
   };
   spy.makeCaptureCoordinator = [this](const app::RecorderCaptureCoordinatorSettings& settings) {
     coordinatorAsked = settings;
-    return std::make_shared<app::NoopCaptureCoordinator>();
+    return coordinator;
   };
   spy.makeOneClickExporter = [this](const app::RecorderExporterSettings& settings) {
     exporterAsked = settings;
