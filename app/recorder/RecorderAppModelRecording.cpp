@@ -353,8 +353,10 @@ void RecorderAppModel::startRecording(PendingCaptureStartSnapshot snapshot) {
 void RecorderAppModel::beginCapture(PendingCaptureStartSnapshot snapshot) {
   collaborators_.recordingWorkspaceController->prepareForCapture(snapshot.source);
   jobs_.run([this, snapshot = std::move(snapshot), coordinator = captureCoordinator_,
+             ensureCaptureFolder = collaborators_.ensureCaptureFolder,
              inhibitSleep = collaborators_.inhibitSleep](std::stop_token) -> RecorderJobs::MainThreadStep {
     try {
+      ensureCaptureFolder();
       coordinator->newRecording(snapshot.projectURL, snapshot.options);
     } catch (...) {
       return [this, error = std::current_exception()] { failCaptureStart(error, true); };

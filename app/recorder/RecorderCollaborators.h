@@ -56,6 +56,9 @@ struct RecorderCollaborators {
 
   // Where a screen capture built by the model writes its live files.
   std::filesystem::path captureFolder;
+  // Creates that folder (private to the user) when missing, before each capture start; throws a
+  // `FileError` when it cannot. Nothing by default.
+  std::function<void()> ensureCaptureFolder = [] {};
   // The displays as they are now, for the pre-recording display check and the coordinate mapping
   // of a recording. Called on the workers and the main thread.
   std::function<X11Screens()> screens = [] { return X11Screens::queryOrEmpty(); };
