@@ -347,6 +347,17 @@ class RecorderAppModel final : public QObject {
   // Shows `workspace` as the open project, its edits as the last loaded or saved ones.
   void adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
   bool hasUnsavedEdits() const;
+  // The open workspace's edits when closing it would lose them, for a worker to write first.
+  struct PendingEditsSave {
+    ProjectPackage package;
+    EditsDocument edits;
+    const EditorWorkspaceModel* workspace = nullptr;
+  };
+  std::optional<PendingEditsSave> pendingEditsSave() const;
+  // Main thread, once a worker has written `saved`: the workspace, if still open, is saved so far.
+  void rememberEditsSaved(const std::optional<PendingEditsSave>& saved);
+  // No recording runs any more: no start time, pause or markers.
+  void clearRecordingState();
   void reportSaveFailure(const std::exception_ptr& error, const Done& done);
 
   // Arming and starting a recording (RecorderAppModelRecording.cpp).

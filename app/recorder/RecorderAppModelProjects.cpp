@@ -92,6 +92,25 @@ bool RecorderAppModel::hasUnsavedEdits() const {
   return editorWorkspace_ && workspaceSavedEdits_ != editorWorkspace_->sessionModel().edits();
 }
 
+std::optional<RecorderAppModel::PendingEditsSave> RecorderAppModel::pendingEditsSave() const {
+  if (!hasUnsavedEdits()) return std::nullopt;
+  const ObservableEditorSession& session = editorWorkspace_->sessionModel();
+  return PendingEditsSave{session.package(), session.edits(), editorWorkspace_.get()};
+}
+
+void RecorderAppModel::rememberEditsSaved(const std::optional<PendingEditsSave>& saved) {
+  if (saved && editorWorkspace_.get() == saved->workspace) workspaceSavedEdits_ = saved->edits;
+}
+
+void RecorderAppModel::clearRecordingState() {
+  publish(recordingStartedAt_, std::nullopt, &RecorderAppModel::recordingStartedAtChanged);
+  publish(isRecordingPaused_, false, &RecorderAppModel::isRecordingPausedChanged);
+  pausedAt_.reset();
+  accumulatedPausedDuration_ = 0;
+  publish(recordingMarkers_, std::vector<double>{}, &RecorderAppModel::recordingMarkersChanged);
+  publish(isRecording_, false, &RecorderAppModel::isRecordingChanged);
+}
+
 // --- Open and save ---
 
 void RecorderAppModel::openProjectSession(const QUrl& folder) {
@@ -108,16 +127,7 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
   setBusy(true);
 
   // Edits the open workspace would lose are written before anything is read.
-  struct PendingSave {
-    ProjectPackage package;
-    EditsDocument edits;
-  };
-  std::optional<PendingSave> pendingSave;
-  if (hasUnsavedEdits()) {
-    const ObservableEditorSession& session = editorWorkspace_->sessionModel();
-    pendingSave = PendingSave{session.package(), session.edits()};
-  }
-  jobs_.run([this, folder, pendingSave = std::move(pendingSave), savedWorkspace = editorWorkspace_.get(),
+  jobs_.run([this, folder, pendingSave = pendingEditsSave(),
              done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
     if (pendingSave) {
       try {
@@ -126,11 +136,7 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
         return [this, error = std::current_exception(), done] { reportSaveFailure(error, done); };
       }
     }
-    std::optional<EditsDocument> saved;
-    if (pendingSave) saved = std::move(pendingSave->edits);
-    const auto rememberSave = [this, savedWorkspace, saved] {
-      if (saved && editorWorkspace_.get() == savedWorkspace) workspaceSavedEdits_ = *saved;
-    };
+    const auto rememberSave = [this, pendingSave] { rememberEditsSaved(pendingSave); };
     try {
       const ProjectPackage package = ProjectPackage::load(folder);
       // Shared only to cross into the main thread's step, which takes it out once.
@@ -140,12 +146,7 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
         adoptEditorWorkspace(collaborators_.editorWorkspaceBuilder.build(std::move(*session)));
         publish(activeProjectURL_, root, &RecorderAppModel::activeProjectURLChanged);
         publish(canExportLatestSession_, true, &RecorderAppModel::canExportLatestSessionChanged);
-        publish(recordingStartedAt_, std::nullopt, &RecorderAppModel::recordingStartedAtChanged);
-        publish(isRecordingPaused_, false, &RecorderAppModel::isRecordingPausedChanged);
-        pausedAt_.reset();
-        accumulatedPausedDuration_ = 0;
-        publish(recordingMarkers_, std::vector<double>{}, &RecorderAppModel::recordingMarkersChanged);
-        publish(isRecording_, false, &RecorderAppModel::isRecordingChanged);
+        clearRecordingState();
         lifecycle_.transition(RecorderLifecycleState::editorReady, "project_opened");
         setError(QString());
         publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);

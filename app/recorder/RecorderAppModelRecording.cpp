@@ -107,26 +107,17 @@ void RecorderAppModel::armRecordingCountdown(int seconds, bool quickCapture, Don
   setBusy(true);
 
   // Edits the open workspace would lose when the recording replaces it are written first.
-  std::optional<std::pair<ProjectPackage, EditsDocument>> pendingSave;
-  if (hasUnsavedEdits()) {
-    const ObservableEditorSession& session = editorWorkspace_->sessionModel();
-    pendingSave.emplace(session.package(), session.edits());
-  }
-  jobs_.run([this, snapshot = std::move(*snapshot), pendingSave = std::move(pendingSave),
-             workspace = editorWorkspace_.get(), root = projectRootURL_, stamp = collaborators_.now(), quickCapture,
-             seconds, done = std::move(done)](std::stop_token) mutable -> RecorderJobs::MainThreadStep {
+  jobs_.run([this, snapshot = std::move(*snapshot), pendingSave = pendingEditsSave(), root = projectRootURL_,
+             stamp = collaborators_.now(), quickCapture, seconds,
+             done = std::move(done)](std::stop_token) mutable -> RecorderJobs::MainThreadStep {
     if (pendingSave) {
       try {
-        pendingSave->first.saveEdits(pendingSave->second);
+        pendingSave->package.saveEdits(pendingSave->edits);
       } catch (...) {
         return [this, error = std::current_exception(), done] { reportSaveFailure(error, done); };
       }
     }
-    std::optional<EditsDocument> saved;
-    if (pendingSave) saved = std::move(pendingSave->second);
-    const auto rememberSave = [this, workspace, saved] {
-      if (saved && editorWorkspace_.get() == workspace) workspaceSavedEdits_ = *saved;
-    };
+    const auto rememberSave = [this, pendingSave] { rememberEditsSaved(pendingSave); };
 
     PreflightFacts facts;
     try {
@@ -433,12 +424,7 @@ void RecorderAppModel::handleCaptureStartFailure(const std::exception_ptr& error
   std::optional<std::filesystem::path> openProject;
   if (editorWorkspace_) openProject = editorWorkspace_->sessionModel().package().rootURL();
   publish(activeProjectURL_, std::move(openProject), &RecorderAppModel::activeProjectURLChanged);
-  publish(recordingStartedAt_, std::nullopt, &RecorderAppModel::recordingStartedAtChanged);
-  publish(isRecordingPaused_, false, &RecorderAppModel::isRecordingPausedChanged);
-  pausedAt_.reset();
-  accumulatedPausedDuration_ = 0;
-  publish(recordingMarkers_, std::vector<double>{}, &RecorderAppModel::recordingMarkersChanged);
-  publish(isRecording_, false, &RecorderAppModel::isRecordingChanged);
+  clearRecordingState();
 
   const AppErrorCode code = appErrorCode(error);
   const QString description = errorDescription(error);

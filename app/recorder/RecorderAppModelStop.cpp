@@ -98,12 +98,7 @@ void RecorderAppModel::finishStop(RecordingStopReason reason, std::unique_ptr<Ob
   const ProjectPackage package = session->package();
   adoptEditorWorkspace(collaborators_.editorWorkspaceBuilder.build(std::move(session)));
   publish(activeProjectURL_, package.rootURL(), &RecorderAppModel::activeProjectURLChanged);
-  publish(recordingStartedAt_, std::nullopt, &RecorderAppModel::recordingStartedAtChanged);
-  publish(isRecordingPaused_, false, &RecorderAppModel::isRecordingPausedChanged);
-  pausedAt_.reset();
-  accumulatedPausedDuration_ = 0;
-  publish(recordingMarkers_, std::vector<double>{}, &RecorderAppModel::recordingMarkersChanged);
-  publish(isRecording_, false, &RecorderAppModel::isRecordingChanged);
+  clearRecordingState();
   publish(canExportLatestSession_, true, &RecorderAppModel::canExportLatestSessionChanged);
   lifecycle_.transition(RecorderLifecycleState::editorReady, "capture_finalize_succeeded");
   setError(QString());
@@ -138,12 +133,7 @@ void RecorderAppModel::finishStop(RecordingStopReason reason, std::unique_ptr<Ob
 
 void RecorderAppModel::failStop(RecordingStopReason reason, const std::exception_ptr& error,
                                 const std::optional<KeptRecording>& kept, const Done& done) {
-  publish(isRecording_, false, &RecorderAppModel::isRecordingChanged);
-  publish(recordingStartedAt_, std::nullopt, &RecorderAppModel::recordingStartedAtChanged);
-  publish(isRecordingPaused_, false, &RecorderAppModel::isRecordingPausedChanged);
-  pausedAt_.reset();
-  accumulatedPausedDuration_ = 0;
-  publish(recordingMarkers_, std::vector<double>{}, &RecorderAppModel::recordingMarkersChanged);
+  clearRecordingState();
   publish(canExportLatestSession_, false, &RecorderAppModel::canExportLatestSessionChanged);
   publish(captureValidationSummary_, QString(), &RecorderAppModel::captureValidationSummaryChanged);
   const QString description = errorDescription(error);

@@ -31,10 +31,11 @@
 #include "engine/capture/MockScreenStreamCapture.h"
 #include "engine/project/ProjectPackage.h"
 #include "engine/support/WallClock.h"
-#include "tests/fakes/FakeCapabilityService.h"
+#include "tests/app/recorder/LiveRecorderCollaborators.h"
 #include "tests/fakes/FakeRecorderCollaborators.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestAppFolders.h"
 #include "tests/support/XTestInput.h"
 
 namespace {
@@ -61,33 +62,6 @@ void report(const char* name, const char* unit, std::vector<double> values) {
   };
   std::printf("%-34s %s: p50 %.3f  p95 %.3f  max %.3f  (%zu runs)\n", name, unit, at(0.5), at(0.95), values.back(),
               values.size());
-}
-
-AppFolders foldersIn(const fs::path& home) {
-  return AppFolders([home](std::string_view name) -> std::optional<std::string> {
-    if (name == "HOME") return home.string();
-    if (name == "XDG_CONFIG_HOME") return (home / "config").string();
-    if (name == "XDG_VIDEOS_DIR") return (home / "Videos").string();
-    if (name == "XDG_CACHE_HOME") return (home / "cache").string();
-    return std::nullopt;
-  });
-}
-
-// The application's collaborators without windows, runtime guard, logind or launcher file.
-RecorderCollaborators quietCollaborators(const AppFolders& folders) {
-  RecorderCollaborators given = RecorderCollaborators::standard(folders);
-  given.runtimeGuard = std::make_shared<NoopRecordingRuntimeGuard>();
-  given.recordingWorkspaceController = std::make_shared<NoopRecordingWorkspaceController>();
-  given.teleprompterController = std::make_shared<zividadaz::testing::FakeTeleprompterController>();
-  given.launcherStore = std::make_shared<MemoryRecordingLauncherStore>();
-  given.inhibitSleep = [] { return LogindSleepInhibitor(); };
-  given.editorWorkspaceBuilder.makeServices = [] {
-    EditorWorkspaceServices services;
-    services.capabilityService = std::make_shared<zividadaz::testing::FakeCapabilityService>();
-    services.drawPreview = false;
-    return services;
-  };
-  return given;
 }
 
 bool bootstrap(RecorderAppModel& model) {
@@ -129,8 +103,8 @@ void benchStart() {
   std::vector<double> times;
   for (int run = 0; run < kRuns; ++run) {
     zividadaz::testing::TemporaryFolder home;
-    const AppFolders folders = foldersIn(home.path());
-    RecorderAppModel model(quietCollaborators(folders));
+    const AppFolders folders = zividadaz::testing::appFoldersIn(home.path());
+    RecorderAppModel model(zividadaz::testing::liveRecorderCollaborators(folders));
     if (!bootstrap(model)) continue;
     Clock::time_point countdownEnded;
     Clock::time_point opened;
@@ -166,12 +140,12 @@ void benchStop() {
   std::vector<double> toEnd;
   for (int run = 0; run < kRuns; ++run) {
     zividadaz::testing::TemporaryFolder home;
-    const AppFolders folders = foldersIn(home.path());
+    const AppFolders folders = zividadaz::testing::appFoldersIn(home.path());
     fs::create_directories(folders.captureFolder());
     const fs::path screen = folders.captureFolder() / ("screen-capture-" + std::to_string(run) + ".mov");
     fs::copy_file(movie, screen);
     const double startedAt = currentWallClockSeconds();
-    RecorderCollaborators given = quietCollaborators(folders);
+    RecorderCollaborators given = zividadaz::testing::liveRecorderCollaborators(folders);
     auto input = std::make_shared<zividadaz::testing::FakeLiveInputEventMonitor>();
     given.inputMonitor = input;
     given.cursorMonitor = std::make_shared<zividadaz::testing::FakeLiveCursorStateMonitor>();
@@ -209,8 +183,8 @@ void benchStop() {
 // The recording process: records for 60 s with the pointer moving at 100 Hz, writing its start
 // (wall-clock seconds) to "<home>/started" and announcing it on standard output.
 int recordChild(const fs::path& home) {
-  const AppFolders folders = foldersIn(home);
-  RecorderAppModel model(quietCollaborators(folders));
+  const AppFolders folders = zividadaz::testing::appFoldersIn(home);
+  RecorderAppModel model(zividadaz::testing::liveRecorderCollaborators(folders));
   if (!bootstrap(model) || !recordNow(model, nullptr, nullptr)) return 1;
   const auto started = *model.recordingStartedAt();
   std::ofstream(home / "started") << std::chrono::duration<double>(started.time_since_epoch()).count();
@@ -247,8 +221,8 @@ void benchSalvage(const char* self) {
     double startedAt = 0;
     std::ifstream(home / "started") >> startedAt;
 
-    const AppFolders folders = foldersIn(home.path());
-    RecorderAppModel model(quietCollaborators(folders));
+    const AppFolders folders = zividadaz::testing::appFoldersIn(home.path());
+    RecorderAppModel model(zividadaz::testing::liveRecorderCollaborators(folders));
     if (!bootstrap(model)) continue;
     std::optional<fs::path> salvaged;
     for (const fs::directory_entry& entry : fs::directory_iterator(home / "Videos" / "ZividadazProjects")) {

@@ -8,6 +8,7 @@
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/support/ProjectFixtures.h"
+#include "tests/support/TestAppFolders.h"
 
 namespace zividadaz::testing {
 
@@ -25,14 +26,7 @@ void LauncherStoreSpy::save(const app::RecordingLauncherSnapshot& snapshot) {
   stored = snapshot;
 }
 
-RecorderModelFixture::RecorderModelFixture()
-    : folders([this](std::string_view name) -> std::optional<std::string> {
-        if (name == "HOME") return home.path().string();
-        if (name == "XDG_CONFIG_HOME") return (home / "config").string();
-        if (name == "XDG_VIDEOS_DIR") return (home / "Videos").string();
-        if (name == "XDG_CACHE_HOME") return (home / "cache").string();
-        return std::nullopt;
-      }) {}
+RecorderModelFixture::RecorderModelFixture() : folders(appFoldersIn(home.path())) {}
 
 app::RecorderCollaborators RecorderModelFixture::collaborators() {
   app::RecorderCollaborators given;

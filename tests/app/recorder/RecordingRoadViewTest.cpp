@@ -16,11 +16,11 @@
 #include "app/recorder/X11LiveCursorStateMonitor.h"
 #include "app/recorder/X11LiveInputEventMonitor.h"
 #include "engine/project/ProjectPackage.h"
-#include "tests/fakes/FakeCapabilityService.h"
-#include "tests/fakes/FakeRecorderCollaborators.h"
+#include "tests/app/recorder/LiveRecorderCollaborators.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestAppFolders.h"
 #include "tests/support/XTestInput.h"
 
 namespace recording_road_view_test {
@@ -34,31 +34,11 @@ using zividadaz::testing::XTestInput;
 // A recorder with the application's capture engine, monitors and catalog on its own X server;
 // windows, the teleprompter, the runtime guard, logind and the launcher file are left out.
 struct LiveRecorder {
-  LiveRecorder()
-      : folders([this](std::string_view name) -> std::optional<std::string> {
-          if (name == "HOME") return home.path().string();
-          if (name == "XDG_CONFIG_HOME") return (home / "config").string();
-          if (name == "XDG_VIDEOS_DIR") return (home / "Videos").string();
-          if (name == "XDG_CACHE_HOME") return (home / "cache").string();
-          return std::nullopt;
-        }) {}
-
   bool start() {
     if (!server.running()) return false;
-    RecorderCollaborators given = RecorderCollaborators::standard(folders);
+    RecorderCollaborators given = zividadaz::testing::liveRecorderCollaborators(folders);
     given.inputMonitor = std::make_shared<X11LiveInputEventMonitor>(server.displayName());
     given.cursorMonitor = std::make_shared<X11LiveCursorStateMonitor>(std::chrono::milliseconds(100), server.displayName());
-    given.runtimeGuard = std::make_shared<NoopRecordingRuntimeGuard>();
-    given.recordingWorkspaceController = std::make_shared<NoopRecordingWorkspaceController>();
-    given.teleprompterController = std::make_shared<zividadaz::testing::FakeTeleprompterController>();
-    given.launcherStore = std::make_shared<MemoryRecordingLauncherStore>();
-    given.inhibitSleep = [] { return LogindSleepInhibitor(); };
-    given.editorWorkspaceBuilder.makeServices = [] {
-      EditorWorkspaceServices services;
-      services.capabilityService = std::make_shared<zividadaz::testing::FakeCapabilityService>();
-      services.drawPreview = false;
-      return services;
-    };
     model = std::make_unique<RecorderAppModel>(std::move(given));
     bool booted = false;
     model->bootstrap([&] { booted = true; });
@@ -82,7 +62,7 @@ struct LiveRecorder {
   PrivateXServer server{1280, 720};
   zividadaz::testing::ScopedEnvironment display{"DISPLAY", server.displayName()};
   zividadaz::testing::TemporaryFolder home;
-  AppFolders folders;
+  AppFolders folders = zividadaz::testing::appFoldersIn(home.path());
   std::unique_ptr<RecorderAppModel> model;
 };
 
