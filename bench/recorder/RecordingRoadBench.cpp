@@ -170,7 +170,7 @@ void benchStop() {
       std::fprintf(stderr, "stop failed: %s\n", model.errorMessage().toStdString().c_str());
       continue;
     }
-    QTest::qWaitFor([&] { return !model.isBusy(); }, 60000);
+    if (!QTest::qWaitFor([&] { return !model.isBusy(); }, 60000)) continue;
     toWorkspace.push_back(milliseconds(workspace - stopAsked) / 1000);
     toEnd.push_back(milliseconds(Clock::now() - stopAsked) / 1000);
   }
@@ -187,7 +187,9 @@ int recordChild(const fs::path& home) {
   RecorderAppModel model(zividadaz::testing::liveRecorderCollaborators(folders));
   if (!bootstrap(model) || !recordNow(model, nullptr, nullptr)) return 1;
   const auto started = *model.recordingStartedAt();
-  std::ofstream(home / "started") << std::chrono::duration<double>(started.time_since_epoch()).count();
+  // Whole microseconds: a double's default six digits would lose the seconds.
+  std::ofstream(home / "started")
+      << std::chrono::duration_cast<std::chrono::microseconds>(started.time_since_epoch()).count();
   std::atomic<bool> stop = false;
   std::jthread hands([&] {
     zividadaz::testing::XTestInput input{std::nullopt};
@@ -218,8 +220,9 @@ void benchSalvage(const char* self) {
     QTest::qWait(static_cast<int>(killAfter * 1000));
     zividadaz::testing::killAndReap(pid);
     const double killedAt = currentWallClockSeconds();
-    double startedAt = 0;
-    std::ifstream(home / "started") >> startedAt;
+    long long startedMicroseconds = 0;
+    std::ifstream(home / "started") >> startedMicroseconds;
+    const double startedAt = static_cast<double>(startedMicroseconds) / 1e6;
 
     const AppFolders folders = zividadaz::testing::appFoldersIn(home.path());
     RecorderAppModel model(zividadaz::testing::liveRecorderCollaborators(folders));
@@ -234,8 +237,7 @@ void benchSalvage(const char* self) {
     }
     bool done = false;
     model.openProjectSession(*salvaged, [&] { done = true; });
-    QTest::qWaitFor([&] { return done; }, 60000);
-    if (model.editorWorkspace() == nullptr) {
+    if (!QTest::qWaitFor([&] { return done; }, 60000) || model.editorWorkspace() == nullptr) {
       std::fprintf(stderr, "run %d: salvaged project does not open: %s\n", run,
                    model.errorMessage().toStdString().c_str());
       continue;

@@ -288,6 +288,36 @@ TEST(RecorderAppModelRecordingTest, SourceGoneDuringTheCountdownFailsTheStartAnd
   EXPECT_EQ(failures[0].metadata.at("errorCode"), rawValue(AppErrorCode::captureTargetUnavailable));
 }
 
+TEST(RecorderAppModelRecordingTest, StartTakesTheSourceAsListedNow) {
+  using zividadaz::testing::displaySource;
+  using zividadaz::testing::windowSource;
+  using Outcome = zividadaz::testing::ScriptedCaptureSourceCatalog::Outcome;
+  CaptureSourceOption renamed = windowSource(7, "Editor");
+  renamed.title = "Editor - renamed";
+  renamed.captureBounds = Rect2D{10, 20, 300, 200};
+
+  // A window renamed and moved during the countdown starts with its new entry.
+  RecordingRoad window;
+  window.fixture.catalog = std::make_shared<zividadaz::testing::ScriptedCaptureSourceCatalog>(
+      std::vector<Outcome>{{{displaySource(1), windowSource(7, "Editor")}, nullptr}, {{displaySource(1), renamed}, nullptr}});
+  ASSERT_TRUE(window.start());
+  window.model->setSelectedSourceID(QStringLiteral("window:7"));
+  ASSERT_TRUE(window.record());
+  EXPECT_EQ(window.model->statusMessage(), "Recording started: Editor - renamed");
+  EXPECT_EQ(window.model->recentLaunchTargets().front().title, "Editor - renamed");
+  EXPECT_EQ(window.fixture.coordinator->startedOptions.front().mappingContext->sourceBounds, renamed.captureBounds);
+
+  // An area dragged from right to left is recorded as the standardized rectangle.
+  RecordingRoad area;
+  ASSERT_TRUE(area.start());
+  area.model->selectAreaCapture(RecordingLauncherAreaSelection{"1", "Display 1", Rect2D{300, 200, -100, 50}});
+  ASSERT_TRUE(area.record());
+  const CaptureOptions& options = area.fixture.coordinator->startedOptions.front();
+  EXPECT_EQ(options.target, RecordingTarget::area("1", Rect2D{200, 200, 100, 50}));
+  EXPECT_EQ(options.mappingContext->sourceBounds, (Rect2D{200, 200, 100, 50}));
+  EXPECT_EQ(area.model->statusMessage(), "Recording started: Display 1 Area");
+}
+
 TEST(RecorderAppModelRecordingTest, FailedCaptureStartRestoresTheWindowAndKeepsTheOpenProject) {
   RecordingRoad road;
   ASSERT_TRUE(road.start());
