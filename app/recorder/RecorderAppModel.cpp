@@ -50,7 +50,9 @@ RecorderAppModel::RecorderAppModel(RecorderCollaborators collaborators, const Re
         factory.makeScreenCapture({collaborators_.screenPermissionProvider, collaborators_.microphonePermissionProvider,
                                    collaborators_.captureFolder});
   }
-  captureCoordinator_ = factory.makeCaptureCoordinator({collaborators_.screenCapture, 12, 12});
+  std::optional<std::filesystem::path> captureFolder;
+  if (!collaborators_.captureFolder.empty()) captureFolder = collaborators_.captureFolder;
+  captureCoordinator_ = factory.makeCaptureCoordinator({collaborators_.screenCapture, 12, 12, captureFolder});
   oneClickExporter_ = factory.makeOneClickExporter(RecorderExporterSettings{});
   if (!collaborators_.runtimeGuard) {
     collaborators_.runtimeGuard = factory.makeRuntimeGuard(collaborators_.screenPermissionProvider);
@@ -73,6 +75,7 @@ RecorderAppModel::~RecorderAppModel() {
   delays_.clear();
   if (exportTask_) exportTask_->request_stop();
   jobs_.cancelAndJoin();
+  releaseReservedProjectFolder();
 }
 
 QString RecorderAppModel::errorDescription(const std::exception& error) { return QString::fromUtf8(error.what()); }

@@ -23,6 +23,7 @@
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/recorder/CaptureCoordinating.h"
 #include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/KeptRecording.h"
 #include "app/recorder/MicrophoneAuthorizationReading.h"
 #include "app/recorder/OneClickExporting.h"
 #include "app/recorder/RecorderAppModelFactory.h"
@@ -31,7 +32,10 @@
 #include "app/recorder/RecorderLifecycle.h"
 #include "app/recorder/RecordingLauncherSelectableApplication.h"
 #include "app/recorder/RecordingLauncherSnapshot.h"
+#include "engine/capture/CaptureOptions.h"
 #include "engine/project/EditsDocument.h"
+#include "engine/services/PreflightReport.h"
+#include "engine/timeline/ObservableEditorSession.h"
 #include "engine/support/AppErrorCode.h"
 #include "engine/support/Uuid.h"
 
@@ -89,6 +93,10 @@ class RecorderAppModel final : public QObject {
   // The model's view of a permission; `unknown` until asked or known.
   enum class PermissionState { unknown, granted, denied };
   Q_ENUM(PermissionState)
+
+  // Why a recording is stopped: by the user, or by the runtime guard's three events.
+  enum class RecordingStopReason { manual, displayConfigurationChanged, systemWillSleep, permissionRevoked };
+  Q_ENUM(RecordingStopReason)
 
   // Throws `std::invalid_argument` naming a required collaborator that is missing.
   explicit RecorderAppModel(RecorderCollaborators collaborators,
@@ -172,6 +180,27 @@ class RecorderAppModel final : public QObject {
   // Writes the open workspace's edits document on a worker.
   void saveEditorSession(Done done);
   Q_INVOKABLE void saveEditorSession() { saveEditorSession(Done()); }
+
+  // --- Recording ---
+  // Checks the request, saves the open workspace's changed edits, reserves the session folder,
+  // runs the pre-recording checks and arms a countdown of `seconds` (clamped to 1...10) that then
+  // starts the recording. Refused without a word while recording, stopping, exporting, busy or
+  // counting down. `done` runs once the countdown is armed or the request has ended otherwise.
+  void armRecordingCountdown(int seconds, bool quickCapture, Done done);
+  Q_INVOKABLE void armRecordingCountdown(int seconds, bool quickCapture) {
+    armRecordingCountdown(seconds, quickCapture, Done());
+  }
+  // Ends an armed countdown and returns to where it was armed from; nothing before it is armed.
+  Q_INVOKABLE void cancelRecordingCountdown();
+  // Stops the capture, writes the project and opens it in a new editor workspace. Runs once per
+  // recording: nothing happens while not recording or while a stop runs. `done` runs at its end.
+  void stopRecording(RecordingStopReason reason, Done done);
+  Q_INVOKABLE void stopRecording() { stopRecording(RecordingStopReason::manual, Done()); }
+  // Appends the elapsed seconds of the running recording to `recordingMarkers`.
+  Q_INVOKABLE void markRecordingMoment();
+  // "mm:ss" of the running recording (minutes not wrapped into hours); "00:00" when none runs.
+  QString recordingElapsedLabel(std::chrono::system_clock::time_point now) const;
+  Q_INVOKABLE QString recordingElapsedLabel() const { return recordingElapsedLabel(collaborators_.now()); }
 
   // --- Export ---
   // Exports the open project to "Exports/export-<stamp>.mp4" in its package on a worker;
@@ -318,7 +347,53 @@ class RecorderAppModel final : public QObject {
   // Shows `workspace` as the open project, its edits as the last loaded or saved ones.
   void adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
   bool hasUnsavedEdits() const;
+  // The open workspace's edits when closing it would lose them, for a worker to write first.
+  struct PendingEditsSave {
+    ProjectPackage package;
+    EditsDocument edits;
+    const EditorWorkspaceModel* workspace = nullptr;
+  };
+  std::optional<PendingEditsSave> pendingEditsSave() const;
+  // Main thread, once a worker has written `saved`: the workspace, if still open, is saved so far.
+  void rememberEditsSaved(const std::optional<PendingEditsSave>& saved);
+  // No recording runs any more: no start time, pause or markers.
+  void clearRecordingState();
   void reportSaveFailure(const std::exception_ptr& error, const Done& done);
+
+  // Arming and starting a recording (RecorderAppModelRecording.cpp).
+  struct PendingCaptureStartSnapshot {
+    CaptureSourceOption source;
+    CaptureOptions options;
+    // Reserved (created empty) by the preflight, before the countdown.
+    std::filesystem::path projectURL;
+  };
+  struct PreflightFacts;
+  std::optional<PendingCaptureStartSnapshot> buildPendingCaptureSnapshot() const;
+  void finishCaptureStartPreflight(PendingCaptureStartSnapshot snapshot, const PreflightFacts& facts,
+                                   bool quickCapture, int seconds, const Done& done);
+  void logPreflightReport(const PreflightReport& report);
+  void runCountdownStep(int remainingSeconds);
+  void finishCountdown();
+  void clearCountdownState();
+  void startRecording(PendingCaptureStartSnapshot snapshot);
+  void beginCapture(PendingCaptureStartSnapshot snapshot);
+  void completeCaptureStart(const PendingCaptureStartSnapshot& snapshot, LogindSleepInhibitor inhibitor);
+  void failCaptureStart(const std::exception_ptr& error, bool restoreWorkspace);
+  void handleCaptureStartFailure(const std::exception_ptr& error, RecorderLifecycleState returnState);
+  // Removes the reserved session folder when nothing was written into it.
+  void releaseReservedProjectFolder();
+  std::optional<double> currentMainDisplayHeight() const;
+
+  // Stopping, live input and runtime events (RecorderAppModelStop.cpp).
+  void finishStop(RecordingStopReason reason, std::unique_ptr<ObservableEditorSession> session, const Done& done);
+  void failStop(RecordingStopReason reason, const std::exception_ptr& error, const std::optional<KeptRecording>& kept,
+                const Done& done);
+  void endStop(const Done& done);
+  void beginLiveInputMonitoring();
+  void forwardLiveInput(const LiveInputEventSample& sample);
+  void beginRuntimeGuard();
+  void handleRuntimeEvent(RecordingRuntimeEvent event);
+  double recordingElapsedSeconds(std::chrono::system_clock::time_point now) const;
 
   // Export (RecorderAppModelExport.cpp).
   void finishExport(const ExportResult& result);
@@ -377,6 +452,13 @@ class RecorderAppModel final : public QObject {
   bool isRestoringLauncherState_ = false;
   bool isStoppingRecording_ = false;
   std::optional<RecorderLifecycleState> countdownOriginState_;
+  std::optional<PendingCaptureStartSnapshot> pendingCaptureSnapshot_;
+  // The folder reserved for the recording being armed or started, until it starts or is given up.
+  std::optional<std::filesystem::path> reservedProjectFolder_;
+  std::optional<CaptureOptions> activeCaptureOptions_;
+  std::optional<CaptureSourceOption> activeCaptureSource_;
+  // Held from a start to the end of its stop.
+  LogindSleepInhibitor sleepInhibitor_;
   double accumulatedPausedDuration_ = 0;
   std::optional<std::chrono::system_clock::time_point> pausedAt_;
   ScheduledWait countdownWait_;

@@ -3,6 +3,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/recorder/EngineCaptureCoordinator.h"
 #include "app/recorder/RecordingRuntimeGuard.h"
 #include "engine/capture/V4l2CameraPermissionProvider.h"
 #include "engine/capture/XcbStreamCapture.h"
@@ -43,8 +44,10 @@ RecorderAppModelFactory RecorderAppModelFactory::standard() {
                                               XcbStreamCapture::v4l2CameraFactory(cameraPermissions),
                                               settings.outputDirectory);
   };
-  factory.makeCaptureCoordinator = [](const RecorderCaptureCoordinatorSettings&) {
-    return std::make_shared<NoopCaptureCoordinator>();
+  factory.makeCaptureCoordinator =
+      [](const RecorderCaptureCoordinatorSettings& settings) -> std::shared_ptr<CaptureCoordinating> {
+    return std::make_shared<EngineCaptureCoordinator>(settings.screenCapture, settings.stopTimeoutSeconds,
+                                                      settings.startTimeoutSeconds, settings.captureFolder);
   };
   factory.makeOneClickExporter = [](const RecorderExporterSettings& settings) -> std::shared_ptr<OneClickExporting> {
     auto exporter = std::make_shared<OneClickExporter>(

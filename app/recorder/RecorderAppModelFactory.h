@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/recorder/CaptureCoordinating.h"
 #include "app/recorder/OneClickExporting.h"
@@ -27,6 +28,9 @@ struct RecorderCaptureCoordinatorSettings {
   std::shared_ptr<ScreenStreamCapture> screenCapture;
   double stopTimeoutSeconds = 12;
   double startTimeoutSeconds = 12;
+  // Where the capture writes its live files, event journal and session note, and where a dead
+  // process's recordings are salvaged from.
+  std::optional<std::filesystem::path> captureFolder;
 };
 
 // What the one-click exporter is built from: a reliability guard retrying the MP4 transcoder
@@ -49,8 +53,8 @@ struct RecorderAppModelFactory {
       makeRuntimeGuard;
 
   // The application's: an `XcbStreamCapture` with the PulseAudio microphone and V4L2 camera
-  // factories, the engine's one-click exporter, the runtime guard on the system bus; the
-  // coordinator as its no-op twin.
+  // factories, the engine's capture coordinator and primary flow (`EngineCaptureCoordinator`),
+  // the engine's one-click exporter, the runtime guard on the system bus.
   static RecorderAppModelFactory standard();
 };
 

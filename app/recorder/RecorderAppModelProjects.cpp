@@ -5,6 +5,7 @@
 #include "app/recorder/RecorderAppModel.h"
 #include "app/support/MainThread.h"
 #include "engine/project/ProjectPackage.h"
+#include "engine/services/DiagnosticsMetadataKey.h"
 
 namespace zividadaz::app {
 
@@ -52,8 +53,18 @@ void RecorderAppModel::bootstrap(Done done) {
   publish(recentLaunchTargets_, std::move(launcher.recentTargets), &RecorderAppModel::recentLaunchTargetsChanged);
   if (launcher.lastUsedSetup) applyLauncherSetup(*launcher.lastUsedSetup);
 
-  refreshPermissionStates([this, done = std::move(done)] {
-    refreshSources([this, done] { finishBootstrap(done); });
+  // Recordings a killed process left in the capture folder are saved as projects once the root
+  // exists, before anything else can start a recording.
+  jobs_.run([this, coordinator = captureCoordinator_, done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
+    std::vector<ProjectPackage> salvaged = coordinator->salvageInterruptedRecordings();
+    return [this, salvaged = std::move(salvaged), done] {
+      for (const ProjectPackage& package : salvaged) {
+        collaborators_.diagnosticsCenter->log(DiagnosticLevel::info, DiagnosticCategory::appBootstrap,
+                                              "Saved an interrupted recording.", std::nullopt,
+                                              {{std::string(DiagnosticsMetadataKey::project), package.rootURL().string()}});
+      }
+      refreshPermissionStates([this, done] { refreshSources([this, done] { finishBootstrap(done); }); });
+    };
   });
 }
 
@@ -81,6 +92,25 @@ bool RecorderAppModel::hasUnsavedEdits() const {
   return editorWorkspace_ && workspaceSavedEdits_ != editorWorkspace_->sessionModel().edits();
 }
 
+std::optional<RecorderAppModel::PendingEditsSave> RecorderAppModel::pendingEditsSave() const {
+  if (!hasUnsavedEdits()) return std::nullopt;
+  const ObservableEditorSession& session = editorWorkspace_->sessionModel();
+  return PendingEditsSave{session.package(), session.edits(), editorWorkspace_.get()};
+}
+
+void RecorderAppModel::rememberEditsSaved(const std::optional<PendingEditsSave>& saved) {
+  if (saved && editorWorkspace_.get() == saved->workspace) workspaceSavedEdits_ = saved->edits;
+}
+
+void RecorderAppModel::clearRecordingState() {
+  publish(recordingStartedAt_, std::nullopt, &RecorderAppModel::recordingStartedAtChanged);
+  publish(isRecordingPaused_, false, &RecorderAppModel::isRecordingPausedChanged);
+  pausedAt_.reset();
+  accumulatedPausedDuration_ = 0;
+  publish(recordingMarkers_, std::vector<double>{}, &RecorderAppModel::recordingMarkersChanged);
+  publish(isRecording_, false, &RecorderAppModel::isRecordingChanged);
+}
+
 // --- Open and save ---
 
 void RecorderAppModel::openProjectSession(const QUrl& folder) {
@@ -97,16 +127,7 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
   setBusy(true);
 
   // Edits the open workspace would lose are written before anything is read.
-  struct PendingSave {
-    ProjectPackage package;
-    EditsDocument edits;
-  };
-  std::optional<PendingSave> pendingSave;
-  if (hasUnsavedEdits()) {
-    const ObservableEditorSession& session = editorWorkspace_->sessionModel();
-    pendingSave = PendingSave{session.package(), session.edits()};
-  }
-  jobs_.run([this, folder, pendingSave = std::move(pendingSave), savedWorkspace = editorWorkspace_.get(),
+  jobs_.run([this, folder, pendingSave = pendingEditsSave(),
              done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
     if (pendingSave) {
       try {
@@ -115,11 +136,7 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
         return [this, error = std::current_exception(), done] { reportSaveFailure(error, done); };
       }
     }
-    std::optional<EditsDocument> saved;
-    if (pendingSave) saved = std::move(pendingSave->edits);
-    const auto rememberSave = [this, savedWorkspace, saved] {
-      if (saved && editorWorkspace_.get() == savedWorkspace) workspaceSavedEdits_ = *saved;
-    };
+    const auto rememberSave = [this, pendingSave] { rememberEditsSaved(pendingSave); };
     try {
       const ProjectPackage package = ProjectPackage::load(folder);
       // Shared only to cross into the main thread's step, which takes it out once.
@@ -129,12 +146,7 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
         adoptEditorWorkspace(collaborators_.editorWorkspaceBuilder.build(std::move(*session)));
         publish(activeProjectURL_, root, &RecorderAppModel::activeProjectURLChanged);
         publish(canExportLatestSession_, true, &RecorderAppModel::canExportLatestSessionChanged);
-        publish(recordingStartedAt_, std::nullopt, &RecorderAppModel::recordingStartedAtChanged);
-        publish(isRecordingPaused_, false, &RecorderAppModel::isRecordingPausedChanged);
-        pausedAt_.reset();
-        accumulatedPausedDuration_ = 0;
-        publish(recordingMarkers_, std::vector<double>{}, &RecorderAppModel::recordingMarkersChanged);
-        publish(isRecording_, false, &RecorderAppModel::isRecordingChanged);
+        clearRecordingState();
         lifecycle_.transition(RecorderLifecycleState::editorReady, "project_opened");
         setError(QString());
         publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);

@@ -35,7 +35,11 @@ RecorderCollaborators RecorderCollaborators::standard(const AppFolders& folders)
   collaborators.microphoneAuthorization = std::make_shared<PulseAudioMicrophoneAuthorization>();
   collaborators.editorWorkspaceBuilder = EditorWorkspaceBuilder::standard(folders);
   collaborators.captureFolder = folders.captureFolder();
+  collaborators.ensureCaptureFolder = [folders] { folders.ensureCaptureFolder(); };
   collaborators.scheduler = std::make_shared<QtRecorderScheduler>();
+  collaborators.inhibitSleep = [] {
+    return LogindSleepInhibitor::acquire(QDBusConnection::systemBus(), QStringLiteral("Writing the recording"));
+  };
   return collaborators;
 }
 

@@ -9,6 +9,7 @@
 #include "app/recorder/EditorWorkspaceBuilder.h"
 #include "app/recorder/LiveCursorStateMonitoring.h"
 #include "app/recorder/LiveInputEventMonitoring.h"
+#include "app/recorder/LogindSleepInhibitor.h"
 #include "app/recorder/MicrophoneAuthorizationReading.h"
 #include "app/recorder/RecorderScheduler.h"
 #include "app/recorder/RecordingLauncherPersisting.h"
@@ -16,6 +17,7 @@
 #include "app/recorder/RecordingWorkspaceControlling.h"
 #include "app/recorder/SessionProjectLocator.h"
 #include "app/recorder/TeleprompterControlling.h"
+#include "app/recorder/X11Screens.h"
 #include "engine/capture/CaptureSyncValidator.h"
 #include "engine/capture/MicrophonePermissionProviding.h"
 #include "engine/capture/ScreenCapturePermissionProviding.h"
@@ -54,6 +56,16 @@ struct RecorderCollaborators {
 
   // Where a screen capture built by the model writes its live files.
   std::filesystem::path captureFolder;
+  // Creates that folder (private to the user) when missing, before each capture start; throws a
+  // `FileError` when it cannot. Nothing by default.
+  std::function<void()> ensureCaptureFolder = [] {};
+  // The displays as they are now, for the pre-recording display check and the coordinate mapping
+  // of a recording. Called on the workers and the main thread.
+  std::function<X11Screens()> screens = [] { return X11Screens::queryOrEmpty(); };
+  // Holds back system sleep from a recording's start to the end of its stop; none by default.
+  // Called on a worker.
+  std::function<LogindSleepInhibitor()> inhibitSleep = [] { return LogindSleepInhibitor(); };
+
   // The recorder's waits and wall clock.
   std::shared_ptr<RecorderScheduler> scheduler;
   std::function<std::chrono::system_clock::time_point()> now = std::chrono::system_clock::now;
@@ -62,8 +74,9 @@ struct RecorderCollaborators {
   // and capture folder of `folders`, diagnostics of 4000 entries, the sync validator on FFmpeg's
   // probe (0.75 s, 80 ms per hour), the system capability service, the Qt scheduler and the X11
   // cursor and input monitors, the X11 source catalog, the recording workspace with its control
-  // strip and the teleprompter window, PulseAudio's microphone authorization and the standard
-  // editor-workspace builder. Touches no file.
+  // strip and the teleprompter window, PulseAudio's microphone authorization, the standard
+  // editor-workspace builder, the X server's displays and logind's sleep delay lock. Touches no
+  // file.
   static RecorderCollaborators standard(const AppFolders& folders);
 };
 

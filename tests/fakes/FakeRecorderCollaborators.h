@@ -56,6 +56,7 @@ class FakeHandlerSource : public Interface {
     stop();
     ++starts;
     handler_ = std::move(handler);
+    lastHandler_ = handler_;
   }
   void stop() override {
     ++stops;
@@ -66,12 +67,18 @@ class FakeHandlerSource : public Interface {
   void emitValue(const Value& value) {
     if (handler_) handler_(value);
   }
+  // Delivers `value` to the handler of the last run even after `stop`, as an event already on its
+  // way when the source stopped would arrive.
+  void emitLate(const Value& value) {
+    if (lastHandler_) lastHandler_(value);
+  }
 
   int starts = 0;
   int stops = 0;
 
  private:
   Handler handler_;
+  Handler lastHandler_;
 };
 
 class FakeLiveCursorStateMonitor final

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/project/ProjectPackage.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 
 namespace recorder_app_model_bootstrap_test {
@@ -54,6 +55,25 @@ TEST(RecorderAppModelBootstrapTest, RunsOnceLogsTheLaunchAndSavesNothing) {
   // Changes after the start-up are saved again.
   model->setIncludeCamera(true);
   EXPECT_EQ(fixture.launcherStore->saves.size(), 1u);
+}
+
+TEST(RecorderAppModelBootstrapTest, SavesInterruptedRecordingsOnceAndLogsEach) {
+  RecorderModelFixture fixture;
+  const std::filesystem::path salvaged = fixture.writeProject("session-20270101-101010");
+  fixture.coordinator->salvaged = {ProjectPackage::load(salvaged)};
+  auto model = fixture.makeModel();
+  EXPECT_EQ(fixture.coordinator->salvages, 0);
+
+  ASSERT_TRUE(bootstrap(*model));
+  ASSERT_TRUE(bootstrap(*model));
+
+  EXPECT_EQ(fixture.coordinator->salvages, 1);
+  std::vector<DiagnosticEntry> saved;
+  for (const DiagnosticEntry& entry : fixture.diagnostics->snapshot()) {
+    if (entry.category == "app.bootstrap" && entry.message == "Saved an interrupted recording.") saved.push_back(entry);
+  }
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].metadata.at("project"), salvaged.string());
 }
 
 TEST(RecorderAppModelBootstrapTest, RestoresTheStoredSetupWithoutSavingIt) {

@@ -8,6 +8,7 @@
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/support/ProjectFixtures.h"
+#include "tests/support/TestAppFolders.h"
 
 namespace zividadaz::testing {
 
@@ -25,14 +26,7 @@ void LauncherStoreSpy::save(const app::RecordingLauncherSnapshot& snapshot) {
   stored = snapshot;
 }
 
-RecorderModelFixture::RecorderModelFixture()
-    : folders([this](std::string_view name) -> std::optional<std::string> {
-        if (name == "HOME") return home.path().string();
-        if (name == "XDG_CONFIG_HOME") return (home / "config").string();
-        if (name == "XDG_VIDEOS_DIR") return (home / "Videos").string();
-        if (name == "XDG_CACHE_HOME") return (home / "cache").string();
-        return std::nullopt;
-      }) {}
+RecorderModelFixture::RecorderModelFixture() : folders(appFoldersIn(home.path())) {}
 
 app::RecorderCollaborators RecorderModelFixture::collaborators() {
   app::RecorderCollaborators given;
@@ -52,6 +46,7 @@ app::RecorderCollaborators RecorderModelFixture::collaborators() {
   given.captureFolder = folders.captureFolder();
   given.scheduler = scheduler;
   given.now = [clock = now] { return *clock; };
+  given.screens = [displays = displays] { return app::X11Screens(displays); };
   given.editorWorkspaceBuilder.makeServices = [] {
     app::EditorWorkspaceServices services;
     services.capabilityService = std::make_shared<FakeCapabilityService>();
@@ -70,7 +65,7 @@ app::RecorderAppModelFactory RecorderModelFixture::factory() {
   };
   spy.makeCaptureCoordinator = [this](const app::RecorderCaptureCoordinatorSettings& settings) {
     coordinatorAsked = settings;
-    return std::make_shared<app::NoopCaptureCoordinator>();
+    return coordinator;
   };
   spy.makeOneClickExporter = [this](const app::RecorderExporterSettings& settings) {
     exporterAsked = settings;

@@ -11,6 +11,7 @@
 
 #include "app/recorder/RecorderAppModel.h"
 #include "engine/capture/ScreenCapturePermissionProviding.h"
+#include "tests/fakes/FakeCaptureCoordinator.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/fakes/FakeMicrophoneAuthorization.h"
 #include "tests/fakes/FakeOneClickExporter.h"
@@ -68,6 +69,9 @@ struct RecorderModelFixture {
   std::shared_ptr<FakeLiveCursorStateMonitor> cursorMonitor = std::make_shared<FakeLiveCursorStateMonitor>();
   std::shared_ptr<FakeLiveInputEventMonitor> inputMonitor = std::make_shared<FakeLiveInputEventMonitor>();
   std::shared_ptr<FakeRecordingRuntimeGuard> runtimeGuard = std::make_shared<FakeRecordingRuntimeGuard>();
+  std::shared_ptr<FakeCaptureCoordinator> coordinator = std::make_shared<FakeCaptureCoordinator>();
+  // One primary display of 1920 x 1080 unless a test changes it.
+  std::vector<desktop::XcbDisplay> displays{desktop::XcbDisplay{1, Rect2D{0, 0, 1920, 1080}, 1920, 1080, true}};
   std::shared_ptr<std::chrono::system_clock::time_point> now =
       std::make_shared<std::chrono::system_clock::time_point>(std::chrono::seconds(1'800'000'000));
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zividadaz::app {
+
+// Where the capture engine kept what a failed stop had recorded: the session's own folder or a
+// "<name> (recovered)" folder beside it when a package was written, else the capture folder whose
+// files the next start-up saves. Reads the disk only; any thread.
+struct KeptRecording {
+  std::filesystem::path folder;
+  // A complete package (false: the live files waiting in the capture folder).
+  bool isPackage = false;
+
+  friend bool operator==(const KeptRecording&, const KeptRecording&) = default;
+
+  // None when the stop kept nothing.
+  static std::optional<KeptRecording> find(const std::filesystem::path& projectURL,
+                                           const std::optional<std::filesystem::path>& captureFolder);
+
+  // The sentence the recorder appends to a failed stop's error.
+  std::string sentence() const;
+};
+
+}  // namespace zividadaz::app

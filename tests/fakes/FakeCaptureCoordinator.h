@@ -1,0 +1,105 @@
+#pragma once
+
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/recorder/CaptureCoordinating.h"
+#include "engine/capture/CaptureCoordinatorError.h"
+#include "engine/project/ProjectPackage.h"
+#include "engine/timeline/EditorSession.h"
+#include "tests/support/ProjectFixtures.h"
+
+namespace zividadaz::testing {
+
+// A capture coordinator scripted by the test. A start records its folder and options and fails
+// with `startError`; a stop writes a small complete package into the started folder and opens it,
+// or fails with `stopError` (after writing the package when `writePackageBeforeStopError`). Every
+// sample is kept as one line ("move 1.5 10 20", "click ... 1", "drag ...", "key 1.5 a 2 printable
+// repeat", "cursor 1.5 10 20 visible"). Thread-safe.
+class FakeCaptureCoordinator final : public app::CaptureCoordinating {
+ public:
+  void newRecording(const std::filesystem::path& projectURL, const CaptureOptions& options) override {
+    const std::lock_guard guard(lock_);
+    ++starts;
+    startedProjects.push_back(projectURL);
+    startedOptions.push_back(options);
+    if (startError) std::rethrow_exception(startError);
+    recording_ = true;
+  }
+
+  EditorSession stopAndOpenEditor() override {
+    std::filesystem::path project;
+    {
+      const std::lock_guard guard(lock_);
+      ++stops;
+      if (!recording_) throw CaptureCoordinatorError::noActiveSession();
+      recording_ = false;
+      project = startedProjects.back();
+      if (stopError && !writePackageBeforeStopError) std::rethrow_exception(stopError);
+    }
+    writePackage(project, 2);
+    if (stopError) std::rethrow_exception(stopError);
+    return EditorSession::open(ProjectPackage::load(project));
+  }
+
+  std::vector<ProjectPackage> salvageInterruptedRecordings() override {
+    const std::lock_guard guard(lock_);
+    ++salvages;
+    return salvaged;
+  }
+
+  void recordMouseMove(double time, double x, double y) override { keep("move", time, x, y, ""); }
+  void recordMouseClick(double time, double x, double y, std::int64_t button) override {
+    keep("click", time, x, y, " " + std::to_string(button));
+  }
+  void recordMouseDrag(double time, double x, double y) override { keep("drag", time, x, y, ""); }
+  void recordKeyPress(double time, std::string_view text, std::span<const KeyModifier> modifiers,
+                      KeyEventContentKind contentKind, bool isRepeat) override {
+    const std::lock_guard guard(lock_);
+    samples.push_back("key " + number(time) + " " + std::string(text) + " " + std::to_string(modifiers.size()) + " " +
+                      std::string(rawValue(contentKind)) + (isRepeat ? " repeat" : ""));
+  }
+  void recordCursorState(double time, double x, double y, bool visible, const CursorAppearance&) override {
+    keep("cursor", time, x, y, visible ? " visible" : " hidden");
+  }
+
+  std::vector<std::string> takeSamples() {
+    const std::lock_guard guard(lock_);
+    return std::exchange(samples, {});
+  }
+
+  // Scripted before the call they affect.
+  std::exception_ptr startError;
+  std::exception_ptr stopError;
+  bool writePackageBeforeStopError = false;
+  std::vector<ProjectPackage> salvaged;
+
+  // Seen so far; read once the model has answered.
+  int starts = 0;
+  int stops = 0;
+  int salvages = 0;
+  std::vector<std::filesystem::path> startedProjects;
+  std::vector<CaptureOptions> startedOptions;
+  std::vector<std::string> samples;
+
+ private:
+  static std::string number(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+  }
+  void keep(const char* kind, double time, double x, double y, const std::string& tail) {
+    const std::lock_guard guard(lock_);
+    samples.push_back(std::string(kind) + " " + number(time) + " " + number(x) + " " + number(y) + tail);
+  }
+
+  std::mutex lock_;
+  bool recording_ = false;
+};
+
+}  // namespace zividadaz::testing
