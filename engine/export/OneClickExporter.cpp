@@ -13,6 +13,7 @@
 
 #include "engine/export/OneClickExportError.h"
 #include "engine/export/PartialExportFile.h"
+#include "engine/export/ProgressHeartbeat.h"
 #include "engine/render/ExportError.h"
 #include "engine/support/CancellationError.h"
 #include "engine/support/RecoverableFailure.h"
@@ -111,14 +112,38 @@ class OneClickExporter::ProgressForwarder {
       // A fraction that is no number leaves the maximum as it was.
       if (fraction > lastFraction_) lastFraction_ = fraction;
       delivered = lastFraction_;
+      lastStage_ = stage;
+      lastMessage_.assign(message);
     }
     callback_(ExportProgressUpdate::make(stage, delivered, std::string(message)));
+  }
+
+  // Delivers the last update again: while a step that reports nothing of its own runs.
+  void repeat() {
+    if (!callback_) return;
+    ExportProgressUpdate last;
+    {
+      const std::lock_guard lock(mutex_);
+      last = ExportProgressUpdate::make(lastStage_, lastFraction_, lastMessage_);
+    }
+    callback_(last);
+  }
+
+  // Runs `step`, which reports nothing of its own, repeating the last update every
+  // `ProgressHeartbeat::kPeriod` until it returns or throws.
+  template <class Step>
+  auto whileRepeating(Step&& step) {
+    std::optional<ProgressHeartbeat> beating;
+    if (callback_) beating.emplace(ProgressHeartbeat::kPeriod, [this] { repeat(); });
+    return step();
   }
 
  private:
   const ExportProgressHandler& callback_;
   std::mutex mutex_;
   double lastFraction_ = 0;
+  ExportProgressStage lastStage_ = ExportProgressStage::preparing;
+  std::string lastMessage_;
 };
 
 OneClickExporter::OneClickExporter(std::shared_ptr<ExportReliabilityGuard> reliabilityGuard,
@@ -146,7 +171,8 @@ ExportResult OneClickExporter::export_(const EditorSession& session, const std::
   }
   progress.report(Stage::preparing, 0.08, "Preparing effects for export.");
 
-  const PreparedEffectExport prepared = effectBaker_->prepareExport(session, resolved, cancel);
+  const PreparedEffectExport prepared =
+      progress.whileRepeating([&] { return effectBaker_->prepareExport(session, resolved, cancel); });
   // Declared before anything the fallback owns, so it goes last.
   const TemporaryMedia preparedMedia(prepared.temporaryMediaURL);
   // Every transcode of the call writes here; only a checked result takes the destination's place.
@@ -181,7 +207,7 @@ ExportResult OneClickExporter::export_(const EditorSession& session, const std::
   if (direct) return finish(*direct);
 
   progress.report(Stage::retrying, 0.24, "Direct export path failed. Retrying with loss-resistant intermediate.");
-  const EffectBakeResult baked = effectBaker_->bake(session, resolved, cancel);
+  const EffectBakeResult baked = progress.whileRepeating([&] { return effectBaker_->bake(session, resolved, cancel); });
   const TemporaryMedia bakedMedia(baked.isTemporary ? std::optional(baked.mediaURL) : std::nullopt);
   progress.report(Stage::baking, 0.34, "Baking camera, framing, cursor, and motion blur effects.");
   progress.report(Stage::baking, 0.52, "Effects baked successfully.");

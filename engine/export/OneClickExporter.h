@@ -28,8 +28,10 @@ using ExportProgressHandler = std::function<void(const ExportProgressUpdate&)>;
 // 0.22 + 0.76 × f; or a prepared file at 0.12 (0.42 when it is a baked temporary file) and the
 // guard's reports mapped into 0.45 + 0.53 × f; the fallback at 0.24, 0.34, 0.52 and its guard's
 // reports mapped into 0.56 + 0.42 × f; (completed, 1.0) last, once the file is in place. Every
-// delivered fraction is the running maximum of the call, so it never goes down. Reports come on
-// the calling thread or the transcoder's, never under a lock of ours.
+// delivered fraction is the running maximum of the call, so it never goes down. While the
+// renderer prepares or bakes, which report nothing themselves, the last update is delivered again
+// every 0.4 s. Reports come on the calling thread, the transcoder's or that repeating thread
+// (never two at once), never under a lock of ours, and none after the call returned.
 //
 // The movie is written to "<destination>.partial-<UUID>" beside the destination and renamed over
 // it only after the guard's checks passed: a failed or cancelled export leaves no file and an
