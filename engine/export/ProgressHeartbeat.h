@@ -9,15 +9,15 @@
 
 namespace zividadaz {
 
-// Keeps a caller's progress alive through a step that reports nothing of its own for a while
-// (the render plan being built, a bake): every `period`, on absolute deadlines of the monotonic
-// clock, it calls `beat` on its own thread "progress-beat". The destructor stops and joins that
-// thread, so no beat comes after the scope ends: callers wrap exactly the silent step, and the
-// step's caller reports nothing else meanwhile. A `beat` that throws ends the beating.
+// The clock of a progress report that must not fall silent through a step that reports nothing
+// of its own for a while (the render plan being built, a bake): every `period`, on absolute
+// deadlines of the monotonic clock, it calls `beat` on its own thread "progress-beat", which
+// decides whether anything is to be said. The destructor stops and joins that thread, so no beat
+// comes after the owner's scope ends. A `beat` that throws ends the beating.
 class ProgressHeartbeat {
  public:
-  // Repeats reports at least twice a second.
-  static constexpr std::chrono::milliseconds kPeriod{400};
+  // Often enough for reports at least twice a second.
+  static constexpr std::chrono::milliseconds kPeriod{100};
 
   ProgressHeartbeat(std::chrono::steady_clock::duration period, std::function<void()> beat);
   ProgressHeartbeat(const ProgressHeartbeat&) = delete;

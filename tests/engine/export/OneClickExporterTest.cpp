@@ -24,7 +24,6 @@
 #include "engine/export/MockEffectBakingRenderer.h"
 #include "engine/export/MockMP4Exporter.h"
 #include "engine/export/OneClickExportError.h"
-#include "engine/export/ProgressHeartbeat.h"
 #include "engine/render/ExportError.h"
 #include "engine/support/CancellationError.h"
 #include "engine/support/Files.h"
@@ -159,9 +158,11 @@ struct Fixture {
     return {file, temporary};
   }
 
-  OneClickExporter exporter(std::shared_ptr<MP4Exporting> transcoder, int maxRetries = 2) {
+  // Updates are repeated only after a quiet time no scripted step comes near, unless asked.
+  OneClickExporter exporter(std::shared_ptr<MP4Exporting> transcoder, int maxRetries = 2,
+                            std::chrono::steady_clock::duration quietBeforeRepeat = std::chrono::hours(1)) {
     auto guard = std::make_shared<ExportReliabilityGuard>(std::move(transcoder), maxRetries, acceptPlaceholder);
-    return OneClickExporter(guard, renderer, capabilities, ExportPresetValidator{});
+    return OneClickExporter(guard, renderer, capabilities, ExportPresetValidator{}, quietBeforeRepeat);
   }
 
   // File names in the destination's folder and the temporary folder.
@@ -553,7 +554,7 @@ bool awaitRepeats(Recorder& recorder, const ExportProgressUpdate& repeated, int 
   return false;
 }
 
-TEST(OneClickExporterTest, WhileTheRendererPreparesOrBakesTheLastUpdateIsRepeated) {
+TEST(OneClickExporterTest, WhileNothingIsReportedTheLastUpdateIsRepeated) {
   Fixture fixture;
   const ExportProgressUpdate preparing = update(Stage::preparing, 0.08, "Preparing effects for export.");
   const ExportProgressUpdate retrying = update(Stage::retrying, 0.22 + 0.76 * 0.99,
@@ -567,7 +568,8 @@ TEST(OneClickExporterTest, WhileTheRendererPreparesOrBakesTheLastUpdateIsRepeate
     EXPECT_TRUE(awaitRepeats(fixture.recorder, retrying, 3));
     return fixture.bakedFile(true);
   };
-  OneClickExporter exporter = fixture.exporter(std::make_shared<MockMP4Exporter>(3));
+  OneClickExporter exporter =
+      fixture.exporter(std::make_shared<MockMP4Exporter>(3), 2, OneClickExporter::kQuietBeforeRepeat);
   ::testing::internal::CaptureStderr();
   exporter.export_(fixture.session, fixture.destination, smallPreset(), fixture.recorder.handler());
   ::testing::internal::GetCapturedStderr();
@@ -590,7 +592,7 @@ TEST(OneClickExporterTest, WhileTheRendererPreparesOrBakesTheLastUpdateIsRepeate
 
   // Nothing comes after the call returned.
   const std::size_t delivered = updates.size();
-  std::this_thread::sleep_for(2 * ProgressHeartbeat::kPeriod);
+  std::this_thread::sleep_for(2 * OneClickExporter::kQuietBeforeRepeat);
   EXPECT_EQ(fixture.recorder.updates.size(), delivered);
 }
 
