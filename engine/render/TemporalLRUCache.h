@@ -9,7 +9,7 @@ namespace zividadaz {
 
 // A small cache that forgets the least recently used entry first. Entries sit in one vector
 // found by a linear scan, which for the few dozen frames a sampler keeps beats hashing and, once
-// full, allocates nothing more.
+// full, allocates nothing more (unless pinned entries make it grow past its size).
 //
 // Not locked: its owner guards it.
 template <class Key, class Value>
