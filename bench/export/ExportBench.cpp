@@ -6,7 +6,8 @@
 // zoom framed on a plate made beforehand, an overlaid cursor and chip boxes, libx264 and AAC),
 // without and with a frame-mixing blur, and melt's affine zoom when melt is installed (over the
 // first M seconds only when asked: melt is slow, so its speed is compared per second of output).
-// It also measures how long a cancelled export takes to return. Every output is checked with
+// It also measures how long a cancelled export takes to return, stopped while its render plan is
+// built and while it encodes ("cancel_s" is the longer). Every output is checked with
 // ffprobe. The last line is one JSON object; "melt_speedup" is null when melt did not run.
 //
 // Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity.
@@ -195,8 +196,9 @@ OneClickExporter benchExporter(const fs::path& temporaryFolder) {
 const ExportPreset kDefaultPreset =
     ExportPreset::required1080p(ExportAspectPreset::horizontal16x9, ExportSpeedQualityMode::highQuality);
 
-// Seconds from a stop request, two seconds into an export, until the call has returned.
-double cancelSeconds(const fs::path& project, const fs::path& destination, int length) {
+// Seconds from a stop request, `after` into an export, until the call has returned.
+double cancelSeconds(const fs::path& project, const fs::path& destination, int length,
+                     std::chrono::milliseconds after) {
   const EditorSession session = benchSession(project, length, false);
   OneClickExporter exporter = benchExporter(project.parent_path());
   std::stop_source stop;
@@ -207,7 +209,7 @@ double cancelSeconds(const fs::path& project, const fs::path& destination, int l
       // The cancellation this measures.
     }
   });
-  std::this_thread::sleep_for(std::chrono::seconds(2));
+  std::this_thread::sleep_for(after);
   const auto start = Clock::now();
   stop.request_stop();
   worker.join();
@@ -369,8 +371,12 @@ int main(int argc, char** argv) {
     printRun("ours", ours);
     const OursFigures oursBlur = runOurs(project, folder / "ours-blur.mp4", length, true);
     printRun("ours blur", oursBlur);
-    const double cancel = cancelSeconds(project, folder / "cancelled.mp4", length);
-    std::printf("cancel         returned %.3f s after the stop request\n", cancel);
+    // Once while the render plan is built, once two seconds in, while frames are encoded.
+    const double cancelEarly = cancelSeconds(project, folder / "cancelled.mp4", length, std::chrono::milliseconds(100));
+    std::printf("cancel         returned %.3f s after a stop request 0.1 s in\n", cancelEarly);
+    const double cancelLate = cancelSeconds(project, folder / "cancelled.mp4", length, std::chrono::seconds(2));
+    std::printf("cancel         returned %.3f s after a stop request 2 s in\n", cancelLate);
+    const double cancel = std::max(cancelEarly, cancelLate);
     const fs::path plate = makeFfmpegPlate(folder);
     const RunFigures ffmpeg = runFfmpeg(screen, plate, folder / "ffmpeg.mp4", length, false);
     printRun("ffmpeg", ffmpeg);

@@ -36,13 +36,14 @@ ExportSessionPreset FFmpegEffectBakingRenderer::sessionPresetFor(ExportSpeedQual
                                                      : ExportSessionPreset::mediumQuality;
 }
 
-EffectRenderPlan FFmpegEffectBakingRenderer::plan(const EditorSession& session, const ExportPreset& preset) const {
-  return makeEffectRenderPlan(session, settingsFor(preset), cameraAnimator_, workers_);
+EffectRenderPlan FFmpegEffectBakingRenderer::plan(const EditorSession& session, const ExportPreset& preset,
+                                                  std::stop_token stop) const {
+  return makeEffectRenderPlan(session, settingsFor(preset), cameraAnimator_, workers_, std::move(stop));
 }
 
 PreparedEffectExport FFmpegEffectBakingRenderer::prepareExport(const EditorSession& session,
-                                                               const ExportPreset& preset, std::stop_token /*stop*/) {
-  EffectRenderPlan built = plan(session, preset);
+                                                               const ExportPreset& preset, std::stop_token stop) {
+  EffectRenderPlan built = plan(session, preset, std::move(stop));
   PreparedEffectExport prepared;
   prepared.sourceURL = std::move(built.sourceURL);
   prepared.sourceAsset = std::move(built.asset);
@@ -53,7 +54,7 @@ PreparedEffectExport FFmpegEffectBakingRenderer::prepareExport(const EditorSessi
 
 EffectBakeResult FFmpegEffectBakingRenderer::bake(const EditorSession& session, const ExportPreset& preset,
                                                   std::stop_token stop) {
-  EffectRenderPlan built = plan(session, preset);
+  EffectRenderPlan built = plan(session, preset, stop);
   const std::filesystem::path destination = temporaryFolder_ / ("zividadaz-baked-" + Uuid::random().toString() + ".mov");
   if (std::filesystem::exists(std::filesystem::symlink_status(destination))) std::filesystem::remove(destination);
 

@@ -22,7 +22,8 @@ class FFmpegEffectBakingRenderer final : public EffectBakingRenderer {
   FFmpegEffectBakingRenderer(CameraAnimator cameraAnimator, int workers,
                              std::filesystem::path temporaryFolder = std::filesystem::temp_directory_path());
 
-  // The plan's errors are rethrown unchanged. Always a direct composition.
+  // The plan's errors are rethrown unchanged; a stop requested while the plan is built ends it
+  // with `ExportError` cancelled. Always a direct composition.
   PreparedEffectExport prepareExport(const EditorSession& session, const ExportPreset& preset,
                                      std::stop_token stop) override;
 
@@ -36,7 +37,7 @@ class FFmpegEffectBakingRenderer final : public EffectBakingRenderer {
   static ExportSessionPreset sessionPresetFor(ExportSpeedQualityMode mode) noexcept;
 
  private:
-  EffectRenderPlan plan(const EditorSession& session, const ExportPreset& preset) const;
+  EffectRenderPlan plan(const EditorSession& session, const ExportPreset& preset, std::stop_token stop) const;
 
   CameraAnimator cameraAnimator_;
   int workers_;

@@ -1,7 +1,9 @@
 #include "engine/export/OneClickExporter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <optional>
@@ -13,6 +15,7 @@
 
 #include "engine/export/OneClickExportError.h"
 #include "engine/export/PartialExportFile.h"
+#include "engine/export/ProgressHeartbeat.h"
 #include "engine/render/ExportError.h"
 #include "engine/support/CancellationError.h"
 #include "engine/support/RecoverableFailure.h"
@@ -98,37 +101,85 @@ struct OneClickExporter::ProgressWindow {
 };
 
 // Hands the call's updates to the caller's callback with the running maximum of the fractions.
-// Reports may come from several threads at once; the callback runs outside the lock.
+// Reports may come from several threads at once; the callback runs outside the lock. When no
+// update has gone out for `quiet`, `repeatIfQuiet` delivers the last one again; a report waits
+// for a repeat being delivered, so the caller never sees a repeat after a newer update.
 class OneClickExporter::ProgressForwarder {
  public:
-  explicit ProgressForwarder(const ExportProgressHandler& callback) : callback_(callback) {}
+  using Clock = std::chrono::steady_clock;
+
+  ProgressForwarder(const ExportProgressHandler& callback, Clock::duration quiet)
+      : callback_(callback), quiet_(quiet), lastDelivered_(Clock::now()) {}
 
   void report(ExportProgressStage stage, double fraction, std::string_view message) {
     if (!callback_) return;
-    double delivered = 0;
+    ExportProgressUpdate update;
     {
-      const std::lock_guard lock(mutex_);
+      std::unique_lock lock(mutex_);
+      repeated_.wait(lock, [&] { return !repeating_; });
       // A fraction that is no number leaves the maximum as it was.
       if (fraction > lastFraction_) lastFraction_ = fraction;
-      delivered = lastFraction_;
+      lastStage_ = stage;
+      lastMessage_.assign(message);
+      lastDelivered_ = Clock::now();
+      finished_ = finished_ || stage == ExportProgressStage::completed;
+      update = ExportProgressUpdate::make(stage, lastFraction_, std::string(message));
     }
-    callback_(ExportProgressUpdate::make(stage, delivered, std::string(message)));
+    callback_(update);
+  }
+
+  // Delivers the last update again when none went out for the quiet time and the export has not
+  // completed. Called on the heartbeat's thread.
+  void repeatIfQuiet() {
+    ExportProgressUpdate update;
+    {
+      const std::lock_guard lock(mutex_);
+      const Clock::time_point now = Clock::now();
+      if (!callback_ || finished_ || now - lastDelivered_ < quiet_) return;
+      repeating_ = true;
+      lastDelivered_ = now;
+      update = ExportProgressUpdate::make(lastStage_, lastFraction_, lastMessage_);
+    }
+    try {
+      callback_(update);
+    } catch (...) {
+      repeatDelivered();
+      throw;
+    }
+    repeatDelivered();
   }
 
  private:
+  void repeatDelivered() {
+    {
+      const std::lock_guard lock(mutex_);
+      repeating_ = false;
+    }
+    repeated_.notify_all();
+  }
+
   const ExportProgressHandler& callback_;
+  const Clock::duration quiet_;
   std::mutex mutex_;
+  std::condition_variable repeated_;  // a repeat has been delivered
   double lastFraction_ = 0;
+  ExportProgressStage lastStage_ = ExportProgressStage::preparing;
+  std::string lastMessage_;
+  Clock::time_point lastDelivered_;
+  bool repeating_ = false;
+  bool finished_ = false;
 };
 
 OneClickExporter::OneClickExporter(std::shared_ptr<ExportReliabilityGuard> reliabilityGuard,
                                    std::shared_ptr<EffectBakingRenderer> effectBaker,
                                    std::shared_ptr<const CapabilityServicing> capabilityService,
-                                   ExportPresetValidator presetValidator)
+                                   ExportPresetValidator presetValidator,
+                                   std::chrono::steady_clock::duration quietBeforeRepeat)
     : reliabilityGuard_(std::move(reliabilityGuard)),
       effectBaker_(std::move(effectBaker)),
       capabilityService_(std::move(capabilityService)),
-      presetValidator_(presetValidator) {}
+      presetValidator_(presetValidator),
+      quietBeforeRepeat_(quietBeforeRepeat) {}
 
 ExportResult OneClickExporter::export_(const EditorSession& session, const std::filesystem::path& destination,
                                        const ExportPreset& preset, const ExportProgressHandler& onProgress,
@@ -139,8 +190,11 @@ ExportResult OneClickExporter::export_(const EditorSession& session, const std::
   if (validation.blockedReason) throw OneClickExportError::unsupportedPreset(*validation.blockedReason);
   const ExportPreset& resolved = validation.resolvedPreset;
 
-  ProgressForwarder progress(onProgress);
+  ProgressForwarder progress(onProgress, quietBeforeRepeat_);
   progress.report(Stage::preparing, 0.02, "Preparing export pipeline.");
+  // Joined before `progress` goes, on every way out of the call.
+  std::optional<ProgressHeartbeat> heartbeat;
+  if (onProgress) heartbeat.emplace(ProgressHeartbeat::kPeriod, [&progress] { progress.repeatIfQuiet(); });
   if (onProgress && !validation.warnings.empty()) {
     progress.report(Stage::preparing, 0.05, joinedWarnings(validation.warnings));
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,8 +29,11 @@ using ExportProgressHandler = std::function<void(const ExportProgressUpdate&)>;
 // 0.22 + 0.76 × f; or a prepared file at 0.12 (0.42 when it is a baked temporary file) and the
 // guard's reports mapped into 0.45 + 0.53 × f; the fallback at 0.24, 0.34, 0.52 and its guard's
 // reports mapped into 0.56 + 0.42 × f; (completed, 1.0) last, once the file is in place. Every
-// delivered fraction is the running maximum of the call, so it never goes down. Reports come on
-// the calling thread or the transcoder's, never under a lock of ours.
+// delivered fraction is the running maximum of the call, so it never goes down. Whenever no
+// update has gone out for `quietBeforeRepeat` (the render plan being built, a bake, the first
+// pictures of a transcode), the last one is delivered again, until "Export completed.". Reports
+// come on the calling thread, the transcoder's or the repeating thread "progress-beat", never
+// under a lock of ours, and none after the call returned.
 //
 // The movie is written to "<destination>.partial-<UUID>" beside the destination and renamed over
 // it only after the guard's checks passed: a failed or cancelled export leaves no file and an
@@ -38,9 +42,13 @@ using ExportProgressHandler = std::function<void(const ExportProgressUpdate&)>;
 // Keeps nothing between calls: calls may run at once on several threads.
 class OneClickExporter {
  public:
+  // Repeating after 0.35 s of quiet, checked every 0.1 s, keeps updates less than half a second apart.
+  static constexpr std::chrono::milliseconds kQuietBeforeRepeat{350};
+
   OneClickExporter(std::shared_ptr<ExportReliabilityGuard> reliabilityGuard,
                    std::shared_ptr<EffectBakingRenderer> effectBaker,
-                   std::shared_ptr<const CapabilityServicing> capabilityService, ExportPresetValidator presetValidator);
+                   std::shared_ptr<const CapabilityServicing> capabilityService, ExportPresetValidator presetValidator,
+                   std::chrono::steady_clock::duration quietBeforeRepeat = kQuietBeforeRepeat);
 
   // Returns the written destination and the duration the guard measured. Throws
   // `OneClickExportError` unsupportedPreset with the validator's reason (before any report and
@@ -64,6 +72,7 @@ class OneClickExporter {
   std::shared_ptr<EffectBakingRenderer> effectBaker_;
   std::shared_ptr<const CapabilityServicing> capabilityService_;
   ExportPresetValidator presetValidator_;
+  std::chrono::steady_clock::duration quietBeforeRepeat_;
 };
 
 }  // namespace zividadaz

@@ -58,22 +58,27 @@ void EffectFrameCompositor::render(std::int64_t index, const media::VideoFrame& 
 }
 
 void EffectFrameCompositor::readAhead(std::int64_t index, CompositionFrameReading& reader,
-                                      std::vector<double>& times) const {
-  readAheadAt(frameTime(index), reader, times);
+                                      std::vector<double>& times,
+                                      std::vector<std::shared_ptr<const void>>* held) const {
+  readAheadAt(frameTime(index), reader, times, held);
 }
 
 void EffectFrameCompositor::readAheadAt(double edited, CompositionFrameReading& reader,
-                                        std::vector<double>& times) const {
+                                        std::vector<double>& times,
+                                        std::vector<std::shared_ptr<const void>>* held) const {
+  const auto keep = [held](std::shared_ptr<const TemporalFrameSampler::Sample> sample) {
+    if (held != nullptr && sample != nullptr) held->push_back(std::move(sample));
+  };
   // The camera movie is another file: this thread's own reader of it (the sampler's), made once.
   if (pictureInPicture_ && inputs_.cameraComposite->style.enabled && inputs_.cameraComposite->sampler) {
-    inputs_.cameraComposite->sampler->sample(cameraTimeSeconds(*inputs_.cameraComposite, sourceTime(edited)));
+    keep(inputs_.cameraComposite->sampler->sample(cameraTimeSeconds(*inputs_.cameraComposite, sourceTime(edited))));
   }
   TemporalFrameSampler* sampler = inputs_.mainSampler.get();
   if (!blurs_ || sampler == nullptr) return;
   // What `applyTemporalMotionBlur` asks the sampler for: the centre, then every sample time.
-  sampler->sample(edited, reader);
+  keep(sampler->sample(edited, reader));
   motionBlurEngine_.sampleTimes(edited, inputs_.editedDurationSeconds, inputs_.motionBlurPlan, times);
-  for (const double time : times) sampler->sample(time, reader);
+  for (const double time : times) keep(sampler->sample(time, reader));
 }
 
 void EffectFrameCompositor::renderAt(double edited, const media::VideoFrame& source, graphics::BgraView frame,

@@ -119,10 +119,13 @@ class EffectFrameCompositor {
   // the worker that draws the frame finds them there instead of decoding them again: the motion
   // blur's with `reader` (the calling thread's, reading the composition asset), the camera
   // picture-in-picture's with the calling thread's reader of the camera movie. `times` is the
-  // caller's scratch.
-  void readAhead(std::int64_t index, CompositionFrameReading& reader, std::vector<double>& times) const;
+  // caller's scratch. The pictures read go into `held` when given, which keeps them findable in
+  // the samplers until the caller lets them go.
+  void readAhead(std::int64_t index, CompositionFrameReading& reader, std::vector<double>& times,
+                 std::vector<std::shared_ptr<const void>>* held = nullptr) const;
   // The same for a frame at any edited time (`renderAt`).
-  void readAheadAt(double editedSeconds, CompositionFrameReading& reader, std::vector<double>& times) const;
+  void readAheadAt(double editedSeconds, CompositionFrameReading& reader, std::vector<double>& times,
+                   std::vector<std::shared_ptr<const void>>* held = nullptr) const;
 
   // F for a preset's frame rate: round(fps), at least 1 (NaN gives 1).
   static int outputFrameRate(double fps) noexcept;

@@ -17,7 +17,15 @@
 namespace zividadaz {
 namespace {
 
+// An export's passes hold every blur sample they read ahead until the frame is drawn, so the
+// sampler's cache need keep only a few frames besides.
+constexpr std::size_t kBlurCacheBytes = std::size_t{32} << 20;
+
 double finiteOrZero(double seconds) { return std::isfinite(seconds) && seconds >= 0 ? seconds : 0; }
+
+void throwIfStopped(const std::stop_token& stop) {
+  if (stop.stop_requested()) throw ExportError(ExportErrorCase::cancelled);
+}
 
 }  // namespace
 
@@ -27,7 +35,8 @@ MotionBlurPlan exportMotionBlurPlan(MotionBlurPlan planned, bool variableFrameTi
 }
 
 EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const EffectRenderSettings& settings,
-                                      const CameraAnimator& cameraAnimator, int workers) {
+                                      const CameraAnimator& cameraAnimator, int workers, std::stop_token stop) {
+  throwIfStopped(stop);
   const ProjectPackage& package = session.package();
   // 1–2. The recording and its tracks.
   const std::filesystem::path screenURL = package.screenURL();
@@ -45,10 +54,12 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
       trimmed ? makeTrimmedComposition(recording, range) : MediaComposition::wholeSource(recording);
   const double workingDuration = trimmed ? range.endTime - range.startTime : durationSeconds;
 
-  // 9. Frame timing.
+  // 9. Frame timing (reads the packets of the whole range).
+  throwIfStopped(stop);
   const bool variableTiming = SourceProbing::sourceHasVariableFrameTiming(working);
 
   // 10–11. The export timeline and events.
+  throwIfStopped(stop);
   const TimelineModel reframed = session.prepareReframedTimeline(sourceSize, settings.aspect);
   TimelineModel timeline = trimmed ? PlaybackTrim::trimmedTimeline(reframed, range) : reframed;
   EventTimeline events = trimmed ? PlaybackTrim::trimmedEvents(session.events, range) : session.events;
@@ -58,6 +69,7 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
   const double editedDuration = finiteOrZero(mapper.editedDuration().seconds());
 
   // 13. The composition asset and the extra audio.
+  throwIfStopped(stop);
   MediaComposition composition = working;
   std::vector<ExtraAudioPlacement> extraAudio;
   if (!timeline.speedTrack.regions.empty() || !timeline.extraAudioTrack.regions.empty()) {
@@ -74,10 +86,12 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
       MotionBlurEngine{}.plan(timeline.motionBlurStyle, settings.blurMode, settings.fps), variableTiming);
 
   // 16. The camera, given the trim start whether or not the trim is active.
+  throwIfStopped(stop);
   std::optional<CameraCompositeContext> camera =
       makeCameraCompositeContext(package, timeline.cameraPiPTrack.style, sourceFrameRate, range.startTime);
 
   // 17. The video composition; the main sampler reads the composition asset on the edited time line.
+  throwIfStopped(stop);
   EffectCompositorInputs inputs;
   inputs.cursorStyle = cursorStyle;
   inputs.outputWidth = settings.width;
@@ -93,7 +107,7 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
   inputs.cameraAnimator = cameraAnimator;
   inputs.timeMapper = mapper;
   if (blurPlan.intensity > 0 && blurPlan.temporalOffsets.size() >= 2) {
-    inputs.mainSampler = makeTemporalFrameSampler(composition, sourceFrameRate);
+    inputs.mainSampler = makeTemporalFrameSampler(composition, sourceFrameRate, kBlurCacheBytes);
   }
   const AudioMixState mixState = timeline.audioMix;
   inputs.timeline = std::move(timeline);
@@ -102,10 +116,12 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
   auto video = std::make_shared<const EffectVideoComposition>(composition, std::move(compositor), workers);
 
   // 18. The audio mix.
+  throwIfStopped(stop);
   std::optional<ExportAudioMix> mix =
       makeAudioMix(composition, recordedMicrophoneAudio(package), extraAudio, mixState, editedDuration);
 
   // 19.
+  throwIfStopped(stop);
   EffectRenderPlan plan;
   plan.asset = std::make_shared<const ExportSourceAsset>(ExportSourceAsset{std::move(composition)});
   plan.sourceURL = screenURL;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stop_token>
 
 #include "engine/planning/CameraAnimator.h"
 #include "engine/planning/MotionBlurPlan.h"
@@ -40,9 +41,10 @@ struct EffectRenderPlan {
 // pointer, plan the motion blur (one sample for frames at a variable pace), open the camera
 // movie, then the video composition and the audio mix. Errors of the probes and compositions are
 // rethrown unchanged; nothing is logged here. Reads the session, changes nothing. `workers` is
-// the number of render threads of each pass.
+// the number of render threads of each pass. `stop` is checked before every step that reads a
+// file or builds a cache: once it is requested the build ends with `ExportError` cancelled.
 EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const EffectRenderSettings& settings,
-                                      const CameraAnimator& cameraAnimator, int workers);
+                                      const CameraAnimator& cameraAnimator, int workers, std::stop_token stop = {});
 
 // The blur plan the export uses: `planned` as it is, unless the frames arrive at a variable pace
 // and it has at least 2 offsets; then the same intensity (clamped) with one sample at offset 0.

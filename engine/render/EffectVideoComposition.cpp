@@ -32,8 +32,8 @@ std::unique_ptr<ExportVideoFrameStream> EffectVideoComposition::start(const Expo
   if (compositor_->blurs() || compositor_->inputs().cameraComposite) {
     // Blur samples and camera pictures are decoded on the decode thread, once for all workers.
     job.readAhead = [compositor = compositor_, times = std::vector<double>()](
-                        std::int64_t index, CompositionFrameReading& reader) mutable {
-      compositor->readAhead(index, reader, times);
+                        std::int64_t index, CompositionFrameReading& reader, ParallelFramePass::Holds& held) mutable {
+      compositor->readAhead(index, reader, times, &held);
     };
   }
   return std::make_unique<ParallelFramePass>(std::move(job));

@@ -155,8 +155,9 @@ void ParallelFramePass::decode(std::stop_token stop) {
     for (std::int64_t k = 0; k < job_.frameCount && !stop.stop_requested(); ++k) {
       const double seconds = static_cast<double>(k) / job_.framesPerSecond;
       CompositionFrameReading::Frame frame = job_.reader->frameAt(seconds);
-      if (job_.readAhead) job_.readAhead(k, *job_.reader);
-      if (!work_.push(Work{k, std::move(frame.image)}, stop)) return;
+      Holds held;
+      if (job_.readAhead) job_.readAhead(k, *job_.reader, held);
+      if (!work_.push(Work{k, std::move(frame.image), std::move(held)}, stop)) return;
     }
     work_.close();
   } catch (...) {
@@ -173,6 +174,7 @@ void ParallelFramePass::work(int number, std::stop_token stop) {
     while (std::optional<Work> item = work_.pop(stop)) {
       render(item->index, item->source, picture.view());
       item->source = {};  // the decoder's buffer goes back to its pool before the wait below
+      item->held.clear();
       media::FramePtr frame = converter.convert(picture);
       frame->pts = item->index;
       frame->time_base = AVRational{1, job_.framesPerSecond};

@@ -38,6 +38,8 @@ class ParallelFramePass final : public ExportVideoFrameStream {
  public:
   // Draws output frame `index` from the composition's picture `source` into `frame` (output size).
   using RenderFrame = std::function<void(std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame)>;
+  // Whatever a frame's read-ahead keeps alive for the worker that draws it.
+  using Holds = std::vector<std::shared_ptr<const void>>;
 
   struct Job {
     int width = 0;  // output size
@@ -52,8 +54,10 @@ class ParallelFramePass final : public ExportVideoFrameStream {
     std::function<RenderFrame()> makeRenderer;
     // Called on `decode` after it read frame k's picture and before it hands the frame on, with
     // the same reader: the renderer's chance to read other pictures frame k will need (motion
-    // blur samples) from the decoder that is there anyway. None: nothing to read ahead.
-    std::function<void(std::int64_t index, CompositionFrameReading& reader)> readAhead;
+    // blur samples) from the decoder that is there anyway. What it puts into `held` (empty when
+    // called) travels with frame k and is let go once a worker has drawn it, so the pictures read
+    // ahead stay in memory exactly as long as they are needed. None: nothing to read ahead.
+    std::function<void(std::int64_t index, CompositionFrameReading& reader, Holds& held)> readAhead;
   };
 
   // Starts the threads. Throws `std::invalid_argument` for a size below 1 or a pixel format
@@ -73,6 +77,7 @@ class ParallelFramePass final : public ExportVideoFrameStream {
   struct Work {
     std::int64_t index = 0;
     media::VideoFrame source;
+    Holds held;
   };
 
   void decode(std::stop_token stop);

@@ -1,5 +1,6 @@
 #include "engine/render/TemporalFrameSampler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -19,8 +20,9 @@ std::int64_t cacheKeyOf(double seconds) {
 
 }  // namespace
 
-TemporalFrameSampler::TemporalFrameSampler(TemporalFrameQuantizer quantizer, ReaderFactory makeReader)
-    : quantizer_(quantizer), makeReader_(std::move(makeReader)) {}
+TemporalFrameSampler::TemporalFrameSampler(TemporalFrameQuantizer quantizer, ReaderFactory makeReader,
+                                           std::size_t cacheBytes)
+    : quantizer_(quantizer), makeReader_(std::move(makeReader)), cacheBytes_(cacheBytes) {}
 
 std::shared_ptr<const TemporalFrameSampler::Sample> TemporalFrameSampler::sample(double seconds) {
   return sampleWith(seconds, nullptr);
@@ -52,9 +54,24 @@ std::shared_ptr<const TemporalFrameSampler::Sample> TemporalFrameSampler::sample
   }
   const std::int64_t actualKey = cacheKeyOf(decoded->actualTimeSeconds);
   const std::lock_guard lock(mutex_);
-  cache_.insert(requestedKey, decoded);
-  if (actualKey != requestedKey) cache_.insert(actualKey, decoded);
+  store(requestedKey, decoded);
+  if (actualKey != requestedKey) store(actualKey, decoded);
   return decoded;
+}
+
+void TemporalFrameSampler::store(std::int64_t key, const std::shared_ptr<const Sample>& decoded) {
+  if (!cacheSized_ && !decoded->image.empty()) {
+    // Each frame is usually stored under two keys.
+    const std::size_t frameBytes =
+        static_cast<std::size_t>(decoded->image.stride()) * static_cast<std::size_t>(decoded->image.height());
+    cache_.setMaxEntries(std::clamp<std::size_t>(2 * (cacheBytes_ / std::max<std::size_t>(frameBytes, 1)), 2,
+                                                 kCacheCapacity));
+    cacheSized_ = true;
+  }
+  // A frame someone holds besides the cache's own entries costs nothing more to keep.
+  cache_.insert(key, decoded, [this](const std::shared_ptr<const Sample>& cached) {
+    return cached.use_count() > static_cast<long>(cache_.count(cached));
+  });
 }
 
 CompositionFrameReading* TemporalFrameSampler::readerForThisThread() {
@@ -88,7 +105,8 @@ void TemporalFrameSampler::reportFailure(double requestedSeconds, const std::exc
   }
 }
 
-std::unique_ptr<TemporalFrameSampler> makeTemporalFrameSampler(const MediaComposition& composition, double frameRate) {
+std::unique_ptr<TemporalFrameSampler> makeTemporalFrameSampler(const MediaComposition& composition, double frameRate,
+                                                               std::size_t cacheBytes) {
   auto shared = std::make_shared<const MediaComposition>(composition);
   auto pool = framePoolFor(*shared);
   const auto quantizer =
@@ -96,7 +114,8 @@ std::unique_ptr<TemporalFrameSampler> makeTemporalFrameSampler(const MediaCompos
   return std::make_unique<TemporalFrameSampler>(
       quantizer, [shared = std::move(shared), pool = std::move(pool)]() -> std::unique_ptr<CompositionFrameReading> {
         return std::make_unique<FFmpegCompositionFrameReader>(*shared, pool);
-      });
+      },
+      cacheBytes);
 }
 
 }  // namespace zividadaz

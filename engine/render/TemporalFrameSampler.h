@@ -17,9 +17,11 @@ namespace zividadaz {
 
 // Frames of one composition by time, for the effects that need frames other than the one being
 // rendered (motion blur around the current instant, the camera picture-in-picture). Every time is
-// snapped to the frame grid and the frame decoded there is kept in a cache of the 64 most recently
+// snapped to the frame grid and the frame decoded there is kept in a cache of the most recently
 // used, stored under the requested time and also under the time of the frame actually decoded, so
-// requests that land on the same frame share it.
+// requests that land on the same frame share it. The cache holds at most `cacheBytes` of frames
+// that nobody else holds (and never more than 64 entries); a frame still held outside it (by a
+// render pass that read it ahead for a frame not drawn yet) stays findable whatever the bound.
 //
 // Any thread may call `sample` at any time, without locking of its own. Each calling thread
 // decodes with its own reader, which the sampler owns and frees with itself; the lock covers only
@@ -27,6 +29,8 @@ namespace zividadaz {
 class TemporalFrameSampler {
  public:
   static constexpr std::size_t kCacheCapacity = 64;
+  // About 32 frames of 1080p.
+  static constexpr std::size_t kDefaultCacheBytes = std::size_t{256} << 20;
 
   struct Sample {
     media::VideoFrame image;
@@ -37,7 +41,8 @@ class TemporalFrameSampler {
   using ReaderFactory = std::function<std::unique_ptr<CompositionFrameReading>()>;
 
   // `makeReader` runs once on each thread that samples (outside the lock); it may throw.
-  TemporalFrameSampler(TemporalFrameQuantizer quantizer, ReaderFactory makeReader);
+  TemporalFrameSampler(TemporalFrameQuantizer quantizer, ReaderFactory makeReader,
+                       std::size_t cacheBytes = kDefaultCacheBytes);
   TemporalFrameSampler(const TemporalFrameSampler&) = delete;
   TemporalFrameSampler& operator=(const TemporalFrameSampler&) = delete;
 
@@ -64,11 +69,15 @@ class TemporalFrameSampler {
   // The calling thread's reader, made on first use; null once making it has failed.
   CompositionFrameReading* readerForThisThread();
   void reportFailure(double requestedSeconds, const std::exception& error);
+  // Stores `decoded` under `key`; sizes the cache by the first frame's bytes. Under the lock.
+  void store(std::int64_t key, const std::shared_ptr<const Sample>& decoded);
 
   const TemporalFrameQuantizer quantizer_;
   const ReaderFactory makeReader_;
+  const std::size_t cacheBytes_;
   std::mutex mutex_;
   TemporalLRUCache<std::int64_t, std::shared_ptr<const Sample>> cache_{kCacheCapacity};
+  bool cacheSized_ = false;
   bool hasLoggedSampleFailure_ = false;
   // Nodes never move, so a thread keeps using its entry while others are added.
   std::unordered_map<std::thread::id, ThreadReader> readers_;
@@ -76,6 +85,8 @@ class TemporalFrameSampler {
 
 // A sampler over the first video track of `composition` at `frameRate` (the source's), reading
 // with `FFmpegCompositionFrameReader`s. The composition is copied.
-std::unique_ptr<TemporalFrameSampler> makeTemporalFrameSampler(const MediaComposition& composition, double frameRate);
+std::unique_ptr<TemporalFrameSampler> makeTemporalFrameSampler(
+    const MediaComposition& composition, double frameRate,
+    std::size_t cacheBytes = TemporalFrameSampler::kDefaultCacheBytes);
 
 }  // namespace zividadaz

@@ -9,7 +9,7 @@ namespace zividadaz {
 
 // A small cache that forgets the least recently used entry first. Entries sit in one vector
 // found by a linear scan, which for the few dozen frames a sampler keeps beats hashing and, once
-// full, allocates nothing more.
+// full, allocates nothing more (unless pinned entries make it grow past its size).
 //
 // Not locked: its owner guards it.
 template <class Key, class Value>
@@ -31,22 +31,44 @@ class TemporalLRUCache {
   // Stores `value` under `key` (replacing an older value) as the most recently used entry; with
   // the cache full, the least recently used entry goes.
   void insert(const Key& key, Value value) {
+    insert(key, std::move(value), [](const Value&) { return false; });
+  }
+
+  // As `insert`, but an entry whose value `pinned` holds true for is never the one that goes: with
+  // every entry pinned the cache grows past its size, and it shrinks back on later inserts once
+  // the pins are gone.
+  template <class Pinned>
+  void insert(const Key& key, Value value, const Pinned& pinned) {
     if (Entry* entry = entryFor(key)) {
       entry->value = std::move(value);
       entry->lastUse = ++clock_;
       return;
     }
     if (maxEntries_ == 0) return;
-    if (entries_.size() < maxEntries_) {
-      entries_.push_back({key, std::move(value), ++clock_});
-      return;
+    while (entries_.size() >= maxEntries_) {
+      Entry* oldest = nullptr;
+      for (Entry& entry : entries_) {
+        if ((oldest == nullptr || entry.lastUse < oldest->lastUse) && !pinned(entry.value)) oldest = &entry;
+      }
+      if (oldest == nullptr) break;
+      if (entries_.size() == maxEntries_) {
+        *oldest = {key, std::move(value), ++clock_};
+        return;
+      }
+      entries_.erase(entries_.begin() + (oldest - entries_.data()));
     }
-    Entry* oldest = &entries_.front();
-    for (Entry& entry : entries_) {
-      if (entry.lastUse < oldest->lastUse) oldest = &entry;
-    }
-    *oldest = {key, std::move(value), ++clock_};
+    entries_.push_back({key, std::move(value), ++clock_});
   }
+
+  // The entries whose value equals `value`.
+  std::size_t count(const Value& value) const {
+    std::size_t found = 0;
+    for (const Entry& entry : entries_) found += entry.value == value ? 1 : 0;
+    return found;
+  }
+
+  // A new size; a smaller one takes effect as entries are inserted.
+  void setMaxEntries(std::size_t maxEntries) noexcept { maxEntries_ = maxEntries; }
 
   bool contains(const Key& key) const {
     for (const Entry& entry : entries_) {

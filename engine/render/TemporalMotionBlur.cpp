@@ -109,13 +109,13 @@ void applyTemporalMotionBlur(const FramedPictureRenderer& renderer, const media:
   } else {
     const std::size_t rowValues = static_cast<std::size_t>(content.width) * 4;
     scratch.sums.assign(rowValues * static_cast<std::size_t>(content.height), 0);
-    scratch.layer.resize(frame.width, frame.height);
-    const graphics::BgraView layerView = scratch.layer.view();
+    // Each layer is drawn into the frame's own content pixels, which the mean overwrites below:
+    // no second frame-sized picture per worker.
     for (const MotionBlurScratch::Layer& layer : scratch.layers) {
-      renderer.resamplePicture(layer.picture, layer.camera, layerView, scratch.resample, loop);
+      renderer.resamplePicture(layer.picture, layer.camera, frame, scratch.resample, loop);
       for (int y = 0; y < content.height; ++y) {
         graphics::accumulateRow(scratch.sums.data() + rowValues * static_cast<std::size_t>(y),
-                                layerView.row(content.y + y) + 4 * content.x, content.width, layer.count, loop);
+                                frame.row(content.y + y) + 4 * content.x, content.width, layer.count, loop);
       }
     }
     for (int y = 0; y < content.height; ++y) {

@@ -35,7 +35,7 @@ struct MotionBlurScratch {
     std::uint16_t count = 0;
   };
   graphics::ResampleScratch resample;
-  graphics::BgraImage layer;
+  graphics::BgraImage layer;  // only where the mean lets light through
   std::vector<std::uint16_t> sums;
   std::vector<Layer> layers;
   std::vector<std::shared_ptr<const TemporalFrameSampler::Sample>> held;  // keeps sampled pixels alive

@@ -131,6 +131,23 @@ TEST(FFmpegEffectBakingRendererTest, ACancelledBakeLeavesNoFile) {
   EXPECT_TRUE(fixture.bakedFiles().empty());
 }
 
+TEST(FFmpegEffectBakingRendererTest, AStopEndsThePlanBeforeItReadsTheRecording) {
+  Fixture fixture;
+  std::stop_source stop;
+  stop.request_stop();
+  // The recording without pictures would fail as an export: the stop is seen first.
+  for (const bool withVideo : {true, false}) {
+    SCOPED_TRACE(withVideo);
+    const EditorSession session = fixture.session(testing::plainTimeline(), withVideo);
+    try {
+      fixture.renderer.prepareExport(session, presetFor(ExportSpeedQualityMode::highQuality), stop.get_token());
+      ADD_FAILURE() << "a cancelled preparation finished";
+    } catch (const ExportError& error) {
+      EXPECT_EQ(error.errorCase(), ExportErrorCase::cancelled);
+    }
+  }
+}
+
 TEST(FFmpegEffectBakingRendererTest, TheModePicksTheSessionAndTheBlurQuality) {
   EXPECT_EQ(FFmpegEffectBakingRenderer::sessionPresetFor(ExportSpeedQualityMode::highQuality),
             ExportSessionPreset::proRes422LPCM);

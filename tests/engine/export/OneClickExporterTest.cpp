@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/export/MockEffectBakingRenderer.h"
@@ -155,9 +158,11 @@ struct Fixture {
     return {file, temporary};
   }
 
-  OneClickExporter exporter(std::shared_ptr<MP4Exporting> transcoder, int maxRetries = 2) {
+  // Updates are repeated only after a quiet time no scripted step comes near, unless asked.
+  OneClickExporter exporter(std::shared_ptr<MP4Exporting> transcoder, int maxRetries = 2,
+                            std::chrono::steady_clock::duration quietBeforeRepeat = std::chrono::hours(1)) {
     auto guard = std::make_shared<ExportReliabilityGuard>(std::move(transcoder), maxRetries, acceptPlaceholder);
-    return OneClickExporter(guard, renderer, capabilities, ExportPresetValidator{});
+    return OneClickExporter(guard, renderer, capabilities, ExportPresetValidator{}, quietBeforeRepeat);
   }
 
   // File names in the destination's folder and the temporary folder.
@@ -534,6 +539,61 @@ TEST(OneClickExporterTest, ARendererThatCannotPrepareEndsTheExportAfterThePrepar
   EXPECT_EQ(fixture.recorder.fractions(), (std::vector<double>{0.02, 0.08}));
   EXPECT_EQ(fixture.renderer->bakeCalls, 0);
   EXPECT_TRUE(fixture.files().empty());
+}
+
+// Waits until `recorder` holds at least `count` updates equal to `repeated`; false after 10 s.
+bool awaitRepeats(Recorder& recorder, const ExportProgressUpdate& repeated, int count) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::chrono::steady_clock::now() < deadline) {
+    {
+      const std::lock_guard lock(recorder.mutex);
+      if (std::count(recorder.updates.begin(), recorder.updates.end(), repeated) >= count) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+TEST(OneClickExporterTest, WhileNothingIsReportedTheLastUpdateIsRepeated) {
+  Fixture fixture;
+  const ExportProgressUpdate preparing = update(Stage::preparing, 0.08, "Preparing effects for export.");
+  const ExportProgressUpdate retrying = update(Stage::retrying, 0.22 + 0.76 * 0.99,
+                                               "Direct export path failed. Retrying with loss-resistant intermediate.");
+  // Each step returns only once its update has come twice more: the repeats arrive while it runs.
+  fixture.renderer->prepare = [&] {
+    EXPECT_TRUE(awaitRepeats(fixture.recorder, preparing, 3));
+    return Fixture::direct();
+  };
+  fixture.renderer->bakeScript = [&] {
+    EXPECT_TRUE(awaitRepeats(fixture.recorder, retrying, 3));
+    return fixture.bakedFile(true);
+  };
+  OneClickExporter exporter =
+      fixture.exporter(std::make_shared<MockMP4Exporter>(3), 2, OneClickExporter::kQuietBeforeRepeat);
+  ::testing::internal::CaptureStderr();
+  exporter.export_(fixture.session, fixture.destination, smallPreset(), fixture.recorder.handler());
+  ::testing::internal::GetCapturedStderr();
+
+  // Repeats come only while a step runs: the update after each run of repeats is the step's next.
+  const std::vector<ExportProgressUpdate>& updates = fixture.recorder.updates;
+  for (const auto& [repeated, next] : {std::pair{preparing, std::string("Direct effect composition ready.")},
+                                      std::pair{retrying, std::string("Baking camera, framing, cursor, and motion blur effects.")}}) {
+    SCOPED_TRACE(repeated.message);
+    const auto first = std::find(updates.begin(), updates.end(), repeated);
+    const auto after = std::find_if(first, updates.end(), [&](const auto& u) { return !(u == repeated); });
+    EXPECT_GE(after - first, 3);
+    ASSERT_NE(after, updates.end());
+    EXPECT_EQ(after->message, next);
+    EXPECT_EQ(std::count(after, updates.end(), repeated), 0);
+  }
+  const std::vector<double> fractions = fixture.recorder.fractions();
+  EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+  EXPECT_EQ(updates.back(), update(Stage::completed, 1.0, "Export completed."));
+
+  // Nothing comes after the call returned.
+  const std::size_t delivered = updates.size();
+  std::this_thread::sleep_for(2 * OneClickExporter::kQuietBeforeRepeat);
+  EXPECT_EQ(fixture.recorder.updates.size(), delivered);
 }
 
 }  // namespace one_click_exporter_test

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -91,16 +92,25 @@ TEST(ParallelFramePassTest, ReadAheadSeesEveryFrameInOrderWithThePassReaderBefor
   bool samePassReader = true;
   std::atomic<std::int64_t> readThrough{-1};
   std::atomic<int> drawnTooEarly{0};
+  // What each frame's read-ahead held: alive while a worker draws that frame, let go afterwards.
+  std::vector<std::weak_ptr<const std::int64_t>> holds(40);
+  std::atomic<int> releasedBeforeDrawn{0};
   ParallelFramePass::Job job = jobOf(40, 3, indexPainter());
   const CompositionFrameReading* passReader = job.reader.get();
-  job.readAhead = [&](std::int64_t index, CompositionFrameReading& reader) {
+  job.readAhead = [&](std::int64_t index, CompositionFrameReading& reader, ParallelFramePass::Holds& held) {
     seen.push_back(index);
     samePassReader = samePassReader && &reader == passReader;
+    EXPECT_TRUE(held.empty());
+    auto hold = std::make_shared<const std::int64_t>(index);
+    holds[static_cast<std::size_t>(index)] = hold;
+    held.push_back(std::move(hold));
     readThrough = index;
   };
   job.makeRenderer = [&] {
     return [&, paint = indexPainter()](std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame) {
       if (readThrough.load() < index) ++drawnTooEarly;
+      // `holds` is written before the frame is queued, and that slot never again.
+      if (holds[static_cast<std::size_t>(index)].expired()) ++releasedBeforeDrawn;
       paint(index, source, frame);
     };
   };
@@ -118,6 +128,8 @@ TEST(ParallelFramePassTest, ReadAheadSeesEveryFrameInOrderWithThePassReaderBefor
   EXPECT_EQ(seen, expected);
   EXPECT_TRUE(samePassReader);
   EXPECT_EQ(drawnTooEarly.load(), 0);
+  EXPECT_EQ(releasedBeforeDrawn.load(), 0);
+  for (const auto& hold : holds) EXPECT_TRUE(hold.expired());
 }
 
 TEST(ParallelFramePassTest, AnotherPixelFormatIsConvertedOnTheWorkers) {

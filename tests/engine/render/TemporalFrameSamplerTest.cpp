@@ -81,6 +81,30 @@ TEST(TemporalLRUCacheTest, ForgetsTheLeastRecentlyUsedFirst) {
   EXPECT_EQ(none.find(1), nullptr);
 }
 
+TEST(TemporalLRUCacheTest, APinnedEntryIsNeverTheOneForgotten) {
+  // Odd values are pinned.
+  const auto odd = [](int value) { return value % 2 != 0; };
+  TemporalLRUCache<int, int> cache(2);
+  cache.insert(1, 1, odd);
+  cache.insert(2, 2, odd);
+  cache.insert(3, 3, odd);  // 1 is the oldest but pinned: 2 goes
+  EXPECT_TRUE(cache.contains(1));
+  EXPECT_FALSE(cache.contains(2));
+  cache.insert(5, 5, odd);  // every entry pinned: the cache grows
+  EXPECT_EQ(cache.size(), 3u);
+  cache.insert(4, 4, odd);  // still only pins to forget: grows again
+  cache.insert(6, 6, odd);  // 4 goes, the only one not pinned
+  EXPECT_FALSE(cache.contains(4));
+  EXPECT_EQ(cache.size(), 4u);
+  // Without pins it shrinks back to its size, the least recently used going first.
+  cache.touch(1);
+  cache.insert(7, 8);
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_TRUE(cache.contains(1));
+  EXPECT_TRUE(cache.contains(7));
+  EXPECT_EQ(cache.count(8), 1u);
+}
+
 class TemporalFrameSamplerTest : public ::testing::Test {
  protected:
   std::shared_ptr<FakeFrameScript> script_ = std::make_shared<FakeFrameScript>();
@@ -163,6 +187,45 @@ TEST_F(TemporalFrameSamplerTest, EachThreadReadsWithItsOwnReader) {
   threads.clear();
   EXPECT_EQ(script_->readersMade.load(), 8);
   EXPECT_EQ(script_->decodes.load(), 400);
+}
+
+TEST(TemporalFrameSamplerBoundTest, KeepsFewFramesNobodyHoldsAndEveryFrameSomeoneHolds) {
+  auto script = std::make_shared<FakeFrameScript>();
+  const auto quantizer = TemporalFrameQuantizer::make({.durationSeconds = 10, .frameRate = 60});
+  const auto frameTime = [](int frame) { return frame / 60.0; };
+  std::size_t frameBytes = 0;
+  {
+    TemporalFrameSampler probe(quantizer, fakeReaderFactory(script));
+    const auto sample = probe.sample(0);
+    ASSERT_NE(sample, nullptr);
+    frameBytes = static_cast<std::size_t>(sample->image.stride()) * static_cast<std::size_t>(sample->image.height());
+  }
+  // Room for 3 frames, each landing a little after the time asked for, so it is stored under two
+  // keys as decoded movies' frames are.
+  script->actualTime = [](double requested) { return requested + 1.0 / 480; };
+  TemporalFrameSampler sampler(quantizer, fakeReaderFactory(script), 3 * frameBytes);
+  script->decodes = 0;
+
+  std::vector<std::shared_ptr<const TemporalFrameSampler::Sample>> held;
+  for (int frame = 0; frame < 10; ++frame) held.push_back(sampler.sample(frameTime(frame)));
+  std::vector<std::weak_ptr<const TemporalFrameSampler::Sample>> unheld;
+  for (int frame = 10; frame < 30; ++frame) unheld.push_back(sampler.sample(frameTime(frame)));
+  EXPECT_EQ(script->decodes.load(), 30);
+  // What someone holds is found again, however far past the bound.
+  for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(sampler.sample(frameTime(frame)), held[frame]);
+  EXPECT_EQ(script->decodes.load(), 30);
+  // Nobody else holds the others: only the newest stay in memory.
+  const auto kept = [&] {
+    return std::count_if(unheld.begin(), unheld.end(), [](const auto& sample) { return !sample.expired(); });
+  };
+  EXPECT_LE(kept(), 1);
+
+  // Let go, the held frames make room again: the cache is back to 3 frames.
+  held.clear();
+  for (int frame = 30; frame < 40; ++frame) unheld.push_back(sampler.sample(frameTime(frame)));
+  EXPECT_EQ(kept(), 3);
+  EXPECT_EQ(sampler.sample(frameTime(39)), unheld.back().lock());
+  EXPECT_EQ(script->decodes.load(), 40);
 }
 
 TEST(TemporalFrameSamplerFailureTest, OnlyTheFirstFailureIsLogged) {
