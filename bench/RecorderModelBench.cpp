@@ -1,7 +1,8 @@
 // The recorder model's main-thread share of its file work on a ten-minute project: what the main
 // thread spends in the call itself and in the step that publishes the outcome, without the
 // worker's reading, decoding and writing. Opening includes building the editor workspace and
-// releasing the one it replaces; the export start includes the session snapshot it hands over.
+// releasing the one it replaces; the export start includes the copy of the session (without its
+// undo history) it hands over.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>

@@ -112,7 +112,8 @@ BENCHMARK(BM_WorkspaceEditCommand)->Unit(benchmark::kMicrosecond);
 
 // One change of a crop drag as the crop editor sends it, its gesture open: the region from the
 // drag's origin and the total translation, one edit of the session, the refresh with the preview
-// planned again, and the preview's new compositor. The aim: at most 1 ms.
+// planned again, and the request for the preview's new compositor (made on its worker). The aim:
+// at most 1 ms.
 // Argument: the recording's length in seconds.
 void BM_CropDragModelChange(benchmark::State& state) {
   ensureApplication();
@@ -181,8 +182,8 @@ class PostCounter {
   std::int64_t posts_ = 0;
 };
 
-// From a crop drag's change to the preview frame drawn with it, paused (latest wins: the still is
-// drawn again from the picture already decoded), at 1280 x 720 over the ten-minute project's
+// From a crop drag's change to the preview frame drawn with it, paused (latest wins: the compositor
+// is made on its worker and the still is drawn again from the picture already decoded), at 1280 x 720 over the ten-minute project's
 // pointer, clicks and keys. The aim: at most 50 ms.
 // Argument: the recording's length in seconds.
 void BM_CropDragRedrawnFrame(benchmark::State& state) {

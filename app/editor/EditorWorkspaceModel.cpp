@@ -72,7 +72,8 @@ EditorWorkspaceModel::EditorWorkspaceModel(std::unique_ptr<ObservableEditorSessi
   assertMainThread(kOwner);
   playbackTicker_.setTimerType(Qt::PreciseTimer);
   connect(&playbackTicker_, &QTimer::timeout, this, &EditorWorkspaceModel::advancePlayback);
-  previewRequest_.events = session_->events();
+  previewRequest_->events = session_->events();
+  previewEvents_ = std::shared_ptr<const EventTimeline>(previewRequest_, &previewRequest_->events);
 
   // Published in declaration order, as a refresh would, with the construction's own values where
   // no movie is known yet.
@@ -96,6 +97,7 @@ EditorWorkspaceModel::~EditorWorkspaceModel() {
   // The sound stops and every drawing thread is joined before the model's state goes.
   mediaPlayer_ = nullptr;
   previewPlayer_.reset();
+  previewCompositors_.reset();
   previewRenderer_.reset();
 }
 
@@ -143,7 +145,7 @@ void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild) {
 
   // A new export aspect or source shape reframes the zooms the plan follows, also where the edit
   // itself would not ask for a new plan; so does a new length of the take.
-  if (rebuild == PreviewRebuild::rebuild || previewRequest_.duration != std::max(previewDuration_, 0.0) ||
+  if (rebuild == PreviewRebuild::rebuild || previewRequest_->duration != std::max(previewDuration_, 0.0) ||
       plannedAspect_ != selectedExportPreset().aspect || plannedSourceSize_ != previewSourceSize_) {
     rebuildPreviewFrames();
   }
@@ -226,16 +228,16 @@ void EditorWorkspaceModel::setPreviewReduceBlurWhileScrubbing(bool on) {
 void EditorWorkspaceModel::rebuildPreviewFrames() {
   const ObservableEditorSession& session = *session_;
   const bool half = session.previewPerformance().halfResolution;
-  previewRequest_.duration = std::max(previewDuration_, 0.0);  // a NaN falls out as 0
+  previewRequest_->duration = std::max(previewDuration_, 0.0);  // a NaN falls out as 0
   // Without a known source the zooms stay as edited (a size without a ratio reframes nothing).
-  previewRequest_.timeline =
+  previewRequest_->timeline =
       session.prepareReframedTimeline(previewSourceSize_.value_or(Size2D{}), selectedExportPreset().aspect);
-  previewRequest_.viewport = RenderViewport::make(half ? Size2D{960, 540} : Size2D{1920, 1080}, previewFPS_);
-  previewRequest_.blurMode = session.previewPerformance().reduceBlurSamplesWhileScrubbing
+  previewRequest_->viewport = RenderViewport::make(half ? Size2D{960, 540} : Size2D{1920, 1080}, previewFPS_);
+  previewRequest_->blurMode = session.previewPerformance().reduceBlurSamplesWhileScrubbing
                                  ? MotionBlurQualityMode::preview
                                  : MotionBlurQualityMode::export_;
-  previewRequest_.sourceEmbedsCursor = !session.package().manifest().cursorExcluded;
-  previewFrames_ = renderer_.prepare(previewRequest_);
+  previewRequest_->sourceEmbedsCursor = !session.package().manifest().cursorExcluded;
+  previewFrames_ = renderer_.prepare(*previewRequest_);
   plannedAspect_ = selectedExportPreset().aspect;
   plannedSourceSize_ = previewSourceSize_;
   updatePreviewCompositor();
@@ -446,6 +448,11 @@ void EditorWorkspaceModel::installPreviewPicture(std::shared_ptr<render::Preview
     };
   }
   previewRenderer_ = std::make_shared<render::PreviewRenderer>(std::move(options));
+  previewCompositors_ = std::make_unique<render::PreviewCompositorWorker>(
+      [renderer = previewRenderer_](std::shared_ptr<const EffectFrameCompositor> compositor,
+                                    render::PreviewCompositorWorker::SteadyTime asked) {
+        renderer->setCompositor(std::move(compositor), asked);
+      });
   if (previewPlanner_->source() && !services_.openPlayer) {
     auto player = std::make_unique<MediaPreviewPlayer>(previewRenderer_, previewPlanner_->source()->durationSeconds,
                                                        services_.openAudioOutput);
@@ -461,7 +468,7 @@ void EditorWorkspaceModel::installPreviewPicture(std::shared_ptr<render::Preview
 }
 
 void EditorWorkspaceModel::updatePreviewCompositor() {
-  if (!previewRenderer_ || !previewPlanner_) return;
+  if (!previewCompositors_ || !previewPlanner_) return;
   const bool half = session_->previewPerformance().halfResolution;
   const int viewportWidth = half ? 960 : 1920;
   const int viewportHeight = half ? 540 : 1080;
@@ -471,10 +478,13 @@ void EditorWorkspaceModel::updatePreviewCompositor() {
       aspect, previewCanvasWidth_ > 0 ? previewCanvasWidth_ : viewportWidth,
       previewCanvasHeight_ > 0 ? previewCanvasHeight_ : viewportHeight, viewportWidth, viewportHeight);
   const render::PreviewRenderSettings settings{size.width, size.height, previewFPS_, preset.aspect,
-                                               previewRequest_.blurMode};
+                                               previewRequest_->blurMode};
   try {
-    previewRenderer_->setCompositor(previewPlanner_->compositor(
-        session_->prepareReframedTimeline(previewPlanner_->sourceSize(), preset.aspect), session_->events(), settings));
+    // Only the reframed copy of the timeline is made here; the compositor is made on the worker.
+    previewCompositors_->request(
+        [planner = previewPlanner_, events = previewEvents_,
+         reframed = session_->prepareReframedTimeline(previewPlanner_->sourceSize(), preset.aspect),
+         settings]() mutable { return planner->compositor(std::move(reframed), events, settings); });
   } catch (const std::exception& failure) {
     failureLog_.log("updatePreviewCompositor", failure);
   }

@@ -30,6 +30,7 @@
 #include "engine/planning/EffectGraphRenderer.h"
 #include "engine/planning/PreparedRenderPlan.h"
 #include "engine/render/PreviewCompositionPlanner.h"
+#include "engine/render/PreviewCompositorWorker.h"
 #include "engine/render/PreviewFrameMailbox.h"
 #include "engine/render/PreviewRenderer.h"
 #include "engine/services/BrandKitPreset.h"
@@ -161,8 +162,8 @@ class EditorWorkspaceModel : public QObject {
   // The plan the preview shows: the timeline reframed for the selected export aspect, so the
   // overlays match the frame the compositor draws.
   const PreparedRenderPlan& previewFrames() const { return previewFrames_; }
-  const RenderViewport& previewViewport() const { return previewRequest_.viewport; }
-  MotionBlurQualityMode previewBlurMode() const { return previewRequest_.blurMode; }
+  const RenderViewport& previewViewport() const { return previewRequest_->viewport; }
+  MotionBlurQualityMode previewBlurMode() const { return previewRequest_->blurMode; }
   const std::optional<double>& mediaDuration() const { return mediaDuration_; }
   bool hasCustomizedExportPreset() const { return hasCustomizedExportPreset_; }
 
@@ -403,7 +404,7 @@ class EditorWorkspaceModel : public QObject {
   void alignExportPresetToSourceAspectIfNeeded();
   // Starts drawing the preview from `planner` (the movie's, or a clear picture's).
   void installPreviewPicture(std::shared_ptr<render::PreviewCompositionPlanner> planner);
-  // Gives the renderer the compositor of the session as it is now.
+  // Asks for the compositor of the session as it is now; the renderer gets it when it is made.
   void updatePreviewCompositor();
   // Gives the media player the sound of the session as it is now.
   void updatePreviewSound();
@@ -465,8 +466,8 @@ class EditorWorkspaceModel : public QObject {
   double previewFPS_ = 1;
   EditorWorkspaceServices services_;
   // The request of the shown plan; it keeps its own copy of the recorded events, which the plan
-  // reads and which no edit changes.
-  RenderRequest previewRequest_;
+  // reads and which no edit changes. Shared: the preview's compositors read the same events.
+  std::shared_ptr<RenderRequest> previewRequest_ = std::make_shared<RenderRequest>();
   PreparedRenderPlan previewFrames_;
   // What the shown plan was reframed for.
   std::optional<ExportAspectPreset> plannedAspect_;
@@ -484,6 +485,10 @@ class EditorWorkspaceModel : public QObject {
   PreviewFrameFeed* previewSourceFeed_ = nullptr;  // a child, made on first use
   std::shared_ptr<render::PreviewCompositionPlanner> previewPlanner_;
   std::shared_ptr<render::PreviewRenderer> previewRenderer_;
+  // Makes the renderer's compositors off the main thread, the newest edit first.
+  std::unique_ptr<render::PreviewCompositorWorker> previewCompositors_;
+  // The recorded events the compositors draw: the plan's (`previewRequest_`), never changed.
+  std::shared_ptr<const EventTimeline> previewEvents_;
   MediaPreviewPlayer* mediaPlayer_ = nullptr;  // `previewPlayer_` when it is the movie's own
   // The visible canvases and their sizes in device pixels; none until a view tells.
   struct PreviewCanvas {

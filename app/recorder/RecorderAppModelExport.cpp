@@ -47,8 +47,12 @@ void RecorderAppModel::exportLatestSession(Done done) {
   }
   lifecycle_.transition(RecorderLifecycleState::exportConfig, "export_requested");
   lifecycle_.clearError();
-  // Edits made from here on do not reach this export.
-  auto session = std::make_shared<const EditorSession>(editorWorkspace_->sessionModel().snapshot());
+  // Edits made from here on do not reach this export. The undo history stays behind: the export
+  // reads the package, the events and the edits, and copying a hundred steps would hold the main
+  // thread.
+  const ObservableEditorSession& open = editorWorkspace_->sessionModel();
+  auto session = std::make_shared<const EditorSession>(open.package(), open.events(), open.edits(), open.inspector(),
+                                                       open.previewPerformance());
   const ExportPreset preset = editorWorkspace_->selectedExportPreset();
 
   setBusy(true);

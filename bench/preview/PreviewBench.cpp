@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "engine/render/PreviewAudioFeed.h"
 #include "engine/render/PreviewAudioOutput.h"
 #include "engine/render/PreviewCompositionPlanner.h"
+#include "engine/render/PreviewCompositorWorker.h"
 #include "engine/render/PreviewRenderer.h"
 #include "tests/support/PreviewProjects.h"
 
@@ -135,11 +137,27 @@ int run(int argc, char** argv) {
     return openCompositionFrameReader(source);
   };
   render::PreviewRenderer renderer(options);
-  const auto compositorNow = [&] {
-    return planner.compositor(session.prepareReframedTimeline(planner.sourceSize(), settings.aspect), session.events,
-                              settings);
+  const auto events = std::make_shared<const EventTimeline>(session.events);
+  // As the editor does it: the compositor of each edit is made on the compositor worker, and the
+  // edit's time runs from the request to its first frame on screen.
+  std::mutex buildMutex;
+  std::vector<double> buildMilliseconds;  // making each compositor, on the worker
+  render::PreviewCompositorWorker compositors(
+      [&renderer](std::shared_ptr<const EffectFrameCompositor> compositor, render::PreviewCompositorWorker::SteadyTime asked) {
+        renderer.setCompositor(std::move(compositor), asked);
+      });
+  const auto requestCompositor = [&] {
+    compositors.request([&, reframed = session.prepareReframedTimeline(planner.sourceSize(), settings.aspect)]() mutable {
+      const SteadyClock::time_point start = SteadyClock::now();
+      auto compositor = planner.compositor(std::move(reframed), events, settings);
+      const std::lock_guard lock(buildMutex);
+      buildMilliseconds.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+      return compositor;
+    });
   };
-  renderer.setCompositor(compositorNow());
+  // The first is made before playback starts, here; the worker makes the edits' ones.
+  renderer.setCompositor(
+      planner.compositor(session.prepareReframedTimeline(planner.sourceSize(), settings.aspect), events, settings));
 
   const std::optional<ExportAudioMix> mix = planner.audioMix(session.edits.timeline);
   RealTimeNullAudioOutput output;
@@ -157,17 +175,16 @@ int run(int argc, char** argv) {
   };
   renderer.play(0, seconds, clock);
 
-  // An edit every two seconds: the watermark's opacity and the zoom's scale move a little.
+  // An edit every two seconds: the watermark's opacity moves a little.
   int edits = 0;
-  std::vector<double> buildMilliseconds;  // making the edited compositor, on the editing thread
+  std::vector<double> requestMilliseconds;  // what each edit costs the editing thread
   for (double next = 1; next < seconds - 1; next += 2) {
     while (clock() < next) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ++edits;
     const SteadyClock::time_point asked = SteadyClock::now();
     session.edits.timeline.watermarkTrack.style.opacity = 0.5 + 0.02 * (edits % 10);
-    std::shared_ptr<const EffectFrameCompositor> edited = compositorNow();
-    buildMilliseconds.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - asked).count());
-    renderer.setCompositor(std::move(edited));
+    requestCompositor();
+    requestMilliseconds.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - asked).count());
   }
   while (clock() < seconds + 0.2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const double wall = std::chrono::duration<double>(SteadyClock::now() - start).count();
@@ -189,23 +206,25 @@ int run(int argc, char** argv) {
 
   const render::PreviewRenderer::Statistics statistics = renderer.statistics();
   const std::vector<double> renderTimes(statistics.renderMilliseconds.begin(), statistics.renderMilliseconds.end());
-  // From the edit to its first frame on screen: the compositor's making plus the renderer's redraw.
-  // (The renderer's first entry is the first frame of playback, before any edit.)
-  const std::size_t measured = std::min(statistics.editMilliseconds.size(), buildMilliseconds.size());
-  std::vector<double> editTimes(statistics.editMilliseconds.end() - static_cast<std::ptrdiff_t>(measured),
-                                statistics.editMilliseconds.end());
-  buildMilliseconds.erase(buildMilliseconds.begin(),
-                          buildMilliseconds.end() - static_cast<std::ptrdiff_t>(measured));
-  for (std::size_t i = 0; i < editTimes.size() && i < buildMilliseconds.size(); ++i) editTimes[i] += buildMilliseconds[i];
+  // From the edit's request to its first frame on screen: the compositor's making plus the
+  // renderer's redraw. (The renderer's first entry is the first frame of playback, before any edit.)
+  const std::size_t measured = std::min(statistics.editMilliseconds.size(), static_cast<std::size_t>(edits));
+  const std::vector<double> editTimes(statistics.editMilliseconds.end() - static_cast<std::ptrdiff_t>(measured),
+                                      statistics.editMilliseconds.end());
+  std::vector<double> builds;
+  {
+    const std::lock_guard lock(buildMutex);
+    builds = buildMilliseconds;
+  }
   const double fps = static_cast<double>(statistics.posted - 20) / wall;
   std::printf("preview %.0f s at %dx%d, %d processors, %d render workers, load %s\n", seconds, settings.width,
               settings.height, processors, options.workers, loadAverage().c_str());
   std::printf("delivered %.2f fps (%lld frames in %.2f s), dropped %lld, CPU %.2f s\n", fps,
               static_cast<long long>(statistics.posted - 20), wall, static_cast<long long>(statistics.dropped), cpu);
   std::printf("frame drawing p50 %.2f ms p99 %.2f ms; edit to redrawn frame p50 %.2f ms p99 %.2f ms (%d edits, "
-              "making the compositor p99 %.2f ms); scrub p99 %.2f ms\n",
+              "making the compositor p99 %.2f ms on its worker, the request p99 %.3f ms); scrub p99 %.2f ms\n",
               percentile(renderTimes, 0.5), percentile(renderTimes, 0.99), percentile(editTimes, 0.5),
-              percentile(editTimes, 0.99), edits, percentile(buildMilliseconds, 0.99),
+              percentile(editTimes, 0.99), edits, percentile(builds, 0.99), percentile(requestMilliseconds, 0.99),
               percentile(scrubMilliseconds, 0.99));
   std::printf("{\"fps\": %.2f, \"dropped\": %lld, \"p99_frame_ms\": %.2f, \"edit_p99_ms\": %.2f, \"scrub_p99_ms\": %.2f, "
               "\"processors\": %d, \"workers\": %d, \"cpu_seconds\": %.2f, \"load\": %s}\n",

@@ -19,6 +19,9 @@ struct CameraCompositeContext {
   double driftMillisecondsPerHour = 0; // how much longer the camera runs than the screen
   double durationSeconds = 0;          // finite, above 0
   double sourceStartOffsetSeconds = 0; // the trim's start in source seconds, at least 0
+
+  // Equal contexts read the same sampler.
+  friend bool operator==(const CameraCompositeContext&, const CameraCompositeContext&) = default;
 };
 
 // The instant of the camera movie that shows source time `sourceSeconds` of the export:

@@ -22,26 +22,72 @@ std::int64_t EffectFrameCompositor::frameCountFor(double durationSeconds, int fr
   return static_cast<std::int64_t>(count);
 }
 
-EffectFrameCompositor::EffectFrameCompositor(EffectCompositorInputs inputs)
+namespace {
+
+// What an earlier compositor made of the same framing, for `layout`; null when it differs.
+std::shared_ptr<const FramingPlate> plateOf(const EffectFrameCompositor* earlier, const FrameLayout& layout,
+                                            const EffectCompositorInputs& inputs) {
+  if (earlier == nullptr) return nullptr;
+  const EffectCompositorInputs& before = earlier->inputs();
+  if (!earlier->layout().platesAlike(layout) || before.packageRoot != inputs.packageRoot ||
+      before.timeline.framingTrack.style != inputs.timeline.framingTrack.style) {
+    return nullptr;
+  }
+  return earlier->framingPlate();
+}
+
+// Whether an earlier compositor's overlays placed on the framed picture land where this one's do.
+bool placesAlike(const EffectFrameCompositor* earlier, const FrameLayout& layout, const EffectCompositorInputs& inputs) {
+  return earlier != nullptr && earlier->layout().placesOverlaysAlike(layout) &&
+         earlier->inputs().packageRoot == inputs.packageRoot;
+}
+
+}  // namespace
+
+EffectFrameCompositor::EffectFrameCompositor(EffectCompositorInputs inputs, const EffectFrameCompositor* earlier)
     : inputs_(std::move(inputs)),
       layout_(FrameLayout::make(inputs_.sourceSize, inputs_.timeline.cropTrack.region,
                                 inputs_.timeline.framingTrack.style, inputs_.outputWidth, inputs_.outputHeight)),
-      picture_(layout_, inputs_.timeline.framingTrack.style, inputs_.packageRoot, inputs_.framingPlate),
+      picture_(layout_, inputs_.timeline.framingTrack.style, inputs_.packageRoot, plateOf(earlier, layout_, inputs_)),
       framesPerSecond_(outputFrameRate(inputs_.framesPerSecond)),
       frameCount_(frameCountFor(inputs_.editedDurationSeconds, framesPerSecond_)),
       blurs_(inputs_.motionBlurPlan.intensity > 0 && inputs_.motionBlurPlan.temporalOffsets.size() >= 2),
       zoomIndex_(inputs_.timeline.zoomTrack),
       hidingSpans_(inputs_.timeline.zoomTrack, inputs_.cursorStyle, inputs_.sourceEmbedsCursor),
-      lastActivity_(CursorPlaybackSupport::lastActivityTime(inputs_.events)),
-      keyIndex_(inputs_.events.keyEvents, inputs_.timeline.typingTrack.style.burstGapSeconds),
+      lastActivity_(CursorPlaybackSupport::lastActivityTime(events())),
+      keyIndex_(events().keyEvents, inputs_.timeline.typingTrack.style.burstGapSeconds),
       cursorOverlay_(layout_, inputs_.timeline.cropTrack.region, inputs_.timeline.framingTrack.style),
-      typingOverlay_(layout_),
-      annotations_(inputs_.timeline.annotationTrack.regions, inputs_.timeline.cropTrack.region,
-                   inputs_.timeline.framingTrack.style, layout_, inputs_.packageRoot),
-      watermark_(inputs_.timeline.watermarkTrack.style, layout_, inputs_.packageRoot) {
-  if (inputs_.cameraComposite) {
-    pictureInPicture_ = std::make_unique<CameraPiPOverlay>(layout_, *inputs_.cameraComposite);
+      typingOverlay_(layout_) {
+  const bool placedAlike = placesAlike(earlier, layout_, inputs_);
+  const TimelineModel& timeline = inputs_.timeline;
+  const TimelineModel* before = placedAlike ? &earlier->inputs_.timeline : nullptr;
+  if (before != nullptr && before->annotationTrack == timeline.annotationTrack &&
+      before->cropTrack.region == timeline.cropTrack.region &&
+      before->framingTrack.style == timeline.framingTrack.style) {
+    annotations_ = earlier->annotations_;
+  } else {
+    annotations_ = std::make_shared<const AnnotationOverlay>(timeline.annotationTrack.regions, timeline.cropTrack.region,
+                                                             timeline.framingTrack.style, layout_, inputs_.packageRoot);
   }
+  if (before != nullptr && before->watermarkTrack.style == timeline.watermarkTrack.style) {
+    watermark_ = earlier->watermark_;
+  } else {
+    watermark_ = std::make_shared<const WatermarkOverlay>(timeline.watermarkTrack.style, layout_, inputs_.packageRoot);
+  }
+  if (inputs_.cameraComposite) {
+    // The tile's decor is kept per tile rectangle by the overlay: an earlier one of the same
+    // camera and look keeps what it drew.
+    if (placedAlike && earlier->pictureInPicture_ && earlier->inputs_.cameraComposite == inputs_.cameraComposite) {
+      pictureInPicture_ = earlier->pictureInPicture_;
+    } else {
+      pictureInPicture_ = std::make_shared<const CameraPiPOverlay>(layout_, *inputs_.cameraComposite);
+    }
+  }
+}
+
+const EventTimeline& EffectFrameCompositor::events() const noexcept {
+  static const EventTimeline none;
+  return inputs_.events ? *inputs_.events : none;
 }
 
 double EffectFrameCompositor::frameTime(std::int64_t index) const noexcept {
@@ -104,17 +150,17 @@ void EffectFrameCompositor::renderAt(double edited, const media::VideoFrame& sou
   if (pictureInPicture_) pictureInPicture_->draw(frame, sourceSeconds, camera);
 
   const double pointer = cursorTime(sourceSeconds, inputs_.sourceDurationSeconds, lastActivity_, inputs_.cursorStyle);
-  cursorRenderer_.frameStates({&pointer, 1}, inputs_.events, inputs_.cursorStyle, scratch.hint, {&scratch.cursor, 1});
+  cursorRenderer_.frameStates({&pointer, 1}, events(), inputs_.cursorStyle, scratch.hint, {&scratch.cursor, 1});
   // The zoom hides by the frame's own source time, not the pointer's replayed one.
   if (hidingSpans_.hides(sourceSeconds)) hidePointer(scratch.cursor);
   scratch.cursor.bodyVisible = !inputs_.sourceEmbedsCursor;
   cursorOverlay_.draw(frame, scratch.cursor, camera);
 
-  typingRenderer_.frameState(sourceSeconds, inputs_.events, inputs_.timeline.typingTrack.style, keyIndex_,
+  typingRenderer_.frameState(sourceSeconds, events(), inputs_.timeline.typingTrack.style, keyIndex_,
                              scratch.typing);
   typingOverlay_.draw(frame, scratch.typing, scratch.typingScratch);
-  annotations_.draw(frame, sourceSeconds);
-  watermark_.draw(frame);
+  annotations_->draw(frame, sourceSeconds);
+  watermark_->draw(frame);
 }
 
 }  // namespace zividadaz

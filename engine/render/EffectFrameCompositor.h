@@ -38,7 +38,9 @@ namespace zividadaz {
 // Everything the per-frame compositor of one export is built from. Times follow the render
 // plan: `events`, the timeline and the mapper start at the trim start when a trim is active.
 struct EffectCompositorInputs {
-  EventTimeline events;
+  // Shared, never changed: the preview's compositors of one project all read one copy. None: no
+  // events.
+  std::shared_ptr<const EventTimeline> events;
   TimelineModel timeline;  // the export timeline: reframed, trimmed
   TimelineTimeMapper timeMapper{SourceSeconds(0), {}};
   CursorStyle cursorStyle;  // as the plan adjusted it for a movie that shows the system pointer
@@ -55,9 +57,6 @@ struct EffectCompositorInputs {
   bool sourceEmbedsCursor = false;
   std::filesystem::path packageRoot;
   CameraAnimator cameraAnimator;
-  // A framing plate drawn for the same layout, framing style and package by an earlier compositor
-  // (the preview's previous one): shared instead of drawn again. None: drawn here.
-  std::shared_ptr<const FramingPlate> framingPlate;
 };
 
 // The pure per-frame effect pipeline of an export: output frame k depends only on the inputs and
@@ -67,8 +66,9 @@ struct EffectCompositorInputs {
 // key-press chips, the annotations and the watermark, each drawn at output size.
 //
 // Everything that does not change from frame to frame (plate, corner mask, watermark, annotation
-// layers, indexes) is made once by the constructor. Immutable afterwards: workers share one and
-// bring their own `Scratch`.
+// layers, indexes) is made once by the constructor, or taken from an earlier compositor whose
+// inputs for it were the same (the preview's previous one, after an edit elsewhere). Immutable
+// afterwards: workers share one and bring their own `Scratch`.
 class EffectFrameCompositor {
  public:
   // What one render worker keeps between frames, so a warm worker allocates next to nothing.
@@ -87,7 +87,10 @@ class EffectFrameCompositor {
     TypingChipOverlay::Scratch typingScratch;
   };
 
-  explicit EffectFrameCompositor(EffectCompositorInputs inputs);
+  // `earlier`, when given, lends what it made from the same inputs (the framing plate, the
+  // watermark, the annotation layers, the camera tile's decor): shared, not made again. It is not
+  // kept.
+  explicit EffectFrameCompositor(EffectCompositorInputs inputs, const EffectFrameCompositor* earlier = nullptr);
   EffectFrameCompositor(const EffectFrameCompositor&) = delete;
   EffectFrameCompositor& operator=(const EffectFrameCompositor&) = delete;
 
@@ -106,6 +109,8 @@ class EffectFrameCompositor {
   const FrameLayout& layout() const noexcept { return picture_.layout(); }
   std::shared_ptr<const FramingPlate> framingPlate() const noexcept { return picture_.sharedPlate(); }
   const EffectCompositorInputs& inputs() const noexcept { return inputs_; }
+  // The recorded events it draws: the inputs' or none.
+  const EventTimeline& events() const noexcept;
 
   // Draws output frame `index` into `frame` (output size; another size is left alone) from
   // `source`, the composition's picture at `frameTime(index)`. Never throws for bad content.
@@ -148,10 +153,10 @@ class EffectFrameCompositor {
   TypingRenderer typingRenderer_;
   MotionBlurEngine motionBlurEngine_;
   CursorOverlay cursorOverlay_;
-  std::unique_ptr<CameraPiPOverlay> pictureInPicture_;
+  std::shared_ptr<const CameraPiPOverlay> pictureInPicture_;
   TypingChipOverlay typingOverlay_;
-  AnnotationOverlay annotations_;
-  WatermarkOverlay watermark_;
+  std::shared_ptr<const AnnotationOverlay> annotations_;  // never null
+  std::shared_ptr<const WatermarkOverlay> watermark_;     // never null
 };
 
 }  // namespace zividadaz

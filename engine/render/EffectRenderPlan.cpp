@@ -111,7 +111,7 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
   }
   const AudioMixState mixState = timeline.audioMix;
   inputs.timeline = std::move(timeline);
-  inputs.events = std::move(events);
+  inputs.events = std::make_shared<const EventTimeline>(std::move(events));
   auto compositor = std::make_shared<const EffectFrameCompositor>(std::move(inputs));
   auto video = std::make_shared<const EffectVideoComposition>(composition, std::move(compositor), workers);
 

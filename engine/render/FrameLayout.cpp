@@ -9,6 +9,16 @@ namespace zividadaz {
 
 using graphics::AxisMap;
 
+bool FrameLayout::placesOverlaysAlike(const FrameLayout& other) const noexcept {
+  return framed == other.framed && window == other.window && outputWidth == other.outputWidth &&
+         outputHeight == other.outputHeight && outputScaleX == other.outputScaleX && outputScaleY == other.outputScaleY;
+}
+
+bool FrameLayout::platesAlike(const FrameLayout& other) const noexcept {
+  return placesOverlaysAlike(other) && padding == other.padding && content == other.content &&
+         cornerRadius == other.cornerRadius;
+}
+
 FrameLayout FrameLayout::make(Size2D source, const CropRegion& region, const FramingStyle& style, int outputWidth,
                               int outputHeight) {
   FrameLayout layout;

@@ -55,6 +55,14 @@ struct FrameLayout {
     return graphics::planeFromRows({1 / outputScaleY, window.y}, outputHeight);
   }
 
+  // Whether an overlay placed on the framed picture lands on the same output pixels in both: the
+  // framed picture, the window onto it and the output size agree. The source and the crop's place
+  // in it may differ (a crop that moves keeps its size).
+  bool placesOverlaysAlike(const FrameLayout& other) const noexcept;
+  // Whether both have the same framing plate for one style: overlays placed alike and the same
+  // padding, content rectangle and corners.
+  bool platesAlike(const FrameLayout& other) const noexcept;
+
   friend bool operator==(const FrameLayout&, const FrameLayout&) = default;
 };
 

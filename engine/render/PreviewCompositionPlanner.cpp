@@ -8,7 +8,6 @@
 #include "engine/support/RecoverableFailure.h"
 #include "engine/render/EffectRenderPlan.h"
 #include "engine/render/ExtraAudioPlacement.h"
-#include "engine/render/FrameLayout.h"
 #include "engine/render/SourceProbing.h"
 #include "engine/timeline/TimelineTimeMapper.h"
 
@@ -45,7 +44,7 @@ PreviewCompositionPlanner::PreviewCompositionPlanner(const ProjectPackage& packa
 }
 
 std::shared_ptr<const EffectFrameCompositor> PreviewCompositionPlanner::compositor(
-    TimelineModel reframed, EventTimeline events, const PreviewRenderSettings& settings) {
+    TimelineModel reframed, std::shared_ptr<const EventTimeline> events, const PreviewRenderSettings& settings) {
   const double duration = durationSeconds_;
   // At 1×: the preview's time is the recording's.
   reframed.speedTrack.regions.clear();
@@ -77,17 +76,11 @@ std::shared_ptr<const EffectFrameCompositor> PreviewCompositionPlanner::composit
     if (!blurSampler_) blurSampler_ = makeTemporalFrameSampler(*source_, sourceFrameRate_);
     inputs.mainSampler = blurSampler_;
   }
-  // The plate (with its blurred shadow) is the costly part of a new compositor; most edits leave it
-  // as it was.
-  if (previous_ && previous_->layout() == FrameLayout::make(sourceSize_, reframed.cropTrack.region,
-                                                            reframed.framingTrack.style, settings.width,
-                                                            settings.height) &&
-      previous_->inputs().timeline.framingTrack.style == reframed.framingTrack.style) {
-    inputs.framingPlate = previous_->framingPlate();
-  }
   inputs.timeline = std::move(reframed);
   inputs.events = std::move(events);
-  previous_ = std::make_shared<const EffectFrameCompositor>(std::move(inputs));
+  // The plate, the watermark, the annotation layers and the camera tile's decor (each with its
+  // blurred shadow) are the costly part of a new compositor; most edits leave them as they were.
+  previous_ = std::make_shared<const EffectFrameCompositor>(std::move(inputs), previous_.get());
   return previous_;
 }
 

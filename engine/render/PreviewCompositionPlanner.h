@@ -32,10 +32,12 @@ struct PreviewRenderSettings {
 // export's render plan for the selected aspect, but over the whole recording at 1× (no trim, no
 // speed regions), so source time is the preview's playhead. The recording, the microphone file and
 // the frame timing are probed once, by the constructor; the blur sampler and the camera movie's
-// context, and the framing plate, are kept between edits that do not change them, so an edit only
-// rebuilds the rest of one compositor's caches.
+// context are kept between edits that do not change them, and each compositor takes from the one
+// before what the edit left alone (`EffectFrameCompositor`'s `earlier`).
 //
-// Owned by one thread (the editor's model); the compositors it makes are immutable and shared.
+// `compositor` is called by one thread at a time (the editor's compositor worker); the other
+// methods only read what the constructor probed and may be called from any thread meanwhile. The
+// compositors it makes are immutable and shared.
 class PreviewCompositionPlanner {
  public:
   // Probes the package's screen movie. A movie that is missing or has no picture is no error: the
@@ -51,8 +53,10 @@ class PreviewCompositionPlanner {
   double sourceFrameRate() const noexcept { return sourceFrameRate_; }
 
   // The compositor of a session now: `reframed` is its timeline reframed for `settings.aspect`
-  // (`EditorSession::prepareReframedTimeline` with `sourceSize()`), `events` its recorded events.
-  std::shared_ptr<const EffectFrameCompositor> compositor(TimelineModel reframed, EventTimeline events,
+  // (`EditorSession::prepareReframedTimeline` with `sourceSize()`), `events` its recorded events,
+  // shared by every compositor of the project.
+  std::shared_ptr<const EffectFrameCompositor> compositor(TimelineModel reframed,
+                                                          std::shared_ptr<const EventTimeline> events,
                                                           const PreviewRenderSettings& settings);
 
   // The sound of `timeline` over the whole recording at 1×: the recording's tracks, the microphone
@@ -73,7 +77,7 @@ class PreviewCompositionPlanner {
   std::shared_ptr<TemporalFrameSampler> blurSampler_;  // made on the first plan that blurs
   std::optional<CameraPiPStyle> cameraStyle_;          // what `camera_` was made for
   std::optional<CameraCompositeContext> camera_;
-  std::shared_ptr<const EffectFrameCompositor> previous_;  // the last one made, whose plate may serve again
+  std::shared_ptr<const EffectFrameCompositor> previous_;  // the last one made, lending what an edit left alone
 };
 
 }  // namespace zividadaz::render

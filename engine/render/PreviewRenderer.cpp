@@ -66,14 +66,17 @@ PreviewRenderer::~PreviewRenderer() {
 
 // --- Owner's calls ---
 
-void PreviewRenderer::setCompositor(std::shared_ptr<const EffectFrameCompositor> compositor) {
+void PreviewRenderer::setCompositor(std::shared_ptr<const EffectFrameCompositor> compositor,
+                                    std::optional<std::chrono::steady_clock::time_point> asked) {
   {
     const std::lock_guard lock(mutex_);
     compositor_ = std::move(compositor);
     ++generation_;
-    editStart_ = std::chrono::steady_clock::now();
-    // Playing, the coming frames pick it up; paused, the still is drawn again.
+    editStart_ = asked.value_or(std::chrono::steady_clock::now());
+    // Playing, the coming frames pick it up and those read ahead are drawn again; paused, the
+    // still is drawn again.
     if (!playing_ && (lastStill_ || stillRequest_)) redrawPending_ = !stillRequest_.has_value();
+    if (playing_ && compositor_) redrawStaleFrames();
   }
   changed_.notify_all();
 }
@@ -89,6 +92,7 @@ void PreviewRenderer::show(double seconds) {
     stillSeconds_ = seconds;
     redrawPending_ = false;
     drawn_.clear();
+    redraws_.clear();
   }
   changed_.notify_all();
 }
@@ -113,6 +117,7 @@ void PreviewRenderer::play(double fromSeconds, double endSeconds, Clock clock) {
     redrawPending_ = false;
     lastStill_.reset();
     drawn_.clear();
+    redraws_.clear();
     still_.reset();
   }
   changed_.notify_all();
@@ -125,6 +130,7 @@ void PreviewRenderer::pause() {
     playing_ = false;
     ++epoch_;
     drawn_.clear();
+    redraws_.clear();
   }
   changed_.notify_all();
 }
@@ -140,6 +146,19 @@ bool PreviewRenderer::stillWanted(std::uint64_t epoch) const { return !playing_ 
 
 bool PreviewRenderer::jobWanted(const Job& job) const {
   return job.index < 0 ? stillWanted(job.epoch) : job.epoch == epoch_;
+}
+
+void PreviewRenderer::redrawStaleFrames() {
+  // The next frame stays: `present` may be about to take it, and draws it again itself.
+  for (auto frame = drawn_.upper_bound(nextPresentIndex_); frame != drawn_.end();) {
+    if (frame->second.generation == generation_) {
+      ++frame;
+      continue;
+    }
+    redraws_.push_back(std::move(frame->second.job));
+    frame = drawn_.erase(frame);
+  }
+  std::sort(redraws_.begin(), redraws_.end(), [](const Job& a, const Job& b) { return a.index < b.index; });
 }
 
 bool PreviewRenderer::playbackFrameWanted() const {
@@ -175,7 +194,11 @@ void PreviewRenderer::decode(std::stop_token stop) {
 
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
-    if (!changed_.wait(lock, stop, [&] { return stillRequest_ || redrawPending_ || playbackFrameWanted(); })) break;
+    if (!changed_.wait(lock, stop, [&] {
+          return stillRequest_ || redrawPending_ || !redraws_.empty() || playbackFrameWanted();
+        })) {
+      break;
+    }
     Job job;
     job.epoch = epoch_;
     if (stillRequest_) {
@@ -192,6 +215,11 @@ void PreviewRenderer::decode(std::stop_token stop) {
       if (!lastStill_) continue;
       job = *lastStill_;
       job.epoch = epoch_;
+    } else if (!redraws_.empty()) {
+      // Already decoded: only drawn again.
+      job = std::move(redraws_.front());
+      redraws_.pop_front();
+      if (job.epoch != epoch_) continue;
     } else {
       job.index = nextDecodeIndex_++;
       job.seconds = static_cast<double>(job.index) / framesPerSecond_;
@@ -228,7 +256,15 @@ void PreviewRenderer::work(int number, std::stop_token stop) {
       if (!jobWanted(*job)) continue;
       Drawn drawn{std::move(*job), std::move(picture), generation};
       if (drawn.job.index >= 0) {
-        drawn_.insert_or_assign(drawn.job.index, std::move(drawn));
+        if (drawn.job.index < nextPresentIndex_) continue;
+        if (drawn.generation != generation_ && drawn.job.index > nextPresentIndex_ && compositor_) {
+          // An edit came while it was drawn: drawn again, by whichever worker is free first.
+          const auto later = std::upper_bound(redraws_.begin(), redraws_.end(), drawn.job.index,
+                                              [](std::int64_t index, const Job& queued) { return index < queued.index; });
+          redraws_.insert(later, std::move(drawn.job));
+        } else {
+          drawn_.insert_or_assign(drawn.job.index, std::move(drawn));
+        }
       } else if (drawn.picture.empty()) {
         continue;
       } else if (!still_ || still_->job.epoch < drawn.job.epoch ||

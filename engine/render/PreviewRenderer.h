@@ -33,8 +33,10 @@ namespace zividadaz::render {
 // ahead of the playhead coming, the workers draw them in parallel and `present` posts each when the
 // playback clock reaches its time (one that is already a frame late is dropped and counted). A new
 // compositor (an edit) replaces the old one in place: paused, the shown frame is drawn again from
-// the picture already decoded; playing, later frames use it and a frame drawn with the old one is
-// drawn again before it is posted, so playback never stops.
+// the picture already decoded; playing, later frames use it, the frames read ahead that were drawn
+// with the old one go back to the workers to be drawn again from their decoded pictures, and one
+// still stale when its turn comes is drawn again by `present` before it is posted, so playback
+// never stops.
 //
 // Public methods are called from one owning thread (the editor's model), never blocking on a
 // frame. The destructor stops and joins every thread; nothing is posted after it returned.
@@ -83,8 +85,10 @@ class PreviewRenderer {
   PreviewRenderer& operator=(const PreviewRenderer&) = delete;
   ~PreviewRenderer();
 
-  // Draws with `compositor` from now on and redraws what is shown. Null draws nothing.
-  void setCompositor(std::shared_ptr<const EffectFrameCompositor> compositor);
+  // Draws with `compositor` from now on and redraws what is shown. Null draws nothing. `asked` is
+  // when the edit it shows was made (for `Statistics::editMilliseconds`); none: now.
+  void setCompositor(std::shared_ptr<const EffectFrameCompositor> compositor,
+                     std::optional<std::chrono::steady_clock::time_point> asked = std::nullopt);
   // Stops playing and draws the exact frame at `seconds`; asking again for the time already shown
   // does nothing.
   void show(double seconds);
@@ -126,6 +130,9 @@ class PreviewRenderer {
                     const Clock& clock);
   // With the lock held: whether the decode thread has a playback frame to read.
   bool playbackFrameWanted() const;
+  // With the lock held: sends the playback frames after the next one that were drawn with an older
+  // compositor back to be drawn again.
+  void redrawStaleFrames();
   // With the lock held: whether a still of show `epoch` is still worth drawing and posting. Not
   // only the newest: while scrubs come faster than frames are drawn, the pictures of the ones
   // between still show, in order, and none once playback has started after them.
@@ -164,6 +171,7 @@ class PreviewRenderer {
   std::int64_t nextPresentIndex_ = 0;
   std::int64_t lastIndex_ = 0;
   std::map<std::int64_t, Drawn> drawn_;  // playback frames waiting for `present`
+  std::deque<Job> redraws_;  // playback frames an edit made stale, for the workers before new ones
   Statistics statistics_;
 
   std::vector<std::jthread> threads_;  // last: joined before the state above goes

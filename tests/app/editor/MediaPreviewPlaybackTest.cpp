@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "app/editor/EditorWorkspaceModel.h"
 #include "tests/app/editor/WorkspaceFixture.h"
@@ -98,14 +99,19 @@ bool watermarkShown(const media::VideoFrame& frame, const media::VideoFrame& pla
   return std::memcmp(frame.row(150) + 150 * 4, plain.row(150) + 150 * 4, 150 * 4) != 0;
 }
 
+// Moves the playhead to 1 s and waits for its frame, before any edit.
+std::optional<media::VideoFrame> showPlainFrameAtOne(EditorWorkspaceModel& model, PreviewFrameCatcher& catcher) {
+  model.setPreviewPlayhead(1);
+  return catcher.waitFor([](const media::VideoFrame& frame) {
+    return frame.width() == 320 && PreviewFrameCatcher::secondsOf(frame) == 1;
+  });
+}
+
 TEST(MediaPreviewPlaybackTest, AnEditRedrawsThePreviewPausedAndPlayingWithoutStoppingIt) {
   DrawnPreview preview(4);
   const auto model = preview.open(4);
   PreviewFrameCatcher catcher(model->previewFrameMailbox());
-  model->setPreviewPlayhead(1);
-  const auto plain = catcher.waitFor([](const media::VideoFrame& frame) {
-    return frame.width() == 320 && PreviewFrameCatcher::secondsOf(frame) == 1;
-  });
+  const auto plain = showPlainFrameAtOne(*model, catcher);
   ASSERT_TRUE(plain.has_value());
 
   std::size_t posted = catcher.count();
@@ -128,6 +134,24 @@ TEST(MediaPreviewPlaybackTest, AnEditRedrawsThePreviewPausedAndPlayingWithoutSto
   EXPECT_EQ(preview.sound->starts, 1);
   preview.sound->pump(kRate / 10);
   ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->previewPlayhead() >= 1.2 - 1.0 / 30; }));
+}
+
+// Edits faster than their compositors are made: the newest wins, and no older one shows after it.
+TEST(MediaPreviewPlaybackTest, ABurstOfEditsEndsOnTheLastLookAndStaysThere) {
+  DrawnPreview preview(4);
+  const auto model = preview.open(4);
+  PreviewFrameCatcher catcher(model->previewFrameMailbox());
+  const auto plain = showPlainFrameAtOne(*model, catcher);
+  ASSERT_TRUE(plain.has_value());
+
+  const std::size_t posted = catcher.count();
+  for (int i = 0; i < 21; ++i) setWatermark(*model, i % 2 == 0);  // the last one shows it
+  ASSERT_TRUE(catcher.waitFor([&](const media::VideoFrame& frame) { return watermarkShown(frame, *plain); }, posted));
+  WorkspaceFixture::runEventsFor(std::chrono::milliseconds(150));
+  const auto newest = model->previewFrameMailbox()->newerThan(0);
+  ASSERT_TRUE(newest.has_value());
+  EXPECT_TRUE(watermarkShown(newest->frame, *plain));
+  EXPECT_DOUBLE_EQ(PreviewFrameCatcher::secondsOf(newest->frame), 1);
 }
 
 TEST(MediaPreviewPlaybackTest, MutingTheRecordingIsHeardAtOnce) {

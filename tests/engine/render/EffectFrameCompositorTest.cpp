@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -200,6 +201,60 @@ TEST(EffectFrameCompositorTest, TheWatermarkIsDrawnLastOverEveryFrame) {
   for (int x = kWidth / 4; x < 3 * kWidth / 4; ++x) lit += (pixelAt(constView(out), x, kHeight / 2) & 0xFF) > 0x80;
   EXPECT_GT(lit, 0);
   EXPECT_EQ(pixelAt(constView(out), 0, 0), 0xFF000000u);
+}
+
+// After an edit the preview's new compositor takes from the one before only what the edit left
+// alone: whatever it shares, it draws exactly what a compositor made afresh draws.
+TEST(EffectFrameCompositorTest, AnEarlierCompositorLendsOnlyWhatTheEditLeftAlone) {
+  EffectCompositorInputs base = plainInputs();
+  TimelineModel& timeline = base.timeline;
+  timeline.cropTrack.region = CropRegion::make({0.1, 0.1, 0.6, 0.6});
+  timeline.framingTrack.style.padding = 20;
+  timeline.framingTrack.style.cornerRadius = 10;
+  timeline.framingTrack.style.shadow.opacity = 0.5;
+  timeline.framingTrack.style.background = BackgroundStyle::solid("#204080");
+  WatermarkStyle& watermark = timeline.watermarkTrack.style;
+  watermark.enabled = true;
+  watermark.kind = WatermarkKind::text;
+  watermark.text = "ZIVIDADAZ";
+  watermark.opacity = 0.9;
+  watermark.shadowEnabled = true;
+  AnnotationRegion note;
+  note.id = testing::uuidNumbered(1);
+  note.type = AnnotationType::text;
+  note.content = "Look";
+  note.endTime = 10;
+  note.position = {0.2, 0.3};
+  note.size = {0.3, 0.2};
+  timeline.annotationTrack.regions = {note};
+
+  struct Case {
+    const char* name;
+    std::function<void(EffectCompositorInputs&)> edit;
+    bool sharesPlate;
+  };
+  const Case cases[] = {
+      {"nothing drawn changes", [](EffectCompositorInputs& in) { in.timeline.cursorTrack.style.sizeMultiplier = 2; }, true},
+      {"the crop moves", [](EffectCompositorInputs& in) { in.timeline.cropTrack.region.x = 0.2; }, true},
+      {"the crop grows", [](EffectCompositorInputs& in) { in.timeline.cropTrack.region.width = 0.7; }, false},
+      {"the padding", [](EffectCompositorInputs& in) { in.timeline.framingTrack.style.padding = 30; }, false},
+      {"the shadow", [](EffectCompositorInputs& in) { in.timeline.framingTrack.style.shadow.opacity = 0.2; }, false},
+      {"the watermark", [](EffectCompositorInputs& in) { in.timeline.watermarkTrack.style.opacity = 0.4; }, true},
+      {"the annotation", [](EffectCompositorInputs& in) { in.timeline.annotationTrack.regions[0].position.x = 0.5; }, true},
+      {"the output size", [](EffectCompositorInputs& in) { in.outputWidth = kWidth / 2; }, false},
+  };
+  const media::VideoFrame source = testing::positionPatternFrame(kWidth, kHeight);
+  const EffectFrameCompositor earlier(base);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EffectCompositorInputs edited = base;
+    c.edit(edited);
+    const EffectFrameCompositor lent(edited, &earlier);
+    const EffectFrameCompositor fresh(std::move(edited));
+    EXPECT_EQ(lent.framingPlate() == earlier.framingPlate(), c.sharesPlate);
+    const media::VideoFrame expected = renderFrame(fresh, 30, source);
+    EXPECT_EQ(testing::largestChannelDifference(constView(renderFrame(lent, 30, source)), constView(expected)), 0);
+  }
 }
 
 TEST(EffectFrameCompositorTest, AFrameOfAnotherSizeIsLeftAlone) {

@@ -136,8 +136,9 @@ TEST(EffectRenderPlanTest, ATrimMovesEventsAndTimelineToItsStart) {
   const EffectCompositorInputs& inputs = plan.videoComposition->compositor().inputs();
   ASSERT_EQ(inputs.timeline.zoomTrack.segments.size(), 1u);
   EXPECT_NEAR(inputs.timeline.zoomTrack.segments[0].startTime, 0.5, 1e-9);
-  ASSERT_FALSE(inputs.events.mouseEvents.empty());
-  EXPECT_NEAR(inputs.events.mouseEvents.back().timestamp, 1.0, 1e-9);
+  ASSERT_NE(inputs.events, nullptr);
+  ASSERT_FALSE(inputs.events->mouseEvents.empty());
+  EXPECT_NEAR(inputs.events->mouseEvents.back().timestamp, 1.0, 1e-9);
   EXPECT_NEAR(inputs.sourceDurationSeconds, 2, 1e-9);
   EXPECT_NEAR(inputs.editedDurationSeconds, 2, 1e-9);
 }

@@ -50,8 +50,8 @@ PreviewRenderer::Options optionsFor(const PreviewCompositionPlanner& planner, st
 
 std::shared_ptr<const EffectFrameCompositor> compositorOf(PreviewCompositionPlanner& planner, const EditorSession& session,
                                                           const PreviewRenderSettings& settings) {
-  return planner.compositor(session.prepareReframedTimeline(planner.sourceSize(), settings.aspect), session.events,
-                            settings);
+  return planner.compositor(session.prepareReframedTimeline(planner.sourceSize(), settings.aspect),
+                            std::make_shared<const EventTimeline>(session.events), settings);
 }
 
 TEST(PreviewRendererTest, TheFrameAtATimeIsTheExportsFrameAtThatSourceTime) {
@@ -240,6 +240,44 @@ TEST(PreviewRendererTest, ABurstOfEditsEndsOnTheLastEditsPicture) {
   const auto newest = project.mailbox->newerThan(0);
   ASSERT_TRUE(newest.has_value());
   EXPECT_EQ(newest->frame.width(), 192);
+}
+
+// Frames read ahead with the old look are drawn again (by the workers, from the pictures already
+// decoded): once playback moves on after an edit, every frame it posts has the new look.
+TEST(PreviewRendererTest, AnEditWhilePlayingLeavesNoFrameOfTheOldLookToCome) {
+  ClearProject project;
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  auto clockValue = std::make_shared<std::atomic<double>>(0);
+  PreviewRenderer renderer(optionsFor(project.planner, project.mailbox));
+  const auto plain = project.compositor(false);
+  const auto marked = project.compositor(true);
+  renderer.setCompositor(plain);
+  renderer.play(0, 2, [clockValue] { return clockValue->load(); });
+  ASSERT_TRUE(catcher.waitForTime(0));
+  // The clock stands still: the frames ahead of it are all drawn with the plain look.
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (renderer.statistics().renderMilliseconds.size() < 12 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(5ms);
+  }
+  ASSERT_GE(renderer.statistics().renderMilliseconds.size(), 12u);
+  const std::size_t posted = catcher.count();
+  renderer.setCompositor(marked);
+
+  media::VideoFrame clear = media::VideoFrame::allocate(static_cast<int>(project.planner.sourceSize().width),
+                                                        static_cast<int>(project.planner.sourceSize().height));
+  for (int y = 0; y < clear.height(); ++y) std::memset(clear.row(y), 0, static_cast<std::size_t>(clear.width()) * 4);
+  EffectFrameCompositor::Scratch scratch;
+  for (int k = 1; k <= 15; ++k) {
+    SCOPED_TRACE(k);
+    *clockValue = k / 30.0;
+    const std::optional<media::VideoFrame> shown = catcher.waitForTime(k / 30.0, posted);
+    ASSERT_TRUE(shown.has_value());
+    media::VideoFrame expected = media::VideoFrame::allocate(marked->outputWidth(), marked->outputHeight());
+    marked->renderAt(k / 30.0, clear, {expected.data(), expected.width(), expected.height(), expected.stride()},
+                     scratch);
+    EXPECT_TRUE(testing::samePixels(*shown, expected));
+  }
+  EXPECT_EQ(renderer.statistics().dropped, 0);
 }
 
 TEST(PreviewRendererTest, PlaybackPostsEachFrameWhenTheClockReachesItAndStopsAtTheEnd) {
