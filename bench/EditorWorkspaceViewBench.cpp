@@ -12,6 +12,8 @@
 #include <QQuickWindow>
 
 #include <chrono>
+#include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -141,37 +143,44 @@ void BM_EditorHandleDragFrame(benchmark::State& state) {
     state.SkipWithError(view.component->errorString().toStdString().c_str());
     return;
   }
-  auto* viewItem = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("view"));
-  auto* viewState = viewItem->property("viewState").value<app::EditorViewState*>();
+  auto* viewItem = window->findChild<QQuickItem*>(QStringLiteral("view"));
+  auto* canvas = window->findChild<QQuickItem*>(QStringLiteral("previewCanvas"));
+  auto* viewState = viewItem ? viewItem->property("viewState").value<app::EditorViewState*>() : nullptr;
+  if (canvas == nullptr || viewState == nullptr) {
+    state.SkipWithError("the view has no canvas or state");
+    return;
+  }
   const auto mailbox = model->previewFrameMailbox();
-  // Waits for a frame of the compositor at the canvas's current width, then for it on screen.
-  const auto frameAtWidth = [&](int width, std::chrono::seconds limit) {
-    return turnEventsUntil(
-        [&] {
-          const auto newest = mailbox->newerThan(0);
-          return newest && newest->frame.width() == width;
-        },
-        limit);
+  const auto canvasWidth = [&] { return canvas->property("framePixelWidth").toInt(); };
+  const auto newestNumber = [&] {
+    const auto newest = mailbox->newerThan(0);
+    return newest ? newest->number : std::uint64_t{0};
   };
-  const auto canvasWidth = [&] {
-    auto* canvas = window->contentItem()->findChild<QQuickItem*>(QStringLiteral("previewCanvas"));
-    return canvas->property("framePixelWidth").toInt();
+  // Waits for a picture of the compositor posted after number `seen`.
+  const auto pictureAfter = [&](std::uint64_t seen, std::chrono::seconds limit) {
+    return turnEventsUntil([&] { return mailbox->newerThan(seen).has_value(); }, limit);
   };
-  if (!frameAtWidth(canvasWidth(), std::chrono::seconds(10))) {
-    state.SkipWithError("the canvas got no first frame");
+  if (!pictureAfter(0, std::chrono::seconds(10))) {
+    state.SkipWithError("the canvas got no first picture");
     return;
   }
   double translation = 0;
   double step = -2;
   int pictures = 0;
+  double pictureSeconds = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     if (translation <= -200 || translation >= 0) step = -step;
     translation += step;
+    const std::uint64_t seen = newestNumber();
+    const int widthBefore = canvasWidth();
     viewState->dragInspectorHandle(translation);
     bool swapped = false;
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
-    if (frameAtWidth(canvasWidth(), std::chrono::seconds(1))) ++pictures;
+    // The canvas's new size is drawn again by the compositor, then shown.
+    if (canvasWidth() != widthBefore && pictureAfter(seen, std::chrono::seconds(1))) ++pictures;
+    pictureSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    swapped = false;
     turnEventsUntil([&] { return swapped; });
     QObject::disconnect(connection);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -180,6 +189,8 @@ void BM_EditorHandleDragFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                              benchmark::Counter::kIsRate);
   state.counters["pictures"] = pictures;
+  // Of each step, the part until the compositor's picture at the new size was posted.
+  state.counters["picture_ms"] = 1e3 * pictureSeconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 BENCHMARK(BM_EditorHandleDragFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 
