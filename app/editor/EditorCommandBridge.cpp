@@ -3,11 +3,6 @@
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {
-namespace {
-
-constexpr const char* kOwner = "EditorCommandBridge";
-
-}  // namespace
 
 const std::array<EditorCommandBridge::Command, 14>& EditorCommandBridge::commands() {
   using A = ShortcutAction;

@@ -85,6 +85,9 @@ class EditorCommandBridge : public QAbstractListModel {
   void togglePreviewUndockedRequested();
 
  private:
+  // The name the main-thread checks report.
+  static constexpr const char* kOwner = "EditorCommandBridge";
+
   void watchWorkspace();
   void refresh(const QList<int>& roles);
 

@@ -8,8 +8,6 @@
 
 namespace zividadaz::app {
 namespace {
-
-constexpr const char* kOwner = "EditorToolbarPresenter";
 constexpr double kFullFrameTolerance = 0.0001;
 // 1 − 0.9999 comes out a hair below 0.0001 in doubles; a side that differs by 0.0001 as written
 // still counts as cropped.

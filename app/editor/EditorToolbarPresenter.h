@@ -85,6 +85,9 @@ class EditorToolbarPresenter : public QObject {
   void changed();
 
  private:
+  // The name the main-thread checks report.
+  static constexpr const char* kOwner = "EditorToolbarPresenter";
+
   QPointer<EditorWorkspaceModel> workspace_;
   std::vector<QMetaObject::Connection> connections_;
   bool canExport_ = false;

@@ -8,11 +8,6 @@
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {
-namespace {
-
-constexpr const char* kOwner = "EditorViewState";
-
-}  // namespace
 
 EditorViewState::EditorViewState(QObject* parent) : QObject(parent) {
   assertMainThread(kOwner);

@@ -136,6 +136,9 @@ class EditorViewState : public QObject {
   void previewMaximizedChangeRequested(bool maximized);
 
  private:
+  // The name the main-thread checks report.
+  static constexpr const char* kOwner = "EditorViewState";
+
   static constexpr int kLayoutAnimationMs = 200;
 
   void readHostWindow();

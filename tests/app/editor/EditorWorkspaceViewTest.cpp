@@ -410,8 +410,18 @@ InspectorStepperControl {
   EXPECT_EQ(stepper->property("written").toDouble(), 20);
 
   // Without presets there is no grid taking room.
+  const double withPresets = stepper->implicitHeight();
   stepper->setProperty("presets", QVariantList{});
   EXPECT_FALSE(scene.item("presetGrid")->isVisible());
+  EXPECT_LT(stepper->implicitHeight(), withPresets - 20);
+
+  // In a narrow inspector the subtitle wraps instead of being cut off.
+  QQuickItem* subtitle = scene.item("subtitle");
+  stepper->setWidth(600);
+  EXPECT_EQ(subtitle->property("lineCount").toInt(), 1);
+  stepper->setWidth(160);
+  EXPECT_GT(subtitle->property("lineCount").toInt(), 1);
+  EXPECT_FALSE(subtitle->property("truncated").toBool());
 }
 
 }  // namespace editor_workspace_view_test
