@@ -84,6 +84,9 @@ Column {
                 height: section.undocked ? detached.height : section.viewState.previewCanvasHeight
                 clip: true
 
+                // Qt 6.4's qmllint does not know the easing curve type (a gap of the linter, not of
+                // the runtime), so the animation is not linted.
+                // qmllint disable
                 Behavior on height {
                     enabled: section.viewState.isLayoutAnimating
                     NumberAnimation {
@@ -91,6 +94,7 @@ Column {
                         easing.type: Easing.InOutQuad
                     }
                 }
+                // qmllint enable
 
                 PreviewScopeCanvas {
                     objectName: "previewCanvas"

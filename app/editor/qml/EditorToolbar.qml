@@ -1,5 +1,4 @@
 import QtQuick
-import QtQml.Models
 import QtQuick.Controls
 import Zividadaz.Design
 import Zividadaz.Editor
@@ -142,8 +141,8 @@ Item {
                 rightPadding: 10
                 topPadding: 7
                 bottomPadding: 7
-                implicitWidth: label.implicitWidth + leftPadding + rightPadding
-                implicitHeight: label.implicitHeight + topPadding + bottomPadding
+                implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+                implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
                 Accessible.name: toolbar.presenter.exportRatio + " " + toolbar.presenter.exportPresetName
                 onClicked: presetMenu.popup(menuButton, 0, menuButton.height)
 
@@ -154,7 +153,6 @@ Item {
                     border.color: RivudadiRudozi.insetBorder
                 }
                 contentItem: Row {
-                    id: label
                     spacing: 6
 
                     SymbolIcon {
@@ -192,6 +190,9 @@ Item {
                     id: presetMenu
                     objectName: "exportPresetMenuItems"
 
+                    // Qt 6.4's qmllint does not resolve Instantiator (a gap of the linter, not of
+                    // the runtime).
+                    // qmllint disable
                     Instantiator {
                         model: toolbar.presenter.presetItems
                         delegate: MenuItem {
@@ -205,6 +206,7 @@ Item {
                         onObjectAdded: (index, object) => presetMenu.insertItem(index, object)
                         onObjectRemoved: (index, object) => presetMenu.removeItem(object)
                     }
+                    // qmllint enable
                 }
             }
             PrimaryButton {

@@ -12,11 +12,14 @@ Item {
 
     Accessible.ignored: true
 
+    // Qt 6.4's qmllint does not know the cursor shapes (a gap of the linter, not of the runtime).
+    // qmllint disable
     HoverHandler {
         id: hover
         cursorShape: handle.viewState.showsResizeCursor ? Qt.SizeHorCursor : Qt.ArrowCursor
         onHoveredChanged: handle.viewState.setInspectorResizeHovering(hovered)
     }
+    // qmllint enable
     DragHandler {
         id: drag
         target: null

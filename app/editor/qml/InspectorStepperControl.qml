@@ -135,6 +135,9 @@ Item {
             rowSpacing: 8
             columnSpacing: 8
 
+            // Qt 6.4's qmllint takes the control's id inside the delegate for an unqualified name
+            // (a gap of the linter, not of the runtime).
+            // qmllint disable unqualified
             Repeater {
                 model: control.presets
 
@@ -143,15 +146,15 @@ Item {
 
                     required property var modelData
                     readonly property bool selected: InspectorStepperRules.presetSelected(
-                        control.value, modelData.value, control.from, control.to, control.step)
+                        control.value, chip.modelData.value, control.from, control.to, control.step)
 
-                    objectName: "preset " + modelData.title
+                    objectName: "preset " + chip.modelData.title
                     width: InspectorStepperRules.presetColumnWidth(presetGrid.width)
                     implicitHeight: chipText.implicitHeight + 12
 
                     Accessible.role: Accessible.Button
-                    Accessible.name: modelData.title
-                    Accessible.checked: selected
+                    Accessible.name: chip.modelData.title
+                    Accessible.checked: chip.selected
                     Accessible.onPressAction: control.choose(chip.modelData.value)
 
                     Rectangle {
@@ -173,6 +176,7 @@ Item {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

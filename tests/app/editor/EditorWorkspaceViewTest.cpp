@@ -413,7 +413,8 @@ InspectorStepperControl {
   const double withPresets = stepper->implicitHeight();
   stepper->setProperty("presets", QVariantList{});
   EXPECT_FALSE(scene.item("presetGrid")->isVisible());
-  EXPECT_LT(stepper->implicitHeight(), withPresets - 20);
+  // The column lays out on the next polish.
+  EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return stepper->implicitHeight() < withPresets - 20; }));
 
   // In a narrow inspector the subtitle wraps instead of being cut off.
   QQuickItem* subtitle = scene.item("subtitle");
