@@ -16,12 +16,15 @@ inline void ensureOffscreenQuickApplication() {
   static int argc = 1;
   static char name[] = "zividadaz-bench";
   static char* argv[] = {name, nullptr};
-  static const std::unique_ptr<QGuiApplication> application = []() -> std::unique_ptr<QGuiApplication> {
+  // Never destroyed: at exit Qt's own post routines (the Quick Controls theme) would run after
+  // statics they use were gone.
+  static const QGuiApplication* application = []() -> QGuiApplication* {
     if (QCoreApplication::instance() != nullptr) return nullptr;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    return std::make_unique<QGuiApplication>(argc, argv);
+    return new QGuiApplication(argc, argv);
   }();
+  (void)application;
 }
 
 // Turns the event loop until the window has drawn a frame (at most 5 seconds).

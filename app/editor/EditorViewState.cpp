@@ -1,0 +1,184 @@
+#include "app/editor/EditorViewState.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QQuickWindow>
+
+#include "app/support/MainThread.h"
+
+namespace zividadaz::app {
+
+EditorViewState::EditorViewState(QObject* parent) : QObject(parent) {
+  assertMainThread(kOwner);
+  layoutAnimationEnd_.setSingleShot(true);
+  connect(&layoutAnimationEnd_, &QTimer::timeout, this, &EditorViewState::layoutAnimatingChanged);
+}
+
+EditorViewState::~EditorViewState() = default;
+
+void EditorViewState::setWorkspace(EditorWorkspaceModel* workspace) {
+  assertMainThread(kOwner);
+  if (workspace == workspace_) return;
+  disconnect(sourceSizeConnection_);
+  workspace_ = workspace;
+  if (workspace != nullptr) {
+    sourceSizeConnection_ = connect(workspace, &EditorWorkspaceModel::previewSourceSizeChanged, this,
+                                    &EditorViewState::canvasHeightChanged);
+  }
+  emit workspaceChanged();
+  emit canvasHeightChanged();
+}
+
+void EditorViewState::setHostWindow(QQuickWindow* window) {
+  assertMainThread(kOwner);
+  if (window == hostWindow_) return;
+  disconnect(hostWidthConnection_);
+  disconnect(hostHeightConnection_);
+  hostWindow_ = window;
+  if (window != nullptr) {
+    hostWidthConnection_ = connect(window, &QWindow::widthChanged, this, &EditorViewState::readHostWindow);
+    hostHeightConnection_ = connect(window, &QWindow::heightChanged, this, &EditorViewState::readHostWindow);
+    readHostWindow();
+  }
+  emit hostWindowChanged();
+}
+
+void EditorViewState::readHostWindow() {
+  if (hostWindow_ != nullptr) updateHostWindowMetrics(hostWindow_->width(), hostWindow_->height());
+}
+
+void EditorViewState::setReduceMotion(bool on) {
+  if (on == reduceMotion_) return;
+  reduceMotion_ = on;
+  const bool wasAnimating = isLayoutAnimating();
+  if (on) layoutAnimationEnd_.stop();
+  emit reduceMotionChanged();
+  if (wasAnimating != isLayoutAnimating()) emit layoutAnimatingChanged();
+}
+
+void EditorViewState::animateNextLayout() {
+  if (reduceMotion_) return;
+  const bool was = isLayoutAnimating();
+  layoutAnimationEnd_.start(kLayoutAnimationMs);
+  if (!was) emit layoutAnimatingChanged();
+}
+
+void EditorViewState::setPreviewMaximized(bool on) {
+  if (on == isPreviewMaximized_) return;
+  animateNextLayout();
+  isPreviewMaximized_ = on;
+  emit previewStateChanged();
+  emit canvasHeightChanged();
+}
+
+void EditorViewState::setPreviewUndocked(bool on) {
+  if (on == isPreviewUndocked_) return;
+  animateNextLayout();
+  isPreviewUndocked_ = on;
+  emit previewStateChanged();
+}
+
+double EditorViewState::previewCanvasHeight() const {
+  std::optional<double> aspect;
+  if (workspace_ != nullptr && workspace_->previewSourceSize()) {
+    const Size2D& source = *workspace_->previewSourceSize();
+    if (source.width > 0 && source.height > 0) aspect = source.width / source.height;
+  }
+  return layout_.previewCanvasHeight(isPreviewMaximized_, aspect);
+}
+
+double EditorViewState::handleAccentOpacity() const {
+  if (layout_.isDragging()) return 0.82;
+  return isResizeHovering_ ? 0.78 : 0.38;
+}
+
+void EditorViewState::changeLayout(const std::function<void()>& change) {
+  const EditorShellLayout before = layout_;
+  const bool hoveringBefore = isResizeHovering_;
+  change();
+  // Stacked columns have no handle: whatever it was doing stops.
+  if (!layout_.isSideBySide()) {
+    layout_.dragCancelled();
+    isResizeHovering_ = false;
+  }
+  if (before.hostSize() != layout_.hostSize() || before.inspectorWidth() != layout_.inspectorWidth() ||
+      before.isSideBySide() != layout_.isSideBySide()) {
+    emit layoutChanged();
+    emit canvasHeightChanged();
+  }
+  if (before.isDragging() != layout_.isDragging() || hoveringBefore != isResizeHovering_) emit handleChanged();
+}
+
+void EditorViewState::updateHostWindowMetrics(double width, double height) {
+  assertMainThread(kOwner);
+  changeLayout([&] { layout_.updateHostSize({width, height}); });
+}
+
+void EditorViewState::setInspectorResizeHovering(bool hovering) {
+  assertMainThread(kOwner);
+  changeLayout([&] { isResizeHovering_ = hovering && layout_.isSideBySide(); });
+}
+
+void EditorViewState::dragInspectorHandle(double translation) {
+  assertMainThread(kOwner);
+  if (!layout_.isSideBySide()) return;
+  changeLayout([&] { layout_.dragChanged(translation); });
+}
+
+void EditorViewState::endInspectorHandleDrag(double translation) {
+  assertMainThread(kOwner);
+  if (!layout_.isSideBySide()) return;
+  changeLayout([&] { layout_.dragEnded(translation); });
+}
+
+void EditorViewState::togglePreviewMaximized() {
+  assertMainThread(kOwner);
+  if (const auto maximized = EditorShellLayout::toggledMaximized(isPreviewMaximized_, isPreviewUndocked_)) {
+    emit previewMaximizedChangeRequested(*maximized);
+  }
+}
+
+void EditorViewState::jumpPreviewToStart() {
+  assertMainThread(kOwner);
+  if (workspace_ == nullptr) return;
+  workspace_->setPreviewPlayhead(workspace_->isTrimActive() ? workspace_->trimRange().startTime : 0.0);
+}
+
+void EditorViewState::jumpPreviewToEnd() {
+  assertMainThread(kOwner);
+  if (workspace_ == nullptr) return;
+  workspace_->setPreviewPlayhead(workspace_->isTrimActive() ? workspace_->trimRange().endTime
+                                                            : workspace_->previewDuration());
+}
+
+void EditorViewState::resetTrimRange() {
+  assertMainThread(kOwner);
+  if (workspace_ == nullptr) return;
+  workspace_->setTrimStart(0);
+  // Read after the first edit, which may have changed it.
+  workspace_->setTrimEnd(workspace_->previewDuration());
+}
+
+void EditorViewState::addDefaultSpeedRegion() {
+  assertMainThread(kOwner);
+  if (workspace_ == nullptr) return;
+  const auto span = EditorShellLayout::defaultSpeedRegionSpan(workspace_->previewPlayhead(), workspace_->previewDuration());
+  workspace_->addSpeedRegion(span.start, span.end, PlaybackSpeed::x2);
+}
+
+void EditorViewState::addDefaultAnnotation(AnnotationType type, std::string content) {
+  assertMainThread(kOwner);
+  if (workspace_ == nullptr) return;
+  const auto span = EditorShellLayout::defaultAnnotationSpan(workspace_->previewPlayhead(), workspace_->previewDuration());
+  workspace_->addAnnotation(type, span.start, span.end, std::move(content));
+}
+
+void EditorViewState::presentShortcutReference() {
+  assertMainThread(kOwner);
+  if (isShortcutReferencePresented_) return;
+  isShortcutReferencePresented_ = true;
+  emit flagsChanged();
+}
+
+}  // namespace zividadaz::app

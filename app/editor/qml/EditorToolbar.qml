@@ -1,0 +1,224 @@
+import QtQuick
+import QtQuick.Controls
+import Zividadaz.Design
+import Zividadaz.Editor
+import Zividadaz.Shell
+
+// The editor's top row: the project's name, the status summary and the action group (open,
+// save, undo, redo, shortcut reference, export aspect, export). Each of the row and the group
+// takes the first of its wide and narrow arrangements that fits.
+Item {
+    id: toolbar
+
+    required property EditorWorkspaceModel workspace
+    required property EditorViewState viewState
+    required property bool canExport
+    required property bool isExporting
+    required property bool isBusy
+
+    signal openProjectRequested()
+    signal saveProjectRequested()
+    signal exportRequested()
+    signal cancelExportRequested()
+
+    readonly property EditorToolbarPresenter presenter: EditorToolbarPresenter {
+        workspace: toolbar.workspace
+        canExport: toolbar.canExport
+        isExporting: toolbar.isExporting
+        isBusy: toolbar.isBusy
+    }
+    readonly property bool wide: rowFit.chosenIndex === 0
+    readonly property bool actionsWide: actionFit.chosenIndex === 0
+
+    implicitHeight: wide ? Math.max(titleText.implicitHeight, statusText.implicitHeight, actions.height)
+                         : titleText.implicitHeight + 8 + statusText.implicitHeight + 8 + actions.height
+
+    FirstThatFits {
+        id: rowFit
+        idealWidths: [titleText.implicitWidth + 10 + statusText.implicitWidth + 10 + 12 + actionFit.wideWidth, 0]
+        availableWidth: toolbar.width
+    }
+    FirstThatFits {
+        id: actionFit
+        readonly property real wideWidth: fileRow.implicitWidth + 6 + exportRow.implicitWidth
+        idealWidths: [wideWidth, 0]
+        availableWidth: toolbar.wide ? actionFit.wideWidth : toolbar.width
+    }
+
+    StudioText {
+        id: titleText
+        objectName: "title"
+        y: toolbar.wide ? (toolbar.height - height) / 2 : 0
+        width: Math.min(implicitWidth, toolbar.width)
+        text: toolbar.presenter.title
+        size: 13.5
+        weight: Font.DemiBold
+        color: RivudadiRudozi.primaryText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+    StudioText {
+        id: statusText
+        objectName: "summary"
+        x: toolbar.wide ? titleText.width + 10 : 0
+        y: toolbar.wide ? (toolbar.height - height) / 2 : titleText.height + 8
+        width: Math.min(implicitWidth, toolbar.width - x)
+        text: toolbar.presenter.summary
+        size: 10.5
+        weight: Font.Medium
+        monospaced: true
+        color: RivudadiRudozi.secondaryText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+
+    Item {
+        id: actions
+        objectName: "actions"
+        x: toolbar.wide ? toolbar.width - width : 0
+        y: toolbar.wide ? (toolbar.height - height) / 2 : statusText.y + statusText.height + 8
+        width: toolbar.actionsWide ? actionFit.wideWidth : Math.max(fileRow.implicitWidth, exportRow.implicitWidth)
+        height: toolbar.actionsWide ? Math.max(fileRow.implicitHeight, exportRow.implicitHeight)
+                                    : exportRow.implicitHeight + 8 + fileRow.implicitHeight
+
+        Row {
+            id: fileRow
+            x: 0
+            y: toolbar.actionsWide ? (actions.height - height) / 2 : exportRow.height + 8
+            spacing: 6
+
+            EditorIconButton {
+                objectName: "openButton"
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "folder"
+                tooltip: "Open another project."
+                onClicked: toolbar.openProjectRequested()
+            }
+            EditorIconButton {
+                objectName: "saveButton"
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "square.and.arrow.down"
+                tooltip: "Save the current project."
+                onClicked: toolbar.saveProjectRequested()
+            }
+            EditorIconButton {
+                objectName: "undoButton"
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "arrow.uturn.backward"
+                tooltip: "Undo the last edit."
+                enabled: toolbar.workspace.canUndo
+                onClicked: toolbar.workspace.undo()
+            }
+            EditorIconButton {
+                objectName: "redoButton"
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "arrow.uturn.forward"
+                tooltip: "Redo the last undone edit."
+                enabled: toolbar.workspace.canRedo
+                onClicked: toolbar.workspace.redo()
+            }
+            EditorIconButton {
+                objectName: "shortcutReferenceButton"
+                anchors.verticalCenter: parent.verticalCenter
+                symbol: "keyboard"
+                tooltip: "Show the current shortcut reference."
+                onClicked: toolbar.viewState.presentShortcutReference()
+            }
+        }
+
+        Row {
+            id: exportRow
+            x: toolbar.actionsWide ? fileRow.width + 6 : 0
+            y: toolbar.actionsWide ? (actions.height - height) / 2 : 0
+            spacing: 6
+
+            // The export-aspect menu: the aspect symbol, the ratio over the preset's name.
+            AbstractButton {
+                id: menuButton
+                anchors.verticalCenter: parent.verticalCenter
+                objectName: "exportPresetMenu"
+                leftPadding: 10
+                rightPadding: 10
+                topPadding: 7
+                bottomPadding: 7
+                implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+                implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+                Accessible.name: toolbar.presenter.exportRatio + " " + toolbar.presenter.exportPresetName
+                onClicked: presetMenu.popup(menuButton, 0, menuButton.height)
+
+                background: Rectangle {
+                    radius: 12
+                    color: RivudadiRudozi.insetBackground
+                    border.width: 1
+                    border.color: RivudadiRudozi.insetBorder
+                }
+                contentItem: Row {
+                    spacing: 6
+
+                    SymbolIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "aspectratio"
+                        size: 11
+                        color: RivudadiRudozi.primaryText
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 1
+
+                        StudioText {
+                            objectName: "exportRatio"
+                            text: toolbar.presenter.exportRatio
+                            size: 11.5
+                            weight: Font.DemiBold
+                            color: RivudadiRudozi.primaryText
+                        }
+                        StudioText {
+                            objectName: "exportPresetName"
+                            text: toolbar.presenter.exportPresetName
+                            size: 9.5
+                            weight: Font.Medium
+                            color: RivudadiRudozi.secondaryText
+                        }
+                    }
+                }
+
+                StudioHelp {
+                    text: "Choose the export aspect before rendering."
+                }
+
+                Menu {
+                    id: presetMenu
+                    objectName: "exportPresetMenuItems"
+
+                    // Qt 6.4's qmllint does not resolve Instantiator (a gap of the linter, not of
+                    // the runtime).
+                    // qmllint disable
+                    Instantiator {
+                        model: toolbar.presenter.presetItems
+                        delegate: MenuItem {
+                            required property var modelData
+                            objectName: "preset " + modelData.id
+                            text: modelData.text
+                            checkable: true
+                            checked: modelData.checked
+                            onTriggered: toolbar.workspace.setExportPreset(modelData.id)
+                        }
+                        onObjectAdded: (index, object) => presetMenu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => presetMenu.removeItem(object)
+                    }
+                    // qmllint enable
+                }
+            }
+            PrimaryButton {
+                objectName: "exportButton"
+                anchors.verticalCenter: parent.verticalCenter
+                title: toolbar.presenter.exportTitle
+                iconName: toolbar.presenter.exportIcon
+                tone: toolbar.presenter.offersCancel ? StudioButtonTone.Destructive : StudioButtonTone.Cool
+                tooltip: toolbar.presenter.exportTooltip
+                enabled: toolbar.presenter.exportEnabled
+                onClicked: toolbar.presenter.offersCancel ? toolbar.cancelExportRequested() : toolbar.exportRequested()
+            }
+        }
+    }
+}

@@ -1,0 +1,189 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Zividadaz
+import Zividadaz.Design
+import Zividadaz.Editor
+
+// The editor tab: the toolbar above the preview column and the inspector column, side by side
+// from 1180 points of window width with a drag handle between them, stacked below that. Every
+// input comes from the creator; the view's own state (inspector width, flags) lives in
+// `viewState`, which stays when the creator hands over another workspace. The creator's actions
+// are signals; `previewMaximizedChangeRequested` writes the creator's maximised flag. The
+// keyboard commands work while the view is visible.
+Item {
+    id: view
+
+    required property bool reduceMotion
+    required property EditorWorkspaceModel workspace
+    required property ShortcutManager shortcutManager
+    required property bool canExport
+    required property bool isExporting
+    required property bool isBusy
+    required property bool isPreviewMaximized
+    required property bool isPreviewUndocked
+    // The inspector column's content; empty until one is given.
+    property Component inspector: null
+
+    signal openProjectRequested()
+    signal saveProjectRequested()
+    signal openShortcutSettingsRequested()
+    signal exportRequested()
+    signal cancelExportRequested()
+    signal previewMaximizedChangeRequested(bool maximized)
+    signal togglePreviewUndockedRequested()
+    signal focusUndockedPreviewRequested()
+
+    readonly property EditorViewState viewState: EditorViewState {
+        workspace: view.workspace
+        hostWindow: view.Window.window
+        reduceMotion: view.reduceMotion
+        isPreviewMaximized: view.isPreviewMaximized
+        isPreviewUndocked: view.isPreviewUndocked
+        onPreviewMaximizedChangeRequested: maximized => view.previewMaximizedChangeRequested(maximized)
+    }
+
+    // Qt 6.4's qmllint resolves neither a list model's base nor Instantiator, nor a C++ base
+    // type across modules (gaps of the linter, not of the runtime): the command bridge is not
+    // linted.
+    // qmllint disable
+    readonly property EditorCommandBridge commandBridge: EditorCommandBridge {
+        viewState: view.viewState
+        keys: commandKeys
+        canExport: view.canExport
+        isExporting: view.isExporting
+        isBusy: view.isBusy
+        active: view.visible
+        onOpenProjectRequested: view.openProjectRequested()
+        onSaveProjectRequested: view.saveProjectRequested()
+        onExportRequested: view.exportRequested()
+        onTogglePreviewUndockedRequested: view.togglePreviewUndockedRequested()
+    }
+
+    readonly property bool isShortcutReferencePresented: viewState.isShortcutReferencePresented
+    onIsShortcutReferencePresentedChanged: isShortcutReferencePresented ? shortcutReference.open() : shortcutReference.close()
+
+    function togglePreviewMaximized() {
+        viewState.togglePreviewMaximized();
+    }
+
+    implicitWidth: viewState.hostWidth
+    implicitHeight: shell.implicitHeight
+
+    ShortcutManagerCommandKeys {
+        id: commandKeys
+        manager: view.shortcutManager
+    }
+
+    // One window shortcut per command, carrying its current key sequence.
+    Instantiator {
+        model: view.commandBridge
+        delegate: Shortcut {
+            required property int index
+            required property var model
+            objectName: "command " + model.title
+            sequence: model.sequence
+            enabled: model.commandEnabled
+            context: Qt.WindowShortcut
+            onActivated: view.commandBridge.run(index)
+        }
+    }
+    // qmllint enable
+
+    Column {
+        id: shell
+        width: view.width
+        spacing: 10
+
+        StudioInset {
+            id: toolbarInset
+            objectName: "toolbarInset"
+            width: parent.width
+            cornerRadius: 14
+            leftPadding: 10
+            rightPadding: 10
+            topPadding: 10
+            bottomPadding: 10
+
+            EditorToolbar {
+                objectName: "toolbar"
+                width: toolbarInset.availableWidth
+                workspace: view.workspace
+                viewState: view.viewState
+                canExport: view.canExport
+                isExporting: view.isExporting
+                isBusy: view.isBusy
+                onOpenProjectRequested: view.openProjectRequested()
+                onSaveProjectRequested: view.saveProjectRequested()
+                onExportRequested: view.exportRequested()
+                onCancelExportRequested: view.cancelExportRequested()
+            }
+        }
+
+        Item {
+            id: columns
+            objectName: "columns"
+            readonly property bool sideBySide: view.viewState.isSideBySide
+            readonly property real inspectorWidth: sideBySide ? view.viewState.inspectorWidth : inspectorColumn.implicitWidth
+
+            width: parent.width
+            height: sideBySide ? Math.max(previewSection.height, inspectorColumn.height)
+                               : previewSection.height + 10 + inspectorColumn.height
+
+            EditorPreviewSection {
+                id: previewSection
+                objectName: "previewSection"
+                width: columns.sideBySide ? columns.width - view.viewState.handleWidth - columns.inspectorWidth
+                                          : columns.width
+                workspace: view.workspace
+                viewState: view.viewState
+                onTogglePreviewUndockedRequested: view.togglePreviewUndockedRequested()
+                onFocusUndockedPreviewRequested: view.focusUndockedPreviewRequested()
+            }
+            InspectorResizeHandle {
+                objectName: "inspectorResizeHandle"
+                visible: columns.sideBySide
+                x: previewSection.width
+                width: view.viewState.handleWidth
+                height: columns.height
+                viewState: view.viewState
+            }
+            Item {
+                id: inspectorColumn
+                objectName: "inspectorColumn"
+                x: columns.sideBySide ? previewSection.width + view.viewState.handleWidth : 0
+                y: columns.sideBySide ? 0 : previewSection.height + 10
+                width: columns.inspectorWidth
+                readonly property Item content: inspectorLoader.item as Item
+                implicitWidth: content ? content.implicitWidth : view.viewState.defaultInspectorWidth
+                height: content ? content.implicitHeight : 0
+
+                Loader {
+                    id: inspectorLoader
+                    width: parent.width
+                    sourceComponent: view.inspector
+                }
+            }
+        }
+    }
+
+    Popup {
+        id: shortcutReference
+        objectName: "shortcutReferencePopup"
+        parent: Overlay.overlay
+        modal: true
+        anchors.centerIn: parent
+        padding: 0
+        onClosed: view.viewState.isShortcutReferencePresented = false
+
+        ShortcutReferenceSheet {
+            objectName: "shortcutReferenceSheet"
+            implicitWidth: 620
+            implicitHeight: 620
+            manager: view.shortcutManager
+            offersSettings: true
+            onDismissRequested: shortcutReference.close()
+            onOpenSettingsRequested: view.openShortcutSettingsRequested()
+        }
+    }
+}

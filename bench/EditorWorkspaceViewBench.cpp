@@ -1,0 +1,197 @@
+// The editor tab's view at 1440 by 900: how long from creating it to its first drawn frame, and
+// how many frames a second the window draws while the inspector handle is dragged over a
+// maximised live preview (every step resizes the preview, which the compositor draws again at
+// the new size). The drag should keep at least 30 frames a second.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <chrono>
+#include <cstdint>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "app/editor/EditorViewState.h"
+#include "app/editor/EditorWorkspaceModel.h"
+#include "app/shell/QmlModules.h"
+#include "app/shortcuts/MemoryShortcutConfigurationStore.h"
+#include "app/shortcuts/ShortcutManager.h"
+#include "bench/OffscreenQuick.h"
+#include "engine/services/SystemCapabilityService.h"
+#include "engine/support/Constants.h"
+#include "tests/support/LongRecording.h"
+#include "tests/support/ProjectFixtures.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
+
+namespace {
+
+using namespace zividadaz;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kProjectSeconds = 20;
+
+// A project with a real screen movie, drawn by the compositor as the application draws it.
+std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryFolder& folder) {
+  testing::writeTestClip(folder / "screen.mov", {.width = 1280, .height = 720, .durationSeconds = kProjectSeconds,
+                                                 .withAudio = false});
+  EditsDocument edits;
+  edits.timeline = testing::longRecordingTimeline(kProjectSeconds);
+  EditorSession session(ProjectPackage(folder.path(), ProjectManifest{}), testing::longRecordingEvents(kProjectSeconds),
+                        std::move(edits), InspectorState{"Zoom"}, PreviewPerformanceProfile{});
+  app::EditorWorkspaceServices services;
+  services.capabilityService = std::make_shared<SystemCapabilityService>();
+  services.drawPreview = true;
+  return std::make_unique<app::EditorWorkspaceModel>(
+      std::make_unique<ObservableEditorSession>(std::move(session)),
+      EffectGraphRenderer(CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
+                          CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine()),
+      ZividadazConstants::previewFPS, std::move(services));
+}
+
+bool turnEventsUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+  const auto deadline = Clock::now() + limit;
+  while (!done()) {
+    if (Clock::now() > deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+// The view in a window of its own, as the main window's editor tab holds it.
+struct ViewWindow {
+  ViewWindow(app::EditorWorkspaceModel& model, app::ShortcutManager& shortcuts, bool maximized) {
+    app::prepareQmlEngine(engine);
+    engine.rootContext()->setContextProperty("benchWorkspace", &model);
+    engine.rootContext()->setContextProperty("benchShortcuts", &shortcuts);
+    component = std::make_unique<QQmlComponent>(&engine);
+    component->setData(QStringLiteral(R"(
+import QtQuick
+import QtQuick.Window
+import Zividadaz.Editor
+Window {
+  width: 1440; height: 900; visible: true; color: "#0f172a"
+  EditorWorkspaceView {
+    objectName: "view"
+    width: parent.width
+    reduceMotion: true
+    workspace: benchWorkspace
+    shortcutManager: benchShortcuts
+    canExport: true; isExporting: false; isBusy: false
+    isPreviewMaximized: %1; isPreviewUndocked: false
+  }
+})")
+                           .arg(maximized ? "true" : "false")
+                           .toUtf8(),
+                       QUrl(QStringLiteral("qrc:/bench/EditorView.qml")));
+  }
+
+  QQuickWindow* create() {
+    root.reset(component->create());
+    return qobject_cast<QQuickWindow*>(root.get());
+  }
+
+  QQmlEngine engine;
+  std::unique_ptr<QQmlComponent> component;
+  std::unique_ptr<QObject> root;
+};
+
+void BM_EditorViewFirstFrame(benchmark::State& state) {
+  bench::ensureOffscreenQuickApplication();
+  const testing::TemporaryFolder folder;
+  const auto model = openProject(folder);
+  app::ShortcutManager shortcuts(std::make_unique<app::MemoryShortcutConfigurationStore>());
+  ViewWindow view(*model, shortcuts, false);
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    QQuickWindow* window = view.create();
+    if (window == nullptr) {
+      state.SkipWithError(view.component->errorString().toStdString().c_str());
+      return;
+    }
+    bool swapped = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
+    if (!turnEventsUntil([&] { return swapped; })) {
+      state.SkipWithError("no frame");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    state.PauseTiming();
+    view.root.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_EditorViewFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// One iteration is one step of the drag (2 points) and the frame that shows it, including the
+// preview's picture at the new size.
+void BM_EditorHandleDragFrame(benchmark::State& state) {
+  bench::ensureOffscreenQuickApplication();
+  const testing::TemporaryFolder folder;
+  const auto model = openProject(folder);
+  app::ShortcutManager shortcuts(std::make_unique<app::MemoryShortcutConfigurationStore>());
+  ViewWindow view(*model, shortcuts, true);
+  QQuickWindow* window = view.create();
+  if (window == nullptr) {
+    state.SkipWithError(view.component->errorString().toStdString().c_str());
+    return;
+  }
+  auto* viewItem = window->findChild<QQuickItem*>(QStringLiteral("view"));
+  auto* canvas = window->findChild<QQuickItem*>(QStringLiteral("previewCanvas"));
+  auto* viewState = viewItem ? viewItem->property("viewState").value<app::EditorViewState*>() : nullptr;
+  if (canvas == nullptr || viewState == nullptr) {
+    state.SkipWithError("the view has no canvas or state");
+    return;
+  }
+  const auto mailbox = model->previewFrameMailbox();
+  const auto canvasWidth = [&] { return canvas->property("framePixelWidth").toInt(); };
+  const auto newestNumber = [&] {
+    const auto newest = mailbox->newerThan(0);
+    return newest ? newest->number : std::uint64_t{0};
+  };
+  // Waits for a picture of the compositor posted after number `seen`.
+  const auto pictureAfter = [&](std::uint64_t seen, std::chrono::seconds limit) {
+    return turnEventsUntil([&] { return mailbox->newerThan(seen).has_value(); }, limit);
+  };
+  if (!pictureAfter(0, std::chrono::seconds(10))) {
+    state.SkipWithError("the canvas got no first picture");
+    return;
+  }
+  double translation = 0;
+  double step = -2;
+  int pictures = 0;
+  double pictureSeconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (translation <= -200 || translation >= 0) step = -step;
+    translation += step;
+    const std::uint64_t seen = newestNumber();
+    const int widthBefore = canvasWidth();
+    viewState->dragInspectorHandle(translation);
+    bool swapped = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
+    // The canvas's new size is drawn again by the compositor, then shown.
+    if (canvasWidth() != widthBefore && pictureAfter(seen, std::chrono::seconds(1))) ++pictures;
+    pictureSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    swapped = false;
+    turnEventsUntil([&] { return swapped; });
+    QObject::disconnect(connection);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  viewState->endInspectorHandleDrag(translation);
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                             benchmark::Counter::kIsRate);
+  state.counters["pictures"] = pictures;
+  // Of each step, the part until the compositor's picture at the new size was posted.
+  state.counters["picture_ms"] = 1e3 * pictureSeconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+BENCHMARK(BM_EditorHandleDragFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
+
+}  // namespace
