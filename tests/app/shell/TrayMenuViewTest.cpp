@@ -15,6 +15,7 @@
 #include "app/recorder/RecorderAppModel.h"
 #include "app/shell/entry/TrayMenu.h"
 #include "engine/desktop/XcbHandles.h"
+#include "tests/app/design/QmlScene.h"
 #include "tests/app/shell/ShellRootFixture.h"
 
 namespace zividadaz::app {
@@ -102,8 +103,19 @@ class TestTray {
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window_, display_.screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, display_.screen->root_visual, 0, nullptr);
     opcode_ = desktop::internAtom(connection, "_NET_SYSTEM_TRAY_OPCODE");
-    xcb_set_selection_owner(connection, window_, desktop::internAtom(connection, "_NET_SYSTEM_TRAY_S0"),
-                            XCB_CURRENT_TIME);
+    const xcb_atom_t selection = desktop::internAtom(connection, "_NET_SYSTEM_TRAY_S0");
+    xcb_set_selection_owner(connection, window_, selection, XCB_CURRENT_TIME);
+    // As a tray manager does, tell the clients that came before it that a tray is there now.
+    xcb_client_message_event_t manager{};
+    manager.response_type = XCB_CLIENT_MESSAGE;
+    manager.format = 32;
+    manager.window = display_.screen->root;
+    manager.type = desktop::internAtom(connection, "MANAGER");
+    manager.data.data32[0] = XCB_CURRENT_TIME;
+    manager.data.data32[1] = selection;
+    manager.data.data32[2] = window_;
+    xcb_send_event(connection, 0, display_.screen->root, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&manager));
     xcb_flush(connection);
   }
 
@@ -133,7 +145,8 @@ class TestTray {
 TEST(TrayMenuViewTest, OnX11TheIconDocksIntoTheDesktopsTray) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
   TestTray desktopTray;
-  ASSERT_TRUE(TrayMenu::isAvailable());
+  // Qt hears of the tray from the manager's message.
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([] { return TrayMenu::isAvailable(); }));
   Shell shell;
   TrayMenu tray(shell.root->model(), shell.root->commands(), *shell.windows);
   EXPECT_TRUE(desktopTray.receivesDockRequest());
