@@ -99,7 +99,7 @@ TEST(EditorShellLayoutTest, ASizeWithoutAreaOrTheSameSizeChangesNothing) {
   const double inf = std::numeric_limits<double>::infinity();
   for (const Layout::Size size : {Layout::Size{0, 900}, Layout::Size{1300, 0}, Layout::Size{-5, 900},
                                   Layout::Size{nan, 900}, Layout::Size{inf, 900}, Layout::Size{1300, 700}}) {
-    SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+    SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
     Layout layout = sizedTo(1300, 700);
     EXPECT_FALSE(layout.updateHostSize(size));
     EXPECT_EQ(layout.hostSize(), (Layout::Size{1300, 700}));
