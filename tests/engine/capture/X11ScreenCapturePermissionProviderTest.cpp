@@ -3,38 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "tests/support/ScopedEnvironment.h"
 
 namespace zividadaz {
 namespace x11_screen_capture_permission_provider_test {
 
 constexpr const char* kProbeLine = "[ZividadazKit.X11ScreenCapturePermissionProvider] hasAccess.probe error=";
 
-// Sets or clears an environment variable for one scope.
-class ScopedEnvironment {
- public:
-  ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnvironment() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing::ScopedEnvironment;
 
 int countOf(const std::string& text, const std::string& part) {
   int count = 0;
