@@ -1,7 +1,6 @@
 // The editor tab's view at 1440 by 900: how long from creating it to its first drawn frame, and
 // how many frames a second the window draws while the inspector handle is dragged over a
-// maximised live preview (every step resizes the preview, which the compositor draws again at
-// the new size). The drag should keep at least 30 frames a second.
+// maximised live preview. The drag should keep at least 30 frames a second.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,9 +10,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -130,8 +130,10 @@ void BM_EditorViewFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorViewFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
-// One iteration is one step of the drag (2 points) and the frame that shows it, including the
-// preview's picture at the new size.
+// One iteration is one step of the drag (2 points) and the frame that shows it. While the handle
+// is held the preview keeps its picture, scaled by the frame item; the compositor draws once at
+// the final size when the drag ends. Counters: pictures the compositor posted during the drag
+// (the goal is none), and the time from the drag's end to the picture at the final size.
 void BM_EditorHandleDragFrame(benchmark::State& state) {
   bench::ensureOffscreenQuickApplication();
   const testing::TemporaryFolder folder;
@@ -156,41 +158,38 @@ void BM_EditorHandleDragFrame(benchmark::State& state) {
     const auto newest = mailbox->newerThan(0);
     return newest ? newest->number : std::uint64_t{0};
   };
-  // Waits for a picture of the compositor posted after number `seen`.
-  const auto pictureAfter = [&](std::uint64_t seen, std::chrono::seconds limit) {
-    return turnEventsUntil([&] { return mailbox->newerThan(seen).has_value(); }, limit);
+  // The picture is the export's aspect fitted into the canvas's frame in whole pixels.
+  const auto drawnForCanvas = [&] {
+    const auto newest = mailbox->newerThan(0);
+    return newest && canvasWidth() > 0 && std::abs(newest->frame.width() - canvasWidth()) <= 1;
   };
-  if (!pictureAfter(0, std::chrono::seconds(10))) {
+  if (!turnEventsUntil(drawnForCanvas)) {
     state.SkipWithError("the canvas got no first picture");
     return;
   }
+  const std::uint64_t beforeDrag = newestNumber();
   double translation = 0;
   double step = -2;
-  int pictures = 0;
-  double pictureSeconds = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     if (translation <= -200 || translation >= 0) step = -step;
     translation += step;
-    const std::uint64_t seen = newestNumber();
-    const int widthBefore = canvasWidth();
     viewState->dragInspectorHandle(translation);
     bool swapped = false;
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
-    // The canvas's new size is drawn again by the compositor, then shown.
-    if (canvasWidth() != widthBefore && pictureAfter(seen, std::chrono::seconds(1))) ++pictures;
-    pictureSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    swapped = false;
     turnEventsUntil([&] { return swapped; });
     QObject::disconnect(connection);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
+  const std::uint64_t afterDrag = newestNumber();
+  // The drag ends a little away from where it began, so the settled size is a new one.
+  const auto ended = Clock::now();
   viewState->endInspectorHandleDrag(translation);
+  const bool settled = turnEventsUntil([&] { return newestNumber() > afterDrag && drawnForCanvas(); });
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                              benchmark::Counter::kIsRate);
-  state.counters["pictures"] = pictures;
-  // Of each step, the part until the compositor's picture at the new size was posted.
-  state.counters["picture_ms"] = 1e3 * pictureSeconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["drag_pictures"] = static_cast<double>(afterDrag - beforeDrag);
+  state.counters["settle_ms"] = settled ? 1e3 * std::chrono::duration<double>(Clock::now() - ended).count() : -1;
 }
 BENCHMARK(BM_EditorHandleDragFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 

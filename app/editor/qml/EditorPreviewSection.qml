@@ -102,6 +102,7 @@ Column {
                     width: parent.width
                     height: parent.height
                     workspace: section.workspace
+                    holdsFrameSize: section.viewState.isInspectorResizing || section.viewState.isLayoutAnimating
                 }
 
                 StudioInset {

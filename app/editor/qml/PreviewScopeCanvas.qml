@@ -18,19 +18,33 @@ Item {
     // shows the same frames, drawn once for the largest visible one; a hidden canvas withdraws.
     readonly property int framePixelWidth: visible ? Math.round(layout.frameWidth * Screen.devicePixelRatio) : 0
     readonly property int framePixelHeight: visible ? Math.round(layout.frameHeight * Screen.devicePixelRatio) : 0
+    // True while a live resize runs (the inspector handle dragged, the stage easing to a new
+    // height): the compositor keeps drawing at the size last told and the frame item scales that
+    // picture, since a redraw per step costs far more than a frame. The size in hand is told once
+    // the hold ends. A canvas that has told no size yet, or is hidden, tells at once.
+    property bool holdsFrameSize: false
     // The workspace last told, so a canvas moved to another workspace withdraws from the former.
     property EditorWorkspaceModel toldWorkspace: null
+    property bool hasToldSize: false
 
     function tellFrameSize() {
-        if (toldWorkspace && toldWorkspace !== workspace)
+        if (toldWorkspace && toldWorkspace !== workspace) {
             toldWorkspace.setPreviewCanvasSize(canvas, 0, 0)
+            hasToldSize = false
+        }
         toldWorkspace = workspace
-        if (workspace)
-            workspace.setPreviewCanvasSize(canvas, framePixelWidth, framePixelHeight)
+        if (!workspace)
+            return
+        const showing = framePixelWidth > 0 && framePixelHeight > 0
+        if (holdsFrameSize && hasToldSize && showing)
+            return
+        workspace.setPreviewCanvasSize(canvas, framePixelWidth, framePixelHeight)
+        hasToldSize = showing
     }
     onFramePixelWidthChanged: tellFrameSize()
     onFramePixelHeightChanged: tellFrameSize()
     onWorkspaceChanged: tellFrameSize()
+    onHoldsFrameSizeChanged: if (!holdsFrameSize) tellFrameSize()
     Component.onCompleted: tellFrameSize()
 
     implicitWidth: 640
