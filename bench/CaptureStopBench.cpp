@@ -80,7 +80,7 @@ void BM_StopToEditorReady(benchmark::State& state) {
       state.ResumeTiming();
 
       const EditorSession session = flow.stopAndOpenEditor();
-      benchmark::DoNotOptimize(session.events.mouseEvents.size());
+      benchmark::DoNotOptimize(session.events().mouseEvents.size());
       zoomSegments = session.edits.timeline.zoomTrack.segments.size();
 
       state.PauseTiming();

@@ -12,7 +12,7 @@ using namespace zividadaz;
 
 RenderRequest makeRequest(double seconds) {
   return RenderRequest::make({.duration = seconds,
-                              .events = testing::longRecordingEvents(seconds),
+                              .events = std::make_shared<const EventTimeline>(testing::longRecordingEvents(seconds)),
                               .timeline = testing::longRecordingTimeline(seconds),
                               .viewport = RenderViewport::make({960, 540}, ZividadazConstants::previewFPS),
                               .blurMode = MotionBlurQualityMode::preview,
@@ -34,7 +34,7 @@ void BM_RenderPlan(benchmark::State& state) {
     benchmark::DoNotOptimize(&plan);
   }
   state.counters["frames"] = static_cast<double>(plan.size());
-  state.counters["mouseEvents"] = static_cast<double>(request.events.mouseEvents.size());
+  state.counters["mouseEvents"] = static_cast<double>(request.events->mouseEvents.size());
 }
 BENCHMARK(BM_RenderPlan)->Arg(600)->Arg(3600)->Unit(benchmark::kMillisecond);
 

@@ -72,8 +72,8 @@ EditorWorkspaceModel::EditorWorkspaceModel(std::unique_ptr<ObservableEditorSessi
   assertMainThread(kOwner);
   playbackTicker_.setTimerType(Qt::PreciseTimer);
   connect(&playbackTicker_, &QTimer::timeout, this, &EditorWorkspaceModel::advancePlayback);
-  previewRequest_->events = session_->events();
-  previewEvents_ = std::shared_ptr<const EventTimeline>(previewRequest_, &previewRequest_->events);
+  previewEvents_ = session_->sharedEvents();
+  previewRequest_->events = previewEvents_;
 
   // Published in declaration order, as a refresh would, with the construction's own values where
   // no movie is known yet.

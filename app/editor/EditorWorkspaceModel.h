@@ -465,8 +465,7 @@ class EditorWorkspaceModel : public QObject {
   EffectGraphRenderer renderer_;
   double previewFPS_ = 1;
   EditorWorkspaceServices services_;
-  // The request of the shown plan; it keeps its own copy of the recorded events, which the plan
-  // reads and which no edit changes. Shared: the preview's compositors read the same events.
+  // The request of the shown plan, over the session's recorded events (shared, never copied).
   std::shared_ptr<RenderRequest> previewRequest_ = std::make_shared<RenderRequest>();
   PreparedRenderPlan previewFrames_;
   // What the shown plan was reframed for.
@@ -487,7 +486,7 @@ class EditorWorkspaceModel : public QObject {
   std::shared_ptr<render::PreviewRenderer> previewRenderer_;
   // Makes the renderer's compositors off the main thread, the newest edit first.
   std::unique_ptr<render::PreviewCompositorWorker> previewCompositors_;
-  // The recorded events the compositors draw: the plan's (`previewRequest_`), never changed.
+  // The recorded events the compositors draw: the session's as opened, shared with the plan.
   std::shared_ptr<const EventTimeline> previewEvents_;
   MediaPreviewPlayer* mediaPlayer_ = nullptr;  // `previewPlayer_` when it is the movie's own
   // The visible canvases and their sizes in device pixels; none until a view tells.

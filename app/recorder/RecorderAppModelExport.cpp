@@ -47,12 +47,13 @@ void RecorderAppModel::exportLatestSession(Done done) {
   }
   lifecycle_.transition(RecorderLifecycleState::exportConfig, "export_requested");
   lifecycle_.clearError();
-  // Edits made from here on do not reach this export. The undo history stays behind: the export
-  // reads the package, the events and the edits, and copying a hundred steps would hold the main
-  // thread.
+  // Edits made from here on do not reach this export. The undo history stays behind and the
+  // recorded events are shared, not copied: the export reads the package, the events and the
+  // edits, and copying a hundred steps or a long recording would hold the main thread.
   const ObservableEditorSession& open = editorWorkspace_->sessionModel();
-  auto session = std::make_shared<const EditorSession>(open.package(), open.events(), open.edits(), open.inspector(),
-                                                       open.previewPerformance());
+  EditorSession copy(open.package(), EventTimeline{}, open.edits(), open.inspector(), open.previewPerformance());
+  copy.shareEvents(open.sharedEvents());
+  auto session = std::make_shared<const EditorSession>(std::move(copy));
   const ExportPreset preset = editorWorkspace_->selectedExportPreset();
 
   setBusy(true);

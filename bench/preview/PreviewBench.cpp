@@ -137,7 +137,7 @@ int run(int argc, char** argv) {
     return openCompositionFrameReader(source);
   };
   render::PreviewRenderer renderer(options);
-  const auto events = std::make_shared<const EventTimeline>(session.events);
+  const auto events = session.sharedEvents();
   // As the editor does it: the compositor of each edit is made on the compositor worker, and the
   // edit's time runs from the request to its first frame on screen.
   std::mutex buildMutex;

@@ -12,9 +12,18 @@
 #include "engine/support/Numeric.h"
 
 namespace zividadaz {
+namespace {
+
+std::shared_ptr<const EventTimeline> eventsOrNone(const std::shared_ptr<const EventTimeline>& events) {
+  static const auto none = std::make_shared<const EventTimeline>();
+  return events ? events : none;
+}
+
+}  // namespace
+
 PreparedRenderPlan::PreparedRenderPlan(const EffectGraphRenderer& renderer, const RenderRequest& request)
     : renderer_(renderer),
-      events_(&request.events),
+      events_(eventsOrNone(request.events)),
       duration_(request.duration),
       fps_(request.viewport.fps),
       count_(EffectGraphRenderer::frameCount(request.duration, request.viewport.fps)),
@@ -28,9 +37,9 @@ PreparedRenderPlan::PreparedRenderPlan(const EffectGraphRenderer& renderer, cons
                                                  ZividadazConstants::defaultFPS)) {
   if (count_ == 0) return;
   const TimelineModel& timeline = request.timeline;
-  lastActivity_ = CursorPlaybackSupport::lastActivityTime(request.events);
+  lastActivity_ = CursorPlaybackSupport::lastActivityTime(*events_);
   zoomIndex_ = ZoomTrackIndex(timeline.zoomTrack);
-  keyIndex_.emplace(request.events.keyEvents, typingStyle_.burstGapSeconds);
+  keyIndex_.emplace(events_->keyEvents, typingStyle_.burstGapSeconds);
   hidingSpans_ = PointerHidingSpans(timeline.zoomTrack, recordedCursorStyle_, sourceEmbedsCursor_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/planning/EffectGraphRenderer.h"
@@ -22,9 +23,8 @@ namespace zividadaz {
 // at index i. The editor re-prepares after every look edit; that costs the indexes, not a pass over
 // every frame of the recording.
 //
-// Reads the events of the request it was prepared from, by reference: that request must outlive
-// the plan with its events unchanged. Everything else it needs is copied. Immutable once made:
-// reading from several threads at once is safe.
+// Holds the request's shared events (never copied) and copies everything else it needs. Immutable
+// once made: reading from several threads at once is safe.
 class PreparedRenderPlan {
  public:
   // No frames.
@@ -65,7 +65,7 @@ class PreparedRenderPlan {
 
   EffectGraphRenderer renderer_{CameraAnimator{}, CursorRenderer{}, TypingRenderer{}, FramingRenderer{},
                                 MotionBlurEngine{}};
-  const EventTimeline* events_ = nullptr;
+  std::shared_ptr<const EventTimeline> events_;  // null only in a plan without frames
   double duration_ = 0;
   double fps_ = 1;
   std::int64_t count_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/planning/MotionBlurPlan.h"
 #include "engine/planning/RenderViewport.h"
 #include "engine/project/EventTimeline.h"
@@ -7,11 +9,11 @@
 
 namespace zividadaz {
 
-// The input of one preview plan. It owns its events and timeline, so a caller that no longer
-// needs them moves them in instead of copying a long recording.
+// The input of one preview plan. Its events are shared (a session's, held by every plan made from
+// them, never copied); it owns its timeline, which a caller that no longer needs it moves in.
 struct RenderRequest {
   double duration = 0;  // seconds of the recording to plan, at least 0 when made by `make`
-  EventTimeline events;
+  std::shared_ptr<const EventTimeline> events;  // null: no events
   TimelineModel timeline;
   RenderViewport viewport;
   MotionBlurQualityMode blurMode = MotionBlurQualityMode::preview;

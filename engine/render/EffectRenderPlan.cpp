@@ -62,7 +62,10 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
   throwIfStopped(stop);
   const TimelineModel reframed = session.prepareReframedTimeline(sourceSize, settings.aspect);
   TimelineModel timeline = trimmed ? PlaybackTrim::trimmedTimeline(reframed, range) : reframed;
-  EventTimeline events = trimmed ? PlaybackTrim::trimmedEvents(session.events, range) : session.events;
+  // The whole take's events are shared with the session, not copied.
+  std::shared_ptr<const EventTimeline> events =
+      trimmed ? std::make_shared<const EventTimeline>(PlaybackTrim::trimmedEvents(session.events(), range))
+              : session.sharedEvents();
 
   // 12. Edited time.
   const TimelineTimeMapper mapper(SourceSeconds(workingDuration), timeline.speedTrack.regions);
@@ -111,7 +114,7 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
   }
   const AudioMixState mixState = timeline.audioMix;
   inputs.timeline = std::move(timeline);
-  inputs.events = std::make_shared<const EventTimeline>(std::move(events));
+  inputs.events = std::move(events);
   auto compositor = std::make_shared<const EffectFrameCompositor>(std::move(inputs));
   auto video = std::make_shared<const EffectVideoComposition>(composition, std::move(compositor), workers);
 

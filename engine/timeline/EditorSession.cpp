@@ -23,11 +23,19 @@ bool isNormalizedPoint(const Vec2& point) { return point.x >= 0 && point.x <= 1 
 
 EditorSession::EditorSession(ProjectPackage package, EventTimeline events, EditsDocument edits,
                              InspectorState inspector, PreviewPerformanceProfile previewPerformance)
-    : events(std::move(events)),
-      edits(std::move(edits)),
+    : edits(std::move(edits)),
       inspector(std::move(inspector)),
       previewPerformance(previewPerformance),
+      events_(std::make_shared<const EventTimeline>(std::move(events))),
       package_(std::move(package)) {}
+
+void EditorSession::setEvents(EventTimeline events) {
+  events_ = std::make_shared<const EventTimeline>(std::move(events));
+}
+
+void EditorSession::shareEvents(std::shared_ptr<const EventTimeline> events) {
+  events_ = events ? std::move(events) : std::make_shared<const EventTimeline>();
+}
 
 EditorSession EditorSession::open(const ProjectPackage& package) {
   // The integrity check refuses a schema other than the current one before anything is read;
@@ -167,7 +175,7 @@ void EditorSession::applyAutoZoom(const AutoZoomGenerator& generator, const Auto
   requireFinite(config.preRollSeconds, "zoom pre-roll");
   requireFinite(config.postRollSeconds, "zoom post-roll");
   requireFinite(config.targetScale, "zoom scale");
-  std::vector<ZoomSegment> generated = generator.generate(events, config);
+  std::vector<ZoomSegment> generated = generator.generate(*events_, config);
   edit([&](EditsDocument& document) {
     std::vector<ZoomSegment>& segments = document.timeline.zoomTrack.segments;
     if (strategy == AutoZoomApplyStrategy::replaceTrack) {

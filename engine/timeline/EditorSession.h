@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,10 @@ namespace zividadaz {
 // directly records no step and keeps both stacks; the events, the inspector selection, the preview
 // settings and the package are never part of a step.
 //
-// A plain value without a lock: copying copies the history. One holder changes it at a time.
+// A plain value without a lock: copying copies the history. The recorded events are immutable and
+// shared: copies of a session, and the preview and export plans made from it, hold the same
+// events instead of copying a long recording; replacing them leaves earlier holders theirs.
+// One holder changes it at a time.
 // Files are touched only by `open` and `save`.
 class EditorSession {
  public:
@@ -50,7 +54,13 @@ class EditorSession {
   // read (`ProjectPackage::load` upgrades a schema 1 package first).
   static EditorSession open(const ProjectPackage& package);
 
-  EventTimeline events;
+  const EventTimeline& events() const noexcept { return *events_; }
+  // Never null.
+  const std::shared_ptr<const EventTimeline>& sharedEvents() const noexcept { return events_; }
+  void setEvents(EventTimeline events);
+  // Takes events that others hold too; null is no events.
+  void shareEvents(std::shared_ptr<const EventTimeline> events);
+
   EditsDocument edits;
   InspectorState inspector;
   PreviewPerformanceProfile previewPerformance;
@@ -128,6 +138,7 @@ class EditorSession {
   // Keeps the open gesture's step (if any) as an ordinary one.
   void closeGestureStep();
 
+  std::shared_ptr<const EventTimeline> events_;
   ProjectPackage package_;
   std::deque<EditsDocument> undoStack_;   // oldest first
   std::vector<EditsDocument> redoStack_;  // newest last

@@ -15,7 +15,7 @@ Subscription ObservableEditorSession::subscribe(std::function<void(SessionChange
 }
 
 void ObservableEditorSession::setEvents(EventTimeline events) {
-  perform([&](EditorSession& s) { s.events = std::move(events); });
+  perform([&](EditorSession& s) { s.setEvents(std::move(events)); });
 }
 
 void ObservableEditorSession::setEdits(EditsDocument edits) {

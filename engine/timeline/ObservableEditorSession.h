@@ -41,7 +41,9 @@ class ObservableEditorSession {
   const ProjectPackage& package() const noexcept { return session_.package(); }
   bool canUndo() const noexcept { return session_.canUndo(); }
   bool canRedo() const noexcept { return session_.canRedo(); }
-  const EventTimeline& events() const noexcept { return session_.events; }
+  const EventTimeline& events() const noexcept { return session_.events(); }
+  // The same events, for holders elsewhere (the preview's plan, an export): shared, never copied.
+  const std::shared_ptr<const EventTimeline>& sharedEvents() const noexcept { return session_.sharedEvents(); }
   const EditsDocument& edits() const noexcept { return session_.edits; }
   const InspectorState& inspector() const noexcept { return session_.inspector; }
   const PreviewPerformanceProfile& previewPerformance() const noexcept { return session_.previewPerformance; }

@@ -47,7 +47,7 @@ EditorSession everyEffectSession(const std::filesystem::path& root, const Previe
   note.size = {0.3, 0.12};
   timeline.annotationTrack.regions = {note};
   EditorSession session = previewSession(root, options, std::move(timeline));
-  session.events = longRecordingEvents(seconds);
+  session.setEvents(longRecordingEvents(seconds));
   return session;
 }
 

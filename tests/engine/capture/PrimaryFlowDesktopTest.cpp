@@ -67,7 +67,7 @@ TEST(PrimaryFlowDesktopTest, ThreeClicksOfAFiveSecondRecordingBecomeThreeZooms) 
   const EditorSession session = flow.stopAndOpenEditor();
 
   std::vector<MouseEvent> clicks;
-  for (const MouseEvent& event : session.events.mouseEvents) {
+  for (const MouseEvent& event : session.events().mouseEvents) {
     if (event.kind == MouseEventKind::clicked) clicks.push_back(event);
   }
   ASSERT_EQ(clicks.size(), 3u);
@@ -131,8 +131,8 @@ TEST(PrimaryFlowDesktopTest, ARecordingWhoseProcessIsKilledIsSavedByTheNextCoord
   EXPECT_GE(movieSeconds, killAt - 2);
   // At most 1 s of events lost (the journal is written once a second); a loaded machine may run
   // the journal's writer a little late, which the small margin allows.
-  ASSERT_FALSE(session.events.mouseEvents.empty());
-  const double lastEventSeconds = session.events.mouseEvents.back().timestamp;
+  ASSERT_FALSE(session.events().mouseEvents.empty());
+  const double lastEventSeconds = session.events().mouseEvents.back().timestamp;
   EXPECT_GE(lastEventSeconds, killAt - 1 - 0.25);
   std::cout << "kept " << movieSeconds << " s of movie and events up to " << lastEventSeconds << " s\n";
   EXPECT_TRUE(fs::is_empty(captureFolder));

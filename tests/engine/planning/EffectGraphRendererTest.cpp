@@ -30,7 +30,7 @@ RenderRequest request(double duration, const EventTimeline& events, const Timeli
                       bool sourceEmbedsCursor = false,
                       MotionBlurQualityMode blurMode = MotionBlurQualityMode::preview) {
   return RenderRequest::make({.duration = duration,
-                              .events = events,
+                              .events = std::make_shared<const EventTimeline>(events),
                               .timeline = timeline,
                               .viewport = RenderViewport::make({1920, 1080}, fps),
                               .blurMode = blurMode,
@@ -144,7 +144,7 @@ TEST(EffectGraphRendererTest, RequestsThatCannotBePlannedGiveNoFrames) {
     SCOPED_TRACE(c.name);
     // Aggregate-built viewport: the plan must not rely on `make` having tamed the frame rate.
     const RenderRequest made = RenderRequest::make({.duration = c.duration,
-                                                    .events = events,
+                                                    .events = std::make_shared<const EventTimeline>(events),
                                                     .timeline = TimelineModel(),
                                                     .viewport = RenderViewport{{1, 1}, c.fps},
                                                     .blurMode = MotionBlurQualityMode::export_,
@@ -157,7 +157,7 @@ TEST(EffectGraphRendererTest, RequestMakeRaisesOnlyTheDuration) {
   const RenderViewport slow{{3, 2}, 0};
   for (const double duration : {-1.0, std::nan(""), -0.0}) {
     EXPECT_EQ(RenderRequest::make({.duration = duration,
-                                   .events = {},
+                                   .events = nullptr,
                                    .timeline = {},
                                    .viewport = slow,
                                    .blurMode = MotionBlurQualityMode::preview,
@@ -166,14 +166,15 @@ TEST(EffectGraphRendererTest, RequestMakeRaisesOnlyTheDuration) {
               0);
   }
   const RenderRequest made = RenderRequest::make({.duration = 2.5,
-                                                  .events = sweep(),
+                                                  .events = std::make_shared<const EventTimeline>(sweep()),
                                                   .timeline = TimelineModel(),
                                                   .viewport = slow,
                                                   .blurMode = MotionBlurQualityMode::export_,
                                                   .sourceEmbedsCursor = true});
   EXPECT_EQ(made.duration, 2.5);
   EXPECT_EQ(made.viewport, slow);
-  EXPECT_EQ(made.events, sweep());
+  ASSERT_NE(made.events, nullptr);
+  EXPECT_EQ(*made.events, sweep());
   EXPECT_EQ(made.blurMode, MotionBlurQualityMode::export_);
   EXPECT_TRUE(made.sourceEmbedsCursor);
   EXPECT_TRUE(kRenderer.renderPlan(made).empty());  // a frame rate of 0 plans nothing

@@ -24,7 +24,7 @@ RenderRequest longRequest(double seconds, bool sourceEmbedsCursor, CursorEndBeha
   timeline.cursorTrack.style.trailStyle = CursorTrailStyle::dynamic;
   EventTimeline events = testing::longRecordingEvents(seconds - 5);  // the pointer rests for the last 5 s
   return RenderRequest::make({.duration = seconds,
-                              .events = std::move(events),
+                              .events = std::make_shared<const EventTimeline>(std::move(events)),
                               .timeline = std::move(timeline),
                               .viewport = RenderViewport::make({1920, 1080}, 30),
                               .blurMode = MotionBlurQualityMode::export_,

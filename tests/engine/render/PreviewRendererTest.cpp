@@ -51,7 +51,7 @@ PreviewRenderer::Options optionsFor(const PreviewCompositionPlanner& planner, st
 std::shared_ptr<const EffectFrameCompositor> compositorOf(PreviewCompositionPlanner& planner, const EditorSession& session,
                                                           const PreviewRenderSettings& settings) {
   return planner.compositor(session.prepareReframedTimeline(planner.sourceSize(), settings.aspect),
-                            std::make_shared<const EventTimeline>(session.events), settings);
+                            session.sharedEvents(), settings);
 }
 
 TEST(PreviewRendererTest, TheFrameAtATimeIsTheExportsFrameAtThatSourceTime) {

@@ -103,8 +103,8 @@ TEST(EditorSessionTest, OpensAPackageWithTheEditingDefaults) {
   EXPECT_FALSE(session.canRedo());
   EXPECT_EQ(session.package().manifest(), package.manifest());
   EXPECT_EQ(session.package().rootURL(), folder.path());
-  EXPECT_EQ(session.events, package.loadEvents());
-  ASSERT_EQ(session.events.mouseEvents.size(), 2u);
+  EXPECT_EQ(session.events(), package.loadEvents());
+  ASSERT_EQ(session.events().mouseEvents.size(), 2u);
   EXPECT_EQ(session.edits.audioRouting.preferredRoles, std::vector{AudioTrackRole::system});
   EXPECT_EQ(session.edits.timeline, TimelineModel{});
 }
@@ -259,7 +259,7 @@ TEST(EditorSessionTest, DirectWritesRecordNoStep) {
   const bool couldUndo = session.canUndo();
 
   session.edits.timeline.motionBlurStyle.intensity = 0.5;
-  session.events = EventTimeline::make({mouseClick(1, 0)}, {}, {});
+  session.setEvents(EventTimeline::make({mouseClick(1, 0)}, {}, {}));
   session.inspector.selectedTrack = "Audio";
   session.previewPerformance.halfResolution = false;
 
@@ -268,7 +268,7 @@ TEST(EditorSessionTest, DirectWritesRecordNoStep) {
   // Undo and redo carry only the edits document.
   ASSERT_TRUE(session.redo());
   EXPECT_EQ(session.inspector.selectedTrack, "Audio");
-  EXPECT_EQ(session.events.mouseEvents.size(), 1u);
+  EXPECT_EQ(session.events().mouseEvents.size(), 1u);
   EXPECT_EQ(session.edits.timeline.motionBlurStyle.intensity, MotionBlurStyle::defaultStyle().intensity);
 }
 
@@ -574,7 +574,7 @@ TEST(EditorSessionTest, ReplacingWithoutClicksEmptiesTheTrackAsOneStep) {
   ASSERT_TRUE(session.undo());
   EXPECT_EQ(session.edits.timeline.zoomTrack.segments.size(), 2u);
 
-  session.events = EventTimeline::make({mouseClick(3, 0)}, {}, {});
+  session.setEvents(EventTimeline::make({mouseClick(3, 0)}, {}, {}));
   session.applyAutoZoom(AutoZoomGenerator{}, kAppConfig, AutoZoomApplyStrategy::replaceTrack);
   EXPECT_EQ(zoomTimes(session), (std::vector<std::pair<double, double>>{{2.75, 4}}));
 }
