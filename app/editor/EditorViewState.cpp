@@ -102,12 +102,17 @@ void EditorViewState::changeLayout(const std::function<void()>& change) {
     layout_.dragCancelled();
     isResizeHovering_ = false;
   }
+  const bool handleMoved = before.isDragging() != layout_.isDragging() || hoveringBefore != isResizeHovering_;
+  // A drag that starts is announced before the layout it moves, and one that ends after its last
+  // layout: a view that holds its size during the drag (the preview) sees neither step's size.
+  const bool dragStarts = !before.isDragging() && layout_.isDragging();
+  if (handleMoved && dragStarts) emit handleChanged();
   if (before.hostSize() != layout_.hostSize() || before.inspectorWidth() != layout_.inspectorWidth() ||
       before.isSideBySide() != layout_.isSideBySide()) {
     emit layoutChanged();
     emit canvasHeightChanged();
   }
-  if (before.isDragging() != layout_.isDragging() || hoveringBefore != isResizeHovering_) emit handleChanged();
+  if (handleMoved && !dragStarts) emit handleChanged();
 }
 
 void EditorViewState::updateHostWindowMetrics(double width, double height) {
