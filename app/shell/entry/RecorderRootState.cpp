@@ -54,6 +54,8 @@ RecorderRootState::RecorderRootState(const AppFolders& folders, RecorderRootPlat
   collaborators.microphoneAuthorization = platform.makeMicrophoneAuthorization();
   collaborators.scheduler = platform.makeScheduler();
   collaborators.captureFolder = folders.captureFolder();
+  // Made before each start: the first recording would otherwise find no folder for its movie.
+  collaborators.ensureCaptureFolder = [folders] { folders.ensureCaptureFolder(); };
   // Each opened project plays with sound and draws its preview with the export's compositor.
   collaborators.editorWorkspaceBuilder.makeServices = [brandKits = BrandKitStore::defaultStorePath(folders)] {
     return applicationWorkspaceServices(

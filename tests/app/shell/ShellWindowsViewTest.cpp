@@ -22,6 +22,7 @@
 #include "app/shell/entry/SettingsWindowModel.h"
 #include "app/shell/entry/SettingsWindowSizing.h"
 #include "app/shell/entry/WindowManager.h"
+#include "tests/app/design/QmlScene.h"
 #include "tests/app/shell/ShellRootFixture.h"
 
 namespace zividadaz::app {
@@ -33,16 +34,8 @@ using ::zividadaz::testing::ShellRootFixture;
 using ::zividadaz::testing::Shell;
 
 // Searched through the visual tree: a scroll view's content is a visual child only.
-QQuickItem* findIn(QQuickItem* item, const QString& objectName) {
-  if (item->objectName() == objectName) return item;
-  for (QQuickItem* child : item->childItems()) {
-    if (QQuickItem* found = findIn(child, objectName)) return found;
-  }
-  return nullptr;
-}
-
 QQuickItem* findItem(QQuickWindow& window, const QString& objectName) {
-  QQuickItem* found = findIn(window.contentItem(), objectName);
+  QQuickItem* found = ::zividadaz::app::testing::findDescendant(window.contentItem(), objectName);
   EXPECT_NE(found, nullptr) << objectName.toStdString();
   return found;
 }
