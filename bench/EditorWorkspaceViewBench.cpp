@@ -172,8 +172,9 @@ void BM_EditorHandleDragFrame(benchmark::State& state) {
   double step = -2;
   for (auto _ : state) {
     const auto start = Clock::now();
-    if (translation <= -200 || translation >= 0) step = -step;
+    // Out to 200 points wider and back; the step turns at either end.
     translation += step;
+    if (translation <= -200 || translation >= 0) step = -step;
     viewState->dragInspectorHandle(translation);
     bool swapped = false;
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
@@ -182,7 +183,8 @@ void BM_EditorHandleDragFrame(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
   const std::uint64_t afterDrag = newestNumber();
-  // The drag ends a little away from where it began, so the settled size is a new one.
+  // The drag ends away from where it began (160 points wider after 120 steps), so the settled
+  // size is a new one.
   const auto ended = Clock::now();
   viewState->endInspectorHandleDrag(translation);
   const bool settled = turnEventsUntil([&] { return newestNumber() > afterDrag && drawnForCanvas(); });
