@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Zividadaz
+import Zividadaz.Design
+import Zividadaz.Shell
+
+// The main window: the studio background, the top bar (brand, the Record/Editor switcher, the
+// live status cluster and the settings button) and below it the selected tab in its own scroll
+// view; the capture-source picker as a modal sheet. Every text, tone and enabled state comes from
+// `root`, and every control calls one of its actions.
+ApplicationWindow {
+    id: window
+
+    required property RecorderRootViewModel root
+
+    objectName: "main-window"
+    title: "Zividadaz"
+    width: 1080
+    height: 720
+    visible: true
+    color: RivudadiRudozi.background
+
+    StudioTooltipHost {
+        objectName: "tooltipHost"
+        anchors.fill: parent
+
+        StudioBackground {
+            anchors.fill: parent
+            enabled: false
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 8
+
+            RecorderTopBar {
+                objectName: "topBar"
+                Layout.fillWidth: true
+                root: window.root
+            }
+
+            Item {
+                id: tabContent
+                objectName: "tabContent"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                ScrollView {
+                    id: recordScroll
+                    objectName: "recordTab"
+                    anchors.fill: parent
+                    contentWidth: availableWidth
+                    opacity: window.root.selectedTab === 0 ? 1 : 0
+                    visible: opacity > 0
+                    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+                    Behavior on opacity {
+                        enabled: !MotionPreference.reduceMotion
+                        NumberAnimation {
+                            duration: 200
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+
+                    RecordTab {
+                        width: recordScroll.availableWidth
+                        root: window.root
+                    }
+                }
+
+                ScrollView {
+                    id: editorScroll
+                    objectName: "editorTab"
+                    anchors.fill: parent
+                    contentWidth: availableWidth
+                    opacity: window.root.selectedTab === 1 ? 1 : 0
+                    visible: opacity > 0
+                    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+                    Behavior on opacity {
+                        enabled: !MotionPreference.reduceMotion
+                        NumberAnimation {
+                            duration: 200
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+
+                    ColumnLayout {
+                        width: editorScroll.availableWidth
+                        spacing: 12
+
+                        // The card chooses its arrangement by its width: it gets a plain width, not
+                        // one from the column, which would ask the card for its width first.
+                        Item {
+                            Layout.fillWidth: true
+                            implicitHeight: editorFeedback.implicitHeight
+                            visible: window.root.hasFeedbackInsight
+
+                            WorkflowFeedbackPanel {
+                                id: editorFeedback
+                                objectName: "editorFeedback"
+                                width: parent.width
+                                insight: window.root.feedbackInsight
+                                onActionHandler: action => window.root.handleWorkflowAction(action)
+                            }
+                        }
+                        // The editor host, or its empty state without a project.
+                        ColumnLayout {
+                            objectName: "editorWorkspaceSlot"
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+                        }
+                        Item {
+                            Layout.preferredHeight: 6
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: pickerDialog
+        objectName: "sourcePickerDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        width: Math.max(sheet.minimumWidth, Math.min(sheet.implicitWidth, sheet.maximumWidth, window.width - 40))
+        height: Math.max(sheet.minimumHeight, Math.min(sheet.implicitHeight, sheet.maximumHeight, window.height - 40))
+        visible: window.root.isSourcePickerPresented
+        onClosed: window.root.dismissSourcePicker()
+
+        contentItem: CaptureSourcePickerSheet {
+            id: sheet
+            objectName: "sourcePickerSheet"
+            sources: window.root.pickerSources
+            selectedSourceID: window.root.selectedSourceID
+            onSelect: source => window.root.selectSource(source.id)
+            onRefresh: window.root.refreshSources()
+            onDismiss: window.root.dismissSourcePicker()
+        }
+    }
+}
