@@ -91,16 +91,17 @@ ApplicationWindow {
                     ColumnLayout {
                         width: editorScroll.availableWidth
                         spacing: 12
+                        visible: editorScroll.visible
 
                         // The card chooses its arrangement by its width: it gets a plain width, not
-                        // one from the column, which would ask the card for its width first.
-                        Item {
+                        // one from the column, which would ask the card for its width first. Built
+                        // only while there is a card.
+                        Loader {
                             Layout.fillWidth: true
-                            implicitHeight: editorFeedback.implicitHeight
-                            visible: window.root.hasFeedbackInsight
+                            active: window.root.hasFeedbackInsight && window.root.selectedTab === 1
+                            visible: active
 
-                            WorkflowFeedbackPanel {
-                                id: editorFeedback
+                            sourceComponent: WorkflowFeedbackPanel {
                                 objectName: "editorFeedback"
                                 width: parent.width
                                 insight: window.root.feedbackInsight
@@ -130,19 +131,25 @@ ApplicationWindow {
         modal: true
         padding: 0
         closePolicy: Popup.CloseOnEscape
-        width: Math.max(sheet.minimumWidth, Math.min(sheet.implicitWidth, sheet.maximumWidth, window.width - 40))
-        height: Math.max(sheet.minimumHeight, Math.min(sheet.implicitHeight, sheet.maximumHeight, window.height - 40))
+        // The sheet's own size, 700 x 580, within its limits (640...760 x 500...660) and the window.
+        width: Math.max(640, Math.min(700, 760, window.width - 40))
+        height: Math.max(500, Math.min(580, 660, window.height - 40))
         visible: window.root.isSourcePickerPresented
         onClosed: window.root.dismissSourcePicker()
 
-        contentItem: CaptureSourcePickerSheet {
-            id: sheet
-            objectName: "sourcePickerSheet"
-            sources: window.root.pickerSources
-            selectedSourceID: window.root.selectedSourceID
-            onSelect: source => window.root.selectSource(source.id)
-            onRefresh: window.root.refreshSources()
-            onDismiss: window.root.dismissSourcePicker()
+        // Built afresh, with an empty search, each time it is presented: the window starts
+        // without it.
+        contentItem: Loader {
+            active: pickerDialog.visible
+
+            sourceComponent: CaptureSourcePickerSheet {
+                objectName: "sourcePickerSheet"
+                sources: window.root.pickerSources
+                selectedSourceID: window.root.selectedSourceID
+                onSelect: source => window.root.selectSource(source.id)
+                onRefresh: window.root.refreshSources()
+                onDismiss: window.root.dismissSourcePicker()
+            }
         }
     }
 }

@@ -119,6 +119,7 @@ TEST_F(RecorderRootViewTest, ClicksAndKeysReachTheViewModel) {
   EXPECT_TRUE(waitFor([&] { return item("setupChecklist")->isVisible(); }));
 
   // The picker opens as a modal sheet; a pick selects and closes it, Escape dismisses it.
+  EXPECT_EQ(findDescendant(window().contentItem(), "sourcePickerSheet"), nullptr);
   rig.view->presentSourcePicker();
   settle();
   QQuickItem* sheet = item("sourcePickerSheet");
@@ -133,7 +134,10 @@ TEST_F(RecorderRootViewTest, ClicksAndKeysReachTheViewModel) {
   EXPECT_FALSE(rig.view->isSourcePickerPresented());
   rig.view->presentSourcePicker();
   settle();
-  ASSERT_TRUE(waitFor([&] { return sheet->isVisible(); }));
+  ASSERT_TRUE(waitFor([&] {
+    QQuickItem* again = findDescendant(window().contentItem(), "sourcePickerSheet");
+    return again != nullptr && again->isVisible();
+  }));
   QTest::keyClick(&window(), Qt::Key_Escape);
   settle();
   EXPECT_FALSE(rig.view->isSourcePickerPresented());

@@ -15,14 +15,13 @@ ColumnLayout {
     spacing: 10
 
     // The card chooses its arrangement by its width: it gets a plain width, not one from the
-    // column, which would ask the card for its width first.
-    Item {
+    // column, which would ask the card for its width first. Built only while there is a card.
+    Loader {
         Layout.fillWidth: true
-        implicitHeight: recordFeedback.implicitHeight
-        visible: tab.root.hasFeedbackInsight
+        active: tab.root.hasFeedbackInsight
+        visible: active
 
-        WorkflowFeedbackPanel {
-            id: recordFeedback
+        sourceComponent: WorkflowFeedbackPanel {
             objectName: "recordFeedback"
             width: parent.width
             insight: tab.root.feedbackInsight

@@ -140,7 +140,11 @@ StudioInset {
                     implicitWidth: menuLabel.implicitWidth
                     implicitHeight: menuLabel.implicitHeight
                     Accessible.name: bar.root.tabs[bar.root.selectedTab].title
-                    onClicked: tabMenu.popup(menuButton, 0, menuButton.height)
+                    // The menu is built on its first opening.
+                    onClicked: {
+                        menuLoader.active = true;
+                        (menuLoader.item as Menu).popup(menuButton, 0, menuButton.height);
+                    }
 
                     contentItem: RowLayout {
                         id: menuLabel
@@ -166,19 +170,23 @@ StudioInset {
                         }
                     }
 
-                    Menu {
-                        id: tabMenu
-                        objectName: "switcherMenu"
+                    Loader {
+                        id: menuLoader
+                        active: false
 
-                        MenuItem {
-                            objectName: "switcherMenuItemRecord"
-                            text: bar.root.tabs[0].title
-                            onTriggered: bar.root.selectTab(0)
-                        }
-                        MenuItem {
-                            objectName: "switcherMenuItemEditor"
-                            text: bar.root.tabs[1].title
-                            onTriggered: bar.root.selectTab(1)
+                        sourceComponent: Menu {
+                            objectName: "switcherMenu"
+
+                            MenuItem {
+                                objectName: "switcherMenuItemRecord"
+                                text: bar.root.tabs[0].title
+                                onTriggered: bar.root.selectTab(0)
+                            }
+                            MenuItem {
+                                objectName: "switcherMenuItemEditor"
+                                text: bar.root.tabs[1].title
+                                onTriggered: bar.root.selectTab(1)
+                            }
                         }
                     }
                 }
