@@ -37,7 +37,6 @@ Item {
             objectName: "heroRecordButton"
             Layout.fillWidth: true
             Layout.minimumWidth: controls.isSideBySide ? 240 : 0
-            Layout.alignment: Qt.AlignVCenter
             title: controls.root.primaryTitle
             subtitle: controls.root.primarySubtitle
             tone: controls.root.primaryTone
@@ -49,7 +48,6 @@ Item {
         Item {
             id: secondary
             objectName: "secondaryActions"
-            Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
             Layout.fillWidth: controls.root.showsRecordingActions
             implicitWidth: controls.root.showsRecordingActions ? recordingActions.implicitWidth
                                                               : quickCapture.implicitWidth

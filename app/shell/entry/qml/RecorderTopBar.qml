@@ -78,8 +78,7 @@ StudioInset {
 
                 Layout.fillWidth: true
                 // Stacked, the switcher is offered the bar's width even where the brand overflows it.
-                Layout.maximumWidth: bar.isWide ? Number.POSITIVE_INFINITY : fit.availableWidth
-                Layout.alignment: Qt.AlignVCenter
+                Layout.maximumWidth: bar.isWide ? bar.width : fit.availableWidth
                 // The menu's width: the least the switcher needs, whichever alternative shows.
                 implicitWidth: menuButton.implicitWidth
                 implicitHeight: isSegmented ? segmented.implicitHeight : menuButton.implicitHeight
@@ -137,8 +136,8 @@ StudioInset {
                     objectName: "switcherMenuButton"
                     visible: !switcher.isSegmented
                     width: switcher.width
-                    implicitWidth: menuLabel.implicitWidth
-                    implicitHeight: menuLabel.implicitHeight
+                    implicitWidth: contentItem.implicitWidth
+                    implicitHeight: contentItem.implicitHeight
                     Accessible.name: bar.root.tabs[bar.root.selectedTab].title
                     // The menu is built on its first opening.
                     onClicked: {
@@ -147,7 +146,6 @@ StudioInset {
                     }
 
                     contentItem: RowLayout {
-                        id: menuLabel
                         spacing: 6
 
                         SymbolIcon {
@@ -174,6 +172,9 @@ StudioInset {
                         id: menuLoader
                         active: false
 
+                        // Qt 6.4's qmllint does not see the document's ids from inside a
+                        // component (a gap of the linter, not of the runtime).
+                        // qmllint disable unqualified
                         sourceComponent: Menu {
                             objectName: "switcherMenu"
 
@@ -188,6 +189,7 @@ StudioInset {
                                 onTriggered: bar.root.selectTab(1)
                             }
                         }
+                        // qmllint enable unqualified
                     }
                 }
             }
