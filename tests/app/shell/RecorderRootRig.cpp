@@ -13,7 +13,12 @@ bool RecorderRootRig::start(bool bootstrap) {
   } else {
     road.model = road.fixture.makeModel();
   }
-  view = std::make_unique<app::RecorderRootViewModel>(app::RecorderRootViewServices{
+  view = makeView();
+  return true;
+}
+
+std::unique_ptr<app::RecorderRootViewModel> RecorderRootRig::makeView() {
+  return std::make_unique<app::RecorderRootViewModel>(app::RecorderRootViewServices{
       .model = *road.model,
       .recordingWorkspaceController = recordingWorkspace,
       .previewWindowController = preview,
@@ -25,7 +30,6 @@ bool RecorderRootRig::start(bool bootstrap) {
       .chooseProjectToOpen = [this] { tabsWhenChoosingProject.push_back(view->selectedTabNumber()); },
       .activateWindow = [this](QWindow& window) { activated.push_back(&window); },
   });
-  return true;
 }
 
 void RecorderRootRig::tick(std::chrono::seconds by) {

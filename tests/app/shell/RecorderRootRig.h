@@ -40,6 +40,8 @@ struct RecorderRootRig {
   // Bootstraps the model (or only builds it) and makes the view model; false when the bootstrap
   // does not end.
   bool start(bool bootstrap = true);
+  // Another view model over the same model and spies, as a second window would have.
+  std::unique_ptr<app::RecorderRootViewModel> makeView();
   app::RecorderAppModel& model() { return *road.model; }
   // Moves the model's time on and ticks the clock once.
   void tick(std::chrono::seconds by);

@@ -131,18 +131,8 @@ TEST(RecorderRootViewModelTest, EditorWorkspaceSwitchesToTheEditorAndItsLossOnly
   EXPECT_EQ(rig.view->selectedTabNumber(), kEditor);
 
   // A window opened while a project is open starts on the editor.
-  RecorderRootViewModel again(RecorderRootViewServices{
-      .model = rig.model(),
-      .recordingWorkspaceController = rig.recordingWorkspace,
-      .previewWindowController = rig.preview,
-      .areaCaptureSelectionController = rig.area,
-      .commands = rig.commands,
-      .clock = rig.clock,
-      .revealer = rig.revealer,
-      .openWindow = nullptr,
-      .chooseProjectToOpen = nullptr,
-  });
-  EXPECT_EQ(again.selectedTabNumber(), kEditor);
+  const std::unique_ptr<RecorderRootViewModel> again = rig.makeView();
+  EXPECT_EQ(again->selectedTabNumber(), kEditor);
 }
 
 TEST(RecorderRootViewModelTest, ProjectExportAndSettingsActionsReachTheirServices) {
