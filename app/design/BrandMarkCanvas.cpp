@@ -40,7 +40,12 @@ void drawBlurred(QPainter& painter, ShadowCache& cache, QPointF at, QSizeF size,
 
 BrandMarkCanvas::BrandMarkCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
-  connect(&RivudadiRudozi::shared(), &RivudadiRudozi::appearanceChanged, this, [this] { update(); });
+  RivudadiRudozi& palette = RivudadiRudozi::shared();
+  appearance_ = palette.resolvedAppearance();
+  connect(&palette, &RivudadiRudozi::appearanceChanged, this, [this, &palette] {
+    appearance_ = palette.resolvedAppearance();
+    update();
+  });
 }
 
 void BrandMarkCanvas::setSize(double size) {
@@ -52,7 +57,11 @@ void BrandMarkCanvas::setSize(double size) {
 }
 
 void BrandMarkCanvas::paint(QPainter* painter) {
-  const RivudadiRudozi& palette = RivudadiRudozi::shared();
+  // A threaded render loop paints on its render thread, where the palette singleton may not be
+  // asked: the appearance was taken on the main thread.
+  const auto palette = [appearance = appearance_](PaletteColor entry, double opacity) {
+    return toQColor(DesignColor{entry, opacity}.resolve(appearance));
+  };
   const BrandMarkGeometry& g = geometry_;
   const double s = g.height;
   const double w = g.width;
@@ -67,8 +76,8 @@ void BrandMarkCanvas::paint(QPainter* painter) {
   // Plate with its shadow.
   drawBlurred(p, plateShadow_, QPointF(0, 0.14 * s), plate.size(), 0.28 * core, 0.11 * s, toQColor(kBlack.withOpacity(0.34)));
   QLinearGradient plateFill = diagonal(plate);
-  plateFill.setColorAt(0, palette.withOpacity(palette.panelSecondary(), 0.96));
-  plateFill.setColorAt(1, palette.withOpacity(palette.insetBackground(), 0.98));
+  plateFill.setColorAt(0, palette(PaletteColor::panelSecondary, 0.96));
+  plateFill.setColorAt(1, palette(PaletteColor::insetBackground, 0.98));
   p.setPen(QPen(white(0.1), 1));
   p.setBrush(plateFill);
   p.drawRoundedRect(plate, 0.28 * core, 0.28 * core);
@@ -85,7 +94,7 @@ void BrandMarkCanvas::paint(QPainter* painter) {
   // Glow behind the lens.
   const double glow = 1.2 * lens;
   drawBlurred(p, glow_, centre - QPointF(glow / 2, glow / 2), QSizeF(glow, glow), glow / 2, 0.04 * s,
-              palette.withOpacity(palette.accentStrong(), 0.12));
+              palette(PaletteColor::accentStrong, 0.12));
 
   // Lens, lit from its top-leading corner.
   const QRectF lensRect = centred(centre, lens, lens);
@@ -120,11 +129,11 @@ void BrandMarkCanvas::paint(QPainter* painter) {
   const double dot = g.dot;
   const QRectF dotRect = centred(centre + QPointF(g.dotRight, -g.dotUp), dot, dot);
   drawBlurred(p, dotShadow_, dotRect.topLeft() + QPointF(0, 0.08 * s), dotRect.size(), dot / 2, 0.07 * s,
-              palette.withOpacity(palette.danger(), 0.42));
+              palette(PaletteColor::danger, 0.42));
   QLinearGradient dotFill = diagonal(dotRect);
   dotFill.setColorAt(0, fixedColour("FFB59F", 0.98));
   dotFill.setColorAt(0.5, fixedColour("FF7C6F", 0.98));
-  dotFill.setColorAt(1, palette.withOpacity(palette.danger(), 0.98));
+  dotFill.setColorAt(1, palette(PaletteColor::danger, 0.98));
   p.setBrush(dotFill);
   p.setPen(QPen(white(0.22), 1));
   p.drawEllipse(dotRect);

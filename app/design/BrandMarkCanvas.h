@@ -4,6 +4,7 @@
 #include <QtQmlIntegration>
 
 #include "app/design/BrandMarkGeometry.h"
+#include "app/design/DynamicColor.h"
 #include "app/design/ShadowCache.h"
 
 namespace zividadaz::app {
@@ -40,6 +41,8 @@ class BrandMarkCanvas : public QQuickPaintedItem {
   ShadowCache plateShadow_;
   ShadowCache glow_;
   ShadowCache dotShadow_;
+  // The palette's appearance, kept on the main thread for painting on the render thread.
+  Appearance appearance_ = Appearance::light;
 };
 
 }  // namespace zividadaz::app

@@ -22,7 +22,7 @@
 namespace zividadaz::app {
 
 QUrl mainWindowUrl() {
-  return QUrl(QStringLiteral("qrc:/qt/qml/Zividadaz/shell/qml/Main.qml"));
+  return QUrl(QStringLiteral("qrc:/qt/qml/Zividadaz/shell/qml/RecorderRootView.qml"));
 }
 
 bool loadMainWindow(QQmlApplicationEngine& engine, const QVariantMap& models) {

@@ -12,8 +12,11 @@
 #include "app/recorder/RecorderAppModel.h"
 #include "app/recorder/RecordingWorkspaceController.h"
 #include "app/shell/Application.h"
+#include "app/shell/entry/FileRevealer.h"
 #include "app/shell/entry/QuitCoordinator.h"
 #include "app/shell/entry/RecorderRootState.h"
+#include "app/shell/entry/RecorderRootViewModel.h"
+#include "app/shell/entry/ShellClock.h"
 #include "app/shell/entry/SettingsWindowModel.h"
 #include "app/shell/entry/SettingsWindowSizing.h"
 #include "app/shortcuts/ShortcutManager.h"
@@ -41,7 +44,9 @@ WindowManager::WindowManager(QQmlEngine& engine, RecorderRootState& root, QuitCo
       root_(root),
       quit_(quit),
       settings_(settings),
-      hasTray_(std::move(hasTray)) {
+      hasTray_(std::move(hasTray)),
+      clock_(std::make_unique<ShellClock>()),
+      revealer_(std::make_unique<FileRevealer>()) {
   assertMainThread("WindowManager");
   root_.previewWindowController().reopenMainWindow = [this] { openWindow(QString::fromLatin1(kMainWindowID)); };
   connect(&quit_, &QuitCoordinator::showMainWindowRequested, this,
@@ -56,6 +61,7 @@ WindowManager::~WindowManager() {
   root_.previewWindowController().reopenMainWindow = nullptr;
   delete settingsWindow_.data();
   delete mainWindow_.data();
+  mainViewModel_.reset();
 }
 
 void WindowManager::openWindow(const QString& id) {
@@ -111,21 +117,26 @@ QQuickWindow* WindowManager::createWindow(const QUrl& url, const QVariantMap& pr
 
 void WindowManager::openMainWindow() {
   if (!mainWindow_) {
-    mainWindow_ = createWindow(mainWindowUrl(), {});
+    if (!mainViewModel_) {
+      mainViewModel_ = std::make_unique<RecorderRootViewModel>(RecorderRootViewServices{
+          .model = root_.model(),
+          .recordingWorkspaceController = root_.recordingWorkspaceController(),
+          .previewWindowController = root_.previewWindowController(),
+          .areaCaptureSelectionController = root_.areaCaptureSelectionController(),
+          .commands = root_.commands(),
+          .clock = *clock_,
+          .revealer = *revealer_,
+          .openWindow = [this](const QString& id) { openWindow(id); },
+          .chooseProjectToOpen = nullptr,
+      });
+    }
+    mainWindow_ = createWindow(mainWindowUrl(), {{QStringLiteral("root"), QVariant::fromValue(mainViewModel_.get())}});
     if (!mainWindow_) return;
     mainWindow_->installEventFilter(this);
-    root_.recordingWorkspaceController().attachMainWindow(mainWindow_);
-    root_.previewWindowController().attachMainWindow(mainWindow_);
-    root_.areaCaptureSelectionController().attachMainWindow(mainWindow_);
   }
-  // The recorder's one-time start-up work begins once its window has first been drawn, so the
-  // window is on screen before the permission and source checks run.
-  if (!hasBootstrapped_) {
-    hasBootstrapped_ = true;
-    connect(
-        mainWindow_, &QQuickWindow::frameSwapped, this, [this] { root_.model().bootstrap(); },
-        Qt::SingleShotConnection);
-  }
+  // Registers the window with the controllers, activates it the first time and starts the
+  // recorder's bootstrap once it has been drawn.
+  mainViewModel_->reportWindow(mainWindow_);
   present(*mainWindow_);
 }
 

@@ -13,8 +13,11 @@ class QQmlEngine;
 
 namespace zividadaz::app {
 
+class FileRevealing;
 class QuitCoordinator;
 class RecorderRootState;
+class RecorderRootViewModel;
+class ShellClock;
 class SettingsWindowModel;
 
 // Opens the application's two windows by their identifiers, each at most once: "main-window"
@@ -61,10 +64,12 @@ class WindowManager : public QObject {
   QuitCoordinator& quit_;
   SettingsWindowModel& settings_;
   std::function<bool()> hasTray_;
+  std::unique_ptr<ShellClock> clock_;
+  std::unique_ptr<FileRevealing> revealer_;
+  std::unique_ptr<RecorderRootViewModel> mainViewModel_;
   QPointer<QQuickWindow> mainWindow_;
   QPointer<QQuickWindow> settingsWindow_;
   std::unique_ptr<QObject> shortcuts_;
-  bool hasBootstrapped_ = false;
 };
 
 }  // namespace zividadaz::app

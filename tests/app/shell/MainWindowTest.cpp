@@ -1,4 +1,4 @@
-// The main window loads from the app's QML module and renders offscreen.
+// The main window loads from the app's QML module over its view model and renders offscreen.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -9,13 +9,16 @@
 #include <QTimer>
 
 #include "app/shell/Application.h"
+#include "tests/app/shell/RecorderRootRig.h"
 
 namespace zividadaz::app {
 namespace main_window_test {
 
 TEST(MainWindowTest, LoadsTitledAndSizedAndRendersSomething) {
+  ::zividadaz::testing::RecorderRootRig rig;
+  ASSERT_TRUE(rig.start());
   QQmlApplicationEngine engine;
-  ASSERT_TRUE(loadMainWindow(engine));
+  ASSERT_TRUE(loadMainWindow(engine, {{QStringLiteral("root"), QVariant::fromValue(rig.view.get())}}));
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->title(), QStringLiteral("Zividadaz"));
@@ -25,7 +28,7 @@ TEST(MainWindowTest, LoadsTitledAndSizedAndRendersSomething) {
   const QImage image = window->grabWindow();
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), QSize(1080, 720) * window->devicePixelRatio());
-  // Not blank: more than one colour (the background and the title text).
+  // Not blank: more than one colour (the background and the texts).
   const QRgb first = image.pixel(0, 0);
   bool varied = false;
   for (int y = 0; y < image.height() && !varied; y += 4) {
@@ -37,8 +40,10 @@ TEST(MainWindowTest, LoadsTitledAndSizedAndRendersSomething) {
 }
 
 TEST(MainWindowTest, ClosingTheWindowEndsTheApplication) {
+  ::zividadaz::testing::RecorderRootRig rig;
+  ASSERT_TRUE(rig.start());
   QQmlApplicationEngine engine;
-  ASSERT_TRUE(loadMainWindow(engine));
+  ASSERT_TRUE(loadMainWindow(engine, {{QStringLiteral("root"), QVariant::fromValue(rig.view.get())}}));
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
   ASSERT_NE(window, nullptr);
   // The event loop ends by itself once the window closes; the second timer only stops a hang.

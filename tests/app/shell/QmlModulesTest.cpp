@@ -36,12 +36,13 @@ TEST(QmlModulesTest, EachModuleImportsAndCreatesItsTypes) {
     const char* qml;
     const char* expectedClass;
   };
-  // The application module holds only QML so far; its row creates its main window.
+  // The application module's row creates its main window (its view model left out: the
+  // window's own test gives it one).
   const Row rows[] = {
       {"import Zividadaz.Design\nChromeShape { }", "zividadaz::app::ChromeShape"},
       // The workspace model is made in C++ only; QML knows its type.
       {"import QtQml\nimport Zividadaz.Editor\nQtObject { property EditorWorkspaceModel workspace: null }", "QObject"},
-      {"import Zividadaz\nMain { visible: false }", nullptr},
+      {"import Zividadaz\nRecorderRootView { visible: false; root: null }", nullptr},
   };
   QQmlEngine engine;
   prepareQmlEngine(engine);

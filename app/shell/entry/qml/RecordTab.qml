@@ -1,0 +1,206 @@
+import QtQuick
+import QtQuick.Layouts
+import Zividadaz
+import Zividadaz.Design
+import Zividadaz.Shell
+
+// The Record tab: the feedback card, the record deck (header with the live clock and the status
+// badge, the guidance line, the launcher and the record controls) and, while a setup step is
+// pending and nothing records, the collapsible setup rail.
+ColumnLayout {
+    id: tab
+
+    required property RecorderRootViewModel root
+
+    spacing: 10
+
+    // The card chooses its arrangement by its width: it gets a plain width, not one from the
+    // column, which would ask the card for its width first. Built only while there is a card.
+    Loader {
+        Layout.fillWidth: true
+        active: tab.root.hasFeedbackInsight
+        visible: active
+
+        // Qt 6.4's qmllint does not see the document's ids from inside a component (a gap of the
+        // linter, not of the runtime).
+        // qmllint disable unqualified
+        sourceComponent: WorkflowFeedbackPanel {
+            objectName: "recordFeedback"
+            width: parent.width
+            insight: tab.root.feedbackInsight
+            onActionHandler: action => tab.root.handleWorkflowAction(action)
+        }
+        // qmllint enable unqualified
+    }
+
+    StudioPanel {
+        id: deck
+        objectName: "recordDeck"
+        Layout.fillWidth: true
+        cornerRadius: 16
+
+        Item {
+            implicitWidth: deckColumn.implicitWidth + 24
+            implicitHeight: deckColumn.implicitHeight + 24
+
+            ColumnLayout {
+                id: deckColumn
+                x: 12
+                y: 12
+                width: deck.availableWidth - 24
+                spacing: 10
+
+                RowLayout {
+                    objectName: "deckHeader"
+                    Layout.fillWidth: true
+                    spacing: 10
+
+                    StudioText {
+                        text: "Record"
+                        size: 15.5
+                        weight: Font.DemiBold
+                        color: RivudadiRudozi.primaryText
+                    }
+                    StudioText {
+                        objectName: "masterClock"
+                        visible: tab.root.showsMasterClock
+                        text: tab.root.masterClock
+                        size: 11.5
+                        weight: Font.DemiBold
+                        monospaced: true
+                        color: tab.root.masterClockColour
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 12
+                    }
+                    StudioBadge {
+                        objectName: "deckBadge"
+                        title: tab.root.masterStatusTitle
+                        tone: tab.root.masterStatusTone
+                    }
+                }
+
+                StudioText {
+                    objectName: "guidance"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: tab.root.guidance
+                    size: 11
+                    weight: Font.Medium
+                    color: tab.root.guidanceColour
+                    wrapMode: Text.Wrap
+                }
+
+                // The recording launcher: mode, source and area, presets, options, notes, recents.
+                ColumnLayout {
+                    objectName: "launcherSlot"
+                    Layout.fillWidth: true
+                    visible: children.length > 0
+                    spacing: 10
+                }
+
+                RecordControls {
+                    objectName: "recordControls"
+                    Layout.fillWidth: true
+                    root: tab.root
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "setupRail"
+        Layout.fillWidth: true
+        visible: tab.root.showsSetupRail
+        spacing: 8
+
+        StudioInset {
+            id: railButton
+            Layout.fillWidth: true
+            cornerRadius: 14
+
+            Item {
+                implicitWidth: railRow.implicitWidth + 24
+                implicitHeight: railRow.implicitHeight + 20
+
+                RowLayout {
+                    id: railRow
+                    x: 12
+                    y: 10
+                    width: railButton.availableWidth - 24
+                    spacing: 10
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+
+                        StudioText {
+                            objectName: "setupSummaryTitle"
+                            text: tab.root.setupSummaryTitle
+                            size: 12.5
+                            weight: Font.DemiBold
+                            color: RivudadiRudozi.primaryText
+                        }
+                        StudioText {
+                            objectName: "setupSummaryDetail"
+                            Layout.fillWidth: true
+                            text: tab.root.setupSummaryDetail
+                            size: 10.5
+                            weight: Font.Medium
+                            color: RivudadiRudozi.secondaryText
+                            maximumLineCount: 1
+                            elide: Text.ElideRight
+                        }
+                    }
+                    SymbolIcon {
+                        name: tab.root.isRecordSetupExpanded ? "chevron.up" : "chevron.down"
+                        size: 10
+                        color: RivudadiRudozi.tertiaryText
+                    }
+                }
+                MouseArea {
+                    objectName: "setupRailToggle"
+                    anchors.fill: parent
+                    onClicked: tab.root.toggleRecordSetup()
+                }
+            }
+        }
+
+        RecordSetupChecklistPanel {
+            id: checklist
+            // The height shown while the rail opens or closes.
+            property real shownHeight: tab.root.isRecordSetupExpanded ? implicitHeight : 0
+
+            objectName: "setupChecklist"
+            Layout.fillWidth: true
+            Layout.preferredHeight: shownHeight
+            visible: shownHeight > 0
+            clip: true
+            opacity: tab.root.isRecordSetupExpanded ? 1 : 0
+            steps: tab.root.setupSteps
+            onActionHandler: action => tab.root.handleWorkflowAction(action)
+
+            // The rail's own ease; the reduce-motion setting does not reach it. Qt 6.4's qmllint
+            // does not know the easing curve type (a gap of the linter), so it is not linted.
+            // qmllint disable
+            Behavior on shownHeight {
+                NumberAnimation {
+                    duration: 180
+                    easing.type: Easing.InOutQuad
+                }
+            }
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: 180
+                    easing.type: Easing.InOutQuad
+                }
+            }
+            // qmllint enable
+        }
+    }
+
+    Item {
+        Layout.preferredHeight: 6
+    }
+}

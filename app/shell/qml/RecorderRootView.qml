@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zividadaz
+import Zividadaz.Design
+import Zividadaz.Shell
+
+// The main window: the studio background, the top bar (brand, the Record/Editor switcher, the
+// live status cluster and the settings button) and below it the selected tab in its own scroll
+// view; the capture-source picker as a modal sheet. Every text, tone and enabled state comes from
+// `root`, and every control calls one of its actions.
+ApplicationWindow {
+    id: window
+
+    required property RecorderRootViewModel root
+
+    objectName: "main-window"
+    title: "Zividadaz"
+    width: 1080
+    height: 720
+    visible: true
+    color: RivudadiRudozi.background
+
+    StudioTooltipHost {
+        objectName: "tooltipHost"
+        anchors.fill: parent
+
+        StudioBackground {
+            anchors.fill: parent
+            enabled: false
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: 8
+
+            RecorderTopBar {
+                objectName: "topBar"
+                Layout.fillWidth: true
+                root: window.root
+            }
+
+            Item {
+                id: tabContent
+                objectName: "tabContent"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                ScrollView {
+                    id: recordScroll
+                    objectName: "recordTab"
+                    anchors.fill: parent
+                    contentWidth: availableWidth
+                    opacity: window.root.selectedTab === 0 ? 1 : 0
+                    visible: opacity > 0
+                    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+                    // Qt 6.4's qmllint does not know the easing curve type (a gap of the linter, not of the
+                    // runtime), so the animation is not linted.
+                    // qmllint disable
+                    Behavior on opacity {
+                        enabled: !MotionPreference.reduceMotion
+                        NumberAnimation {
+                            duration: 200
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                    // qmllint enable
+
+                    RecordTab {
+                        width: recordScroll.availableWidth
+                        root: window.root
+                    }
+                }
+
+                ScrollView {
+                    id: editorScroll
+                    objectName: "editorTab"
+                    anchors.fill: parent
+                    contentWidth: availableWidth
+                    opacity: window.root.selectedTab === 1 ? 1 : 0
+                    visible: opacity > 0
+                    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+                    // Qt 6.4's qmllint does not know the easing curve type (a gap of the linter, not of the
+                    // runtime), so the animation is not linted.
+                    // qmllint disable
+                    Behavior on opacity {
+                        enabled: !MotionPreference.reduceMotion
+                        NumberAnimation {
+                            duration: 200
+                            easing.type: Easing.InOutQuad
+                        }
+                    }
+                    // qmllint enable
+
+                    ColumnLayout {
+                        width: editorScroll.availableWidth
+                        spacing: 12
+                        visible: editorScroll.visible
+
+                        // The card chooses its arrangement by its width: it gets a plain width, not
+                        // one from the column, which would ask the card for its width first. Built
+                        // only while there is a card.
+                        Loader {
+                            Layout.fillWidth: true
+                            active: window.root.hasFeedbackInsight && window.root.selectedTab === 1
+                            visible: active
+
+                            // Qt 6.4's qmllint does not see the document's ids from inside a
+                            // component (a gap of the linter, not of the runtime).
+                            // qmllint disable unqualified
+                            sourceComponent: WorkflowFeedbackPanel {
+                                objectName: "editorFeedback"
+                                width: parent.width
+                                insight: window.root.feedbackInsight
+                                onActionHandler: action => window.root.handleWorkflowAction(action)
+                            }
+                            // qmllint enable unqualified
+                        }
+                        // The editor host, or its empty state without a project.
+                        ColumnLayout {
+                            objectName: "editorWorkspaceSlot"
+                            Layout.fillWidth: true
+                        }
+                        Item {
+                            Layout.preferredHeight: 6
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: pickerDialog
+        objectName: "sourcePickerDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        // The sheet's own size, 700 x 580, within its limits (640...760 x 500...660) and the window.
+        width: Math.max(640, Math.min(700, 760, window.width - 40))
+        height: Math.max(500, Math.min(580, 660, window.height - 40))
+        visible: window.root.isSourcePickerPresented
+        onClosed: window.root.dismissSourcePicker()
+
+        // Built afresh, with an empty search, each time it is presented: the window starts
+        // without it.
+        contentItem: Loader {
+            active: pickerDialog.visible
+
+            // Qt 6.4's qmllint does not see the document's ids from inside a component (a gap of
+            // the linter, not of the runtime).
+            // qmllint disable unqualified
+            sourceComponent: CaptureSourcePickerSheet {
+                objectName: "sourcePickerSheet"
+                sources: window.root.pickerSources
+                selectedSourceID: window.root.selectedSourceID
+                onSelect: source => window.root.selectSource(source.id)
+                onRefresh: window.root.refreshSources()
+                onDismiss: window.root.dismissSourcePicker()
+            }
+            // qmllint enable unqualified
+        }
+    }
+}

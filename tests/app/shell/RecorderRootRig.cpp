@@ -1,0 +1,54 @@
+#include "tests/app/shell/RecorderRootRig.h"
+
+#include <QQmlComponent>
+
+#include "app/shell/Application.h"
+#include "app/shell/QmlModules.h"
+
+namespace zividadaz::testing {
+
+bool RecorderRootRig::start(bool bootstrap) {
+  if (bootstrap) {
+    if (!road.start()) return false;
+  } else {
+    road.model = road.fixture.makeModel();
+  }
+  view = makeView();
+  return true;
+}
+
+std::unique_ptr<app::RecorderRootViewModel> RecorderRootRig::makeView() {
+  return std::make_unique<app::RecorderRootViewModel>(app::RecorderRootViewServices{
+      .model = *road.model,
+      .recordingWorkspaceController = recordingWorkspace,
+      .previewWindowController = preview,
+      .areaCaptureSelectionController = area,
+      .commands = commands,
+      .clock = clock,
+      .revealer = revealer,
+      .openWindow = [this](const QString& id) { openedWindows.push_back(id); },
+      .chooseProjectToOpen = [this] { tabsWhenChoosingProject.push_back(view->selectedTabNumber()); },
+      .activateWindow = [this](QWindow& window) { activated.push_back(&window); },
+  });
+}
+
+void RecorderRootRig::tick(std::chrono::seconds by) {
+  *road.fixture.now += by;
+  clock.tick();
+}
+
+RecorderRootWindow::RecorderRootWindow(RecorderRootRig& rig) {
+  app::prepareQmlEngine(engine);
+  QQmlComponent component(&engine, app::mainWindowUrl());
+  QObject* object =
+      component.createWithInitialProperties({{QStringLiteral("root"), QVariant::fromValue(rig.view.get())}});
+  window.reset(qobject_cast<QQuickWindow*>(object));
+  if (!window) {
+    errors = component.errorString();
+    delete object;
+  }
+}
+
+RecorderRootWindow::~RecorderRootWindow() = default;
+
+}  // namespace zividadaz::testing

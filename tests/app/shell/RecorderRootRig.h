@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "app/editor/EditorPreviewWindowController.h"
+#include "app/recorder/RecordingWorkspaceController.h"
+#include "app/shell/entry/RecorderCommands.h"
+#include "app/shell/entry/RecorderRootViewModel.h"
+#include "app/shell/entry/ShellClock.h"
+#include "tests/app/recorder/RecordingRoadFixture.h"
+#include "tests/app/shell/ShellRootFixture.h"
+
+namespace zividadaz::testing {
+
+// The main window's view model over the recording road's model (a display and a window listed,
+// the display armed), with a spy for everything it asks of the desktop; the clock only ticks
+// when told, at the model's fake time.
+struct RecorderRootRig {
+  RecordingRoad road;
+  app::RecordingWorkspaceController recordingWorkspace;
+  app::EditorPreviewWindowController preview;
+  FakeAreaCaptureSelector area;
+  int stops = 0;
+  int quickCaptures = 0;
+  app::RecorderCommands commands{[this](app::RecorderAppModel&) { ++stops; },
+                                 [this](app::RecorderAppModel&) { ++quickCaptures; }};
+  app::ShellClock clock{[this] { return *road.fixture.now; }};
+  RevealSpy revealer;
+  std::vector<QString> openedWindows;
+  std::vector<int> tabsWhenChoosingProject;
+  std::vector<QWindow*> activated;
+  std::unique_ptr<app::RecorderRootViewModel> view;
+
+  // Bootstraps the model (or only builds it) and makes the view model; false when the bootstrap
+  // does not end.
+  bool start(bool bootstrap = true);
+  // Another view model over the same model and spies, as a second window would have.
+  std::unique_ptr<app::RecorderRootViewModel> makeView();
+  app::RecorderAppModel& model() { return *road.model; }
+  // Moves the model's time on and ticks the clock once.
+  void tick(std::chrono::seconds by);
+};
+
+// The main window's view over a rig's view model, on the test's platform, at 1080 x 720.
+struct RecorderRootWindow {
+  explicit RecorderRootWindow(RecorderRootRig& rig);
+  ~RecorderRootWindow();
+
+  QQmlEngine engine;
+  std::unique_ptr<QQuickWindow> window;
+  QString errors;
+};
+
+}  // namespace zividadaz::testing
