@@ -9,11 +9,10 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+#include "app/editor/EditorViewState.h"
 #include "app/editor/RegionListModel.h"
 
 namespace zividadaz::app {
-
-class EditorViewState;
 
 // The Annotations module's cards: the workspace's annotations in track order. Every control's
 // write copies the card's region, changes one field and replaces the region (one undo step).

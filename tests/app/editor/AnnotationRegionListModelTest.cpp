@@ -78,8 +78,12 @@ TEST(AnnotationRegionListModelTest, AFigureWithoutDataShowsARightArrowAndKeepsTh
   Scene scene;
   scene.model->mutateTimeline(
       [](TimelineModel& timeline) {
-        timeline.annotationTrack = AnnotationTrack::make({AnnotationRegion::make(
-            {.id = Uuid::random(), .startTime = 1, .endTime = 2, .type = AnnotationType::figure, .figure = std::nullopt})});
+        AnnotationRegion::Fields fields;
+        fields.id = Uuid::random();
+        fields.startTime = 1;
+        fields.endTime = 2;
+        fields.type = AnnotationType::figure;
+        timeline.annotationTrack = AnnotationTrack::make({AnnotationRegion::make(std::move(fields))});
       },
       EditorWorkspaceModel::PreviewRebuild::rebuild);
   EXPECT_EQ(at(scene.rows, 0, Role::ShapeRole).toString(), QStringLiteral("arrow"));

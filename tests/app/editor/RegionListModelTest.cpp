@@ -40,7 +40,9 @@ class RowsModel : public RegionListModel {
   }
   QVariant data(const QModelIndex& index, int role) const override {
     const Row& row = rows_.at(static_cast<std::size_t>(index.row()));
-    return role == kIdRole ? QVariant(idText(row.id)) : QVariant(row.value);
+    if (role == kIdRole) return idText(row.id);
+    if (role == kValueRole) return row.value;
+    return {};
   }
 
  protected:
