@@ -160,7 +160,7 @@ Column {
                 width: parent.width - 8
                 active: row.expanded || controlsHolder.height > 0
                 sourceComponent: ZoomSegmentControls {
-                    row: row
+                    owner: row
                 }
             }
         }
@@ -169,8 +169,8 @@ Column {
     component ZoomSegmentControls: Column {
         id: controls
 
-        required property ZoomSegmentRow row
-        readonly property var segment: row.model
+        required property ZoomSegmentRow owner
+        readonly property var segment: owner.model
 
         spacing: 8
 
