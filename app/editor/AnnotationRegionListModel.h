@@ -17,7 +17,7 @@ namespace zividadaz::app {
 // The Annotations module's cards: the workspace's annotations in track order. Every control's
 // write copies the card's region, changes one field and replaces the region (one undo step).
 // Main thread only.
-class AnnotationRegionListModel : public RegionListModel {
+class AnnotationRegionListModel : public zividadaz::app::RegionListModel {
   Q_OBJECT
   QML_ELEMENT
 

@@ -14,7 +14,7 @@ namespace zividadaz::app {
 // The Audio module's cards: the workspace's extra audio regions in start order. Every control's
 // write copies the card's region, changes one field and replaces the region (one undo step).
 // Main thread only.
-class AudioRegionListModel : public RegionListModel {
+class AudioRegionListModel : public zividadaz::app::RegionListModel {
   Q_OBJECT
   QML_ELEMENT
 

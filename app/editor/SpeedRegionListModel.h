@@ -14,7 +14,7 @@ namespace zividadaz::app {
 
 // The Speed module's cards: the workspace's speed regions in start order, with the edited-length
 // badge. Main thread only.
-class SpeedRegionListModel : public RegionListModel {
+class SpeedRegionListModel : public zividadaz::app::RegionListModel {
   Q_OBJECT
   QML_ELEMENT
 

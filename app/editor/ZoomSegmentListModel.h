@@ -13,7 +13,7 @@ namespace zividadaz::app {
 
 // The Zoom module's rows: the workspace's zoom segments in start-time order, one row per segment,
 // with the row's texts, switch, chips and stepper ranges. Main thread only.
-class ZoomSegmentListModel : public RegionListModel {
+class ZoomSegmentListModel : public zividadaz::app::RegionListModel {
   Q_OBJECT
   QML_ELEMENT
 

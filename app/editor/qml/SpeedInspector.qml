@@ -63,6 +63,9 @@ Column {
         width: parent.width
         spacing: 8
 
+        // Qt 6.4's qmllint takes the module's ids inside a delegate for unqualified names (a gap of
+        // the linter, not of the runtime).
+        // qmllint disable unqualified
         Repeater {
             objectName: "rowRepeater"
             model: regions
@@ -117,5 +120,6 @@ Column {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }
