@@ -6,22 +6,22 @@
 
 namespace zividadaz::app {
 
-using Rows = AnnotationsInspectorRows;
+using AnnotationRows = AnnotationsInspectorRows;
 
 AnnotationRegionListModel::AnnotationRegionListModel(QObject* parent) : RegionListModel(parent) {}
 
-QString AnnotationRegionListModel::badgeText() const { return qtText(Rows::activeCount(rows_.size())); }
-QString AnnotationRegionListModel::emptyTitle() const { return qtText(Rows::kEmptyTitle); }
-QString AnnotationRegionListModel::emptySubtitle() const { return qtText(Rows::kEmptySubtitle); }
+QString AnnotationRegionListModel::badgeText() const { return qtText(AnnotationRows::activeCount(rows_.size())); }
+QString AnnotationRegionListModel::emptyTitle() const { return qtText(AnnotationRows::kEmptyTitle); }
+QString AnnotationRegionListModel::emptySubtitle() const { return qtText(AnnotationRows::kEmptySubtitle); }
 
 QVariantList AnnotationRegionListModel::shapeOptions() {
   return chipOptions(allCases<AnnotationFigureShape>(), [](AnnotationFigureShape shape) { return rawValue(shape); },
-                     &Rows::shapeLabel);
+                     &AnnotationRows::shapeLabel);
 }
 
 QVariantList AnnotationRegionListModel::directionOptions() {
   return chipOptions(allCases<AnnotationArrowDirection>(),
-                     [](AnnotationArrowDirection direction) { return rawValue(direction); }, &Rows::directionLabel);
+                     [](AnnotationArrowDirection direction) { return rawValue(direction); }, &AnnotationRows::directionLabel);
 }
 
 int AnnotationRegionListModel::rowCount(const QModelIndex& parent) const {
@@ -35,9 +35,9 @@ QVariant AnnotationRegionListModel::data(const QModelIndex& index, int role) con
     case IdRole:
       return idText(row.id);
     case TitleRole:
-      return qtText(Rows::title(static_cast<std::size_t>(index.row())));
+      return qtText(AnnotationRows::title(static_cast<std::size_t>(index.row())));
     case SubtitleRole:
-      return qtText(Rows::subtitle(row));
+      return qtText(AnnotationRows::subtitle(row));
     case TypeRole:
       return qtText(rawValue(row.type));
     case ContentRole:
@@ -45,21 +45,21 @@ QVariant AnnotationRegionListModel::data(const QModelIndex& index, int role) con
     case ImagePathRole:
       return QString::fromStdString(row.imagePath.value_or(std::string()));
     case ShapeRole:
-      return qtText(rawValue(Rows::shownFigure(row).shape));
+      return qtText(rawValue(AnnotationRows::shownFigure(row).shape));
     case DirectionRole:
-      return qtText(rawValue(Rows::shownFigure(row).direction));
+      return qtText(rawValue(AnnotationRows::shownFigure(row).direction));
     case StartTimeRole:
       return row.startTime;
     case EndTimeRole:
       return row.endTime;
     case StartMinRole:
-      return Rows::startRange(row).lower;
+      return AnnotationRows::startRange(row).lower;
     case StartMaxRole:
-      return Rows::startRange(row).upper;
+      return AnnotationRows::startRange(row).upper;
     case EndMinRole:
-      return Rows::endRange(row, duration_).lower;
+      return AnnotationRows::endRange(row, duration()).lower;
     case EndMaxRole:
-      return Rows::endRange(row, duration_).upper;
+      return AnnotationRows::endRange(row, duration()).upper;
     case PositionXRole:
       return row.position.x;
     case PositionYRole:
@@ -84,13 +84,8 @@ QHash<int, QByteArray> AnnotationRegionListModel::roleNames() const {
 
 void AnnotationRegionListModel::refresh() {
   assertMainThread("AnnotationRegionListModel");
-  static const std::vector<AnnotationRegion> kNone;
-  syncRows(rows_, workspace() != nullptr ? workspace()->annotationRegions() : kNone);
-  const double newDuration = workspace() != nullptr ? workspace()->previewDuration() : 0;
-  if (newDuration != duration_) {
-    duration_ = newDuration;
-    if (!rows_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {EndMinRole, EndMaxRole});
-  }
+  syncRows(rows_, published(&EditorWorkspaceModel::annotationRegions));
+  refreshDuration({EndMinRole, EndMaxRole});
 }
 
 std::vector<void (EditorWorkspaceModel::*)()> AnnotationRegionListModel::refreshSignals() const {
@@ -98,10 +93,7 @@ std::vector<void (EditorWorkspaceModel::*)()> AnnotationRegionListModel::refresh
 }
 
 void AnnotationRegionListModel::update(const QString& id, const std::function<void(AnnotationRegion&)>& change) {
-  auto region = rowWithID(rows_, id);
-  if (!region) return;
-  change(*region);
-  workspace()->updateAnnotation(*region);
+  writeChangedCopy(rows_, id, change, &EditorWorkspaceModel::updateAnnotation);
 }
 
 void AnnotationRegionListModel::add(EditorViewState* viewState, const QString& typeKey) {
@@ -115,43 +107,43 @@ void AnnotationRegionListModel::setContent(const QString& id, const QString& tex
 }
 
 void AnnotationRegionListModel::setImagePath(const QString& id, const QString& text) {
-  update(id, [&](AnnotationRegion& region) { region = Rows::withImagePath(std::move(region), text.toStdString()); });
+  update(id, [&](AnnotationRegion& region) { region = AnnotationRows::withImagePath(std::move(region), text.toStdString()); });
 }
 
 void AnnotationRegionListModel::chooseShape(const QString& id, const QString& key) {
   const auto shape = fromRaw<AnnotationFigureShape>(key.toStdString());
   if (!shape) return;
-  update(id, [&](AnnotationRegion& region) { region = Rows::withShape(std::move(region), *shape); });
+  update(id, [&](AnnotationRegion& region) { region = AnnotationRows::withShape(std::move(region), *shape); });
 }
 
 void AnnotationRegionListModel::chooseDirection(const QString& id, const QString& key) {
   const auto direction = fromRaw<AnnotationArrowDirection>(key.toStdString());
   if (!direction) return;
-  update(id, [&](AnnotationRegion& region) { region = Rows::withDirection(std::move(region), *direction); });
+  update(id, [&](AnnotationRegion& region) { region = AnnotationRows::withDirection(std::move(region), *direction); });
 }
 
 void AnnotationRegionListModel::setStart(const QString& id, double seconds) {
-  update(id, [&](AnnotationRegion& region) { region.startTime = Rows::startRange(region).clamp(seconds); });
+  update(id, [&](AnnotationRegion& region) { region.startTime = AnnotationRows::startRange(region).clamp(seconds); });
 }
 
 void AnnotationRegionListModel::setEnd(const QString& id, double seconds) {
-  update(id, [&](AnnotationRegion& region) { region.endTime = Rows::endRange(region, duration_).clamp(seconds); });
+  update(id, [&](AnnotationRegion& region) { region.endTime = AnnotationRows::endRange(region, duration()).clamp(seconds); });
 }
 
 void AnnotationRegionListModel::setPositionX(const QString& id, double fraction) {
-  update(id, [&](AnnotationRegion& region) { region.position.x = Rows::kPositionRange.clamp(fraction); });
+  update(id, [&](AnnotationRegion& region) { region.position.x = AnnotationRows::kPositionRange.clamp(fraction); });
 }
 
 void AnnotationRegionListModel::setPositionY(const QString& id, double fraction) {
-  update(id, [&](AnnotationRegion& region) { region.position.y = Rows::kPositionRange.clamp(fraction); });
+  update(id, [&](AnnotationRegion& region) { region.position.y = AnnotationRows::kPositionRange.clamp(fraction); });
 }
 
 void AnnotationRegionListModel::setWidth(const QString& id, double fraction) {
-  update(id, [&](AnnotationRegion& region) { region.size.width = Rows::kSizeRange.clamp(fraction); });
+  update(id, [&](AnnotationRegion& region) { region.size.width = AnnotationRows::kSizeRange.clamp(fraction); });
 }
 
 void AnnotationRegionListModel::setHeight(const QString& id, double fraction) {
-  update(id, [&](AnnotationRegion& region) { region.size.height = Rows::kSizeRange.clamp(fraction); });
+  update(id, [&](AnnotationRegion& region) { region.size.height = AnnotationRows::kSizeRange.clamp(fraction); });
 }
 
 void AnnotationRegionListModel::remove(const QString& id) {

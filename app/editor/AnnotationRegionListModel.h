@@ -84,7 +84,6 @@ class AnnotationRegionListModel : public zividadaz::app::RegionListModel {
   void update(const QString& id, const std::function<void(AnnotationRegion&)>& change);
 
   std::vector<AnnotationRegion> rows_;
-  double duration_ = 0;
 };
 
 }  // namespace zividadaz::app

@@ -5,13 +5,13 @@
 
 namespace zividadaz::app {
 
-using Rows = AudioInspectorRows;
+using AudioRows = AudioInspectorRows;
 
 AudioRegionListModel::AudioRegionListModel(QObject* parent) : RegionListModel(parent) {}
 
-QString AudioRegionListModel::badgeText() const { return qtText(Rows::layerCount(rows_.size())); }
-QString AudioRegionListModel::emptyTitle() const { return qtText(Rows::kEmptyTitle); }
-QString AudioRegionListModel::emptySubtitle() const { return qtText(Rows::kEmptySubtitle); }
+QString AudioRegionListModel::badgeText() const { return qtText(AudioRows::layerCount(rows_.size())); }
+QString AudioRegionListModel::emptyTitle() const { return qtText(AudioRows::kEmptyTitle); }
+QString AudioRegionListModel::emptySubtitle() const { return qtText(AudioRows::kEmptySubtitle); }
 
 int AudioRegionListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -24,9 +24,9 @@ QVariant AudioRegionListModel::data(const QModelIndex& index, int role) const {
     case IdRole:
       return idText(row.id);
     case TitleRole:
-      return qtText(Rows::title(static_cast<std::size_t>(index.row())));
+      return qtText(AudioRows::title(static_cast<std::size_t>(index.row())));
     case SubtitleRole:
-      return qtText(Rows::subtitle(row));
+      return qtText(AudioRows::subtitle(row));
     case FilePathRole:
       return QString::fromStdString(row.filePath);
     case StartTimeRole:
@@ -34,13 +34,13 @@ QVariant AudioRegionListModel::data(const QModelIndex& index, int role) const {
     case EndTimeRole:
       return row.endTime;
     case StartMinRole:
-      return Rows::startRange(row).lower;
+      return AudioRows::startRange(row).lower;
     case StartMaxRole:
-      return Rows::startRange(row).upper;
+      return AudioRows::startRange(row).upper;
     case EndMinRole:
-      return Rows::endRange(row, duration_).lower;
+      return AudioRows::endRange(row, duration()).lower;
     case EndMaxRole:
-      return Rows::endRange(row, duration_).upper;
+      return AudioRows::endRange(row, duration()).upper;
     case VolumeRole:
       return row.volume;
     default:
@@ -57,13 +57,8 @@ QHash<int, QByteArray> AudioRegionListModel::roleNames() const {
 
 void AudioRegionListModel::refresh() {
   assertMainThread("AudioRegionListModel");
-  static const std::vector<ExtraAudioRegion> kNone;
-  syncRows(rows_, workspace() != nullptr ? workspace()->extraAudioRegions() : kNone);
-  const double newDuration = workspace() != nullptr ? workspace()->previewDuration() : 0;
-  if (newDuration != duration_) {
-    duration_ = newDuration;
-    if (!rows_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {EndMinRole, EndMaxRole});
-  }
+  syncRows(rows_, published(&EditorWorkspaceModel::extraAudioRegions));
+  refreshDuration({EndMinRole, EndMaxRole});
 }
 
 std::vector<void (EditorWorkspaceModel::*)()> AudioRegionListModel::refreshSignals() const {
@@ -71,15 +66,12 @@ std::vector<void (EditorWorkspaceModel::*)()> AudioRegionListModel::refreshSigna
 }
 
 void AudioRegionListModel::update(const QString& id, const std::function<void(ExtraAudioRegion&)>& change) {
-  auto region = rowWithID(rows_, id);
-  if (!region) return;
-  change(*region);
-  workspace()->updateExtraAudioRegion(*region);
+  writeChangedCopy(rows_, id, change, &EditorWorkspaceModel::updateExtraAudioRegion);
 }
 
 void AudioRegionListModel::add() {
   if (workspace() == nullptr) return;
-  const Rows::Span span = Rows::addedSpan(workspace()->previewPlayhead(), workspace()->previewDuration());
+  const AudioRows::Span span = AudioRows::addedSpan(workspace()->previewPlayhead(), workspace()->previewDuration());
   workspace()->addExtraAudioRegion("", span.start, span.end, 1);
 }
 
@@ -88,15 +80,15 @@ void AudioRegionListModel::setFilePath(const QString& id, const QString& text) {
 }
 
 void AudioRegionListModel::setStart(const QString& id, double seconds) {
-  update(id, [&](ExtraAudioRegion& region) { region.startTime = Rows::startRange(region).clamp(seconds); });
+  update(id, [&](ExtraAudioRegion& region) { region.startTime = AudioRows::startRange(region).clamp(seconds); });
 }
 
 void AudioRegionListModel::setEnd(const QString& id, double seconds) {
-  update(id, [&](ExtraAudioRegion& region) { region.endTime = Rows::endRange(region, duration_).clamp(seconds); });
+  update(id, [&](ExtraAudioRegion& region) { region.endTime = AudioRows::endRange(region, duration()).clamp(seconds); });
 }
 
 void AudioRegionListModel::setVolume(const QString& id, double gain) {
-  update(id, [&](ExtraAudioRegion& region) { region.volume = Rows::kVolumeRange.clamp(gain); });
+  update(id, [&](ExtraAudioRegion& region) { region.volume = AudioRows::kVolumeRange.clamp(gain); });
 }
 
 void AudioRegionListModel::remove(const QString& id) {

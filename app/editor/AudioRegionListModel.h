@@ -61,7 +61,6 @@ class AudioRegionListModel : public zividadaz::app::RegionListModel {
   void update(const QString& id, const std::function<void(ExtraAudioRegion&)>& change);
 
   std::vector<ExtraAudioRegion> rows_;
-  double duration_ = 0;
 };
 
 }  // namespace zividadaz::app

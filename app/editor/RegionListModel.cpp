@@ -5,7 +5,7 @@
 namespace zividadaz::app {
 namespace {
 
-QString printed(const char* pattern, double value) {
+QString regionNumberText(const char* pattern, double value) {
   char text[64];
   std::snprintf(text, sizeof text, pattern, value);
   return QString::fromLatin1(text);
@@ -41,9 +41,16 @@ void RegionListModel::setWorkspace(EditorWorkspaceModel* workspace) {
   emit summaryChanged();
 }
 
-QString RegionListModel::secondsText(double seconds) { return printed("%.2fs", seconds); }
-QString RegionListModel::percentText(double fraction) { return printed("%.0f%%", fraction * 100); }
-QString RegionListModel::gainText(double gain) { return printed("%.2fx", gain); }
+QString RegionListModel::secondsText(double seconds) { return regionNumberText("%.2fs", seconds); }
+QString RegionListModel::percentText(double fraction) { return regionNumberText("%.0f%%", fraction * 100); }
+QString RegionListModel::gainText(double gain) { return regionNumberText("%.2fx", gain); }
+
+void RegionListModel::refreshDuration(const QList<int>& endRoles) {
+  const double newDuration = workspace_ != nullptr ? workspace_->previewDuration() : 0;
+  if (newDuration == duration_) return;
+  duration_ = newDuration;
+  if (rowCount() > 0) emit dataChanged(index(0), index(rowCount() - 1), endRoles);
+}
 
 void RegionListModel::emitRowsChanged(const std::vector<int>& rows) {
   // One signal per run of neighbouring rows.

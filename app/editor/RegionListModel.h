@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QMetaObject>
 #include <QPointer>
 #include <QString>
@@ -92,6 +94,27 @@ class RegionListModel : public QAbstractListModel {
   template <class Row>
   void syncRows(std::vector<Row>& rows, const std::vector<Row>& next);
 
+  // The workspace's list (empty without a workspace).
+  template <class Row>
+  const std::vector<Row>& published(const std::vector<Row>& (EditorWorkspaceModel::*list)() const) const {
+    static const std::vector<Row> kNone;
+    return workspace_ != nullptr ? (workspace_.data()->*list)() : kNone;
+  }
+  // The take's length as last read, the upper limit of the rows' End ranges.
+  double duration() const { return duration_; }
+  // Reads the take's length; when it changed, every row's `endRoles` changed.
+  void refreshDuration(const QList<int>& endRoles);
+  // Copies the row `id` names, lets `change` edit the copy and hands it to `write` (one
+  // workspace operation).
+  template <class Row>
+  void writeChangedCopy(const std::vector<Row>& rows, const QString& id, const std::function<void(Row&)>& change,
+                        void (EditorWorkspaceModel::*write)(const Row&)) {
+    auto row = rowWithID(rows, id);
+    if (!row) return;
+    change(*row);
+    (workspace_.data()->*write)(*row);
+  }
+
   // A copy of the row whose id `id` names, when there is one and a workspace to write to.
   template <class Row>
   std::optional<Row> rowWithID(const std::vector<Row>& rows, const QString& id) const {
@@ -112,6 +135,7 @@ class RegionListModel : public QAbstractListModel {
 
   QPointer<EditorWorkspaceModel> workspace_;
   std::vector<QMetaObject::Connection> connections_;
+  double duration_ = 0;
 };
 
 template <class Row>

@@ -42,9 +42,9 @@ QVariant SpeedRegionListModel::data(const QModelIndex& index, int role) const {
     case StartMaxRole:
       return SpeedInspectorRows::startRange(row).upper;
     case EndMinRole:
-      return SpeedInspectorRows::endRange(row, duration_).lower;
+      return SpeedInspectorRows::endRange(row, duration()).lower;
     case EndMaxRole:
-      return SpeedInspectorRows::endRange(row, duration_).upper;
+      return SpeedInspectorRows::endRange(row, duration()).upper;
     default:
       return {};
   }
@@ -59,15 +59,10 @@ QHash<int, QByteArray> SpeedRegionListModel::roleNames() const {
 
 void SpeedRegionListModel::refresh() {
   assertMainThread("SpeedRegionListModel");
-  static const std::vector<SpeedRegion> kNone;
-  const auto& regions = workspace() != nullptr ? workspace()->speedRegions() : kNone;
+  const auto& regions = published(&EditorWorkspaceModel::speedRegions);
   syncRows(rows_, regions);
-  const double newDuration = workspace() != nullptr ? workspace()->previewDuration() : 0;
-  badge_ = qtText(SpeedInspectorRows::editedDurationBadge(newDuration, regions));
-  if (newDuration != duration_) {
-    duration_ = newDuration;
-    if (!rows_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {EndMinRole, EndMaxRole});
-  }
+  refreshDuration({EndMinRole, EndMaxRole});
+  badge_ = qtText(SpeedInspectorRows::editedDurationBadge(duration(), regions));
 }
 
 std::vector<void (EditorWorkspaceModel::*)()> SpeedRegionListModel::refreshSignals() const {
@@ -82,7 +77,7 @@ void SpeedRegionListModel::setStart(const QString& id, double seconds) {
 
 void SpeedRegionListModel::setEnd(const QString& id, double seconds) {
   if (const auto row = region(id)) {
-    workspace()->setSpeedRegionBounds(row->id, std::nullopt, SpeedInspectorRows::endRange(*row, duration_).clamp(seconds));
+    workspace()->setSpeedRegionBounds(row->id, std::nullopt, SpeedInspectorRows::endRange(*row, duration()).clamp(seconds));
   }
 }
 

@@ -61,7 +61,6 @@ class SpeedRegionListModel : public zividadaz::app::RegionListModel {
   std::optional<SpeedRegion> region(const QString& id) const { return rowWithID(rows_, id); }
 
   std::vector<SpeedRegion> rows_;
-  double duration_ = 0;
   QString badge_;
 };
 

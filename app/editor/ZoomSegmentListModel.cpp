@@ -6,18 +6,13 @@
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {
-namespace {
-
-QString text(std::string_view value) { return RegionListModel::qtText(value); }
-
-}  // namespace
 
 ZoomSegmentListModel::ZoomSegmentListModel(QObject* parent) : RegionListModel(parent) {}
 
-QString ZoomSegmentListModel::badgeText() const { return text(ZoomInspectorRows::zoomCount(rows_.size())); }
-QString ZoomSegmentListModel::emptyTitle() const { return text(ZoomInspectorRows::kEmptyTitle); }
-QString ZoomSegmentListModel::emptySubtitle() const { return text(ZoomInspectorRows::kEmptySubtitle); }
-QString ZoomSegmentListModel::generateTitle() const { return text(ZoomInspectorRows::generateTitle(rows_.size())); }
+QString ZoomSegmentListModel::badgeText() const { return qtText(ZoomInspectorRows::zoomCount(rows_.size())); }
+QString ZoomSegmentListModel::emptyTitle() const { return qtText(ZoomInspectorRows::kEmptyTitle); }
+QString ZoomSegmentListModel::emptySubtitle() const { return qtText(ZoomInspectorRows::kEmptySubtitle); }
+QString ZoomSegmentListModel::generateTitle() const { return qtText(ZoomInspectorRows::generateTitle(rows_.size())); }
 
 QVariantList ZoomSegmentListModel::modeOptions() {
   return chipOptions(ZoomInspectorRows::kModes, [](ZoomMode mode) { return rawValue(mode); }, &ZoomInspectorRows::modeLabel);
@@ -39,15 +34,15 @@ QVariant ZoomSegmentListModel::data(const QModelIndex& index, int role) const {
     case IdRole:
       return idText(row.id);
     case TitleRole:
-      return text(ZoomInspectorRows::title(static_cast<std::size_t>(index.row())));
+      return qtText(ZoomInspectorRows::title(static_cast<std::size_t>(index.row())));
     case DetailRole:
-      return text(ZoomInspectorRows::detail(row));
+      return qtText(ZoomInspectorRows::detail(row));
     case EnabledRole:
       return row.enabled;
     case ModeRole:
-      return text(rawValue(row.mode));
+      return qtText(rawValue(row.mode));
     case TransitionRole:
-      return text(rawValue(row.transitionStyle));
+      return qtText(rawValue(row.transitionStyle));
     case StartTimeRole:
       return row.startTime;
     case EndTimeRole:
@@ -57,9 +52,9 @@ QVariant ZoomSegmentListModel::data(const QModelIndex& index, int role) const {
     case StartMaxRole:
       return ZoomInspectorRows::startRange(row).upper;
     case EndMinRole:
-      return ZoomInspectorRows::endRange(row, duration_).lower;
+      return ZoomInspectorRows::endRange(row, duration()).lower;
     case EndMaxRole:
-      return ZoomInspectorRows::endRange(row, duration_).upper;
+      return ZoomInspectorRows::endRange(row, duration()).upper;
     default:
       return {};
   }
@@ -74,14 +69,8 @@ QHash<int, QByteArray> ZoomSegmentListModel::roleNames() const {
 
 void ZoomSegmentListModel::refresh() {
   assertMainThread("ZoomSegmentListModel");
-  static const std::vector<ZoomSegment> kNone;
-  syncRows(rows_, workspace() != nullptr ? workspace()->zoomSegments() : kNone);
-  const double newDuration = workspace() != nullptr ? workspace()->previewDuration() : 0;
-  if (newDuration != duration_) {
-    duration_ = newDuration;
-    // Every End range reaches the take's end.
-    if (!rows_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {EndMinRole, EndMaxRole});
-  }
+  syncRows(rows_, published(&EditorWorkspaceModel::zoomSegments));
+  refreshDuration({EndMinRole, EndMaxRole});
 }
 
 std::vector<void (EditorWorkspaceModel::*)()> ZoomSegmentListModel::refreshSignals() const {
@@ -121,7 +110,7 @@ void ZoomSegmentListModel::setStart(const QString& id, double seconds) {
 void ZoomSegmentListModel::setEnd(const QString& id, double seconds) {
   if (const auto row = segment(id)) {
     workspace()->updateZoomSegmentBounds(row->id, std::nullopt,
-                                         ZoomInspectorRows::endRange(*row, duration_).clamp(seconds));
+                                         ZoomInspectorRows::endRange(*row, duration()).clamp(seconds));
   }
 }
 

@@ -73,7 +73,6 @@ class ZoomSegmentListModel : public zividadaz::app::RegionListModel {
   std::optional<ZoomSegment> segment(const QString& id) const;
 
   std::vector<ZoomSegment> rows_;
-  double duration_ = 0;
 };
 
 }  // namespace zividadaz::app
