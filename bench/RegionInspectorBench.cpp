@@ -12,6 +12,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,16 @@ bool turnEventsUntil(const std::function<bool()>& done, std::chrono::millisecond
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
   return true;
+}
+
+// The item named `name` in the visual tree below `root` (delegates are not QObject children of
+// the window).
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+  if (root == nullptr || root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
 }
 
 // The Zoom module (and, when asked, the preview canvas) in an offscreen window.
@@ -136,7 +147,7 @@ void zoomRefresh200(benchmark::State& state, Shown shown) {
       state.SkipWithError(view->component->errorString().toStdString().c_str());
       return;
     }
-    auto* rowsColumn = view->window->findChild<QQuickItem*>(QStringLiteral("rows"));
+    auto* rowsColumn = findItem(view->window->contentItem(), QStringLiteral("rows"));
     if (rowsColumn == nullptr) {
       state.SkipWithError("the module has no rows");
       return;
@@ -147,10 +158,14 @@ void zoomRefresh200(benchmark::State& state, Shown shown) {
   }
   const Uuid target = model->zoomSegments()[kSegments / 2].id;
   bool enabled = true;
+  double syncSeconds = 0;
   for (auto _ : state) {
     enabled = !enabled;
     const auto start = Clock::now();
     model->setZoomSegmentEnabled(target, enabled);
+    // The list and the delegates' bindings follow within the call; the drawn frame waits for the
+    // window's next frame.
+    syncSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     if (view) {
       bool swapped = false;
       const auto connection =
@@ -161,6 +176,7 @@ void zoomRefresh200(benchmark::State& state, Shown shown) {
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
   state.counters["rebuilt_delegates"] = built;
+  state.counters["sync_ms"] = 1e3 * syncSeconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 void BM_ZoomEditNoModule200(benchmark::State& state) { zoomRefresh200(state, Shown::nothing); }
@@ -184,7 +200,7 @@ void BM_ZoomStartStepperHold(benchmark::State& state) {
     state.SkipWithError(view.component->errorString().toStdString().c_str());
     return;
   }
-  auto* stepper = view.window->findChild<QQuickItem*>(QStringLiteral("startStepper"));
+  auto* stepper = findItem(view.window->contentItem(), QStringLiteral("startStepper"));
   if (stepper == nullptr) {
     state.SkipWithError("the expanded row has no Start stepper");
     return;
