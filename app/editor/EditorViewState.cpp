@@ -186,4 +186,21 @@ void EditorViewState::presentShortcutReference() {
   emit flagsChanged();
 }
 
+bool EditorViewState::isZoomSegmentExpanded(const QString& id) const {
+  return expandedZoomSegmentIDs_.contains(id, Qt::CaseInsensitive);
+}
+
+void EditorViewState::setZoomSegmentExpanded(const QString& id, bool expanded) {
+  assertMainThread(kOwner);
+  if (expanded == isZoomSegmentExpanded(id)) return;
+  if (expanded) {
+    expandedZoomSegmentIDs_.append(id.toUpper());
+  } else {
+    expandedZoomSegmentIDs_.removeIf([&](const QString& candidate) { return candidate.compare(id, Qt::CaseInsensitive) == 0; });
+  }
+  emit flagsChanged();
+}
+
+void EditorViewState::toggleZoomSegmentExpanded(const QString& id) { setZoomSegmentExpanded(id, !isZoomSegmentExpanded(id)); }
+
 }  // namespace zividadaz::app

@@ -123,6 +123,12 @@ class EditorViewState : public QObject {
   void addDefaultAnnotation(AnnotationType type, std::string content);
   Q_INVOKABLE void presentShortcutReference();
 
+  // The Zoom module's expanded rows, by segment id text (either case). Nothing removes an id when
+  // its segment goes; an id of no segment has no effect.
+  Q_INVOKABLE bool isZoomSegmentExpanded(const QString& id) const;
+  Q_INVOKABLE void setZoomSegmentExpanded(const QString& id, bool expanded);
+  Q_INVOKABLE void toggleZoomSegmentExpanded(const QString& id);
+
  signals:
   void workspaceChanged();
   void hostWindowChanged();
