@@ -2,16 +2,20 @@ import QtQuick
 import Zividadaz.Editor
 
 // The compact choice chips over one choice row of a module's presenter: a tap writes the chip's
-// case through the row, also when it is the selected one. Shown only while the row is present.
-CompactChoiceChips {
+// case through the row, also when it is the selected one. Built only while the row is present.
+Loader {
     id: view
 
     required property InspectorChoiceRow row
 
-    objectName: row.title
+    width: parent ? parent.width : 0
     visible: row.present
-    title: row.title
-    options: row.options
-    selectedKey: row.selectedKey
-    onChosen: key => view.row.choose(key)
+    active: row.present
+    sourceComponent: CompactChoiceChips {
+        objectName: view.row.title
+        title: view.row.title
+        options: view.row.options
+        selectedKey: view.row.selectedKey
+        onChosen: key => view.row.choose(key)
+    }
 }

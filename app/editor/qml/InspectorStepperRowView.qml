@@ -3,24 +3,27 @@ import Zividadaz.Design
 import Zividadaz.Editor
 
 // The compact stepper over one stepper row of a module's presenter: the row gives the texts, the
-// range, the step, the presets and the value text, and takes the one write. Shown only while the
-// row is present.
-InspectorCompactStepper {
+// range, the step, the presets and the value text, and takes the one write. Built only while the
+// row is present, so an absent row costs nothing when a module is shown.
+Loader {
     id: view
 
     required property InspectorStepperRow row
 
-    objectName: row.title
-    width: parent ? parent.width : implicitWidth
+    width: parent ? parent.width : 0
     visible: row.present
-    title: row.title
-    subtitle: row.subtitle
-    value: row.value
-    from: row.from
-    to: row.to
-    step: row.step
-    presets: row.presets
-    tone: StudioBadgeTone.Accent
-    format: shown => view.row.text(shown)
-    onValueEdited: edited => view.row.edit(edited)
+    active: row.present
+    sourceComponent: InspectorCompactStepper {
+        objectName: view.row.title
+        title: view.row.title
+        subtitle: view.row.subtitle
+        value: view.row.value
+        from: view.row.from
+        to: view.row.to
+        step: view.row.step
+        presets: view.row.presets
+        tone: StudioBadgeTone.Accent
+        format: shown => view.row.text(shown)
+        onValueEdited: edited => view.row.edit(edited)
+    }
 }

@@ -1,18 +1,22 @@
 import QtQuick
 import Zividadaz.Editor
 
-// The compact toggle row over one switch row of a module's presenter. Shown only while the row is
-// present; a disabled row shows the stored value dimmed.
-CompactToggleRow {
+// The compact toggle row over one switch row of a module's presenter; a disabled row shows the
+// stored value dimmed. Built only while the row is present.
+Loader {
     id: view
 
     required property InspectorToggleRow row
 
-    objectName: row.title
+    width: parent ? parent.width : 0
     visible: row.present
-    title: row.title
-    subtitle: row.subtitle
-    isOn: row.on
-    disabled: row.disabled
-    onToggled: on => view.row.toggle(on)
+    active: row.present
+    sourceComponent: CompactToggleRow {
+        objectName: view.row.title
+        title: view.row.title
+        subtitle: view.row.subtitle
+        isOn: view.row.on
+        disabled: view.row.disabled
+        onToggled: on => view.row.toggle(on)
+    }
 }
