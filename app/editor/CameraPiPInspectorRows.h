@@ -9,7 +9,7 @@ namespace zividadaz::app {
 // The Camera PiP module's rows over the workspace's picture-in-picture style. While the picture
 // is off only the "off" notice shows (whether the project has a camera recording is not asked);
 // while it is on, the placement group, whose focus reaction exists only in the focus-aware layout.
-class CameraPiPInspectorRows : public InspectorModuleRows {
+class CameraPiPInspectorRows : public zividadaz::app::InspectorModuleRows {
   Q_OBJECT
   QML_ELEMENT
 

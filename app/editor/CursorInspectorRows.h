@@ -14,7 +14,7 @@ namespace zividadaz::app {
 // cursor notice, disables the idle switch and leaves out the rows that only shape the drawn
 // cursor (body, the glyph group, the idle pair), whatever the stored style says. The flag is read
 // from the workspace at every update.
-class CursorInspectorRows : public InspectorModuleRows {
+class CursorInspectorRows : public zividadaz::app::InspectorModuleRows {
   Q_OBJECT
   QML_ELEMENT
 

@@ -21,7 +21,7 @@ struct InspectorChoice {
 // A captioned row of chips that picks one case of an enumeration, for the compact choice chips.
 // A chosen chip writes its case through the field's one setter, also when it is the selected
 // one (the setter re-plans the preview; the session records no step for an unchanged value).
-class InspectorChoiceRow : public InspectorRow {
+class InspectorChoiceRow : public zividadaz::app::InspectorRow {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Rows are made by their module's presenter.")

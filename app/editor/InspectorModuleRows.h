@@ -17,7 +17,8 @@ namespace zividadaz::app {
 // its published state after every refresh. The rows exist for the presenter's whole life; without
 // a workspace they keep their last values and their writes do nothing.
 //
-// Main thread only.
+// Main thread only. Subclasses name this base with its namespace: Qt 6.4's type registrar links a
+// QML type to its base only by the name as written.
 class InspectorModuleRows : public QObject {
   Q_OBJECT
   QML_ANONYMOUS

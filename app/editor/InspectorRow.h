@@ -13,7 +13,8 @@ namespace zividadaz::app {
 // write. A row's presenter updates it after every refresh of the workspace; a row announces
 // `changed` only when something it shows changed.
 //
-// Main thread only.
+// Main thread only. Subclasses name this base with its namespace: Qt 6.4's type registrar links a
+// QML type to its base only by the name as written.
 class InspectorRow : public QObject {
   Q_OBJECT
   QML_ANONYMOUS

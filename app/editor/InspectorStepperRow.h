@@ -22,7 +22,7 @@ struct InspectorStepperPreset {
 // value text, over the stored value of one style field. The stored value may lie outside the
 // range (an edits document's); the row shows it clamped and writes only values inside the range,
 // through the field's one setter, and only when the user acts.
-class InspectorStepperRow : public InspectorRow {
+class InspectorStepperRow : public zividadaz::app::InspectorRow {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Rows are made by their module's presenter.")

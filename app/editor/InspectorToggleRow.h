@@ -9,7 +9,7 @@ namespace zividadaz::app {
 
 // A switch row of an inspector module, for the compact toggle row. A disabled row still shows the
 // stored value and ignores every write.
-class InspectorToggleRow : public InspectorRow {
+class InspectorToggleRow : public zividadaz::app::InspectorRow {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Rows are made by their module's presenter.")

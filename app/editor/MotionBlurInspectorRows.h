@@ -7,7 +7,7 @@ namespace zividadaz::app {
 
 // The Motion Blur module's one row: the raw intensity, over the same range the model clamps to,
 // so no write stores a value the stepper cannot show.
-class MotionBlurInspectorRows : public InspectorModuleRows {
+class MotionBlurInspectorRows : public zividadaz::app::InspectorModuleRows {
   Q_OBJECT
   QML_ELEMENT
 

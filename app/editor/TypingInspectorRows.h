@@ -8,7 +8,7 @@ namespace zividadaz::app {
 // The Typing module's rows over the workspace's typing style: four timing steppers while the
 // overlay is on, the "off" notice while it is off. The overlay is switched only by the looks;
 // hiding the steppers keeps their stored values.
-class TypingInspectorRows : public InspectorModuleRows {
+class TypingInspectorRows : public zividadaz::app::InspectorModuleRows {
   Q_OBJECT
   QML_ELEMENT
 

@@ -48,6 +48,9 @@ Column {
         expanded: module.viewState.isCameraAdvancedExpanded
         onToggleRequested: module.viewState.isCameraAdvancedExpanded = !module.viewState.isCameraAdvancedExpanded
 
+        // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of
+        // the linter, not of the runtime).
+        // qmllint disable unqualified
         content: Component {
             Column {
                 spacing: 10
@@ -61,5 +64,6 @@ Column {
                 InspectorChoiceRowView { row: rows.backdrop }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -56,6 +56,9 @@ Column {
         expanded: module.viewState.isCursorAdvancedExpanded
         onToggleRequested: module.viewState.isCursorAdvancedExpanded = !module.viewState.isCursorAdvancedExpanded
 
+        // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of
+        // the linter, not of the runtime).
+        // qmllint disable unqualified
         content: Component {
             Column {
                 spacing: 10
@@ -78,5 +81,6 @@ Column {
                 InspectorStepperRowView { row: rows.trailIntensity }
             }
         }
+        // qmllint enable unqualified
     }
 }

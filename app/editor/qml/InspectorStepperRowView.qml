@@ -13,6 +13,9 @@ Loader {
     width: parent ? parent.width : 0
     visible: row.present
     active: row.present
+    // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of the
+    // linter, not of the runtime).
+    // qmllint disable unqualified
     sourceComponent: InspectorCompactStepper {
         objectName: view.row.title
         title: view.row.title
@@ -26,4 +29,5 @@ Loader {
         format: shown => view.row.text(shown)
         onValueEdited: edited => view.row.edit(edited)
     }
+    // qmllint enable unqualified
 }

@@ -11,6 +11,9 @@ Loader {
     width: parent ? parent.width : 0
     visible: row.present
     active: row.present
+    // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of the
+    // linter, not of the runtime).
+    // qmllint disable unqualified
     sourceComponent: CompactToggleRow {
         objectName: view.row.title
         title: view.row.title
@@ -19,4 +22,5 @@ Loader {
         disabled: view.row.disabled
         onToggled: on => view.row.toggle(on)
     }
+    // qmllint enable unqualified
 }

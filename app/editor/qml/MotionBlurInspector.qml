@@ -37,10 +37,14 @@ Column {
         expanded: module.viewState.isMotionBlurAdvancedExpanded
         onToggleRequested: module.viewState.isMotionBlurAdvancedExpanded = !module.viewState.isMotionBlurAdvancedExpanded
 
+        // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of
+        // the linter, not of the runtime).
+        // qmllint disable unqualified
         content: Component {
             Column {
                 InspectorStepperRowView { row: rows.intensity }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -37,6 +37,9 @@ Column {
         expanded: module.viewState.isTypingAdvancedExpanded
         onToggleRequested: module.viewState.isTypingAdvancedExpanded = !module.viewState.isTypingAdvancedExpanded
 
+        // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of
+        // the linter, not of the runtime).
+        // qmllint disable unqualified
         content: Component {
             Column {
                 spacing: 10
@@ -56,5 +59,6 @@ Column {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }
