@@ -7,6 +7,17 @@
 
 namespace zividadaz::testing {
 
+// How many steps undo goes back in `model`, leaving the history as it was.
+inline int undoSteps(app::EditorWorkspaceModel& model) {
+  int steps = 0;
+  while (model.canUndo()) {
+    model.undo();
+    ++steps;
+  }
+  for (int i = 0; i < steps; ++i) model.redo();
+  return steps;
+}
+
 // A workspace over `edits` with a module's row presenter following it; `cursorExcluded` is the
 // manifest's flag.
 template <class Rows>
@@ -15,17 +26,6 @@ struct InspectorRowsFixture {
     fixture.cursorExcluded = cursorExcluded;
     model = fixture.open(eventsUntil(4), edits);
     rows.setWorkspace(model.get());
-  }
-
-  // How many steps undo goes back, leaving the history as it was.
-  int undoSteps() {
-    int steps = 0;
-    while (model->canUndo()) {
-      model->undo();
-      ++steps;
-    }
-    for (int i = 0; i < steps; ++i) model->redo();
-    return steps;
   }
 
   WorkspaceFixture fixture;

@@ -17,6 +17,7 @@
 #include "app/editor/EditorViewState.h"
 #include "app/editor/EditorWorkspaceModel.h"
 #include "tests/app/design/QmlScene.h"
+#include "tests/app/editor/InspectorRowsFixture.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 
 namespace zividadaz::app {
@@ -80,15 +81,6 @@ struct ModuleScene {
   void shoot(const char* name) {
     QDir().mkpath(QStringLiteral("screenshots/editor-inspector"));
     scene->grab().save(QStringLiteral("screenshots/editor-inspector/%1.png").arg(QString::fromLatin1(name)));
-  }
-  int undoSteps() {
-    int steps = 0;
-    while (model->canUndo()) {
-      model->undo();
-      ++steps;
-    }
-    for (int i = 0; i < steps; ++i) model->redo();
-    return steps;
   }
 
   WorkspaceFixture fixture;
@@ -251,7 +243,7 @@ TEST(LookInspectorViewTest, EachClickIsOneUndoStepAndASelectedChipAgainNone) {
     ModuleScene s(c.module, edits);
     ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
     s.click(s.inside(c.row, c.target));
-    EXPECT_EQ(s.undoSteps(), 1);
+    EXPECT_EQ(zividadaz::testing::undoSteps(*s.model), 1);
   }
   // The selected chip again: the setter runs (the style is published again), no step is recorded.
   ModuleScene s("CameraPiPInspector", edits);
