@@ -134,7 +134,7 @@ void EditorWorkspaceModel::applyCursorLook(EditorWorkflowShortcutID id) {
   setCursorEndBehavior(look.endBehavior);
   setCursorHideDuringZoomSegments(false);
   // Idle hiding only matters when the drawn cursor is the only one in the picture.
-  if (!session_->package().manifest().cursorExcluded) return;
+  if (!cursorExcluded()) return;
   setCursorHideWhenIdle(look.hideWhenIdle);
   if (look.idleHideAfter) setCursorIdleHideAfter(*look.idleHideAfter);
   if (look.idleFade) setCursorIdleFadeDuration(*look.idleFade);

@@ -78,6 +78,8 @@ class EditorWorkspaceModel : public QObject {
   QML_UNCREATABLE("The editor's workspace is made by the recorder model for an open project.")
 
   Q_PROPERTY(QString packagePath READ packagePath NOTIFY packageURLChanged)
+  // Read again at every refresh, which announces the package each time.
+  Q_PROPERTY(bool cursorExcluded READ cursorExcluded NOTIFY packageURLChanged)
   Q_PROPERTY(QString selectedInspectorTrack READ selectedInspectorTrackText NOTIFY selectedInspectorTrackChanged)
   Q_PROPERTY(QStringList inspectorTrackOptions READ inspectorTrackOptionTexts CONSTANT)
   Q_PROPERTY(bool previewHalfResolution READ previewHalfResolution NOTIFY previewPerformanceChanged)
@@ -115,6 +117,9 @@ class EditorWorkspaceModel : public QObject {
 
   // --- Published fields ---
   const std::filesystem::path& packageURL() const { return packageURL_; }
+  // The open project's manifest flag: true when the screen movie holds no system cursor, so the
+  // drawn cursor is the only one. Read from the session's package on every call, never cached.
+  bool cursorExcluded() const { return session_->package().manifest().cursorExcluded; }
   const std::string& selectedInspectorTrack() const { return selectedInspectorTrack_; }
   const std::vector<TimelineClip>& videoClips() const { return videoClips_; }
   const CropRegion& cropRegion() const { return cropRegion_; }

@@ -1,0 +1,25 @@
+import QtQuick
+import Zividadaz.Editor
+
+// The compact choice chips over one choice row of a module's presenter: a tap writes the chip's
+// case through the row, also when it is the selected one. Built only while the row is present.
+Loader {
+    id: view
+
+    required property InspectorChoiceRow row
+
+    width: parent ? parent.width : 0
+    visible: row.present
+    active: row.present
+    // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of the
+    // linter, not of the runtime).
+    // qmllint disable unqualified
+    sourceComponent: CompactChoiceChips {
+        objectName: view.row.title
+        title: view.row.title
+        options: view.row.options
+        selectedKey: view.row.selectedKey
+        onChosen: key => view.row.choose(key)
+    }
+    // qmllint enable unqualified
+}

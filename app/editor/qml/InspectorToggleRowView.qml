@@ -1,0 +1,26 @@
+import QtQuick
+import Zividadaz.Editor
+
+// The compact toggle row over one switch row of a module's presenter; a disabled row shows the
+// stored value dimmed. Built only while the row is present.
+Loader {
+    id: view
+
+    required property InspectorToggleRow row
+
+    width: parent ? parent.width : 0
+    visible: row.present
+    active: row.present
+    // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of the
+    // linter, not of the runtime).
+    // qmllint disable unqualified
+    sourceComponent: CompactToggleRow {
+        objectName: view.row.title
+        title: view.row.title
+        subtitle: view.row.subtitle
+        isOn: view.row.on
+        disabled: view.row.disabled
+        onToggled: on => view.row.toggle(on)
+    }
+    // qmllint enable unqualified
+}

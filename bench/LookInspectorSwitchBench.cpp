@@ -1,0 +1,156 @@
+// Switching the inspector to one of the look modules (Cursor, Typing, Motion Blur, Camera PiP),
+// each with every row it can show and its group open: from dropping the module shown before to
+// the first frame drawn with the new one, as the inspector column's loader does it (the module's
+// compiled component is kept by the engine). Each switch should stay within 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "app/editor/EditorViewState.h"
+#include "app/editor/EditorWorkspaceModel.h"
+#include "app/shell/QmlModules.h"
+#include "bench/OffscreenQuick.h"
+#include "engine/services/SystemCapabilityService.h"
+#include "engine/support/Constants.h"
+#include "tests/support/LongRecording.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using namespace zividadaz;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kProjectSeconds = 20;
+constexpr std::array<const char*, 4> kModules{"CursorInspector", "TypingInspector", "MotionBlurInspector",
+                                              "CameraPiPInspector"};
+
+// Which rows the modules show.
+enum class Rows {
+  usual,  // a drawn-only cursor hidden when idle, automatic glyphs, a natural end
+  every,  // the same with a manual glyph (sixteen more chips) and a loop at the end
+};
+
+// A project without a movie, with the typing overlay and the camera picture on.
+std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryFolder& folder, Rows rows) {
+  EditsDocument edits;
+  edits.timeline = testing::longRecordingTimeline(kProjectSeconds);
+  CursorStyle& cursor = edits.timeline.cursorTrack.style;
+  cursor.hideWhenIdle = true;
+  if (rows == Rows::every) {
+    cursor.glyphSelectionMode = CursorGlyphSelectionMode::manual;
+    cursor.endBehavior = CursorEndBehavior::loopTail;
+  }
+  edits.timeline.typingTrack.style.enabled = true;
+  edits.timeline.cameraPiPTrack.style.enabled = true;
+  edits.timeline.cameraPiPTrack.style.layoutMode = CameraPiPLayoutMode::focusAware;
+  ProjectManifest manifest;
+  manifest.cursorExcluded = true;
+  EditorSession session(ProjectPackage(folder.path(), manifest), testing::longRecordingEvents(kProjectSeconds),
+                        std::move(edits), InspectorState{"Cursor"}, PreviewPerformanceProfile{});
+  app::EditorWorkspaceServices services;
+  services.capabilityService = std::make_shared<SystemCapabilityService>();
+  services.drawPreview = false;
+  return std::make_unique<app::EditorWorkspaceModel>(
+      std::make_unique<ObservableEditorSession>(std::move(session)),
+      EffectGraphRenderer(CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
+                          CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine()),
+      ZividadazConstants::previewFPS, std::move(services));
+}
+
+// The inspector's scroll content in a window, with one component per module view.
+struct Inspector {
+  explicit Inspector(app::EditorWorkspaceModel& model) : workspace(model) {
+    app::prepareQmlEngine(engine);
+    viewState.setWorkspace(&model);
+    for (const char* flag : {"isCursorAdvancedExpanded", "isTypingAdvancedExpanded", "isMotionBlurAdvancedExpanded",
+                             "isCameraAdvancedExpanded"}) {
+      viewState.setProperty(flag, true);
+    }
+    // The inspector's scroll area in a 1440 by 900 window.
+    window.resize(332, 720);
+    window.show();
+    for (std::size_t i = 0; i < kModules.size(); ++i) {
+      components[i] = std::make_unique<QQmlComponent>(
+          &engine, QUrl(QStringLiteral("qrc:/qt/qml/Zividadaz/Editor/%1.qml").arg(QLatin1String(kModules[i]))));
+    }
+  }
+
+  // Drops the shown module, makes module `index` and waits for its first frame; false on failure.
+  bool show(std::size_t index) {
+    shown.reset();
+    QQmlComponent& component = *components[index];
+    QObject* made = component.createWithInitialProperties(
+        {{QStringLiteral("workspace"), QVariant::fromValue(&workspace)},
+         {QStringLiteral("viewState"), QVariant::fromValue(&viewState)},
+         {QStringLiteral("moduleDescription"), QStringLiteral("Choose a blur profile, then fine tune only if needed.")},
+         {QStringLiteral("reduceMotion"), true}});
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (item == nullptr) {
+      error = component.errorString().toStdString();
+      delete made;
+      return false;
+    }
+    shown.reset(item);
+    item->setWidth(312);
+    item->setParentItem(window.contentItem());
+    created = Clock::now();
+    bench::waitForFrame(window);
+    return true;
+  }
+
+  app::EditorWorkspaceModel& workspace;
+  QQmlEngine engine;
+  app::EditorViewState viewState;
+  QQuickWindow window;
+  std::array<std::unique_ptr<QQmlComponent>, kModules.size()> components;
+  std::unique_ptr<QQuickItem> shown;
+  std::string error;
+  Clock::time_point created;  // when the last module was made, before its frame
+};
+
+// Arguments: the module switched to, from the one before it in the list; the rows (`Rows`).
+void BM_LookModuleSwitch(benchmark::State& state) {
+  bench::ensureOffscreenQuickApplication();
+  const testing::TemporaryFolder folder;
+  const auto model = openProject(folder, static_cast<Rows>(state.range(1)));
+  Inspector inspector(*model);
+  const auto index = static_cast<std::size_t>(state.range(0));
+  const std::size_t before = (index + kModules.size() - 1) % kModules.size();
+  // Warm: every component compiled once, as after the first visit of each module.
+  for (std::size_t i = 0; i < kModules.size(); ++i) {
+    if (!inspector.show(i)) {
+      state.SkipWithError(inspector.error.c_str());
+      return;
+    }
+  }
+  double slowest = 0;
+  double making = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    inspector.show(before);
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    inspector.show(index);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    making += std::chrono::duration<double>(inspector.created - start).count();
+    slowest = std::max(slowest, seconds);
+    state.SetIterationTime(seconds);
+  }
+  state.SetLabel(std::string(kModules[index]) + (state.range(1) == 0 ? "" : " every row"));
+  state.counters["max_ms"] = slowest * 1e3;
+  // Of each switch, the part until the module's items exist (the rest draws the frame).
+  state.counters["make_ms"] = making * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+BENCHMARK(BM_LookModuleSwitch)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+
+}  // namespace

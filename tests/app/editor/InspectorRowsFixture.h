@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "app/editor/EditorWorkspaceModel.h"
+#include "tests/app/editor/WorkspaceFixture.h"
+
+namespace zividadaz::testing {
+
+// How many steps undo goes back in `model`, leaving the history as it was.
+inline int undoSteps(app::EditorWorkspaceModel& model) {
+  int steps = 0;
+  while (model.canUndo()) {
+    model.undo();
+    ++steps;
+  }
+  for (int i = 0; i < steps; ++i) model.redo();
+  return steps;
+}
+
+// A workspace over `edits` with a module's row presenter following it; `cursorExcluded` is the
+// manifest's flag.
+template <class Rows>
+struct InspectorRowsFixture {
+  explicit InspectorRowsFixture(const EditsDocument& edits, bool cursorExcluded = true) {
+    fixture.cursorExcluded = cursorExcluded;
+    model = fixture.open(eventsUntil(4), edits);
+    rows.setWorkspace(model.get());
+  }
+
+  WorkspaceFixture fixture;
+  std::unique_ptr<app::EditorWorkspaceModel> model;
+  Rows rows;
+};
+
+}  // namespace zividadaz::testing
