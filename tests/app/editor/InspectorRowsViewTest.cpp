@@ -24,14 +24,10 @@ using zividadaz::app::testing::closeTo;
 using zividadaz::app::testing::findDescendant;
 using zividadaz::app::testing::pixelAt;
 using zividadaz::app::testing::QmlScene;
+using zividadaz::app::testing::typeText;
 using zividadaz::testing::eventsUntil;
+using zividadaz::testing::undoSteps;
 using zividadaz::testing::WorkspaceFixture;
-
-// Types `text` key by key into the window's focused item (QTest types whole strings only into
-// widgets).
-void typeText(QWindow* window, const QString& text) {
-  for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
-}
 
 constexpr const char* kImports = "import QtQuick.Controls\nimport Zividadaz.Editor";
 
@@ -49,16 +45,6 @@ struct RowScene {
   std::unique_ptr<EditorWorkspaceModel> model;
   std::unique_ptr<QmlScene> scene;
 };
-
-int undoSteps(EditorWorkspaceModel& model) {
-  int steps = 0;
-  while (model.canUndo()) {
-    model.undo();
-    ++steps;
-  }
-  for (int i = 0; i < steps; ++i) model.redo();
-  return steps;
-}
 
 TEST(InspectorRowsViewTest, TheModuleHeaderNamesTheModuleInTheAccentTone) {
   QmlScene scene("InspectorModuleHeader { objectName: \"header\"; width: 300; title: \"Cursor\";"
