@@ -35,6 +35,7 @@ Column {
                 background: null
                 padding: 0
                 placeholderText: "Preset name"
+                placeholderTextColor: RivudadiRudozi.tertiaryText
                 text: body.viewState.brandKitNameDraft
                 Accessible.name: "Brand kit preset name"
                 onTextEdited: body.viewState.brandKitNameDraft = text

@@ -80,6 +80,7 @@ Column {
             background: null
             padding: 0
             placeholderText: row.placeholder
+            placeholderTextColor: RivudadiRudozi.tertiaryText
             Accessible.name: row.title
 
             onActiveFocusChanged: activeFocus ? row.openSession() : row.closeSession()

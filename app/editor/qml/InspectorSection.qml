@@ -197,8 +197,12 @@ StudioInset {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         onClosed: section.viewState.isUtilitiesPopoverPresented = false
 
-        background: StudioInset {
-            cornerRadius: 14
+        // Opaque, so the column under it does not show through.
+        background: Rectangle {
+            radius: 14
+            color: RivudadiRudozi.panelElevated
+            border.width: 1
+            border.color: RivudadiRudozi.panelBorder
         }
 
         UtilitiesPopover {

@@ -77,6 +77,7 @@ Column {
                     background: null
                     padding: 0
                     placeholderText: "New kit name"
+                    placeholderTextColor: RivudadiRudozi.tertiaryText
                     text: utilities.viewState.brandKitNameDraft
                     Accessible.name: "Brand kit preset name"
                     onTextEdited: utilities.viewState.brandKitNameDraft = text
