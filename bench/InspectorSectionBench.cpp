@@ -2,7 +2,9 @@
 // to the first frame the window draws after it, once per module, with the 99th percentile of
 // many switches per module. A switch builds the module's view (and drops the previous one); it
 // should stay within one frame at 60 Hz (16 ms). Modules whose view file the program does not
-// carry yet switch to an empty area; their rows say so (`module_built` 0).
+// carry yet switch to an empty area; their rows say so (`module_built` 0). The second benchmark
+// switches between stand-in views of a header, ten toggle rows and a chip grid, the size of a
+// module, so the column's own cost of building a view shows before the modules exist.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -29,6 +31,7 @@
 #include "engine/services/SystemCapabilityService.h"
 #include "engine/support/Constants.h"
 #include "tests/support/LongRecording.h"
+#include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
@@ -132,9 +135,31 @@ double switchTo(const EditorWindow& view, QQuickItem* chip) {
   return seconds;
 }
 
+// A module-sized stand-in view with the inputs the column hands every module.
+std::string standInModule(std::string_view name) {
+  std::string rows;
+  for (int i = 0; i < 10; ++i) {
+    rows += "  CompactToggleRow { title: \"Row " + std::to_string(i) + "\"; subtitle: \"A subtitle of the row.\" }\n";
+  }
+  return "import QtQuick\nimport Zividadaz.Editor\nColumn {\n"
+         "  id: module\n"
+         "  required property EditorWorkspaceModel workspace\n"
+         "  required property EditorViewState viewState\n"
+         "  required property string moduleDescription\n"
+         "  required property bool reduceMotion\n"
+         "  spacing: 10\n"
+         "  InspectorModuleHeader { title: \"" + std::string(name) + "\"; subtitle: module.moduleDescription }\n"
+         "  WorkflowShortcutChips { workspace: module.workspace; moduleName: \"Cursor\" }\n" +
+         rows +
+         "  CompactChoiceChips { title: \"Anchor\"; options: [{ key: \"a\", label: \"Top Left\" }, "
+         "{ key: \"b\", label: \"Top Right\" }, { key: \"c\", label: \"Bottom Left\" }, "
+         "{ key: \"d\", label: \"Bottom Right\" }]; selectedKey: \"d\" }\n"
+         "}\n";
+}
+
 // One benchmark per module (its index in the picker): each iteration switches to another module
-// (not timed), then to this one (timed).
-void BM_InspectorModuleSwitch(benchmark::State& state) {
+// (not timed), then to this one (timed). With `standIns`, the modules are stand-in views.
+void runModuleSwitches(benchmark::State& state, bool standIns) {
   bench::ensureOffscreenQuickApplication();
   const testing::TemporaryFolder folder;
   const auto model = openProject(folder);
@@ -143,6 +168,16 @@ void BM_InspectorModuleSwitch(benchmark::State& state) {
   if (view.window == nullptr) {
     state.SkipWithError(view.error.c_str());
     return;
+  }
+  const testing::TemporaryFolder standInFolder;
+  if (standIns) {
+    for (std::string_view name : app::InspectorTrackCatalog::pickerOrder()) {
+      testing::writeText(standInFolder / std::string(app::InspectorTrackCatalog::moduleFile(name)), standInModule(name));
+    }
+    if (QQuickItem* section = view.find(QStringLiteral("inspectorSection"))) {
+      section->setProperty("moduleFolder",
+                           QUrl::fromLocalFile(QString::fromStdString(standInFolder.path().string()) + "/"));
+    }
   }
   bench::waitForFrame(*view.window);
   const auto order = app::InspectorTrackCatalog::pickerOrder();
@@ -175,7 +210,15 @@ void BM_InspectorModuleSwitch(benchmark::State& state) {
   state.counters["module_built"] = section->property("moduleView").value<QQuickItem*>() != nullptr ? 1 : 0;
   state.counters["within_16ms"] = percentile(0.99) <= 0.016 ? 1 : 0;
 }
+void BM_InspectorModuleSwitch(benchmark::State& state) { runModuleSwitches(state, false); }
 BENCHMARK(BM_InspectorModuleSwitch)
+    ->DenseRange(0, 10)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(kSwitchesPerModule);
+
+void BM_InspectorStandInModuleSwitch(benchmark::State& state) { runModuleSwitches(state, true); }
+BENCHMARK(BM_InspectorStandInModuleSwitch)
     ->DenseRange(0, 10)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()

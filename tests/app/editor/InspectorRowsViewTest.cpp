@@ -199,6 +199,47 @@ Loader {
   EXPECT_EQ(undoSteps(*s.model), 3);
 }
 
+TEST(InspectorRowsViewTest, AChipTappedWhileTypingIsAStepOfItsOwn) {
+  RowScene s(R"(
+Column {
+  width: 360
+  spacing: 10
+  CompactTextFieldRow {
+    objectName: "row"
+    title: "Text"
+    workspace: testWorkspace
+    onEdited: text => testWorkspace.setWatermarkText(text)
+  }
+  CompactChoiceChips {
+    objectName: "blur"
+    options: [{ key: "light", label: "Light" }, { key: "strong", label: "Strong" }]
+    onChosen: key => testWorkspace.setMotionBlurIntensity(key === "light" ? 0.61 : 0.3)
+  }
+  WorkflowShortcutChips { objectName: "looks"; workspace: testWorkspace; moduleName: "Typing" }
+}
+)");
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  s.scene->window()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.scene->window()));
+  QQuickItem* field = findDescendant(s.item("row"), "field");
+  field->forceActiveFocus();
+  typeText(s.scene->window(), QStringLiteral("Acme"));
+  clickCentre(s.scene->window(), findDescendant(s.item("blur"), "choice light"));
+  EXPECT_FALSE(field->hasActiveFocus());
+  EXPECT_EQ(undoSteps(*s.model), 2);
+
+  field->forceActiveFocus();
+  typeText(s.scene->window(), QStringLiteral(" Co"));
+  clickCentre(s.scene->window(), findDescendant(s.item("blur"), "choice strong"));
+  EXPECT_EQ(undoSteps(*s.model), 4);
+
+  // A look chip ends the session the same way.
+  field->forceActiveFocus();
+  clickCentre(s.scene->window(), findDescendant(s.item("looks"), "look Showcase"));
+  EXPECT_FALSE(field->hasActiveFocus());
+  EXPECT_EQ(s.model->typingStyle().maxVisibleChips, 12);
+}
+
 TEST(InspectorRowsViewTest, ChoiceChipsMarkTheSelectedKeyAndReportEveryTap) {
   QmlScene scene(R"(
 Column {
