@@ -5,6 +5,7 @@
 
 #include <QQuickWindow>
 
+#include "app/editor/BrandKitNaming.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {
@@ -202,5 +203,44 @@ void EditorViewState::setZoomSegmentExpanded(const QString& id, bool expanded) {
 }
 
 void EditorViewState::toggleZoomSegmentExpanded(const QString& id) { setZoomSegmentExpanded(id, !isZoomSegmentExpanded(id)); }
+
+void EditorViewState::saveBrandKitFromDraft() {
+  assertMainThread(kOwner);
+  const std::optional<std::string> name = BrandKitNaming::savedName(brandKitNameDraft_.toStdString());
+  if (!name) return;
+  if (workspace_ != nullptr) workspace_->createBrandKit(*name, BrandKitNaming::kAuthor);
+  // At once, not when the save ends: a failed save leaves the field empty too.
+  brandKitNameDraft_.clear();
+  emit flagsChanged();
+}
+
+QString EditorViewState::brandKitRenameName(const QString& kitName) const {
+  return QString::fromStdString(BrandKitNaming::renamedName(brandKitNameDraft_.toStdString(), kitName.toStdString()));
+}
+
+void EditorViewState::renameBrandKit(const QString& kitID, const QString& kitName) {
+  assertMainThread(kOwner);
+  const std::optional<Uuid> id = Uuid::parse(kitID.toStdString());
+  if (workspace_ == nullptr || !id) return;
+  workspace_->renameBrandKit(*id, brandKitRenameName(kitName).toStdString());
+}
+
+void EditorViewState::chooseUtilityBrandKit(const QString& kitID) {
+  assertMainThread(kOwner);
+  selectedUtilityBrandKitID_ = kitID;
+  emit flagsChanged();
+  // Every choice of a kit applies it, the same one again included.
+  if (const std::optional<Uuid> id = Uuid::parse(kitID.toStdString()); id && workspace_ != nullptr) {
+    workspace_->applyBrandKit(*id);
+  }
+}
+
+void EditorViewState::openBrandKitManager() {
+  assertMainThread(kOwner);
+  isUtilitiesPopoverPresented_ = false;
+  emit flagsChanged();
+  isBrandKitManagerPresented_ = true;
+  emit flagsChanged();
+}
 
 }  // namespace zividadaz::app

@@ -129,6 +129,19 @@ class EditorViewState : public QObject {
   Q_INVOKABLE void setZoomSegmentExpanded(const QString& id, bool expanded);
   Q_INVOKABLE void toggleZoomSegmentExpanded(const QString& id);
 
+  // The brand-kit controls that read the shared name draft. Saving starts the workspace's save of
+  // the trimmed draft by "local" and empties the draft at once; a blank draft does nothing and
+  // keeps its text.
+  Q_INVOKABLE void saveBrandKitFromDraft();
+  // Renames the kit a row shows to `brandKitRenameName` of its name; the draft stays.
+  Q_INVOKABLE void renameBrandKit(const QString& kitID, const QString& kitName);
+  // The trimmed draft, or `kitName` + " Renamed" while the draft is blank.
+  Q_INVOKABLE QString brandKitRenameName(const QString& kitName) const;
+  // The popover's kit picker: remembers the choice and applies it; an empty id only clears it.
+  Q_INVOKABLE void chooseUtilityBrandKit(const QString& kitID);
+  // Closes the utilities popover, then presents the brand-kit manager.
+  Q_INVOKABLE void openBrandKitManager();
+
  signals:
   void workspaceChanged();
   void hostWindowChanged();

@@ -18,7 +18,7 @@ namespace {
 using Rebuild = EditorWorkspaceModel::PreviewRebuild;
 
 // At least `lower`; a NaN becomes `fallback`. +∞ stays, to be refused by the caller.
-double atLeast(double value, double lower, double fallback) { return std::isnan(value) ? fallback : clampLower(value, lower); }
+double atLeastOr(double value, double lower, double fallback) { return std::isnan(value) ? fallback : clampLower(value, lower); }
 
 // A bound the track would store as +∞ is left as it is; the track's own rules turn NaN and −∞
 // into its limits.
@@ -251,7 +251,7 @@ void EditorWorkspaceModel::setCursorHideDuringZoomSegments(bool hide) {
                  Rebuild::rebuild);
 }
 void EditorWorkspaceModel::setCursorIdleHideAfter(double seconds) {
-  editNumber(atLeast(seconds, 0.2, 0.2), ZIVIDADAZ_FIELD(cursorTrack.style.idleHideAfterSeconds));
+  editNumber(atLeastOr(seconds, 0.2, 0.2), ZIVIDADAZ_FIELD(cursorTrack.style.idleHideAfterSeconds));
 }
 void EditorWorkspaceModel::setCursorIdleFadeDuration(double seconds) {
   editNumber(clampValue(seconds, 0.05, 1), ZIVIDADAZ_FIELD(cursorTrack.style.idleFadeDurationSeconds));
@@ -280,16 +280,16 @@ void EditorWorkspaceModel::setTypingMaxVisibleChips(int count) {
 // --- Framing ---
 
 void EditorWorkspaceModel::setFramingPadding(double value) {
-  editNumber(atLeast(value, 0, 0), ZIVIDADAZ_FIELD(framingTrack.style.padding));
+  editNumber(atLeastOr(value, 0, 0), ZIVIDADAZ_FIELD(framingTrack.style.padding));
 }
 void EditorWorkspaceModel::setFramingCornerRadius(double value) {
-  editNumber(atLeast(value, 0, 0), ZIVIDADAZ_FIELD(framingTrack.style.cornerRadius));
+  editNumber(atLeastOr(value, 0, 0), ZIVIDADAZ_FIELD(framingTrack.style.cornerRadius));
 }
 void EditorWorkspaceModel::setFramingShadowOpacity(double value) {
   editNumber(clampValue(value, 0, 1), ZIVIDADAZ_FIELD(framingTrack.style.shadow.opacity));
 }
 void EditorWorkspaceModel::setFramingShadowBlur(double value) {
-  editNumber(atLeast(value, 0, 0), ZIVIDADAZ_FIELD(framingTrack.style.shadow.blurRadius));
+  editNumber(atLeastOr(value, 0, 0), ZIVIDADAZ_FIELD(framingTrack.style.shadow.blurRadius));
 }
 void EditorWorkspaceModel::setFramingBackground(const BackgroundStyle& background) {
   mutateTimeline([&](TimelineModel& timeline) { timeline.framingTrack.style.background = background; },

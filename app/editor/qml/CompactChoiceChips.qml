@@ -63,6 +63,8 @@ Column {
             model: choices.options
 
             delegate: InspectorCompactChip {
+                id: choiceChip
+
                 required property var modelData
 
                 objectName: "choice " + modelData.key
@@ -71,7 +73,12 @@ Column {
                 tone: choices.tone
                 isSelected: modelData.key === choices.selectedKey
                 fillsWidth: true
-                action: () => choices.chosen(modelData.key)
+                // Taking the focus first ends a text field's editing session, so the choice is an
+                // undo step of its own.
+                action: () => {
+                    choiceChip.forceActiveFocus();
+                    choices.chosen(modelData.key);
+                }
             }
         }
         // qmllint enable unqualified

@@ -25,7 +25,9 @@ import Zividadaz.Editor
 // white space, say) does not rewrite it, so a blank between two words survives being typed. When
 // focus leaves, the field shows `text` again. Every keystroke still reaches the model (and the
 // preview) at once, inside the workspace's gesture scope, so the session records one step however
-// long the text. It takes its parent's width unless given one.
+// long the text. A control that takes the focus when used (buttons, switches, the inspector's
+// chips) ends the session before it edits; a control that does not would join the session's step.
+// It takes its parent's width unless given one.
 Column {
     id: row
 
@@ -80,6 +82,7 @@ Column {
             background: null
             padding: 0
             placeholderText: row.placeholder
+            placeholderTextColor: RivudadiRudozi.tertiaryText
             Accessible.name: row.title
 
             onActiveFocusChanged: activeFocus ? row.openSession() : row.closeSession()

@@ -22,8 +22,20 @@ Item {
     required property bool isBusy
     required property bool isPreviewMaximized
     required property bool isPreviewUndocked
-    // The inspector column's content; empty until one is given.
-    property Component inspector: null
+    // The inspector column's content: the module picker with the selected module's view, unless
+    // the creator gives another.
+    // Qt 6.4's qmllint takes the view's id inside the component for an unqualified name (a gap of
+    // the linter, not of the runtime).
+    // qmllint disable unqualified
+    property Component inspector: Component {
+        InspectorSection {
+            objectName: "inspectorSection"
+            workspace: view.workspace
+            viewState: view.viewState
+            reduceMotion: view.reduceMotion
+        }
+    }
+    // qmllint enable unqualified
 
     signal openProjectRequested()
     signal saveProjectRequested()

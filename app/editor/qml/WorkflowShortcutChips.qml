@@ -39,6 +39,8 @@ Grid {
         model: chipList
 
         delegate: InspectorCompactChip {
+            id: lookChip
+
             required property int index
             required property var model
 
@@ -49,7 +51,12 @@ Grid {
             isSelected: model.isSelected
             fillsWidth: true
             accessibilityHint: model.subtitle
-            action: () => chipList.apply(index)
+            // Taking the focus first ends a text field's editing session, so the look's edits are
+            // steps of their own.
+            action: () => {
+                lookChip.forceActiveFocus();
+                chipList.apply(index);
+            }
         }
     }
     // qmllint enable

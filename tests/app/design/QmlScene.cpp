@@ -78,6 +78,10 @@ bool closeTo(const QColor& actual, const QColor& expected, int tolerance) {
          std::abs(actual.blue() - expected.blue()) <= tolerance;
 }
 
+void typeText(QQuickWindow* window, const QString& text) {
+  for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
 bool waitFor(const std::function<bool()>& condition) {
   return QTest::qWaitFor(condition, 2000);
 }

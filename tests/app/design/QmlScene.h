@@ -58,6 +58,10 @@ QColor blendOver(const QColor& over, const QColor& under);
 // Whether every channel of two opaque colours differs by at most `tolerance` (0...255).
 bool closeTo(const QColor& actual, const QColor& expected, int tolerance = 2);
 
+// Types `text` key by key into the window's focused item (QTest types whole strings only into
+// widgets). Latin-1 text only.
+void typeText(QQuickWindow* window, const QString& text);
+
 // Waits, turning the event loop, until `condition` holds or about two seconds have passed.
 bool waitFor(const std::function<bool()>& condition);
 

@@ -9,18 +9,9 @@ namespace zividadaz::app {
 namespace editor_workspace_looks_test {
 
 using zividadaz::testing::eventsUntil;
+using zividadaz::testing::undoSteps;
 using zividadaz::testing::WorkspaceFixture;
 using ID = EditorWorkflowShortcutID;
-
-int undoSteps(EditorWorkspaceModel& model) {
-  int steps = 0;
-  while (model.canUndo()) {
-    model.undo();
-    ++steps;
-  }
-  for (int i = 0; i < steps; ++i) model.redo();
-  return steps;
-}
 
 EditsDocument editsWithIdleHiding(bool hide, double delay, double fade) {
   EditsDocument edits;

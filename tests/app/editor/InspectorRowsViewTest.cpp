@@ -24,14 +24,10 @@ using zividadaz::app::testing::closeTo;
 using zividadaz::app::testing::findDescendant;
 using zividadaz::app::testing::pixelAt;
 using zividadaz::app::testing::QmlScene;
+using zividadaz::app::testing::typeText;
 using zividadaz::testing::eventsUntil;
+using zividadaz::testing::undoSteps;
 using zividadaz::testing::WorkspaceFixture;
-
-// Types `text` key by key into the window's focused item (QTest types whole strings only into
-// widgets).
-void typeText(QWindow* window, const QString& text) {
-  for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
-}
 
 constexpr const char* kImports = "import QtQuick.Controls\nimport Zividadaz.Editor";
 
@@ -49,16 +45,6 @@ struct RowScene {
   std::unique_ptr<EditorWorkspaceModel> model;
   std::unique_ptr<QmlScene> scene;
 };
-
-int undoSteps(EditorWorkspaceModel& model) {
-  int steps = 0;
-  while (model.canUndo()) {
-    model.undo();
-    ++steps;
-  }
-  for (int i = 0; i < steps; ++i) model.redo();
-  return steps;
-}
 
 TEST(InspectorRowsViewTest, TheModuleHeaderNamesTheModuleInTheAccentTone) {
   QmlScene scene("InspectorModuleHeader { objectName: \"header\"; width: 300; title: \"Cursor\";"
@@ -211,6 +197,47 @@ Loader {
   s.model->setMotionBlurIntensity(0.3);
   s.model->setMotionBlurIntensity(0.4);
   EXPECT_EQ(undoSteps(*s.model), 3);
+}
+
+TEST(InspectorRowsViewTest, AChipTappedWhileTypingIsAStepOfItsOwn) {
+  RowScene s(R"(
+Column {
+  width: 360
+  spacing: 10
+  CompactTextFieldRow {
+    objectName: "row"
+    title: "Text"
+    workspace: testWorkspace
+    onEdited: text => testWorkspace.setWatermarkText(text)
+  }
+  CompactChoiceChips {
+    objectName: "blur"
+    options: [{ key: "light", label: "Light" }, { key: "strong", label: "Strong" }]
+    onChosen: key => testWorkspace.setMotionBlurIntensity(key === "light" ? 0.61 : 0.3)
+  }
+  WorkflowShortcutChips { objectName: "looks"; workspace: testWorkspace; moduleName: "Typing" }
+}
+)");
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  s.scene->window()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.scene->window()));
+  QQuickItem* field = findDescendant(s.item("row"), "field");
+  field->forceActiveFocus();
+  typeText(s.scene->window(), QStringLiteral("Acme"));
+  clickCentre(s.scene->window(), findDescendant(s.item("blur"), "choice light"));
+  EXPECT_FALSE(field->hasActiveFocus());
+  EXPECT_EQ(undoSteps(*s.model), 2);
+
+  field->forceActiveFocus();
+  typeText(s.scene->window(), QStringLiteral(" Co"));
+  clickCentre(s.scene->window(), findDescendant(s.item("blur"), "choice strong"));
+  EXPECT_EQ(undoSteps(*s.model), 4);
+
+  // A look chip ends the session the same way.
+  field->forceActiveFocus();
+  clickCentre(s.scene->window(), findDescendant(s.item("looks"), "look Showcase"));
+  EXPECT_FALSE(field->hasActiveFocus());
+  EXPECT_EQ(s.model->typingStyle().maxVisibleChips, 12);
 }
 
 TEST(InspectorRowsViewTest, ChoiceChipsMarkTheSelectedKeyAndReportEveryTap) {

@@ -82,6 +82,16 @@ media::VideoTrackInfo videoTrack(int width, int height) {
   return track;
 }
 
+int undoSteps(app::EditorWorkspaceModel& model) {
+  int steps = 0;
+  while (model.canUndo()) {
+    model.undo();
+    ++steps;
+  }
+  for (int i = 0; i < steps; ++i) model.redo();
+  return steps;
+}
+
 EditsDocument editsWithZoom(double start, double end) {
   EditsDocument edits;
   edits.timeline.zoomTrack = ZoomTrack::make({ZoomSegment::make({.id = Uuid::random(),

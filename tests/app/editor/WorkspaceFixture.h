@@ -68,6 +68,9 @@ EventTimeline eventsUntil(double lastMouse);
 // A video track of a stored size, shown upright.
 media::VideoTrackInfo videoTrack(int width, int height);
 
+// How many steps the workspace can undo, counted by undoing them all and redoing them again.
+int undoSteps(app::EditorWorkspaceModel& model);
+
 // An edits document whose timeline holds one zoom segment over [start, end].
 EditsDocument editsWithZoom(double start, double end);
 

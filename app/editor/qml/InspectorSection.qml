@@ -1,0 +1,234 @@
+import QtQuick
+import QtQuick.Controls
+import Zividadaz.Design
+import Zividadaz.Editor
+
+// The inspector column: the "INSPECTOR" header with the Utilities button (which opens the
+// utilities popover), the module picker, and the view of the selected module, plus the brand-kit
+// manager sheet. The selected module is the workspace's `selectedInspectorTrack`; a chip selects
+// through the workspace, which ignores the module already selected.
+//
+// Only the selected module's view exists. It is the file InspectorTrackCatalog names for the
+// module, built with the required properties `workspace`, `viewState`, `moduleDescription` and
+// `reduceMotion` and given the column's content width; a module whose file is missing leaves the
+// area empty (with a warning) rather than failing. The view is built again only when the module
+// (or the workspace) changes, not on every edit.
+//
+// The picker is one scrolling row while the host window is narrower than 1180 points and a
+// wrapping flow from 1180 up. The column's height follows its content.
+StudioInset {
+    id: section
+
+    required property EditorWorkspaceModel workspace
+    required property EditorViewState viewState
+    required property bool reduceMotion
+    // Where the module views are looked up (a folder address ending in "/").
+    property url moduleFolder: InspectorTrackCatalog.moduleFolder
+
+    readonly property string selectedTrack: workspace ? workspace.selectedInspectorTrack : ""
+    readonly property bool wrapsPicker: viewState.hostWidth >= 1180
+    // The view of the selected module; null while none could be built.
+    readonly property Item moduleView: moduleLoader.item as Item
+
+    // Stacked below the preview the column spans the shell; side by side the shell sets its width.
+    implicitWidth: viewState.hostWidth
+    cornerRadius: 16
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 10
+    bottomPadding: 10
+
+    function loadModule() {
+        if (!loading.ready)
+            return;
+        const source = InspectorTrackCatalog.moduleSource(selectedTrack, moduleFolder);
+        if (String(source) === "") {
+            moduleLoader.source = "";
+            return;
+        }
+        moduleLoader.setSource(source, {
+            workspace: section.workspace,
+            viewState: section.viewState,
+            moduleDescription: InspectorTrackCatalog.description(selectedTrack),
+            reduceMotion: section.reduceMotion
+        });
+    }
+
+    // The flags decide; the popups follow them and write back when the platform closes them.
+    readonly property bool isUtilitiesPopoverPresented: viewState.isUtilitiesPopoverPresented
+    readonly property bool isBrandKitManagerPresented: viewState.isBrandKitManagerPresented
+    onIsUtilitiesPopoverPresentedChanged: isUtilitiesPopoverPresented ? utilitiesPopover.open() : utilitiesPopover.close()
+    onIsBrandKitManagerPresentedChanged: isBrandKitManagerPresented ? managerSheet.open() : managerSheet.close()
+
+    onSelectedTrackChanged: loadModule()
+    onWorkspaceChanged: loadModule()
+    onModuleFolderChanged: loadModule()
+    Component.onCompleted: {
+        loading.ready = true;
+        loadModule();
+    }
+
+    // Construction sets the inputs one by one; the module is built once they are all there.
+    QtObject {
+        id: loading
+        property bool ready: false
+    }
+
+    Column {
+        id: content
+        width: section.availableWidth
+        spacing: 8
+
+        Item {
+            id: header
+            objectName: "inspectorHeader"
+            width: parent.width
+            implicitHeight: Math.max(title.implicitHeight, utilitiesButton.implicitHeight)
+
+            StudioText {
+                id: title
+                objectName: "inspectorTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "INSPECTOR"
+                size: 9.5
+                weight: Font.DemiBold
+                tracking: 0.8
+                color: RivudadiRudozi.tertiaryText
+            }
+            StudioButton {
+                id: utilitiesButton
+                objectName: "utilitiesButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Utilities"
+                symbol: "slider.horizontal.3"
+                tone: StudioButtonTone.Ghost
+                onClicked: section.viewState.isUtilitiesPopoverPresented = !section.viewState.isUtilitiesPopoverPresented
+            }
+        }
+
+        Item {
+            id: picker
+            objectName: "inspectorTrackPicker"
+            width: parent.width
+            implicitHeight: section.wrapsPicker ? wrapped.implicitHeight : scrolling.height
+
+            StudioHelp {
+                text: "Choose which inspector module to edit."
+            }
+
+            Flickable {
+                id: scrolling
+                objectName: "pickerScrollRow"
+                visible: !section.wrapsPicker
+                width: parent.width
+                height: chipRow.implicitHeight
+                contentWidth: chipRow.implicitWidth
+                contentHeight: chipRow.implicitHeight
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+
+                Row {
+                    id: chipRow
+                    spacing: 6
+
+                    // Qt 6.4's qmllint takes the column's id inside a delegate for an unqualified
+                    // name (a gap of the linter, not of the runtime).
+                    // qmllint disable unqualified
+                    Repeater {
+                        model: section.wrapsPicker ? [] : InspectorTrackCatalog.pickerTracks
+                        delegate: InspectorTrackChip {
+                            workspace: section.workspace
+                            selectedTrack: section.selectedTrack
+                        }
+                    }
+                    // qmllint enable unqualified
+                }
+            }
+
+            InspectorCompactWrapLayout {
+                id: wrapped
+                objectName: "pickerWrap"
+                visible: section.wrapsPicker
+                width: parent.width
+                itemSpacing: 6
+                rowSpacing: 6
+
+                // qmllint disable unqualified
+                Repeater {
+                    model: section.wrapsPicker ? InspectorTrackCatalog.pickerTracks : []
+                    delegate: InspectorTrackChip {
+                        workspace: section.workspace
+                        selectedTrack: section.selectedTrack
+                    }
+                }
+                // qmllint enable unqualified
+            }
+        }
+
+        Flickable {
+            id: moduleScroll
+            objectName: "moduleScroll"
+            width: parent.width
+            height: moduleLoader.height
+            contentWidth: width
+            contentHeight: moduleLoader.height
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            clip: true
+
+            Loader {
+                id: moduleLoader
+                objectName: "moduleLoader"
+                width: moduleScroll.width
+            }
+        }
+    }
+
+    Popup {
+        id: utilitiesPopover
+        objectName: "utilitiesPopover"
+        parent: utilitiesButton
+        x: utilitiesButton.width - width
+        y: utilitiesButton.height + 6
+        width: 340
+        padding: 0
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        onClosed: section.viewState.isUtilitiesPopoverPresented = false
+
+        // Opaque, so the column under it does not show through.
+        background: Rectangle {
+            radius: 14
+            color: RivudadiRudozi.panelElevated
+            border.width: 1
+            border.color: RivudadiRudozi.panelBorder
+        }
+
+        UtilitiesPopover {
+            width: utilitiesPopover.availableWidth
+            workspace: section.workspace
+            viewState: section.viewState
+        }
+    }
+
+    Popup {
+        id: managerSheet
+        objectName: "brandKitManagerSheet"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 16
+        closePolicy: Popup.CloseOnEscape
+        onClosed: section.viewState.isBrandKitManagerPresented = false
+
+        background: StudioBackground { }
+
+        BrandKitManagerSheet {
+            width: Math.max(480 - 32, implicitWidth)
+            height: Math.max(420 - 32, implicitHeight)
+            workspace: section.workspace
+            viewState: section.viewState
+        }
+    }
+}

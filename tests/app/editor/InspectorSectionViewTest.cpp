@@ -1,0 +1,453 @@
+// The inspector column inside the editor view: the picker's two layouts and its order, selecting
+// a module through the workspace (once, without an undo step), the module view built only for
+// the selected module with the inputs the modules declare, the fallback of unknown names and
+// missing files, the utilities popover and the brand-kit manager sheet. The module views are
+// stand-ins written by the test. Pictures go to screenshots/editor-inspector/.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/design/InspectorCompactChrome.h"
+#include "app/design/RivudadiRudozi.h"
+#include "app/editor/EditorViewState.h"
+#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/InspectorTrackCatalog.h"
+#include "app/shortcuts/MemoryShortcutConfigurationStore.h"
+#include "app/shortcuts/ShortcutManager.h"
+#include "tests/app/design/QmlScene.h"
+#include "tests/app/editor/SignalRecorder.h"
+#include "tests/app/editor/WorkspaceFixture.h"
+#include "tests/support/ProjectFixtures.h"
+
+namespace zividadaz::app {
+namespace inspector_section_view_test {
+
+using zividadaz::app::testing::clickCentre;
+using zividadaz::app::testing::closeTo;
+using zividadaz::app::testing::findDescendant;
+using zividadaz::app::testing::pixelAt;
+using zividadaz::app::testing::QmlScene;
+using zividadaz::app::testing::typeText;
+using zividadaz::testing::eventsUntil;
+using zividadaz::testing::WorkspaceFixture;
+
+constexpr const char* kImports = "import QtQuick.Controls\nimport Zividadaz\nimport Zividadaz.Editor";
+
+// The view as its creator builds it, and a selected chip of the picker's size for comparison.
+const char* kViewContent = R"(
+EditorWorkspaceView {
+  id: view
+  objectName: "view"
+  width: parent.width
+  reduceMotion: true
+  workspace: testWorkspace
+  shortcutManager: testShortcuts
+  canExport: true
+  isExporting: false
+  isBusy: false
+  isPreviewMaximized: false
+  isPreviewUndocked: false
+}
+InspectorCompactChip {
+  objectName: "referenceChip"
+  y: parent.height - height - 4
+  x: 4
+  title: "Zoom"
+  icon: "timeline.selection"
+  tone: StudioBadgeTone.Accent
+  isSelected: true
+  action: () => {}
+}
+)";
+
+// A module view as the module helpers write them: the declared inputs, the shared header, and
+// a block of colour.
+std::string stubModule(std::string_view name) {
+  return "import QtQuick\nimport Zividadaz.Editor\nColumn {\n"
+         "  required property EditorWorkspaceModel workspace\n"
+         "  required property EditorViewState viewState\n"
+         "  required property string moduleDescription\n"
+         "  required property bool reduceMotion\n"
+         "  id: module\n"
+         "  objectName: \"module " +
+         std::string(name) +
+         "\"\n"
+         "  spacing: 10\n"
+         "  InspectorModuleHeader { objectName: \"moduleHeader\"; title: \"" +
+         std::string(name) +
+         "\"; subtitle: module.moduleDescription }\n"
+         "  Rectangle { width: parent.width; height: 40; radius: 8; color: \"#3b82f6\" }\n"
+         "}\n";
+}
+
+struct ColumnScene {
+  // Stand-ins for every module but `missing`; none at all with `withStubs` false.
+  explicit ColumnScene(QSize size, const std::function<void(WorkspaceFixture&)>& prepare = {}, bool withStubs = true,
+                       std::string_view missing = "Audio") {
+    if (prepare) prepare(fixture);
+    model = fixture.open(eventsUntil(8));
+    if (withStubs) {
+      for (std::string_view name : InspectorTrackCatalog::pickerOrder()) {
+        if (name == missing) continue;
+        zividadaz::testing::writeText(stubs / std::string(InspectorTrackCatalog::moduleFile(name)), stubModule(name));
+      }
+    }
+    scene = std::make_unique<QmlScene>(QString::fromLatin1(kViewContent), size, QString::fromLatin1(kImports),
+                                       [this](QQmlEngine& engine) {
+                                         engine.rootContext()->setContextProperty("testWorkspace", model.get());
+                                         engine.rootContext()->setContextProperty("testShortcuts", &shortcuts);
+                                       });
+    if (withStubs) {
+      section()->setProperty("moduleFolder", QUrl::fromLocalFile(QString::fromStdString(stubs.path().string()) + "/"));
+    }
+  }
+
+  QQuickItem* section() const { return scene->item(QStringLiteral("inspectorSection")); }
+  QQuickItem* item(const QString& name) const { return scene->item(name); }
+  QQuickItem* chip(std::string_view track) const { return item(QStringLiteral("track ") + QString::fromUtf8(track.data(), track.size())); }
+  QQuickItem* moduleView() const { return section()->property("moduleView").value<QQuickItem*>(); }
+  EditorViewState* state() const {
+    return scene->item(QStringLiteral("view"))->property("viewState").value<EditorViewState*>();
+  }
+  bool waitForKits(std::size_t count) const {
+    return WorkspaceFixture::waitUntil([&] { return model->brandKitPresets().size() == count; });
+  }
+  void shoot(const char* name, QQuickItem* only = nullptr) {
+    QDir().mkpath(QStringLiteral("screenshots/editor-inspector"));
+    QImage image = scene->grab();
+    if (only != nullptr) {
+      const double ratio = scene->window()->effectiveDevicePixelRatio();
+      const QRectF rect = only->mapRectToScene(QRectF(0, 0, only->width(), only->height()));
+      image = image.copy(QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect());
+    }
+    image.save(QStringLiteral("screenshots/editor-inspector/%1.png").arg(QString::fromLatin1(name)));
+  }
+
+  WorkspaceFixture fixture;
+  zividadaz::testing::TemporaryFolder stubs;
+  std::unique_ptr<EditorWorkspaceModel> model;
+  ShortcutManager shortcuts{std::make_unique<MemoryShortcutConfigurationStore>()};
+  std::unique_ptr<QmlScene> scene;
+};
+
+std::vector<QString> selectedChips(const ColumnScene& s) {
+  std::vector<QString> names;
+  for (std::string_view track : InspectorTrackCatalog::pickerOrder()) {
+    QQuickItem* chip = s.chip(track);
+    if (chip != nullptr && chip->property("isSelected").toBool()) names.push_back(chip->property("title").toString());
+  }
+  return names;
+}
+
+TEST(InspectorSectionViewTest, ThePickerScrollsBelow1180AndWrapsFromItInCoreThenFinishingOrder) {
+  struct Case {
+    const char* name;
+    QSize size;
+    bool wraps;
+  };
+  for (const Case c : {Case{"column-1179", {1179, 1400}, false}, Case{"column-1180", {1180, 1000}, true}}) {
+    SCOPED_TRACE(c.name);
+    ColumnScene s(c.size);
+    ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+    EXPECT_EQ(s.item("pickerScrollRow")->isVisible(), !c.wraps);
+    EXPECT_EQ(s.item("pickerWrap")->isVisible(), c.wraps);
+
+    // The chips in reading order are the picker's order.
+    struct Placed {
+      QPointF at;
+      QString title;
+    };
+    std::vector<Placed> placed;
+    for (std::string_view track : InspectorTrackCatalog::pickerOrder()) {
+      QQuickItem* chip = s.chip(track);
+      ASSERT_NE(chip, nullptr) << track;
+      placed.push_back({chip->mapToScene(QPointF(0, 0)), chip->property("title").toString()});
+    }
+    std::vector<Placed> reading = placed;
+    std::stable_sort(reading.begin(), reading.end(), [](const Placed& a, const Placed& b) {
+      return a.at.y() + 1 < b.at.y() || (std::abs(a.at.y() - b.at.y()) <= 1 && a.at.x() < b.at.x());
+    });
+    for (std::size_t i = 0; i < placed.size(); ++i) EXPECT_EQ(reading[i].title, placed[i].title);
+    if (c.wraps) {
+      EXPECT_GT(placed.back().at.y(), placed.front().at.y());
+    } else {
+      EXPECT_EQ(placed.back().at.y(), placed.front().at.y());
+    }
+    EXPECT_EQ(selectedChips(s), std::vector<QString>{QStringLiteral("Zoom")});
+    EXPECT_EQ(s.chip("Camera PiP")->property("accessibilityHint").toString(), QStringLiteral("Face cam"));
+
+    // The selected chip wears the selected fill, the others do not.
+    const QImage image = s.scene->grab();
+    const double ratio = s.scene->window()->effectiveDevicePixelRatio();
+    const auto fillAt = [&](QQuickItem* chip) { return pixelAt(image, chip->mapToScene(QPointF(4, chip->height() / 2)), ratio); };
+    QQuickItem* zoom = s.chip("Zoom");
+    QQuickItem* reference = s.item("referenceChip");
+    ASSERT_EQ(zoom->width(), reference->width());
+    EXPECT_TRUE(closeTo(fillAt(zoom), fillAt(reference), 12));
+    EXPECT_FALSE(closeTo(fillAt(s.chip("Crop")), fillAt(reference), 40));
+    s.shoot(c.name, s.section());
+  }
+}
+
+TEST(InspectorSectionViewTest, AChipSelectsItsModuleOnceAndOnlyThatModuleIsBuilt) {
+  ColumnScene s({1440, 1000});
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  QQuickItem* zoomView = s.moduleView();
+  ASSERT_NE(zoomView, nullptr);
+  EXPECT_EQ(zoomView->objectName(), QStringLiteral("module Zoom"));
+  // The module gets the column's content width and the inputs it declares.
+  EXPECT_EQ(zoomView->width(), s.section()->property("availableWidth").toDouble());
+  EXPECT_EQ(zoomView->property("workspace").value<EditorWorkspaceModel*>(), s.model.get());
+  EXPECT_EQ(zoomView->property("viewState").value<EditorViewState*>(), s.state());
+  EXPECT_TRUE(zoomView->property("reduceMotion").toBool());
+  EXPECT_EQ(findDescendant(zoomView, "moduleHeader")->property("subtitle").toString(),
+            QStringLiteral("Focus windows, timing, and transition feel for auto-zoom moves."));
+
+  QObject* loader = s.item("moduleLoader");
+  QSignalSpy built(loader, SIGNAL(loaded()));
+  zividadaz::testing::SignalRecorder recorder(*s.model);
+  clickCentre(s.scene->window(), s.chip("Cursor"));
+  EXPECT_EQ(s.model->selectedInspectorTrack(), "Cursor");
+  EXPECT_EQ(built.count(), 1);
+  EXPECT_EQ(s.moduleView()->objectName(), QStringLiteral("module Cursor"));
+  EXPECT_EQ(findDescendant(s.moduleView(), "moduleHeader")->property("subtitle").toString(),
+            QStringLiteral("Tune pointer rendering, cleanup, and focus-aware hiding without leaving the editor."));
+  EXPECT_EQ(selectedChips(s), std::vector<QString>{QStringLiteral("Cursor")});
+  EXPECT_FALSE(s.model->canUndo());
+
+  // The selected chip again: the workspace ignores it, so nothing is refreshed or built.
+  recorder.clear();
+  clickCentre(s.scene->window(), s.chip("Cursor"));
+  EXPECT_EQ(recorder.total(), 0);
+  EXPECT_EQ(built.count(), 1);
+  // An edit republishes the selection unchanged: the module stays.
+  s.model->setMotionBlurIntensity(0.3);
+  EXPECT_EQ(built.count(), 1);
+
+  // Camera PiP sits in the core group; its stand-in is built, the rest are gone.
+  clickCentre(s.scene->window(), s.chip("Camera PiP"));
+  EXPECT_EQ(s.moduleView()->objectName(), QStringLiteral("module Camera PiP"));
+  EXPECT_EQ(s.item("module Cursor"), nullptr);
+  EXPECT_EQ(s.item("module Zoom"), nullptr);
+}
+
+TEST(InspectorSectionViewTest, AStoredNameOfNoModuleOpensZoomAndMissingFilesOnlyWarn) {
+  {
+    // The workspace publishes a stored name of no module as "Zoom", so the column opens there
+    // (the column's own fallbacks are the catalogue's, tested with it).
+    ColumnScene s({1440, 1000}, [](WorkspaceFixture& f) { f.inspector = InspectorState{"camera pip"}; });
+    ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+    EXPECT_EQ(selectedChips(s), std::vector<QString>{QStringLiteral("Zoom")});
+    ASSERT_NE(s.moduleView(), nullptr);
+    EXPECT_EQ(s.moduleView()->objectName(), QStringLiteral("module Zoom"));
+
+    // A module whose file is missing leaves the area empty; the next module loads again.
+    clickCentre(s.scene->window(), s.chip("Audio"));
+    EXPECT_EQ(s.model->selectedInspectorTrack(), "Audio");
+    EXPECT_EQ(s.moduleView(), nullptr);
+    clickCentre(s.scene->window(), s.chip("Typing"));
+    ASSERT_NE(s.moduleView(), nullptr);
+    EXPECT_EQ(s.moduleView()->objectName(), QStringLiteral("module Typing"));
+  }
+  {
+    // The program's own folder before the modules exist.
+    ColumnScene s({1440, 1000}, {}, false);
+    ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+    if (s.moduleView() == nullptr) {
+      clickCentre(s.scene->window(), s.chip("Crop"));
+      EXPECT_EQ(s.model->selectedInspectorTrack(), "Crop");
+    }
+  }
+}
+
+TEST(InspectorSectionViewTest, ThePopoverCountsKitsSavesTheTrimmedDraftAndOpensTheManager) {
+  ColumnScene s({1440, 1000});
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  ASSERT_TRUE(s.waitForKits(1));
+  clickCentre(s.scene->window(), s.item("utilitiesButton"));
+  ASSERT_TRUE(s.state()->property("isUtilitiesPopoverPresented").toBool());
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return s.item("brandKitsHeader") && s.item("brandKitsHeader")->isVisible(); }));
+  QQuickItem* header = s.item("brandKitsHeader");
+  EXPECT_EQ(header->width() + 24, 340);
+  EXPECT_EQ(header->property("badge").toString(), QStringLiteral("1"));
+  EXPECT_FALSE(s.item("noSavedKits")->isVisible());
+  EXPECT_TRUE(s.item("brandKitPicker")->isVisible());
+
+  // Saving: the field is emptied at once, the kit arrives later under its trimmed name.
+  s.scene->window()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(s.scene->window()));
+  QQuickItem* field = s.item("newKitNameField");
+  field->forceActiveFocus();
+  typeText(s.scene->window(), QStringLiteral("  Launch Kit  "));
+  EXPECT_EQ(s.state()->property("brandKitNameDraft").toString(), QStringLiteral("  Launch Kit  "));
+  clickCentre(s.scene->window(), s.item("saveAsKitButton"));
+  EXPECT_EQ(s.state()->property("brandKitNameDraft").toString(), QString());
+  EXPECT_EQ(field->property("text").toString(), QString());
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return s.model->brandKitStatusMessage() == "Brand kit saved: Launch Kit."; }));
+  const auto& kits = s.model->brandKitPresets();
+  const auto saved = std::find_if(kits.begin(), kits.end(), [](const BrandKitPreset& k) { return k.name == "Launch Kit"; });
+  ASSERT_NE(saved, kits.end());
+  EXPECT_EQ(saved->author, "local");
+  EXPECT_EQ(s.item("brandKitStatus")->property("text").toString(), QStringLiteral("Brand kit saved: Launch Kit."));
+
+  // A blank draft saves nothing and keeps its text.
+  field->forceActiveFocus();
+  typeText(s.scene->window(), QStringLiteral("   "));
+  clickCentre(s.scene->window(), s.item("saveAsKitButton"));
+  EXPECT_EQ(s.state()->property("brandKitNameDraft").toString(), QStringLiteral("   "));
+
+  s.model->createBrandKit(std::string_view("Third"), "local");
+  ASSERT_TRUE(s.waitForKits(3));
+  EXPECT_EQ(header->property("badge").toString(), QStringLiteral("3"));
+  s.shoot("popover");
+
+  // Manage: the popover closes first, then the sheet opens.
+  std::vector<std::pair<bool, bool>> flags;
+  QObject::connect(s.state(), &EditorViewState::flagsChanged, [&] {
+    flags.emplace_back(s.state()->property("isUtilitiesPopoverPresented").toBool(),
+                       s.state()->property("isBrandKitManagerPresented").toBool());
+  });
+  clickCentre(s.scene->window(), s.item("manageButton"));
+  EXPECT_EQ(flags, (std::vector<std::pair<bool, bool>>{{false, false}, {false, true}}));
+  QQuickItem* done = s.item("doneButton");
+  ASSERT_NE(done, nullptr);
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return done->isVisible(); }));
+  QQuickItem* sheetBody = s.item("managerHeader")->parentItem();
+  EXPECT_GE(sheetBody->width() + 32, 480);
+  EXPECT_GE(sheetBody->height() + 32, 420);
+  s.shoot("sheet");
+  clickCentre(s.scene->window(), done);
+  EXPECT_FALSE(s.state()->property("isBrandKitManagerPresented").toBool());
+}
+
+TEST(InspectorSectionViewTest, WithoutKitsThePopoverSaysSoAndShowsNoBadge) {
+  ColumnScene s({1440, 1000}, [](WorkspaceFixture& f) {
+    // A plain file where the library's folder belongs: the load fails and the list stays empty.
+    const std::filesystem::path blocker = f.folder / "kits";
+    zividadaz::testing::writeText(blocker, "not a folder");
+    f.brandKitStore = std::make_shared<BrandKitStore>(blocker / "brand-kits.json",
+                                                      [] { return std::chrono::system_clock::now(); });
+  });
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return s.model->brandKitStatusMessage() == "Failed to load brand kits."; }));
+  s.state()->setProperty("isUtilitiesPopoverPresented", true);
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return s.item("noSavedKits") && s.item("noSavedKits")->isVisible(); }));
+  EXPECT_FALSE(s.item("brandKitPicker")->isVisible());
+  EXPECT_FALSE(findDescendant(s.item("brandKitsHeader"), "badge")->isVisible());
+
+  // Manage works the same without kits; Reload in the sheet clears the load failure once it works.
+  clickCentre(s.scene->window(), s.item("manageButton"));
+  ASSERT_TRUE(s.state()->property("isBrandKitManagerPresented").toBool());
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return s.item("noBrandKits") && s.item("noBrandKits")->isVisible(); }));
+  EXPECT_EQ(s.item("managerStatus")->property("text").toString(), QStringLiteral("Failed to load brand kits."));
+  std::filesystem::remove(s.fixture.folder / "kits");
+  std::filesystem::create_directories(s.fixture.folder / "kits");
+  clickCentre(s.scene->window(), s.item("reloadButton"));
+  ASSERT_TRUE(s.waitForKits(1));
+  EXPECT_EQ(s.model->brandKitStatusMessage(), std::nullopt);
+  EXPECT_FALSE(s.item("managerStatus")->isVisible());
+}
+
+TEST(InspectorSectionViewTest, ThePreviewSwitchesChangeOneFlagWithoutAnUndoStep) {
+  ColumnScene s({1440, 1000}, [](WorkspaceFixture& f) { f.previewPerformance = {true, true}; });
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  const PreviewPerformanceProfile before = s.model->previewPerformance();
+  ASSERT_TRUE(before.halfResolution);
+  ASSERT_TRUE(before.reduceBlurSamplesWhileScrubbing);
+  s.state()->setProperty("isUtilitiesPopoverPresented", true);
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return s.item("lighterPreviewToggle") && s.item("lighterPreviewToggle")->isVisible(); }));
+  QQuickItem* lighter = findDescendant(s.item("lighterPreviewToggle"), "switch");
+  QQuickItem* smooth = findDescendant(s.item("smoothScrubbingToggle"), "switch");
+
+  clickCentre(s.scene->window(), lighter);
+  EXPECT_FALSE(s.model->previewPerformance().halfResolution);
+  EXPECT_TRUE(s.model->previewPerformance().reduceBlurSamplesWhileScrubbing);
+  EXPECT_FALSE(lighter->property("checked").toBool());
+  clickCentre(s.scene->window(), lighter);
+  EXPECT_EQ(s.model->previewPerformance(), before);
+
+  clickCentre(s.scene->window(), smooth);
+  EXPECT_FALSE(s.model->previewPerformance().reduceBlurSamplesWhileScrubbing);
+  EXPECT_TRUE(s.model->previewPerformance().halfResolution);
+  EXPECT_FALSE(s.model->canUndo());
+}
+
+// The hover help of a control, as its StudioHelp holds it.
+QString helpText(QQuickItem* control) {
+  for (QObject* child : control->children()) {
+    const QVariant text = child->property("text");
+    if (child->property("controller").isValid() && text.isValid()) return text.toString();
+  }
+  return {};
+}
+
+TEST(InspectorSectionViewTest, TheManagerRowsActOnTheirKitWithTheSharedDraft) {
+  ColumnScene s({1440, 1000});
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  ASSERT_TRUE(s.waitForKits(1));
+  s.state()->setProperty("isBrandKitManagerPresented", true);
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return s.item("kit Default") && s.item("kit Default")->isVisible(); }));
+  const auto button = [&](const char* kit, const char* name) {
+    // A new list's rows are laid out at the next frame, and the earlier rows deleted then.
+    WorkspaceFixture::runEventsFor(std::chrono::milliseconds(100));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return findDescendant(s.item(QStringLiteral("kit ") + QString::fromLatin1(kit)), QString::fromLatin1(name));
+  };
+  EXPECT_EQ(helpText(button("Default", "apply")), QStringLiteral("Apply the Default brand kit."));
+  EXPECT_EQ(helpText(button("Default", "rename")),
+            QStringLiteral("Rename the Default brand kit using the preset name field."));
+  const auto waitForStatus = [&](const std::string& status) {
+    return WorkspaceFixture::waitUntil([&] { return s.model->brandKitStatusMessage() == status; });
+  };
+
+  // Apply: the kit's four styles in one step.
+  s.model->setCursorSizeMultiplier(2.4);
+  s.model->setTypingMaxVisibleChips(2);
+  const CursorStyle cursor = s.model->cursorStyle();
+  const TypingStyle typing = s.model->typingStyle();
+  const FramingStyle framing = s.model->framingStyle();
+  const WatermarkStyle watermark = s.model->watermarkStyle();
+  clickCentre(s.scene->window(), button("Default", "apply"));
+  ASSERT_TRUE(waitForStatus("Applied brand kit: Default."));
+  EXPECT_NE(s.model->cursorStyle(), cursor);
+  s.model->undo();
+  EXPECT_EQ(s.model->cursorStyle(), cursor);
+  EXPECT_EQ(s.model->typingStyle(), typing);
+  EXPECT_EQ(s.model->framingStyle(), framing);
+  EXPECT_EQ(s.model->watermarkStyle(), watermark);
+
+  // Duplicate names the copy after its source.
+  clickCentre(s.scene->window(), button("Default", "duplicate"));
+  ASSERT_TRUE(waitForStatus("Duplicated brand kit: Default Copy."));
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return s.item("kit Default Copy") != nullptr; }));
+
+  // Rename with a blank draft falls back to the row's own name.
+  clickCentre(s.scene->window(), button("Default", "rename"));
+  ASSERT_TRUE(waitForStatus("Renamed brand kit to Default Renamed."));
+
+  // A draft renames every row it is used on and stays.
+  s.state()->setProperty("brandKitNameDraft", QStringLiteral(" Promo "));
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return s.item("kit Default Renamed") != nullptr; }));
+  clickCentre(s.scene->window(), button("Default Renamed", "rename"));
+  ASSERT_TRUE(waitForStatus("Renamed brand kit to Promo."));
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return s.item("kit Default Copy") != nullptr; }));
+  clickCentre(s.scene->window(), button("Default Copy", "rename"));
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] {
+    const auto& kits = s.model->brandKitPresets();
+    return kits.size() == 2 && kits[0].name == "Promo" && kits[1].name == "Promo";
+  }));
+  EXPECT_EQ(s.state()->property("brandKitNameDraft").toString(), QStringLiteral(" Promo "));
+}
+
+}  // namespace inspector_section_view_test
+}  // namespace zividadaz::app
