@@ -1,7 +1,10 @@
 #include "app/editor/QuickFileDialogImagePicker.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
@@ -40,16 +43,20 @@ void QuickFileDialogImagePicker::pickImage(Chosen chosen) {
   if (dialog_ != nullptr) return;
   QQmlComponent component(&engine_);
   component.setData(kDialogSource, QUrl(QStringLiteral("qrc:/zividadaz/editor/BackgroundImageDialog.qml")));
-  QObject* dialog = component.createWithInitialProperties(
-      {{QStringLiteral("acceptLabel"), QString::fromLatin1(kAcceptLabel)},
-       {QStringLiteral("nameFilters"), QStringList{nameFilter()}}});
+  QObject* dialog = component.beginCreate(engine_.rootContext());
   if (dialog == nullptr) {
     qWarning("QuickFileDialogImagePicker: %s", qPrintable(component.errorString()));
     chosen(std::nullopt);
     return;
   }
-  // The dialog's parent item gives it its window.
+  // The dialog finds its window through its parent item when it is completed.
   dialog->setParent(dialogParent_ != nullptr ? dialogParent_.data() : this);
+  if (auto* item = qobject_cast<QQuickItem*>(dialogParent_.data()); item != nullptr && item->window() != nullptr) {
+    dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(item->window()));
+  }
+  dialog->setProperty("acceptLabel", QString::fromLatin1(kAcceptLabel));
+  dialog->setProperty("nameFilters", QStringList{nameFilter()});
+  component.completeCreate();
   dialog_ = dialog;
   pending_ = std::move(chosen);
   // The dialog type is Qt Quick's own; its signals are reached by name.
