@@ -1,0 +1,56 @@
+import QtQuick
+import Zividadaz.Design
+import Zividadaz.Editor
+
+// The one-click look chips of an inspector module: one chip per look of the module's workflow
+// guide, in the guide's order. A chip shows as selected while the project wears its look; a tap
+// applies the look (also when it is already selected), as the model's ordinary edits.
+//
+//   WorkflowShortcutChips { workspace: module.workspace; moduleName: "Cursor" }
+//
+// workspace   EditorWorkspaceModel  the open project
+// moduleName  string  the module whose guide lists the looks ("Cursor", "Typing", "Framing",
+//                     "Watermark", "Camera PiP", "Motion Blur", "Zoom"); a module without looks
+//                     ("Crop") gives an empty grid
+// tone        int     StudioBadgeTone of the chips (default accent)
+// count       int     read-only: how many chips are shown
+//
+// Adaptive columns of 78 to 128 points, 6 apart; every chip fills its column and speaks its look's
+// subtitle as its hint. It takes its parent's width unless given one.
+Grid {
+    id: looks
+
+    property alias workspace: chipList.workspace
+    property alias moduleName: chipList.moduleName
+    property int tone: StudioBadgeTone.Accent
+    readonly property alias count: chipList.count
+
+    width: parent ? parent.width : implicitWidth
+    columns: InspectorChipGrid.lookColumnCount(width)
+    rowSpacing: 6
+    columnSpacing: 6
+
+    WorkflowShortcutChipList {
+        id: chipList
+    }
+
+    // qmllint disable
+    Repeater {
+        model: chipList
+
+        delegate: InspectorCompactChip {
+            required property int index
+            required property var model
+
+            objectName: "look " + model.title
+            width: InspectorChipGrid.lookColumnWidth(looks.width)
+            title: model.title
+            tone: looks.tone
+            isSelected: model.isSelected
+            fillsWidth: true
+            accessibilityHint: model.subtitle
+            action: () => chipList.apply(index)
+        }
+    }
+    // qmllint enable
+}
