@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+#include "app/design/AdaptiveGridColumns.h"
 #include "app/editor/InspectorNumberText.h"
 #include "app/support/MainThread.h"
 
@@ -42,6 +43,13 @@ std::vector<CropInspectorPresenter::QuickFrameChip> CropInspectorPresenter::quic
                      .accessibilityHint = "Sets export to " + ratio + " and recenters the crop frame."});
   }
   return chips;
+}
+
+int CropInspectorPresenter::quickFrameColumnCount(double width) {
+  return AdaptiveGridColumns::fit(width, 84, 120, 6).count;
+}
+double CropInspectorPresenter::quickFrameColumnWidth(double width) {
+  return AdaptiveGridColumns::fit(width, 84, 120, 6).width;
 }
 
 CropInspectorPresenter::CropInspectorPresenter(QObject* parent) : QObject(parent) { assertMainThread(kOwner); }

@@ -91,6 +91,10 @@ class CropInspectorPresenter : public QObject {
   QString summaryText() const;
   QVariantList quickFrameItems() const;
 
+  // The Quick Frames grid: adaptive columns of 84 to 120 points, 6 apart.
+  Q_INVOKABLE static int quickFrameColumnCount(double width);
+  Q_INVOKABLE static double quickFrameColumnWidth(double width);
+
   // Selects the preset's aspect for export and centres a crop of its shape; an unknown id does
   // nothing.
   Q_INVOKABLE void applyQuickFrame(const QString& presetID);

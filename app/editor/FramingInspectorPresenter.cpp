@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "app/design/AdaptiveGridColumns.h"
 #include "app/editor/FramingBackgroundImport.h"
 #include "app/editor/QuickFileDialogImagePicker.h"
 #include "app/support/MainThread.h"
@@ -28,6 +29,9 @@ FramingInspectorPresenter::Sections FramingInspectorPresenter::sections(
 }
 
 std::string FramingInspectorPresenter::assetCountText(std::size_t count) { return std::to_string(count) + " assets"; }
+
+int FramingInspectorPresenter::tileColumnCount(double width) { return AdaptiveGridColumns::fit(width, 84, 112, 6).count; }
+double FramingInspectorPresenter::tileColumnWidth(double width) { return AdaptiveGridColumns::fit(width, 84, 112, 6).width; }
 
 FramingInspectorPresenter::FramingInspectorPresenter(QObject* parent)
     : QObject(parent),
@@ -76,6 +80,11 @@ void FramingInspectorPresenter::updateTiles() {
 QString FramingInspectorPresenter::assetCountText() const {
   if (workspace_ == nullptr) return {};
   return QString::fromStdString(assetCountText(workspace_->framingBackgroundAssets().size()));
+}
+
+QUrl FramingInspectorPresenter::packageRootURL() const {
+  if (workspace_ == nullptr) return {};
+  return QUrl::fromLocalFile(QString::fromStdString(workspace_->packageURL().string()));
 }
 
 double FramingInspectorPresenter::padding() const {

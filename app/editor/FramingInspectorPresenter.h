@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QtQmlIntegration>
 
 #include "app/editor/BackgroundImagePicking.h"
@@ -32,6 +33,8 @@ class FramingInspectorPresenter : public QObject {
   Q_PROPERTY(zividadaz::app::FramingBackgroundTileModel* colorPresets READ colorPresets CONSTANT)
   // "10 assets": the whole list, built-in entries included.
   Q_PROPERTY(QString assetCountText READ assetCountText NOTIFY assetsChanged)
+  // The open package's folder, against which the tiles read project pictures.
+  Q_PROPERTY(QUrl packageRootURL READ packageRootURL NOTIFY workspaceChanged)
   Q_PROPERTY(double padding READ padding NOTIFY styleChanged)
   Q_PROPERTY(double cornerRadius READ cornerRadius NOTIFY styleChanged)
   Q_PROPERTY(double shadowOpacity READ shadowOpacity NOTIFY styleChanged)
@@ -58,10 +61,15 @@ class FramingInspectorPresenter : public QObject {
   FramingBackgroundTileModel* projectLibrary() const { return projectLibrary_; }
   FramingBackgroundTileModel* colorPresets() const { return colorPresets_; }
   QString assetCountText() const;
+  QUrl packageRootURL() const;
   double padding() const;
   double cornerRadius() const;
   double shadowOpacity() const;
   double shadowBlur() const;
+
+  // A section's grid: adaptive columns of 84 to 112 points, 6 apart.
+  Q_INVOKABLE static int tileColumnCount(double width);
+  Q_INVOKABLE static double tileColumnWidth(double width);
 
   // The module came on screen: the package's folders are read again, so pictures dropped there
   // while the editor was open appear.
