@@ -48,7 +48,7 @@ Column {
         Grid {
             id: frames
             width: parent.width
-            columns: CropInspectorPresenter.quickFrameColumnCount(width)
+            columns: crop.quickFrameColumnCount(width)
             rowSpacing: 6
             columnSpacing: 6
 
@@ -61,7 +61,7 @@ Column {
                     required property var modelData
 
                     objectName: "quickFrame " + cell.modelData.title
-                    width: CropInspectorPresenter.quickFrameColumnWidth(frames.width)
+                    width: crop.quickFrameColumnWidth(frames.width)
                     implicitHeight: chip.implicitHeight
 
                     InspectorCompactChip {

@@ -33,6 +33,7 @@ Column {
     component BackgroundTile: Item {
         id: tile
 
+        property FramingInspectorPresenter presenter
         required property string assetID
         required property string title
         required property string subtitle
@@ -49,7 +50,7 @@ Column {
         Accessible.role: Accessible.Button
         Accessible.name: title
         Accessible.checked: selected
-        Accessible.onPressAction: framing.chooseTile(tile.assetID)
+        Accessible.onPressAction: tile.presenter.chooseTile(tile.assetID)
 
         ChromeShape {
             objectName: "tileCard"
@@ -72,7 +73,7 @@ Column {
                 objectName: "swatch"
                 width: parent.width
                 height: 30
-                packageRootURL: framing.packageRootURL
+                packageRootURL: tile.presenter.packageRootURL
                 style: tile.styleKind === "solid" ? BackgroundSwatches.solid(tile.firstHex)
                      : tile.styleKind === "gradient" ? BackgroundSwatches.gradient(tile.firstHex, tile.secondHex)
                      : tile.styleKind === "wallpaper" ? BackgroundSwatches.wallpaper(tile.wallpaper)
@@ -98,7 +99,7 @@ Column {
             }
         }
         TapHandler {
-            onTapped: framing.chooseTile(tile.assetID)
+            onTapped: tile.presenter.chooseTile(tile.assetID)
         }
     }
 
@@ -107,6 +108,7 @@ Column {
         id: section
 
         property string title: ""
+        property FramingInspectorPresenter presenter
         property FramingBackgroundTileModel tiles
 
         visible: tiles !== null && tiles.count > 0
@@ -121,7 +123,7 @@ Column {
         Grid {
             id: grid
             width: section.width
-            columns: FramingInspectorPresenter.tileColumnCount(width)
+            columns: section.presenter ? section.presenter.tileColumnCount(width) : 1
             rowSpacing: 6
             columnSpacing: 6
 
@@ -129,7 +131,8 @@ Column {
                 model: section.tiles
 
                 delegate: BackgroundTile {
-                    width: FramingInspectorPresenter.tileColumnWidth(grid.width)
+                    presenter: section.presenter
+                    width: section.presenter ? section.presenter.tileColumnWidth(grid.width) : 84
                 }
             }
         }
@@ -172,12 +175,14 @@ Column {
         objectName: "wallpapersSection"
         width: module.width
         title: "Wallpapers"
+        presenter: framing
         tiles: framing.wallpapers
     }
     TileSection {
         objectName: "projectLibrarySection"
         width: module.width
         title: "Project Library"
+        presenter: framing
         tiles: framing.projectLibrary
     }
     InspectorCompactUtilityRow {
@@ -193,6 +198,7 @@ Column {
         objectName: "colorSection"
         width: module.width
         title: "Color & Gradient"
+        presenter: framing
         tiles: framing.colorPresets
     }
     InspectorCompactDisclosure {
