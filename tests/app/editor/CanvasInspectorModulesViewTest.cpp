@@ -215,6 +215,7 @@ TEST_F(CanvasInspectorModulesViewTest, WatermarkOnPlacesTheMarkInOneStepPerChip)
             QStringLiteral("Zividadaz"));
   ASSERT_TRUE(waitFor([&] { return scene->item("watermarkWidth") != nullptr; }));
   EXPECT_EQ(item("watermarkMargin")->property("formattedValue").toString(), QStringLiteral("4%"));
+  WorkspaceFixture::runEventsFor(std::chrono::milliseconds(400));  // the group finishes opening
   screenshot("watermark-on");
 
   const int depth = undoDepth(*model);
