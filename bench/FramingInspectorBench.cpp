@@ -110,7 +110,7 @@ import Zividadaz.Editor
   bool nextFrame() {
     bool swapped = false;
     const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] { swapped = true; });
-    window->contentItem()->update();
+    window->update();
     const bool shown = turnEventsUntil([&] { return swapped; });
     QObject::disconnect(connection);
     return shown;

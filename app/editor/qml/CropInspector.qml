@@ -52,6 +52,9 @@ Column {
             rowSpacing: 6
             columnSpacing: 6
 
+            // Qt 6.4's qmllint takes the presenter's id inside the delegate for an unqualified name
+            // (a gap of the linter, not of the runtime).
+            // qmllint disable unqualified
             Repeater {
                 model: crop.quickFrames
 
@@ -77,6 +80,7 @@ Column {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
     Item {

@@ -127,6 +127,9 @@ Column {
             rowSpacing: 6
             columnSpacing: 6
 
+            // Qt 6.4's qmllint takes the section's id inside the delegate for an unqualified name
+            // (a gap of the linter, not of the runtime).
+            // qmllint disable unqualified
             Repeater {
                 model: section.tiles
 
@@ -135,6 +138,7 @@ Column {
                     width: section.presenter ? section.presenter.tileColumnWidth(grid.width) : 84
                 }
             }
+            // qmllint enable unqualified
         }
     }
 
@@ -201,6 +205,9 @@ Column {
         presenter: framing
         tiles: framing.colorPresets
     }
+    // Qt 6.4's qmllint takes the presenter's id inside the groups' content for an unqualified name
+    // (a gap of the linter, not of the runtime).
+    // qmllint disable unqualified
     InspectorCompactDisclosure {
         objectName: "canvasGroup"
         width: module.width
@@ -279,4 +286,5 @@ Column {
             }
         }
     }
+    // qmllint enable unqualified
 }

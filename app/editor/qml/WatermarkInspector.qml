@@ -59,6 +59,9 @@ Column {
         selectedKey: watermark.anchorKey
         onChosen: key => watermark.chooseAnchor(key)
     }
+    // Qt 6.4's qmllint takes the presenter's id inside the group's content for an unqualified name
+    // (a gap of the linter, not of the runtime).
+    // qmllint disable unqualified
     InspectorCompactDisclosure {
         objectName: "watermarkAppearance"
         visible: watermark.isEnabled
@@ -120,4 +123,5 @@ Column {
             }
         }
     }
+    // qmllint enable unqualified
 }
