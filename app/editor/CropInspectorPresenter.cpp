@@ -7,13 +7,9 @@
 #include "app/design/AdaptiveGridColumns.h"
 #include "app/editor/InspectorNumberText.h"
 #include "app/support/MainThread.h"
+#include "app/support/Utf8Text.h"
 
 namespace zividadaz::app {
-namespace {
-
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 CropInspectorPresenter::StepperRanges CropInspectorPresenter::stepperRanges(const CropRegion& crop) {
   return {.left = {0, std::max(1 - crop.width, 0.0)},
@@ -77,19 +73,19 @@ const CropRegion& CropInspectorPresenter::crop() const {
 
 QString CropInspectorPresenter::summaryText() const {
   if (workspace_ == nullptr) return {};
-  return qt(summary(workspace_->cropRegion(), workspace_->selectedExportPreset().aspect));
+  return qStringFromUtf8(summary(workspace_->cropRegion(), workspace_->selectedExportPreset().aspect));
 }
 
 QVariantList CropInspectorPresenter::quickFrameItems() const {
   QVariantList items;
   if (workspace_ == nullptr) return items;
   for (const QuickFrameChip& chip : quickFrameChips(workspace_->exportPresets(), workspace_->selectedExportPreset().aspect)) {
-    items.append(QVariantMap{{QStringLiteral("id"), qt(chip.presetID)},
-                             {QStringLiteral("title"), qt(chip.title)},
-                             {QStringLiteral("icon"), qt(chip.icon)},
+    items.append(QVariantMap{{QStringLiteral("id"), qStringFromUtf8(chip.presetID)},
+                             {QStringLiteral("title"), qStringFromUtf8(chip.title)},
+                             {QStringLiteral("icon"), qStringFromUtf8(chip.icon)},
                              {QStringLiteral("selected"), chip.selected},
-                             {QStringLiteral("accessibilityLabel"), qt(chip.accessibilityLabel)},
-                             {QStringLiteral("accessibilityHint"), qt(chip.accessibilityHint)}});
+                             {QStringLiteral("accessibilityLabel"), qStringFromUtf8(chip.accessibilityLabel)},
+                             {QStringLiteral("accessibilityHint"), qStringFromUtf8(chip.accessibilityHint)}});
   }
   return items;
 }

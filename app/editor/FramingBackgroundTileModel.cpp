@@ -3,14 +3,14 @@
 #include <QString>
 
 #include "app/support/MainThread.h"
+#include "app/support/Utf8Text.h"
 #include "engine/support/EnumTable.h"
 
 namespace zividadaz::app {
 namespace {
 
-constexpr const char* kOwner = "FramingBackgroundTileModel";
+constexpr const char* kTileModelOwner = "FramingBackgroundTileModel";
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 QVariant styleRole(const BackgroundStyle& style, int role) {
   using Role = FramingBackgroundTileModel::Role;
@@ -19,17 +19,17 @@ QVariant styleRole(const BackgroundStyle& style, int role) {
         using Payload = std::decay_t<decltype(payload)>;
         if constexpr (std::is_same_v<Payload, BackgroundStyle::Solid>) {
           if (role == Role::StyleKindRole) return QStringLiteral("solid");
-          if (role == Role::FirstHexRole) return qt(payload.colorHex);
+          if (role == Role::FirstHexRole) return qStringFromUtf8(payload.colorHex);
         } else if constexpr (std::is_same_v<Payload, BackgroundStyle::Gradient>) {
           if (role == Role::StyleKindRole) return QStringLiteral("gradient");
-          if (role == Role::FirstHexRole) return qt(payload.startHex);
-          if (role == Role::SecondHexRole) return qt(payload.endHex);
+          if (role == Role::FirstHexRole) return qStringFromUtf8(payload.startHex);
+          if (role == Role::SecondHexRole) return qStringFromUtf8(payload.endHex);
         } else if constexpr (std::is_same_v<Payload, BackgroundStyle::Wallpaper>) {
           if (role == Role::StyleKindRole) return QStringLiteral("wallpaper");
           if (role == Role::WallpaperRole) return static_cast<int>(caseIndex(payload.id));
         } else {
           if (role == Role::StyleKindRole) return QStringLiteral("image");
-          if (role == Role::ImagePathRole) return qt(payload.path);
+          if (role == Role::ImagePathRole) return qStringFromUtf8(payload.path);
         }
         if (role == Role::WallpaperRole) return 0;
         return QString();
@@ -40,11 +40,11 @@ QVariant styleRole(const BackgroundStyle& style, int role) {
 }  // namespace
 
 FramingBackgroundTileModel::FramingBackgroundTileModel(QObject* parent) : QAbstractListModel(parent) {
-  assertMainThread(kOwner);
+  assertMainThread(kTileModelOwner);
 }
 
 void FramingBackgroundTileModel::update(std::vector<FramingBackgroundAsset> assets, const BackgroundStyle& current) {
-  assertMainThread(kOwner);
+  assertMainThread(kTileModelOwner);
   std::vector<bool> selected;
   selected.reserve(assets.size());
   for (const FramingBackgroundAsset& asset : assets) selected.push_back(asset.style == current);
@@ -74,11 +74,11 @@ QVariant FramingBackgroundTileModel::data(const QModelIndex& index, int role) co
   const FramingBackgroundAsset& asset = assets_[static_cast<std::size_t>(index.row())];
   switch (role) {
     case AssetIDRole:
-      return qt(asset.id);
+      return qStringFromUtf8(asset.id);
     case TitleRole:
-      return qt(asset.title);
+      return qStringFromUtf8(asset.title);
     case SubtitleRole:
-      return qt(asset.subtitle);
+      return qStringFromUtf8(asset.subtitle);
     case SelectedRole:
       return bool(selected_[static_cast<std::size_t>(index.row())]);
     case StyleKindRole:

@@ -14,7 +14,7 @@
 namespace zividadaz::app {
 namespace {
 
-constexpr const char* kOwner = "QuickFileDialogImagePicker";
+constexpr const char* kPickerOwner = "QuickFileDialogImagePicker";
 
 // FileDialog.OpenFile: one file that exists.
 constexpr const char* kDialogSource = R"(
@@ -35,11 +35,11 @@ QString QuickFileDialogImagePicker::nameFilter() {
 
 QuickFileDialogImagePicker::QuickFileDialogImagePicker(QQmlEngine& engine, QObject* dialogParent, QObject* parent)
     : QObject(parent), engine_(engine), dialogParent_(dialogParent) {
-  assertMainThread(kOwner);
+  assertMainThread(kPickerOwner);
 }
 
 void QuickFileDialogImagePicker::pickImage(Chosen chosen) {
-  assertMainThread(kOwner);
+  assertMainThread(kPickerOwner);
   if (dialog_ != nullptr) return;
   QQmlComponent component(&engine_);
   component.setData(kDialogSource, QUrl(QStringLiteral("qrc:/zividadaz/editor/BackgroundImageDialog.qml")));

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include "app/support/MainThread.h"
+#include "app/support/Utf8Text.h"
 #include "engine/support/EnumTable.h"
 
 namespace zividadaz::app {
@@ -20,7 +21,6 @@ constexpr std::array<AnchorChoice, 5> kAnchors{{{WatermarkAnchor::topLeft, "Top 
                                                 {WatermarkAnchor::bottomRight, "Bottom Right"},
                                                 {WatermarkAnchor::center, "Center"}}};
 
-QString qt(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -65,18 +65,18 @@ QString WatermarkInspectorPresenter::fieldPlaceholder() const {
   return isImage() ? QStringLiteral("Absolute or project-relative path") : QStringLiteral("Zividadaz");
 }
 
-QString WatermarkInspectorPresenter::fieldText() const { return qt(fieldText(style())); }
+QString WatermarkInspectorPresenter::fieldText() const { return qStringFromUtf8(fieldText(style())); }
 
 QVariantList WatermarkInspectorPresenter::anchorOptions() {
   QVariantList options;
   for (const AnchorChoice& choice : kAnchors) {
-    options.append(QVariantMap{{QStringLiteral("key"), qt(rawValue(choice.anchor))},
+    options.append(QVariantMap{{QStringLiteral("key"), qStringFromUtf8(rawValue(choice.anchor))},
                                {QStringLiteral("label"), QString::fromLatin1(choice.label)}});
   }
   return options;
 }
 
-QString WatermarkInspectorPresenter::anchorKey() const { return qt(rawValue(style().anchor)); }
+QString WatermarkInspectorPresenter::anchorKey() const { return qStringFromUtf8(rawValue(style().anchor)); }
 
 void WatermarkInspectorPresenter::editField(const QString& text) {
   assertMainThread(kOwner);
