@@ -48,6 +48,10 @@ void drawGlow(QPainter& painter, const WallpaperCircle& circle, QPointF centre, 
 BuiltInWallpaperCanvas::BuiltInWallpaperCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
   connect(this, &QQuickItem::widthChanged, this, [this] { picture_ = {}; });
   connect(this, &QQuickItem::heightChanged, this, [this] { picture_ = {}; });
+  // Qt asks hidden painted items to paint as well; the blur waits until the canvas is shown.
+  connect(this, &QQuickItem::visibleChanged, this, [this] {
+    if (isVisible()) update();
+  });
 }
 
 void BuiltInWallpaperCanvas::setWallpaper(int wallpaper) {
@@ -79,6 +83,7 @@ QImage BuiltInWallpaperCanvas::render(BuiltInWallpaperStyle wallpaper, double wi
 }
 
 void BuiltInWallpaperCanvas::paint(QPainter* painter) {
+  if (!isVisible()) return;
   const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
   if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
     picture_ = render(wallpaper_, width(), height(), ratio);

@@ -1,0 +1,218 @@
+// The Framing module over a project with 200 pictures of its own: how long from creating the
+// module view to its first drawn frame (what switching to the module costs; it should stay within
+// 16 ms), how long one framing edit takes while the workspace reads the 200 files again, and how
+// many frames a second the crop keeps while dragged over a live preview (at least 30).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "app/editor/EditorViewState.h"
+#include "app/editor/EditorWorkspaceModel.h"
+#include "app/shell/QmlModules.h"
+#include "bench/OffscreenQuick.h"
+#include "engine/services/SystemCapabilityService.h"
+#include "engine/support/Constants.h"
+#include "tests/support/LongRecording.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
+#include "tests/support/TestPictures.h"
+
+namespace {
+
+using namespace zividadaz;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kProjectSeconds = 10;
+constexpr int kProjectPictures = 200;
+
+// A project with a real screen movie and `pictures` small pictures in its "Backgrounds" folder.
+std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryFolder& folder, int pictures,
+                                                        bool drawPreview) {
+  testing::writeTestClip(folder / "screen.mov", {.width = 1280, .height = 720, .durationSeconds = kProjectSeconds,
+                                                 .withAudio = false});
+  std::filesystem::create_directories(folder / "Backgrounds");
+  const std::vector<std::uint8_t> png = testing::solidColourPng(64, 36, 0.2, 0.4, 0.8);
+  for (int index = 0; index < pictures; ++index) {
+    std::ofstream(folder / "Backgrounds" / ("picture-" + std::to_string(index) + ".png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+  EditsDocument edits;
+  edits.timeline = testing::longRecordingTimeline(kProjectSeconds);
+  EditorSession session(ProjectPackage(folder.path(), ProjectManifest{}), testing::longRecordingEvents(kProjectSeconds),
+                        std::move(edits), InspectorState{"Framing"}, PreviewPerformanceProfile{});
+  app::EditorWorkspaceServices services;
+  services.capabilityService = std::make_shared<SystemCapabilityService>();
+  services.drawPreview = drawPreview;
+  return std::make_unique<app::EditorWorkspaceModel>(
+      std::make_unique<ObservableEditorSession>(std::move(session)),
+      EffectGraphRenderer(CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
+                          CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine()),
+      ZividadazConstants::previewFPS, std::move(services));
+}
+
+bool turnEventsUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+  const auto deadline = Clock::now() + limit;
+  while (!done()) {
+    if (Clock::now() > deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+// One module view in a window the width of the inspector column.
+struct ModuleWindow {
+  ModuleWindow(app::EditorWorkspaceModel& model, const char* module, int height) {
+    app::prepareQmlEngine(engine);
+    viewState.setWorkspace(&model);
+    engine.rootContext()->setContextProperty("benchWorkspace", &model);
+    engine.rootContext()->setContextProperty("benchViewState", &viewState);
+    window.reset(qobject_cast<QQuickWindow*>(make(R"(
+import QtQuick
+import QtQuick.Window
+Window { width: 360; height: %1; visible: true; color: "#0f172a" }
+)", QString::number(height))));
+    moduleComponent = std::make_unique<QQmlComponent>(&engine);
+    moduleComponent->setData(QStringLiteral(R"(
+import QtQuick
+import Zividadaz.Editor
+%1 { width: 340; x: 10; workspace: benchWorkspace; viewState: benchViewState; moduleDescription: "Bench"; reduceMotion: true }
+)")
+                                 .arg(QString::fromLatin1(module))
+                                 .toUtf8(),
+                             QUrl(QStringLiteral("qrc:/bench/Module.qml")));
+  }
+
+  QObject* make(const char* source, const QString& argument) {
+    QQmlComponent component(&engine);
+    component.setData(QString::fromLatin1(source).arg(argument).toUtf8(), QUrl(QStringLiteral("qrc:/bench/Window.qml")));
+    return component.create();
+  }
+
+  // Creates the module in the window; null on an error.
+  QQuickItem* createModule() {
+    auto* item = qobject_cast<QQuickItem*>(moduleComponent->create());
+    if (item != nullptr) item->setParentItem(window->contentItem());
+    module.reset(item);
+    return item;
+  }
+
+  bool nextFrame() {
+    bool swapped = false;
+    const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] { swapped = true; });
+    window->update();
+    const bool shown = turnEventsUntil([&] { return swapped; });
+    QObject::disconnect(connection);
+    return shown;
+  }
+
+  QQmlEngine engine;
+  app::EditorViewState viewState;
+  std::unique_ptr<QQuickWindow> window;
+  std::unique_ptr<QQmlComponent> moduleComponent;
+  std::unique_ptr<QQuickItem> module;
+};
+
+void BM_FramingModuleFirstFrame(benchmark::State& state) {
+  bench::ensureOffscreenQuickApplication();
+  const testing::TemporaryFolder folder;
+  const auto model = openProject(folder, static_cast<int>(state.range(0)), false);
+  ModuleWindow view(*model, "FramingInspector", 4000);
+  if (view.window == nullptr || !view.nextFrame()) {
+    state.SkipWithError("no window");
+    return;
+  }
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (view.createModule() == nullptr) {
+      state.SkipWithError(view.moduleComponent->errorString().toStdString().c_str());
+      return;
+    }
+    if (!view.nextFrame()) {
+      state.SkipWithError("no frame");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    state.PauseTiming();
+    view.module.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["assets"] = static_cast<double>(model->framingBackgroundAssets().size());
+}
+BENCHMARK(BM_FramingModuleFirstFrame)->Arg(0)->Arg(kProjectPictures)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+
+// One padding edit with the module shown: the session's edit, the refresh that reads the
+// project's folders again, the tiles' selection, and the frame.
+void BM_FramingEditFrame(benchmark::State& state) {
+  bench::ensureOffscreenQuickApplication();
+  const testing::TemporaryFolder folder;
+  const auto model = openProject(folder, static_cast<int>(state.range(0)), false);
+  ModuleWindow view(*model, "FramingInspector", 4000);
+  if (view.window == nullptr || view.createModule() == nullptr || !view.nextFrame()) {
+    state.SkipWithError("no module");
+    return;
+  }
+  double padding = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    padding = padding >= 100 ? 0 : padding + 4;
+    model->setFramingPadding(padding);
+    view.nextFrame();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_FramingEditFrame)->Arg(0)->Arg(kProjectPictures)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
+
+// One step of a crop drag (the crop moves by 0.5 % of the frame) and the compositor's picture of
+// the preview at the new crop, then the Crop module's frame.
+void BM_CropDragPreviewFrame(benchmark::State& state) {
+  bench::ensureOffscreenQuickApplication();
+  const testing::TemporaryFolder folder;
+  const auto model = openProject(folder, 0, true);
+  ModuleWindow view(*model, "CropInspector", 1000);
+  if (view.window == nullptr || view.createModule() == nullptr || !view.nextFrame()) {
+    state.SkipWithError("no module");
+    return;
+  }
+  const auto mailbox = model->previewFrameMailbox();
+  // The preview draws once a canvas told its size, as the preview stage does.
+  QObject canvas;
+  model->setPreviewCanvasSize(&canvas, 960, 540);
+  if (!turnEventsUntil([&] { return mailbox->newerThan(0).has_value(); })) {
+    state.SkipWithError("no first picture");
+    return;
+  }
+  model->setCropRegion({0.1, 0.1, 0.6, 0.6});
+  model->beginEditGesture();
+  double x = 0.1;
+  double step = 0.005;
+  int pictures = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const auto newest = mailbox->newerThan(0);
+    const std::uint64_t seen = newest ? newest->number : 0;
+    if (x + step > 0.4 || x + step < 0) step = -step;
+    x += step;
+    model->setCropX(x);
+    if (turnEventsUntil([&] { return mailbox->newerThan(seen).has_value(); }, std::chrono::seconds(2))) ++pictures;
+    view.nextFrame();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  model->endEditGesture();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["pictures"] = pictures;
+}
+BENCHMARK(BM_CropDragPreviewFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
+
+}  // namespace
