@@ -1,19 +1,15 @@
 #include "app/editor/InspectorNumberText.h"
 
-#include <cstdio>
+#include "app/editor/InspectorValueFormat.h"
 
 namespace zividadaz::app {
 
 std::string InspectorNumberText::percentOf(double fraction) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.0f%%", fraction * 100);
-  return text;
+  return formatInspectorValue(InspectorValueFormat::percent, fraction);
 }
 
 std::string InspectorNumberText::pixelsOf(double points) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.0f px", points);
-  return text;
+  return formatInspectorValue(InspectorValueFormat::pixels, points);
 }
 
 }  // namespace zividadaz::app

@@ -20,11 +20,17 @@ std::string formatInspectorValue(InspectorValueFormat format, double value) {
     case InspectorValueFormat::multiplier1:
       std::snprintf(text, sizeof text, "%.1fx", value);
       break;
+    case InspectorValueFormat::multiplier2:
+      std::snprintf(text, sizeof text, "%.2fx", value);
+      break;
     case InspectorValueFormat::decimal2:
       std::snprintf(text, sizeof text, "%.2f", value);
       break;
     case InspectorValueFormat::whole:
       std::snprintf(text, sizeof text, "%.0f", std::round(value));
+      break;
+    case InspectorValueFormat::pixels:
+      std::snprintf(text, sizeof text, "%.0f px", value);
       break;
   }
   return text;

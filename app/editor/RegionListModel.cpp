@@ -1,17 +1,8 @@
 #include "app/editor/RegionListModel.h"
 
-#include <cstdio>
+#include "app/editor/InspectorValueFormat.h"
 
 namespace zividadaz::app {
-namespace {
-
-QString regionNumberText(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return QString::fromLatin1(text);
-}
-
-}  // namespace
 
 RegionListModel::RegionListModel(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -41,9 +32,15 @@ void RegionListModel::setWorkspace(EditorWorkspaceModel* workspace) {
   emit summaryChanged();
 }
 
-QString RegionListModel::secondsText(double seconds) { return regionNumberText("%.2fs", seconds); }
-QString RegionListModel::percentText(double fraction) { return regionNumberText("%.0f%%", fraction * 100); }
-QString RegionListModel::gainText(double gain) { return regionNumberText("%.2fx", gain); }
+QString RegionListModel::secondsText(double seconds) {
+  return QString::fromStdString(formatInspectorValue(InspectorValueFormat::seconds2, seconds));
+}
+QString RegionListModel::percentText(double fraction) {
+  return QString::fromStdString(formatInspectorValue(InspectorValueFormat::percent, fraction));
+}
+QString RegionListModel::gainText(double gain) {
+  return QString::fromStdString(formatInspectorValue(InspectorValueFormat::multiplier2, gain));
+}
 
 void RegionListModel::refreshDuration(const QList<int>& endRoles) {
   const double newDuration = workspace_ != nullptr ? workspace_->previewDuration() : 0;

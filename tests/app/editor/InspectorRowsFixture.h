@@ -7,17 +7,6 @@
 
 namespace zividadaz::testing {
 
-// How many steps undo goes back in `model`, leaving the history as it was.
-inline int undoSteps(app::EditorWorkspaceModel& model) {
-  int steps = 0;
-  while (model.canUndo()) {
-    model.undo();
-    ++steps;
-  }
-  for (int i = 0; i < steps; ++i) model.redo();
-  return steps;
-}
-
 // A workspace over `edits` with a module's row presenter following it; `cursorExcluded` is the
 // manifest's flag.
 template <class Rows>
