@@ -86,4 +86,12 @@ bool waitFor(const std::function<bool()>& condition) {
   return QTest::qWaitFor(condition, 2000);
 }
 
+bool activateWindow(QWindow* window) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    window->requestActivate();
+    if (QTest::qWaitForWindowActive(window, 2000)) return true;
+  }
+  return false;
+}
+
 }  // namespace zividadaz::app::testing

@@ -78,8 +78,7 @@ struct ViewScene {
   QQuickItem* item(const char* name) const { return scene->item(QString::fromLatin1(name)); }
   // Makes the window the focus window, so window shortcuts can fire.
   bool activate() const {
-    scene->window()->requestActivate();
-    return QTest::qWaitForWindowActive(scene->window());
+    return zividadaz::app::testing::activateWindow(scene->window());
   }
   void shoot(const char* name) {
     QDir().mkpath(QStringLiteral("screenshots/editor-view"));

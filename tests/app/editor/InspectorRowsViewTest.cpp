@@ -125,8 +125,7 @@ CompactTextFieldRow {
 TextField { objectName: "other"; y: 100; width: 200 }
 )");
   ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
-  s.scene->window()->requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(s.scene->window()));
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(s.scene->window()));
   QQuickItem* row = s.item("row");
   QQuickItem* field = findDescendant(row, "field");
   const std::string original = s.model->watermarkStyle().text;
@@ -185,8 +184,7 @@ Loader {
 }
 )");
   ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
-  s.scene->window()->requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(s.scene->window()));
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(s.scene->window()));
   QQuickItem* loader = s.item("loader");
   findDescendant(loader, "field")->forceActiveFocus();
   typeText(s.scene->window(), QStringLiteral("Logo"));
@@ -219,8 +217,7 @@ Column {
 }
 )");
   ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
-  s.scene->window()->requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(s.scene->window()));
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(s.scene->window()));
   QQuickItem* field = findDescendant(s.item("row"), "field");
   field->forceActiveFocus();
   typeText(s.scene->window(), QStringLiteral("Acme"));

@@ -284,8 +284,7 @@ TEST(InspectorSectionViewTest, ThePopoverCountsKitsSavesTheTrimmedDraftAndOpensT
   EXPECT_TRUE(s.item("brandKitPicker")->isVisible());
 
   // Saving: the field is emptied at once, the kit arrives later under its trimmed name.
-  s.scene->window()->requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(s.scene->window()));
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(s.scene->window()));
   QQuickItem* field = s.item("newKitNameField");
   field->forceActiveFocus();
   typeText(s.scene->window(), QStringLiteral("  Launch Kit  "));

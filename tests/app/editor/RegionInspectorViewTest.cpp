@@ -181,8 +181,7 @@ TEST(RegionInspectorViewTest, AnnotationTextKeepsItsFieldFocusedWhileTypingRefre
   scene.shoot("annotations");
 
   // Typing edits the region at every key; the card is the same delegate and the field keeps focus.
-  scene.scene->window()->requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(scene.scene->window()));
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(scene.scene->window()));
   clickCentre(scene.scene->window(), field);
   ASSERT_TRUE(field->hasActiveFocus());
   QTest::keyClick(scene.scene->window(), Qt::Key_End);

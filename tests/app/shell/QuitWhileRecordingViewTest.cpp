@@ -99,8 +99,7 @@ TEST(QuitWhileRecordingViewTest, CtrlQStopsAndSavesTheRecordingAsAProjectThenExi
   QQuickWindow* settings = shell.windows->settingsWindow();
   ASSERT_NE(settings, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
-  settings->requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(settings));
   QQuickItem* change = ::zividadaz::app::testing::findDescendant(settings->contentItem(), QStringLiteral("changeFolder"));
   ASSERT_NE(change, nullptr);
   EXPECT_FALSE(change->isEnabled());

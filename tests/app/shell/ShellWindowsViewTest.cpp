@@ -74,8 +74,7 @@ TEST(ShellWindowsViewTest, TheMainWindowsFirstShowStartsTheRecordersBootstrap) {
 TEST(ShellWindowsViewTest, CtrlCommaOpensTheSettingsFromTheMainWindow) {
   Shell shell;
   QQuickWindow& main = shell.openMain();
-  main.requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(&main));
   QTest::keyClick(&main, Qt::Key_Comma, Qt::ControlModifier);
   ASSERT_NE(shell.windows->settingsWindow(), nullptr);
   EXPECT_TRUE(shell.windows->settingsWindow()->isVisible());
@@ -85,21 +84,18 @@ TEST(ShellWindowsViewTest, TheReservedShortcutsActFromAnyWindow) {
   Shell shell;
   shell.openMain();
   QQuickWindow& settings = shell.openSettings();
-  settings.requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&settings));
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(&settings));
 
   QTest::keyClick(&settings, Qt::Key_W, Qt::ControlModifier);
   EXPECT_FALSE(settings.isVisible());
 
   QQuickWindow& main = shell.openMain();
-  main.requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(&main));
   QTest::keyClick(&main, Qt::Key_M, Qt::ControlModifier);
   EXPECT_TRUE(main.windowState() & Qt::WindowMinimized);
 
   shell.openMain();
-  main.requestActivate();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(&main));
   EXPECT_EQ(shell.quits, 0);
   QTest::keyClick(&main, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(shell.quits, 1);
