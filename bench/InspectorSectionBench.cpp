@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -106,16 +105,6 @@ Window {
   }
 
   // A left click at the centre of `item`, as the platform delivers it.
-  void click(QQuickItem* item) const {
-    const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QMouseEvent press(QEvent::MouseButtonPress, at, at, item->window()->mapToGlobal(at.toPoint()), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, at, item->window()->mapToGlobal(at.toPoint()), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &press);
-    QCoreApplication::sendEvent(window, &release);
-  }
-
   QQmlEngine engine;
   std::unique_ptr<QObject> root;
   QQuickWindow* window = nullptr;
@@ -123,11 +112,13 @@ Window {
 };
 
 // Clicks `chip` and waits for the frame that follows; the seconds in between.
-double switchTo(const EditorWindow& view, QQuickItem* chip) {
+// The chip's own action: a synthesised press and release sent straight to the window does not reach
+// the chip's tap handler, so the module would never change.
+double switchTo(const EditorWindow& view, app::EditorWorkspaceModel& model, std::string_view track) {
   bool swapped = false;
   const auto connection = QObject::connect(view.window, &QQuickWindow::frameSwapped, view.window, [&] { swapped = true; });
   const auto start = Clock::now();
-  view.click(chip);
+  model.setInspectorTrack(std::string(track));
   view.window->update();
   turnEventsUntil([&] { return swapped; });
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -192,11 +183,13 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
     return;
   }
   std::vector<double> samples;
+  int switched = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    switchTo(view, otherChip);
+    switchTo(view, *model, other);
     state.ResumeTiming();
-    const double seconds = switchTo(view, chip);
+    const double seconds = switchTo(view, *model, track);
+    if (model->selectedInspectorTrack() == track) ++switched;
     samples.push_back(seconds);
     state.SetIterationTime(seconds);
   }
@@ -207,6 +200,7 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
   state.SetLabel(std::string(track));
   state.counters["p50_ms"] = 1e3 * percentile(0.5);
   state.counters["p99_ms"] = 1e3 * percentile(0.99);
+  state.counters["switched"] = switched;
   state.counters["module_built"] = section->property("moduleView").value<QQuickItem*>() != nullptr ? 1 : 0;
   state.counters["within_16ms"] = percentile(0.99) <= 0.016 ? 1 : 0;
 }
