@@ -22,9 +22,8 @@
 #include "app/shell/QmlModules.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"
+#include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
-#include "engine/services/SystemCapabilityService.h"
-#include "engine/support/Constants.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
@@ -45,23 +44,7 @@ std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryF
   edits.timeline = testing::longRecordingTimeline(kProjectSeconds);
   EditorSession session(ProjectPackage(folder.path(), ProjectManifest{}), testing::longRecordingEvents(kProjectSeconds),
                         std::move(edits), InspectorState{"Zoom"}, PreviewPerformanceProfile{});
-  app::EditorWorkspaceServices services;
-  services.capabilityService = std::make_shared<SystemCapabilityService>();
-  services.drawPreview = true;
-  return std::make_unique<app::EditorWorkspaceModel>(
-      std::make_unique<ObservableEditorSession>(std::move(session)),
-      EffectGraphRenderer(CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
-                          CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine()),
-      ZividadazConstants::previewFPS, std::move(services));
-}
-
-bool turnEventsUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
-  const auto deadline = Clock::now() + limit;
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
+  return bench::openWorkspace(std::move(session), true);
 }
 
 // The view in a window of its own, as the main window's editor tab holds it.
@@ -117,7 +100,7 @@ void BM_EditorViewFirstFrame(benchmark::State& state) {
     }
     bool swapped = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
-    if (!turnEventsUntil([&] { return swapped; })) {
+    if (!bench::turnEventsUntil([&] { return swapped; })) {
       state.SkipWithError("no frame");
       return;
     }
@@ -163,7 +146,7 @@ void BM_EditorHandleDragFrame(benchmark::State& state) {
     const auto newest = mailbox->newerThan(0);
     return newest && canvasWidth() > 0 && std::abs(newest->frame.width() - canvasWidth()) <= 1;
   };
-  if (!turnEventsUntil(drawnForCanvas)) {
+  if (!bench::turnEventsUntil(drawnForCanvas)) {
     state.SkipWithError("the canvas got no first picture");
     return;
   }
@@ -178,7 +161,7 @@ void BM_EditorHandleDragFrame(benchmark::State& state) {
     viewState->dragInspectorHandle(translation);
     bool swapped = false;
     const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
-    turnEventsUntil([&] { return swapped; });
+    bench::turnEventsUntil([&] { return swapped; });
     QObject::disconnect(connection);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
@@ -187,7 +170,7 @@ void BM_EditorHandleDragFrame(benchmark::State& state) {
   // size is a new one.
   const auto ended = Clock::now();
   viewState->endInspectorHandleDrag(translation);
-  const bool settled = turnEventsUntil([&] { return newestNumber() > afterDrag && drawnForCanvas(); });
+  const bool settled = bench::turnEventsUntil([&] { return newestNumber() > afterDrag && drawnForCanvas(); });
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                              benchmark::Counter::kIsRate);
   state.counters["drag_pictures"] = static_cast<double>(afterDrag - beforeDrag);

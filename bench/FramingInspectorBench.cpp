@@ -20,9 +20,8 @@
 #include "app/editor/EditorViewState.h"
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/shell/QmlModules.h"
+#include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
-#include "engine/services/SystemCapabilityService.h"
-#include "engine/support/Constants.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
@@ -51,23 +50,7 @@ std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryF
   edits.timeline = testing::longRecordingTimeline(kProjectSeconds);
   EditorSession session(ProjectPackage(folder.path(), ProjectManifest{}), testing::longRecordingEvents(kProjectSeconds),
                         std::move(edits), InspectorState{"Framing"}, PreviewPerformanceProfile{});
-  app::EditorWorkspaceServices services;
-  services.capabilityService = std::make_shared<SystemCapabilityService>();
-  services.drawPreview = drawPreview;
-  return std::make_unique<app::EditorWorkspaceModel>(
-      std::make_unique<ObservableEditorSession>(std::move(session)),
-      EffectGraphRenderer(CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
-                          CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine()),
-      ZividadazConstants::previewFPS, std::move(services));
-}
-
-bool turnEventsUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
-  const auto deadline = Clock::now() + limit;
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
+  return bench::openWorkspace(std::move(session), drawPreview);
 }
 
 // One module view in a window the width of the inspector column.
@@ -111,7 +94,7 @@ import Zividadaz.Editor
     bool swapped = false;
     const auto connection = QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] { swapped = true; });
     window->update();
-    const bool shown = turnEventsUntil([&] { return swapped; });
+    const bool shown = bench::turnEventsUntil([&] { return swapped; });
     QObject::disconnect(connection);
     return shown;
   }
@@ -189,7 +172,7 @@ void BM_CropDragPreviewFrame(benchmark::State& state) {
   // The preview draws once a canvas told its size, as the preview stage does.
   QObject canvas;
   model->setPreviewCanvasSize(&canvas, 960, 540);
-  if (!turnEventsUntil([&] { return mailbox->newerThan(0).has_value(); })) {
+  if (!bench::turnEventsUntil([&] { return mailbox->newerThan(0).has_value(); })) {
     state.SkipWithError("no first picture");
     return;
   }
@@ -205,7 +188,7 @@ void BM_CropDragPreviewFrame(benchmark::State& state) {
     if (x + step > 0.4 || x + step < 0) step = -step;
     x += step;
     model->setCropX(x);
-    if (turnEventsUntil([&] { return mailbox->newerThan(seen).has_value(); }, std::chrono::seconds(2))) ++pictures;
+    if (bench::turnEventsUntil([&] { return mailbox->newerThan(seen).has_value(); }, std::chrono::seconds(2))) ++pictures;
     view.nextFrame();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }

@@ -26,9 +26,8 @@
 #include "app/shell/QmlModules.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"
+#include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
-#include "engine/services/SystemCapabilityService.h"
-#include "engine/support/Constants.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
@@ -47,23 +46,7 @@ std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryF
   edits.timeline = testing::longRecordingTimeline(kProjectSeconds);
   EditorSession session(ProjectPackage(folder.path(), ProjectManifest{}), testing::longRecordingEvents(kProjectSeconds),
                         std::move(edits), InspectorState{"Zoom"}, PreviewPerformanceProfile{});
-  app::EditorWorkspaceServices services;
-  services.capabilityService = std::make_shared<SystemCapabilityService>();
-  services.drawPreview = false;
-  return std::make_unique<app::EditorWorkspaceModel>(
-      std::make_unique<ObservableEditorSession>(std::move(session)),
-      EffectGraphRenderer(CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
-                          CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine()),
-      ZividadazConstants::previewFPS, std::move(services));
-}
-
-bool turnEventsUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(5)) {
-  const auto deadline = Clock::now() + limit;
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
+  return bench::openWorkspace(std::move(session), false);
 }
 
 struct EditorWindow {
@@ -120,7 +103,7 @@ double switchTo(const EditorWindow& view, app::EditorWorkspaceModel& model, std:
   const auto start = Clock::now();
   model.setInspectorTrack(std::string(track));
   view.window->update();
-  turnEventsUntil([&] { return swapped; });
+  bench::turnEventsUntil([&] { return swapped; }, std::chrono::seconds(5));
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   QObject::disconnect(connection);
   return seconds;

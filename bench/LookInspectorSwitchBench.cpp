@@ -19,9 +19,8 @@
 #include "app/editor/EditorViewState.h"
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/shell/QmlModules.h"
+#include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
-#include "engine/services/SystemCapabilityService.h"
-#include "engine/support/Constants.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -57,14 +56,7 @@ std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryF
   manifest.cursorExcluded = true;
   EditorSession session(ProjectPackage(folder.path(), manifest), testing::longRecordingEvents(kProjectSeconds),
                         std::move(edits), InspectorState{"Cursor"}, PreviewPerformanceProfile{});
-  app::EditorWorkspaceServices services;
-  services.capabilityService = std::make_shared<SystemCapabilityService>();
-  services.drawPreview = false;
-  return std::make_unique<app::EditorWorkspaceModel>(
-      std::make_unique<ObservableEditorSession>(std::move(session)),
-      EffectGraphRenderer(CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
-                          CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine()),
-      ZividadazConstants::previewFPS, std::move(services));
+  return bench::openWorkspace(std::move(session), false);
 }
 
 // The inspector's scroll content in a window, with one component per module view.

@@ -23,9 +23,8 @@
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/editor/ZoomSegmentListModel.h"
 #include "app/shell/QmlModules.h"
+#include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
-#include "engine/services/SystemCapabilityService.h"
-#include "engine/support/Constants.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
@@ -56,23 +55,7 @@ std::unique_ptr<app::EditorWorkspaceModel> openZoomProject(const testing::Tempor
   edits.timeline.zoomTrack = ZoomTrack::make(std::move(segments));
   EditorSession session(ProjectPackage(folder.path(), ProjectManifest{}), testing::longRecordingEvents(kProjectSeconds),
                         std::move(edits), InspectorState{"Zoom"}, PreviewPerformanceProfile{});
-  app::EditorWorkspaceServices services;
-  services.capabilityService = std::make_shared<SystemCapabilityService>();
-  services.drawPreview = drawPreview;
-  return std::make_unique<app::EditorWorkspaceModel>(
-      std::make_unique<ObservableEditorSession>(std::move(session)),
-      EffectGraphRenderer(CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
-                          CursorRenderer(), TypingRenderer(), FramingRenderer(), MotionBlurEngine()),
-      ZividadazConstants::previewFPS, std::move(services));
-}
-
-bool turnEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  const auto deadline = Clock::now() + limit;
-  while (!done()) {
-    if (Clock::now() > deadline) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
+  return bench::openWorkspace(std::move(session), drawPreview);
 }
 
 // The item named `name` in the visual tree below `root` (delegates are not QObject children of
@@ -170,7 +153,7 @@ void zoomRefresh200(benchmark::State& state, Shown shown) {
       bool swapped = false;
       const auto connection =
           QObject::connect(view->window, &QQuickWindow::frameSwapped, view->window, [&] { swapped = true; });
-      turnEventsUntil([&] { return swapped; }, std::chrono::milliseconds(1000));
+      bench::turnEventsUntil([&] { return swapped; }, std::chrono::milliseconds(1000));
       QObject::disconnect(connection);
     }
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
@@ -210,7 +193,7 @@ void BM_ZoomStartStepperHold(benchmark::State& state) {
     const auto newest = mailbox->newerThan(0);
     return newest ? newest->number : std::uint64_t{0};
   };
-  if (!turnEventsUntil([&] { return mailbox->newerThan(0).has_value(); }, std::chrono::milliseconds(10000))) {
+  if (!bench::turnEventsUntil([&] { return mailbox->newerThan(0).has_value(); }, std::chrono::milliseconds(10000))) {
     state.SkipWithError("the canvas got no first picture");
     return;
   }
@@ -223,7 +206,7 @@ void BM_ZoomStartStepperHold(benchmark::State& state) {
     if (startTime >= 0.6) up = false;
     if (startTime <= 0.0) up = true;
     QMetaObject::invokeMethod(stepper, up ? "increase" : "decrease");
-    if (turnEventsUntil([&] { return mailbox->newerThan(seen).has_value(); }, std::chrono::milliseconds(1000))) {
+    if (bench::turnEventsUntil([&] { return mailbox->newerThan(seen).has_value(); }, std::chrono::milliseconds(1000))) {
       ++pictures;
     }
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());

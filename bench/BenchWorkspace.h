@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "app/editor/EditorWorkspaceModel.h"
+#include "app/recorder/EditorWorkspaceBuilder.h"
+#include "engine/services/SystemCapabilityService.h"
+
+// The editor workspace the benchmarks of the app's views time, built as the application builds it.
+namespace zividadaz::bench {
+
+// The application's workspace over `session` (its renderer and preview rate). With `drawPreview`
+// off no preview picture is drawn, so only the views' own drawing is timed.
+inline std::unique_ptr<app::EditorWorkspaceModel> openWorkspace(EditorSession session, bool drawPreview) {
+  const app::EditorWorkspaceBuilder builder{.makeServices = [drawPreview] {
+    app::EditorWorkspaceServices services;
+    services.capabilityService = std::make_shared<SystemCapabilityService>();
+    services.drawPreview = drawPreview;
+    return services;
+  }};
+  return builder.build(std::make_unique<ObservableEditorSession>(std::move(session)));
+}
+
+// Turns the event loop until `done` holds; false once `limit` has passed without it.
+inline bool turnEventsUntil(const std::function<bool()>& done,
+                            std::chrono::steady_clock::duration limit = std::chrono::seconds(10)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+}  // namespace zividadaz::bench
