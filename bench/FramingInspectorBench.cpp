@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -95,6 +96,13 @@ import Zividadaz.Editor
     if (item == nullptr) delete made;
     module.reset(item);
     return item;
+  }
+
+  // Waits until every part built after the first frame is built, so that edits alone are timed.
+  bool settle() {
+    QQmlIncubationController* controller = engine.incubationController();
+    return controller == nullptr ||
+           bench::turnEventsUntil([&] { return controller->incubatingObjectCount() == 0; });
   }
 
   bool nextFrame() {
@@ -186,7 +194,7 @@ void BM_FramingEditFrame(benchmark::State& state) {
   const testing::TemporaryFolder folder;
   const auto model = openProject(folder, static_cast<int>(state.range(0)), false);
   ModuleWindow view(*model, "FramingInspector", 4000);
-  if (view.window == nullptr || view.createModule() == nullptr || !view.nextFrame()) {
+  if (view.window == nullptr || view.createModule() == nullptr || !view.nextFrame() || !view.settle()) {
     state.SkipWithError("no module");
     return;
   }
@@ -208,7 +216,7 @@ void BM_CropDragPreviewFrame(benchmark::State& state) {
   const testing::TemporaryFolder folder;
   const auto model = openProject(folder, 0, true);
   ModuleWindow view(*model, "CropInspector", 1000);
-  if (view.window == nullptr || view.createModule() == nullptr || !view.nextFrame()) {
+  if (view.window == nullptr || view.createModule() == nullptr || !view.nextFrame() || !view.settle()) {
     state.SkipWithError("no module");
     return;
   }
