@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -36,5 +37,28 @@ inline bool turnEventsUntil(const std::function<bool()>& done,
   }
   return true;
 }
+
+// The preview pictures of a workspace, drawn for a canvas of 960 by 540 as the preview stage has
+// them once it told its size.
+class PreviewPictures {
+ public:
+  explicit PreviewPictures(app::EditorWorkspaceModel& model) : mailbox_(model.previewFrameMailbox()) {
+    model.setPreviewCanvasSize(&canvas_, 960, 540);
+  }
+
+  // The number of the newest picture (0 before the first).
+  std::uint64_t newest() const {
+    const auto picture = mailbox_->newerThan(0);
+    return picture ? picture->number : 0;
+  }
+  // Waits for a picture newer than `seen`; false after `limit`.
+  bool waitForNewerThan(std::uint64_t seen, std::chrono::steady_clock::duration limit = std::chrono::seconds(10)) {
+    return turnEventsUntil([&] { return mailbox_->newerThan(seen).has_value(); }, limit);
+  }
+
+ private:
+  std::shared_ptr<render::PreviewFrameMailbox> mailbox_;
+  QObject canvas_;
+};
 
 }  // namespace zividadaz::bench

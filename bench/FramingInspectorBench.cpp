@@ -1,6 +1,6 @@
 // The Framing module over a project with 200 pictures of its own: how long from creating the
-// module view to its first drawn frame (what switching to the module costs; it should stay within
-// 16 ms), how long one framing edit takes while the workspace reads the 200 files again, and how
+// module view to its first drawn frame in an editor-sized and in a very tall window (what
+// switching to the module costs; it should stay within 16 ms), how long one framing edit takes while the workspace reads the 200 files again, and how
 // many frames a second the crop keeps while dragged over a live preview (at least 30).
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -65,6 +66,9 @@ import QtQuick
 import QtQuick.Window
 Window { width: 360; height: %1; visible: true; color: "#0f172a" }
 )", QString::number(height))));
+    // The application's engine incubates through its window, so what lies below the fold is
+    // built in the frames after the first.
+    if (window) engine.setIncubationController(window->incubationController());
     moduleComponent = std::make_unique<QQmlComponent>(&engine);
     moduleComponent->setData(QStringLiteral(R"(
 import QtQuick
@@ -82,12 +86,23 @@ import Zividadaz.Editor
     return component.create();
   }
 
-  // Creates the module in the window; null on an error.
+  // Creates the module in the window, placed there before it completes as the inspector column's
+  // loader places it (so it knows what of it lies in the window); null on an error.
   QQuickItem* createModule() {
-    auto* item = qobject_cast<QQuickItem*>(moduleComponent->create());
+    QObject* made = moduleComponent->beginCreate(engine.rootContext());
+    auto* item = qobject_cast<QQuickItem*>(made);
     if (item != nullptr) item->setParentItem(window->contentItem());
+    if (made != nullptr) moduleComponent->completeCreate();
+    if (item == nullptr) delete made;
     module.reset(item);
     return item;
+  }
+
+  // Waits until every part built after the first frame is built, so that edits alone are timed.
+  bool settle() {
+    QQmlIncubationController* controller = engine.incubationController();
+    return controller == nullptr ||
+           bench::turnEventsUntil([&] { return controller->incubatingObjectCount() == 0; });
   }
 
   bool nextFrame() {
@@ -106,15 +121,41 @@ import Zividadaz.Editor
   std::unique_ptr<QQuickItem> module;
 };
 
+// The tile slots under `root` that lie (partly) in the window, how many of them hold a built tile,
+// and how many tiles are built in all.
+struct TilesInView {
+  int inView = 0;
+  int built = 0;
+  int builtAnywhere = 0;
+};
+void countTiles(QQuickItem* root, double windowHeight, TilesInView& tiles) {
+  if (root->objectName() == QStringLiteral("tileSlot") && root->isVisible()) {
+    const double top = root->mapToScene(QPointF(0, 0)).y();
+    const QList<QQuickItem*> children = root->childItems();
+    const bool built = !children.isEmpty() && !children.front()->childItems().isEmpty();
+    if (built) ++tiles.builtAnywhere;
+    if (top < windowHeight && top + root->height() > 0) {
+      ++tiles.inView;
+      if (built) ++tiles.built;
+    }
+    return;
+  }
+  for (QQuickItem* child : root->childItems()) countTiles(child, windowHeight, tiles);
+}
+
+// Arguments: the project's pictures; the window's height (900: the editor window, where most of
+// the tiles lie below the fold; 4000: every tile in the window).
 void BM_FramingModuleFirstFrame(benchmark::State& state) {
   bench::ensureOffscreenQuickApplication();
   const testing::TemporaryFolder folder;
   const auto model = openProject(folder, static_cast<int>(state.range(0)), false);
-  ModuleWindow view(*model, "FramingInspector", 4000);
+  const int height = static_cast<int>(state.range(1));
+  ModuleWindow view(*model, "FramingInspector", height);
   if (view.window == nullptr || !view.nextFrame()) {
     state.SkipWithError("no window");
     return;
   }
+  TilesInView first;
   for (auto _ : state) {
     const auto start = Clock::now();
     if (view.createModule() == nullptr) {
@@ -127,13 +168,24 @@ void BM_FramingModuleFirstFrame(benchmark::State& state) {
     }
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     state.PauseTiming();
+    first = {};
+    countTiles(view.module.get(), height, first);
     view.module.reset();
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
   state.counters["assets"] = static_cast<double>(model->framingBackgroundAssets().size());
+  // Of the last first frame: the tiles in the window, and those of them drawn (all, or the
+  // frame was not the module's).
+  state.counters["tiles_in_view"] = first.inView;
+  state.counters["built_in_view"] = first.built;
+  state.counters["built"] = first.builtAnywhere;
 }
-BENCHMARK(BM_FramingModuleFirstFrame)->Arg(0)->Arg(kProjectPictures)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_FramingModuleFirstFrame)
+    ->ArgsProduct({{0, kProjectPictures}, {900, 4000}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
 
 // One padding edit with the module shown: the session's edit, the refresh that reads the
 // project's folders again, the tiles' selection, and the frame.
@@ -142,7 +194,7 @@ void BM_FramingEditFrame(benchmark::State& state) {
   const testing::TemporaryFolder folder;
   const auto model = openProject(folder, static_cast<int>(state.range(0)), false);
   ModuleWindow view(*model, "FramingInspector", 4000);
-  if (view.window == nullptr || view.createModule() == nullptr || !view.nextFrame()) {
+  if (view.window == nullptr || view.createModule() == nullptr || !view.nextFrame() || !view.settle()) {
     state.SkipWithError("no module");
     return;
   }
@@ -164,15 +216,12 @@ void BM_CropDragPreviewFrame(benchmark::State& state) {
   const testing::TemporaryFolder folder;
   const auto model = openProject(folder, 0, true);
   ModuleWindow view(*model, "CropInspector", 1000);
-  if (view.window == nullptr || view.createModule() == nullptr || !view.nextFrame()) {
+  if (view.window == nullptr || view.createModule() == nullptr || !view.nextFrame() || !view.settle()) {
     state.SkipWithError("no module");
     return;
   }
-  const auto mailbox = model->previewFrameMailbox();
-  // The preview draws once a canvas told its size, as the preview stage does.
-  QObject canvas;
-  model->setPreviewCanvasSize(&canvas, 960, 540);
-  if (!bench::turnEventsUntil([&] { return mailbox->newerThan(0).has_value(); })) {
+  bench::PreviewPictures preview(*model);
+  if (!preview.waitForNewerThan(0)) {
     state.SkipWithError("no first picture");
     return;
   }
@@ -183,12 +232,11 @@ void BM_CropDragPreviewFrame(benchmark::State& state) {
   int pictures = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    const auto newest = mailbox->newerThan(0);
-    const std::uint64_t seen = newest ? newest->number : 0;
+    const std::uint64_t seen = preview.newest();
     if (x + step > 0.4 || x + step < 0) step = -step;
     x += step;
     model->setCropX(x);
-    if (bench::turnEventsUntil([&] { return mailbox->newerThan(seen).has_value(); }, std::chrono::seconds(2))) ++pictures;
+    if (preview.waitForNewerThan(seen, std::chrono::seconds(2))) ++pictures;
     view.nextFrame();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }

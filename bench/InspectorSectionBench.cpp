@@ -73,7 +73,13 @@ Window {
                       QUrl(QStringLiteral("qrc:/bench/InspectorSection.qml")));
     root.reset(component.create());
     window = qobject_cast<QQuickWindow*>(root.get());
-    if (window == nullptr) error = component.errorString().toStdString();
+    if (window == nullptr) {
+      error = component.errorString().toStdString();
+      return;
+    }
+    // The application's engine incubates through its window, so what lies below the fold is
+    // built in the frames after the first.
+    engine.setIncubationController(window->incubationController());
   }
 
   // Through the item tree: a delegate is a child item of its view, not always a child object.
@@ -107,6 +113,22 @@ double switchTo(const EditorWindow& view, app::EditorWorkspaceModel& model, std:
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   QObject::disconnect(connection);
   return seconds;
+}
+
+// Entries of a long module list that lie (partly) in the window but were not built yet: a zoom row
+// or a background tile holds a loader whose item is its content. Counted after a switch's first
+// frame, it must be 0, or the frame did not show the module.
+int unbuiltInView(QQuickItem* root, double windowHeight) {
+  const QString name = root->objectName();
+  if ((name.startsWith(QStringLiteral("zoomRow ")) || name == QStringLiteral("tileSlot")) && root->isVisible()) {
+    const double top = root->mapToScene(QPointF(0, 0)).y();
+    const QList<QQuickItem*> children = root->childItems();
+    const bool built = !children.isEmpty() && !children.front()->childItems().isEmpty();
+    return top < windowHeight && top + root->height() > 0 && !built ? 1 : 0;
+  }
+  int count = 0;
+  for (QQuickItem* child : root->childItems()) count += unbuiltInView(child, windowHeight);
+  return count;
 }
 
 // A module-sized stand-in view with the inputs the column hands every module.
@@ -167,12 +189,16 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
   }
   std::vector<double> samples;
   int switched = 0;
+  int unbuilt = 0;
   for (auto _ : state) {
     state.PauseTiming();
     switchTo(view, *model, other);
     state.ResumeTiming();
     const double seconds = switchTo(view, *model, track);
+    state.PauseTiming();
     if (model->selectedInspectorTrack() == track) ++switched;
+    unbuilt += unbuiltInView(view.window->contentItem(), view.window->height());
+    state.ResumeTiming();
     samples.push_back(seconds);
     state.SetIterationTime(seconds);
   }
@@ -184,6 +210,7 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
   state.counters["p50_ms"] = 1e3 * percentile(0.5);
   state.counters["p99_ms"] = 1e3 * percentile(0.99);
   state.counters["switched"] = switched;
+  state.counters["unbuilt_in_view"] = unbuilt;
   state.counters["module_built"] = section->property("moduleView").value<QQuickItem*>() != nullptr ? 1 : 0;
   state.counters["within_16ms"] = percentile(0.99) <= 0.016 ? 1 : 0;
 }

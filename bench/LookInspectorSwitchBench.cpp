@@ -1,7 +1,9 @@
 // Switching the inspector to one of the look modules (Cursor, Typing, Motion Blur, Camera PiP),
 // each with every row it can show and its group open: from dropping the module shown before to
 // the first frame drawn with the new one, as the inspector column's loader does it (the module's
-// compiled component is kept by the engine). Each switch should stay within 16 ms.
+// compiled component is kept by the engine). Each switch should stay within 16 ms. The second
+// benchmark holds a stepper of the Cursor module over a live preview: each step is one edit, the
+// preview's picture of it and the module's frame; the steps a second should stay at 30 or more.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -23,6 +25,7 @@
 #include "bench/OffscreenQuick.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
 
 namespace {
 
@@ -40,7 +43,8 @@ enum class Rows {
 };
 
 // A project without a movie, with the typing overlay and the camera picture on.
-std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryFolder& folder, Rows rows) {
+std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryFolder& folder, Rows rows,
+                                                        bool drawPreview = false) {
   EditsDocument edits;
   edits.timeline = testing::longRecordingTimeline(kProjectSeconds);
   CursorStyle& cursor = edits.timeline.cursorTrack.style;
@@ -56,7 +60,7 @@ std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryF
   manifest.cursorExcluded = true;
   EditorSession session(ProjectPackage(folder.path(), manifest), testing::longRecordingEvents(kProjectSeconds),
                         std::move(edits), InspectorState{"Cursor"}, PreviewPerformanceProfile{});
-  return bench::openWorkspace(std::move(session), false);
+  return bench::openWorkspace(std::move(session), drawPreview);
 }
 
 // The inspector's scroll content in a window, with one component per module view.
@@ -144,5 +148,63 @@ void BM_LookModuleSwitch(benchmark::State& state) {
   state.counters["make_ms"] = making * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 BENCHMARK(BM_LookModuleSwitch)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+
+// Finds the item named `name` under `root` through the item tree.
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = findItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A held stepper: every iteration is one step of the Cursor module's "Size" stepper (up until its
+// bound, then down), the preview picture drawn for it and the module's next frame. A step whose
+// picture does not come within 2 s counts as a step but not as a picture; `stepped` counts the
+// steps that changed the stored size, so a stuck stepper shows.
+void BM_HeldStepperPreviewRate(benchmark::State& state) {
+  bench::ensureOffscreenQuickApplication();
+  const testing::TemporaryFolder folder;
+  testing::writeTestClip(folder / "screen.mov",
+                         {.width = 1280, .height = 720, .durationSeconds = kProjectSeconds, .withAudio = false});
+  const auto model = openProject(folder, Rows::usual, true);
+  Inspector inspector(*model);
+  if (!inspector.show(0)) {
+    state.SkipWithError(inspector.error.c_str());
+    return;
+  }
+  QQuickItem* stepper = findItem(inspector.shown.get(), QStringLiteral("Size"));
+  if (stepper == nullptr) {
+    state.SkipWithError("the Cursor module shows no Size stepper");
+    return;
+  }
+  bench::PreviewPictures preview(*model);
+  if (!preview.waitForNewerThan(0)) {
+    state.SkipWithError("no first picture");
+    return;
+  }
+  bool up = true;
+  int pictures = 0;
+  int stepped = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const std::uint64_t seen = preview.newest();
+    if (up && !stepper->property("canIncrement").toBool()) up = false;
+    if (!up && !stepper->property("canDecrement").toBool()) up = true;
+    const double before = model->cursorStyle().sizeMultiplier;
+    QMetaObject::invokeMethod(stepper, up ? "increase" : "decrease");
+    if (model->cursorStyle().sizeMultiplier != before) ++stepped;
+    if (preview.waitForNewerThan(seen, std::chrono::seconds(2))) {
+      ++pictures;
+    }
+    inspector.window.update();
+    bench::waitForFrame(inspector.window);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["pictures"] = pictures;
+  state.counters["stepped"] = stepped;
+}
+BENCHMARK(BM_HeldStepperPreviewRate)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 
 }  // namespace

@@ -92,22 +92,26 @@ Item {
             shadowOffsetY: 2
         }
 
-        Item {
+        // The symbol and the badge are built only while shown: most chips have neither.
+        Loader {
             id: iconBox
             objectName: "icon"
+            active: chip.hasIcon
             visible: chip.hasIcon
             x: chip.horizontalPadding
             y: chip.itemY(height)
             width: 12
             height: 12 + (chip.hasSubtitle ? 1 : 0)
 
-            SymbolIcon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: (chip.hasSubtitle ? 1 : 0) + (12 - height) / 2
-                name: OptionalText.text(chip.icon)
-                size: 11
-                color: chip.foreground
-                Accessible.ignored: true
+            sourceComponent: Item {
+                SymbolIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: (chip.hasSubtitle ? 1 : 0) + (12 - height) / 2
+                    name: OptionalText.text(chip.icon)
+                    size: 11
+                    color: chip.foreground
+                    Accessible.ignored: true
+                }
             }
         }
 
@@ -124,15 +128,19 @@ Item {
             subtitleColor: RivudadiRudozi.withOpacity(chip.foreground, 0.74)
         }
 
-        StudioBadge {
+        Loader {
             id: badgeItem
             objectName: "badge"
+            active: chip.showsBadge
             visible: chip.showsBadge
             x: body.width - chip.horizontalPadding - width
             y: chip.itemY(height)
-            title: OptionalText.text(chip.badge)
-            tone: chip.tone
-            Accessible.ignored: true
+
+            sourceComponent: StudioBadge {
+                title: OptionalText.text(chip.badge)
+                tone: chip.tone
+                Accessible.ignored: true
+            }
         }
         SymbolIcon {
             id: checkMark

@@ -17,6 +17,19 @@ Column {
 
     spacing: 10
 
+    // A tile's height as last built: what a tile not built yet holds.
+    property real tileHeight: 79
+    // The least distance from one tile row's top to the next: a tile's paddings, swatch, spacings
+    // and two lines of text at least their point size high, and the grid's spacing. Fixed, so
+    // that which tiles are built at once is decided once.
+    readonly property real tilePitch: 12 + 30 + 5 + 10.5 + 5 + 9.5 + 6
+    readonly property int tileColumns: framing.tileColumnCount(width)
+
+    function tileRows(tiles: FramingBackgroundTileModel): int {
+        return Math.ceil(tiles.count / tileColumns);
+    }
+
+
     Component.onCompleted: framing.refreshWhenShown()
     onVisibleChanged: {
         if (visible)
@@ -110,6 +123,8 @@ Column {
         property string title: ""
         property FramingInspectorPresenter presenter
         property FramingBackgroundTileModel tiles
+        // The least distance of the section's first tile row below the module's top.
+        property real leastTop: 0
 
         visible: tiles !== null && tiles.count > 0
         spacing: 6
@@ -133,9 +148,47 @@ Column {
             Repeater {
                 model: section.tiles
 
-                delegate: BackgroundTile {
-                    presenter: section.presenter
+                // A tile that may be in the window as the module is made is built with it; the
+                // others are built in the frames that follow, holding a tile's height until then.
+                delegate: Item {
+                    id: slot
+                    objectName: "tileSlot"
+
+                    required property int index
+                    required property string assetID
+                    required property string title
+                    required property string subtitle
+                    required property bool selected
+                    required property string styleKind
+                    required property string firstHex
+                    required property string secondHex
+                    required property int wallpaper
+                    required property string imagePath
+
                     width: section.presenter ? section.presenter.tileColumnWidth(grid.width) : 84
+                    implicitHeight: tileLoader.item ? tileLoader.item.implicitHeight : module.tileHeight
+
+                    Loader {
+                        id: tileLoader
+                        width: parent.width
+                        asynchronous: !InspectorViewport.mayShow(module, section.leastTop + Math.floor(slot.index / grid.columns) * module.tilePitch)
+                        sourceComponent: BackgroundTile {
+                            presenter: section.presenter
+                            assetID: slot.assetID
+                            title: slot.title
+                            subtitle: slot.subtitle
+                            selected: slot.selected
+                            styleKind: slot.styleKind
+                            firstHex: slot.firstHex
+                            secondHex: slot.secondHex
+                            wallpaper: slot.wallpaper
+                            imagePath: slot.imagePath
+                            onImplicitHeightChanged: {
+                                if (implicitHeight > 0 && module.tileHeight !== implicitHeight)
+                                    module.tileHeight = implicitHeight;
+                            }
+                        }
+                    }
                 }
             }
             // qmllint enable unqualified
@@ -188,6 +241,7 @@ Column {
         title: "Project Library"
         presenter: framing
         tiles: framing.projectLibrary
+        leastTop: module.tileRows(framing.wallpapers) * module.tilePitch
     }
     InspectorCompactUtilityRow {
         objectName: "noCustomBackgroundsRow"
@@ -204,6 +258,7 @@ Column {
         title: "Color & Gradient"
         presenter: framing
         tiles: framing.colorPresets
+        leastTop: (module.tileRows(framing.wallpapers) + module.tileRows(framing.projectLibrary)) * module.tilePitch
     }
     // Qt 6.4's qmllint takes the presenter's id inside the groups' content for an unqualified name
     // (a gap of the linter, not of the runtime).

@@ -15,6 +15,12 @@ Column {
     required property bool reduceMotion
 
     readonly property int expandDuration: reduceMotion ? 0 : 160
+    // The least distance from one row's top to the next (a collapsed card, at least 28 + 12 high,
+    // and the rows' spacing), and a collapsed row's height as last built: what a row not built
+    // yet holds.
+    readonly property real leastRowPitch: 28 + 12 + 6
+    property real collapsedRowHeight: 42
+
 
     spacing: 10
 
@@ -77,7 +83,7 @@ Column {
     // Qt 6.4's qmllint takes the module's ids inside the row components for unqualified names, and
     // does not know the easing curve type (gaps of the linter, not of the runtime).
     // qmllint disable
-    component ZoomSegmentRow: Column {
+    component ZoomSegmentRow: Item {
         id: row
 
         required property var model
@@ -91,27 +97,51 @@ Column {
 
         objectName: "zoomRow " + model.title
         width: parent ? parent.width : 280
+        implicitHeight: rowLoader.item ? rowLoader.item.implicitHeight : module.collapsedRowHeight
+
+        // A row that may be in the window as the module is made is built with it; the others are
+        // built in the frames that follow, holding a collapsed row's height until then.
+        Loader {
+            id: rowLoader
+            width: parent.width
+            asynchronous: !InspectorViewport.mayShow(module, row.index * module.leastRowPitch)
+            sourceComponent: ZoomSegmentBody {
+                owner: row
+            }
+        }
+    }
+
+    component ZoomSegmentBody: Column {
+        id: rowBody
+
+        required property ZoomSegmentRow owner
+
         spacing: 8
+        onImplicitHeightChanged: {
+            if (!rowBody.owner.expanded && controlsHolder.height === 0 && implicitHeight > 0
+                    && module.collapsedRowHeight !== implicitHeight)
+                module.collapsedRowHeight = implicitHeight;
+        }
 
         RegionCard {
             id: header
             objectName: "header"
             width: parent.width
-            title: row.model.title
-            subtitle: row.model.detail
+            title: rowBody.owner.model.title
+            subtitle: rowBody.owner.model.detail
             minimumHeaderHeight: 28
             summaryTappable: true
-            onSummaryTapped: row.toggle()
+            onSummaryTapped: rowBody.owner.toggle()
 
             trailing: [
                 Switch {
                     objectName: "enabledSwitch"
                     padding: 0
-                    checked: row.model.segmentEnabled
+                    checked: rowBody.owner.model.segmentEnabled
                     Accessible.name: "Enabled"
                     onToggled: {
-                        segments.setEnabled(row.model.segmentID, checked);
-                        checked = Qt.binding(() => row.model.segmentEnabled);
+                        segments.setEnabled(rowBody.owner.model.segmentID, checked);
+                        checked = Qt.binding(() => rowBody.owner.model.segmentEnabled);
                     }
                 },
                 Item {
@@ -120,20 +150,20 @@ Column {
                     height: 18
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     Accessible.role: Accessible.Button
-                    Accessible.name: row.expanded ? "Collapse" : "Expand"
+                    Accessible.name: rowBody.owner.expanded ? "Collapse" : "Expand"
 
                     SymbolIcon {
                         anchors.centerIn: parent
                         name: "chevron.down"
                         size: 9.5
                         color: RivudadiRudozi.tertiaryText
-                        rotation: row.expanded ? 180 : 0
+                        rotation: rowBody.owner.expanded ? 180 : 0
                         Behavior on rotation {
                             NumberAnimation { duration: module.expandDuration }
                         }
                     }
                     TapHandler {
-                        onTapped: row.toggle()
+                        onTapped: rowBody.owner.toggle()
                     }
                 }
             ]
@@ -144,9 +174,9 @@ Column {
             id: controlsHolder
             objectName: "controlsHolder"
             width: parent.width
-            height: row.expanded ? controlsLoader.implicitHeight : 0
+            height: rowBody.owner.expanded ? controlsLoader.implicitHeight : 0
             visible: height > 0
-            opacity: row.expanded ? 1 : 0
+            opacity: rowBody.owner.expanded ? 1 : 0
             clip: true
 
             Behavior on height {
@@ -161,9 +191,9 @@ Column {
                 objectName: "controlsLoader"
                 x: 4
                 width: parent.width - 8
-                active: row.expanded || controlsHolder.height > 0
+                active: rowBody.owner !== null && (rowBody.owner.expanded || controlsHolder.height > 0)
                 sourceComponent: ZoomSegmentControls {
-                    owner: row
+                    owner: rowBody.owner
                 }
             }
         }

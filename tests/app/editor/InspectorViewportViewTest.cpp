@@ -1,0 +1,169 @@
+// Long inspector lists built in view: a zoom row or a background tile that may be in the window as
+// its module is made is built with it, the others in the frames after; once all are built the
+// module is as tall as when everything was built at once, and an edit refreshes a late-built
+// entry in place.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QQuickItem>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/editor/EditorViewState.h"
+#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/InspectorViewport.h"
+#include "tests/app/design/QmlScene.h"
+#include "tests/app/editor/WorkspaceFixture.h"
+#include "tests/support/LongRecording.h"
+#include "tests/support/ProjectFixtures.h"
+#include "tests/support/TestPictures.h"
+
+namespace zividadaz::app {
+namespace inspector_viewport_view_test {
+
+using zividadaz::app::testing::findDescendant;
+using zividadaz::app::testing::QmlScene;
+using zividadaz::app::testing::waitFor;
+using zividadaz::testing::WorkspaceFixture;
+
+constexpr double kSeconds = 20;  // the long recording's 48 zoom segments
+constexpr int kPictures = 30;
+
+// Items under `root` whose name starts with `prefix`, and how many of them hold a child named
+// `part` (the entry's content is built).
+struct Entries {
+  int all = 0;
+  int built = 0;
+};
+void countEntries(QQuickItem* root, const QString& prefix, const QString& part, Entries& entries) {
+  if (root->objectName().startsWith(prefix)) {
+    ++entries.all;
+    if (part.isEmpty() || findDescendant(root, part) != nullptr) ++entries.built;
+    return;
+  }
+  for (QQuickItem* child : root->childItems()) countEntries(child, prefix, part, entries);
+}
+
+// One module over a project with 48 zoom segments and 30 pictures of its own, in a window 420
+// high. With `incubates`, the engine incubates through the window, as the application's engine
+// does; without, every part is built at once.
+struct ModuleScene {
+  ModuleScene(const char* module, bool incubates) {
+    std::filesystem::create_directories(fixture.root() / "Backgrounds");
+    const std::vector<std::uint8_t> png = zividadaz::testing::solidColourPng(8, 8, 0.2, 0.4, 0.8);
+    for (int i = 0; i < kPictures; ++i) {
+      zividadaz::testing::writeText(fixture.root() / "Backgrounds" / ("picture-" + std::to_string(100 + i) + ".png"),
+                                    std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    }
+    EditsDocument edits;
+    edits.timeline = zividadaz::testing::longRecordingTimeline(kSeconds);
+    model = fixture.open(zividadaz::testing::longRecordingEvents(kSeconds), std::move(edits));
+    viewState.setWorkspace(model.get());
+    scene = std::make_unique<QmlScene>(
+        QStringLiteral("Loader { objectName: \"moduleLoader\"; active: false; x: 10; y: 10; width: 332\n"
+                       "  sourceComponent: Component { %1 { objectName: \"module\"; workspace: testWorkspace;"
+                       " viewState: testViewState; moduleDescription: \"What the module does.\"; reduceMotion: true } } }")
+            .arg(QString::fromLatin1(module)),
+        QSize(352, 420), QStringLiteral("import Zividadaz.Editor"), [this](QQmlEngine& engine) {
+          engine.rootContext()->setContextProperty(QStringLiteral("testWorkspace"), model.get());
+          engine.rootContext()->setContextProperty(QStringLiteral("testViewState"), &viewState);
+        });
+    if (!scene->errors().isEmpty()) return;
+    if (incubates) qmlEngine(scene->window())->setIncubationController(scene->window()->incubationController());
+    scene->item(QStringLiteral("moduleLoader"))->setProperty("active", true);
+  }
+
+  QQuickItem* module() const { return scene->item(QStringLiteral("module")); }
+  Entries entries(const char* prefix, const char* part) const {
+    Entries counted;
+    countEntries(module(), QString::fromLatin1(prefix), QString::fromLatin1(part), counted);
+    return counted;
+  }
+
+  WorkspaceFixture fixture;
+  std::unique_ptr<EditorWorkspaceModel> model;
+  EditorViewState viewState;
+  std::unique_ptr<QmlScene> scene;
+};
+
+TEST(InspectorViewportViewTest, APointMayShowWhileAboveTheWindowsBottomEdge) {
+  QmlScene scene(QStringLiteral("Item { objectName: \"shown\"; y: 100; width: 10; height: 10 }\n"
+                                "Item { objectName: \"scrolled\"; y: -500; width: 10; height: 10 }"),
+                 QSize(100, 300));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  struct Case {
+    const char* item;
+    double offset;
+    bool shows;
+  };
+  for (const Case& c : {Case{"shown", 0, true}, Case{"shown", 199, true}, Case{"shown", 200, false},
+                        Case{"scrolled", 799, true}, Case{"scrolled", 800, false}}) {
+    EXPECT_EQ(InspectorViewport::mayShow(scene.item(QString::fromLatin1(c.item)), c.offset), c.shows)
+        << c.item << " " << c.offset;
+  }
+  // Outside any window nothing is known: built at once.
+  QQuickItem loose;
+  EXPECT_TRUE(InspectorViewport::mayShow(&loose, 1e6));
+  EXPECT_TRUE(InspectorViewport::mayShow(nullptr, 0));
+}
+
+// Per module: the entries, the part an entry holds once built, and how many entries there are.
+struct LazyCase {
+  const char* module;
+  const char* entry;
+  const char* part;
+  int count;
+};
+const LazyCase kLazyCases[] = {{"ZoomInspector", "zoomRow ", "header", 48},
+                               {"FramingInspector", "tileSlot", "tileTitle", 7 + kPictures}};
+
+TEST(InspectorViewportViewTest, EntriesBelowTheFoldAreBuiltLaterAndTheModuleEndsAsTall) {
+  for (const LazyCase& c : kLazyCases) {
+    SCOPED_TRACE(c.module);
+    ModuleScene atOnce(c.module, false);
+    ASSERT_TRUE(atOnce.scene->errors().isEmpty()) << atOnce.scene->errors().toStdString();
+    EXPECT_EQ(atOnce.entries(c.entry, c.part).built, c.count);
+
+    ModuleScene inView(c.module, true);
+    ASSERT_TRUE(inView.scene->errors().isEmpty()) << inView.scene->errors().toStdString();
+    const Entries first = inView.entries(c.entry, c.part);
+    EXPECT_EQ(first.all, c.count);
+    EXPECT_GT(first.built, 0);
+    EXPECT_LT(first.built, c.count);
+    ASSERT_TRUE(waitFor([&] { return inView.entries(c.entry, c.part).built == c.count; }));
+    ASSERT_TRUE(waitFor([&] { return inView.module()->height() == atOnce.module()->height(); }))
+        << inView.module()->height() << " vs " << atOnce.module()->height();
+  }
+}
+
+TEST(InspectorViewportViewTest, AnEditRefreshesALateBuiltZoomRowInPlace) {
+  ModuleScene scene("ZoomInspector", true);
+  ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
+  QQuickItem* last = scene.scene->item(QStringLiteral("zoomRow Move 48"));
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(findDescendant(last, QStringLiteral("header")), nullptr);
+  ASSERT_TRUE(waitFor([&] { return findDescendant(last, QStringLiteral("header")) != nullptr; }));
+  QQuickItem* header = findDescendant(last, QStringLiteral("header"));
+  QQuickItem* toggle = findDescendant(last, QStringLiteral("enabledSwitch"));
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_TRUE(toggle->property("checked").toBool());
+  // Built late, the row still speaks like the others.
+  QAccessibleInterface* chevron = QAccessible::queryAccessibleInterface(findDescendant(last, QStringLiteral("chevron")));
+  ASSERT_NE(chevron, nullptr);
+  EXPECT_EQ(chevron->text(QAccessible::Name), QStringLiteral("Expand"));
+  EXPECT_EQ(chevron->role(), QAccessible::Button);
+
+  scene.model->setZoomSegmentEnabled(scene.model->zoomSegments().back().id, false);
+  EXPECT_EQ(scene.scene->item(QStringLiteral("zoomRow Move 48")), last);
+  EXPECT_EQ(findDescendant(last, QStringLiteral("header")), header);
+  EXPECT_FALSE(toggle->property("checked").toBool());
+}
+
+}  // namespace inspector_viewport_view_test
+}  // namespace zividadaz::app
