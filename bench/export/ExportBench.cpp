@@ -8,7 +8,7 @@
 // first M seconds only when asked: melt is slow, so its speed is compared per second of output).
 // It also measures how long a cancelled export takes to return, stopped while its render plan is
 // built and while it encodes ("cancel_s" is the longer); --cancel-only measures only that, at 0.1,
-// 2 and 5 s, with the step the stop found the export in. Every output is checked with
+// 1, 2, 3 and 5 s, with the step the stop found the export in. Every output is checked with
 // ffprobe. The last line is one JSON object; "melt_speedup" is null when melt did not run.
 //
 // Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity.
@@ -305,15 +305,18 @@ RunFigures runFfmpeg(const fs::path& screen, const fs::path& plate, const fs::pa
   const std::string zoom = "if(between(mod(t-1,5),0,2.5),1.8,1)";
   const std::string graph =
       "color=c=white:s=24x24:r=60[cursor];"
+      // The plate is decoded once and its picture repeated, as ours is drawn once per export
+      // (an image input looped by the demuxer is decoded again for every frame).
+      "[1:v]loop=loop=-1:size=1[plate];"
       "[0:v]fps=60" + std::string(blur ? ",tmix=frames=3" : "") +
       ",scale=w='1600*" + zoom + "':h='900*" + zoom + "':eval=frame,"
       "crop=1600:900:x='(iw-1600)*0.4':y='(ih-900)*0.4'[picture];"
-      "[1:v][picture]overlay=160:90:shortest=1[framed];"
+      "[plate][picture]overlay=160:90:shortest=1[framed];"
       "[framed][cursor]overlay=x='960+700*sin(t*0.7)':y='540+400*cos(t*1.1)':shortest=1[pointed];"
       "[pointed]drawbox=x=760:y=940:w=400:h=60:color=black@0.6:t=fill:enable='lt(mod(t-3,20),2)'[out]";
   std::vector<std::string> arguments = {
-      "ffmpeg", "-nostdin", "-v", "error", "-y", "-i", screen.string(), "-loop", "1", "-framerate", "60", "-i",
-      plate.string(), "-filter_complex", graph, "-map", "[out]", "-map", "0:a", "-t", std::to_string(length),
+      "ffmpeg", "-nostdin", "-v", "error", "-y", "-i", screen.string(), "-framerate", "60", "-i", plate.string(),
+      "-filter_complex", graph, "-map", "[out]", "-map", "0:a", "-t", std::to_string(length),
       "-c:v", "libx264", "-preset", "fast", "-profile:v", "high", "-b:v", encoder.videoBitRate, "-g",
       encoder.keyFrameInterval, "-bf", "0", "-forced-idr", "1", "-pix_fmt", "yuv420p", "-colorspace", "bt709",
       "-color_primaries", "bt709", "-color_trc", "bt709", "-c:a", "aac", "-b:a", encoder.audioBitRate, "-ar",
@@ -381,7 +384,7 @@ int main(int argc, char** argv) {
     const fs::path screen = generateRecording(project, length);
 
     if (cancelOnly) {
-      for (const int milliseconds : {100, 1000, 1500, 2000, 2500, 3000, 5000, 8000}) {
+      for (const int milliseconds : {100, 1000, 2000, 3000, 5000}) {
         const double taken =
             cancelSeconds(project, folder / "cancelled.mp4", length, std::chrono::milliseconds(milliseconds));
         std::printf("cancel         returned %.3f s after a stop request %.1f s in\n", taken, milliseconds / 1000.0);
