@@ -192,6 +192,7 @@ void transcode(const ExportRequest& request, const MediaComposition& composition
   // Writes the sound that starts before `dts` (ticks of `timeBase`), or all of it.
   const auto writeAudioBefore = [&](std::optional<std::int64_t> dts, AVRational timeBase) {
     while (!audioEnded) {
+      throwIfCancelled();
       if (!pendingAudio) {
         pendingAudio = audio->next(job.get_token());
         throwIfCancelled();
