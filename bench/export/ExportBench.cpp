@@ -1,4 +1,4 @@
-// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M]: generates an N-second (30
+// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M] [--cancel-only]: generates an N-second (30
 // by default) 1080p30 screen recording with sound, makes it a project with zooms, a drawn cursor,
 // shadowed framing on a background and key-press chips, and exports it with the default preset
 // through the one-click exporter, without and with motion blur, printing when each step began.
@@ -7,7 +7,8 @@
 // without and with a frame-mixing blur, and melt's affine zoom when melt is installed (over the
 // first M seconds only when asked: melt is slow, so its speed is compared per second of output).
 // It also measures how long a cancelled export takes to return, stopped while its render plan is
-// built and while it encodes ("cancel_s" is the longer). Every output is checked with
+// built and while it encodes ("cancel_s" is the longer); --cancel-only measures only that, at 0.1,
+// 1, 2, 3 and 5 s, with the step the stop found the export in. Every output is checked with
 // ffprobe. The last line is one JSON object; "melt_speedup" is null when melt did not run.
 //
 // Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity.
@@ -202,9 +203,14 @@ double cancelSeconds(const fs::path& project, const fs::path& destination, int l
   const EditorSession session = benchSession(project, length, false);
   OneClickExporter exporter = benchExporter(project.parent_path());
   std::stop_source stop;
+  std::mutex mutex;
+  ExportProgressUpdate last;
   std::thread worker([&] {
     try {
-      exporter.export_(session, destination, kDefaultPreset, {}, stop.get_token());
+      exporter.export_(session, destination, kDefaultPreset, [&](const ExportProgressUpdate& update) {
+        const std::lock_guard lock(mutex);
+        last = update;
+      }, stop.get_token());
     } catch (const std::exception&) {
       // The cancellation this measures.
     }
@@ -212,6 +218,11 @@ double cancelSeconds(const fs::path& project, const fs::path& destination, int l
   std::this_thread::sleep_for(after);
   const auto start = Clock::now();
   stop.request_stop();
+  {
+    // Where the stop found the export.
+    const std::lock_guard lock(mutex);
+    std::printf("cancel         stopped at %.3f: %s\n", last.fractionCompleted, last.message.c_str());
+  }
   worker.join();
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -294,15 +305,18 @@ RunFigures runFfmpeg(const fs::path& screen, const fs::path& plate, const fs::pa
   const std::string zoom = "if(between(mod(t-1,5),0,2.5),1.8,1)";
   const std::string graph =
       "color=c=white:s=24x24:r=60[cursor];"
+      // The plate is decoded once and its picture repeated, as ours is drawn once per export
+      // (an image input looped by the demuxer is decoded again for every frame).
+      "[1:v]loop=loop=-1:size=1[plate];"
       "[0:v]fps=60" + std::string(blur ? ",tmix=frames=3" : "") +
       ",scale=w='1600*" + zoom + "':h='900*" + zoom + "':eval=frame,"
       "crop=1600:900:x='(iw-1600)*0.4':y='(ih-900)*0.4'[picture];"
-      "[1:v][picture]overlay=160:90:shortest=1[framed];"
+      "[plate][picture]overlay=160:90:shortest=1[framed];"
       "[framed][cursor]overlay=x='960+700*sin(t*0.7)':y='540+400*cos(t*1.1)':shortest=1[pointed];"
       "[pointed]drawbox=x=760:y=940:w=400:h=60:color=black@0.6:t=fill:enable='lt(mod(t-3,20),2)'[out]";
   std::vector<std::string> arguments = {
-      "ffmpeg", "-nostdin", "-v", "error", "-y", "-i", screen.string(), "-loop", "1", "-framerate", "60", "-i",
-      plate.string(), "-filter_complex", graph, "-map", "[out]", "-map", "0:a", "-t", std::to_string(length),
+      "ffmpeg", "-nostdin", "-v", "error", "-y", "-i", screen.string(), "-framerate", "60", "-i", plate.string(),
+      "-filter_complex", graph, "-map", "[out]", "-map", "0:a", "-t", std::to_string(length),
       "-c:v", "libx264", "-preset", "fast", "-profile:v", "high", "-b:v", encoder.videoBitRate, "-g",
       encoder.keyFrameInterval, "-bf", "0", "-forced-idr", "1", "-pix_fmt", "yuv420p", "-colorspace", "bt709",
       "-color_primaries", "bt709", "-color_trc", "bt709", "-c:a", "aac", "-b:a", encoder.audioBitRate, "-ar",
@@ -356,10 +370,12 @@ int main(int argc, char** argv) {
   int length = 30;
   bool melt = true;
   int meltLength = 0;  // 0: the whole recording
+  bool cancelOnly = false;
   for (int index = 1; index < argc; ++index) {
     const std::string argument = argv[index];
     if (argument == "--seconds" && index + 1 < argc) length = std::max(4, std::atoi(argv[++index]));
     if (argument == "--no-melt") melt = false;
+    if (argument == "--cancel-only") cancelOnly = true;
     if (argument == "--melt-seconds" && index + 1 < argc) meltLength = std::max(1, std::atoi(argv[++index]));
   }
   try {
@@ -367,6 +383,15 @@ int main(int argc, char** argv) {
     const fs::path project = folder / "project";
     const fs::path screen = generateRecording(project, length);
 
+    if (cancelOnly) {
+      for (const int milliseconds : {100, 1000, 2000, 3000, 5000}) {
+        const double taken =
+            cancelSeconds(project, folder / "cancelled.mp4", length, std::chrono::milliseconds(milliseconds));
+        std::printf("cancel         returned %.3f s after a stop request %.1f s in\n", taken, milliseconds / 1000.0);
+      }
+      fs::remove_all(folder);
+      return 0;
+    }
     const OursFigures ours = runOurs(project, folder / "ours.mp4", length, false);
     printRun("ours", ours);
     const OursFigures oursBlur = runOurs(project, folder / "ours-blur.mp4", length, true);

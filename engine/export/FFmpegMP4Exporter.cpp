@@ -181,6 +181,8 @@ void transcode(const ExportRequest& request, const MediaComposition& composition
   });
   if (audio) audio->start();
 
+  // A stop neither flushes the encoder nor finishes the file (no trailer, no faststart pass): what
+  // was written is removed by the caller.
   const auto throwIfCancelled = [&] {
     if (cancel.stop_requested()) throw ExportError(ExportErrorCase::cancelled);
   };
@@ -190,6 +192,7 @@ void transcode(const ExportRequest& request, const MediaComposition& composition
   // Writes the sound that starts before `dts` (ticks of `timeBase`), or all of it.
   const auto writeAudioBefore = [&](std::optional<std::int64_t> dts, AVRational timeBase) {
     while (!audioEnded) {
+      throwIfCancelled();
       if (!pendingAudio) {
         pendingAudio = audio->next(job.get_token());
         throwIfCancelled();
@@ -214,11 +217,13 @@ void transcode(const ExportRequest& request, const MediaComposition& composition
   double sentSeconds = 0;
   double writtenSeconds = 0;
   const auto reportProgress = [&] {
-    if (!onProgress || !(pictures.durationSeconds > 0)) return;
+    if (!onProgress || !(pictures.durationSeconds > 0) || cancel.stop_requested()) return;
     onProgress(std::clamp((sentSeconds + writtenSeconds) / (2 * pictures.durationSeconds), 0.0, kLastFrameProgress));
   };
+  // A stop ends the writing at once: the packets the encoder still holds are dropped, not written.
   const auto writeVideoPackets = [&] {
     while (video.receive(*packet)) {
+      throwIfCancelled();
       const std::int64_t pts = packet->pts;
       writeAudioBefore(packet->dts, videoTimeBase);
       muxer.write(*packet, videoStream);

@@ -324,6 +324,52 @@ TEST(FFmpegMP4ExporterTest, CancelStopsWithItsErrorRemovesTheFileAndCallsNothing
   EXPECT_FALSE(std::filesystem::exists(folder / "out.mp4"));
 }
 
+// From the stop on, the file does not grow (no more packets, no encoder flush, no trailer and no
+// faststart rewrite), no picture is pulled and no progress is reported. A hard link taken at the
+// stop keeps the written file for the check after the exporter removed its name.
+TEST(FFmpegMP4ExporterTest, CancelWritesNothingMoreAndPullsNoMorePictures) {
+  for (const bool withAudio : {true, false}) {
+    SCOPED_TRACE(withAudio ? "with sound" : "pictures only");
+    TemporaryFolder folder;
+    writeTestClip(folder / "source.mp4", {.width = 160, .height = 90, .durationSeconds = 4, .withAudio = withAudio});
+    auto composition =
+        std::make_shared<CountingComposition>(std::make_shared<FakeExportVideoComposition>(160, 90, 30, 120));
+    ExportRequest request{folder / "source.mp4", nullptr, folder / "out.mp4", smallPreset(160, 90, 30), composition,
+                          nullptr};
+    ASSERT_EQ(request.preset.mode, ExportSpeedQualityMode::fastPreview) << "the preset that asks for faststart";
+    std::stop_source stop;
+    std::uintmax_t sizeAtStop = 0;
+    std::int64_t picturesAtStop = 0;
+    int reportsAfterStop = 0;
+    EXPECT_THROW(FFmpegMP4Exporter().export_(
+                     request,
+                     [&](double fraction) {
+                       const std::int64_t handedOut = composition->handedOut();
+                       if (stop.stop_requested()) {
+                         ++reportsAfterStop;
+                         return;
+                       }
+                       // The stop comes with the report of a picture just handed to the encoder,
+                       // while packets of earlier pictures wait to be written.
+                       if (handedOut != picturesAtStop && fraction >= 0.4) {
+                         std::filesystem::create_hard_link(folder / "out.mp4", folder / "at-stop.mp4");
+                         sizeAtStop = std::filesystem::file_size(folder / "at-stop.mp4");
+                         stop.request_stop();
+                       }
+                       picturesAtStop = handedOut;
+                     },
+                     stop.get_token()),
+                 ExportError);
+
+    ASSERT_TRUE(stop.stop_requested());
+    EXPECT_GT(sizeAtStop, 0u) << "packets were written before the stop";
+    EXPECT_EQ(std::filesystem::file_size(folder / "at-stop.mp4"), sizeAtStop);
+    EXPECT_EQ(composition->handedOut(), picturesAtStop);
+    EXPECT_EQ(reportsAfterStop, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.mp4"));
+  }
+}
+
 TEST(FFmpegMP4ExporterTest, FailingPictureRemovesTheFileAndKeepsItsError) {
   TemporaryFolder folder;
   writeTestClip(folder / "source.mp4", {.width = 160, .height = 90, .durationSeconds = 1});
