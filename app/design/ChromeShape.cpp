@@ -1,6 +1,11 @@
 #include "app/design/ChromeShape.h"
 
+#include "app/design/ChromeImageCache.h"
 #include "app/design/ImageTextureNode.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace zividadaz::app {
 
@@ -10,18 +15,60 @@ ChromeShape::ChromeShape(QQuickItem* parent) : QQuickItem(parent) {
 
 void ChromeShape::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   QQuickItem::geometryChange(newGeometry, oldGeometry);
-  if (newGeometry.size() != oldGeometry.size()) {
+  if (newGeometry.size() == oldGeometry.size()) return;
+  if (hold_ != nullptr && hold_->isHeld() && !dirty_) {
+    stretched_ = true;
+  } else {
     dirty_ = true;
-    update();
   }
+  update();
+}
+
+void ChromeShape::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickItem::itemChange(change, value);
+  if (change != ItemSceneChange) return;
+  disconnect(holdConnection_);
+  hold_ = value.window != nullptr ? &ChromeResizeHold::of(*value.window) : nullptr;
+  if (hold_ != nullptr) holdConnection_ = connect(hold_, &ChromeResizeHold::heldChanged, this, &ChromeShape::holdChanged);
+  holdChanged();
+}
+
+void ChromeShape::holdChanged() {
+  if (!stretched_ || (hold_ != nullptr && hold_->isHeld())) return;
+  stretched_ = false;
+  dirty_ = true;
+  update();
 }
 
 QSGNode* ChromeShape::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
   const QMarginsF outsets = ChromePainter::outsets(style_);
+  ImageStretch stretch;
+  if (stretched_ && !dirty_) {
+    // The corners keep the rounding, the strokes and the shadow's fall-off; the straight runs between stretch.
+    const QSizeF size(width(), height());
+    const double radius = std::isfinite(style_.cornerRadius) ? style_.cornerRadius : 0.0;
+    const double blur = std::isfinite(style_.shadowRadius) ? style_.shadowRadius : 0.0;
+    const double corner = std::clamp(radius, 0.0, std::min(paintedSize_.width(), paintedSize_.height()) / 2) +
+                          ShadowCache::spread(std::max(0.0, blur) / 2);
+    stretch = {size - paintedSize_, outsets + QMarginsF(corner, corner, corner, corner)};
+  }
   return ImageTextureNode::update(*this, oldNode, dirty_, image_, QPointF(-outsets.left(), -outsets.top()),
                                   [this](QImage& image, QSizeF size, double dpr) {
+                                    paintedSize_ = size;
+                                    stretched_ = false;
+                                    ChromeImageCache& cache = ChromeImageCache::shared();
+                                    const ChromeImageCache::Key key{style_, size.width(), size.height(), dpr};
+                                    if (QImage painted = cache.find(key); !painted.isNull()) {
+                                      image = std::move(painted);
+                                      return;
+                                    }
+                                    // Pixels the cache shares are not painted over: a fresh image is cheaper than
+                                    // the copy that writing would make.
+                                    if (!image.isDetached()) image = QImage();
                                     painter_.paint(image, size, dpr, style_);
-                                  });
+                                    cache.insert(key, image);
+                                  },
+                                  stretch);
 }
 
 }  // namespace zividadaz::app

@@ -2,17 +2,22 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQmlIntegration>
 
 #include "app/design/ChromePainter.h"
+#include "app/design/ChromeResizeHold.h"
 
 namespace zividadaz::app {
 
 // The drawn body of buttons, badges and panels: a rounded rectangle with a diagonal two-stop fill,
 // a border, a top highlight and a blurred drop shadow. The shadow and the outer half of the
 // strokes reach beyond the item's bounds. Painted on the CPU (works with the software renderer);
-// repaints only when a property or the size changes. Properties are set on the Qt main thread.
+// repaints only when a property or the size changes, and shapes of one style and size share one
+// picture through ChromeImageCache. While its window's ChromeResizeHold holds, a new size shows
+// the last picture stretched between its corners, painted afresh when the hold ends. Properties
+// are set on the Qt main thread.
 class ChromeShape : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
@@ -65,6 +70,7 @@ class ChromeShape : public QQuickItem {
  protected:
   QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
 
  private:
   template <class T>
@@ -76,11 +82,18 @@ class ChromeShape : public QQuickItem {
     emit styleChanged();
   }
 
+  void holdChanged();
+
   ChromeStyle style_;
   // Used by the scene graph's sync step only, while the main thread waits.
   ChromePainter painter_;
   QImage image_;
+  QSizeF paintedSize_;  // the shape's size when `image_` was painted
   bool dirty_ = true;
+  // The window's hold, while the shape is in one; a size change under it stretches the picture.
+  QPointer<ChromeResizeHold> hold_;
+  QMetaObject::Connection holdConnection_;
+  bool stretched_ = false;
 };
 
 }  // namespace zividadaz::app

@@ -3,57 +3,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
 #include <cmath>
-#include <vector>
+
+#include "app/design/AlphaGaussianBlur.h"
 
 namespace zividadaz::app {
-namespace {
-
-std::vector<float> gaussianKernel(double sigma, int radius) {
-  std::vector<float> kernel(static_cast<std::size_t>(2 * radius + 1));
-  double sum = 0;
-  for (int i = -radius; i <= radius; ++i) {
-    const double weight = std::exp(-(i * i) / (2 * sigma * sigma));
-    kernel[static_cast<std::size_t>(i + radius)] = static_cast<float>(weight);
-    sum += weight;
-  }
-  for (float& weight : kernel) weight = static_cast<float>(weight / sum);
-  return kernel;
-}
-
-// Separable Gaussian blur of an 8-bit alpha image; pixels beyond the edge count as transparent.
-void blurAlpha(QImage& image, double sigma) {
-  const int radius = static_cast<int>(std::ceil(3 * sigma));
-  const std::vector<float> kernel = gaussianKernel(sigma, radius);
-  const int width = image.width();
-  const int height = image.height();
-  std::vector<float> rows(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    const uchar* source = image.constScanLine(y);
-    float* out = rows.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    for (int x = 0; x < width; ++x) {
-      float sum = 0;
-      for (int k = std::max(-radius, -x); k <= std::min(radius, width - 1 - x); ++k) {
-        sum += kernel[static_cast<std::size_t>(k + radius)] * source[x + k];
-      }
-      out[x] = sum;
-    }
-  }
-  for (int y = 0; y < height; ++y) {
-    uchar* target = image.scanLine(y);
-    for (int x = 0; x < width; ++x) {
-      float sum = 0;
-      for (int k = std::max(-radius, -y); k <= std::min(radius, height - 1 - y); ++k) {
-        sum += kernel[static_cast<std::size_t>(k + radius)] *
-               rows[static_cast<std::size_t>(y + k) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-      }
-      target[x] = static_cast<uchar>(std::clamp(std::lround(sum), 0L, 255L));
-    }
-  }
-}
-
-}  // namespace
 
 int ShadowCache::spread(double sigma) {
   return sigma < 0.5 ? 1 : static_cast<int>(std::ceil(3 * sigma)) + 1;
@@ -86,7 +40,7 @@ const ShadowCache::Blurred& ShadowCache::blurred(const Silhouette& silhouette) {
       painter.strokePath(path, QPen(QColor(0, 0, 0, silhouette.borderAlpha), silhouette.borderWidth));
     }
   }
-  if (silhouette.sigma >= 0.5) blurAlpha(slot.alpha, silhouette.sigma);
+  gaussianBlurAlpha(slot.alpha, silhouette.sigma);
   return slot;
 }
 

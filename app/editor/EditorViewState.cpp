@@ -5,6 +5,7 @@
 
 #include <QQuickWindow>
 
+#include "app/design/ChromeResizeHold.h"
 #include "app/editor/BrandKitNaming.h"
 #include "app/support/MainThread.h"
 
@@ -14,6 +15,9 @@ EditorViewState::EditorViewState(QObject* parent) : QObject(parent) {
   assertMainThread(kOwner);
   layoutAnimationEnd_.setSingleShot(true);
   connect(&layoutAnimationEnd_, &QTimer::timeout, this, &EditorViewState::layoutAnimatingChanged);
+  // Connected first, so the hold starts before the first step's layout reaches the chrome.
+  connect(this, &EditorViewState::handleChanged, this, &EditorViewState::holdChrome);
+  connect(this, &EditorViewState::layoutAnimatingChanged, this, &EditorViewState::holdChrome);
 }
 
 EditorViewState::~EditorViewState() = default;
@@ -36,13 +40,19 @@ void EditorViewState::setHostWindow(QQuickWindow* window) {
   if (window == hostWindow_) return;
   disconnect(hostWidthConnection_);
   disconnect(hostHeightConnection_);
+  if (hostWindow_ != nullptr) ChromeResizeHold::of(*hostWindow_).setHeld(false);
   hostWindow_ = window;
+  holdChrome();
   if (window != nullptr) {
     hostWidthConnection_ = connect(window, &QWindow::widthChanged, this, &EditorViewState::readHostWindow);
     hostHeightConnection_ = connect(window, &QWindow::heightChanged, this, &EditorViewState::readHostWindow);
     readHostWindow();
   }
   emit hostWindowChanged();
+}
+
+void EditorViewState::holdChrome() {
+  if (hostWindow_ != nullptr) ChromeResizeHold::of(*hostWindow_).setHeld(isInspectorResizing() || isLayoutAnimating());
 }
 
 void EditorViewState::readHostWindow() {

@@ -161,6 +161,8 @@ class EditorViewState : public QObject {
   static constexpr int kLayoutAnimationMs = 200;
 
   void readHostWindow();
+  // While the handle is dragged or the shell eases, the window's chrome keeps its pictures.
+  void holdChrome();
   // Before a flag change re-lays the shell out: lets it animate unless motion is reduced.
   void animateNextLayout();
   void changeLayout(const std::function<void()>& change);
