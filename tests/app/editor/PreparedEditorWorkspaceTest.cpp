@@ -51,7 +51,9 @@ TEST(PreparedEditorWorkspaceTest, ThePreparedPlanIsTheOneTheWorkspacePlansItself
     EditorWorkspaceModel model(std::move(*prepared));
 
     EXPECT_EQ(model.framingBackgroundAssets().back().id, "discovered:Wallpapers/dunes.png");
-    ASSERT_EQ(model.previewFrames().size(), 180u);  // 6 s at 30 frames per second
+    // The take ends with its last zoom, past the last event.
+    const std::size_t frames = model.previewFrames().size();
+    ASSERT_GT(frames, 180u);
     const PreparedRenderPlan& first = model.previewFrames();
     std::vector<RenderFrame> planned;
     for (std::size_t index = 0; index < first.size(); index += 7) planned.push_back(first.frame(index));
@@ -60,7 +62,7 @@ TEST(PreparedEditorWorkspaceTest, ThePreparedPlanIsTheOneTheWorkspacePlansItself
     // An edit that changes nothing but asks for a new plan.
     model.mutateTimeline([](TimelineModel&) {}, EditorWorkspaceModel::PreviewRebuild::rebuild);
     EXPECT_EQ(model.previewViewport(), viewport);
-    ASSERT_EQ(model.previewFrames().size(), 180u);
+    ASSERT_EQ(model.previewFrames().size(), frames);
     for (std::size_t i = 0; i < planned.size(); ++i) {
       ASSERT_EQ(model.previewFrames().frame(i * 7), planned[i]) << "frame " << i * 7;
     }
