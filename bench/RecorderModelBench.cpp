@@ -1,8 +1,8 @@
 // The recorder model's main-thread share of its file work on a ten-minute project: what the main
 // thread spends in the call itself and in the step that publishes the outcome, without the
-// worker's reading, decoding and writing. Opening includes building the editor workspace and
-// releasing the one it replaces; the export start includes the copy of the session (without its
-// undo history) it hands over.
+// worker's reading, decoding and writing. Opening includes building the editor workspace from
+// what the worker prepared and releasing the one it replaces (whose events a job frees); the
+// export start includes the copy of the session (without its undo history) it hands over.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/editor/PreparedEditorWorkspace.h"
+#include "app/recorder/EditorWorkspaceBuilder.h"
 #include "app/recorder/RecorderAppModel.h"
 #include "engine/project/ProjectPackage.h"
 #include "engine/services/SystemCapabilityService.h"
@@ -50,6 +52,15 @@ std::filesystem::path writeLongProject(const testing::TemporaryFolder& folder) {
   return root;
 }
 
+// Without a preview picture or a movie probe, as the model's workspaces here are made.
+app::EditorWorkspaceServices benchWorkspaceServices() {
+  app::EditorWorkspaceServices services;
+  services.capabilityService = std::make_shared<SystemCapabilityService>();
+  services.drawPreview = false;
+  services.probeMedia = [](const std::filesystem::path&) { return media::MediaSourceInfo{}; };
+  return services;
+}
+
 std::unique_ptr<app::RecorderAppModel> makeModel(const testing::TemporaryFolder& folder) {
   app::RecorderCollaborators given;
   given.sourceCatalog = std::make_shared<app::NoopCaptureSourceCatalog>();
@@ -65,13 +76,7 @@ std::unique_ptr<app::RecorderAppModel> makeModel(const testing::TemporaryFolder&
   given.launcherStore = std::make_shared<app::MemoryRecordingLauncherStore>();
   given.teleprompterController = std::make_shared<app::NoopTeleprompterController>();
   given.scheduler = std::make_shared<testing::FakeRecorderScheduler>();
-  given.editorWorkspaceBuilder.makeServices = [] {
-    app::EditorWorkspaceServices services;
-    services.capabilityService = std::make_shared<SystemCapabilityService>();
-    services.drawPreview = false;
-    services.probeMedia = [](const std::filesystem::path&) { return media::MediaSourceInfo{}; };
-    return services;
-  };
+  given.editorWorkspaceBuilder.makeServices = benchWorkspaceServices;
   app::RecorderAppModelFactory factory = app::RecorderAppModelFactory::standard();
   factory.makeOneClickExporter = [](const app::RecorderExporterSettings&) {
     return std::make_shared<app::NoopOneClickExporter>();
@@ -124,6 +129,31 @@ void BM_RecorderSaveProject(benchmark::State& state) {
   measure(state, true, [](app::RecorderAppModel& model, auto done) { model.saveEditorSession(std::move(done)); });
 }
 BENCHMARK(BM_RecorderSaveProject)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+// The two halves of the new workspace of the long project: what the open's worker prepares (the
+// export capabilities, the package's backgrounds, the first preview plan), and the build from it
+// on the main thread. The session is opened outside the measured time.
+void measureWorkspaceHalf(benchmark::State& state, bool buildHalf) {
+  ensureQtApplication();
+  const testing::TemporaryFolder folder;
+  const ProjectPackage package = ProjectPackage::load(writeLongProject(folder));
+  const app::EditorWorkspaceBuilder builder{.makeServices = benchWorkspaceServices};
+  for (auto _ : state) {
+    std::unique_ptr<ObservableEditorSession> session = ObservableEditorSession::open(package);
+    Clock::time_point start = Clock::now();
+    app::PreparedEditorWorkspace prepared = builder.prepare(std::move(session));
+    if (buildHalf) start = Clock::now();
+    std::unique_ptr<app::EditorWorkspaceModel> workspace =
+        buildHalf ? app::EditorWorkspaceBuilder::build(std::move(prepared)) : nullptr;
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+
+void BM_EditorWorkspacePrepare(benchmark::State& state) { measureWorkspaceHalf(state, false); }
+BENCHMARK(BM_EditorWorkspacePrepare)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
+
+void BM_EditorWorkspaceBuildPrepared(benchmark::State& state) { measureWorkspaceHalf(state, true); }
+BENCHMARK(BM_EditorWorkspaceBuildPrepared)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
 
 // The export's start and end on the main thread; the exporter fails at once.
 void BM_RecorderExportStart(benchmark::State& state) {

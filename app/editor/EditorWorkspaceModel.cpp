@@ -10,6 +10,7 @@
 
 #include "app/editor/ExportPresetChoice.h"
 #include "app/editor/FramingBackgroundCatalog.h"
+#include "app/editor/PreparedEditorWorkspace.h"
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
 #include "engine/render/FFmpegCompositionFrameReader.h"
@@ -19,11 +20,6 @@
 namespace zividadaz::app {
 namespace fs = std::filesystem;
 namespace {
-
-
-// At least 1 frame per second; a rate that is not finite counts as 1 too (an infinite one would
-// tick every 0 ns and never move the playhead).
-double sanitizedFPS(double fps) { return std::isfinite(fps) && fps >= 1 ? fps : 1; }
 
 std::string validTrack(const std::string& name) {
   const std::vector<std::string>& options = EditorWorkspaceModel::inspectorTrackOptions();
@@ -64,20 +60,28 @@ QStringList EditorWorkspaceModel::inspectorTrackOptionTexts() {
 EditorWorkspaceModel::EditorWorkspaceModel(std::unique_ptr<ObservableEditorSession> session,
                                            EffectGraphRenderer renderer, double previewFPS,
                                            EditorWorkspaceServices services, QObject* parent)
+    : EditorWorkspaceModel(
+          PreparedEditorWorkspace::prepare(std::move(session), renderer, previewFPS, std::move(services)), parent) {}
+
+EditorWorkspaceModel::EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, QObject* parent)
     : QObject(parent),
-      session_(std::move(session)),
-      renderer_(renderer),
-      previewFPS_(sanitizedFPS(previewFPS)),
-      services_(std::move(services)) {
+      session_(std::move(prepared.session)),
+      renderer_(prepared.renderer),
+      previewFPS_(prepared.previewFPS),
+      services_(std::move(prepared.services)) {
   assertMainThread(kOwner);
   playbackTicker_.setTimerType(Qt::PreciseTimer);
   connect(&playbackTicker_, &QTimer::timeout, this, &EditorWorkspaceModel::advancePlayback);
   previewEvents_ = session_->sharedEvents();
-  previewRequest_->events = previewEvents_;
+  // The plan prepared with the session is the one the first refresh asks for, which keeps it.
+  previewRequest_ = std::move(prepared.previewRequest);
+  previewFrames_ = std::move(prepared.previewFrames);
+  plannedAspect_ = prepared.plannedAspect;
 
   // Published in declaration order, as a refresh would, with the construction's own values where
   // no movie is known yet.
-  refreshDerivedState(PreviewRebuild::keep);
+  refreshDerivedState(PreviewRebuild::keep, std::move(prepared.exportCapabilities), std::move(prepared.exportPresets),
+                      std::move(prepared.framingBackgroundAssets));
   publish(brandKitPresets_, std::vector<BrandKitPreset>{}, &EditorWorkspaceModel::brandKitPresetsChanged);
   publish(brandKitStatusMessage_, std::nullopt, &EditorWorkspaceModel::brandKitStatusMessageChanged);
   publish(previewPlayhead_, trimRange_.startTime, &EditorWorkspaceModel::previewPlayheadChanged);
@@ -85,8 +89,8 @@ EditorWorkspaceModel::EditorWorkspaceModel(std::unique_ptr<ObservableEditorSessi
   publish(previewSourceSize_, std::nullopt, &EditorWorkspaceModel::previewSourceSizeChanged);
   publish(isPreviewPlaying_, false, &EditorWorkspaceModel::isPreviewPlayingChanged);
 
-  configurePreviewPlayer(session_->package().screenURL());
-  rebuildPreviewFrames();
+  configurePreviewPlayer(session_->package().screenURL(), prepared.movieExists);
+  if (!previewPlanIsCurrent()) rebuildPreviewFrames();
   syncPreviewFrame();
   // Without a library (a benchmark, a preview of the views) there is no list to load.
   if (services_.brandKitStore) refreshBrandKits();
@@ -104,10 +108,17 @@ EditorWorkspaceModel::~EditorWorkspaceModel() {
 // --- Refresh ---
 
 void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild) {
-  const ObservableEditorSession& session = *session_;
-  const TimelineModel& timeline = session.edits().timeline;
   ExportCapabilitySnapshot capabilities = services_.capabilityService->exportCapabilities();
   std::vector<ExportPreset> presets = ExportPresetChoice::offeredPresets(capabilities.gate);
+  refreshDerivedState(rebuild, std::move(capabilities), std::move(presets),
+                      FramingBackgroundCatalog::allAssets(session_->package().rootURL()));
+}
+
+void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild, ExportCapabilitySnapshot capabilities,
+                                               std::vector<ExportPreset> presets,
+                                               std::vector<FramingBackgroundAsset> backgroundAssets) {
+  const ObservableEditorSession& session = *session_;
+  const TimelineModel& timeline = session.edits().timeline;
 
   publish(packageURL_, session.package().rootURL(), &EditorWorkspaceModel::packageURLChanged);
   publish(selectedInspectorTrack_, validTrack(session.inspector().selectedTrack),
@@ -121,8 +132,7 @@ void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild) {
   publish(annotationRegions_, timeline.annotationTrack.regions, &EditorWorkspaceModel::annotationRegionsChanged);
   publish(extraAudioRegions_, timeline.extraAudioTrack.regions, &EditorWorkspaceModel::extraAudioRegionsChanged);
   publish(framingStyle_, timeline.framingTrack.style, &EditorWorkspaceModel::framingStyleChanged);
-  publish(framingBackgroundAssets_, FramingBackgroundCatalog::allAssets(packageURL_),
-          &EditorWorkspaceModel::framingBackgroundAssetsChanged);
+  publish(framingBackgroundAssets_, std::move(backgroundAssets), &EditorWorkspaceModel::framingBackgroundAssetsChanged);
   publish(watermarkStyle_, timeline.watermarkTrack.style, &EditorWorkspaceModel::watermarkStyleChanged);
   publish(cameraPiPStyle_, timeline.cameraPiPTrack.style, &EditorWorkspaceModel::cameraPiPStyleChanged);
   publish(motionBlurStyle_, timeline.motionBlurStyle, &EditorWorkspaceModel::motionBlurStyleChanged);
@@ -145,10 +155,7 @@ void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild) {
 
   // A new export aspect or source shape reframes the zooms the plan follows, also where the edit
   // itself would not ask for a new plan; so does a new length of the take.
-  if (rebuild == PreviewRebuild::rebuild || previewRequest_->duration != std::max(previewDuration_, 0.0) ||
-      plannedAspect_ != selectedExportPreset().aspect || plannedSourceSize_ != previewSourceSize_) {
-    rebuildPreviewFrames();
-  }
+  if (rebuild == PreviewRebuild::rebuild || !previewPlanIsCurrent()) rebuildPreviewFrames();
 
   const double playhead = previewPlayhead_;
   publish(previewPlayhead_, clampPlayhead(previewPlayhead_, 0, previewDuration_),
@@ -225,20 +232,16 @@ void EditorWorkspaceModel::setPreviewReduceBlurWhileScrubbing(bool on) {
 
 // --- Preview plan ---
 
+bool EditorWorkspaceModel::previewPlanIsCurrent() const {
+  return previewRequest_->duration == std::max(previewDuration_, 0.0) &&
+         plannedAspect_ == selectedExportPreset().aspect && plannedSourceSize_ == previewSourceSize_;
+}
+
 void EditorWorkspaceModel::rebuildPreviewFrames() {
-  const ObservableEditorSession& session = *session_;
-  const bool half = session.previewPerformance().halfResolution;
-  previewRequest_->duration = std::max(previewDuration_, 0.0);  // a NaN falls out as 0
-  // Without a known source the zooms stay as edited (a size without a ratio reframes nothing).
-  previewRequest_->timeline =
-      session.prepareReframedTimeline(previewSourceSize_.value_or(Size2D{}), selectedExportPreset().aspect);
-  previewRequest_->viewport = RenderViewport::make(half ? Size2D{960, 540} : Size2D{1920, 1080}, previewFPS_);
-  previewRequest_->blurMode = session.previewPerformance().reduceBlurSamplesWhileScrubbing
-                                 ? MotionBlurQualityMode::preview
-                                 : MotionBlurQualityMode::export_;
-  previewRequest_->sourceEmbedsCursor = !session.package().manifest().cursorExcluded;
-  previewFrames_ = renderer_.prepare(*previewRequest_);
-  plannedAspect_ = selectedExportPreset().aspect;
+  const ExportAspectPreset aspect = selectedExportPreset().aspect;
+  previewFrames_ = PreparedEditorWorkspace::planPreview(*session_, renderer_, previewFPS_, previewDuration_,
+                                                        previewSourceSize_, aspect, *previewRequest_);
+  plannedAspect_ = aspect;
   plannedSourceSize_ = previewSourceSize_;
   updatePreviewCompositor();
 }
@@ -265,9 +268,7 @@ void EditorWorkspaceModel::syncPreviewFrame() {
 
 // --- Player ---
 
-void EditorWorkspaceModel::configurePreviewPlayer(const fs::path& movie) {
-  std::error_code error;
-  const bool movieExists = fs::exists(movie, error);
+void EditorWorkspaceModel::configurePreviewPlayer(const fs::path& movie, bool movieExists) {
   if (!movieExists || !services_.openPlayer) {
     publish(previewPlayer_, nullptr, &EditorWorkspaceModel::previewPlayerChanged);
     if (movieExists && services_.drawPreview) {

@@ -41,6 +41,8 @@
 
 namespace zividadaz::app {
 
+struct PreparedEditorWorkspace;
+
 // What the workspace talks to besides its session; the defaults are the real ones where there is
 // one.
 struct EditorWorkspaceServices {
@@ -113,6 +115,9 @@ class EditorWorkspaceModel : public QObject {
   // counts as 1.
   EditorWorkspaceModel(std::unique_ptr<ObservableEditorSession> session, EffectGraphRenderer renderer,
                        double previewFPS, EditorWorkspaceServices services, QObject* parent = nullptr);
+  // The same from what was prepared off the main thread (`PreparedEditorWorkspace::prepare`): the
+  // constructor then reads no file and plans nothing.
+  explicit EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, QObject* parent = nullptr);
   ~EditorWorkspaceModel() override;
 
   // --- Published fields ---
@@ -376,6 +381,12 @@ class EditorWorkspaceModel : public QObject {
   }
 
   void refreshDerivedState(PreviewRebuild rebuild);
+  // The refresh with what it would otherwise ask the capability service and the package folders.
+  void refreshDerivedState(PreviewRebuild rebuild, ExportCapabilitySnapshot capabilities,
+                           std::vector<ExportPreset> presets, std::vector<FramingBackgroundAsset> backgroundAssets);
+  // Whether the shown plan was made for the take's length, export aspect and source shape as
+  // published now.
+  bool previewPlanIsCurrent() const;
   // Stores a number the edit computed, unless it is not finite (the session refuses those): then
   // only the refresh runs.
   void editNumber(double value, double& (*field)(TimelineModel&));
@@ -396,7 +407,7 @@ class EditorWorkspaceModel : public QObject {
   static BrandKitFinish reloadThen(BrandKitStore& store, std::string sentence);
   void publishTrim();
 
-  void configurePreviewPlayer(const std::filesystem::path& movie);
+  void configurePreviewPlayer(const std::filesystem::path& movie, bool movieExists);
   void rebuildPreviewFrames();
   void syncPreviewFrame();
   void seekPreviewPlayer(double seconds);

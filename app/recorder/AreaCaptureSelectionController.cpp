@@ -3,6 +3,8 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 #include <utility>
 
 #include "app/recorder/WholePixelRect.h"
@@ -14,6 +16,7 @@ namespace zividadaz::app {
 namespace {
 
 constexpr const char* kAreaSelectionOwner = "AreaCaptureSelectionController";
+constexpr const char* kAreaOverlayFile = "AreaCaptureSelectionView.qml";
 
 }  // namespace
 
@@ -21,6 +24,7 @@ AreaCaptureSelectionController::AreaCaptureSelectionController(ScreensSource scr
                                                                QQmlEngine* engine)
     : screens_(std::move(screens)), grab_(std::move(grab)), engine_(engine) {
   assertMainThread(kAreaSelectionOwner);
+  engine_.preload(kAreaOverlayFile);
 }
 
 AreaCaptureSelectionController::~AreaCaptureSelectionController() {
@@ -60,21 +64,32 @@ void AreaCaptureSelectionController::selectArea(const CaptureSourceOption& displ
   continuation_ = std::move(done);
 
   const Rect2D rootFrame = screens.rootFromGlobal(screen->frame);
+  // The display is grabbed while the window is made, before it shows (so it is not in the grab).
+  QImage grab;
+  std::jthread grabber([&grab, grabArea = grab_, rootFrame] {
+    try {
+      grab = grabArea(rootFrame);
+    } catch (const std::exception&) {
+      // Without a picture the overlay dims its black window.
+    }
+  });
   const RecordingLauncherAreaSelection base{target->displayID, display.title, Rect2D{}};
   model_ = std::make_unique<AreaCaptureSelectionModel>(
-      screen->frame, grab_(rootFrame), [this] { finish(std::nullopt); },
+      screen->frame, QImage(), [this] { finish(std::nullopt); },
       [this, base](Rect2D area) {
         RecordingLauncherAreaSelection selection = base;
         selection.rect = area;
         finish(std::move(selection));
       });
   QQuickWindow* window = engine_.makeWindow(
-      "AreaCaptureSelectionView.qml", QVariantMap{{QStringLiteral("selection"), QVariant::fromValue(model_.get())}},
+      kAreaOverlayFile, QVariantMap{{QStringLiteral("selection"), QVariant::fromValue(model_.get())}},
       "area overlay");
+  grabber.join();
   if (window == nullptr) {
     finish(std::nullopt);
     return;
   }
+  model_->setBackdrop(std::move(grab));
   panel_ = window;
   window->setGeometry(wholePixelRect(rootFrame));
   panelVisibility_ = QObject::connect(window, &QWindow::visibleChanged, window, [this, window](bool visible) {

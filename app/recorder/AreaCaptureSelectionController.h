@@ -21,7 +21,8 @@ namespace zividadaz::app {
 class AreaCaptureSelectionController final : public AreaCaptureSelecting {
  public:
   using ScreensSource = std::function<X11Screens()>;
-  // What the display shows in a rectangle of root coordinates.
+  // What the display shows in a rectangle of root coordinates; called on a thread of its own
+  // while the overlay's window is made.
   using ScreenGrabber = std::function<QImage(const Rect2D& rootRect)>;
 
   explicit AreaCaptureSelectionController(ScreensSource screens = X11Screens::queryOrEmpty,

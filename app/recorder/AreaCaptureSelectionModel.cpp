@@ -31,6 +31,12 @@ AreaCaptureSelectionModel::AreaCaptureSelectionModel(Rect2D screenFrame, QImage 
   assertMainThread(kAreaSelectionModelOwner);
 }
 
+void AreaCaptureSelectionModel::setBackdrop(QImage backdrop) {
+  assertMainThread(kAreaSelectionModelOwner);
+  backdrop_ = std::move(backdrop);
+  emit backdropChanged();
+}
+
 std::optional<Rect2D> AreaCaptureSelectionModel::localSelectionRect() const {
   if (!dragStart_ || !dragCurrent_) return std::nullopt;
   return Rect2D{std::min(dragStart_->x, dragCurrent_->x), std::min(dragStart_->y, dragCurrent_->y),

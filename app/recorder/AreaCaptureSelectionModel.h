@@ -30,7 +30,7 @@ class AreaCaptureSelectionModel final : public QObject {
   Q_PROPERTY(qreal selectionWidth READ selectionWidth NOTIFY selectionChanged)
   Q_PROPERTY(qreal selectionHeight READ selectionHeight NOTIFY selectionChanged)
   Q_PROPERTY(QString sizeLabel READ sizeLabel NOTIFY selectionChanged)
-  Q_PROPERTY(QImage backdrop READ backdrop CONSTANT)
+  Q_PROPERTY(QImage backdrop READ backdrop NOTIFY backdropChanged)
 
  public:
   // A selection must be wider and taller than this to complete.
@@ -54,6 +54,8 @@ class AreaCaptureSelectionModel final : public QObject {
   // "<width> x <height>", rounded halves away from zero.
   QString sizeLabel() const;
   QImage backdrop() const { return backdrop_; }
+  // The controller's grab, when it arrives after the model was made (before the window shows).
+  void setBackdrop(QImage backdrop);
 
   // A change of the drag (the press too): the first one fixes where it began.
   Q_INVOKABLE void dragChanged(QPointF start, QPointF current);
@@ -63,6 +65,7 @@ class AreaCaptureSelectionModel final : public QObject {
 
  signals:
   void selectionChanged();
+  void backdropChanged();
 
  private:
   Rect2D screenFrame_;

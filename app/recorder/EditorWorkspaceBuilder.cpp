@@ -7,15 +7,23 @@
 
 namespace zividadaz::app {
 
-std::unique_ptr<EditorWorkspaceModel> EditorWorkspaceBuilder::build(
-    std::unique_ptr<ObservableEditorSession> session) const {
+PreparedEditorWorkspace EditorWorkspaceBuilder::prepare(std::unique_ptr<ObservableEditorSession> session) const {
   EditorWorkspaceServices services;
   if (makeServices) {
     services = makeServices();
   } else {
     services.capabilityService = std::make_shared<SystemCapabilityService>();
   }
-  return std::make_unique<EditorWorkspaceModel>(std::move(session), renderer(), kPreviewFPS, std::move(services));
+  return PreparedEditorWorkspace::prepare(std::move(session), renderer(), kPreviewFPS, std::move(services));
+}
+
+std::unique_ptr<EditorWorkspaceModel> EditorWorkspaceBuilder::build(PreparedEditorWorkspace&& prepared) {
+  return std::make_unique<EditorWorkspaceModel>(std::move(prepared));
+}
+
+std::unique_ptr<EditorWorkspaceModel> EditorWorkspaceBuilder::build(
+    std::unique_ptr<ObservableEditorSession> session) const {
+  return build(prepare(std::move(session)));
 }
 
 EffectGraphRenderer EditorWorkspaceBuilder::renderer() {

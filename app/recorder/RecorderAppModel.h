@@ -344,7 +344,8 @@ class RecorderAppModel final : public QObject {
 
   // Start-up, projects (RecorderAppModelProjects.cpp).
   void finishBootstrap(Done done);
-  // Shows `workspace` as the open project, its edits as the last loaded or saved ones.
+  // Shows `workspace` as the open project, its edits as the last loaded or saved ones. The
+  // workspace it replaces goes at once; its recorded events, the bulk of it, are freed on a job.
   void adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
   bool hasUnsavedEdits() const;
   // The open workspace's edits when closing it would lose them, for a worker to write first.
@@ -385,7 +386,7 @@ class RecorderAppModel final : public QObject {
   std::optional<double> currentMainDisplayHeight() const;
 
   // Stopping, live input and runtime events (RecorderAppModelStop.cpp).
-  void finishStop(RecordingStopReason reason, std::unique_ptr<ObservableEditorSession> session, const Done& done);
+  void finishStop(RecordingStopReason reason, PreparedEditorWorkspace&& prepared, const Done& done);
   void failStop(RecordingStopReason reason, const std::exception_ptr& error, const std::optional<KeptRecording>& kept,
                 const Done& done);
   void endStop(const Done& done);

@@ -85,7 +85,15 @@ void RecorderAppModel::adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel
   // The new workspace is published before the old one goes, so no view is left on a dead one.
   std::unique_ptr<EditorWorkspaceModel> previous = std::exchange(editorWorkspace_, std::move(workspace));
   emit editorWorkspaceChanged();
+  if (!previous) return;
+  // The events of a long take are hundreds of thousands of samples: the job drops the last
+  // reference, after the workspace (and its plan, which shares them) is gone.
+  std::shared_ptr<const EventTimeline> events = previous->sessionModel().sharedEvents();
   previous.reset();
+  jobs_.run([events = std::move(events)](std::stop_token) mutable -> RecorderJobs::MainThreadStep {
+    events.reset();
+    return {};
+  });
 }
 
 bool RecorderAppModel::hasUnsavedEdits() const {
@@ -127,7 +135,7 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
   setBusy(true);
 
   // Edits the open workspace would lose are written before anything is read.
-  jobs_.run([this, folder, pendingSave = pendingEditsSave(),
+  jobs_.run([this, folder, pendingSave = pendingEditsSave(), builder = collaborators_.editorWorkspaceBuilder,
              done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
     if (pendingSave) {
       try {
@@ -139,11 +147,12 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
     const auto rememberSave = [this, pendingSave] { rememberEditsSaved(pendingSave); };
     try {
       const ProjectPackage package = ProjectPackage::load(folder);
-      // Shared only to cross into the main thread's step, which takes it out once.
-      auto session = std::make_shared<std::unique_ptr<ObservableEditorSession>>(ObservableEditorSession::open(package));
-      return [this, folder, session, rememberSave, root = package.rootURL(), done] {
+      // Everything of the new workspace that reads files or plans is done here; shared only to
+      // cross into the main thread's step, which takes it out once.
+      auto prepared = std::make_shared<PreparedEditorWorkspace>(builder.prepare(ObservableEditorSession::open(package)));
+      return [this, folder, prepared, rememberSave, root = package.rootURL(), done] {
         rememberSave();
-        adoptEditorWorkspace(collaborators_.editorWorkspaceBuilder.build(std::move(*session)));
+        adoptEditorWorkspace(EditorWorkspaceBuilder::build(std::move(*prepared)));
         publish(activeProjectURL_, root, &RecorderAppModel::activeProjectURLChanged);
         publish(canExportLatestSession_, true, &RecorderAppModel::canExportLatestSessionChanged);
         clearRecordingState();

@@ -78,12 +78,14 @@ void RecorderAppModel::stopRecording(RecordingStopReason reason, Done done) {
   std::optional<std::filesystem::path> captureFolder;
   if (!collaborators_.captureFolder.empty()) captureFolder = collaborators_.captureFolder;
   jobs_.run([this, reason, projectURL, captureFolder, coordinator = captureCoordinator_,
+             builder = collaborators_.editorWorkspaceBuilder,
              done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
     try {
-      // Shared only to cross into the main thread's step, which takes it out once.
-      auto session = std::make_shared<std::unique_ptr<ObservableEditorSession>>(
-          std::make_unique<ObservableEditorSession>(coordinator->stopAndOpenEditor()));
-      return [this, reason, session, done] { finishStop(reason, std::move(*session), done); };
+      // The editor's workspace is prepared here too; shared only to cross into the main thread's
+      // step, which takes it out once.
+      auto prepared = std::make_shared<PreparedEditorWorkspace>(
+          builder.prepare(std::make_unique<ObservableEditorSession>(coordinator->stopAndOpenEditor())));
+      return [this, reason, prepared, done] { finishStop(reason, std::move(*prepared), done); };
     } catch (...) {
       const std::exception_ptr error = std::current_exception();
       std::optional<KeptRecording> kept;
@@ -93,10 +95,9 @@ void RecorderAppModel::stopRecording(RecordingStopReason reason, Done done) {
   });
 }
 
-void RecorderAppModel::finishStop(RecordingStopReason reason, std::unique_ptr<ObservableEditorSession> session,
-                                  const Done& done) {
-  const ProjectPackage package = session->package();
-  adoptEditorWorkspace(collaborators_.editorWorkspaceBuilder.build(std::move(session)));
+void RecorderAppModel::finishStop(RecordingStopReason reason, PreparedEditorWorkspace&& prepared, const Done& done) {
+  const ProjectPackage package = prepared.session->package();
+  adoptEditorWorkspace(EditorWorkspaceBuilder::build(std::move(prepared)));
   publish(activeProjectURL_, package.rootURL(), &RecorderAppModel::activeProjectURLChanged);
   clearRecordingState();
   publish(canExportLatestSession_, true, &RecorderAppModel::canExportLatestSessionChanged);

@@ -1,11 +1,13 @@
 #include "app/recorder/RecorderQmlEngine.h"
 
-#include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace zividadaz::app {
 
+
 RecorderQmlEngine::~RecorderQmlEngine() {
+  components_.clear();
   if (own_) own_.release()->deleteLater();
 }
 
@@ -19,17 +21,38 @@ QQmlEngine& RecorderQmlEngine::engine() {
   return *own_;
 }
 
+void RecorderQmlEngine::preload(const char* fileName, std::chrono::milliseconds delay) {
+  QTimer::singleShot(delay, &preloadContext_, [this, name = std::string(fileName)] {
+    component(name.c_str(), QQmlComponent::Asynchronous);
+  });
+}
+
+QQmlComponent& RecorderQmlEngine::component(const char* fileName, QQmlComponent::CompilationMode mode) {
+  std::unique_ptr<QQmlComponent>& made = components_[fileName];
+  if (!made) {
+    made = std::make_unique<QQmlComponent>(
+        &engine(), QUrl(QStringLiteral("qrc:/qt/qml/Zividadaz/Recorder/") + QLatin1String(fileName)), mode);
+  }
+  return *made;
+}
+
 QQuickWindow* RecorderQmlEngine::makeWindow(const char* fileName, const QVariantMap& properties, const char* what) {
-  QQmlComponent component(&engine(), QUrl(QStringLiteral("qrc:/qt/qml/Zividadaz/Recorder/") + QLatin1String(fileName)));
-  if (!component.isReady()) {
-    qWarning("The %s could not be made: %s", what, qPrintable(component.errorString()));
+  QQmlComponent* component = &this->component(fileName, QQmlComponent::PreferSynchronous);
+  // A preload still under way: a synchronous component of the same file takes over its compile.
+  std::unique_ptr<QQmlComponent> waited;
+  if (component->isLoading()) {
+    waited = std::make_unique<QQmlComponent>(&engine(), component->url());
+    component = waited.get();
+  }
+  if (!component->isReady()) {
+    qWarning("The %s could not be made: %s", what, qPrintable(component->errorString()));
     return nullptr;
   }
-  QObject* made = component.createWithInitialProperties(properties);
+  QObject* made = component->createWithInitialProperties(properties);
   auto* window = qobject_cast<QQuickWindow*>(made);
   if (window == nullptr) {
     delete made;
-    qWarning("The %s could not be made: %s", what, qPrintable(component.errorString()));
+    qWarning("The %s could not be made: %s", what, qPrintable(component->errorString()));
   }
   return window;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QObject>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QUrl>
 #include <QVariantMap>
 
+#include <chrono>
+#include <map>
 #include <memory>
+#include <string>
 
 class QQuickWindow;
 
@@ -22,13 +27,26 @@ class RecorderQmlEngine {
   RecorderQmlEngine& operator=(const RecorderQmlEngine&) = delete;
 
   QQmlEngine& engine();
+  // `delay` after the call (by default a second: once start-up has drawn), makes the engine and
+  // starts compiling `fileName` on the engine's loader thread, so the first window of it opens
+  // without the compile. Harmless when called again, when the window is made first or when this
+  // goes before.
+  static constexpr std::chrono::milliseconds kPreloadDelay{1000};
+  void preload(const char* fileName, std::chrono::milliseconds delay = kPreloadDelay);
   // A window of the Zividadaz.Recorder module's `fileName` with these initial properties; none
   // (and a warning naming `what`) when the file does not make a window.
   QQuickWindow* makeWindow(const char* fileName, const QVariantMap& properties, const char* what);
 
  private:
+  // The component of `fileName`, kept (so the engine keeps its compiled type) and made once.
+  QQmlComponent& component(const char* fileName, QQmlComponent::CompilationMode mode);
+
   QQmlEngine* shared_;
   std::unique_ptr<QQmlEngine> own_;
+  // Cancels a preload that has not run when this goes.
+  QObject preloadContext_;
+  // Declared after the engine, so they go before it.
+  std::map<std::string, std::unique_ptr<QQmlComponent>> components_;
 };
 
 }  // namespace zividadaz::app

@@ -15,6 +15,7 @@ namespace zividadaz::app {
 namespace {
 
 constexpr const char* kRecordingWorkspaceOwner = "RecordingWorkspaceController";
+constexpr const char* kStripFile = "RecordingControlStrip.qml";
 
 const X11Screen* targetScreen(const CaptureSourceOption& source, const X11Screens& screens) {
   if (const auto* display = std::get_if<RecordingTarget::Display>(&source.target.value)) {
@@ -42,6 +43,7 @@ RecordingWorkspaceController::RecordingWorkspaceController(ScreensSource screens
                                                            RecordingControlStripModel::Clock now)
     : screens_(std::move(screens)), engine_(engine), now_(std::move(now)) {
   assertMainThread(kRecordingWorkspaceOwner);
+  engine_.preload(kStripFile);
 }
 
 RecordingWorkspaceController::~RecordingWorkspaceController() { closeControlPanel(); }
@@ -116,7 +118,7 @@ void RecordingWorkspaceController::presentControlPanel(const CaptureSourceOption
       },
       now_);
   QQuickWindow* window = engine_.makeWindow(
-      "RecordingControlStrip.qml", QVariantMap{{QStringLiteral("strip"), QVariant::fromValue(strip.get())}},
+      kStripFile, QVariantMap{{QStringLiteral("strip"), QVariant::fromValue(strip.get())}},
       "recording control strip");
   if (window == nullptr) return;
   std::optional<Rect2D> mainFrame;

@@ -1,8 +1,10 @@
 // How long the recorder's floating windows take from the request to their first frame on screen:
 // the control strip (`recordingDidStart`) and the area overlay (`selectArea`, its screen grab
-// included). Cold rounds make a new controller with a new QML engine (the first window after
-// start-up); warm rounds reuse one controller, whose engine has the window's QML compiled already.
-// The screen grab the overlay starts with is timed on its own too. Run on the test desktop, two
+// included). Cold rounds make a new controller with a new QML engine and ask at once; "after
+// start-up" rounds make a new controller and ask once it has been idle for a while, as the
+// application's controllers are (made at start-up, the window asked for later); warm rounds reuse
+// one controller, whose engine has made the window before. The screen grab the overlay starts with
+// is timed on its own too. Run on the test desktop, two
 // cores:
 //   scripts/with-test-desktop.sh env QT_QPA_PLATFORM=xcb taskset -c 0,1 build/bench/zividadaz-recorder-windows-bench
 #include <QElapsedTimer>
@@ -20,11 +22,15 @@
 
 namespace {
 
+using zividadaz::app::AreaCaptureSelectionController;
 using zividadaz::app::CaptureSourceOption;
+using zividadaz::app::RecordingWorkspaceController;
 using zividadaz::RecordingTarget;
 using zividadaz::app::X11Screens;
 
 constexpr int kRounds = 7;
+// How long a new controller waits before its first window in the "after start-up" rounds.
+constexpr int kStartUpIdleMilliseconds = 1500;
 
 // Milliseconds from `open` until the window it returns has swapped its first frame.
 double firstFrameMilliseconds(const std::function<QQuickWindow*()>& open) {
@@ -36,6 +42,27 @@ double firstFrameMilliseconds(const std::function<QQuickWindow*()>& open) {
   QObject::connect(window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; });
   if (!QTest::qWaitFor([&swapped] { return swapped; }, 5000)) return -1;
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The strip of a recording of `display`, from the start to its first frame; closed again.
+double openStrip(RecordingWorkspaceController& workspace, const CaptureSourceOption& display) {
+  const double milliseconds = firstFrameMilliseconds([&] {
+    workspace.recordingDidStart(display);
+    return workspace.controlPanel();
+  });
+  workspace.recordingWillStop();
+  return milliseconds;
+}
+
+// The overlay over `display`, from the request to its first frame; cancelled again.
+double openOverlay(AreaCaptureSelectionController& area, const CaptureSourceOption& display) {
+  const double milliseconds = firstFrameMilliseconds([&] {
+    area.selectArea(display, [](auto) {});
+    return area.overlayWindow();
+  });
+  area.overlayWindow()->close();
+  QTest::qWait(50);
+  return milliseconds;
 }
 
 void report(const char* name, std::vector<double> times) {
@@ -61,47 +88,38 @@ int main(int argc, char** argv) {
   std::vector<double> strip;
   std::vector<double> overlay;
   for (int round = 0; round < kRounds; ++round) {
-    zividadaz::app::RecordingWorkspaceController workspace([screens] { return screens; });
-    strip.push_back(firstFrameMilliseconds([&] {
-      workspace.recordingDidStart(display);
-      return workspace.controlPanel();
-    }));
-    workspace.recordingWillStop();
-
-    zividadaz::app::AreaCaptureSelectionController area([screens] { return screens; });
-    overlay.push_back(firstFrameMilliseconds([&] {
-      area.selectArea(display, [](auto) {});
-      return area.overlayWindow();
-    }));
-    area.overlayWindow()->close();
-    QTest::qWait(50);
+    RecordingWorkspaceController workspace([screens] { return screens; });
+    strip.push_back(openStrip(workspace, display));
+    AreaCaptureSelectionController area([screens] { return screens; });
+    overlay.push_back(openOverlay(area, display));
+  }
+  std::vector<double> idleStrip;
+  std::vector<double> idleOverlay;
+  for (int round = 0; round < kRounds; ++round) {
+    RecordingWorkspaceController workspace([screens] { return screens; });
+    AreaCaptureSelectionController area([screens] { return screens; });
+    QTest::qWait(kStartUpIdleMilliseconds);
+    idleStrip.push_back(openStrip(workspace, display));
+    idleOverlay.push_back(openOverlay(area, display));
   }
   std::vector<double> warmStrip;
   std::vector<double> warmOverlay;
   std::vector<double> grabs;
-  zividadaz::app::RecordingWorkspaceController workspace([screens] { return screens; });
-  zividadaz::app::AreaCaptureSelectionController area([screens] { return screens; });
+  RecordingWorkspaceController workspace([screens] { return screens; });
+  AreaCaptureSelectionController area([screens] { return screens; });
   for (int round = 0; round < kRounds; ++round) {
-    warmStrip.push_back(firstFrameMilliseconds([&] {
-      workspace.recordingDidStart(display);
-      return workspace.controlPanel();
-    }));
-    workspace.recordingWillStop();
-    warmOverlay.push_back(firstFrameMilliseconds([&] {
-      area.selectArea(display, [](auto) {});
-      return area.overlayWindow();
-    }));
-    area.overlayWindow()->close();
-    QTest::qWait(50);
+    warmStrip.push_back(openStrip(workspace, display));
+    warmOverlay.push_back(openOverlay(area, display));
     QElapsedTimer timer;
     timer.start();
-    const QImage grab = zividadaz::app::AreaCaptureSelectionController::defaultGrab(
-        screens.rootFromGlobal(screens.screens().front().frame));
+    const QImage grab = AreaCaptureSelectionController::defaultGrab(screens.rootFromGlobal(screens.screens().front().frame));
     grabs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
   }
   report("control strip, cold", strip);
+  report("control strip, idle", idleStrip);
   report("control strip, warm", warmStrip);
   report("area overlay, cold", overlay);
+  report("area overlay, idle", idleOverlay);
   report("area overlay, warm", warmOverlay);
   report("screen grab alone", grabs);
   return 0;

@@ -19,6 +19,10 @@ WorkspaceFixture::WorkspaceFixture() : root_(folder / "session") {
 }
 
 std::unique_ptr<app::EditorWorkspaceModel> WorkspaceFixture::open(EventTimeline events, EditsDocument edits) {
+  return std::make_unique<app::EditorWorkspaceModel>(prepare(std::move(events), std::move(edits)));
+}
+
+app::PreparedEditorWorkspace WorkspaceFixture::prepare(EventTimeline events, EditsDocument edits) {
   if (movieClip) {
     writeTestClip(root_ / "screen.mov", *movieClip);
   } else if (withMovie) {
@@ -46,11 +50,11 @@ std::unique_ptr<app::EditorWorkspaceModel> WorkspaceFixture::open(EventTimeline 
     return info;
   };
   services.monotonicClock = [clock = now] { return *clock; };
-  return std::make_unique<app::EditorWorkspaceModel>(std::make_unique<ObservableEditorSession>(std::move(session)),
-                                                     EffectGraphRenderer(CameraAnimator::make({}), CursorRenderer(),
-                                                                         TypingRenderer(), FramingRenderer(),
-                                                                         MotionBlurEngine()),
-                                                     previewFPS, std::move(services));
+  return app::PreparedEditorWorkspace::prepare(
+      std::make_unique<ObservableEditorSession>(std::move(session)),
+      EffectGraphRenderer(CameraAnimator::make({}), CursorRenderer(), TypingRenderer(), FramingRenderer(),
+                          MotionBlurEngine()),
+      previewFPS, std::move(services));
 }
 
 void WorkspaceFixture::runEventsFor(std::chrono::milliseconds duration) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/PreparedEditorWorkspace.h"
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/fakes/FakePreviewPlayer.h"
 #include "tests/support/TemporaryFolder.h"
@@ -28,6 +29,8 @@ class WorkspaceFixture {
 
   // Opens a session of these events and edits in a new workspace.
   std::unique_ptr<app::EditorWorkspaceModel> open(EventTimeline events = {}, EditsDocument edits = {});
+  // What `open` builds its workspace from; callable on any thread.
+  app::PreparedEditorWorkspace prepare(EventTimeline events = {}, EditsDocument edits = {});
 
   // Waits (running the event loop) until `done` holds; false after 5 s.
   static bool waitUntil(const std::function<bool()>& done);

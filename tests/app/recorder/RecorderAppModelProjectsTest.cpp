@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,6 +69,28 @@ TEST(RecorderAppModelProjectsTest, OpenedProjectIsShownInANewWorkspace) {
   EXPECT_EQ(model->lifecycleTransitions().size(), moves);
   EXPECT_NE(model->editorWorkspace(), first);
   EXPECT_FALSE(model->editorWorkspace()->canUndo());
+}
+
+TEST(RecorderAppModelProjectsTest, OpeningPublishesOnceAndReleasesTheWorkspaceItReplaces) {
+  RecorderModelFixture fixture;
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(open(*model, fixture.writeProject("First")));
+  const QPointer<EditorWorkspaceModel> first = model->editorWorkspace();
+  const std::weak_ptr<const EventTimeline> firstEvents = first->sessionModel().sharedEvents();
+  int published = 0;
+  QObject::connect(model.get(), &RecorderAppModel::editorWorkspaceChanged, [&] {
+    ++published;
+    // The new workspace is in place before the old one goes.
+    EXPECT_NE(model->editorWorkspace(), nullptr);
+  });
+
+  ASSERT_TRUE(open(*model, fixture.writeProject("Second")));
+
+  EXPECT_EQ(published, 1);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(model->editorWorkspace()->packageURL(), fixture.home / "Second");
+  // Its events go on a job of their own.
+  EXPECT_TRUE(RecorderModelFixture::waitUntil([&] { return firstEvents.expired(); }));
 }
 
 TEST(RecorderAppModelProjectsTest, FailedOpenKeepsTheOpenWorkspace) {
