@@ -111,6 +111,7 @@ void PreviewRenderer::play(double fromSeconds, double endSeconds, Clock clock) {
     const auto first = static_cast<std::int64_t>(std::ceil(std::max(fromSeconds, 0.0) * framesPerSecond_ - 1e-6));
     nextDecodeIndex_ = first;
     nextPresentIndex_ = first;
+    catchUpIndex_ = first;
     lastIndex_ = static_cast<std::int64_t>(std::floor(std::max(endSeconds, 0.0) * framesPerSecond_ + 1e-6));
     stillRequest_.reset();
     stillSeconds_.reset();
@@ -151,7 +152,7 @@ bool PreviewRenderer::jobWanted(const Job& job) const {
 void PreviewRenderer::redrawStaleFrames() {
   // The next frame stays: `present` may be about to take it, and draws it again itself.
   for (auto frame = drawn_.upper_bound(nextPresentIndex_); frame != drawn_.end();) {
-    if (frame->second.generation == generation_) {
+    if (frame->second.generation == generation_ || frame->second.skipped) {
       ++frame;
       continue;
     }
@@ -159,6 +160,17 @@ void PreviewRenderer::redrawStaleFrames() {
     frame = drawn_.erase(frame);
   }
   std::sort(redraws_.begin(), redraws_.end(), [](const Job& a, const Job& b) { return a.index < b.index; });
+}
+
+void PreviewRenderer::skipToCatchUp() {
+  const std::int64_t end = std::min(catchUpIndex_, lastIndex_ + 1);
+  for (; nextDecodeIndex_ < end; ++nextDecodeIndex_) {
+    Drawn skipped;
+    skipped.job = {epoch_, static_cast<double>(nextDecodeIndex_) / framesPerSecond_, nextDecodeIndex_, {}};
+    skipped.generation = generation_;
+    skipped.skipped = true;
+    drawn_.insert_or_assign(nextDecodeIndex_, std::move(skipped));
+  }
 }
 
 bool PreviewRenderer::playbackFrameWanted() const {
@@ -180,6 +192,7 @@ void PreviewRenderer::decode(std::stop_token stop) {
     if (!options_.makeReader || readerFailed) return clearSource_;
     try {
       if (!reader) reader = options_.makeReader();
+      if (seconds < 0) return {};  // only the reader was wanted
       media::VideoFrame picture = reader->frameAt(seconds).image;
       if (compositor) compositor->readAheadAt(seconds, *reader, sampleTimes);
       return picture;
@@ -191,6 +204,9 @@ void PreviewRenderer::decode(std::stop_token stop) {
       return clearSource_;
     }
   };
+
+  // Opening the movie takes a while: done now, not when the first frame is asked for.
+  read(-1, nullptr);
 
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
@@ -220,6 +236,13 @@ void PreviewRenderer::decode(std::stop_token stop) {
       job = std::move(redraws_.front());
       redraws_.pop_front();
       if (job.epoch != epoch_) continue;
+    } else if (nextDecodeIndex_ < catchUpIndex_) {
+      // Fallen behind: `present` takes these as dropped without waiting for them.
+      skipToCatchUp();
+      lock.unlock();
+      changed_.notify_all();
+      lock.lock();
+      continue;
     } else {
       job.index = nextDecodeIndex_++;
       job.seconds = static_cast<double>(job.index) / framesPerSecond_;
@@ -323,6 +346,14 @@ void PreviewRenderer::present(std::stop_token stop) {
     const auto found = drawn_.find(nextPresentIndex_);
     Drawn frame = std::move(found->second);
     drawn_.erase(found);
+    if (frame.skipped) {
+      ++nextPresentIndex_;
+      ++statistics_.dropped;
+      lock.unlock();
+      changed_.notify_all();
+      lock.lock();
+      continue;
+    }
     const std::uint64_t epoch = epoch_;
     const Clock clock = clock_;
     // With the lock held: a frame an edit made stale is drawn again with the new compositor.
@@ -335,10 +366,18 @@ void PreviewRenderer::present(std::stop_token stop) {
       lock.lock();
       if (!redrawn.empty()) frame.picture = std::move(redrawn);
     };
-    redrawIfStale();
-    if (!waitForClock(lock, stop, epoch, frame.job.seconds, clock)) continue;
-    redrawIfStale();
-    if (epoch != epoch_) continue;
+    // An edit that comes while the frame waits for its time has it drawn again at once, so it
+    // is ready when the time comes.
+    bool moved = false;
+    while (true) {
+      redrawIfStale();
+      if (!waitForClock(lock, stop, epoch, frame.job.seconds, clock, frame.generation)) {
+        moved = true;
+        break;
+      }
+      if (frame.generation == generation_ || !compositor_) break;
+    }
+    if (moved || epoch != epoch_) continue;
     lock.unlock();
     const double now = clock();
     lock.lock();
@@ -346,7 +385,11 @@ void PreviewRenderer::present(std::stop_token stop) {
     ++nextPresentIndex_;
     // Shown a whole frame late, it would only hold the next one back.
     const bool late = frame.job.index < lastIndex_ && now >= frame.job.seconds + 1.0 / framesPerSecond_;
-    if (late) ++statistics_.dropped;
+    if (late) {
+      ++statistics_.dropped;
+      // Frames not read yet that the clock would pass before they are ready are skipped.
+      catchUpIndex_ = std::max(catchUpIndex_, static_cast<std::int64_t>(std::ceil((now + kCatchUpSeconds) * framesPerSecond_)));
+    }
     lock.unlock();
     changed_.notify_all();
     if (!late && !frame.picture.empty()) post(std::move(frame.picture), frame.job.source, frame.generation);
@@ -355,9 +398,11 @@ void PreviewRenderer::present(std::stop_token stop) {
 }
 
 bool PreviewRenderer::waitForClock(std::unique_lock<std::mutex>& lock, std::stop_token stop, std::uint64_t epoch,
-                                   double seconds, const Clock& clock) {
+                                   double seconds, const Clock& clock, std::uint64_t generation) {
+  const auto edited = [&] { return generation != generation_ && compositor_ != nullptr; };
   while (true) {
     if (stop.stop_requested() || epoch != epoch_) return false;
+    if (edited()) return true;
     lock.unlock();
     const double ahead = seconds - clock();
     lock.lock();
@@ -366,7 +411,7 @@ bool PreviewRenderer::waitForClock(std::unique_lock<std::mutex>& lock, std::stop
     // since a sound device's clock moves in blocks.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                    std::chrono::duration<double>(std::min(ahead, 0.25)));
-    changed_.wait_until(lock, stop, deadline, [&] { return epoch != epoch_; });
+    changed_.wait_until(lock, stop, deadline, [&] { return epoch != epoch_ || edited(); });
   }
 }
 

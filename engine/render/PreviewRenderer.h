@@ -35,8 +35,10 @@ namespace zividadaz::render {
 // compositor (an edit) replaces the old one in place: paused, the shown frame is drawn again from
 // the picture already decoded; playing, later frames use it, the frames read ahead that were drawn
 // with the old one go back to the workers to be drawn again from their decoded pictures, and one
-// still stale when its turn comes is drawn again by `present` before it is posted, so playback
-// never stops.
+// still stale when its turn comes is drawn again by `present` as soon as the edit arrives, ahead
+// of its time, so playback never stops. Playback that has fallen behind (a frame ready only a
+// whole frame after its time) catches up: the frames not yet read up to `kCatchUpSeconds` past the
+// clock are skipped, counted as dropped, instead of each being read, drawn and dropped in turn.
 //
 // Public methods are called from one owning thread (the editor's model), never blocking on a
 // frame. The destructor stops and joins every thread; nothing is posted after it returned.
@@ -74,6 +76,9 @@ class PreviewRenderer {
   // keep any of the threads from running for tens of milliseconds, and a frame that misses its
   // time is dropped.
   static constexpr double kReadAheadSeconds = 0.4;
+  // How far past the clock playback that has fallen behind starts again: time for the frame there
+  // to be read and drawn before the clock reaches it.
+  static constexpr double kCatchUpSeconds = 0.2;
 
   // The render workers for a machine of `processors`: one fewer, at least 1 and at most
   // `kMostWorkers`; a preview's frames are small enough that more only hold more memory.
@@ -111,6 +116,7 @@ class PreviewRenderer {
     Job job;
     media::VideoFrame picture;
     std::uint64_t generation = 0;  // of the compositor it was drawn with
+    bool skipped = false;          // a playback frame passed over to catch up: never read nor drawn
   };
   // A worker's (or `present`'s) own drawing state.
   struct Painter {
@@ -125,11 +131,14 @@ class PreviewRenderer {
   media::VideoFrame draw(const EffectFrameCompositor& compositor, const Job& job, Painter& painter);
   // Posts a frame drawn with compositor `generation` from `source`, outside the lock.
   void post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation);
-  // Waits, on `present`, until the clock reaches `seconds`; false when playback was moved first.
+  // Waits, on `present`, until the clock reaches `seconds` or a compositor newer than
+  // `generation` arrives; false when playback was moved first.
   bool waitForClock(std::unique_lock<std::mutex>& lock, std::stop_token stop, std::uint64_t epoch, double seconds,
-                    const Clock& clock);
+                    const Clock& clock, std::uint64_t generation);
   // With the lock held: whether the decode thread has a playback frame to read.
   bool playbackFrameWanted() const;
+  // With the lock held: marks the playback frames not read yet before `catchUpIndex_` skipped.
+  void skipToCatchUp();
   // With the lock held: sends the playback frames after the next one that were drawn with an older
   // compositor back to be drawn again.
   void redrawStaleFrames();
@@ -170,6 +179,7 @@ class PreviewRenderer {
   std::int64_t nextDecodeIndex_ = 0;
   std::int64_t nextPresentIndex_ = 0;
   std::int64_t lastIndex_ = 0;
+  std::int64_t catchUpIndex_ = 0;  // the playback frames before it that are not read yet are skipped
   std::map<std::int64_t, Drawn> drawn_;  // playback frames waiting for `present`
   std::deque<Job> redraws_;  // playback frames an edit made stale, for the workers before new ones
   Statistics statistics_;
