@@ -157,13 +157,15 @@ int run(int argc, char** argv) {
   renderer.setCompositor(
       planner.compositor(session.prepareReframedTimeline(planner.sourceSize(), settings.aspect), events, settings));
 
-  // As the editor opens a project: the frame at the playhead is shown before playback starts.
+  // As the editor opens a project: the frame at the playhead is shown, and looked at for a moment,
+  // before playback starts.
   {
     const SteadyClock::time_point asked = SteadyClock::now();
     renderer.show(0);
     while (shown == 0 && SteadyClock::now() - asked < std::chrono::seconds(10)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
   }
   const std::int64_t stillsBefore = shown;
 

@@ -112,6 +112,7 @@ void PreviewRenderer::play(double fromSeconds, double endSeconds, Clock clock) {
     nextDecodeIndex_ = first;
     nextPresentIndex_ = first;
     catchUpIndex_ = first;
+    catchUpEnd_ = first;
     lastIndex_ = static_cast<std::int64_t>(std::floor(std::max(endSeconds, 0.0) * framesPerSecond_ + 1e-6));
     stillRequest_.reset();
     stillSeconds_.reset();
@@ -162,9 +163,12 @@ void PreviewRenderer::redrawStaleFrames() {
   std::sort(redraws_.begin(), redraws_.end(), [](const Job& a, const Job& b) { return a.index < b.index; });
 }
 
+bool PreviewRenderer::skipsForCatchUp(std::int64_t index) const {
+  return index <= lastIndex_ && (index < catchUpIndex_ || (index > catchUpIndex_ && index < catchUpEnd_));
+}
+
 void PreviewRenderer::skipToCatchUp() {
-  const std::int64_t end = std::min(catchUpIndex_, lastIndex_ + 1);
-  for (; nextDecodeIndex_ < end; ++nextDecodeIndex_) {
+  for (; skipsForCatchUp(nextDecodeIndex_); ++nextDecodeIndex_) {
     Drawn skipped;
     skipped.job = {epoch_, static_cast<double>(nextDecodeIndex_) / framesPerSecond_, nextDecodeIndex_, {}};
     skipped.generation = generation_;
@@ -236,7 +240,7 @@ void PreviewRenderer::decode(std::stop_token stop) {
       job = std::move(redraws_.front());
       redraws_.pop_front();
       if (job.epoch != epoch_) continue;
-    } else if (nextDecodeIndex_ < catchUpIndex_) {
+    } else if (skipsForCatchUp(nextDecodeIndex_)) {
       // Fallen behind: `present` takes these as dropped without waiting for them.
       skipToCatchUp();
       lock.unlock();
@@ -252,17 +256,54 @@ void PreviewRenderer::decode(std::stop_token stop) {
       lock.lock();
       if (job.epoch != epoch_) continue;
     }
+    std::vector<Job> warmUps;
+    if (job.index < 0) warmUps = warmUpsAfter(job);
     lock.unlock();
-    const bool queued = jobs_.push(std::move(job), stop);
+    if (!warmUps.empty()) changed_.notify_all();
+    bool queued = jobs_.push(std::move(job), stop);
+    for (Job& warmUp : warmUps) queued = queued && jobs_.push(std::move(warmUp), stop);
     lock.lock();
     if (!queued) break;
   }
+}
+
+std::vector<PreviewRenderer::Job> PreviewRenderer::warmUpsAfter(const Job& still) {
+  if (!compositor_ || warmedUp_) return {};
+  warmedUp_ = true;
+  warmUpsQueued_ = options_.workers;
+  warmUpsTaken_ = 0;
+  Job warmUp = still;
+  warmUp.warmUp = true;
+  presentWarmUp_ = warmUp;
+  return std::vector<Job>(static_cast<std::size_t>(options_.workers), warmUp);
+}
+
+bool PreviewRenderer::warmFor(const Painter& painter, const EffectFrameCompositor& compositor) noexcept {
+  return painter.pool && painter.pool->width() == compositor.outputWidth() &&
+         painter.pool->height() == compositor.outputHeight();
+}
+
+void PreviewRenderer::warmUp(const Job& job, Painter& painter, std::stop_token stop) {
+  std::shared_ptr<const EffectFrameCompositor> compositor;
+  {
+    const std::lock_guard lock(mutex_);
+    ++warmUpsTaken_;
+    compositor = compositor_;
+  }
+  changed_.notify_all();
+  if (compositor && !warmFor(painter, *compositor)) draw(*compositor, job, painter);
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, stop, [&] { return warmUpsTaken_ >= warmUpsQueued_ || job.epoch != epoch_; });
 }
 
 void PreviewRenderer::work(int number, std::stop_token stop) {
   nameCurrentThread("render-" + std::to_string(number));
   Painter painter;
   while (std::optional<Job> job = jobs_.pop(stop)) {
+    if (job->warmUp) {
+      warmUp(*job, painter, stop);
+      continue;
+    }
     std::shared_ptr<const EffectFrameCompositor> compositor;
     std::uint64_t generation = 0;
     {
@@ -315,6 +356,7 @@ media::VideoFrame PreviewRenderer::draw(const EffectFrameCompositor& compositor,
   constexpr AVRational kMicroseconds{1, 1000000};
   picture.setTime(std::llround(job.seconds * 1e6), kMicroseconds);
   const double spent = previewMillisecondsSince(start);
+  if (job.warmUp) return picture;
   const std::lock_guard lock(mutex_);
   remember(statistics_.renderMilliseconds, spent);
   return picture;
@@ -325,8 +367,19 @@ void PreviewRenderer::present(std::stop_token stop) {
   Painter painter;  // for frames an edit made stale while they waited
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
-    const auto ready = [&] { return still_.has_value() || (playing_ && drawn_.contains(nextPresentIndex_)); };
+    const auto ready = [&] {
+      return still_.has_value() || presentWarmUp_.has_value() || (playing_ && drawn_.contains(nextPresentIndex_));
+    };
     if (!changed_.wait(lock, stop, ready)) break;
+    if (!still_ && presentWarmUp_) {
+      const Job warmUp = std::move(*presentWarmUp_);
+      presentWarmUp_.reset();
+      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
+      lock.unlock();
+      if (compositor && !warmFor(painter, *compositor)) draw(*compositor, warmUp, painter);
+      lock.lock();
+      continue;
+    }
     if (still_) {
       Drawn still = std::move(*still_);
       still_.reset();
@@ -387,8 +440,14 @@ void PreviewRenderer::present(std::stop_token stop) {
     const bool late = frame.job.index < lastIndex_ && now >= frame.job.seconds + 1.0 / framesPerSecond_;
     if (late) {
       ++statistics_.dropped;
-      // Frames not read yet that the clock would pass before they are ready are skipped.
-      catchUpIndex_ = std::max(catchUpIndex_, static_cast<std::int64_t>(std::ceil((now + kCatchUpSeconds) * framesPerSecond_)));
+      // The frames not read yet whose time has passed are skipped, and those of the next
+      // `kCatchUpSeconds` after the one at the clock, which is read (it shows while the clock
+      // stands).
+      const auto atClock = static_cast<std::int64_t>(std::floor(now * framesPerSecond_ + 1e-6));
+      if (atClock > catchUpIndex_) {
+        catchUpIndex_ = atClock;
+        catchUpEnd_ = atClock + 1 + static_cast<std::int64_t>(std::ceil(kCatchUpSeconds * framesPerSecond_));
+      }
     }
     lock.unlock();
     changed_.notify_all();
