@@ -365,6 +365,9 @@ media::VideoFrame PreviewRenderer::draw(const EffectFrameCompositor& compositor,
 void PreviewRenderer::present(std::stop_token stop) {
   nameCurrentThread("present");
   Painter painter;  // for frames an edit made stale while they waited
+  // The playback frame last posted, and the compositor it was drawn with.
+  std::optional<Job> shown;
+  std::uint64_t shownGeneration = 0;
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
     const auto ready = [&] {
@@ -419,10 +422,27 @@ void PreviewRenderer::present(std::stop_token stop) {
       lock.lock();
       if (!redrawn.empty()) frame.picture = std::move(redrawn);
     };
+    // With the lock held: after an edit, the frame on screen is drawn again and posted at once,
+    // unless the next one is due: the edit shows without waiting for the next frame's time.
+    const auto redrawShown = [&] {
+      if (!shown || shown->epoch != epoch || shownGeneration == generation_ || !compositor_) return;
+      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
+      const std::uint64_t generation = generation_;
+      shownGeneration = generation;
+      lock.unlock();
+      media::VideoFrame redrawn;
+      if (clock() < frame.job.seconds) redrawn = draw(*compositor, *shown, painter);
+      lock.lock();
+      if (redrawn.empty() || epoch != epoch_ || generation != generation_) return;
+      lock.unlock();
+      post(std::move(redrawn), shown->source, generation, Posting::again);
+      lock.lock();
+    };
     // An edit that comes while the frame waits for its time has it drawn again at once, so it
     // is ready when the time comes.
     bool moved = false;
     while (true) {
+      redrawShown();
       redrawIfStale();
       if (!waitForClock(lock, stop, epoch, frame.job.seconds, clock, frame.generation)) {
         moved = true;
@@ -451,7 +471,11 @@ void PreviewRenderer::present(std::stop_token stop) {
     }
     lock.unlock();
     changed_.notify_all();
-    if (!late && !frame.picture.empty()) post(std::move(frame.picture), frame.job.source, frame.generation);
+    if (!late && !frame.picture.empty()) {
+      post(std::move(frame.picture), frame.job.source, frame.generation);
+      shownGeneration = frame.generation;
+      shown = std::move(frame.job);
+    }
     lock.lock();
   }
 }
@@ -474,11 +498,12 @@ bool PreviewRenderer::waitForClock(std::unique_lock<std::mutex>& lock, std::stop
   }
 }
 
-void PreviewRenderer::post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation) {
+void PreviewRenderer::post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation,
+                           Posting posting) {
   if (options_.sourceMailbox && !source.empty()) options_.sourceMailbox->post(source);
   options_.mailbox->post(std::move(picture));
   const std::lock_guard lock(mutex_);
-  ++statistics_.posted;
+  if (posting == Posting::frame) ++statistics_.posted;
   if (editStart_ && generation == generation_) {
     remember(statistics_.editMilliseconds, previewMillisecondsSince(*editStart_));
     editStart_.reset();

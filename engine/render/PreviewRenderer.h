@@ -34,9 +34,9 @@ namespace zividadaz::render {
 // playback clock reaches its time (one that is already a frame late is dropped and counted). A new
 // compositor (an edit) replaces the old one in place: paused, the shown frame is drawn again from
 // the picture already decoded; playing, later frames use it, the frames read ahead that were drawn
-// with the old one go back to the workers to be drawn again from their decoded pictures, and one
-// still stale when its turn comes is drawn again by `present` as soon as the edit arrives, ahead
-// of its time, so playback never stops. Playback that has fallen behind (a frame ready only a
+// with the old one go back to the workers to be drawn again from their decoded pictures, the frame
+// on screen is drawn again and posted at once by `present`, and so is the one waiting for its
+// time, ahead of that time, so playback never stops. Playback that has fallen behind (a frame ready only a
 // whole frame after its time) catches up: the frames not read yet whose time the clock has passed,
 // and those of `kCatchUpSeconds` after the one at the clock, are skipped, counted as dropped,
 // instead of each being read, drawn and dropped in turn.
@@ -140,8 +140,12 @@ class PreviewRenderer {
   // until every worker has taken one, so that each takes exactly one.
   void warmUp(const Job& job, Painter& painter, std::stop_token stop);
   static bool warmFor(const Painter& painter, const EffectFrameCompositor& compositor) noexcept;
+  // A frame posted for the first time, or one on screen posted again with a newer look (not
+  // counted in `Statistics::posted`).
+  enum class Posting { frame, again };
   // Posts a frame drawn with compositor `generation` from `source`, outside the lock.
-  void post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation);
+  void post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation,
+            Posting posting = Posting::frame);
   // Waits, on `present`, until the clock reaches `seconds` or a compositor newer than
   // `generation` arrives; false when playback was moved first.
   bool waitForClock(std::unique_lock<std::mutex>& lock, std::stop_token stop, std::uint64_t epoch, double seconds,

@@ -273,19 +273,26 @@ TEST(PreviewRendererTest, AnEditWhilePlayingLeavesNoFrameOfTheOldLookToCome) {
   const std::size_t readAhead = settledDrawings(renderer) - 1;
   const std::size_t posted = catcher.count();
   renderer.setCompositor(marked);
-  // Before the clock moves, every frame read ahead is drawn again, the one waiting for its time
-  // too, so it is ready when its time comes.
-  const auto redrawn = std::chrono::steady_clock::now() + 20s;
-  while (renderer.statistics().renderMilliseconds.size() < 2 * readAhead + 1 &&
-         std::chrono::steady_clock::now() < redrawn) {
-    std::this_thread::sleep_for(5ms);
-  }
-  EXPECT_EQ(renderer.statistics().renderMilliseconds.size(), 2 * readAhead + 1);
-
   media::VideoFrame clear = media::VideoFrame::allocate(static_cast<int>(project.planner.sourceSize().width),
                                                         static_cast<int>(project.planner.sourceSize().height));
   for (int y = 0; y < clear.height(); ++y) std::memset(clear.row(y), 0, static_cast<std::size_t>(clear.width()) * 4);
   EffectFrameCompositor::Scratch scratch;
+
+  // Before the clock moves, the frame on screen shows the edit, and every frame read ahead is
+  // drawn again, the one waiting for its time too, so it is ready when its time comes.
+  const std::optional<media::VideoFrame> again = catcher.waitForTime(0, posted);
+  ASSERT_TRUE(again.has_value());
+  media::VideoFrame expectedAgain = media::VideoFrame::allocate(marked->outputWidth(), marked->outputHeight());
+  marked->renderAt(0, clear, {expectedAgain.data(), expectedAgain.width(), expectedAgain.height(), expectedAgain.stride()},
+                   scratch);
+  EXPECT_TRUE(testing::samePixels(*again, expectedAgain));
+  const auto redrawn = std::chrono::steady_clock::now() + 20s;
+  while (renderer.statistics().renderMilliseconds.size() < 2 * readAhead + 2 &&
+         std::chrono::steady_clock::now() < redrawn) {
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_EQ(renderer.statistics().renderMilliseconds.size(), 2 * readAhead + 2);
+
   for (int k = 1; k <= 15; ++k) {
     SCOPED_TRACE(k);
     *clockValue = k / 30.0;
