@@ -13,7 +13,6 @@
 #include "app/editor/PreparedEditorWorkspace.h"
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
-#include "engine/render/FFmpegCompositionFrameReader.h"
 #include "engine/render/PreviewPictureSize.h"
 #include "engine/timeline/PlaybackTrim.h"
 
@@ -443,11 +442,7 @@ void EditorWorkspaceModel::installPreviewPicture(std::shared_ptr<render::Preview
                         : render::PreviewRenderer::workersFor(std::thread::hardware_concurrency());
   options.clearSourceWidth = static_cast<int>(previewPlanner_->sourceSize().width);
   options.clearSourceHeight = static_cast<int>(previewPlanner_->sourceSize().height);
-  if (previewPlanner_->source()) {
-    options.makeReader = [source = std::make_shared<const MediaComposition>(*previewPlanner_->source())] {
-      return openCompositionFrameReader(source);
-    };
-  }
+  options.makeReader = previewPlanner_->readerFactory(std::thread::hardware_concurrency());
   previewRenderer_ = std::make_shared<render::PreviewRenderer>(std::move(options));
   previewCompositors_ = std::make_unique<render::PreviewCompositorWorker>(
       [renderer = previewRenderer_](std::shared_ptr<const EffectFrameCompositor> compositor,

@@ -1,7 +1,8 @@
 // The editor's preview at real time: a generated 60 s 1080p30 recording with every effect
 // (preview-mode motion blur, the camera movie in picture-in-picture), drawn at 1280 × 720 by the
-// preview renderer while a null sound device pulls the mix at 48 kHz and paces playback. An edit
-// every two seconds swaps the compositor in place. Prints the delivered rate, the drops, the 99th
+// preview renderer while a null sound device pulls the mix at 48 kHz and paces playback, after the
+// frame at the start was shown as the editor shows it on opening. An edit every two seconds swaps
+// the compositor in place. Prints the delivered rate, the drops, the 99th
 // percentile of a frame's drawing and of an edit's redraw, and last one JSON line.
 //
 //   zividadaz-preview-bench [--project DIR] [--seconds S] [--workers W]   (taskset -c 0,1 for two cores)
@@ -23,7 +24,6 @@
 #include <vector>
 
 #include "engine/planning/CameraAnimator.h"
-#include "engine/render/FFmpegCompositionFrameReader.h"
 #include "engine/render/PreviewAudioFeed.h"
 #include "engine/render/PreviewAudioOutput.h"
 #include "engine/render/PreviewCompositionPlanner.h"
@@ -133,9 +133,7 @@ int run(int argc, char** argv) {
   options.mailbox = mailbox;
   options.framesPerSecond = settings.framesPerSecond;
   options.workers = workers > 0 ? workers : render::PreviewRenderer::workersFor(processors);
-  options.makeReader = [source = std::make_shared<const MediaComposition>(*planner.source())] {
-    return openCompositionFrameReader(source);
-  };
+  options.makeReader = planner.readerFactory(processors);
   render::PreviewRenderer renderer(options);
   const auto events = session.sharedEvents();
   // As the editor does it: the compositor of each edit is made on the compositor worker, and the
@@ -158,6 +156,18 @@ int run(int argc, char** argv) {
   // The first is made before playback starts, here; the worker makes the edits' ones.
   renderer.setCompositor(
       planner.compositor(session.prepareReframedTimeline(planner.sourceSize(), settings.aspect), events, settings));
+
+  // As the editor opens a project: the frame at the playhead is shown, and looked at for a moment,
+  // before playback starts.
+  {
+    const SteadyClock::time_point asked = SteadyClock::now();
+    renderer.show(0);
+    while (shown == 0 && SteadyClock::now() - asked < std::chrono::seconds(10)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  const std::int64_t stillsBefore = shown;
 
   const std::optional<ExportAudioMix> mix = planner.audioMix(session.edits.timeline);
   RealTimeNullAudioOutput output;
@@ -216,11 +226,12 @@ int run(int argc, char** argv) {
     const std::lock_guard lock(buildMutex);
     builds = buildMilliseconds;
   }
-  const double fps = static_cast<double>(statistics.posted - 20) / wall;
+  const std::int64_t played = statistics.posted - 20 - stillsBefore;
+  const double fps = static_cast<double>(played) / wall;
   std::printf("preview %.0f s at %dx%d, %d processors, %d render workers, load %s\n", seconds, settings.width,
               settings.height, processors, options.workers, loadAverage().c_str());
   std::printf("delivered %.2f fps (%lld frames in %.2f s), dropped %lld, CPU %.2f s\n", fps,
-              static_cast<long long>(statistics.posted - 20), wall, static_cast<long long>(statistics.dropped), cpu);
+              static_cast<long long>(played), wall, static_cast<long long>(statistics.dropped), cpu);
   std::printf("frame drawing p50 %.2f ms p99 %.2f ms; edit to redrawn frame p50 %.2f ms p99 %.2f ms (%d edits, "
               "making the compositor p99 %.2f ms on its worker, the request p99 %.3f ms); scrub p99 %.2f ms\n",
               percentile(renderTimes, 0.5), percentile(renderTimes, 0.99), percentile(editTimes, 0.5),

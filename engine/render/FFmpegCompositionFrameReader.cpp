@@ -1,5 +1,6 @@
 #include "engine/render/FFmpegCompositionFrameReader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/media/MediaTime.h"
@@ -7,10 +8,6 @@
 
 namespace zividadaz {
 namespace {
-
-// Readers decode on the rendering threads, which already keep every core busy: one decoding
-// thread each.
-constexpr int kDecoderThreads = 1;
 
 const media::VideoTrackInfo& firstVideoTrack(const MediaComposition& composition) {
   if (composition.source.videoTracks.empty()) {
@@ -22,8 +19,8 @@ const media::VideoTrackInfo& firstVideoTrack(const MediaComposition& composition
 // A reader that keeps the composition it reads alive.
 class OwningFrameReader final : public CompositionFrameReading {
  public:
-  explicit OwningFrameReader(std::shared_ptr<const MediaComposition> composition)
-      : composition_(std::move(composition)), reader_(*composition_, framePoolFor(*composition_)) {}
+  OwningFrameReader(std::shared_ptr<const MediaComposition> composition, int decoderThreads)
+      : composition_(std::move(composition)), reader_(*composition_, framePoolFor(*composition_), decoderThreads) {}
 
   Frame frameAt(double seconds) override { return reader_.frameAt(seconds); }
 
@@ -34,16 +31,18 @@ class OwningFrameReader final : public CompositionFrameReading {
 
 }  // namespace
 
-std::unique_ptr<CompositionFrameReading> openCompositionFrameReader(std::shared_ptr<const MediaComposition> composition) {
-  return std::make_unique<OwningFrameReader>(std::move(composition));
+std::unique_ptr<CompositionFrameReading> openCompositionFrameReader(std::shared_ptr<const MediaComposition> composition,
+                                                                    int decoderThreads) {
+  return std::make_unique<OwningFrameReader>(std::move(composition), decoderThreads);
 }
 
 FFmpegCompositionFrameReader::FFmpegCompositionFrameReader(const MediaComposition& composition,
-                                                           std::shared_ptr<media::FramePool> pool)
+                                                           std::shared_ptr<media::FramePool> pool,
+                                                           int decoderThreads)
     : composition_(composition),
       track_(firstVideoTrack(composition)),
       pool_(std::move(pool)),
-      decoder_(composition.source.file, track_.streamIndex, kDecoderThreads),
+      decoder_(composition.source.file, track_.streamIndex, std::max(decoderThreads, 1)),
       converter_(track_) {}
 
 CompositionFrameReading::Frame FFmpegCompositionFrameReader::frameAt(double seconds) {

@@ -21,8 +21,10 @@ namespace zividadaz {
 class FFmpegCompositionFrameReader final : public CompositionFrameReading {
  public:
   // Opens the movie. Throws an `FfmpegError` when it has no video track or cannot be opened.
-  // `pool` makes frames of the track's displayed size (`framePoolFor`).
-  FFmpegCompositionFrameReader(const MediaComposition& composition, std::shared_ptr<media::FramePool> pool);
+  // `pool` makes frames of the track's displayed size (`framePoolFor`). `decoderThreads` are
+  // libavcodec's frame threads: one where the caller's own workers keep every core busy.
+  FFmpegCompositionFrameReader(const MediaComposition& composition, std::shared_ptr<media::FramePool> pool,
+                               int decoderThreads = 1);
 
   Frame frameAt(double seconds) override;
 
@@ -38,7 +40,8 @@ class FFmpegCompositionFrameReader final : public CompositionFrameReading {
 
 // A reader of `composition` that keeps it alive for as long as the reader lives, with a pool of its
 // own. Throws as the reader's constructor does.
-std::unique_ptr<CompositionFrameReading> openCompositionFrameReader(std::shared_ptr<const MediaComposition> composition);
+std::unique_ptr<CompositionFrameReading> openCompositionFrameReader(std::shared_ptr<const MediaComposition> composition,
+                                                                    int decoderThreads = 1);
 
 // A pool for the frames readers of `composition` make; null when it has no video track.
 std::shared_ptr<media::FramePool> framePoolFor(const MediaComposition& composition);

@@ -1,5 +1,6 @@
 #include "engine/render/PreviewCompositionPlanner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/media/FfmpegHandles.h"
@@ -8,6 +9,7 @@
 #include "engine/support/RecoverableFailure.h"
 #include "engine/render/EffectRenderPlan.h"
 #include "engine/render/ExtraAudioPlacement.h"
+#include "engine/render/FFmpegCompositionFrameReader.h"
 #include "engine/render/SourceProbing.h"
 #include "engine/timeline/TimelineTimeMapper.h"
 
@@ -41,6 +43,18 @@ PreviewCompositionPlanner::PreviewCompositionPlanner(const ProjectPackage& packa
     }
   }
   microphone_ = recordedMicrophoneAudio(package);
+}
+
+int PreviewCompositionPlanner::decoderThreadsFor(std::int64_t processors) noexcept {
+  return static_cast<int>(std::clamp<std::int64_t>(processors / 2, 2, 4));
+}
+
+std::function<std::unique_ptr<CompositionFrameReading>()> PreviewCompositionPlanner::readerFactory(
+    std::int64_t processors) const {
+  if (!source_) return {};
+  return [source = std::make_shared<const MediaComposition>(*source_), threads = decoderThreadsFor(processors)] {
+    return openCompositionFrameReader(source, threads);
+  };
 }
 
 std::shared_ptr<const EffectFrameCompositor> PreviewCompositionPlanner::compositor(

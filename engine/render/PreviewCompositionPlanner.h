@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/planning/CameraAnimator.h"
 #include "engine/planning/MotionBlurPlan.h"
 #include "engine/render/CameraCompositeContext.h"
+#include "engine/render/CompositionFrameReading.h"
 #include "engine/render/EffectFrameCompositor.h"
 #include "engine/render/ExportAudioMix.h"
 #include "engine/render/MediaComposition.h"
@@ -51,6 +54,15 @@ class PreviewCompositionPlanner {
   // The picture the compositor is given: the recording's as shown, or the fallback.
   Size2D sourceSize() const noexcept { return sourceSize_; }
   double sourceFrameRate() const noexcept { return sourceFrameRate_; }
+
+  // Makes the readers of the recording for the preview's `decode` thread (`PreviewRenderer`'s
+  // `makeReader`) on a machine of `processors`; none without a recording. That one thread decodes
+  // every picture the preview shows and blurs, so its decoder gets frame threads of its own
+  // (`decoderThreadsFor`).
+  std::function<std::unique_ptr<CompositionFrameReading>()> readerFactory(std::int64_t processors) const;
+  // Half the processors, at least two and at most four: on a busy machine one decoding thread
+  // falls behind 30 frames a second; more only hold more pictures.
+  static int decoderThreadsFor(std::int64_t processors) noexcept;
 
   // The compositor of a session now: `reframed` is its timeline reframed for `settings.aspect`
   // (`EditorSession::prepareReframedTimeline` with `sourceSize()`), `events` its recorded events,

@@ -111,6 +111,8 @@ void PreviewRenderer::play(double fromSeconds, double endSeconds, Clock clock) {
     const auto first = static_cast<std::int64_t>(std::ceil(std::max(fromSeconds, 0.0) * framesPerSecond_ - 1e-6));
     nextDecodeIndex_ = first;
     nextPresentIndex_ = first;
+    catchUpIndex_ = first;
+    catchUpEnd_ = first;
     lastIndex_ = static_cast<std::int64_t>(std::floor(std::max(endSeconds, 0.0) * framesPerSecond_ + 1e-6));
     stillRequest_.reset();
     stillSeconds_.reset();
@@ -151,7 +153,7 @@ bool PreviewRenderer::jobWanted(const Job& job) const {
 void PreviewRenderer::redrawStaleFrames() {
   // The next frame stays: `present` may be about to take it, and draws it again itself.
   for (auto frame = drawn_.upper_bound(nextPresentIndex_); frame != drawn_.end();) {
-    if (frame->second.generation == generation_) {
+    if (frame->second.generation == generation_ || frame->second.skipped) {
       ++frame;
       continue;
     }
@@ -159,6 +161,20 @@ void PreviewRenderer::redrawStaleFrames() {
     frame = drawn_.erase(frame);
   }
   std::sort(redraws_.begin(), redraws_.end(), [](const Job& a, const Job& b) { return a.index < b.index; });
+}
+
+bool PreviewRenderer::skipsForCatchUp(std::int64_t index) const {
+  return index <= lastIndex_ && (index < catchUpIndex_ || (index > catchUpIndex_ && index < catchUpEnd_));
+}
+
+void PreviewRenderer::skipToCatchUp() {
+  for (; skipsForCatchUp(nextDecodeIndex_); ++nextDecodeIndex_) {
+    Drawn skipped;
+    skipped.job = {epoch_, static_cast<double>(nextDecodeIndex_) / framesPerSecond_, nextDecodeIndex_, {}};
+    skipped.generation = generation_;
+    skipped.skipped = true;
+    drawn_.insert_or_assign(nextDecodeIndex_, std::move(skipped));
+  }
 }
 
 bool PreviewRenderer::playbackFrameWanted() const {
@@ -180,6 +196,7 @@ void PreviewRenderer::decode(std::stop_token stop) {
     if (!options_.makeReader || readerFailed) return clearSource_;
     try {
       if (!reader) reader = options_.makeReader();
+      if (seconds < 0) return {};  // only the reader was wanted
       media::VideoFrame picture = reader->frameAt(seconds).image;
       if (compositor) compositor->readAheadAt(seconds, *reader, sampleTimes);
       return picture;
@@ -191,6 +208,9 @@ void PreviewRenderer::decode(std::stop_token stop) {
       return clearSource_;
     }
   };
+
+  // Opening the movie takes a while: done now, not when the first frame is asked for.
+  read(-1, nullptr);
 
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
@@ -220,6 +240,13 @@ void PreviewRenderer::decode(std::stop_token stop) {
       job = std::move(redraws_.front());
       redraws_.pop_front();
       if (job.epoch != epoch_) continue;
+    } else if (skipsForCatchUp(nextDecodeIndex_)) {
+      // Fallen behind: `present` takes these as dropped without waiting for them.
+      skipToCatchUp();
+      lock.unlock();
+      changed_.notify_all();
+      lock.lock();
+      continue;
     } else {
       job.index = nextDecodeIndex_++;
       job.seconds = static_cast<double>(job.index) / framesPerSecond_;
@@ -229,17 +256,54 @@ void PreviewRenderer::decode(std::stop_token stop) {
       lock.lock();
       if (job.epoch != epoch_) continue;
     }
+    std::vector<Job> warmUps;
+    if (job.index < 0) warmUps = warmUpsAfter(job);
     lock.unlock();
-    const bool queued = jobs_.push(std::move(job), stop);
+    if (!warmUps.empty()) changed_.notify_all();
+    bool queued = jobs_.push(std::move(job), stop);
+    for (Job& warmUp : warmUps) queued = queued && jobs_.push(std::move(warmUp), stop);
     lock.lock();
     if (!queued) break;
   }
+}
+
+std::vector<PreviewRenderer::Job> PreviewRenderer::warmUpsAfter(const Job& still) {
+  if (!compositor_ || warmedUp_) return {};
+  warmedUp_ = true;
+  warmUpsQueued_ = options_.workers;
+  warmUpsTaken_ = 0;
+  Job warmUp = still;
+  warmUp.warmUp = true;
+  presentWarmUp_ = warmUp;
+  return std::vector<Job>(static_cast<std::size_t>(options_.workers), warmUp);
+}
+
+bool PreviewRenderer::warmFor(const Painter& painter, const EffectFrameCompositor& compositor) noexcept {
+  return painter.pool && painter.pool->width() == compositor.outputWidth() &&
+         painter.pool->height() == compositor.outputHeight();
+}
+
+void PreviewRenderer::warmUp(const Job& job, Painter& painter, std::stop_token stop) {
+  std::shared_ptr<const EffectFrameCompositor> compositor;
+  {
+    const std::lock_guard lock(mutex_);
+    ++warmUpsTaken_;
+    compositor = compositor_;
+  }
+  changed_.notify_all();
+  if (compositor && !warmFor(painter, *compositor)) draw(*compositor, job, painter);
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, stop, [&] { return warmUpsTaken_ >= warmUpsQueued_ || job.epoch != epoch_; });
 }
 
 void PreviewRenderer::work(int number, std::stop_token stop) {
   nameCurrentThread("render-" + std::to_string(number));
   Painter painter;
   while (std::optional<Job> job = jobs_.pop(stop)) {
+    if (job->warmUp) {
+      warmUp(*job, painter, stop);
+      continue;
+    }
     std::shared_ptr<const EffectFrameCompositor> compositor;
     std::uint64_t generation = 0;
     {
@@ -292,6 +356,7 @@ media::VideoFrame PreviewRenderer::draw(const EffectFrameCompositor& compositor,
   constexpr AVRational kMicroseconds{1, 1000000};
   picture.setTime(std::llround(job.seconds * 1e6), kMicroseconds);
   const double spent = previewMillisecondsSince(start);
+  if (job.warmUp) return picture;
   const std::lock_guard lock(mutex_);
   remember(statistics_.renderMilliseconds, spent);
   return picture;
@@ -300,10 +365,24 @@ media::VideoFrame PreviewRenderer::draw(const EffectFrameCompositor& compositor,
 void PreviewRenderer::present(std::stop_token stop) {
   nameCurrentThread("present");
   Painter painter;  // for frames an edit made stale while they waited
+  // The playback frame last posted, and the compositor it was drawn with.
+  std::optional<Job> shown;
+  std::uint64_t shownGeneration = 0;
   std::unique_lock lock(mutex_);
   while (!stop.stop_requested()) {
-    const auto ready = [&] { return still_.has_value() || (playing_ && drawn_.contains(nextPresentIndex_)); };
+    const auto ready = [&] {
+      return still_.has_value() || presentWarmUp_.has_value() || (playing_ && drawn_.contains(nextPresentIndex_));
+    };
     if (!changed_.wait(lock, stop, ready)) break;
+    if (!still_ && presentWarmUp_) {
+      const Job warmUp = std::move(*presentWarmUp_);
+      presentWarmUp_.reset();
+      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
+      lock.unlock();
+      if (compositor && !warmFor(painter, *compositor)) draw(*compositor, warmUp, painter);
+      lock.lock();
+      continue;
+    }
     if (still_) {
       Drawn still = std::move(*still_);
       still_.reset();
@@ -323,6 +402,14 @@ void PreviewRenderer::present(std::stop_token stop) {
     const auto found = drawn_.find(nextPresentIndex_);
     Drawn frame = std::move(found->second);
     drawn_.erase(found);
+    if (frame.skipped) {
+      ++nextPresentIndex_;
+      ++statistics_.dropped;
+      lock.unlock();
+      changed_.notify_all();
+      lock.lock();
+      continue;
+    }
     const std::uint64_t epoch = epoch_;
     const Clock clock = clock_;
     // With the lock held: a frame an edit made stale is drawn again with the new compositor.
@@ -335,10 +422,35 @@ void PreviewRenderer::present(std::stop_token stop) {
       lock.lock();
       if (!redrawn.empty()) frame.picture = std::move(redrawn);
     };
-    redrawIfStale();
-    if (!waitForClock(lock, stop, epoch, frame.job.seconds, clock)) continue;
-    redrawIfStale();
-    if (epoch != epoch_) continue;
+    // With the lock held: after an edit, the frame on screen is drawn again and posted at once,
+    // unless the next one is due: the edit shows without waiting for the next frame's time.
+    const auto redrawShown = [&] {
+      if (!shown || shown->epoch != epoch || shownGeneration == generation_ || !compositor_) return;
+      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
+      const std::uint64_t generation = generation_;
+      shownGeneration = generation;
+      lock.unlock();
+      media::VideoFrame redrawn;
+      if (clock() < frame.job.seconds) redrawn = draw(*compositor, *shown, painter);
+      lock.lock();
+      if (redrawn.empty() || epoch != epoch_ || generation != generation_) return;
+      lock.unlock();
+      post(std::move(redrawn), shown->source, generation, Posting::again);
+      lock.lock();
+    };
+    // An edit that comes while the frame waits for its time has it drawn again at once, so it
+    // is ready when the time comes.
+    bool moved = false;
+    while (true) {
+      redrawShown();
+      redrawIfStale();
+      if (!waitForClock(lock, stop, epoch, frame.job.seconds, clock, frame.generation)) {
+        moved = true;
+        break;
+      }
+      if (frame.generation == generation_ || !compositor_) break;
+    }
+    if (moved || epoch != epoch_) continue;
     lock.unlock();
     const double now = clock();
     lock.lock();
@@ -346,18 +458,34 @@ void PreviewRenderer::present(std::stop_token stop) {
     ++nextPresentIndex_;
     // Shown a whole frame late, it would only hold the next one back.
     const bool late = frame.job.index < lastIndex_ && now >= frame.job.seconds + 1.0 / framesPerSecond_;
-    if (late) ++statistics_.dropped;
+    if (late) {
+      ++statistics_.dropped;
+      // The frames not read yet whose time has passed are skipped, and those of the next
+      // `kCatchUpSeconds` after the one at the clock, which is read (it shows while the clock
+      // stands).
+      const auto atClock = static_cast<std::int64_t>(std::floor(now * framesPerSecond_ + 1e-6));
+      if (atClock > catchUpIndex_) {
+        catchUpIndex_ = atClock;
+        catchUpEnd_ = atClock + 1 + static_cast<std::int64_t>(std::ceil(kCatchUpSeconds * framesPerSecond_));
+      }
+    }
     lock.unlock();
     changed_.notify_all();
-    if (!late && !frame.picture.empty()) post(std::move(frame.picture), frame.job.source, frame.generation);
+    if (!late && !frame.picture.empty()) {
+      post(std::move(frame.picture), frame.job.source, frame.generation);
+      shownGeneration = frame.generation;
+      shown = std::move(frame.job);
+    }
     lock.lock();
   }
 }
 
 bool PreviewRenderer::waitForClock(std::unique_lock<std::mutex>& lock, std::stop_token stop, std::uint64_t epoch,
-                                   double seconds, const Clock& clock) {
+                                   double seconds, const Clock& clock, std::uint64_t generation) {
+  const auto edited = [&] { return generation != generation_ && compositor_ != nullptr; };
   while (true) {
     if (stop.stop_requested() || epoch != epoch_) return false;
+    if (edited()) return true;
     lock.unlock();
     const double ahead = seconds - clock();
     lock.lock();
@@ -366,15 +494,16 @@ bool PreviewRenderer::waitForClock(std::unique_lock<std::mutex>& lock, std::stop
     // since a sound device's clock moves in blocks.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                    std::chrono::duration<double>(std::min(ahead, 0.25)));
-    changed_.wait_until(lock, stop, deadline, [&] { return epoch != epoch_; });
+    changed_.wait_until(lock, stop, deadline, [&] { return epoch != epoch_ || edited(); });
   }
 }
 
-void PreviewRenderer::post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation) {
+void PreviewRenderer::post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation,
+                           Posting posting) {
   if (options_.sourceMailbox && !source.empty()) options_.sourceMailbox->post(source);
   options_.mailbox->post(std::move(picture));
   const std::lock_guard lock(mutex_);
-  ++statistics_.posted;
+  if (posting == Posting::frame) ++statistics_.posted;
   if (editStart_ && generation == generation_) {
     remember(statistics_.editMilliseconds, previewMillisecondsSince(*editStart_));
     editStart_.reset();

@@ -34,9 +34,12 @@ namespace zividadaz::render {
 // playback clock reaches its time (one that is already a frame late is dropped and counted). A new
 // compositor (an edit) replaces the old one in place: paused, the shown frame is drawn again from
 // the picture already decoded; playing, later frames use it, the frames read ahead that were drawn
-// with the old one go back to the workers to be drawn again from their decoded pictures, and one
-// still stale when its turn comes is drawn again by `present` before it is posted, so playback
-// never stops.
+// with the old one go back to the workers to be drawn again from their decoded pictures, the frame
+// on screen is drawn again and posted at once by `present`, and so is the one waiting for its
+// time, ahead of that time, so playback never stops. Playback that has fallen behind (a frame ready only a
+// whole frame after its time) catches up: the frames not read yet whose time the clock has passed,
+// and those of `kCatchUpSeconds` after the one at the clock, are skipped, counted as dropped,
+// instead of each being read, drawn and dropped in turn.
 //
 // Public methods are called from one owning thread (the editor's model), never blocking on a
 // frame. The destructor stops and joins every thread; nothing is posted after it returned.
@@ -74,6 +77,9 @@ class PreviewRenderer {
   // keep any of the threads from running for tens of milliseconds, and a frame that misses its
   // time is dropped.
   static constexpr double kReadAheadSeconds = 0.4;
+  // How far ahead of the clock playback that has fallen behind starts again: time for the frames
+  // there to be read and drawn before the clock reaches them.
+  static constexpr double kCatchUpSeconds = 0.2;
 
   // The render workers for a machine of `processors`: one fewer, at least 1 and at most
   // `kMostWorkers`; a preview's frames are small enough that more only hold more memory.
@@ -106,11 +112,13 @@ class PreviewRenderer {
     double seconds = 0;
     std::int64_t index = -1;  // the playback frame; -1 for a still
     media::VideoFrame source;
+    bool warmUp = false;  // a still drawn only to warm a painter up: never posted nor timed
   };
   struct Drawn {
     Job job;
     media::VideoFrame picture;
     std::uint64_t generation = 0;  // of the compositor it was drawn with
+    bool skipped = false;          // a playback frame passed over to catch up: never read nor drawn
   };
   // A worker's (or `present`'s) own drawing state.
   struct Painter {
@@ -123,13 +131,31 @@ class PreviewRenderer {
   void present(std::stop_token stop);
   // Draws `job` with `compositor`; an empty picture when it cannot.
   media::VideoFrame draw(const EffectFrameCompositor& compositor, const Job& job, Painter& painter);
+  // A painter's first frames cost many times a warm one's (its buffers' memory is new to the
+  // process, its fonts not loaded): the first still drawn is drawn once more by every worker and
+  // by `present`, so that playback and edits find them warm. With the lock held: the jobs to queue
+  // after `still` (none after the first), and `present`'s.
+  std::vector<Job> warmUpsAfter(const Job& still);
+  // On a worker: draws `job` unless `painter` is warm for the compositor's size, then holds on
+  // until every worker has taken one, so that each takes exactly one.
+  void warmUp(const Job& job, Painter& painter, std::stop_token stop);
+  static bool warmFor(const Painter& painter, const EffectFrameCompositor& compositor) noexcept;
+  // A frame posted for the first time, or one on screen posted again with a newer look (not
+  // counted in `Statistics::posted`).
+  enum class Posting { frame, again };
   // Posts a frame drawn with compositor `generation` from `source`, outside the lock.
-  void post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation);
-  // Waits, on `present`, until the clock reaches `seconds`; false when playback was moved first.
+  void post(media::VideoFrame picture, const media::VideoFrame& source, std::uint64_t generation,
+            Posting posting = Posting::frame);
+  // Waits, on `present`, until the clock reaches `seconds` or a compositor newer than
+  // `generation` arrives; false when playback was moved first.
   bool waitForClock(std::unique_lock<std::mutex>& lock, std::stop_token stop, std::uint64_t epoch, double seconds,
-                    const Clock& clock);
+                    const Clock& clock, std::uint64_t generation);
   // With the lock held: whether the decode thread has a playback frame to read.
   bool playbackFrameWanted() const;
+  // With the lock held: whether playback frame `index`, not read yet, is skipped to catch up.
+  bool skipsForCatchUp(std::int64_t index) const;
+  // With the lock held: marks the playback frames skipped from the next one to read on.
+  void skipToCatchUp();
   // With the lock held: sends the playback frames after the next one that were drawn with an older
   // compositor back to be drawn again.
   void redrawStaleFrames();
@@ -170,8 +196,16 @@ class PreviewRenderer {
   std::int64_t nextDecodeIndex_ = 0;
   std::int64_t nextPresentIndex_ = 0;
   std::int64_t lastIndex_ = 0;
+  // Playback frames not read yet before `catchUpIndex_`, and after it before `catchUpEnd_`, are
+  // skipped.
+  std::int64_t catchUpIndex_ = 0;
+  std::int64_t catchUpEnd_ = 0;
   std::map<std::int64_t, Drawn> drawn_;  // playback frames waiting for `present`
   std::deque<Job> redraws_;  // playback frames an edit made stale, for the workers before new ones
+  bool warmedUp_ = false;
+  int warmUpsQueued_ = 0;  // for the workers
+  int warmUpsTaken_ = 0;
+  std::optional<Job> presentWarmUp_;
   Statistics statistics_;
 
   std::vector<std::jthread> threads_;  // last: joined before the state above goes

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/media/FramePool.h"
 #include "engine/media/MediaTime.h"
@@ -29,6 +32,22 @@ TEST(VideoFrameTest, RowsStartOn64ByteBoundariesForEveryWidth) {
   EXPECT_EQ(pooled.stride(), 192);
   EXPECT_TRUE(alignedTo64(pooled.data()));
   EXPECT_EQ(pooled.avFrame()->format, AV_PIX_FMT_BGRA);
+}
+
+// Pools of large frames take their buffers on huge pages, whole ones or not: every row is there
+// to write.
+TEST(VideoFrameTest, PooledFramesOfEverySizeHoldEveryRow) {
+  for (const auto& [width, height] : {std::pair{33, 5}, std::pair{600, 600}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    FramePool pool(width, height);
+    VideoFrame frame = pool.acquire();
+    ASSERT_EQ(frame.width(), width);
+    ASSERT_EQ(frame.height(), height);
+    EXPECT_TRUE(alignedTo64(frame.data()));
+    EXPECT_EQ(frame.stride() % 64, 0);
+    for (int y = 0; y < height; ++y) std::memset(frame.row(y), y & 0xff, static_cast<std::size_t>(frame.stride()));
+    EXPECT_EQ(frame.row(height - 1)[frame.stride() - 1], (height - 1) & 0xff);
+  }
 }
 
 TEST(VideoFrameTest, CopiesShareThePixelsAndOnlyTheLastHolderMayWrite) {

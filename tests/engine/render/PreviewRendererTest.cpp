@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/graphics/BgraView.h"
 #include "engine/planning/CameraAnimator.h"
@@ -40,11 +41,8 @@ PreviewRenderer::Options optionsFor(const PreviewCompositionPlanner& planner, st
   options.workers = 2;
   options.clearSourceWidth = static_cast<int>(planner.sourceSize().width);
   options.clearSourceHeight = static_cast<int>(planner.sourceSize().height);
-  if (planner.source()) {
-    options.makeReader = [source = std::make_shared<const MediaComposition>(*planner.source())] {
-      return openCompositionFrameReader(source);
-    };
-  }
+  // As the editor reads: the decoder with frame threads of its own.
+  options.makeReader = planner.readerFactory(4);
   return options;
 }
 
@@ -179,6 +177,18 @@ struct ClearProject {
   }
 };
 
+// The frames drawn once drawing has stopped for a while (the read-ahead is full).
+std::size_t settledDrawings(const PreviewRenderer& renderer) {
+  std::size_t drawn = renderer.statistics().renderMilliseconds.size();
+  for (int quiet = 0; quiet < 10;) {
+    std::this_thread::sleep_for(30ms);
+    const std::size_t now = renderer.statistics().renderMilliseconds.size();
+    quiet = now == drawn ? quiet + 1 : 0;
+    drawn = now;
+  }
+  return drawn;
+}
+
 TEST(PreviewRendererTest, AnEditRedrawsTheShownFrameWhetherPausedOrPlaying) {
   ClearProject project;
   ASSERT_FALSE(project.planner.source().has_value());
@@ -260,13 +270,29 @@ TEST(PreviewRendererTest, AnEditWhilePlayingLeavesNoFrameOfTheOldLookToCome) {
     std::this_thread::sleep_for(5ms);
   }
   ASSERT_GE(renderer.statistics().renderMilliseconds.size(), 12u);
+  const std::size_t readAhead = settledDrawings(renderer) - 1;
   const std::size_t posted = catcher.count();
   renderer.setCompositor(marked);
-
   media::VideoFrame clear = media::VideoFrame::allocate(static_cast<int>(project.planner.sourceSize().width),
                                                         static_cast<int>(project.planner.sourceSize().height));
   for (int y = 0; y < clear.height(); ++y) std::memset(clear.row(y), 0, static_cast<std::size_t>(clear.width()) * 4);
   EffectFrameCompositor::Scratch scratch;
+
+  // Before the clock moves, the frame on screen shows the edit, and every frame read ahead is
+  // drawn again, the one waiting for its time too, so it is ready when its time comes.
+  const std::optional<media::VideoFrame> again = catcher.waitForTime(0, posted);
+  ASSERT_TRUE(again.has_value());
+  media::VideoFrame expectedAgain = media::VideoFrame::allocate(marked->outputWidth(), marked->outputHeight());
+  marked->renderAt(0, clear, {expectedAgain.data(), expectedAgain.width(), expectedAgain.height(), expectedAgain.stride()},
+                   scratch);
+  EXPECT_TRUE(testing::samePixels(*again, expectedAgain));
+  const auto redrawn = std::chrono::steady_clock::now() + 20s;
+  while (renderer.statistics().renderMilliseconds.size() < 2 * readAhead + 2 &&
+         std::chrono::steady_clock::now() < redrawn) {
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_EQ(renderer.statistics().renderMilliseconds.size(), 2 * readAhead + 2);
+
   for (int k = 1; k <= 15; ++k) {
     SCOPED_TRACE(k);
     *clockValue = k / 30.0;
@@ -318,6 +344,40 @@ TEST(PreviewRendererTest, FramesAWholeFrameLateAreDroppedAndCounted) {
   ASSERT_TRUE(catcher.waitForTime(0.9));
   EXPECT_GT(renderer.statistics().dropped, 0);
   for (const double t : catcher.times()) EXPECT_GE(t, 0.9 - 1.0 / 30);
+}
+
+// A clock that jumps two seconds ahead of what is read: the frames whose time has passed are
+// neither read nor drawn; the one at the clock shows while the clock stands, and playback goes on
+// a little further ahead. Every frame is either posted or counted as dropped.
+TEST(PreviewRendererTest, PlaybackThatFallsBehindSkipsToTheClockAndPlaysOn) {
+  ClearProject project;
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  auto clockValue = std::make_shared<std::atomic<double>>(0);
+  PreviewRenderer renderer(optionsFor(project.planner, project.mailbox));
+  renderer.setCompositor(project.compositor(true));
+  renderer.play(0, 3, [clockValue] { return clockValue->load(); });
+  ASSERT_TRUE(catcher.waitForTime(0));
+  const std::size_t drawnBefore = settledDrawings(renderer);
+
+  *clockValue = 2.0;
+  ASSERT_TRUE(catcher.waitForTime(2.0));
+  EXPECT_LT(renderer.statistics().renderMilliseconds.size(), drawnBefore + 10) << "the passed frames were drawn";
+
+  const auto resume = 61 + static_cast<int>(std::ceil(PreviewRenderer::kCatchUpSeconds * 30));
+  for (int k = resume; k <= 75; ++k) {
+    *clockValue = k / 30.0;
+    ASSERT_TRUE(catcher.waitForTime(k / 30.0)) << k;
+  }
+  std::vector<double> expected{0, 2.0};
+  for (int k = resume; k <= 75; ++k) expected.push_back(k / 30.0);
+  const std::vector<double> times = catcher.times();
+  ASSERT_EQ(times.size(), expected.size());
+  for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], expected[i], 1e-6) << i;
+  // The count of a post may follow the picture by a moment.
+  const auto counted = [&] { return renderer.statistics().posted + renderer.statistics().dropped; };
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (counted() < 76 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(counted(), 76);
 }
 
 TEST(PreviewRendererTest, AReaderThatFailsLeavesTheOverlaysOverAClearPicture) {
