@@ -82,6 +82,7 @@ RecorderRootViewModel::RecorderRootViewModel(RecorderRootViewServices services, 
   if (wasCaptureLocked_) services_.clock.start();
   refreshPickerSources();
   shown_ = present(RecorderShellSnapshot::capture(model_, services_.clock.now()));
+  launcher_ = std::make_unique<RecordingLauncherViewModel>(model_, services_.areaCaptureSelectionController, *this);
 }
 
 RecorderRootViewModel::~RecorderRootViewModel() = default;

@@ -9,6 +9,7 @@
 #include <QtQmlIntegration>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "app/shell/WorkflowFeedback.h"
 #include "app/shell/WorkflowPanelValues.h"
 #include "app/shell/entry/EditorTabHost.h"
+#include "app/shell/entry/RecordingLauncherViewModel.h"
 
 namespace zividadaz::app {
 
@@ -111,6 +113,7 @@ class RecorderRootViewModel : public QObject {
   Q_PROPERTY(QVariantList pickerSources READ pickerSources NOTIFY pickerSourcesChanged)
   Q_PROPERTY(QString selectedSourceID READ selectedSourceID NOTIFY presentationChanged)
   Q_PROPERTY(zividadaz::app::EditorTabHost* editorTab READ editorTab CONSTANT)
+  Q_PROPERTY(zividadaz::app::RecordingLauncherViewModel* launcher READ launcher CONSTANT)
 
  public:
   // The hero control as QML sees it: RecordControlsPresenter::PrimaryRecordControl's numbers.
@@ -169,6 +172,7 @@ class RecorderRootViewModel : public QObject {
   QVariantList pickerSources() const { return pickerSources_; }
   QString selectedSourceID() const;
   EditorTabHost* editorTab() const { return services_.editorTab; }
+  RecordingLauncherViewModel* launcher() const { return launcher_.get(); }
 
   // The actions of the feedback cards and the checklist steps.
   void handleWorkflowAction(WorkflowFeedbackAction action);
@@ -249,6 +253,7 @@ class RecorderRootViewModel : public QObject {
   QVariantList pickerSources_;
   QPointer<QQuickWindow> window_;
   bool hasActivatedMainWindow_ = false;
+  std::unique_ptr<RecordingLauncherViewModel> launcher_;
 };
 
 }  // namespace zividadaz::app

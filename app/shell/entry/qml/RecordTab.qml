@@ -98,6 +98,12 @@ ColumnLayout {
                     Layout.fillWidth: true
                     visible: children.length > 0
                     spacing: 10
+
+                    RecordingLauncherPanel {
+                        objectName: "recordingLauncher"
+                        Layout.fillWidth: true
+                        root: tab.root
+                    }
                 }
 
                 RecordControls {

@@ -1,0 +1,364 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQml.Models
+import Zividadaz
+import Zividadaz.Design
+import Zividadaz.Shell
+
+// The recording launcher of the record deck, in this order: the mode buttons, the source row or
+// the area panel, the preset rail, the capture option chips, the system-audio exclusions (only
+// while system audio is recorded and applications are offered), the speaker notes and the
+// recent targets (only when there are some). Everything it shows and enables comes from the
+// launcher's view model; the preset name being typed is the main window's.
+ColumnLayout {
+    id: panel
+
+    required property RecorderRootViewModel root
+    readonly property RecordingLauncherViewModel launcher: root.launcher
+
+    spacing: 10
+
+    Connections {
+        target: panel.launcher
+
+        function onPresetFieldFocusRequested() {
+            presetField.forceActiveFocus();
+        }
+    }
+
+    RowLayout {
+        objectName: "launcherModePicker"
+        Layout.fillWidth: true
+        spacing: 8
+
+        Repeater {
+            model: panel.launcher.modeButtons
+
+            LauncherModeButton {
+                required property var modelData
+
+                objectName: modelData.mode === 0 ? "launcherSourceMode" : "launcherAreaMode"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                button: modelData
+                enabled: panel.launcher.modeButtonsEnabled
+                onClicked: panel.launcher.selectMode(modelData.mode)
+            }
+        }
+    }
+
+    LauncherSelectorFrame {
+        objectName: "launcherSourceRow"
+        Layout.fillWidth: true
+        visible: !panel.launcher.isAreaMode
+        label: panel.launcher.sourceRow
+        enabled: panel.launcher.sourceRowEnabled
+        onClicked: panel.launcher.toggleSourcePicker()
+    }
+
+    ColumnLayout {
+        objectName: "launcherAreaPanel"
+        Layout.fillWidth: true
+        visible: panel.launcher.isAreaMode
+        spacing: 8
+
+        LauncherSelectorFrame {
+            id: displayButton
+            objectName: "launcherDisplayMenu"
+            Layout.fillWidth: true
+            label: panel.launcher.displayMenu
+            enabled: panel.launcher.displayMenuEnabled
+            onClicked: displayMenu.popup(displayButton, 0, displayButton.height)
+
+            Menu {
+                id: displayMenu
+                objectName: "launcherDisplayMenuPopup"
+
+                Instantiator {
+                    model: panel.launcher.displayMenuItems
+                    onObjectAdded: (index, object) => displayMenu.insertItem(index, object)
+                    onObjectRemoved: (index, object) => displayMenu.removeItem(object)
+
+                    MenuItem {
+                        required property var modelData
+
+                        objectName: "launcherDisplayItem:" + modelData.id
+                        text: modelData.title
+                        onTriggered: panel.launcher.pickAreaDisplay(modelData.id)
+                    }
+                }
+            }
+        }
+        RowLayout {
+            spacing: 8
+
+            ShellActionButton {
+                objectName: "launcherSelectArea"
+                title: panel.launcher.selectAreaTitle
+                iconName: "crop"
+                tone: StudioButtonTone.Cool
+                enabled: panel.launcher.selectAreaEnabled
+                onClicked: panel.launcher.selectAreaCapture()
+            }
+            ShellActionButton {
+                objectName: "launcherUseFullSource"
+                visible: panel.launcher.showsUseFullSource
+                title: "Use Full Source"
+                iconName: "arrow.uturn.left"
+                tone: StudioButtonTone.Secondary
+                enabled: panel.launcher.useFullSourceEnabled
+                onClicked: panel.launcher.useFullSource()
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "launcherPresetRail"
+        Layout.fillWidth: true
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            StudioField {
+                Layout.fillWidth: true
+                cornerRadius: 12
+                enabled: panel.launcher.presetNameEnabled
+
+                TextField {
+                    id: presetField
+                    objectName: "launcherPresetField"
+                    width: parent.width
+                    background: null
+                    padding: 0
+                    placeholderText: "Preset name"
+                    placeholderTextColor: RivudadiRudozi.tertiaryText
+                    text: panel.root.presetDraftName
+                    Accessible.name: "Preset name"
+                    onTextEdited: panel.root.presetDraftName = text
+                }
+            }
+            ShellActionButton {
+                objectName: "launcherSavePreset"
+                title: "Save Preset"
+                iconName: "square.and.arrow.down"
+                tone: StudioButtonTone.Secondary
+                enabled: panel.launcher.savePresetEnabled
+                onClicked: panel.launcher.savePreset()
+            }
+        }
+        Flickable {
+            objectName: "launcherPresetChips"
+            Layout.fillWidth: true
+            Layout.preferredHeight: presetRow.implicitHeight
+            visible: panel.launcher.showsPresetChips
+            contentWidth: presetRow.implicitWidth
+            contentHeight: presetRow.implicitHeight
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Row {
+                id: presetRow
+                spacing: 8
+
+                Repeater {
+                    model: panel.launcher.presetCards
+
+                    LauncherCard {
+                        required property var modelData
+
+                        objectName: "launcherPresetCard"
+                        card: modelData
+                        onClicked: panel.launcher.applyPreset(modelData.id)
+                    }
+                }
+            }
+        }
+    }
+
+    // The chips share a row while their ideal widths fit, else they stack.
+    FirstThatFits {
+        id: chipsFit
+        idealWidths: [chipsRow.idealWidth, 0]
+        availableWidth: panel.width
+    }
+
+    GridLayout {
+        id: chipsRow
+
+        // The three chips side by side at their own widths; measured again whenever a chip is
+        // made or its width changes (a Repeater tells nothing of its items' sizes).
+        property real idealWidth: 0
+
+        function measure() {
+            let width = columnSpacing * Math.max(0, chipRepeater.count - 1);
+            for (let index = 0; index < chipRepeater.count; ++index) {
+                const chip = chipRepeater.itemAt(index);
+                if (chip)
+                    width += chip.implicitWidth;
+            }
+            idealWidth = width;
+        }
+
+        objectName: chipsFit.chosenIndex === 0 ? "launcherChipsRow" : "launcherChipsColumn"
+        Layout.fillWidth: true
+        columns: chipsFit.chosenIndex === 0 ? 3 : 1
+        columnSpacing: 10
+        rowSpacing: 10
+        enabled: panel.launcher.captureOptionsEnabled
+
+        Repeater {
+            id: chipRepeater
+            model: panel.launcher.captureChips
+            onItemAdded: chipsRow.measure()
+
+            LauncherToggleChip {
+                required property var modelData
+
+                objectName: ["launcherMicrophoneChip", "launcherCameraChip", "launcherSystemAudioChip"][modelData.option]
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                chip: modelData
+                onImplicitWidthChanged: chipsRow.measure()
+                onClicked: panel.launcher.toggleCaptureOption(modelData.option)
+            }
+        }
+    }
+
+    StudioInset {
+        objectName: "launcherExclusions"
+        Layout.fillWidth: true
+        visible: panel.launcher.showsExclusions
+        cornerRadius: 14
+
+        Item {
+            implicitWidth: exclusionColumn.implicitWidth + 20
+            implicitHeight: exclusionColumn.implicitHeight + 20
+
+            ColumnLayout {
+                id: exclusionColumn
+                x: 10
+                y: 10
+                width: parent.width - 20
+                spacing: 6
+
+                StudioText {
+                    text: "System Audio Exclusions"
+                    size: 11.5
+                    weight: Font.DemiBold
+                    color: RivudadiRudozi.primaryText
+                }
+                Repeater {
+                    model: panel.launcher.exclusionRows
+
+                    CheckBox {
+                        required property var modelData
+
+                        objectName: "launcherExclusion:" + modelData.id
+                        text: modelData.name
+                        checked: modelData.isOn
+                        font: Typography.font(11, Font.Medium)
+                        palette.windowText: RivudadiRudozi.secondaryText
+                        onToggled: panel.launcher.setExclusion(modelData.id, checked)
+                    }
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "launcherSpeakerNotes"
+        Layout.fillWidth: true
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            StudioText {
+                text: "Speaker Notes"
+                size: 11.5
+                weight: Font.DemiBold
+                color: RivudadiRudozi.primaryText
+            }
+            Item {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 8
+            }
+            Switch {
+                objectName: "launcherTeleprompterSwitch"
+                padding: 0
+                checked: panel.launcher.showsTeleprompter
+                hoverEnabled: true
+                Accessible.name: "Teleprompter"
+                Accessible.description: "Show notes in a floating teleprompter during countdown and recording."
+                ToolTip.visible: hovered
+                ToolTip.text: "Show notes in a floating teleprompter during countdown and recording."
+                onToggled: panel.launcher.showsTeleprompter = checked
+            }
+        }
+        TextArea {
+            objectName: "launcherNotesEditor"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 86
+            padding: 6
+            wrapMode: TextEdit.Wrap
+            font: Typography.font(12, Font.Medium)
+            color: RivudadiRudozi.primaryText
+            text: panel.launcher.speakerNotes
+            Accessible.name: "Speaker Notes"
+            onTextChanged: panel.launcher.speakerNotes = text
+
+            background: ChromeShape {
+                readonly property color fill: RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.72)
+                radius: 12
+                fillFirst: fill
+                fillSecond: fill
+                borderColor: RivudadiRudozi.panelBorder
+            }
+        }
+    }
+
+    ColumnLayout {
+        objectName: "launcherRecentTargets"
+        Layout.fillWidth: true
+        visible: panel.launcher.showsRecentTargets
+        spacing: 8
+
+        StudioText {
+            text: "Recent Targets"
+            size: 11.5
+            weight: Font.DemiBold
+            color: RivudadiRudozi.primaryText
+        }
+        Flickable {
+            Layout.fillWidth: true
+            Layout.preferredHeight: recentRow.implicitHeight
+            contentWidth: recentRow.implicitWidth
+            contentHeight: recentRow.implicitHeight
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Row {
+                id: recentRow
+                spacing: 8
+
+                Repeater {
+                    model: panel.launcher.recentTargetCards
+
+                    LauncherCard {
+                        required property var modelData
+
+                        objectName: "launcherRecentCard"
+                        card: modelData
+                        onClicked: panel.launcher.applyRecentTarget(modelData.id)
+                    }
+                }
+            }
+        }
+    }
+}
