@@ -138,12 +138,9 @@ TEST(RecordingToEditorViewTest, ClicksFromTheLauncherToStopOpenTheRecordedProjec
   XTestInput input{std::nullopt};
 
   // The launcher's source row opens the picker; the display is picked there.
-  if (QQuickItem* sourceRow = waitForItem([&] { return app.find(&window, "launcherSourceRow"); }, std::chrono::seconds(5))) {
-    clickThroughServer(input, *sourceRow);
-  } else {
-    // Until the launcher has its source row: the action that row runs.
-    QMetaObject::invokeMethod(window.property("root").value<QObject*>(), "presentSourcePicker");
-  }
+  QQuickItem* sourceRow = waitForItem([&] { return app.find(&window, "launcherSourceRow"); }, std::chrono::seconds(5));
+  ASSERT_NE(sourceRow, nullptr);
+  clickThroughServer(input, *sourceRow);
   QQuickItem* display = waitForItem([&] { return displayRow(app.find(&window, "sourcePickerSheet")); },
                                     std::chrono::seconds(5));
   ASSERT_NE(display, nullptr);
