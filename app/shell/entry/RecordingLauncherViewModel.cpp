@@ -37,24 +37,24 @@ constexpr std::array kLauncherFields{
     &RecorderAppModel::countdownRemainingSecondsChanged,
 };
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
+QString launcherText(const std::string& value) { return QString::fromStdString(value); }
 
-QColor paletteColour(PaletteColor entry) { return RivudadiRudozi::shared().colour(entry); }
+QColor launcherColour(PaletteColor entry) { return RivudadiRudozi::shared().colour(entry); }
 
 QVariantMap selectorLabel(const LauncherSelectorLabel& label) {
-  return QVariantMap{{QStringLiteral("tint"), paletteColour(label.tint)},
-                     {QStringLiteral("symbol"), text(label.symbol)},
-                     {QStringLiteral("title"), text(label.title)},
-                     {QStringLiteral("subtitle"), text(label.subtitle)}};
+  return QVariantMap{{QStringLiteral("tint"), launcherColour(label.tint)},
+                     {QStringLiteral("symbol"), launcherText(label.symbol)},
+                     {QStringLiteral("title"), launcherText(label.title)},
+                     {QStringLiteral("subtitle"), launcherText(label.subtitle)}};
 }
 
 QVariantList cardList(const std::vector<LauncherCard>& cards) {
   QVariantList list;
   list.reserve(static_cast<qsizetype>(cards.size()));
   for (const LauncherCard& card : cards) {
-    list.append(QVariantMap{{QStringLiteral("id"), text(card.id)},
-                            {QStringLiteral("firstLine"), text(card.firstLine)},
-                            {QStringLiteral("secondLine"), text(card.secondLine)}});
+    list.append(QVariantMap{{QStringLiteral("id"), launcherText(card.id)},
+                            {QStringLiteral("firstLine"), launcherText(card.firstLine)},
+                            {QStringLiteral("secondLine"), launcherText(card.secondLine)}});
   }
   return list;
 }
@@ -95,8 +95,8 @@ void RecordingLauncherViewModel::refresh() {
 QVariantList RecordingLauncherViewModel::modeButtons() const {
   QVariantList buttons;
   for (const LauncherModeButton& button : presenter::modeButtons(shown_.state)) {
-    buttons.append(QVariantMap{{QStringLiteral("title"), text(button.title)},
-                               {QStringLiteral("symbol"), text(button.symbol)},
+    buttons.append(QVariantMap{{QStringLiteral("title"), launcherText(button.title)},
+                               {QStringLiteral("symbol"), launcherText(button.symbol)},
                                {QStringLiteral("mode"), static_cast<int>(button.mode)},
                                {QStringLiteral("isSelected"), button.isSelected}});
   }
@@ -114,13 +114,14 @@ QVariantMap RecordingLauncherViewModel::displayMenu() const {
 QVariantList RecordingLauncherViewModel::displayMenuItems() const {
   QVariantList items;
   for (const CaptureSourceOption& display : presenter::displaySources(shown_.state.availableSources)) {
-    items.append(QVariantMap{{QStringLiteral("id"), text(display.id)}, {QStringLiteral("title"), text(display.title)}});
+    items.append(QVariantMap{{QStringLiteral("id"), launcherText(display.id)},
+                             {QStringLiteral("title"), launcherText(display.title)}});
   }
   return items;
 }
 
 QString RecordingLauncherViewModel::selectAreaTitle() const {
-  return text(presenter::selectAreaTitle(shown_.state));
+  return launcherText(presenter::selectAreaTitle(shown_.state));
 }
 
 QVariantList RecordingLauncherViewModel::presetCards() const {
@@ -131,15 +132,15 @@ QVariantList RecordingLauncherViewModel::captureChips() const {
   QVariantList chips;
   for (const LauncherToggleChip& chip : presenter::captureOptionChips(shown_.state)) {
     chips.append(QVariantMap{{QStringLiteral("option"), static_cast<int>(chip.option)},
-                             {QStringLiteral("title"), text(chip.title)},
-                             {QStringLiteral("symbol"), text(chip.symbol)},
+                             {QStringLiteral("title"), launcherText(chip.title)},
+                             {QStringLiteral("symbol"), launcherText(chip.symbol)},
                              {QStringLiteral("isOn"), chip.isOn},
-                             {QStringLiteral("stateSymbol"), text(chip.stateSymbol)},
-                             {QStringLiteral("foreground"), paletteColour(chip.foreground)},
-                             {QStringLiteral("toneColour"), paletteColour(presenter::toneColour(chip.tone))},
-                             {QStringLiteral("accessibleName"), text(chip.accessibilityLabel)},
-                             {QStringLiteral("accessibleValue"), text(chip.accessibilityValue)},
-                             {QStringLiteral("accessibleHint"), text(chip.accessibilityHint)}});
+                             {QStringLiteral("stateSymbol"), launcherText(chip.stateSymbol)},
+                             {QStringLiteral("foreground"), launcherColour(chip.foreground)},
+                             {QStringLiteral("toneColour"), launcherColour(presenter::toneColour(chip.tone))},
+                             {QStringLiteral("accessibleName"), launcherText(chip.accessibilityLabel)},
+                             {QStringLiteral("accessibleValue"), launcherText(chip.accessibilityValue)},
+                             {QStringLiteral("accessibleHint"), launcherText(chip.accessibilityHint)}});
   }
   return chips;
 }
@@ -147,8 +148,8 @@ QVariantList RecordingLauncherViewModel::captureChips() const {
 QVariantList RecordingLauncherViewModel::exclusionRows() const {
   QVariantList rows;
   for (const LauncherExclusionRow& row : presenter::exclusionRows(shown_.state)) {
-    rows.append(QVariantMap{{QStringLiteral("id"), text(row.id)},
-                            {QStringLiteral("name"), text(row.name)},
+    rows.append(QVariantMap{{QStringLiteral("id"), launcherText(row.id)},
+                            {QStringLiteral("name"), launcherText(row.name)},
                             {QStringLiteral("isOn"), row.isOn}});
   }
   return rows;
@@ -181,7 +182,7 @@ void RecordingLauncherViewModel::selectMode(int mode) {
   model_.setSelectedCaptureMode(chosen);
   if (chosen != RecordingLauncherCaptureMode::source) return;
   if (const std::optional<std::string> sourceID = presenter::sourceIDForSourceMode(state)) {
-    model_.setSelectedSourceID(text(*sourceID));
+    model_.setSelectedSourceID(launcherText(*sourceID));
   }
 }
 

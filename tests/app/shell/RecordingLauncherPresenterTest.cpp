@@ -212,14 +212,14 @@ TEST(RecordingLauncherPresenterTest, RailsShowTheFirstSixCards) {
   for (std::uint8_t n = 1; n <= 7; ++n) {
     RecordingLauncherSetup setup;
     setup.captureMode = n == 2 ? Mode::area : Mode::source;
-    state.presets.push_back(RecordingLauncherPreset{testing::uuidNumbered(n), "Preset " + std::to_string(n), setup, {}});
+    state.presets.push_back(RecordingLauncherPreset{::zividadaz::testing::uuidNumbered(n), "Preset " + std::to_string(n), setup, {}});
     state.recentTargets.push_back(RecordingLauncherRecentTarget{"display:" + std::to_string(n),
                                                                 "Target " + std::to_string(n), "Screen", Mode::source,
                                                                 std::nullopt, std::nullopt, {}});
   }
   const std::vector<LauncherCard> presets = presenter::presetCards(state);
   ASSERT_EQ(presets.size(), 6U);
-  EXPECT_EQ(presets[0], (LauncherCard{testing::uuidNumbered(1).toString(), "Preset 1", "Source preset"}));
+  EXPECT_EQ(presets[0], (LauncherCard{::zividadaz::testing::uuidNumbered(1).toString(), "Preset 1", "Source preset"}));
   EXPECT_EQ(presets[1].secondLine, "Area preset");
   EXPECT_EQ(presets[5].firstLine, "Preset 6");
   const std::vector<LauncherCard> recents = presenter::recentTargetCards(state);

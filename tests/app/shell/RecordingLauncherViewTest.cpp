@@ -90,6 +90,24 @@ TEST_F(RecordingLauncherViewTest, ClicksReachTheModelAndADraggedAreaFocusesThePr
             QStringLiteral("Display 1"));
   EXPECT_FALSE(item("launcherUseFullSource")->isVisible());
 
+  // The menu arms an area at once; this display has no bounds, so it is 1280 x 720 at the origin.
+  click("launcherDisplayMenu");
+  ASSERT_TRUE(waitFor([&] {
+    QQuickItem* entry = findDescendant(window().contentItem(), QStringLiteral("launcherDisplayItem:display:1"));
+    return entry != nullptr && entry->isVisible() && entry->height() > 0;
+  }));
+  click("launcherDisplayItem:display:1");
+  ASSERT_TRUE(rig.model().selectedAreaSelection());
+  EXPECT_EQ(*rig.model().selectedAreaSelection(),
+            (RecordingLauncherAreaSelection{"1", "Display 1", Rect2D{0, 0, 1280, 720}}));
+  EXPECT_TRUE(waitFor([&] {
+    QQuickItem* entry = findDescendant(window().contentItem(), QStringLiteral("launcherDisplayItem:display:1"));
+    return entry == nullptr || !entry->isVisible();
+  }));
+  rig.model().clearAreaCapture();
+  rig.model().setSelectedCaptureMode(RecordingLauncherCaptureMode::area);
+  settle();
+
   ASSERT_TRUE(app::testing::activateWindow(&window()));
   click("launcherSelectArea");
   ASSERT_EQ(rig.area.requestedDisplays, std::vector<std::string>{"display:1"});
