@@ -8,7 +8,11 @@ namespace zividadaz::app {
 
 SignalGridBackdrop::SignalGridBackdrop(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
-  connect(&RivudadiRudozi::shared(), &RivudadiRudozi::appearanceChanged, this, [this] { update(); });
+  takeColours();
+  connect(&RivudadiRudozi::shared(), &RivudadiRudozi::appearanceChanged, this, [this] {
+    takeColours();
+    update();
+  });
 }
 
 void SignalGridBackdrop::setSpacing(double spacing) {
@@ -26,16 +30,21 @@ void SignalGridBackdrop::setLineOpacity(double lineOpacity) {
 void SignalGridBackdrop::apply(const SignalGridSettings& settings) {
   if (settings == settings_) return;
   settings_ = settings;
+  takeColours();
   update();
   emit settingsChanged();
 }
 
+void SignalGridBackdrop::takeColours() {
+  const RivudadiRudozi& palette = RivudadiRudozi::shared();
+  const QColor base = palette.colour(PaletteColor::grid);
+  majorColour_ = palette.withOpacity(base, settings_.lineOpacity);
+  minorColour_ = palette.withOpacity(base, 0.55 * settings_.lineOpacity);
+}
+
 void SignalGridBackdrop::paint(QPainter* painter) {
-  const QColor base = RivudadiRudozi::shared().colour(PaletteColor::grid);
-  const QColor major = RivudadiRudozi::shared().withOpacity(base, settings_.lineOpacity);
-  const QColor minor = RivudadiRudozi::shared().withOpacity(base, 0.55 * settings_.lineOpacity);
-  const QPen majorPen(major, 1);
-  const QPen minorPen(minor, 0.5);
+  const QPen majorPen(majorColour_, 1);
+  const QPen minorPen(minorColour_, 0.5);
   const double w = width();
   const double h = height();
   const GridLines lines = gridLines(w, h, settings_.spacing, settings_.majorEvery);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QQuickPaintedItem>
 #include <QtQmlIntegration>
 
@@ -27,6 +28,8 @@ class SignalGridBackdrop : public QQuickPaintedItem {
   void setMajorEvery(int majorEvery);
   void setLineOpacity(double lineOpacity);
 
+  // On the render thread under a threaded render loop (the GUI thread blocked): reads only the
+  // colours taken on the GUI thread, never the palette.
   void paint(QPainter* painter) override;
 
  signals:
@@ -34,8 +37,12 @@ class SignalGridBackdrop : public QQuickPaintedItem {
 
  private:
   void apply(const SignalGridSettings& settings);
+  // Takes the lines' colours from the palette; GUI thread.
+  void takeColours();
 
   SignalGridSettings settings_;
+  QColor majorColour_;
+  QColor minorColour_;
 };
 
 }  // namespace zividadaz::app

@@ -9,7 +9,7 @@ std::optional<std::filesystem::path> FolderChooser::chooseFolder(const std::file
   QFileDialog dialog(nullptr, QString(), QString::fromStdString(startFolder.string()));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
-  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Use Folder"));
+  dialog.setLabelText(QFileDialog::Accept, prompt_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.constFirst().isEmpty()) return std::nullopt;

@@ -20,6 +20,7 @@
 #include "app/shell/ShellStatusPresenter.h"
 #include "app/shell/WorkflowFeedback.h"
 #include "app/shell/WorkflowPanelValues.h"
+#include "app/shell/entry/EditorTabHost.h"
 #include "app/shell/entry/RecordingLauncherViewModel.h"
 
 namespace zividadaz::app {
@@ -48,6 +49,8 @@ struct RecorderRootViewServices {
   std::function<void()> chooseProjectToOpen;
   // Brings the window forward once the first time it is reported.
   std::function<void(QWindow& window)> activateWindow = raiseAndActivate;
+  // The Editor tab's host; none leaves the tab empty.
+  EditorTabHost* editorTab = nullptr;
 
   static void raiseAndActivate(QWindow& window);
 };
@@ -109,6 +112,7 @@ class RecorderRootViewModel : public QObject {
 
   Q_PROPERTY(QVariantList pickerSources READ pickerSources NOTIFY pickerSourcesChanged)
   Q_PROPERTY(QString selectedSourceID READ selectedSourceID NOTIFY presentationChanged)
+  Q_PROPERTY(zividadaz::app::EditorTabHost* editorTab READ editorTab CONSTANT)
   Q_PROPERTY(zividadaz::app::RecordingLauncherViewModel* launcher READ launcher CONSTANT)
 
  public:
@@ -167,6 +171,7 @@ class RecorderRootViewModel : public QObject {
   QColor recordingDetailColour() const;
   QVariantList pickerSources() const { return pickerSources_; }
   QString selectedSourceID() const;
+  EditorTabHost* editorTab() const { return services_.editorTab; }
   RecordingLauncherViewModel* launcher() const { return launcher_.get(); }
 
   // The actions of the feedback cards and the checklist steps.

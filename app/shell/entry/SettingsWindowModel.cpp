@@ -1,18 +1,13 @@
 #include "app/shell/entry/SettingsWindowModel.h"
 
 #include "app/shell/SettingsPresentation.h"
+#include "app/shell/entry/PathComponentName.h"
 
 namespace zividadaz::app {
 
 namespace {
 
 QString settingsText(const std::string& value) { return QString::fromStdString(value); }
-
-QString settingsFileName(const std::filesystem::path& path) {
-  // A folder given with a trailing separator still has a name.
-  const std::filesystem::path trimmed = path.has_filename() ? path : path.parent_path();
-  return QString::fromStdString(trimmed.filename().string());
-}
 
 }  // namespace
 
@@ -27,13 +22,13 @@ SettingsWindowModel::SettingsWindowModel(RecorderAppModel& model, AppearanceCont
   }
 }
 
-QString SettingsWindowModel::projectFolderName() const { return settingsFileName(model_.projectRootURL()); }
+QString SettingsWindowModel::projectFolderName() const { return lastPathComponentName(model_.projectRootURL()); }
 QString SettingsWindowModel::projectFolderPath() const { return settingsText(model_.projectRootURL().string()); }
 bool SettingsWindowModel::canChangeProjectFolder() const { return !model_.isBusy() && !model_.isRecording(); }
 bool SettingsWindowModel::hasLatestExport() const { return model_.lastExportURL().has_value(); }
 
 QString SettingsWindowModel::latestExportName() const {
-  return model_.lastExportURL() ? settingsFileName(*model_.lastExportURL()) : QString();
+  return model_.lastExportURL() ? lastPathComponentName(*model_.lastExportURL()) : QString();
 }
 
 QString SettingsWindowModel::permissionBadgeTitle() const {

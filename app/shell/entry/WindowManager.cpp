@@ -12,7 +12,9 @@
 #include "app/recorder/RecorderAppModel.h"
 #include "app/recorder/RecordingWorkspaceController.h"
 #include "app/shell/Application.h"
+#include "app/shell/entry/EditorTabHost.h"
 #include "app/shell/entry/FileRevealer.h"
+#include "app/shell/entry/FolderChooser.h"
 #include "app/shell/entry/QuitCoordinator.h"
 #include "app/shell/entry/RecorderRootState.h"
 #include "app/shell/entry/RecorderRootViewModel.h"
@@ -46,7 +48,8 @@ WindowManager::WindowManager(QQmlEngine& engine, RecorderRootState& root, QuitCo
       settings_(settings),
       hasTray_(std::move(hasTray)),
       clock_(std::make_unique<ShellClock>()),
-      revealer_(std::make_unique<FileRevealer>()) {
+      revealer_(std::make_unique<FileRevealer>()),
+      projectChooser_(std::make_unique<FolderChooser>(QStringLiteral("Open Project"))) {
   assertMainThread("WindowManager");
   root_.previewWindowController().reopenMainWindow = [this] { openWindow(QString::fromLatin1(kMainWindowID)); };
   connect(&quit_, &QuitCoordinator::showMainWindowRequested, this,
@@ -62,6 +65,7 @@ WindowManager::~WindowManager() {
   delete settingsWindow_.data();
   delete mainWindow_.data();
   mainViewModel_.reset();
+  editorTab_.reset();
 }
 
 void WindowManager::openWindow(const QString& id) {
@@ -118,6 +122,15 @@ QQuickWindow* WindowManager::createWindow(const QUrl& url, const QVariantMap& pr
 void WindowManager::openMainWindow() {
   if (!mainWindow_) {
     if (!mainViewModel_) {
+      editorTab_ = std::make_unique<EditorTabHost>(EditorTabHostServices{
+          .model = root_.model(),
+          .previewWindowController = root_.previewWindowController(),
+          .shortcutManager = root_.shortcutManager(),
+          .projectChooser = *projectChooser_,
+          .revealer = *revealer_,
+          .openWindow = [this](const QString& id) { openWindow(id); },
+          .setPreviewMaximized = [this](bool maximized) { mainViewModel_->setEditorPreviewMaximized(maximized); },
+      });
       mainViewModel_ = std::make_unique<RecorderRootViewModel>(RecorderRootViewServices{
           .model = root_.model(),
           .recordingWorkspaceController = root_.recordingWorkspaceController(),
@@ -127,7 +140,8 @@ void WindowManager::openMainWindow() {
           .clock = *clock_,
           .revealer = *revealer_,
           .openWindow = [this](const QString& id) { openWindow(id); },
-          .chooseProjectToOpen = nullptr,
+          .chooseProjectToOpen = [this] { editorTab_->chooseProjectToOpen(); },
+          .editorTab = editorTab_.get(),
       });
     }
     mainWindow_ = createWindow(mainWindowUrl(), {{QStringLiteral("root"), QVariant::fromValue(mainViewModel_.get())}});

@@ -13,7 +13,9 @@ class QQmlEngine;
 
 namespace zividadaz::app {
 
+class EditorTabHost;
 class FileRevealing;
+class FolderChoosing;
 class QuitCoordinator;
 class RecorderRootState;
 class RecorderRootViewModel;
@@ -66,6 +68,8 @@ class WindowManager : public QObject {
   std::function<bool()> hasTray_;
   std::unique_ptr<ShellClock> clock_;
   std::unique_ptr<FileRevealing> revealer_;
+  std::unique_ptr<FolderChoosing> projectChooser_;
+  std::unique_ptr<EditorTabHost> editorTab_;
   std::unique_ptr<RecorderRootViewModel> mainViewModel_;
   QPointer<QQuickWindow> mainWindow_;
   QPointer<QQuickWindow> settingsWindow_;

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zividadaz
 import Zividadaz.Design
+import Zividadaz.Editor
 import Zividadaz.Shell
 
 // The main window: the studio background, the top bar (brand, the Record/Editor switcher, the
@@ -121,8 +122,59 @@ ApplicationWindow {
                         }
                         // The editor host, or its empty state without a project.
                         ColumnLayout {
+                            id: editorSlot
                             objectName: "editorWorkspaceSlot"
                             Layout.fillWidth: true
+
+                            readonly property EditorTabHost host: window.root.editorTab
+                            readonly property bool hasWorkspace: host !== null && host.workspace !== null
+
+                            // The editor view exists only while a project is open.
+                            Loader {
+                                id: editorLoader
+                                Layout.fillWidth: true
+                                active: editorSlot.hasWorkspace
+                                visible: active
+
+                                // Qt 6.4's qmllint does not see the document's ids from inside a
+                                // component (a gap of the linter, not of the runtime).
+                                // qmllint disable unqualified
+                                sourceComponent: EditorWorkspaceView {
+                                    objectName: "editorWorkspaceView"
+                                    width: editorLoader.width
+                                    reduceMotion: MotionPreference.reduceMotion
+                                    workspace: editorSlot.host.workspace
+                                    shortcutManager: editorSlot.host.shortcutManager
+                                    canExport: editorSlot.host.canExport
+                                    isExporting: editorSlot.host.isExporting
+                                    isBusy: editorSlot.host.isBusy
+                                    isPreviewMaximized: window.root.isEditorPreviewMaximized
+                                    isPreviewUndocked: editorSlot.host.isPreviewUndocked
+                                    onOpenProjectRequested: editorSlot.host.chooseProjectToOpen()
+                                    onSaveProjectRequested: editorSlot.host.saveProject()
+                                    onOpenShortcutSettingsRequested: editorSlot.host.openShortcutSettings()
+                                    onExportRequested: editorSlot.host.exportProject()
+                                    onCancelExportRequested: editorSlot.host.cancelExport()
+                                    onPreviewMaximizedChangeRequested: maximized => window.root.isEditorPreviewMaximized = maximized
+                                    onTogglePreviewUndockedRequested: editorSlot.host.togglePreviewUndocked()
+                                    onFocusUndockedPreviewRequested: editorSlot.host.focusUndockedPreview()
+                                }
+                                // qmllint enable unqualified
+                            }
+                            Loader {
+                                id: emptyStateLoader
+                                Layout.fillWidth: true
+                                active: editorSlot.host !== null && !editorSlot.hasWorkspace
+                                visible: active
+
+                                // qmllint disable unqualified
+                                sourceComponent: EditorTabEmptyState {
+                                    objectName: "editorEmptyState"
+                                    width: emptyStateLoader.width
+                                    host: editorSlot.host
+                                }
+                                // qmllint enable unqualified
+                            }
                         }
                         Item {
                             Layout.preferredHeight: 6

@@ -17,6 +17,23 @@ Item {
     readonly property bool vertical: axis === ShellStripAxis.Vertical
     readonly property int count: cells.count
     readonly property shellStripLook look: ShellLooks.strip(readout, vertical, RivudadiRudozi.appearance)
+    // The width a row of these cells needs: each cell's `idealWidth` (its texts on one line), the
+    // rules between them and a row's padding, whatever the axis; for a choice between a row and a
+    // column.
+    // The cells come from the delegate, whose type the linter of Qt 6.4 cannot see (a gap of the
+    // linter).
+    // qmllint disable
+    readonly property real rowIdealWidth: {
+        let width = 0;
+        for (let index = 0; index < cells.count; ++index) {
+            const cell = cells.itemAt(index);
+            if (cell)
+                width += cell.idealWidth ?? cell.implicitWidth;
+        }
+        return width + Math.max(0, cells.count - 1) * grid.columnSpacing
+            + 2 * ShellLooks.strip(readout, false, RivudadiRudozi.appearance).padding;
+    }
+    // qmllint enable
 
     implicitWidth: grid.implicitWidth + 2 * look.padding
     implicitHeight: grid.implicitHeight + 2 * look.padding

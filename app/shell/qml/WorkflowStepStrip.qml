@@ -17,6 +17,9 @@ ShellStripFrame {
         id: cell
         required property var modelData
 
+        // The cell's width with its title and detail each on one line.
+        readonly property real idealWidth: Math.max(titleText.implicitWidth, detailText.implicitWidth) + 24
+
         objectName: "stepCell"
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -38,6 +41,7 @@ ShellStripFrame {
             spacing: 4
 
             StudioText {
+                id: titleText
                 objectName: "stepTitle"
                 width: parent.width
                 text: cell.modelData.title ?? ""
@@ -48,6 +52,7 @@ ShellStripFrame {
                 Accessible.ignored: true
             }
             StudioText {
+                id: detailText
                 objectName: "stepDetail"
                 width: parent.width
                 text: cell.modelData.detail ?? ""

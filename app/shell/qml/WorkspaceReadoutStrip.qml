@@ -20,6 +20,9 @@ ShellStripFrame {
         readonly property color toneColour: ShellLooks.readoutTone(cell.modelData.tone ?? StudioBadgeTone.Neutral,
                                                                    RivudadiRudozi.appearance)
 
+        // The cell's width with its label and value each on one line.
+        readonly property real idealWidth: Math.max(labelText.implicitWidth + 14, valueText.implicitWidth) + 24
+
         objectName: "readoutCell"
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -70,6 +73,7 @@ ShellStripFrame {
                 }
             }
             StudioText {
+                id: valueText
                 objectName: "readoutValue"
                 width: parent.width
                 text: cell.modelData.value ?? ""

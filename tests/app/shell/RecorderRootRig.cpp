@@ -29,6 +29,7 @@ std::unique_ptr<app::RecorderRootViewModel> RecorderRootRig::makeView() {
       .openWindow = [this](const QString& id) { openedWindows.push_back(id); },
       .chooseProjectToOpen = [this] { tabsWhenChoosingProject.push_back(view->selectedTabNumber()); },
       .activateWindow = [this](QWindow& window) { activated.push_back(&window); },
+      .editorTab = editorTab,
   });
 }
 

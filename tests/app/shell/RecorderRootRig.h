@@ -35,6 +35,8 @@ struct RecorderRootRig {
   std::vector<QString> openedWindows;
   std::vector<int> tabsWhenChoosingProject;
   std::vector<QWindow*> activated;
+  // The Editor tab's host the next view model gets; none leaves the tab empty.
+  app::EditorTabHost* editorTab = nullptr;
   std::unique_ptr<app::RecorderRootViewModel> view;
 
   // Bootstraps the model (or only builds it) and makes the view model; false when the bootstrap

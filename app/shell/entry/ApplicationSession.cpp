@@ -1,0 +1,45 @@
+#include "app/shell/entry/ApplicationSession.h"
+
+#include <QApplication>
+#include <QQuickStyle>
+#include <QSettings>
+
+#include "app/recorder/RecorderAppModel.h"
+#include "app/shell/QmlModules.h"
+#include "app/shell/entry/TrayMenu.h"
+#include "app/shell/entry/WindowManager.h"
+
+namespace zividadaz::app {
+
+void ApplicationSession::configure() {
+  QApplication::setApplicationName(QStringLiteral("Zividadaz"));
+  QApplication::setOrganizationName(QStringLiteral("Zividadaz"));
+  QApplication::setDesktopFileName(QStringLiteral("zividadaz"));
+  QQuickStyle::setStyle(QStringLiteral("Basic"));
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+ApplicationSession::ApplicationSession(QGuiApplication& application, Tray tray)
+    : root_{AppFolders()},
+      appearance_(std::make_unique<QSettings>()),
+      settings_(root_.model(), appearance_, folderChooser_, revealer_),
+      activity_(root_.model(), root_.commands()),
+      quit_(activity_, [] { QCoreApplication::quit(); }) {
+  QObject::connect(&sessionEnd_, &SessionEndSignals::sessionEnding, &quit_, &QuitCoordinator::requestQuit);
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, &quit_, &QuitCoordinator::requestQuit);
+  prepareQmlEngine(engine_);
+  windows_ = std::make_unique<WindowManager>(engine_, root_, quit_, settings_, [this] { return tray_ != nullptr; });
+  if (tray == Tray::whenAvailable && TrayMenu::isAvailable()) {
+    tray_ = std::make_unique<TrayMenu>(root_.model(), root_.commands(), *windows_);
+  }
+  windows_->openWindow(QString::fromLatin1(WindowManager::kMainWindowID));
+}
+
+ApplicationSession::~ApplicationSession() {
+  tray_.reset();
+  windows_.reset();
+}
+
+bool ApplicationSession::hasMainWindow() const { return windows_->mainWindow() != nullptr; }
+
+}  // namespace zividadaz::app

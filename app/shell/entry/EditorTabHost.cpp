@@ -1,0 +1,75 @@
+#include "app/shell/entry/EditorTabHost.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "app/editor/EditorPreviewWindowController.h"
+#include "app/recorder/RecorderAppModel.h"
+#include "app/shell/entry/FileRevealer.h"
+#include "app/shell/entry/FolderChooser.h"
+#include "app/shell/entry/PathComponentName.h"
+#include "app/shortcuts/ShortcutManager.h"
+#include "app/support/MainThread.h"
+
+namespace zividadaz::app {
+
+EditorTabHost::EditorTabHost(EditorTabHostServices services, QObject* parent)
+    : QObject(parent), services_(std::move(services)), model_(services_.model) {
+  assertMainThread("EditorTabHost");
+  connect(&model_, &RecorderAppModel::editorWorkspaceChanged, this, &EditorTabHost::workspaceChanged);
+  connect(&model_, &RecorderAppModel::canExportLatestSessionChanged, this, &EditorTabHost::canExportChanged);
+  connect(&model_, &RecorderAppModel::isExportingChanged, this, &EditorTabHost::isExportingChanged);
+  connect(&model_, &RecorderAppModel::isBusyChanged, this, &EditorTabHost::busyOrRecordingChanged);
+  connect(&model_, &RecorderAppModel::isRecordingChanged, this, &EditorTabHost::busyOrRecordingChanged);
+  connect(&model_, &RecorderAppModel::projectRootURLChanged, this, &EditorTabHost::libraryNameChanged);
+  connect(&services_.previewWindowController, &EditorPreviewWindowController::isPreviewUndockedChanged, this,
+          &EditorTabHost::previewUndockedChanged);
+}
+
+EditorWorkspaceModel* EditorTabHost::workspace() const { return model_.editorWorkspace(); }
+bool EditorTabHost::canExport() const { return model_.canExportLatestSession(); }
+bool EditorTabHost::isExporting() const { return model_.isExporting(); }
+bool EditorTabHost::isBusy() const { return model_.isBusy(); }
+bool EditorTabHost::isPreviewUndocked() const { return services_.previewWindowController.isPreviewUndocked(); }
+bool EditorTabHost::canOpenProject() const { return !model_.isBusy() && !model_.isRecording(); }
+QString EditorTabHost::libraryName() const { return lastPathComponentName(model_.projectRootURL()); }
+
+void EditorTabHost::chooseProjectToOpen() {
+  // The chooser is modal: the model may have changed while it was open, and it decides itself
+  // whether an open fits its state then.
+  const std::optional<std::filesystem::path> folder = services_.projectChooser.chooseFolder(model_.projectRootURL());
+  if (!folder || folder->empty()) return;
+  model_.openProjectSession(*folder, RecorderAppModel::Done());
+}
+
+void EditorTabHost::saveProject() { model_.saveEditorSession(RecorderAppModel::Done()); }
+
+void EditorTabHost::openShortcutSettings() {
+  if (services_.openWindow) services_.openWindow(QStringLiteral("settings-window"));
+}
+
+void EditorTabHost::exportProject() { model_.exportLatestSession(RecorderAppModel::Done()); }
+
+void EditorTabHost::cancelExport() { model_.cancelExport(); }
+
+void EditorTabHost::togglePreviewUndocked() {
+  EditorPreviewWindowController& preview = services_.previewWindowController;
+  if (!preview.isPreviewUndocked()) {
+    if (services_.setPreviewMaximized) services_.setPreviewMaximized(true);
+  }
+  // Read again: maximising may have changed it.
+  if (preview.isPreviewUndocked()) {
+    // Closing the window lets the controller bring the main editor back; the maximised flag stays.
+    preview.dockPreview();
+  } else {
+    // Shows nothing and stays docked without an open workspace.
+    preview.undockPreview();
+  }
+}
+
+void EditorTabHost::focusUndockedPreview() { services_.previewWindowController.focusPreviewWindow(); }
+
+void EditorTabHost::showLibrary() { services_.revealer.reveal(model_.projectRootURL()); }
+
+}  // namespace zividadaz::app
