@@ -103,6 +103,9 @@ Item {
             width: 12
             height: 12 + (chip.hasSubtitle ? 1 : 0)
 
+            // Qt 6.4's qmllint does not see the document's ids from inside a component (a gap of
+            // the linter, not of the runtime).
+            // qmllint disable unqualified
             sourceComponent: Item {
                 SymbolIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -113,6 +116,7 @@ Item {
                     Accessible.ignored: true
                 }
             }
+            // qmllint enable unqualified
         }
 
         CompactTextColumn {
@@ -136,11 +140,13 @@ Item {
             x: body.width - chip.horizontalPadding - width
             y: chip.itemY(height)
 
+            // qmllint disable unqualified
             sourceComponent: StudioBadge {
                 title: OptionalText.text(chip.badge)
                 tone: chip.tone
                 Accessible.ignored: true
             }
+            // qmllint enable unqualified
         }
         SymbolIcon {
             id: checkMark

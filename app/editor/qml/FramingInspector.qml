@@ -166,7 +166,8 @@ Column {
                     required property string imagePath
 
                     width: section.presenter ? section.presenter.tileColumnWidth(grid.width) : 84
-                    implicitHeight: tileLoader.item ? tileLoader.item.implicitHeight : module.tileHeight
+                    // The loader takes its tile's implicit height once the tile is built.
+                    implicitHeight: tileLoader.item ? tileLoader.implicitHeight : module.tileHeight
 
                     Loader {
                         id: tileLoader

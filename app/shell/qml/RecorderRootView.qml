@@ -127,7 +127,11 @@ ApplicationWindow {
                             Layout.fillWidth: true
 
                             readonly property EditorTabHost host: window.root.editorTab
+                            // The workspace's type lives in the editor's module, which the linter does
+                            // not resolve from here (a gap of the linter, not of the runtime).
+                            // qmllint disable
                             readonly property bool hasWorkspace: host !== null && host.workspace !== null
+                            // qmllint enable
 
                             // The editor view exists only while a project is open.
                             Loader {
