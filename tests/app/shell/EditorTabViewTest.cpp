@@ -71,11 +71,7 @@ class EditorTabViewTest : public ::testing::Test {
 
   QQuickWindow& window() { return *shown->window; }
   QQuickItem* find(const char* objectName) { return findDescendant(window().contentItem(), QString::fromLatin1(objectName)); }
-  QQuickItem* item(const char* objectName) {
-    QQuickItem* found = find(objectName);
-    EXPECT_NE(found, nullptr) << objectName;
-    return found;
-  }
+  QQuickItem* item(const char* objectName) { return shown->item(QString::fromLatin1(objectName)); }
   static QString text(QQuickItem* parent, const char* objectName) {
     QQuickItem* found = findDescendant(parent, QString::fromLatin1(objectName));
     return found != nullptr ? found->property("text").toString() : QStringLiteral("<none: %1>").arg(objectName);
@@ -94,18 +90,8 @@ class EditorTabViewTest : public ::testing::Test {
     return texts;
   }
 
-  void settle() {
-    rig.view->refresh();
-    QCoreApplication::processEvents();
-    QTest::qWait(30);
-  }
-
-  void click(const char* objectName) {
-    QQuickItem* target = item(objectName);
-    ASSERT_NE(target, nullptr);
-    app::testing::clickCentre(&window(), target);
-    settle();
-  }
+  void settle() { rig.settle(); }
+  void click(const char* objectName) { shown->click(QString::fromLatin1(objectName)); }
 
   RecorderRootRig rig;
   ShortcutManager shortcuts{std::make_unique<MemoryShortcutConfigurationStore>()};

@@ -1,9 +1,14 @@
 #include "tests/app/shell/RecorderRootRig.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
+#include <QTest>
+
+#include <gtest/gtest.h>
 
 #include "app/shell/Application.h"
 #include "app/shell/QmlModules.h"
+#include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::testing {
 
@@ -38,7 +43,14 @@ void RecorderRootRig::tick(std::chrono::seconds by) {
   clock.tick();
 }
 
-RecorderRootWindow::RecorderRootWindow(RecorderRootRig& rig) {
+void RecorderRootRig::settle() {
+  view->refresh();
+  view->launcher()->refresh();
+  QCoreApplication::processEvents();
+  QTest::qWait(30);
+}
+
+RecorderRootWindow::RecorderRootWindow(RecorderRootRig& rig) : rig(rig) {
   app::prepareQmlEngine(engine);
   QQmlComponent component(&engine, app::mainWindowUrl());
   QObject* object =
@@ -51,5 +63,19 @@ RecorderRootWindow::RecorderRootWindow(RecorderRootRig& rig) {
 }
 
 RecorderRootWindow::~RecorderRootWindow() = default;
+
+QQuickItem* RecorderRootWindow::item(const QString& objectName) const {
+  QQuickItem* found = app::testing::findDescendant(window->contentItem(), objectName);
+  EXPECT_NE(found, nullptr) << objectName.toStdString();
+  return found;
+}
+
+void RecorderRootWindow::click(const QString& objectName) {
+  QQuickItem* target = item(objectName);
+  ASSERT_NE(target, nullptr);
+  ASSERT_TRUE(target->isVisible()) << objectName.toStdString();
+  app::testing::clickCentre(window.get(), target);
+  rig.settle();
+}
 
 }  // namespace zividadaz::testing

@@ -47,12 +47,21 @@ struct RecorderRootRig {
   app::RecorderAppModel& model() { return *road.model; }
   // Moves the model's time on and ticks the clock once.
   void tick(std::chrono::seconds by);
+  // Lets the view models' queued refreshes, the bindings and the layouts run.
+  void settle();
 };
 
 // The main window's view over a rig's view model, on the test's platform, at 1080 x 720.
 struct RecorderRootWindow {
   explicit RecorderRootWindow(RecorderRootRig& rig);
   ~RecorderRootWindow();
+
+  // The window's item named `objectName`; a test failure when there is none.
+  QQuickItem* item(const QString& objectName) const;
+  // Clicks the centre of the shown item named `objectName`, then lets the rig settle.
+  void click(const QString& objectName);
+
+  RecorderRootRig& rig;
 
   QQmlEngine engine;
   std::unique_ptr<QQuickWindow> window;

@@ -55,26 +55,9 @@ class RecorderRootViewTest : public ::testing::Test {
 
   QQuickWindow& window() { return *shown->window; }
 
-  QQuickItem* item(const char* objectName) {
-    QQuickItem* found = findDescendant(window().contentItem(), QString::fromLatin1(objectName));
-    EXPECT_NE(found, nullptr) << objectName;
-    return found;
-  }
-
-  // Lets the view model's queued refresh, the bindings and the layouts run.
-  void settle() {
-    rig.view->refresh();
-    QCoreApplication::processEvents();
-    QTest::qWait(30);
-  }
-
-  void click(const char* objectName) {
-    QQuickItem* target = item(objectName);
-    ASSERT_NE(target, nullptr);
-    ASSERT_TRUE(target->isVisible()) << objectName;
-    app::testing::clickCentre(&window(), target);
-    settle();
-  }
+  QQuickItem* item(const char* objectName) { return shown->item(QString::fromLatin1(objectName)); }
+  void settle() { rig.settle(); }
+  void click(const char* objectName) { shown->click(QString::fromLatin1(objectName)); }
 
   // The window's width for a choice offered `width` less `offset`, rounded to whole pixels on the
   // side that keeps the comparison: up for "fits", down for "just below".

@@ -46,27 +46,10 @@ class RecordingLauncherViewTest : public ::testing::Test {
 
   QQuickWindow& window() { return *shown->window; }
 
-  QQuickItem* item(const QString& objectName) {
-    QQuickItem* found = findDescendant(window().contentItem(), objectName);
-    EXPECT_NE(found, nullptr) << objectName.toStdString();
-    return found;
-  }
+  QQuickItem* item(const QString& objectName) { return shown->item(objectName); }
   QQuickItem* item(const char* objectName) { return item(QString::fromLatin1(objectName)); }
-
-  void settle() {
-    rig.view->refresh();
-    rig.view->launcher()->refresh();
-    QCoreApplication::processEvents();
-    QTest::qWait(30);
-  }
-
-  void click(const char* objectName) {
-    QQuickItem* target = item(objectName);
-    ASSERT_NE(target, nullptr);
-    ASSERT_TRUE(target->isVisible()) << objectName;
-    app::testing::clickCentre(&window(), target);
-    settle();
-  }
+  void settle() { rig.settle(); }
+  void click(const char* objectName) { shown->click(QString::fromLatin1(objectName)); }
 
   RecorderRootRig rig;
   std::unique_ptr<RecorderRootWindow> shown;
