@@ -251,8 +251,12 @@ TEST(EditorWorkspaceViewTest, TheGripShowsIdleHoverAndDragColours) {
 
   EXPECT_TRUE(closeTo(probe(), blendOver(palette.withOpacity(palette.panelBorder(), 0.38), backdrop), 3)) << probe().name().toStdString();
 
-  QTest::mouseMove(s.scene->window(), centre.toPoint());
-  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return s.state()->isInspectorResizeHovering(); }));
+  // Moved again while waiting: on the shared test desktop, another program's window opening over
+  // this one sends it a leave.
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] {
+    QTest::mouseMove(s.scene->window(), centre.toPoint());
+    return s.state()->isInspectorResizeHovering();
+  }));
   EXPECT_TRUE(closeTo(probe(), blendOver(palette.withOpacity(palette.panelBorder(), 0.78), backdrop), 3));
 
   QTest::mousePress(s.scene->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());

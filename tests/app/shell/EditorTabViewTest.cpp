@@ -180,8 +180,12 @@ TEST_F(EditorTabViewTest, InANarrowWindowEachRowTurnsIntoAColumnOnItsOwn) {
                        Case{"wide again", stripsWidth + 20, horizontal, "actionsRow"}}) {
     SCOPED_TRACE(c.name);
     window().setWidth(static_cast<int>(std::lround(window().width() - readouts->width() + c.rowsWidth)));
-    settle();
-    ASSERT_NEAR(readouts->width(), c.rowsWidth, 20);
+    // On an X server the new size arrives with the server's answer, later under load.
+    const bool sized = QTest::qWaitFor([&] {
+      settle();
+      return std::abs(readouts->width() - c.rowsWidth) <= 20;
+    }, 3000);
+    ASSERT_NEAR(readouts->width(), c.rowsWidth, 20) << (sized ? "" : "the window kept its width");
     EXPECT_EQ(readouts->property("axis").toInt(), c.stripsAxis);
     EXPECT_EQ(steps->property("axis").toInt(), c.stripsAxis);
     EXPECT_NE(find(c.actions), nullptr);
