@@ -16,9 +16,8 @@ void mix(std::size_t& seed, double value) {
 }
 
 void mix(std::size_t& seed, const QColor& colour) {
-  // Equal colours have equal specs and components; an invalid colour hashes by its spec alone.
-  mix(seed, static_cast<std::size_t>(colour.spec()));
-  if (colour.isValid()) mix(seed, static_cast<std::size_t>(colour.rgba64()));
+  // Equal colours give equal 64-bit values; every invalid colour hashes alike.
+  mix(seed, colour.isValid() ? static_cast<std::size_t>(colour.rgba64()) : std::size_t{0});
 }
 
 std::size_t bytesOf(const QImage& image) {
