@@ -78,36 +78,14 @@ Item {
         }
     }
 
-    Switch {
+    StudioSwitch {
         id: toggle
         objectName: "switch"
         x: row.width - 10 - width
         y: 6
-        padding: 0
         checked: row.isOn
         Accessible.name: row.title
 
-        indicator: Rectangle {
-            objectName: "track"
-            implicitWidth: 34
-            implicitHeight: 20
-            radius: height / 2
-            color: toggle.checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.insetBackground
-            border.width: 1
-            border.color: toggle.checked ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.6)
-                                         : RivudadiRudozi.insetBorder
-
-            Rectangle {
-                x: toggle.checked ? parent.width - width - 2 : 2
-                anchors.verticalCenter: parent.verticalCenter
-                width: 16
-                height: 16
-                radius: 8
-                color: "white"
-                border.width: 1
-                border.color: RivudadiRudozi.withOpacity(RivudadiRudozi.shadow, 0.18)
-            }
-        }
         onToggled: {
             row.toggled(checked);
             // The flip broke the binding; the model's value decides again.

@@ -269,14 +269,13 @@ ColumnLayout {
                 Repeater {
                     model: panel.launcher.exclusionRows
 
-                    CheckBox {
+                    StudioCheckBox {
                         required property var modelData
 
                         objectName: "launcherExclusion:" + modelData.id
                         text: modelData.name
                         checked: modelData.isOn
                         font: Typography.font(11, Font.Medium)
-                        palette.windowText: RivudadiRudozi.secondaryText
                         onToggled: panel.launcher.setExclusion(modelData.id, checked)
                     }
                 }
@@ -304,9 +303,8 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 8
             }
-            Switch {
+            StudioSwitch {
                 objectName: "launcherTeleprompterSwitch"
-                padding: 0
                 checked: panel.launcher.showsTeleprompter
                 hoverEnabled: true
                 Accessible.name: "Teleprompter"

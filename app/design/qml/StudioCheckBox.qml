@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls
+import Zividadaz.Design
+
+// A check box in the studio's colours: an inset square, filled with the accent and a check mark
+// while checked; the label in the secondary text colour. Everything else is the Controls check
+// box: its text, hover, keys and accessibility.
+CheckBox {
+    id: control
+
+    palette.windowText: RivudadiRudozi.secondaryText
+
+    indicator: Rectangle {
+        objectName: "box"
+        x: control.leftPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        implicitWidth: 16
+        implicitHeight: 16
+        radius: 4
+        color: control.checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.insetBackground
+        border.width: 1
+        border.color: control.checked ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.6)
+                                      : RivudadiRudozi.insetBorder
+        opacity: control.enabled ? 1 : 0.5
+
+        SymbolIcon {
+            anchors.centerIn: parent
+            visible: control.checked
+            name: "checkmark"
+            size: 9
+            color: "white"
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import Zividadaz.Design
+
+// A switch in the studio's colours: a rounded track, accent while on and inset while off, with a
+// white knob at the end it points to. Everything else is the Controls switch: its text, hover,
+// keys and accessibility.
+//
+//   StudioSwitch {
+//       checked: model.isOn
+//       onToggled: model.isOn = checked
+//   }
+Switch {
+    id: control
+
+    padding: 0
+
+    indicator: Rectangle {
+        objectName: "track"
+        x: control.text ? control.width - width - control.rightPadding : control.leftPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
+        implicitWidth: 34
+        implicitHeight: 20
+        radius: height / 2
+        color: control.checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.insetBackground
+        border.width: 1
+        border.color: control.checked ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.6)
+                                      : RivudadiRudozi.insetBorder
+        opacity: control.enabled ? 1 : 0.5
+
+        Rectangle {
+            objectName: "knob"
+            x: control.checked ? parent.width - width - 2 : 2
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            radius: 8
+            color: "white"
+            border.width: 1
+            border.color: RivudadiRudozi.withOpacity(RivudadiRudozi.shadow, 0.18)
+        }
+    }
+}
