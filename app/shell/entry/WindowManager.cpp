@@ -56,7 +56,9 @@ WindowManager::WindowManager(QQmlEngine& engine, RecorderRootState& root, QuitCo
           [this] { openWindow(QString::fromLatin1(kMainWindowID)); });
 
   QQmlComponent component(&engine_, kAppShortcutsUrl);
-  shortcuts_.reset(component.createWithInitialProperties({{QStringLiteral("windows"), QVariant::fromValue(this)}}));
+  if (component.isReady()) {
+    shortcuts_.reset(component.createWithInitialProperties({{QStringLiteral("windows"), QVariant::fromValue(this)}}));
+  }
   if (!shortcuts_) windowsFailureLog().log("shortcuts", component.errorString().toStdString());
 }
 
@@ -110,7 +112,8 @@ bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
 
 QQuickWindow* WindowManager::createWindow(const QUrl& url, const QVariantMap& properties) {
   QQmlComponent component(&engine_, url);
-  QObject* object = component.createWithInitialProperties(properties);
+  // A component that did not load has nothing to create from: Qt would crash on it.
+  QObject* object = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;
   auto* window = qobject_cast<QQuickWindow*>(object);
   if (window == nullptr) {
     windowsFailureLog().log("createWindow", component.errorString().toStdString(), {{"url", url.toString().toStdString()}});

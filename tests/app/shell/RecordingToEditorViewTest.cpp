@@ -191,13 +191,16 @@ TEST(RecordingToEditorViewTest, ClicksFromTheLauncherToStopOpenTheRecordedProjec
   EXPECT_EQ(app.find(&window, "editorEmptyState"), nullptr);
   EXPECT_EQ(editor->property("workspace").value<QObject*>(), app.model().editorWorkspace());
 
-  // The project: three seconds of screen, and the three clicks.
+  // The project: the screen for as long as the recording ran (three seconds, and the time the
+  // click on Stop took to arrive), and the three clicks.
   ASSERT_TRUE(app.model().activeProjectURL().has_value());
   const ProjectPackage package = ProjectPackage::load(*app.model().activeProjectURL());
   EXPECT_EQ(package.screenURL().filename(), "screen.mov");
   const nlohmann::json probe = ::zividadaz::testing::probeMedia(package.screenURL());
   const double seconds = std::stod(probe.at("format").value("duration", std::string("0")));
-  EXPECT_NEAR(seconds, 3.0, 0.5);
+  const double recordingSeconds = std::chrono::duration<double>(stopped - recording).count();
+  EXPECT_GE(recordingSeconds, 3.0);
+  EXPECT_NEAR(seconds, recordingSeconds, 0.5);
   EXPECT_EQ(package.eventsURL().filename(), "events.json");
   // The three desktop clicks, in order; the press on Stop may come after them, as a click in the
   // application's own window is recorded too.
