@@ -2,10 +2,14 @@
 // thread spends in the call itself and in the step that publishes the outcome, without the
 // worker's reading, decoding and writing. Opening includes building the editor workspace from
 // what the worker prepared and releasing the one it replaces (whose events a job frees); the
-// export start includes the copy of the session (without its undo history) it hands over.
+// export start includes the copy of the session (without its undo history) it hands over. The
+// second main-thread step of an open, when the probe of the screen movie returns (the movie's
+// size and length published, the preview planned for them, its renderer made), has its own
+// benchmark over a project with a real movie.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <chrono>
 #include <filesystem>
@@ -22,6 +26,7 @@
 #include "tests/support/LongRecording.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
 
 namespace {
 
@@ -61,7 +66,18 @@ app::EditorWorkspaceServices benchWorkspaceServices() {
   return services;
 }
 
-std::unique_ptr<app::RecorderAppModel> makeModel(const testing::TemporaryFolder& folder) {
+// As the application's workspaces are made: the movie probed and the preview drawn (one render
+// thread, so the bench's own threads stay few).
+app::EditorWorkspaceServices drawingWorkspaceServices() {
+  app::EditorWorkspaceServices services;
+  services.capabilityService = std::make_shared<SystemCapabilityService>();
+  services.previewWorkers = 1;
+  return services;
+}
+
+std::unique_ptr<app::RecorderAppModel> makeModel(
+    const testing::TemporaryFolder& folder,
+    std::function<app::EditorWorkspaceServices()> workspaceServices = benchWorkspaceServices) {
   app::RecorderCollaborators given;
   given.sourceCatalog = std::make_shared<app::NoopCaptureSourceCatalog>();
   auto permission = std::make_shared<testing::FakePermission>();
@@ -76,7 +92,7 @@ std::unique_ptr<app::RecorderAppModel> makeModel(const testing::TemporaryFolder&
   given.launcherStore = std::make_shared<app::MemoryRecordingLauncherStore>();
   given.teleprompterController = std::make_shared<app::NoopTeleprompterController>();
   given.scheduler = std::make_shared<testing::FakeRecorderScheduler>();
-  given.editorWorkspaceBuilder.makeServices = benchWorkspaceServices;
+  given.editorWorkspaceBuilder.makeServices = std::move(workspaceServices);
   app::RecorderAppModelFactory factory = app::RecorderAppModelFactory::standard();
   factory.makeOneClickExporter = [](const app::RecorderExporterSettings&) {
     return std::make_shared<app::NoopOneClickExporter>();
@@ -99,8 +115,22 @@ std::chrono::nanoseconds mainThreadTime(const std::function<void(app::RecorderAp
   return spent;
 }
 
+// Runs the event loop until `done` holds, then one turn more; returns the longest turn.
+std::chrono::nanoseconds longestTurnUntil(const std::function<bool()>& done) {
+  std::chrono::nanoseconds longest{0};
+  bool last = false;
+  while (!last) {
+    last = done();
+    const Clock::time_point turnStart = Clock::now();
+    QCoreApplication::processEvents();
+    longest = std::max<std::chrono::nanoseconds>(longest, Clock::now() - turnStart);
+  }
+  return longest;
+}
+
 // Opens the long project (unless `openFirst` is off, when the open itself is measured), then
-// measures `start` once per iteration.
+// measures `start` once per iteration. An open's release of the workspace it replaced, in the
+// turns after it, is `release_longest_ms`.
 void measure(benchmark::State& state, bool openFirst,
              const std::function<void(app::RecorderAppModel&, app::RecorderAppModel::Done)>& start) {
   ensureQtApplication();
@@ -110,13 +140,17 @@ void measure(benchmark::State& state, bool openFirst,
   const auto open = [&](app::RecorderAppModel::Done done) { model->openProjectSession(project, std::move(done)); };
   if (openFirst) mainThreadTime(open);
   std::chrono::nanoseconds longest{0};
+  std::chrono::nanoseconds longestRelease{0};
   for (auto _ : state) {
+    const QPointer<app::EditorWorkspaceModel> previous = model->editorWorkspace();
     const std::chrono::nanoseconds spent =
         openFirst ? mainThreadTime([&](auto done) { start(*model, std::move(done)); }) : mainThreadTime(open);
     longest = std::max(longest, spent);
     state.SetIterationTime(std::chrono::duration<double>(spent).count());
+    if (!openFirst) longestRelease = std::max(longestRelease, longestTurnUntil([&] { return previous.isNull(); }));
   }
   state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+  if (!openFirst) state.counters["release_longest_ms"] = std::chrono::duration<double, std::milli>(longestRelease).count();
   state.counters["mouse_events"] =
       static_cast<double>(model->editorWorkspace()->sessionModel().events().mouseEvents.size());
 }
@@ -154,6 +188,51 @@ BENCHMARK(BM_EditorWorkspacePrepare)->UseManualTime()->Unit(benchmark::kMicrosec
 
 void BM_EditorWorkspaceBuildPrepared(benchmark::State& state) { measureWorkspaceHalf(state, true); }
 BENCHMARK(BM_EditorWorkspaceBuildPrepared)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
+
+// The step that publishes the probe's answer after an open, over the long project with a short real
+// screen movie (its size is the source's; the take's length stays the events'). Each iteration
+// opens the project, then runs the event loop until the probe's answer is in; `open_longest_ms` is
+// the open's own step with the preview drawn, `release_longest_ms` the longest turn releasing the
+// workspace it replaced (drawing, with its threads).
+void BM_RecorderOpenProjectProbeStep(benchmark::State& state) {
+  ensureQtApplication();
+  const testing::TemporaryFolder folder;
+  const std::filesystem::path project = writeLongProject(folder);
+  testing::writeTestClip(project / "screen.mov", {.width = 1920, .height = 1080, .durationSeconds = 2,
+                                                  .withAudio = false});
+  const std::unique_ptr<app::RecorderAppModel> model = makeModel(folder, drawingWorkspaceServices);
+  std::chrono::nanoseconds longest{0};
+  std::chrono::nanoseconds longestOpen{0};
+  std::chrono::nanoseconds longestRelease{0};
+  for (auto _ : state) {
+    const QPointer<app::EditorWorkspaceModel> previous = model->editorWorkspace();
+    longestOpen = std::max(longestOpen, mainThreadTime([&](app::RecorderAppModel::Done done) {
+                             model->openProjectSession(project, std::move(done));
+                           }));
+    const app::EditorWorkspaceModel& workspace = *model->editorWorkspace();
+    // Each turn is the probe's when its answer came in during it, else the release's until the
+    // replaced workspace is gone.
+    std::chrono::nanoseconds spent{0};
+    while (!workspace.mediaDuration() || !previous.isNull()) {
+      const bool probed = workspace.mediaDuration().has_value();
+      const bool released = previous.isNull();
+      const Clock::time_point turnStart = Clock::now();
+      QCoreApplication::processEvents();
+      const std::chrono::nanoseconds turn = Clock::now() - turnStart;
+      if (!probed && workspace.mediaDuration()) {
+        spent = turn;
+      } else if (!released) {
+        longestRelease = std::max(longestRelease, turn);
+      }
+    }
+    longest = std::max(longest, spent);
+    state.SetIterationTime(std::chrono::duration<double>(spent).count());
+  }
+  state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+  state.counters["open_longest_ms"] = std::chrono::duration<double, std::milli>(longestOpen).count();
+  state.counters["release_longest_ms"] = std::chrono::duration<double, std::milli>(longestRelease).count();
+}
+BENCHMARK(BM_RecorderOpenProjectProbeStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 // The export's start and end on the main thread; the exporter fails at once.
 void BM_RecorderExportStart(benchmark::State& state) {

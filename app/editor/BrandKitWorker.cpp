@@ -6,9 +6,13 @@
 
 namespace zividadaz::app {
 
-BrandKitWorker::BrandKitWorker() : thread_([this](std::stop_token stop) { run(stop); }) {}
+// The thread starts with the first job: a workspace without a library never needs one, and
+// starting a thread costs the main thread as much as the rest of a workspace's construction.
+BrandKitWorker::BrandKitWorker() = default;
 
 BrandKitWorker::~BrandKitWorker() {
+  // No job can be posted any more, so the thread cannot start meanwhile.
+  if (!thread_.joinable()) return;
   thread_.request_stop();
   thread_.join();
 }
@@ -17,6 +21,8 @@ void BrandKitWorker::post(std::function<void()> job) {
   {
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
+    // Started under the lock, so two first posts start one thread; it waits for the lock.
+    if (!thread_.joinable()) thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
   }
   jobsChanged_.notify_one();
 }

@@ -91,8 +91,9 @@ EditorWorkspaceModel::EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, Q
   configurePreviewPlayer(session_->package().screenURL(), prepared.movieExists);
   if (!previewPlanIsCurrent()) rebuildPreviewFrames();
   syncPreviewFrame();
-  // Without a library (a benchmark, a preview of the views) there is no list to load.
-  if (services_.brandKitStore) refreshBrandKits();
+  // Without a library (a benchmark, a preview of the views) there is no list to load. Asked in a
+  // turn of the event loop of its own: the first job starts the library's thread.
+  if (services_.brandKitStore) QTimer::singleShot(0, this, [this] { refreshBrandKits(); });
 }
 
 EditorWorkspaceModel::~EditorWorkspaceModel() {
@@ -378,30 +379,34 @@ void EditorWorkspaceModel::advancePlayback() {
 // --- Movie metadata ---
 
 void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie) {
-  QPointer<EditorWorkspaceModel> model(this);
   std::optional<ProjectPackage> picturePackage;
   if (services_.drawPreview) picturePackage = session_->package();
-  metadataWorker_ = std::jthread([model, movie, probe = services_.probeMedia, picturePackage,
-                                  animator = renderer_.cameraAnimator] {
-    MediaMetadata metadata;
-    if (picturePackage) {
+  // Started in a turn of the event loop of its own: starting a thread costs the main thread as
+  // much as the rest of the workspace's construction.
+  QTimer::singleShot(0, this, [this, movie, picturePackage = std::move(picturePackage)]() mutable {
+    QPointer<EditorWorkspaceModel> model(this);
+    metadataWorker_ = std::jthread([model, movie, probe = services_.probeMedia, picturePackage = std::move(picturePackage),
+                                    animator = renderer_.cameraAnimator] {
+      MediaMetadata metadata;
+      if (picturePackage) {
+        try {
+          metadata.planner = std::make_shared<render::PreviewCompositionPlanner>(*picturePackage, animator);
+        } catch (const std::exception&) {
+          // The planner logs what it could not read; it throws only when memory runs out.
+        }
+      }
       try {
-        metadata.planner = std::make_shared<render::PreviewCompositionPlanner>(*picturePackage, animator);
-      } catch (const std::exception&) {
-        // The planner logs what it could not read; it throws only when memory runs out.
+        const media::MediaSourceInfo info = probe(movie);
+        metadata.durationSeconds = info.durationSeconds;
+        if (!info.videoTracks.empty()) {
+          metadata.sourceSize = {info.videoTracks.front().displayedWidth(), info.videoTracks.front().displayedHeight()};
+        }
+      } catch (const std::exception& failure) {
+        metadata.failure = failure.what();
       }
-    }
-    try {
-      const media::MediaSourceInfo info = probe(movie);
-      metadata.durationSeconds = info.durationSeconds;
-      if (!info.videoTracks.empty()) {
-        metadata.sourceSize = {info.videoTracks.front().displayedWidth(), info.videoTracks.front().displayedHeight()};
-      }
-    } catch (const std::exception& failure) {
-      metadata.failure = failure.what();
-    }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [model, movie, metadata] {
-      if (model) model->applyPreviewMediaMetadata(movie, metadata);
+      QMetaObject::invokeMethod(QCoreApplication::instance(), [model, movie, metadata] {
+        if (model) model->applyPreviewMediaMetadata(movie, metadata);
+      });
     });
   });
 }
@@ -421,7 +426,9 @@ void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, cons
   }
   if (std::isfinite(metadata.durationSeconds) && metadata.durationSeconds > 0) {
     mediaDuration_ = metadata.durationSeconds;
-    refreshDerivedState(PreviewRebuild::rebuild);
+    // The capabilities and the package's backgrounds are the ones the opening published (asked off
+    // the main thread): neither is asked again here.
+    refreshDerivedState(PreviewRebuild::rebuild, exportCapabilities_, exportPresets_, framingBackgroundAssets_);
   } else if (sized) {
     // The zooms are reframed for the source's shape, now known.
     rebuildPreviewFrames();

@@ -344,8 +344,8 @@ class RecorderAppModel final : public QObject {
 
   // Start-up, projects (RecorderAppModelProjects.cpp).
   void finishBootstrap(Done done);
-  // Shows `workspace` as the open project, its edits as the last loaded or saved ones. The
-  // workspace it replaces goes at once; its recorded events, the bulk of it, are freed on a job.
+  // Shows `workspace` as the open project, its edits as the last loaded or saved ones. The one it
+  // replaces goes in later turns of the event loop; its events, the bulk of it, freed on a job.
   void adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
   bool hasUnsavedEdits() const;
   // The open workspace's edits when closing it would lose them, for a worker to write first.

@@ -1,5 +1,7 @@
 // The recorder model's start-up sequence and its opening and saving of projects. Files are read
 // and written on workers; the main thread only publishes.
+#include <QTimer>
+
 #include <utility>
 
 #include "app/recorder/RecorderAppModel.h"
@@ -86,13 +88,19 @@ void RecorderAppModel::adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel
   std::unique_ptr<EditorWorkspaceModel> previous = std::exchange(editorWorkspace_, std::move(workspace));
   emit editorWorkspaceChanged();
   if (!previous) return;
-  // The events of a long take are hundreds of thousands of samples: the job drops the last
-  // reference, after the workspace (and its plan, which shares them) is gone.
-  std::shared_ptr<const EventTimeline> events = previous->sessionModel().sharedEvents();
-  previous.reset();
-  jobs_.run([events = std::move(events)](std::stop_token) mutable -> RecorderJobs::MainThreadStep {
-    events.reset();
-    return {};
+  // The old one goes in turns of the event loop of their own after this step: first the workspace
+  // (its objects, its threads joined), then a job drops the last reference to its events, hundreds
+  // of thousands of samples in a long take, once the workspace (and its plan, which shares them)
+  // is gone.
+  QTimer::singleShot(0, this, [this, previous = std::shared_ptr<EditorWorkspaceModel>(std::move(previous))]() mutable {
+    std::shared_ptr<const EventTimeline> events = previous->sessionModel().sharedEvents();
+    previous.reset();
+    QTimer::singleShot(0, this, [this, events = std::move(events)]() mutable {
+      jobs_.run([events = std::move(events)](std::stop_token) mutable -> RecorderJobs::MainThreadStep {
+        events.reset();
+        return {};
+      });
+    });
   });
 }
 

@@ -1,5 +1,6 @@
-// The brand-kit worker: jobs run one after another in posting order off the caller's thread, and
-// destruction neither cuts short nor drops what was posted.
+// The brand-kit worker: jobs run one after another in posting order off the caller's thread, its
+// thread starts with the first job however many callers post it, and destruction neither cuts
+// short nor drops what was posted.
 #include "app/editor/BrandKitWorker.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,25 @@ TEST(BrandKitWorkerTest, RunsJobsInPostingOrderOnOneThreadOfItsOwn) {
   EXPECT_EQ(journal.order, expected);
   ASSERT_FALSE(journal.threads.empty());
   EXPECT_NE(journal.threads.front(), std::this_thread::get_id());
+  for (const std::thread::id thread : journal.threads) EXPECT_EQ(thread, journal.threads.front());
+}
+
+TEST(BrandKitWorkerTest, FirstJobsPostedFromSeveralThreadsAtOnceRunOnOneThread) {
+  Journal journal;
+  {
+    BrandKitWorker worker;
+    std::atomic<bool> go = false;
+    std::vector<std::jthread> posters;
+    for (int poster = 0; poster < 4; ++poster) {
+      posters.emplace_back([&, poster] {
+        while (!go.load()) std::this_thread::yield();
+        for (int job = 0; job < 25; ++job) worker.post([&journal, job, poster] { journal.record(poster * 100 + job); });
+      });
+    }
+    go.store(true);
+    posters.clear();
+  }
+  ASSERT_EQ(journal.order.size(), 100u);
   for (const std::thread::id thread : journal.threads) EXPECT_EQ(thread, journal.threads.front());
 }
 

@@ -2,12 +2,15 @@
 // monotonic one), where it stops, and the movie's metadata.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "app/editor/EditorWorkspaceModel.h"
 #include "tests/app/editor/WorkspaceFixture.h"
+#include "tests/support/ProjectFixtures.h"
 #include "tests/support/TestClip.h"
 
 namespace zividadaz::app {
@@ -125,6 +128,26 @@ TEST(PreviewPlaybackTest, MovieMetadataSetsTheSourceSizeWhereItMakesSense) {
     EXPECT_EQ(model->previewSourceSize(), c.expectedSize);
     EXPECT_DOUBLE_EQ(model->previewDuration(), c.expectedDuration);
   }
+}
+
+TEST(PreviewPlaybackTest, TheMoviesAnswerKeepsTheCapabilitiesAndBackgroundsTheOpeningFound) {
+  WorkspaceFixture fixture;
+  fixture.media.durationSeconds = 12;
+  fixture.media.videoTracks.push_back(zividadaz::testing::videoTrack(1920, 1080));
+  const std::filesystem::path wallpaper = fixture.root() / "Wallpapers" / "dunes.png";
+  zividadaz::testing::writeText(wallpaper, "png");
+  const auto model = fixture.open(eventsUntil(8));
+  const int asked = fixture.capability->exportQuestions.load();
+  // Gone from the folder after the opening: only a second walk would drop it.
+  std::filesystem::remove(wallpaper);
+
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->mediaDuration().has_value(); }));
+  EXPECT_EQ(fixture.capability->exportQuestions.load(), asked);
+  const auto& assets = model->framingBackgroundAssets();
+  EXPECT_TRUE(std::any_of(assets.begin(), assets.end(), [](const FramingBackgroundAsset& asset) {
+    return asset.id == "discovered:Wallpapers/dunes.png";
+  }));
+  EXPECT_DOUBLE_EQ(model->previewDuration(), 12);
 }
 
 TEST(PreviewPlaybackTest, AMovieLengthThatIsNoLengthIsIgnored) {

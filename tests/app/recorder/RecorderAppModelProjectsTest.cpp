@@ -87,10 +87,11 @@ TEST(RecorderAppModelProjectsTest, OpeningPublishesOnceAndReleasesTheWorkspaceIt
   ASSERT_TRUE(open(*model, fixture.writeProject("Second")));
 
   EXPECT_EQ(published, 1);
-  EXPECT_TRUE(first.isNull());
   EXPECT_EQ(model->editorWorkspace()->packageURL(), fixture.home / "Second");
-  // Its events go on a job of their own.
+  // The old one goes after the step that published the new one, its events on a job of their own.
+  EXPECT_TRUE(RecorderModelFixture::waitUntil([&] { return first.isNull(); }));
   EXPECT_TRUE(RecorderModelFixture::waitUntil([&] { return firstEvents.expired(); }));
+  EXPECT_EQ(published, 1);
 }
 
 TEST(RecorderAppModelProjectsTest, FailedOpenKeepsTheOpenWorkspace) {
