@@ -292,6 +292,12 @@ int run(int argc, char** argv) {
     const std::lock_guard lock(buildMutex);
     builds = buildMilliseconds;
   }
+  // What each edit waited after its compositor was made: the renderer's share of its time (the
+  // edits and the makings pair up from the last one back).
+  std::vector<double> afterBuild;
+  for (std::size_t i = 1; i <= std::min(editTimes.size(), builds.size()); ++i) {
+    afterBuild.push_back(editTimes[editTimes.size() - i] - builds[builds.size() - i]);
+  }
   const std::int64_t played = statistics.posted - 20 - stillsBefore;
   const double fps = static_cast<double>(played) / wall;
   std::printf("preview %.0f s at %dx%d, %d processors, %d render workers, load %s\n", seconds, settings.width,
@@ -299,9 +305,11 @@ int run(int argc, char** argv) {
   std::printf("delivered %.2f fps (%lld frames in %.2f s), dropped %lld, CPU %.2f s\n", fps,
               static_cast<long long>(played), wall, static_cast<long long>(statistics.dropped), cpu);
   std::printf("frame drawing p50 %.2f ms p99 %.2f ms; edit to redrawn frame p50 %.2f ms p99 %.2f ms (%d edits, "
-              "making the compositor p99 %.2f ms on its worker, the request p99 %.3f ms); scrub p99 %.2f ms\n",
+              "making the compositor p99 %.2f ms on its worker, the rest p99 %.2f ms, the request p99 %.3f ms); "
+              "scrub p99 %.2f ms\n",
               percentile(renderTimes, 0.5), percentile(renderTimes, 0.99), percentile(editTimes, 0.5),
-              percentile(editTimes, 0.99), edits, percentile(builds, 0.99), percentile(requestMilliseconds, 0.99),
+              percentile(editTimes, 0.99), edits, percentile(builds, 0.99), percentile(afterBuild, 0.99),
+              percentile(requestMilliseconds, 0.99),
               percentile(scrubMilliseconds, 0.99));
   std::printf("{\"fps\": %.2f, \"dropped\": %lld, \"p99_frame_ms\": %.2f, \"edit_p99_ms\": %.2f, \"scrub_p99_ms\": %.2f, "
               "\"processors\": %d, \"workers\": %d, \"cpu_seconds\": %.2f, \"sink_buffer_ms\": %.0f, \"load\": %s}\n",
