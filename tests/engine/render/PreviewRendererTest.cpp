@@ -458,6 +458,13 @@ struct GatedRecording {
   }
 };
 
+// Opens the gate when it goes, before the renderer made before it is destroyed: a decode thread
+// held at the gate would keep the renderer's destructor waiting.
+struct OpenGateOnExit {
+  GatedRecording& recording;
+  ~OpenGateOnExit() { recording.allow(std::numeric_limits<std::int64_t>::max()); }
+};
+
 template <class Done>
 bool waitUntil(Done done) {
   const auto deadline = std::chrono::steady_clock::now() + 20s;
@@ -479,6 +486,7 @@ TEST(PreviewRendererTest, AnEditWhileTheNextFrameIsStillComingRedrawsTheFrameOnS
   PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
   options.makeReader = recording.factory();
   PreviewRenderer renderer(std::move(options));
+  const OpenGateOnExit openGate{recording};
   const auto plain = project.compositor(false);
   const auto marked = project.compositor(true);
   renderer.setCompositor(plain);
@@ -515,6 +523,7 @@ TEST(PreviewRendererTest, LateFramesAreNotDrawnAndALittleLatenessSkipsOnlyAFewFr
   PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
   options.makeReader = recording.factory();
   PreviewRenderer renderer(std::move(options));
+  const OpenGateOnExit openGate{recording};
   renderer.setCompositor(project.compositor(true));
   auto clockValue = std::make_shared<std::atomic<double>>(0);
   renderer.play(0, 3, [clockValue] { return clockValue->load(); });
@@ -560,6 +569,7 @@ TEST(PreviewRendererTest, PlaybackFromAStillStartsWithTheFramesReadWhileItStood)
   PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
   options.makeReader = recording.factory();
   PreviewRenderer renderer(std::move(options));
+  const OpenGateOnExit openGate{recording};
   renderer.setCompositor(project.compositor(true));
   renderer.show(1.0);
   ASSERT_TRUE(catcher.waitForTime(1.0));
