@@ -102,8 +102,10 @@ class PreviewRenderer {
   static constexpr double kPrefetchAfterSeconds = 0.25;
 
   // The render workers for a machine of `processors`: one fewer, at least 1 and at most
-  // `kMostWorkers`; a preview's frames are small enough that more only hold more memory.
-  static constexpr int kMostWorkers = 3;
+  // `kMostWorkers`. A preview frame takes a few milliseconds to draw, so one worker keeps up with
+  // the frame rate and a second absorbs an edit's redraws; more only contend with `present` and
+  // `decode` (an edit's redraws all at once, on a busy machine) and hold more memory.
+  static constexpr int kMostWorkers = 2;
   static int workersFor(std::int64_t processors) noexcept;
 
   explicit PreviewRenderer(Options options);

@@ -411,6 +411,16 @@ TEST(PreviewRendererTest, DestroyedWhilePlayingItPostsNothingMore) {
   EXPECT_EQ(*posts, afterwards);
 }
 
+TEST(PreviewRendererTest, WorkersAreOneFewerThanTheProcessorsAndNoMoreThanTheFrameRateNeeds) {
+  struct Case {
+    std::int64_t processors;
+    int workers;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{8, 2}, Case{64, 2}}) {
+    EXPECT_EQ(PreviewRenderer::workersFor(c.processors), c.workers) << c.processors;
+  }
+}
+
 // A recording read through a fake reader that hands out frame k (time k / 30) only once the test
 // has let it through, and logs what was read; every picture is the same clear one.
 struct GatedRecording {
