@@ -5,7 +5,12 @@
 // the compositor in place. Prints the delivered rate, the drops, the 99th
 // percentile of a frame's drawing and of an edit's redraw, and last one JSON line.
 //
-//   zividadaz-preview-bench [--project DIR] [--seconds S] [--workers W]   (taskset -c 0,1 for two cores)
+// Each frame not posted is listed with when it was read, drawn and taken by `present` (ms after
+// the start) against its time; `--trace FILE` writes every frame's so as CSV.
+//
+//   zividadaz-preview-bench [--project DIR] [--seconds S] [--workers W] [--trace FILE]
+//                           [--sink-buffer-ms MS (80, as the application's sink; 0: none)]
+//   (taskset -c 0,1 for two cores)
 #include <sched.h>
 #include <sys/resource.h>
 
@@ -15,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,35 +42,57 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// Pulls its sound at the real rate from a thread of its own, in 10 ms blocks on absolute
-// deadlines, and throws the samples away.
+// Pulls its sound from a thread of its own, in 10 ms blocks on absolute deadlines, and throws
+// the samples away. As the application's sound sink does, it keeps up to `bufferSeconds` pulled
+// ahead of what it has played, and has played what the time since the start allows, never more
+// than it pulled (a pull late by more than the buffer holds the clock, which then jumps). With no
+// buffer it has played exactly what it pulled: a late pull thread moves the clock in leaps.
 class RealTimeNullAudioOutput final : public render::PreviewAudioOutput {
  public:
+  explicit RealTimeNullAudioOutput(double bufferSeconds) : bufferSeconds_(bufferSeconds) {}
   ~RealTimeNullAudioOutput() override { stop(); }
 
   void start(int sampleRate, int channels, Pull pull) override {
     stop();
-    played_ = 0;
+    pulled_ = 0;
+    sampleRate_ = sampleRate;
+    start_ = SteadyClock::now();
+    running_.store(true, std::memory_order_release);
     thread_ = std::jthread([this, sampleRate, channels, pull = std::move(pull)](std::stop_token stop) {
       const int block = sampleRate / 100;
+      const auto buffer = static_cast<std::int64_t>(bufferSeconds_ * sampleRate);
       std::vector<float> samples(static_cast<std::size_t>(block) * channels);
-      auto deadline = SteadyClock::now();
+      auto deadline = start_;
       while (!stop.stop_requested()) {
-        pull(samples.data(), static_cast<std::size_t>(block));
-        played_ += block;
+        while (pulled_ <= elapsedFrames() + buffer && !stop.stop_requested()) {
+          pull(samples.data(), static_cast<std::size_t>(block));
+          pulled_ += block;
+        }
         deadline += std::chrono::milliseconds(10);
         std::this_thread::sleep_until(deadline);
       }
     });
   }
   void stop() override {
+    running_.store(false);
     thread_ = {};
-    played_ = 0;
+    pulled_ = 0;
   }
-  std::int64_t playedFrames() const override { return played_; }
+  std::int64_t playedFrames() const override {
+    if (!running_.load(std::memory_order_acquire)) return 0;
+    return bufferSeconds_ > 0 ? std::min<std::int64_t>(elapsedFrames(), pulled_) : pulled_.load();
+  }
 
  private:
-  std::atomic<std::int64_t> played_{0};
+  std::int64_t elapsedFrames() const {
+    return static_cast<std::int64_t>(std::chrono::duration<double>(SteadyClock::now() - start_).count() * sampleRate_);
+  }
+
+  double bufferSeconds_ = 0;
+  int sampleRate_ = 48000;
+  SteadyClock::time_point start_;
+  std::atomic<std::int64_t> pulled_{0};
+  std::atomic<bool> running_{false};  // set once `start_` and `sampleRate_` are
   std::jthread thread_;
 };
 
@@ -96,14 +124,51 @@ std::string loadAverage() {
   return one.empty() ? "0" : one;
 }
 
+const char* outcomeName(render::PreviewRenderer::FrameTrace::Outcome outcome) {
+  switch (outcome) {
+    case render::PreviewRenderer::FrameTrace::Outcome::posted: return "posted";
+    case render::PreviewRenderer::FrameTrace::Outcome::late: return "late";
+    case render::PreviewRenderer::FrameTrace::Outcome::skipped: return "skipped";
+  }
+  return "?";
+}
+
+// The frames not posted, one line each (the first 40), and every frame into `path` when given.
+void printFrameTraces(const std::deque<render::PreviewRenderer::FrameTrace>& frames, double framesPerSecond,
+                      const std::filesystem::path& path) {
+  std::ofstream csv;
+  if (!path.empty()) {
+    csv.open(path);
+    csv << "index,due_ms,read_ms,drawn_ms,presented_ms,clock_ms,outcome\n";
+  }
+  int listed = 0;
+  for (const render::PreviewRenderer::FrameTrace& frame : frames) {
+    const double due = 1000.0 * static_cast<double>(frame.index) / framesPerSecond;
+    if (csv.is_open()) {
+      csv << frame.index << ',' << due << ',' << frame.readMilliseconds << ',' << frame.drawnMilliseconds << ','
+          << frame.presentedMilliseconds << ',' << 1000 * frame.clockSeconds << ',' << outcomeName(frame.outcome)
+          << '\n';
+    }
+    if (frame.outcome == render::PreviewRenderer::FrameTrace::Outcome::posted || listed >= 40) continue;
+    ++listed;
+    std::printf("  frame %lld due %.1f ms: read %.1f, drawn %.1f, presented %.1f ms (clock %.1f ms), %s\n",
+                static_cast<long long>(frame.index), due, frame.readMilliseconds, frame.drawnMilliseconds,
+                frame.presentedMilliseconds, 1000 * frame.clockSeconds, outcomeName(frame.outcome));
+  }
+}
+
 int run(int argc, char** argv) {
   std::filesystem::path root = std::filesystem::temp_directory_path() / "zividadaz-preview-bench";
   double seconds = 60;
   int workers = 0;  // 0: as the editor picks them
+  std::filesystem::path tracePath;
+  double sinkBufferSeconds = 0.08;  // as the application's sound sink
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--project") == 0) root = argv[i + 1];
     if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(2.0, std::atof(argv[i + 1]));
     if (std::strcmp(argv[i], "--workers") == 0) workers = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--trace") == 0) tracePath = argv[i + 1];
+    if (std::strcmp(argv[i], "--sink-buffer-ms") == 0) sinkBufferSeconds = std::max(0.0, std::atof(argv[i + 1]) / 1000);
   }
 
   testing::PreviewProjectOptions project;
@@ -170,7 +235,7 @@ int run(int argc, char** argv) {
   const std::int64_t stillsBefore = shown;
 
   const std::optional<ExportAudioMix> mix = planner.audioMix(session.edits.timeline);
-  RealTimeNullAudioOutput output;
+  RealTimeNullAudioOutput output(sinkBufferSeconds);
   std::unique_ptr<render::PreviewAudioFeed> feed;
   if (mix) feed = std::make_unique<render::PreviewAudioFeed>(*mix, 0, ClipTimeRange{0, seconds});
 
@@ -215,6 +280,7 @@ int run(int argc, char** argv) {
   }
 
   const render::PreviewRenderer::Statistics statistics = renderer.statistics();
+  printFrameTraces(statistics.frames, settings.framesPerSecond, tracePath);
   const std::vector<double> renderTimes(statistics.renderMilliseconds.begin(), statistics.renderMilliseconds.end());
   // From the edit's request to its first frame on screen: the compositor's making plus the
   // renderer's redraw. (The renderer's first entry is the first frame of playback, before any edit.)
@@ -226,6 +292,12 @@ int run(int argc, char** argv) {
     const std::lock_guard lock(buildMutex);
     builds = buildMilliseconds;
   }
+  // What each edit waited after its compositor was made: the renderer's share of its time (the
+  // edits and the makings pair up from the last one back).
+  std::vector<double> afterBuild;
+  for (std::size_t i = 1; i <= std::min(editTimes.size(), builds.size()); ++i) {
+    afterBuild.push_back(editTimes[editTimes.size() - i] - builds[builds.size() - i]);
+  }
   const std::int64_t played = statistics.posted - 20 - stillsBefore;
   const double fps = static_cast<double>(played) / wall;
   std::printf("preview %.0f s at %dx%d, %d processors, %d render workers, load %s\n", seconds, settings.width,
@@ -233,15 +305,17 @@ int run(int argc, char** argv) {
   std::printf("delivered %.2f fps (%lld frames in %.2f s), dropped %lld, CPU %.2f s\n", fps,
               static_cast<long long>(played), wall, static_cast<long long>(statistics.dropped), cpu);
   std::printf("frame drawing p50 %.2f ms p99 %.2f ms; edit to redrawn frame p50 %.2f ms p99 %.2f ms (%d edits, "
-              "making the compositor p99 %.2f ms on its worker, the request p99 %.3f ms); scrub p99 %.2f ms\n",
+              "making the compositor p99 %.2f ms on its worker, the rest p99 %.2f ms, the request p99 %.3f ms); "
+              "scrub p99 %.2f ms\n",
               percentile(renderTimes, 0.5), percentile(renderTimes, 0.99), percentile(editTimes, 0.5),
-              percentile(editTimes, 0.99), edits, percentile(builds, 0.99), percentile(requestMilliseconds, 0.99),
+              percentile(editTimes, 0.99), edits, percentile(builds, 0.99), percentile(afterBuild, 0.99),
+              percentile(requestMilliseconds, 0.99),
               percentile(scrubMilliseconds, 0.99));
   std::printf("{\"fps\": %.2f, \"dropped\": %lld, \"p99_frame_ms\": %.2f, \"edit_p99_ms\": %.2f, \"scrub_p99_ms\": %.2f, "
-              "\"processors\": %d, \"workers\": %d, \"cpu_seconds\": %.2f, \"load\": %s}\n",
+              "\"processors\": %d, \"workers\": %d, \"cpu_seconds\": %.2f, \"sink_buffer_ms\": %.0f, \"load\": %s}\n",
               fps, static_cast<long long>(statistics.dropped), percentile(renderTimes, 0.99),
               percentile(editTimes, 0.99), percentile(scrubMilliseconds, 0.99), processors, options.workers, cpu,
-              loadAverage().c_str());
+              1000 * sinkBufferSeconds, loadAverage().c_str());
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ void PreviewRenderer::show(double seconds) {
     redrawPending_ = false;
     drawn_.clear();
     redraws_.clear();
+    prefetched_.clear();
+    shownAt_ = std::chrono::steady_clock::now();
   }
   changed_.notify_all();
 }
@@ -105,10 +108,11 @@ void PreviewRenderer::play(double fromSeconds, double endSeconds, Clock clock) {
     playEpoch_ = epoch_;
     playing_ = true;
     playEnd_ = endSeconds;
-    clock_ = std::move(clock);
+    clock_ = std::make_shared<const Clock>(std::move(clock));
+    playStart_ = std::chrono::steady_clock::now();
     // The first frame on the grid at or after the start; a start a rounding error short of a
     // frame's time is that frame.
-    const auto first = static_cast<std::int64_t>(std::ceil(std::max(fromSeconds, 0.0) * framesPerSecond_ - 1e-6));
+    const std::int64_t first = firstPlaybackIndex(fromSeconds);
     nextDecodeIndex_ = first;
     nextPresentIndex_ = first;
     catchUpIndex_ = first;
@@ -121,6 +125,14 @@ void PreviewRenderer::play(double fromSeconds, double endSeconds, Clock clock) {
     drawn_.clear();
     redraws_.clear();
     still_.reset();
+    // The frames read while paused from where playback starts are drawn at once, not read again.
+    for (Job& job : prefetched_) {
+      if (job.index != nextDecodeIndex_ || job.index > lastIndex_) break;
+      job.epoch = epoch_;
+      redraws_.push_back(std::move(job));
+      ++nextDecodeIndex_;
+    }
+    prefetched_.clear();
   }
   changed_.notify_all();
 }
@@ -133,6 +145,7 @@ void PreviewRenderer::pause() {
     ++epoch_;
     drawn_.clear();
     redraws_.clear();
+    prefetched_.clear();
   }
   changed_.notify_all();
 }
@@ -163,6 +176,26 @@ void PreviewRenderer::redrawStaleFrames() {
   std::sort(redraws_.begin(), redraws_.end(), [](const Job& a, const Job& b) { return a.index < b.index; });
 }
 
+void PreviewRenderer::catchUpTo(double now, double lateSeconds) {
+  const auto atClock = static_cast<std::int64_t>(std::floor(now * framesPerSecond_ + 1e-6));
+  if (atClock > catchUpIndex_) {
+    catchUpIndex_ = atClock;
+    const double ahead = std::clamp(lateSeconds, 1 / framesPerSecond_, kCatchUpSeconds);
+    catchUpEnd_ = atClock + 1 + static_cast<std::int64_t>(std::ceil(ahead * framesPerSecond_ - 1e-6));
+  }
+}
+
+void PreviewRenderer::trace(const Drawn& frame, FrameTrace::Outcome outcome, double clockSeconds) {
+  const auto sincePlay = [this](std::chrono::steady_clock::time_point at) {
+    return at == std::chrono::steady_clock::time_point{}
+               ? -1.0
+               : std::chrono::duration<double, std::milli>(at - playStart_).count();
+  };
+  if (statistics_.frames.size() >= kStatisticsWindow) statistics_.frames.pop_front();
+  statistics_.frames.push_back({frame.job.index, sincePlay(frame.job.read), sincePlay(frame.drawn),
+                                sincePlay(std::chrono::steady_clock::now()), clockSeconds, outcome});
+}
+
 bool PreviewRenderer::skipsForCatchUp(std::int64_t index) const {
   return index <= lastIndex_ && (index < catchUpIndex_ || (index > catchUpIndex_ && index < catchUpEnd_));
 }
@@ -175,6 +208,15 @@ void PreviewRenderer::skipToCatchUp() {
     skipped.skipped = true;
     drawn_.insert_or_assign(nextDecodeIndex_, std::move(skipped));
   }
+}
+
+std::int64_t PreviewRenderer::firstPlaybackIndex(double seconds) const noexcept {
+  return static_cast<std::int64_t>(std::ceil(std::max(seconds, 0.0) * framesPerSecond_ - 1e-6));
+}
+
+bool PreviewRenderer::prefetchWanted() const {
+  return !playing_ && options_.makeReader && stillSeconds_ && !stillRequest_ && !redrawPending_ && lastStill_ &&
+         lastStill_->epoch == epoch_ && prefetchEnded_ != epoch_ && prefetched_.size() < window_;
 }
 
 bool PreviewRenderer::playbackFrameWanted() const {
@@ -191,9 +233,10 @@ void PreviewRenderer::decode(std::stop_token stop) {
   std::vector<double> sampleTimes;
   // With the lock not held: the picture at `seconds`, and into the compositor's sampler the
   // pictures its motion blur will take there, read with the same decoder.
-  const auto read = [&](double seconds, const std::shared_ptr<const EffectFrameCompositor>& compositor)
-      -> media::VideoFrame {
-    if (!options_.makeReader || readerFailed) return clearSource_;
+  // Reading ahead while paused (`ahead`), a frame that cannot be read is none, and not logged.
+  const auto read = [&](double seconds, const std::shared_ptr<const EffectFrameCompositor>& compositor,
+                        bool ahead = false) -> media::VideoFrame {
+    if (!options_.makeReader || readerFailed) return ahead ? media::VideoFrame{} : clearSource_;
     try {
       if (!reader) reader = options_.makeReader();
       if (seconds < 0) return {};  // only the reader was wanted
@@ -201,6 +244,7 @@ void PreviewRenderer::decode(std::stop_token stop) {
       if (compositor) compositor->readAheadAt(seconds, *reader, sampleTimes);
       return picture;
     } catch (const std::exception& error) {
+      if (ahead && reader) return {};
       if (!reader) readerFailed = true;
       if (!loggedFailure) log.log("decode.frameAt", error);
       loggedFailure = true;
@@ -213,11 +257,34 @@ void PreviewRenderer::decode(std::stop_token stop) {
   read(-1, nullptr);
 
   std::unique_lock lock(mutex_);
+  const auto due = [&] { return stillRequest_ || redrawPending_ || !redraws_.empty() || playbackFrameWanted(); };
   while (!stop.stop_requested()) {
-    if (!changed_.wait(lock, stop, [&] {
-          return stillRequest_ || redrawPending_ || !redraws_.empty() || playbackFrameWanted();
-        })) {
-      break;
+    if (!changed_.wait(lock, stop, [&] { return due() || prefetchWanted(); })) break;
+    if (!due()) {
+      // Paused on a still: once it has stood a moment, the frames after it are read one at a
+      // time, each time after anything more urgent.
+      const auto from = shownAt_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(kPrefetchAfterSeconds));
+      if (std::chrono::steady_clock::now() < from) {
+        changed_.wait_until(lock, stop, from, [&] { return due() || !prefetchWanted(); });
+        continue;
+      }
+      Job ahead;
+      ahead.epoch = epoch_;
+      ahead.index = firstPlaybackIndex(*stillSeconds_) + static_cast<std::int64_t>(prefetched_.size());
+      ahead.seconds = static_cast<double>(ahead.index) / framesPerSecond_;
+      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
+      lock.unlock();
+      ahead.source = read(ahead.seconds, compositor, true);
+      ahead.read = std::chrono::steady_clock::now();
+      lock.lock();
+      if (ahead.epoch != epoch_ || !prefetchWanted()) continue;
+      if (ahead.source.empty()) {
+        prefetchEnded_ = ahead.epoch;
+      } else {
+        prefetched_.push_back(std::move(ahead));
+      }
+      continue;
     }
     Job job;
     job.epoch = epoch_;
@@ -253,6 +320,7 @@ void PreviewRenderer::decode(std::stop_token stop) {
       const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
       lock.unlock();
       job.source = read(job.seconds, compositor);
+      job.read = std::chrono::steady_clock::now();
       lock.lock();
       if (job.epoch != epoch_) continue;
     }
@@ -306,11 +374,41 @@ void PreviewRenderer::work(int number, std::stop_token stop) {
     }
     std::shared_ptr<const EffectFrameCompositor> compositor;
     std::uint64_t generation = 0;
+    std::shared_ptr<const Clock> clock;
     {
       const std::lock_guard lock(mutex_);
       if (!jobWanted(*job)) continue;
+      // A frame an edit made stale waits in `redraws_` behind the jobs queued before the edit:
+      // the earliest frame is drawn first, the queued one waits there in its place.
+      if (job->index >= 0 && !redraws_.empty() && redraws_.front().index < job->index) {
+        Job earlier = std::move(redraws_.front());
+        redraws_.pop_front();
+        const auto later = std::upper_bound(redraws_.begin(), redraws_.end(), job->index,
+                                            [](std::int64_t index, const Job& queued) { return index < queued.index; });
+        redraws_.insert(later, std::move(*job));
+        *job = std::move(earlier);
+      }
       compositor = compositor_;
       generation = generation_;
+      // The last frame is shown however late, as `present` does.
+      if (job->index >= 0 && job->index < lastIndex_) clock = clock_;
+    }
+    // A playback frame already a whole frame late would only be dropped by `present`: it is not
+    // drawn, and playback catches up as there.
+    if (clock) {
+      const double now = (*clock)();
+      if (now >= job->seconds + 1.0 / framesPerSecond_) {
+        {
+          const std::lock_guard lock(mutex_);
+          if (!jobWanted(*job) || job->index < nextPresentIndex_) continue;
+          catchUpTo(now, now - job->seconds);
+          Drawn late{std::move(*job), {}, generation};
+          late.skipped = true;
+          drawn_.insert_or_assign(late.job.index, std::move(late));
+        }
+        changed_.notify_all();
+        continue;
+      }
     }
     // A playback frame that cannot be drawn still takes its turn (as nothing), so `present`
     // never waits for it.
@@ -319,6 +417,7 @@ void PreviewRenderer::work(int number, std::stop_token stop) {
       const std::lock_guard lock(mutex_);
       if (!jobWanted(*job)) continue;
       Drawn drawn{std::move(*job), std::move(picture), generation};
+      drawn.drawn = std::chrono::steady_clock::now();
       if (drawn.job.index >= 0) {
         if (drawn.job.index < nextPresentIndex_) continue;
         if (drawn.generation != generation_ && drawn.job.index > nextPresentIndex_ && compositor_) {
@@ -369,9 +468,32 @@ void PreviewRenderer::present(std::stop_token stop) {
   std::optional<Job> shown;
   std::uint64_t shownGeneration = 0;
   std::unique_lock lock(mutex_);
+  // With the lock held: an edit has come since the frame on screen was drawn.
+  const auto shownStale = [&] {
+    return playing_ && shown && shown->epoch == epoch_ && shownGeneration != generation_ && compositor_;
+  };
+  // With the lock held: after an edit, the frame on screen is drawn again and posted at once,
+  // unless the next one is due by then (`due`, on the playback clock): the edit shows without
+  // waiting for the next frame's time, nor for the next frame to be drawn.
+  const auto redrawShown = [&](const Clock& clock, double due) {
+    if (!shownStale()) return;
+    const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
+    const std::uint64_t generation = generation_;
+    const std::uint64_t epoch = epoch_;
+    shownGeneration = generation;
+    lock.unlock();
+    media::VideoFrame redrawn;
+    if (clock() < due) redrawn = draw(*compositor, *shown, painter);
+    lock.lock();
+    if (redrawn.empty() || epoch != epoch_ || generation != generation_) return;
+    lock.unlock();
+    post(std::move(redrawn), shown->source, generation, Posting::again);
+    lock.lock();
+  };
   while (!stop.stop_requested()) {
     const auto ready = [&] {
-      return still_.has_value() || presentWarmUp_.has_value() || (playing_ && drawn_.contains(nextPresentIndex_));
+      return still_.has_value() || presentWarmUp_.has_value() || (playing_ && drawn_.contains(nextPresentIndex_)) ||
+             shownStale();
     };
     if (!changed_.wait(lock, stop, ready)) break;
     if (!still_ && presentWarmUp_) {
@@ -399,60 +521,54 @@ void PreviewRenderer::present(std::stop_token stop) {
       lock.lock();
       continue;
     }
+    const std::shared_ptr<const Clock> clock = clock_;
     const auto found = drawn_.find(nextPresentIndex_);
+    if (found == drawn_.end()) {
+      // An edit while the next frame is still being read or drawn (playback behind, or a busy
+      // machine): the edit does not wait behind it.
+      redrawShown(*clock, std::numeric_limits<double>::infinity());
+      continue;
+    }
     Drawn frame = std::move(found->second);
     drawn_.erase(found);
     if (frame.skipped) {
       ++nextPresentIndex_;
       ++statistics_.dropped;
+      trace(frame, FrameTrace::Outcome::skipped, -1);
       lock.unlock();
       changed_.notify_all();
       lock.lock();
       continue;
     }
     const std::uint64_t epoch = epoch_;
-    const Clock clock = clock_;
-    // With the lock held: a frame an edit made stale is drawn again with the new compositor.
-    const auto redrawIfStale = [&] {
-      if (frame.generation == generation_ || !compositor_) return;
-      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
-      frame.generation = generation_;
-      lock.unlock();
-      media::VideoFrame redrawn = draw(*compositor, frame.job, painter);
-      lock.lock();
-      if (!redrawn.empty()) frame.picture = std::move(redrawn);
-    };
-    // With the lock held: after an edit, the frame on screen is drawn again and posted at once,
-    // unless the next one is due: the edit shows without waiting for the next frame's time.
-    const auto redrawShown = [&] {
-      if (!shown || shown->epoch != epoch || shownGeneration == generation_ || !compositor_) return;
-      const std::shared_ptr<const EffectFrameCompositor> compositor = compositor_;
-      const std::uint64_t generation = generation_;
-      shownGeneration = generation;
-      lock.unlock();
-      media::VideoFrame redrawn;
-      if (clock() < frame.job.seconds) redrawn = draw(*compositor, *shown, painter);
-      lock.lock();
-      if (redrawn.empty() || epoch != epoch_ || generation != generation_) return;
-      lock.unlock();
-      post(std::move(redrawn), shown->source, generation, Posting::again);
-      lock.lock();
-    };
-    // An edit that comes while the frame waits for its time has it drawn again at once, so it
-    // is ready when the time comes.
+    // An edit that comes while the frame waits for its time has it drawn again at once by the
+    // first worker free, ahead of the frames queued after it, while this thread draws the frame
+    // on screen again: both are ready before the time comes.
     bool moved = false;
+    bool handedBack = false;
     while (true) {
-      redrawShown();
-      redrawIfStale();
-      if (!waitForClock(lock, stop, epoch, frame.job.seconds, clock, frame.generation)) {
+      if (frame.generation != generation_ && compositor_) {
+        redraws_.push_front(std::move(frame.job));
+        handedBack = true;
+        break;
+      }
+      redrawShown(*clock, frame.job.seconds);
+      if (epoch != epoch_) break;
+      if (!waitForClock(lock, stop, epoch, frame.job.seconds, *clock, frame.generation)) {
         moved = true;
         break;
       }
       if (frame.generation == generation_ || !compositor_) break;
     }
+    if (handedBack) {
+      lock.unlock();
+      changed_.notify_all();
+      lock.lock();
+      continue;
+    }
     if (moved || epoch != epoch_) continue;
     lock.unlock();
-    const double now = clock();
+    const double now = (*clock)();
     lock.lock();
     if (epoch != epoch_) continue;
     ++nextPresentIndex_;
@@ -460,15 +576,9 @@ void PreviewRenderer::present(std::stop_token stop) {
     const bool late = frame.job.index < lastIndex_ && now >= frame.job.seconds + 1.0 / framesPerSecond_;
     if (late) {
       ++statistics_.dropped;
-      // The frames not read yet whose time has passed are skipped, and those of the next
-      // `kCatchUpSeconds` after the one at the clock, which is read (it shows while the clock
-      // stands).
-      const auto atClock = static_cast<std::int64_t>(std::floor(now * framesPerSecond_ + 1e-6));
-      if (atClock > catchUpIndex_) {
-        catchUpIndex_ = atClock;
-        catchUpEnd_ = atClock + 1 + static_cast<std::int64_t>(std::ceil(kCatchUpSeconds * framesPerSecond_));
-      }
+      catchUpTo(now, now - frame.job.seconds);
     }
+    trace(frame, late ? FrameTrace::Outcome::late : FrameTrace::Outcome::posted, now);
     lock.unlock();
     changed_.notify_all();
     if (!late && !frame.picture.empty()) {

@@ -34,12 +34,14 @@ namespace zividadaz::render {
 // playback clock reaches its time (one that is already a frame late is dropped and counted). A new
 // compositor (an edit) replaces the old one in place: paused, the shown frame is drawn again from
 // the picture already decoded; playing, later frames use it, the frames read ahead that were drawn
-// with the old one go back to the workers to be drawn again from their decoded pictures, the frame
-// on screen is drawn again and posted at once by `present`, and so is the one waiting for its
-// time, ahead of that time, so playback never stops. Playback that has fallen behind (a frame ready only a
-// whole frame after its time) catches up: the frames not read yet whose time the clock has passed,
-// and those of `kCatchUpSeconds` after the one at the clock, are skipped, counted as dropped,
-// instead of each being read, drawn and dropped in turn.
+// with the old one go back to the workers to be drawn again from their decoded pictures, earliest
+// first and ahead of the frames queued before the edit (the one waiting for its time too), and the
+// frame on screen is drawn again and posted at once by `present`, even while the next frame is
+// still being read or drawn, so the edit shows at once and playback never stops. Playback that
+// has fallen behind (a frame ready only a whole frame after its time) catches up: the frames not
+// read yet whose time the clock has passed, and a few after the one at the clock (`catchUpTo`),
+// are skipped, counted as dropped, instead of each being read, drawn and dropped in turn; a worker
+// that takes a frame already a whole frame late does not draw it.
 //
 // Public methods are called from one owning thread (the editor's model), never blocking on a
 // frame. The destructor stops and joins every thread; nothing is posted after it returned.
@@ -64,12 +66,26 @@ class PreviewRenderer {
     int workers = 1;  // W, at least 1
   };
 
+  // One playback frame's way through the threads: when it was read, drawn and taken by `present`,
+  // in milliseconds since `play`, and where the playback clock then was. A frame passed over is
+  // neither read nor drawn (-1).
+  struct FrameTrace {
+    enum class Outcome { posted, late, skipped };
+    std::int64_t index = 0;
+    double readMilliseconds = -1;
+    double drawnMilliseconds = -1;
+    double presentedMilliseconds = -1;
+    double clockSeconds = 0;  // when `present` took it; its own time is index / fps
+    Outcome outcome = Outcome::posted;
+  };
+
   // What playback has cost so far; times of the most recent frames and edits only.
   struct Statistics {
     std::int64_t posted = 0;
     std::int64_t dropped = 0;  // frames whose time had passed by a whole frame when they were ready
     std::deque<double> renderMilliseconds;  // drawing one frame
     std::deque<double> editMilliseconds;   // from `setCompositor` to the first frame drawn with it
+    std::deque<FrameTrace> frames;         // of playback, in the order `present` took them
   };
   // How many of the recent times `Statistics` keeps.
   static constexpr std::size_t kStatisticsWindow = 4096;
@@ -77,13 +93,19 @@ class PreviewRenderer {
   // keep any of the threads from running for tens of milliseconds, and a frame that misses its
   // time is dropped.
   static constexpr double kReadAheadSeconds = 0.4;
-  // How far ahead of the clock playback that has fallen behind starts again: time for the frames
-  // there to be read and drawn before the clock reaches them.
+  // How far ahead of the clock playback that has fallen far behind starts again, at most: time
+  // for the frames there to be read and drawn before the clock reaches them.
   static constexpr double kCatchUpSeconds = 0.2;
+  // How long a still stands, paused, before the frames playback from it starts with are read
+  // (as many as are read ahead while playing): playback then starts with them ready instead of
+  // waiting for a decoder just starting. Scrubs that come faster read nothing more.
+  static constexpr double kPrefetchAfterSeconds = 0.25;
 
   // The render workers for a machine of `processors`: one fewer, at least 1 and at most
-  // `kMostWorkers`; a preview's frames are small enough that more only hold more memory.
-  static constexpr int kMostWorkers = 3;
+  // `kMostWorkers`. A preview frame takes a few milliseconds to draw, so one worker keeps up with
+  // the frame rate and a second absorbs an edit's redraws; more only contend with `present` and
+  // `decode` (an edit's redraws all at once, on a busy machine) and hold more memory.
+  static constexpr int kMostWorkers = 2;
   static int workersFor(std::int64_t processors) noexcept;
 
   explicit PreviewRenderer(Options options);
@@ -113,12 +135,16 @@ class PreviewRenderer {
     std::int64_t index = -1;  // the playback frame; -1 for a still
     media::VideoFrame source;
     bool warmUp = false;  // a still drawn only to warm a painter up: never posted nor timed
+    std::chrono::steady_clock::time_point read{};  // playback frames: when `source` was read
   };
   struct Drawn {
     Job job;
     media::VideoFrame picture;
     std::uint64_t generation = 0;  // of the compositor it was drawn with
-    bool skipped = false;          // a playback frame passed over to catch up: never read nor drawn
+    // A playback frame passed over to catch up (never read nor drawn), or one a worker found a
+    // whole frame late already (not drawn).
+    bool skipped = false;
+    std::chrono::steady_clock::time_point drawn{};
   };
   // A worker's (or `present`'s) own drawing state.
   struct Painter {
@@ -152,10 +178,24 @@ class PreviewRenderer {
                     const Clock& clock, std::uint64_t generation);
   // With the lock held: whether the decode thread has a playback frame to read.
   bool playbackFrameWanted() const;
+  // With the lock held: whether the decode thread, paused, has a frame after the still to read
+  // for playback to start with (once the still has stood `kPrefetchAfterSeconds`).
+  bool prefetchWanted() const;
+  // The first playback frame of playback from `seconds`: the first on the grid at or after it (a
+  // time a rounding error short of a frame's time is that frame).
+  std::int64_t firstPlaybackIndex(double seconds) const noexcept;
   // With the lock held: whether playback frame `index`, not read yet, is skipped to catch up.
   bool skipsForCatchUp(std::int64_t index) const;
   // With the lock held: marks the playback frames skipped from the next one to read on.
   void skipToCatchUp();
+  // With the lock held: a frame was found `lateSeconds` late (a whole frame or more) with the
+  // clock at `now`; the frames not read yet whose time has passed are skipped, and after the one
+  // at the clock, which is read (it shows while the clock stands), those of as long again as the
+  // frame was late, at least one and at most `kCatchUpSeconds` of them: a frame a little late
+  // costs a frame or two, not a fifth of a second.
+  void catchUpTo(double now, double lateSeconds);
+  // With the lock held: keeps the way of one playback frame `present` took.
+  void trace(const Drawn& frame, FrameTrace::Outcome outcome, double clockSeconds);
   // With the lock held: sends the playback frames after the next one that were drawn with an older
   // compositor back to be drawn again.
   void redrawStaleFrames();
@@ -192,7 +232,8 @@ class PreviewRenderer {
   std::optional<Drawn> still_;    // a drawn still waiting for `present`
   bool playing_ = false;
   double playEnd_ = 0;
-  Clock clock_;
+  std::shared_ptr<const Clock> clock_;  // shared, so that a thread takes it without a copy
+  std::chrono::steady_clock::time_point playStart_{};
   std::int64_t nextDecodeIndex_ = 0;
   std::int64_t nextPresentIndex_ = 0;
   std::int64_t lastIndex_ = 0;
@@ -202,6 +243,9 @@ class PreviewRenderer {
   std::int64_t catchUpEnd_ = 0;
   std::map<std::int64_t, Drawn> drawn_;  // playback frames waiting for `present`
   std::deque<Job> redraws_;  // playback frames an edit made stale, for the workers before new ones
+  std::deque<Job> prefetched_;  // paused: the first playback frames from the still on, in order
+  std::chrono::steady_clock::time_point shownAt_{};  // of the last `show`
+  std::uint64_t prefetchEnded_ = 0;  // the show whose reading ahead found the recording's end
   bool warmedUp_ = false;
   int warmUpsQueued_ = 0;  // for the workers
   int warmUpsTaken_ = 0;

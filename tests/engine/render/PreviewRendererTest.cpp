@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/render/EffectRenderPlan.h"
 #include "engine/render/FFmpegCompositionFrameReader.h"
 #include "engine/render/PreviewCompositionPlanner.h"
+#include "tests/fakes/FakeCompositionFrameReader.h"
 #include "tests/support/ExportSessions.h"
 #include "tests/support/PreviewFrameCatcher.h"
 #include "tests/support/PreviewProjects.h"
@@ -407,6 +409,201 @@ TEST(PreviewRendererTest, DestroyedWhilePlayingItPostsNothingMore) {
   const int afterwards = *posts;
   std::this_thread::sleep_for(150ms);
   EXPECT_EQ(*posts, afterwards);
+}
+
+TEST(PreviewRendererTest, WorkersAreOneFewerThanTheProcessorsAndNoMoreThanTheFrameRateNeeds) {
+  struct Case {
+    std::int64_t processors;
+    int workers;
+  };
+  for (const Case c : {Case{0, 1}, Case{1, 1}, Case{2, 1}, Case{3, 2}, Case{8, 2}, Case{64, 2}}) {
+    EXPECT_EQ(PreviewRenderer::workersFor(c.processors), c.workers) << c.processors;
+  }
+}
+
+// A recording read through a fake reader that hands out frame k (time k / 30) only once the test
+// has let it through, and logs what was read; every picture is the same clear one.
+struct GatedRecording {
+  std::shared_ptr<testing::FakeFrameScript> script = std::make_shared<testing::FakeFrameScript>();
+  media::VideoFrame clear;
+  std::mutex mutex;
+  std::condition_variable opened;
+  std::int64_t allowed = std::numeric_limits<std::int64_t>::max();
+  std::vector<std::int64_t> reads;
+
+  GatedRecording(int width, int height) : clear(media::VideoFrame::allocate(width, height)) {
+    for (int y = 0; y < height; ++y) std::memset(clear.row(y), 0, static_cast<std::size_t>(width) * 4);
+    script->image = [this](double seconds) {
+      const std::int64_t index = std::llround(seconds * 30);
+      std::unique_lock lock(mutex);
+      opened.wait_for(lock, 20s, [&] { return index <= allowed; });
+      reads.push_back(index);
+      return clear;
+    };
+  }
+  ~GatedRecording() { allow(std::numeric_limits<std::int64_t>::max()); }
+
+  void allow(std::int64_t index) {
+    {
+      const std::lock_guard lock(mutex);
+      allowed = index;
+    }
+    opened.notify_all();
+  }
+  std::vector<std::int64_t> readSoFar() {
+    const std::lock_guard lock(mutex);
+    return reads;
+  }
+  PreviewRenderer::ReaderFactory factory() const {
+    return [script = script]() -> std::unique_ptr<CompositionFrameReading> {
+      return std::make_unique<testing::FakeCompositionFrameReader>(script);
+    };
+  }
+  // What `compositor` draws at `seconds` over the recording's picture.
+  media::VideoFrame expected(const EffectFrameCompositor& compositor, double seconds) const {
+    media::VideoFrame frame = media::VideoFrame::allocate(compositor.outputWidth(), compositor.outputHeight());
+    EffectFrameCompositor::Scratch scratch;
+    compositor.renderAt(seconds, clear, {frame.data(), frame.width(), frame.height(), frame.stride()}, scratch);
+    return frame;
+  }
+};
+
+// Opens the gate when it goes, before the renderer made before it is destroyed: a decode thread
+// held at the gate would keep the renderer's destructor waiting.
+struct OpenGateOnExit {
+  GatedRecording& recording;
+  ~OpenGateOnExit() { recording.allow(std::numeric_limits<std::int64_t>::max()); }
+};
+
+template <class Done>
+bool waitUntil(Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(2ms);
+  }
+  return true;
+}
+
+// The next frame is still being read (a busy machine, a slow decoder) when an edit comes: the
+// frame on screen shows the edit at once instead of after the next frame.
+TEST(PreviewRendererTest, AnEditWhileTheNextFrameIsStillComingRedrawsTheFrameOnScreenAtOnce) {
+  ClearProject project;
+  GatedRecording recording(static_cast<int>(project.planner.sourceSize().width),
+                           static_cast<int>(project.planner.sourceSize().height));
+  recording.allow(0);
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
+  options.makeReader = recording.factory();
+  PreviewRenderer renderer(std::move(options));
+  const OpenGateOnExit openGate{recording};
+  const auto plain = project.compositor(false);
+  const auto marked = project.compositor(true);
+  renderer.setCompositor(plain);
+  auto clockValue = std::make_shared<std::atomic<double>>(0);
+  renderer.play(0, 2, [clockValue] { return clockValue->load(); });
+  ASSERT_TRUE(catcher.waitForTime(0));
+  ASSERT_TRUE(waitUntil([&] { return recording.readSoFar().size() >= 1; }));
+
+  const std::size_t posted = catcher.count();
+  renderer.setCompositor(marked);
+  const media::VideoFrame expected = recording.expected(*marked, 0);
+  const auto again = catcher.waitFor([&](const media::VideoFrame& f) { return testing::samePixels(f, expected); }, posted);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_DOUBLE_EQ(testing::PreviewFrameCatcher::secondsOf(*again), 0);
+  EXPECT_EQ(recording.readSoFar(), std::vector<std::int64_t>{0}) << "the edit waited for the next frame";
+
+  // Playback goes on with the new look.
+  recording.allow(std::numeric_limits<std::int64_t>::max());
+  *clockValue = 1.0 / 30;
+  const auto next = catcher.waitForTime(1.0 / 30, posted);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_TRUE(testing::samePixels(*next, recording.expected(*marked, 1.0 / 30)));
+}
+
+// A frame that reaches a worker already a whole frame late is not drawn (`present` would only
+// drop it), and playback a little behind skips as many frames as it was late, not a fifth of a
+// second of them.
+TEST(PreviewRendererTest, LateFramesAreNotDrawnAndALittleLatenessSkipsOnlyAFewFrames) {
+  ClearProject project;
+  GatedRecording recording(static_cast<int>(project.planner.sourceSize().width),
+                           static_cast<int>(project.planner.sourceSize().height));
+  recording.allow(0);
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
+  options.makeReader = recording.factory();
+  PreviewRenderer renderer(std::move(options));
+  const OpenGateOnExit openGate{recording};
+  renderer.setCompositor(project.compositor(true));
+  auto clockValue = std::make_shared<std::atomic<double>>(0);
+  renderer.play(0, 3, [clockValue] { return clockValue->load(); });
+  ASSERT_TRUE(catcher.waitForTime(0));
+
+  // Frame 1 is read two and a half frames late: it is dropped, and so is frame 2, read while the
+  // clock stands there; frame 3, at the clock, is read and shown; 4 to 6 are skipped.
+  *clockValue = 3.5 / 30;
+  recording.allow(1);
+  ASSERT_TRUE(waitUntil([&] { return renderer.statistics().dropped >= 1; }));
+  recording.allow(std::numeric_limits<std::int64_t>::max());
+  ASSERT_TRUE(catcher.waitForTime(3.0 / 30));
+  for (int k = 7; k <= 10; ++k) {
+    *clockValue = k / 30.0;
+    ASSERT_TRUE(catcher.waitForTime(k / 30.0)) << k;
+  }
+  const std::vector<double> times = catcher.times();
+  const std::vector<double> expected{0, 3.0 / 30, 7.0 / 30, 8.0 / 30, 9.0 / 30, 10.0 / 30};
+  ASSERT_EQ(times.size(), expected.size());
+  for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(times[i], expected[i], 1e-6) << i;
+
+  const std::vector<std::int64_t> reads = recording.readSoFar();
+  for (const std::int64_t skipped : {4, 5, 6}) EXPECT_EQ(std::count(reads.begin(), reads.end(), skipped), 0) << skipped;
+  const PreviewRenderer::Statistics statistics = renderer.statistics();
+  ASSERT_GE(statistics.frames.size(), 11u);
+  using Outcome = PreviewRenderer::FrameTrace::Outcome;
+  for (const PreviewRenderer::FrameTrace& frame : statistics.frames) {
+    SCOPED_TRACE(frame.index);
+    if (frame.index > 10) break;
+    const bool shown = frame.index == 0 || frame.index == 3 || frame.index >= 7;
+    EXPECT_EQ(frame.outcome, shown ? Outcome::posted : Outcome::skipped);
+    EXPECT_EQ(frame.drawnMilliseconds >= 0, shown) << "drawn";
+  }
+}
+
+// Paused on a still, the frames playback from it starts with are read ahead once it has stood a
+// moment: playback draws them at once instead of waiting for the decoder, and reads on after them.
+TEST(PreviewRendererTest, PlaybackFromAStillStartsWithTheFramesReadWhileItStood) {
+  ClearProject project;
+  GatedRecording recording(static_cast<int>(project.planner.sourceSize().width),
+                           static_cast<int>(project.planner.sourceSize().height));
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
+  options.makeReader = recording.factory();
+  PreviewRenderer renderer(std::move(options));
+  const OpenGateOnExit openGate{recording};
+  renderer.setCompositor(project.compositor(true));
+  renderer.show(1.0);
+  ASSERT_TRUE(catcher.waitForTime(1.0));
+  // 30 for the still, then the frames from 30 on, as many as playback reads ahead.
+  ASSERT_TRUE(waitUntil([&] { return recording.readSoFar().size() >= 13; }));
+  std::this_thread::sleep_for(100ms);
+  const std::vector<std::int64_t> ahead = recording.readSoFar();
+  ASSERT_GE(ahead.size(), 13u);
+  for (std::size_t i = 1; i < ahead.size(); ++i) EXPECT_EQ(ahead[i], 30 + static_cast<std::int64_t>(i) - 1) << i;
+
+  // Playback reads on after them, not again.
+  recording.allow(ahead.back() + 1);
+  auto clockValue = std::make_shared<std::atomic<double>>(1.0);
+  const std::size_t posted = catcher.count();
+  renderer.play(1.0, 3, [clockValue] { return clockValue->load(); });
+  const std::int64_t last = ahead.back();
+  for (std::int64_t k = 30; k <= last; ++k) {
+    *clockValue = static_cast<double>(k) / 30;
+    ASSERT_TRUE(catcher.waitForTime(static_cast<double>(k) / 30, posted)) << k;
+  }
+  const std::vector<std::int64_t> reads = recording.readSoFar();
+  ASSERT_GT(reads.size(), ahead.size());
+  EXPECT_EQ(reads[ahead.size()], last + 1) << "read again after the still";
+  EXPECT_EQ(renderer.statistics().dropped, 0);
 }
 
 }  // namespace preview_renderer_test
