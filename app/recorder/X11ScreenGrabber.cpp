@@ -77,7 +77,9 @@ QImage X11ScreenGrabber::grabLocked(const Rect2D& rootRect, double brightness) {
     throw desktop::XcbError("X11ScreenGrabber",
                             "root depth " + std::to_string(screen.root_depth) + " is not supported");
   }
-  const auto scale = static_cast<std::uint32_t>(std::lround(std::clamp(brightness, 0.0, 1.0) * 256));
+  // Not a number counts as black, like anything below zero.
+  const double kept = brightness > 0 ? std::min(brightness, 1.0) : 0.0;
+  const auto scale = static_cast<std::uint32_t>(std::lround(kept * 256));
   const int x = static_cast<int>(std::lround(rootRect.x));
   const int y = static_cast<int>(std::lround(rootRect.y));
   const int width = std::max(1, static_cast<int>(std::lround(rootRect.width)));

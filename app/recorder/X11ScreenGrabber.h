@@ -22,8 +22,8 @@ class X11ScreenGrabber {
   X11ScreenGrabber& operator=(const X11ScreenGrabber&) = delete;
 
   // The picture in `rootRect` (root coordinates, rounded to whole pixels) as an opaque image of
-  // its own, every colour channel scaled by `brightness` (1 keeps the picture, 0.7 dims it as
-  // black at 30 % over it would) in the same pass that copies it. Parts outside the screen are
+  // its own, every colour channel scaled by `brightness` (clamped to 0...1: 1 keeps the picture,
+  // 0.7 dims it as black at 30 % over it would) in the same pass that copies it. Parts outside the screen are
   // black. Throws `XcbError` without an X server, on a broken connection (the next grab connects
   // again) or for a root depth other than 24 or 32.
   QImage grab(const Rect2D& rootRect, double brightness = 1.0);

@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <thread>
 
@@ -78,6 +79,7 @@ TEST(X11ScreenGrabberTest, TheBrightnessScalesEveryColourChannel) {
       {0.0, kOpaqueBlack},
       {-1.0, kOpaqueBlack},
       {2.0, 0xFFFF8040},
+      {std::nan(""), kOpaqueBlack},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.brightness);
