@@ -31,10 +31,15 @@ AreaCaptureSelectionModel::AreaCaptureSelectionModel(Rect2D screenFrame, QImage 
   assertMainThread(kAreaSelectionModelOwner);
 }
 
-void AreaCaptureSelectionModel::setBackdrop(QImage backdrop) {
+void AreaCaptureSelectionModel::restart(Rect2D screenFrame, QImage backdrop) {
   assertMainThread(kAreaSelectionModelOwner);
+  screenFrame_ = screenFrame;
   backdrop_ = std::move(backdrop);
+  const bool hadDrag = dragStart_ || dragCurrent_;
+  dragStart_.reset();
+  dragCurrent_.reset();
   emit backdropChanged();
+  if (hadDrag) emit selectionChanged();
 }
 
 std::optional<Rect2D> AreaCaptureSelectionModel::localSelectionRect() const {

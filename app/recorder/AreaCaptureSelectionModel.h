@@ -36,7 +36,7 @@ class AreaCaptureSelectionModel final : public QObject {
   // A selection must be wider and taller than this to complete.
   static constexpr double kMinimumSide = 40;
 
-  // `backdrop` is what the display showed before the overlay opened.
+  // `backdrop` is what the display showed before the overlay opened, dimmed.
   AreaCaptureSelectionModel(Rect2D screenFrame, QImage backdrop, std::function<void()> onCancel,
                             std::function<void(Rect2D)> onComplete, QObject* parent = nullptr);
 
@@ -54,8 +54,9 @@ class AreaCaptureSelectionModel final : public QObject {
   // "<width> x <height>", rounded halves away from zero.
   QString sizeLabel() const;
   QImage backdrop() const { return backdrop_; }
-  // The controller's grab, when it arrives after the model was made (before the window shows).
-  void setBackdrop(QImage backdrop);
+  // A new selection over the display with `screenFrame`, showing `backdrop`: no drag yet. The
+  // controller keeps one model for all its selections.
+  void restart(Rect2D screenFrame, QImage backdrop);
 
   // A change of the drag (the press too): the first one fixes where it began.
   Q_INVOKABLE void dragChanged(QPointF start, QPointF current);

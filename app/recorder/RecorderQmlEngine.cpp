@@ -3,8 +3,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-namespace zividadaz::app {
+#include <utility>
 
+namespace zividadaz::app {
 
 RecorderQmlEngine::~RecorderQmlEngine() {
   components_.clear();
@@ -21,9 +22,19 @@ QQmlEngine& RecorderQmlEngine::engine() {
   return *own_;
 }
 
-void RecorderQmlEngine::preload(const char* fileName, std::chrono::milliseconds delay) {
-  QTimer::singleShot(delay, &preloadContext_, [this, name = std::string(fileName)] {
-    component(name.c_str(), QQmlComponent::Asynchronous);
+void RecorderQmlEngine::preload(const char* fileName, std::chrono::milliseconds delay,
+                                std::function<void()> compiled) {
+  QTimer::singleShot(delay, &preloadContext_, [this, name = std::string(fileName), compiled = std::move(compiled)] {
+    QQmlComponent& made = component(name.c_str(), QQmlComponent::Asynchronous);
+    if (!compiled) return;
+    if (!made.isLoading()) {
+      compiled();
+      return;
+    }
+    // Loading becomes Ready or Error once. The component goes with this engine, and the
+    // connection with it.
+    QObject::connect(&made, &QQmlComponent::statusChanged, &made, [compiled] { compiled(); },
+                     Qt::SingleShotConnection);
   });
 }
 

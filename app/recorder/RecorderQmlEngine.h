@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,10 +30,11 @@ class RecorderQmlEngine {
   QQmlEngine& engine();
   // `delay` after the call (by default a second: once start-up has drawn), makes the engine and
   // starts compiling `fileName` on the engine's loader thread, so the first window of it opens
-  // without the compile. Harmless when called again, when the window is made first or when this
-  // goes before.
+  // without the compile; then `compiled` runs on the main thread (also when the compile failed).
+  // Harmless when called again, when the window is made first or when this goes before.
   static constexpr std::chrono::milliseconds kPreloadDelay{1000};
-  void preload(const char* fileName, std::chrono::milliseconds delay = kPreloadDelay);
+  void preload(const char* fileName, std::chrono::milliseconds delay = kPreloadDelay,
+               std::function<void()> compiled = nullptr);
   // A window of the Zividadaz.Recorder module's `fileName` with these initial properties; none
   // (and a warning naming `what`) when the file does not make a window.
   QQuickWindow* makeWindow(const char* fileName, const QVariantMap& properties, const char* what);

@@ -32,17 +32,14 @@ Window {
         focus: true
         Keys.onEscapePressed: overlay.selection.cancel()
 
+        // The display as it was, already dimmed (the controller's grab): one opaque picture, no
+        // layer over it.
         ScreenGrabItem {
             objectName: "backdrop"
             anchors.fill: parent
             // qmllint disable
             image: overlay.selection.backdrop
             // qmllint enable
-        }
-        Rectangle {
-            objectName: "dimming"
-            anchors.fill: parent
-            color: Qt.rgba(0, 0, 0, 0.3)
         }
 
         MouseArea {

@@ -3,8 +3,11 @@
 // AreaCaptureSelectionViewTest.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -81,7 +84,7 @@ TEST(AreaCaptureSelectionTest, TheSelectionFollowsTheDragFromWhereItBegan) {
 struct Harness {
   explicit Harness(bool withSecondDisplay = false)
       : controller([withSecondDisplay] { return laptopScreens(withSecondDisplay); },
-                   [](const Rect2D& root) { return filledGrab(root, qRgb(255, 0, 0)); }) {
+                   [](const Rect2D& root, double) { return filledGrab(root, qRgb(255, 0, 0)); }) {
     controller.attachMainWindow(&mainWindow);
   }
 
@@ -162,19 +165,116 @@ TEST(AreaCaptureSelectionTest, ASecondRequestEndsTheFirstWithNothing) {
   h.controller.selectArea(displayOption("7"), [&events](auto selection) {
     events.push_back(selection ? "first: area" : "first: none");
   });
-  QPointer<QQuickWindow> first = h.controller.overlayWindow();
+  QQuickWindow* first = h.controller.overlayWindow();
+  // The first selection's drag is under way when the second request comes.
+  h.controller.selection()->dragChanged({10, 10}, {10, 10});
+  h.controller.selection()->dragChanged({10, 10}, {300, 300});
+  h.mainWindow.hide();
   h.controller.selectArea(displayOption("7"), [&events](auto selection) {
     events.push_back(selection ? "second: area" : "second: none");
   });
   EXPECT_EQ(events, std::vector<std::string>{"first: none"});
-  EXPECT_TRUE(first.isNull() || !first->isVisible());
-  ASSERT_NE(h.controller.overlayWindow(), nullptr);
-  EXPECT_TRUE(h.controller.overlayWindow()->isVisible());
+  EXPECT_FALSE(h.mainWindow.isVisible());
+  // The same window shows again, without the first selection's drag.
+  ASSERT_EQ(h.controller.overlayWindow(), first);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_FALSE(h.controller.selection()->hasSelection());
 
   h.controller.selection()->dragChanged({0, 0}, {0, 0});
   h.controller.selection()->dragChanged({0, 0}, {100, 100});
   h.controller.selection()->dragEnded();
   EXPECT_EQ(events, (std::vector<std::string>{"first: none", "second: area"}));
+}
+
+TEST(AreaCaptureSelectionTest, TheKeptWindowStartsEachSelectionAfreshAndHidesAfter) {
+  std::vector<double> brightnesses;
+  StandInMainWindow mainWindow;
+  AreaCaptureSelectionController controller([] { return laptopScreens(true); },
+                                            [&brightnesses](const Rect2D& root, double brightness) {
+                                              brightnesses.push_back(brightness);
+                                              return filledGrab(root, qRgb(255, 0, 0));
+                                            });
+  controller.attachMainWindow(&mainWindow);
+  std::vector<std::optional<RecordingLauncherAreaSelection>> results;
+  const auto record = [&results](std::optional<RecordingLauncherAreaSelection> selection) {
+    results.push_back(selection);
+  };
+
+  controller.selectArea(displayOption("7"), record);
+  const QPointer<QQuickWindow> window = controller.overlayWindow();
+  ASSERT_FALSE(window.isNull());
+  EXPECT_EQ(controller.selection()->backdrop().size(), QSize(1512, 982));
+  controller.selection()->dragChanged({10, 10}, {10, 10});
+  controller.selection()->dragChanged({10, 10}, {200, 200});
+  window->close();
+  EXPECT_EQ(results, std::vector<std::optional<RecordingLauncherAreaSelection>>{std::nullopt});
+  EXPECT_EQ(controller.overlayWindow(), nullptr);
+  ASSERT_FALSE(window.isNull());
+  EXPECT_FALSE(window->isVisible());
+  // The picture of the display is not kept while hidden.
+  EXPECT_TRUE(controller.selection()->backdrop().isNull());
+
+  CaptureSourceOption second = displayOption("9");
+  second.title = "Display 9";
+  controller.selectArea(second, record);
+  EXPECT_EQ(controller.overlayWindow(), window.data());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->geometry(), QRect(1512, 102, 1920, 1080));
+  EXPECT_FALSE(controller.selection()->hasSelection());
+  EXPECT_EQ(controller.selection()->backdrop().size(), QSize(1920, 1080));
+  controller.selection()->dragChanged({0, 0}, {0, 0});
+  controller.selection()->dragChanged({0, 0}, {1920, 1080});
+  controller.selection()->dragEnded();
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[1], (RecordingLauncherAreaSelection{"9", "Display 9", Rect2D{1512, -200, 1920, 1080}}));
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(controller.overlayWindow(), nullptr);
+  // Each grab came dimmed.
+  EXPECT_EQ(brightnesses, std::vector<double>(2, AreaCaptureSelectionController::kDimmedBrightness));
+}
+
+TEST(AreaCaptureSelectionTest, TheWindowIsReadiedHiddenWhileTheApplicationIdles) {
+  std::vector<Rect2D> grabbed;
+  std::mutex grabbing;
+  AreaCaptureSelectionController controller([] { return laptopScreens(true); },
+                                            [&](const Rect2D& root, double) {
+                                              const std::lock_guard lock(grabbing);
+                                              grabbed.push_back(root);
+                                              return filledGrab(root, qRgb(0, 0, 255));
+                                            });
+  const auto overlayWindows = [] {
+    std::vector<QWindow*> found;
+    for (QWindow* window : QGuiApplication::allWindows()) {
+      if (window->title() == QStringLiteral("Select an area")) found.push_back(window);
+    }
+    return found;
+  };
+  // Earlier tests' windows go first, so none of their addresses comes back as the new one's.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const std::vector<QWindow*> before = overlayWindows();
+  QWindow* readied = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (QWindow* window : overlayWindows()) {
+          if (std::find(before.begin(), before.end(), window) == before.end()) readied = window;
+        }
+        return readied != nullptr;
+      },
+      5000));
+  EXPECT_FALSE(readied->isVisible());
+  // The largest display was grabbed once, which readies the grabber.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !grabbed.empty(); }, 5000));
+  {
+    const std::lock_guard lock(grabbing);
+    EXPECT_EQ(grabbed, std::vector<Rect2D>{laptopScreens(true).rootFromGlobal(Rect2D{1512, -200, 1920, 1080})});
+  }
+
+  int calls = 0;
+  controller.selectArea(displayOption("7"), [&calls](auto) { ++calls; });
+  EXPECT_EQ(controller.overlayWindow(), readied);
+  EXPECT_TRUE(readied->isVisible());
+  controller.selection()->cancel();
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(AreaCaptureSelectionTest, TheNoopSelectsNothing) {

@@ -60,11 +60,24 @@ TEST(AreaCaptureSelectionViewTest, DimsTheGrabbedDisplayAndLightensTheSelection)
   const double height = screens.screens().front().frame.height;
   EXPECT_EQ(results[0]->rect, (Rect2D{720, height - 680, 260, 160}));
   EXPECT_EQ(controller.overlayWindow(), nullptr);
+
+  // The kept window shows the display as it is at the next request, not the first picture.
+  const zividadaz::testing::TestX11Window blue({700, 500, 300, 200}, 0x0000FF);
+  QTest::qWait(100);
+  controller.selectArea(displayOption(screens.screens().front()),
+                        [&results](auto selection) { results.push_back(selection); });
+  ASSERT_EQ(controller.overlayWindow(), overlay);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(overlay));
+  const QImage again = overlay->grabWindow();
+  EXPECT_TRUE(closeTo(pixel(again, 850, 600), QColor(0, 0, 179))) << pixel(again, 850, 600).name().toStdString();
+  EXPECT_FALSE(controller.selection()->hasSelection());
+  overlay->close();
+  EXPECT_EQ(results.size(), 2u);
 }
 
 TEST(AreaCaptureSelectionViewTest, TheCancelButtonEndsWithNothing) {
   AreaCaptureSelectionController controller([] { return app::testing::laptopScreens(); },
-                                            [](const Rect2D& root) { return app::testing::filledGrab(root, qRgb(0, 0, 255)); });
+                                            [](const Rect2D& root, double) { return app::testing::filledGrab(root, qRgb(0, 0, 255)); });
   std::vector<std::optional<RecordingLauncherAreaSelection>> results;
   controller.selectArea(displayOption(*app::testing::laptopScreens().screenFor("7")),
                         [&results](auto selection) { results.push_back(selection); });
