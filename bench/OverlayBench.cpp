@@ -53,13 +53,35 @@ void BM_AnnotationOverlay1080p(benchmark::State& state) {
 }
 BENCHMARK(BM_AnnotationOverlay1080p);
 
-void BM_TypingChipPanel1080p(benchmark::State& state) {
-  const TypingChipOverlay overlay(layout1080p());
+TypingFrameState typingRow() {
   TypingFrameState typing;
   typing.visible = true;
   typing.opacity = 0.8;
   typing.chips = {{"⌘", TypingChipRole::modifier, 0.3}, {"⇧", TypingChipRole::modifier, 0.3},
                   {"K", TypingChipRole::keycap, 1}, {"hello world", TypingChipRole::typedText, 0.5}};
+  return typing;
+}
+
+// A row that changes every frame (its last chip's emphasis), so each is drawn anew.
+void BM_TypingChipPanel1080p(benchmark::State& state) {
+  const TypingChipOverlay overlay(layout1080p());
+  TypingFrameState typing = typingRow();
+  TypingChipOverlay::Scratch scratch;
+  media::VideoFrame frame = media::VideoFrame::allocate(1920, 1080);
+  bool flip = false;
+  for (auto _ : state) {
+    flip = !flip;
+    typing.chips.back().emphasis = flip ? 0.5 : 0.6;
+    overlay.draw(viewOf(frame), typing, scratch);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TypingChipPanel1080p);
+
+// The same row frame after frame, as between the key presses of a burst.
+void BM_TypingChipPanelHeld1080p(benchmark::State& state) {
+  const TypingChipOverlay overlay(layout1080p());
+  const TypingFrameState typing = typingRow();
   TypingChipOverlay::Scratch scratch;
   media::VideoFrame frame = media::VideoFrame::allocate(1920, 1080);
   for (auto _ : state) {
@@ -67,6 +89,6 @@ void BM_TypingChipPanel1080p(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_TypingChipPanel1080p);
+BENCHMARK(BM_TypingChipPanelHeld1080p);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M] [--cancel-only]: generates an N-second (30
+// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M] [--cancel-only] [--keep]: generates an N-second (30
 // by default) 1080p30 screen recording with sound, makes it a project with zooms, a drawn cursor,
 // shadowed framing on a background and key-press chips, and exports it with the default preset
 // through the one-click exporter, without and with motion blur, printing when each step began.
@@ -9,7 +9,8 @@
 // It also measures how long a cancelled export takes to return, stopped while its render plan is
 // built and while it encodes ("cancel_s" is the longer); --cancel-only measures only that, at 0.1,
 // 1, 2, 3 and 5 s, with the step the stop found the export in. Every output is checked with
-// ffprobe. The last line is one JSON object; "melt_speedup" is null when melt did not run.
+// ffprobe. The last line is one JSON object; "melt_speedup" is null when melt did not run. --keep
+// leaves the recording and every output in the folder it prints, to look at or encode again.
 //
 // Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity.
 #include <sched.h>
@@ -371,11 +372,13 @@ int main(int argc, char** argv) {
   bool melt = true;
   int meltLength = 0;  // 0: the whole recording
   bool cancelOnly = false;
+  bool keep = false;
   for (int index = 1; index < argc; ++index) {
     const std::string argument = argv[index];
     if (argument == "--seconds" && index + 1 < argc) length = std::max(4, std::atoi(argv[++index]));
     if (argument == "--no-melt") melt = false;
     if (argument == "--cancel-only") cancelOnly = true;
+    if (argument == "--keep") keep = true;
     if (argument == "--melt-seconds" && index + 1 < argc) meltLength = std::max(1, std::atoi(argv[++index]));
   }
   try {
@@ -415,7 +418,11 @@ int main(int argc, char** argv) {
     } else {
       std::printf("melt           skipped (%s)\n", melt ? "not installed" : "--no-melt");
     }
-    fs::remove_all(folder);
+    if (keep) {
+      std::printf("kept           %s\n", folder.c_str());
+    } else {
+      fs::remove_all(folder);
+    }
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

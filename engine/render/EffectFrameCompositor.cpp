@@ -1,6 +1,7 @@
 #include "engine/render/EffectFrameCompositor.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/planning/CursorPlaybackSupport.h"
@@ -143,6 +144,8 @@ void EffectFrameCompositor::renderAt(double edited, const media::VideoFrame& sou
     request.sampler = inputs_.mainSampler.get();
     request.timeMapper = &inputs_.timeMapper;
     applyTemporalMotionBlur(picture_, source, request, frame, scratch.blur);
+  } else if (scratch.keepsFramedPictures_) {
+    renderFramedPicture(source, camera, frame, scratch);
   } else {
     picture_.render(pixelsOf(source), camera, frame, scratch.resample);
   }
@@ -161,6 +164,30 @@ void EffectFrameCompositor::renderAt(double edited, const media::VideoFrame& sou
   typingOverlay_.draw(frame, scratch.typing, scratch.typingScratch);
   annotations_->draw(frame, sourceSeconds);
   watermark_->draw(frame);
+}
+
+void EffectFrameCompositor::renderFramedPicture(const media::VideoFrame& source, const CameraTransform& camera,
+                                                graphics::BgraView frame, Scratch& scratch) const {
+  const auto copyRows = [](graphics::ConstBgraView from, graphics::BgraView to) {
+    const auto rowBytes = static_cast<std::size_t>(to.width) * 4;
+    for (int y = 0; y < to.height; ++y) std::memcpy(to.row(y), from.row(y), rowBytes);
+  };
+  // While the scratch holds the source frame its buffer cannot be handed out again, so the same
+  // pixel address is the same picture.
+  const media::VideoFrame& kept = scratch.framedSource;
+  if (!kept.empty() && kept.data() == source.data() && kept.width() == source.width() &&
+      kept.height() == source.height() && kept.stride() == source.stride() && scratch.framedCamera == camera &&
+      scratch.framed.width() == frame.width && scratch.framed.height() == frame.height) {
+    copyRows(scratch.framed.view(), frame);
+    return;
+  }
+  scratch.framedSource = {};
+  picture_.render(pixelsOf(source), camera, frame, scratch.resample);
+  if (source.empty()) return;
+  scratch.framed.resize(frame.width, frame.height);
+  copyRows(frame, scratch.framed.view());
+  scratch.framedSource = source;
+  scratch.framedCamera = camera;
 }
 
 }  // namespace zividadaz

@@ -76,8 +76,19 @@ class EffectFrameCompositor {
    public:
     Scratch() = default;
 
+    // Keeps the framed picture of the last frame drawn without motion blur (before the overlays:
+    // one output-sized picture more), so a frame that shows the same source picture through the
+    // same camera starts from a copy of it instead of resampling again: every other frame of a
+    // 30 fps recording exported at 60 fps while the camera rests. For a renderer that draws
+    // consecutive frames, as a lone export worker does.
+    void keepFramedPictures() noexcept { keepsFramedPictures_ = true; }
+
    private:
     friend class EffectFrameCompositor;
+    bool keepsFramedPictures_ = false;
+    graphics::BgraImage framed;
+    media::VideoFrame framedSource;  // shares the pixels, so their buffer cannot be reused meanwhile
+    CameraTransform framedCamera;
     graphics::ResampleScratch resample;
     MotionBlurScratch blur;
     std::vector<double> sampleTimes;
@@ -139,6 +150,10 @@ class EffectFrameCompositor {
   static std::int64_t frameCountFor(double durationSeconds, int framesPerSecond) noexcept;
 
  private:
+  // The framed picture of `source` seen by `camera`, copied from the scratch's when it holds that.
+  void renderFramedPicture(const media::VideoFrame& source, const CameraTransform& camera, graphics::BgraView frame,
+                           Scratch& scratch) const;
+
   EffectCompositorInputs inputs_;
   FrameLayout layout_;
   FramedPictureRenderer picture_;

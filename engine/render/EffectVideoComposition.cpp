@@ -23,8 +23,12 @@ std::unique_ptr<ExportVideoFrameStream> EffectVideoComposition::start(const Expo
   job.pixelFormat = options.pixelFormat;
   job.workers = workers_;
   job.reader = openCompositionFrameReader(asset_);
-  job.makeRenderer = [compositor = compositor_]() -> ParallelFramePass::RenderFrame {
+  job.makeRenderer = [compositor = compositor_, alone = workers_ == 1]() -> ParallelFramePass::RenderFrame {
     auto scratch = std::make_shared<EffectFrameCompositor::Scratch>();
+    // A lone worker draws the frames in order, so one that repeats its predecessor's picture
+    // (the camera at rest over a source slower than the output) is a copy. Several workers
+    // seldom draw neighbours, and each would copy every picture to keep it.
+    if (alone) scratch->keepFramedPictures();
     return [compositor, scratch](std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame) {
       compositor->render(index, source, frame, *scratch);
     };

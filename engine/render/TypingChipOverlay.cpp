@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <tuple>
 
 #include "engine/graphics/BoxBlur.h"
@@ -150,8 +151,9 @@ void TypingChipOverlay::draw(graphics::BgraView frame, const TypingFrameState& s
   scratch.measured_.clear();
   for (const TypingChipState& chip : state.chips) {
     const double fontSize = chipFontSize(chip, baseFontSize_);
+    // The size itself: a scratch may serve overlays of several frame sizes (a resized preview).
     scratch.key_.assign(1, static_cast<char>('0' + static_cast<int>(chip.role)));
-    scratch.key_ += fontSize == baseFontSize_ * 0.82 ? 's' : 'n';
+    scratch.key_.append(reinterpret_cast<const char*>(&fontSize), sizeof(fontSize));
     scratch.key_ += shownText(chip);
     auto found = scratch.lines_.find(scratch.key_);
     if (found == scratch.lines_.end()) {
@@ -187,7 +189,19 @@ void TypingChipOverlay::draw(graphics::BgraView frame, const TypingFrameState& s
   const double scaleY = area.height / bitmapHeight;
   // Room around the bitmap for the glow to spread into.
   const int spread = static_cast<int>(std::ceil(3 * kGlowSigma * std::max(scaleX, scaleY)));
+  const graphics::PixelRect clip = framedOutputPixels(layout_);
+  const graphics::BgraView target = graphics::subview(frame, clip);
   graphics::BgraImage& panel = scratch.panel_;
+  graphics::BgraImage& glow = scratch.glow_;
+  Scratch::DrawnRow& drawn = scratch.drawn_;
+  const std::span<const TypingChipState> shown = std::span(state.chips).subspan(first);  // one measured per chip
+  if (drawn.valid && drawn.area == area && drawn.opacity == opacity && drawn.baseFontSize == baseFontSize_ &&
+      std::equal(shown.begin(), shown.end(), drawn.chips.begin(), drawn.chips.end())) {
+    graphics::drawOver(target, area.x - spread - clip.x, area.y - spread - clip.y, glow.view());
+    graphics::drawOver(target, area.x - spread - clip.x, area.y - spread - clip.y, panel.view());
+    return;
+  }
+  drawn.valid = false;
   panel.resize(area.width + 2 * spread, area.height + 2 * spread);
   panel.clear();
 
@@ -239,7 +253,6 @@ void TypingChipOverlay::draw(graphics::BgraView frame, const TypingFrameState& s
   }
 
   // The glow: a blurred, blue-tinted copy of the panel, under it.
-  graphics::BgraImage& glow = scratch.glow_;
   glow.resize(panel.width(), panel.height());
   for (int y = 0; y < panel.height(); ++y) {
     std::copy_n(panel.view().row(y), 4 * panel.width(), glow.view().row(y));
@@ -248,9 +261,12 @@ void TypingChipOverlay::draw(graphics::BgraView frame, const TypingFrameState& s
                                  graphics::BlurEdges::transparent);
   const double glowAlpha = glowAlphaFactor(opacity);
   tint(glow.view(), glowAlpha, 0.8 * glowAlpha, 0.4 * glowAlpha, glowAlpha);
+  drawn.area = area;
+  drawn.opacity = opacity;
+  drawn.baseFontSize = baseFontSize_;
+  drawn.chips.assign(shown.begin(), shown.end());
+  drawn.valid = true;
 
-  const graphics::PixelRect clip = framedOutputPixels(layout_);
-  const graphics::BgraView target = graphics::subview(frame, clip);
   graphics::drawOver(target, area.x - spread - clip.x, area.y - spread - clip.y, glow.view());
   graphics::drawOver(target, area.x - spread - clip.x, area.y - spread - clip.y, panel.view());
 }

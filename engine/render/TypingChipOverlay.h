@@ -19,7 +19,8 @@ namespace zividadaz {
 // Which chips show, and how strongly, is the planner's; this measures, lays out and draws them.
 // The panel changes from frame to frame, so it is drawn per frame straight at output size; text
 // layouts are kept per render thread in its `Scratch`, which also holds the panel's pixels, so a
-// warm thread allocates next to nothing. The overlay itself is immutable and shared.
+// warm thread allocates next to nothing; a row unchanged since the thread's last frame is not
+// drawn again. The overlay itself is immutable and shared.
 //
 // While the row fades, panel, chips, shadow and glow grow transparent but the text stays opaque
 // until the row is dropped altogether.
@@ -43,11 +44,21 @@ class TypingChipOverlay {
       double chipWidth = 0;
       double chipHeight = 0;
     };
+    // What `panel_` and `glow_` were last drawn from: a row that has not changed since (most
+    // frames of a burst) is laid over the frame again as it stands.
+    struct DrawnRow {
+      bool valid = false;
+      graphics::PixelRect area;
+      double opacity = 0;
+      double baseFontSize = 0;
+      std::vector<TypingChipState> chips;  // the chips shown, oldest first
+    };
     std::unordered_map<std::string, graphics::TextLayout> lines_;
     std::string key_;
     std::vector<Measured> measured_;
     graphics::BgraImage panel_;
     graphics::BgraImage glow_;
+    DrawnRow drawn_;
   };
 
   explicit TypingChipOverlay(const FrameLayout& layout);

@@ -257,6 +257,52 @@ TEST(EffectFrameCompositorTest, AnEarlierCompositorLendsOnlyWhatTheEditLeftAlone
   }
 }
 
+// A renderer that keeps its framed pictures draws, frame after frame, exactly what a fresh one
+// draws: a repeat of the same picture through the same camera is a copy, anything else draws anew.
+TEST(EffectFrameCompositorTest, KeptFramedPicturesDrawWhatAFreshScratchDraws) {
+  EffectCompositorInputs inputs = plainInputs();
+  inputs.timeline.framingTrack.style = FramingStyle{};  // padding, rounded corners and a shadow
+  inputs.timeline.zoomTrack.segments = {
+      ZoomSegment::make({.id = testing::uuidNumbered(1), .startTime = 1, .endTime = 3, .focus = {0.3, 0.6}, .scale = 2})};
+  const EffectFrameCompositor compositor(std::move(inputs));
+  const media::VideoFrame first = testing::positionPatternFrame(kWidth, kHeight);
+  const media::VideoFrame second = testing::noiseFrame(kWidth, kHeight, 7);
+  const media::VideoFrame smaller = testing::noiseFrame(kWidth / 2, kHeight / 2, 9);
+  const media::VideoFrame none;
+  struct Step {
+    const char* what;
+    std::int64_t index;
+    const media::VideoFrame* source;
+  };
+  const std::vector<Step> steps{
+      {"first frame", 0, &first},
+      {"the same frame again", 0, &first},
+      {"the camera at rest", 1, &first},
+      {"the camera moving", 32, &first},
+      {"the camera moving on", 33, &first},
+      {"another picture", 33, &second},
+      {"the zoom held", 60, &second},
+      {"the zoom held on", 61, &second},
+      {"a smaller picture", 61, &smaller},
+      {"no picture", 61, &none},
+      {"after no picture", 62, &second},
+      {"the zoom left", 120, &second},
+  };
+  EffectFrameCompositor::Scratch kept;
+  kept.keepFramedPictures();
+  std::uint32_t backdrop = 0xFF102030u;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    backdrop += 0x00050505u;  // a frame the drawing leaves alone shows it
+    media::VideoFrame expected = testing::uniformFrame(kWidth, kHeight, backdrop);
+    EffectFrameCompositor::Scratch fresh;
+    compositor.render(step.index, *step.source, testing::viewOf(expected), fresh);
+    media::VideoFrame frame = testing::uniformFrame(kWidth, kHeight, backdrop);
+    compositor.render(step.index, *step.source, testing::viewOf(frame), kept);
+    EXPECT_EQ(testing::largestChannelDifference(constView(frame), constView(expected)), 0);
+  }
+}
+
 TEST(EffectFrameCompositorTest, AFrameOfAnotherSizeIsLeftAlone) {
   const EffectFrameCompositor compositor(plainInputs());
   media::VideoFrame out = testing::uniformFrame(kWidth / 2, kHeight, 0x12345678u);

@@ -170,5 +170,51 @@ TEST(TypingChipOverlayTest, ThreadsDrawWithTheirOwnScratch) {
   for (const int difference : worst) EXPECT_EQ(difference, 0);
 }
 
+// One thread's scratch drawing a burst frame by frame: whatever it keeps from the frame before,
+// every frame equals the same row drawn afresh over the same picture.
+TEST(TypingChipOverlayTest, AScratchKeptBetweenFramesDrawsWhatAFreshOneDraws) {
+  const Overlay wide(layoutOf(960, 540));
+  const Overlay narrow(layoutOf(640, 360));
+  const std::vector<TypingChipState> many(12, chip("longer text", TypingChipRole::typedText));
+  std::vector<TypingChipState> manyRenamed = many;
+  manyRenamed.front().text = "first";  // dropped from the row: not shown either way
+  struct Step {
+    const char* what;
+    const Overlay* overlay;
+    TypingFrameState state;
+    std::uint32_t backdrop;
+  };
+  const std::vector<Step> steps{
+      {"first", &wide, stateOf({chip("a")}), kBackdrop},
+      {"the same row over another picture", &wide, stateOf({chip("a")}), 0xFF204060},
+      {"a chip more", &wide, stateOf({chip("a"), chip("b")}), kBackdrop},
+      {"another text", &wide, stateOf({chip("a"), chip("c")}), kBackdrop},
+      {"another role", &wide, stateOf({chip("a"), chip("c", TypingChipRole::modifier)}), kBackdrop},
+      {"emphasis", &wide, stateOf({chip("a"), chip("c", TypingChipRole::modifier, 0.5)}), kBackdrop},
+      {"fading", &wide, stateOf({chip("a"), chip("c", TypingChipRole::modifier, 0.5)}, 0.6), kBackdrop},
+      {"fading on", &wide, stateOf({chip("a"), chip("c", TypingChipRole::modifier, 0.5)}, 0.3), kBackdrop},
+      {"hidden", &wide, TypingFrameState::hidden(), kBackdrop},
+      {"back after hiding", &wide, stateOf({chip("a"), chip("c", TypingChipRole::modifier, 0.5)}, 0.3), kBackdrop},
+      {"another frame size", &narrow, stateOf({chip("a"), chip("c", TypingChipRole::modifier, 0.5)}, 0.3), kBackdrop},
+      {"too many chips", &narrow, stateOf(many), kBackdrop},
+      {"a dropped chip changed", &narrow, stateOf(manyRenamed), kBackdrop},
+      {"back to the first size", &wide, stateOf(many), kBackdrop},
+  };
+  Overlay::Scratch kept;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int width = step.overlay == &wide ? 960 : 640;
+    const int height = step.overlay == &wide ? 540 : 360;
+    media::VideoFrame expected = testing::uniformFrame(width, height, step.backdrop);
+    Overlay::Scratch fresh;
+    step.overlay->draw(testing::viewOf(expected), step.state, fresh);
+    media::VideoFrame frame = testing::uniformFrame(width, height, step.backdrop);
+    step.overlay->draw(testing::viewOf(frame), step.state, kept);
+    EXPECT_EQ(testing::largestChannelDifference({frame.data(), width, height, frame.stride()},
+                                                {expected.data(), width, height, expected.stride()}),
+              0);
+  }
+}
+
 }  // namespace typing_chip_overlay_test
 }  // namespace zividadaz
