@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -75,6 +76,8 @@ struct Inspector {
     // The inspector's scroll area in a 1440 by 900 window.
     window.resize(332, 720);
     window.show();
+    // The application's engine incubates through its window.
+    engine.setIncubationController(window.incubationController());
     for (std::size_t i = 0; i < kModules.size(); ++i) {
       components[i] = std::make_unique<QQmlComponent>(
           &engine, QUrl(QStringLiteral("qrc:/qt/qml/Zividadaz/Editor/%1.qml").arg(QLatin1String(kModules[i]))));
@@ -82,23 +85,27 @@ struct Inspector {
   }
 
   // Drops the shown module, makes module `index` and waits for its first frame; false on failure.
+  // As the column's loader does, the module is put in the window before its parts are completed,
+  // so what lies below the window's edge is built in the frames after.
   bool show(std::size_t index) {
     shown.reset();
     QQmlComponent& component = *components[index];
-    QObject* made = component.createWithInitialProperties(
-        {{QStringLiteral("workspace"), QVariant::fromValue(&workspace)},
-         {QStringLiteral("viewState"), QVariant::fromValue(&viewState)},
-         {QStringLiteral("moduleDescription"), QStringLiteral("Choose a blur profile, then fine tune only if needed.")},
-         {QStringLiteral("reduceMotion"), true}});
+    QObject* made = component.beginCreate(engine.rootContext());
     auto* item = qobject_cast<QQuickItem*>(made);
     if (item == nullptr) {
       error = component.errorString().toStdString();
       delete made;
       return false;
     }
-    shown.reset(item);
-    item->setWidth(312);
+    component.setInitialProperties(
+        item, {{QStringLiteral("workspace"), QVariant::fromValue(&workspace)},
+               {QStringLiteral("viewState"), QVariant::fromValue(&viewState)},
+               {QStringLiteral("moduleDescription"), QStringLiteral("Choose a blur profile, then fine tune only if needed.")},
+               {QStringLiteral("reduceMotion"), true}});
     item->setParentItem(window.contentItem());
+    item->setWidth(312);
+    component.completeCreate();
+    shown.reset(item);
     created = Clock::now();
     bench::waitForFrame(window);
     return true;
@@ -173,7 +180,10 @@ void BM_HeldStepperPreviewRate(benchmark::State& state) {
     state.SkipWithError(inspector.error.c_str());
     return;
   }
-  QQuickItem* stepper = findItem(inspector.shown.get(), QStringLiteral("Size"));
+  // The advanced group's rows below the window's edge are built in the frames after the module's.
+  QQuickItem* stepper = nullptr;
+  bench::turnEventsUntil([&] { return (stepper = findItem(inspector.shown.get(), QStringLiteral("Size"))) != nullptr; },
+                         std::chrono::seconds(5));
   if (stepper == nullptr) {
     state.SkipWithError("the Cursor module shows no Size stepper");
     return;

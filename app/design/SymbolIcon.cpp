@@ -3,8 +3,9 @@
 #include <QFile>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QSvgRenderer>
 #include <cmath>
+
+#include "app/design/SymbolImageCache.h"
 
 namespace zividadaz::app {
 
@@ -60,19 +61,7 @@ void SymbolIcon::paint(QPainter* painter) {
   const QSize pixels(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
   if (pixels.isEmpty()) return;
   if (stale_ || tinted_.size() != pixels) {
-    tinted_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    tinted_.fill(Qt::transparent);
-    const QString path = resourcePath(name_);
-    QSvgRenderer renderer;
-    if (!path.isEmpty() && QFile::exists(path) && renderer.load(path)) {
-      QPainter imagePainter(&tinted_);
-      imagePainter.setRenderHint(QPainter::Antialiasing);
-      renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-      renderer.render(&imagePainter, QRectF(QPointF(0, 0), pixels));
-      // Keep the symbol's coverage, take the colour.
-      imagePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-      imagePainter.fillRect(tinted_.rect(), color_);
-    }
+    tinted_ = SymbolImageCache::shared().tinted(name_, color_, pixels);
     stale_ = false;
   }
   painter->drawImage(QRectF(0, 0, width(), height()), tinted_);

@@ -148,16 +148,26 @@ Item {
             }
             // qmllint enable unqualified
         }
-        SymbolIcon {
+        // Only a chip that shows its selection has a check mark; most never do.
+        Loader {
             id: checkMark
+
+            readonly property color color: Qt.rgba(0, 0, 0, 0.68)
+
             objectName: "check"
+            active: chip.showsCheck
             visible: chip.showsCheck
             x: body.width - chip.horizontalPadding - width
             y: chip.itemY(height)
-            name: "checkmark"
-            size: 9.5
-            color: Qt.rgba(0, 0, 0, 0.68)
-            Accessible.ignored: true
+
+            // qmllint disable unqualified
+            sourceComponent: SymbolIcon {
+                name: "checkmark"
+                size: 9.5
+                color: checkMark.color
+                Accessible.ignored: true
+            }
+            // qmllint enable unqualified
         }
     }
 }

@@ -37,6 +37,7 @@ Item {
     readonly property real stackHeight: Math.max(texts.implicitHeight, showsBadge ? badgeItem.implicitHeight : 0, chevron.height)
     readonly property real contentHeight: Math.max(28, stackHeight)
     readonly property real stackTop: verticalPadding + (contentHeight - stackHeight) / 2
+    readonly property real headerHeight: contentHeight + 2 * verticalPadding
 
     function itemY(itemHeight: real): real {
         return stackTop + (hasSubtitle ? 0 : (stackHeight - itemHeight) / 2);
@@ -50,7 +51,7 @@ Item {
         id: header
         objectName: "header"
         width: disclosure.width
-        height: disclosure.contentHeight + 2 * disclosure.verticalPadding
+        height: disclosure.headerHeight
 
         Accessible.role: Accessible.Button
         Accessible.name: disclosure.accessibleLabel

@@ -56,7 +56,9 @@ Item {
     Accessible.name: accessibleLabel
     Accessible.description: AccessibilityText.description(accessibleValue, accessibleHint)
 
-    component StepButton: Item {
+    // The button is its own chrome: one item fewer per button, as a stepper is built many times
+    // per module.
+    component StepButton: ChromeShape {
         id: button
 
         property string symbol: ""
@@ -65,6 +67,10 @@ Item {
 
         implicitWidth: 22
         implicitHeight: 22
+        radius: 7
+        fillFirst: InspectorCompactChrome.rowBackground(RivudadiRudozi.appearance).first
+        fillSecond: InspectorCompactChrome.rowBackground(RivudadiRudozi.appearance).second
+        borderColor: RivudadiRudozi.insetBorder
 
         Accessible.role: Accessible.Button
         Accessible.name: accessibleLabel
@@ -75,14 +81,6 @@ Item {
 
         TapHandler {
             onTapped: button.activated()
-        }
-        ChromeShape {
-            objectName: "chrome"
-            anchors.fill: parent
-            radius: 7
-            fillFirst: InspectorCompactChrome.rowBackground(RivudadiRudozi.appearance).first
-            fillSecond: InspectorCompactChrome.rowBackground(RivudadiRudozi.appearance).second
-            borderColor: RivudadiRudozi.insetBorder
         }
         SymbolIcon {
             objectName: "symbol"

@@ -15,6 +15,36 @@ Column {
 
     spacing: 10
 
+    // The advanced group's rows in order. One the window may show as the module is made is built
+    // with it, the others in the frames after; a row lies at least `leastRowPitch` below the
+    // present row before it.
+    readonly property var advancedRows: [rows.size, rows.body, rows.smoothing, rows.shakeCleanup, rows.typeHold,
+        rows.cursorType, rows.manualGlyph, rows.hideDuringFocus, rows.endBehavior, rows.loopWindow, rows.idleDelay,
+        rows.fadeDuration, rows.highlightDuration, rows.highlightIntensity, rows.trailLength, rows.trailIntensity]
+    readonly property real leastRowPitch: 40 + spacing
+
+    // The least distance from the module's top to the advanced group's first row: the items above
+    // at their heights now (one not built yet counts nothing), then the group's header.
+    function advancedContentTop(): real {
+        let top = 0;
+        for (let i = 0; i < module.children.length; ++i) {
+            const child = module.children[i];
+            if (child === advanced)
+                break;
+            if (child.visible)
+                top += child.implicitHeight + module.spacing;
+        }
+        return top + advanced.headerHeight + InspectorCompactMetrics.disclosureSpacing + advanced.panelPadding;
+    }
+    function defersAdvancedRow(index: int): bool {
+        let offset = module.advancedContentTop();
+        for (let i = 0; i < index; ++i) {
+            if (module.advancedRows[i].present)
+                offset += module.leastRowPitch;
+        }
+        return !InspectorViewport.mayShow(module, offset);
+    }
+
     CursorInspectorRows {
         id: rows
         workspace: module.workspace
@@ -48,6 +78,7 @@ Column {
         row: rows.trail
     }
     InspectorCompactDisclosure {
+        id: advanced
         objectName: "advanced"
         width: parent.width
         title: "Advanced cursor controls"
@@ -63,22 +94,22 @@ Column {
             Column {
                 spacing: 10
 
-                InspectorStepperRowView { row: rows.size }
-                InspectorChoiceRowView { row: rows.body }
-                InspectorChoiceRowView { row: rows.smoothing }
-                InspectorStepperRowView { row: rows.shakeCleanup }
-                InspectorStepperRowView { row: rows.typeHold }
-                InspectorChoiceRowView { row: rows.cursorType }
-                InspectorChoiceRowView { row: rows.manualGlyph }
-                InspectorToggleRowView { row: rows.hideDuringFocus }
-                InspectorChoiceRowView { row: rows.endBehavior }
-                InspectorStepperRowView { row: rows.loopWindow }
-                InspectorStepperRowView { row: rows.idleDelay }
-                InspectorStepperRowView { row: rows.fadeDuration }
-                InspectorStepperRowView { row: rows.highlightDuration }
-                InspectorStepperRowView { row: rows.highlightIntensity }
-                InspectorStepperRowView { row: rows.trailLength }
-                InspectorStepperRowView { row: rows.trailIntensity }
+                InspectorStepperRowView { row: rows.size; deferred: module.defersAdvancedRow(0) }
+                InspectorChoiceRowView { row: rows.body; deferred: module.defersAdvancedRow(1) }
+                InspectorChoiceRowView { row: rows.smoothing; deferred: module.defersAdvancedRow(2) }
+                InspectorStepperRowView { row: rows.shakeCleanup; deferred: module.defersAdvancedRow(3) }
+                InspectorStepperRowView { row: rows.typeHold; deferred: module.defersAdvancedRow(4) }
+                InspectorChoiceRowView { row: rows.cursorType; deferred: module.defersAdvancedRow(5) }
+                InspectorChoiceRowView { row: rows.manualGlyph; deferred: module.defersAdvancedRow(6) }
+                InspectorToggleRowView { row: rows.hideDuringFocus; deferred: module.defersAdvancedRow(7) }
+                InspectorChoiceRowView { row: rows.endBehavior; deferred: module.defersAdvancedRow(8) }
+                InspectorStepperRowView { row: rows.loopWindow; deferred: module.defersAdvancedRow(9) }
+                InspectorStepperRowView { row: rows.idleDelay; deferred: module.defersAdvancedRow(10) }
+                InspectorStepperRowView { row: rows.fadeDuration; deferred: module.defersAdvancedRow(11) }
+                InspectorStepperRowView { row: rows.highlightDuration; deferred: module.defersAdvancedRow(12) }
+                InspectorStepperRowView { row: rows.highlightIntensity; deferred: module.defersAdvancedRow(13) }
+                InspectorStepperRowView { row: rows.trailLength; deferred: module.defersAdvancedRow(14) }
+                InspectorStepperRowView { row: rows.trailIntensity; deferred: module.defersAdvancedRow(15) }
             }
         }
         // qmllint enable unqualified

@@ -7,10 +7,13 @@ Loader {
     id: view
 
     required property InspectorChoiceRow row
+    // Built in the frames after the module instead of with it (a row below the window's edge).
+    property bool deferred: false
 
     width: parent ? parent.width : 0
     visible: row.present
     active: row.present
+    asynchronous: deferred
     // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of the
     // linter, not of the runtime).
     // qmllint disable unqualified

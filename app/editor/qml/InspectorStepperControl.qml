@@ -45,6 +45,51 @@ Item {
     Accessible.onIncreaseAction: control.increase()
     Accessible.onDecreaseAction: control.decrease()
 
+    // The editor's regular symbol button (EditorIconButton's look without a tooltip) in three
+    // parts instead of a full control: a stepper is built many times per module. Clicked, or with
+    // the focus on Space, Enter or Return, it steps; disabled, it is drawn at 0.4 and ignores both.
+    component StepButton: ChromeShape {
+        id: button
+
+        property string symbol: ""
+        signal activated()
+
+        implicitWidth: 28
+        implicitHeight: 28
+        opacity: enabled ? 1 : 0.4
+        radius: 9
+        fillFirst: RivudadiRudozi.insetBackground
+        fillSecond: RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.88)
+        borderColor: RivudadiRudozi.insetBorder
+        borderWidth: 1
+        activeFocusOnTab: true
+
+        Accessible.role: Accessible.Button
+        Accessible.name: symbol
+        Accessible.onPressAction: {
+            if (button.enabled)
+                button.activated();
+        }
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                event.accepted = true;
+                button.activated();
+            }
+        }
+
+        TapHandler {
+            onTapped: button.activated()
+        }
+        SymbolIcon {
+            objectName: "symbol"
+            anchors.centerIn: parent
+            name: button.symbol
+            size: 11.5
+            color: RivudadiRudozi.primaryText
+            Accessible.ignored: true
+        }
+    }
+
     Column {
         id: column
         width: control.width
@@ -111,17 +156,17 @@ Item {
                 anchors.top: parent.top
                 spacing: 2
 
-                EditorIconButton {
+                StepButton {
                     objectName: "decrementButton"
                     symbol: "minus"
                     enabled: InspectorStepperRules.canDecrement(control.value, control.from, control.to)
-                    onClicked: control.decrease()
+                    onActivated: control.decrease()
                 }
-                EditorIconButton {
+                StepButton {
                     objectName: "incrementButton"
                     symbol: "plus"
                     enabled: InspectorStepperRules.canIncrement(control.value, control.from, control.to)
-                    onClicked: control.increase()
+                    onActivated: control.increase()
                 }
             }
         }

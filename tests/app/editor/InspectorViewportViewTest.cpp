@@ -4,6 +4,8 @@
 // entry in place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -52,9 +54,10 @@ void countEntries(QQuickItem* root, const QString& prefix, const QString& part, 
 
 // One module over a project with 48 zoom segments and 30 pictures of its own, in a window 420
 // high. With `incubates`, the engine incubates through the window, as the application's engine
-// does; without, every part is built at once.
+// does; without, every part is built at once. With `groupsOpen`, the modules' advanced groups are
+// open.
 struct ModuleScene {
-  ModuleScene(const char* module, bool incubates) {
+  ModuleScene(const char* module, bool incubates, bool groupsOpen = false) {
     std::filesystem::create_directories(fixture.root() / "Backgrounds");
     const std::vector<std::uint8_t> png = zividadaz::testing::solidColourPng(8, 8, 0.2, 0.4, 0.8);
     for (int i = 0; i < kPictures; ++i) {
@@ -65,6 +68,7 @@ struct ModuleScene {
     edits.timeline = zividadaz::testing::longRecordingTimeline(kSeconds);
     model = fixture.open(zividadaz::testing::longRecordingEvents(kSeconds), std::move(edits));
     viewState.setWorkspace(model.get());
+    viewState.setProperty("isCursorAdvancedExpanded", groupsOpen);
     scene = std::make_unique<QmlScene>(
         QStringLiteral("Loader { objectName: \"moduleLoader\"; active: false; x: 10; y: 10; width: 332\n"
                        "  sourceComponent: Component { %1 { objectName: \"module\"; workspace: testWorkspace;"
@@ -140,6 +144,66 @@ TEST(InspectorViewportViewTest, EntriesBelowTheFoldAreBuiltLaterAndTheModuleEnds
     ASSERT_TRUE(waitFor([&] { return inView.module()->height() == atOnce.module()->height(); }))
         << inView.module()->height() << " vs " << atOnce.module()->height();
   }
+}
+
+// The row views of the Cursor module's open advanced group, in order.
+QList<QQuickItem*> advancedRowViews(const ModuleScene& scene) {
+  QQuickItem* content = findDescendant(scene.module(), QStringLiteral("content"));
+  if (content == nullptr) return {};
+  auto* column = content->property("item").value<QQuickItem*>();
+  return column != nullptr ? column->childItems() : QList<QQuickItem*>{};
+}
+bool built(const QQuickItem* rowView) { return rowView->property("item").value<QQuickItem*>() != nullptr; }
+
+TEST(InspectorViewportViewTest, TheCursorGroupBuildsItsRowsInTheWindowAtOnceAndTheRestLater) {
+  ModuleScene atOnce("CursorInspector", false, true);
+  ASSERT_TRUE(atOnce.scene->errors().isEmpty()) << atOnce.scene->errors().toStdString();
+  atOnce.scene->grab();  // laid out
+  ModuleScene inView("CursorInspector", true, true);
+  ASSERT_TRUE(inView.scene->errors().isEmpty()) << inView.scene->errors().toStdString();
+
+  // Where each row ends up when all are built says which rows the window shows as the module is made.
+  const QList<QQuickItem*> laidOut = advancedRowViews(atOnce);
+  const QList<QQuickItem*> first = advancedRowViews(inView);
+  ASSERT_EQ(first.size(), laidOut.size());
+  ASSERT_FALSE(first.isEmpty());
+  const double windowHeight = atOnce.scene->window()->height();
+  int present = 0;
+  int late = 0;
+  std::vector<bool> wasLate(static_cast<std::size_t>(first.size()), false);
+  for (qsizetype i = 0; i < first.size(); ++i) {
+    if (!laidOut[i]->isVisible()) continue;
+    ++present;
+    EXPECT_TRUE(built(laidOut[i])) << i;
+    if (laidOut[i]->mapToScene(QPointF(0, 0)).y() < windowHeight) {
+      EXPECT_TRUE(built(first[i])) << "row " << i << " is in the window";
+    }
+    if (!built(first[i])) {
+      ++late;
+      wasLate[static_cast<std::size_t>(i)] = true;
+    }
+  }
+  EXPECT_GT(late, 0);
+  EXPECT_LT(late, present);
+
+  ASSERT_TRUE(waitFor([&] {
+    const QList<QQuickItem*> rows = advancedRowViews(inView);
+    return std::all_of(rows.begin(), rows.end(), [](QQuickItem* row) { return !row->isVisible() || built(row); });
+  }));
+  ASSERT_TRUE(waitFor([&] { return inView.module()->height() == atOnce.module()->height(); }))
+      << inView.module()->height() << " vs " << atOnce.module()->height();
+  // A late stepper is the same control: a step writes through its row and shows the new value.
+  QQuickItem* lateStepper = nullptr;
+  for (qsizetype i = 0; i < first.size(); ++i) {
+    auto* item = first[i]->property("item").value<QQuickItem*>();
+    if (wasLate[static_cast<std::size_t>(i)] && item != nullptr && item->property("canIncrement").toBool()) lateStepper = item;
+  }
+  ASSERT_NE(lateStepper, nullptr);
+  const QString shown = lateStepper->property("formattedValue").toString();
+  const double before = lateStepper->property("value").toDouble();
+  QMetaObject::invokeMethod(lateStepper, "increase");
+  EXPECT_GT(lateStepper->property("value").toDouble(), before);
+  EXPECT_NE(lateStepper->property("formattedValue").toString(), shown);
 }
 
 TEST(InspectorViewportViewTest, AnEditRefreshesALateBuiltZoomRowInPlace) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <cstddef>
+#include <mutex>
+
+namespace zividadaz::app {
+
+// Tinted symbol pictures shared by the whole process: a symbol of one name, colour and pixel size
+// is read from its SVG and drawn once; every icon showing it again (a module switch, the check mark
+// of each chip) shares that picture. A hit is the picture a fresh draw would make. Holds at most
+// `capacity` pictures and forgets them all when full (symbols are few and small). Thread-safe:
+// icons paint on their window's render thread.
+class SymbolImageCache {
+ public:
+  explicit SymbolImageCache(std::size_t capacity);
+
+  // The cache of the application's symbol icons.
+  static SymbolImageCache& shared();
+
+  // `name`'s symbol filling `pixels`, its coverage in `colour`; transparent for an unknown name.
+  QImage tinted(const QString& name, const QColor& colour, QSize pixels);
+  // The same, drawn afresh (what the cache holds).
+  static QImage draw(const QString& name, const QColor& colour, QSize pixels);
+
+  std::size_t size() const;
+
+ private:
+  struct Key {
+    QString name;
+    QRgba64 colour;
+    QSize pixels;
+    bool operator==(const Key&) const = default;
+  };
+  friend std::size_t qHash(const Key& key, std::size_t seed) noexcept {
+    return qHashMulti(seed, key.name, quint64(key.colour), key.pixels.width(), key.pixels.height());
+  }
+
+  const std::size_t capacity_;
+  mutable std::mutex mutex_;
+  QHash<Key, QImage> images_;
+};
+
+}  // namespace zividadaz::app
