@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <iterator>
 #include <QQuickItem>
 
 #include "app/design/ChromePainter.h"
@@ -89,6 +90,33 @@ TEST(ChromePainterTest, TheCachedShadowFollowsItsColourAndGeometry) {
   QImage expected;
   fresh.paint(expected, {100, 30}, 1.0, style);
   EXPECT_EQ(image, expected);
+}
+
+// A painter that goes back and forth between two sizes (the inspector column between the heights
+// of two modules) and colours keeps both shadows; each picture still equals a fresh painter's,
+// also once a third size has pushed one of them out.
+TEST(ChromePainterTest, ShadowsKeptForTwoSizesPaintAsFresh) {
+  ChromeStyle style = flatStyle(QColor(250, 250, 250, 240));
+  style.shadowRadius = 6;
+  style.shadowOffsetY = 3;
+  struct Step {
+    QSizeF size;
+    QColor shadow;
+  };
+  const QColor grey(0, 0, 0, 160);
+  const QColor red(200, 0, 0, 120);
+  const Step steps[] = {{{100, 30}, grey}, {{100, 80}, grey}, {{100, 30}, grey}, {{100, 80}, red},
+                        {{100, 30}, red},  {{60, 30}, red},   {{100, 80}, red},  {{100, 30}, grey}};
+  ChromePainter reused;
+  QImage image;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    style.shadow = steps[i].shadow;
+    reused.paint(image, steps[i].size, 1.0, style);
+    ChromePainter fresh;
+    QImage expected;
+    fresh.paint(expected, steps[i].size, 1.0, style);
+    EXPECT_EQ(image, expected) << "step " << i;
+  }
 }
 
 TEST(ChromePainterTest, PaintsAtTheDevicePixelRatio) {
