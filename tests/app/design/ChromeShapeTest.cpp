@@ -144,5 +144,34 @@ TEST(ChromeShapeViewTest, DrawsItsShadowOutsideItsBounds) {
             QColor(zividadaz::app::testing::QmlScene::kBackdrop).lightness() - 10);
 }
 
+// A panel-sized shape (too large for the shared cache) keeps its picture of the size before, so
+// going back and forth between two sizes paints each once: what it shows is what a fresh shape of
+// that size and style shows, also after a style change at a size it had.
+TEST(ChromeShapeViewTest, APanelBackAtASizeItHadShowsWhatAFreshShapeShows) {
+  const auto scene = [](int height, const char* fill) {
+    return QStringLiteral("ChromeShape { objectName: \"shape\"; x: 20; y: 20; width: 300; height: %1; radius: 16;"
+                          " fillFirst: \"%2\"; fillSecond: \"#203040\"; borderColor: \"#8090a0\"; borderWidth: 1;"
+                          " shadowColor: \"#80000000\"; shadowRadius: 8; shadowOffsetY: 4 }\n")
+        .arg(height)
+        .arg(QLatin1String(fill));
+  };
+  const QSize window(340, 1080);
+  zividadaz::app::testing::QmlScene moving(scene(1000, "#f0f0f0"), window);
+  ASSERT_TRUE(moving.errors().isEmpty()) << moving.errors().toStdString();
+  QQuickItem* shape = moving.item("shape");
+  moving.grab();
+  struct Step {
+    int height;
+    const char* fill;
+  };
+  for (const Step step : {Step{900, "#f0f0f0"}, Step{1000, "#f0f0f0"}, Step{900, "#f0f0f0"}, Step{1000, "#c08040"},
+                          Step{900, "#c08040"}, Step{500, "#c08040"}, Step{900, "#c08040"}}) {
+    shape->setHeight(step.height);
+    shape->setProperty("fillFirst", QColor(QLatin1String(step.fill)));
+    zividadaz::app::testing::QmlScene fresh(scene(step.height, step.fill), window);
+    EXPECT_EQ(moving.grab(), fresh.grab()) << step.height << " " << step.fill;
+  }
+}
+
 }  // namespace chrome_shape_test
 }  // namespace zividadaz::app
