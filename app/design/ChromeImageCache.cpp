@@ -69,12 +69,16 @@ void ChromeImageCache::insert(const Key& key, const QImage& image) {
     entries_.erase(found->second);
     index_.erase(found);
   }
+  if (!keeps(image)) return;
   const std::size_t size = bytesOf(image);
-  if (image.isNull() || size > budget_ / 16) return;
   entries_.emplace_front(key, image);
   index_.emplace(key, entries_.begin());
   bytes_ += size;
   evictOverBudget();
+}
+
+bool ChromeImageCache::keeps(const QImage& image) const {
+  return !image.isNull() && bytesOf(image) <= budget_ / 16;
 }
 
 std::size_t ChromeImageCache::bytes() const {

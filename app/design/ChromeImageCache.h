@@ -38,6 +38,9 @@ class ChromeImageCache {
   // Keeps `image` (sharing its pixels) for `key`, replacing what it held.
   void insert(const Key& key, const QImage& image);
 
+  // Whether `image` is small enough to be kept (panel-sized pictures are not).
+  bool keeps(const QImage& image) const;
+
   std::size_t bytes() const;
   std::size_t budget() const { return budget_; }
 

@@ -58,6 +58,17 @@ QSGNode* ChromeShape::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
                                     stretched_ = false;
                                     ChromeImageCache& cache = ChromeImageCache::shared();
                                     const ChromeImageCache::Key key{style_, size.width(), size.height(), dpr};
+                                    if (!previousImage_.isNull() && previousKey_ == key) {
+                                      std::swap(image, previousImage_);
+                                      std::swap(imageKey_, previousKey_);
+                                      return;
+                                    }
+                                    // A picture the shared cache does not keep is kept here, once.
+                                    if (!image.isNull() && !cache.keeps(image) && !(imageKey_ == key)) {
+                                      previousImage_ = std::exchange(image, QImage());
+                                      previousKey_ = imageKey_;
+                                    }
+                                    imageKey_ = key;
                                     if (QImage painted = cache.find(key); !painted.isNull()) {
                                       image = std::move(painted);
                                       return;

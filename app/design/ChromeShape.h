@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QtQmlIntegration>
 
+#include "app/design/ChromeImageCache.h"
 #include "app/design/ChromePainter.h"
 #include "app/design/ChromeResizeHold.h"
 
@@ -89,6 +90,12 @@ class ChromeShape : public QQuickItem {
   ChromePainter painter_;
   QImage image_;
   QSizeF paintedSize_;  // the shape's size when `image_` was painted
+  ChromeImageCache::Key imageKey_;  // what `image_` was painted for
+  // The picture before the last repaint, when too large for the shared cache (a panel): a shape
+  // that goes back and forth between two sizes — the inspector column between the heights of two
+  // modules — paints each once.
+  QImage previousImage_;
+  ChromeImageCache::Key previousKey_;
   bool dirty_ = true;
   // The window's hold, while the shape is in one; a size change under it stretches the picture.
   QPointer<ChromeResizeHold> hold_;

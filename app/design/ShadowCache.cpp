@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 
 #include "app/design/AlphaGaussianBlur.h"
@@ -13,8 +14,8 @@ int ShadowCache::spread(double sigma) {
   return sigma < 0.5 ? 1 : static_cast<int>(std::ceil(3 * sigma)) + 1;
 }
 
-const ShadowCache::Blurred& ShadowCache::blurred(const Silhouette& silhouette) {
-  for (const Blurred& cached : blurred_) {
+ShadowCache::Blurred& ShadowCache::blurred(const Silhouette& silhouette) {
+  for (Blurred& cached : blurred_) {
     if (!cached.alpha.isNull() && cached.silhouette == silhouette) return cached;
   }
   Blurred& slot = blurred_[nextBlurred_];
@@ -23,6 +24,7 @@ const ShadowCache::Blurred& ShadowCache::blurred(const Silhouette& silhouette) {
   const QSize imageSize(static_cast<int>(std::ceil(silhouette.size.width())) + 2 * margin,
                         static_cast<int>(std::ceil(silhouette.size.height())) + 2 * margin);
   slot.silhouette = silhouette;
+  slot.tinted = QImage();
   slot.alpha = QImage(imageSize, QImage::Format_Alpha8);
   slot.alpha.fill(0);
   {
@@ -46,28 +48,30 @@ const ShadowCache::Blurred& ShadowCache::blurred(const Silhouette& silhouette) {
 
 ShadowCache::Shadow ShadowCache::shadow(const Silhouette& silhouette, QColor colour) {
   const QRgb premultiplied = qPremultiply(colour.rgba());
-  if (tinted_.isNull() || !(tintedSilhouette_ == silhouette) || tintedColour_ != premultiplied) {
-    const Blurred& source = blurred(silhouette);
-    if (tinted_.size() != source.alpha.size()) {
-      tinted_ = QImage(source.alpha.size(), QImage::Format_ARGB32_Premultiplied);
+  Blurred& slot = blurred(silhouette);
+  if (slot.tinted.isNull() || slot.tintedColour != premultiplied) {
+    if (slot.tinted.size() != slot.alpha.size()) {
+      slot.tinted = QImage(slot.alpha.size(), QImage::Format_ARGB32_Premultiplied);
     }
+    // The colour scaled by each of the 256 coverages, rounded to the nearest.
+    std::array<QRgb, 256> scaled{};
     const int red = qRed(premultiplied);
     const int green = qGreen(premultiplied);
     const int blue = qBlue(premultiplied);
     const int alpha = qAlpha(premultiplied);
-    for (int y = 0; y < tinted_.height(); ++y) {
-      const uchar* mask = source.alpha.constScanLine(y);
-      auto* out = reinterpret_cast<QRgb*>(tinted_.scanLine(y));
-      for (int x = 0; x < tinted_.width(); ++x) {
-        const int m = mask[x];
-        out[x] = qRgba((red * m + 127) / 255, (green * m + 127) / 255, (blue * m + 127) / 255, (alpha * m + 127) / 255);
-      }
+    for (int m = 0; m < 256; ++m) {
+      scaled[static_cast<std::size_t>(m)] =
+          qRgba((red * m + 127) / 255, (green * m + 127) / 255, (blue * m + 127) / 255, (alpha * m + 127) / 255);
     }
-    tintedSilhouette_ = silhouette;
-    tintedColour_ = premultiplied;
+    for (int y = 0; y < slot.tinted.height(); ++y) {
+      const uchar* mask = slot.alpha.constScanLine(y);
+      auto* out = reinterpret_cast<QRgb*>(slot.tinted.scanLine(y));
+      for (int x = 0; x < slot.tinted.width(); ++x) out[x] = scaled[mask[x]];
+    }
+    slot.tintedColour = premultiplied;
   }
   const double margin = spread(silhouette.sigma);
-  return {&tinted_, QPointF(-margin, -margin)};
+  return {&slot.tinted, QPointF(-margin, -margin)};
 }
 
 }  // namespace zividadaz::app

@@ -10,9 +10,9 @@ namespace zividadaz::app {
 
 // The drop shadow of a rounded rectangle: its silhouette blurred with a Gaussian and tinted. As
 // with any drop shadow, a see-through body casts a faint one: the silhouette carries the alpha of
-// the fill (a diagonal gradient) and of the border. Blurring is the expensive step, so the last
-// two blurred silhouettes are kept (a pressed control switches between two shadows) and the
-// tinted image is kept for its colour. Owned by one painter; not thread-safe.
+// the fill (a diagonal gradient) and of the border. The last two silhouettes are kept blurred and
+// tinted (a pressed control switches between two shadows, the inspector column between the
+// heights of two modules), each tint for its colour. Owned by one painter; not thread-safe.
 class ShadowCache {
  public:
   // All lengths in device pixels; `sigma` below 0.5 gives a hard-edged silhouette.
@@ -43,15 +43,14 @@ class ShadowCache {
   struct Blurred {
     Silhouette silhouette;
     QImage alpha;  // Format_Alpha8, `spread` pixels larger than the shape on every side
+    QImage tinted;  // `alpha` in `tintedColour`, when painted
+    QRgb tintedColour = 0;
   };
 
-  const Blurred& blurred(const Silhouette& silhouette);
+  Blurred& blurred(const Silhouette& silhouette);
 
   std::array<Blurred, 2> blurred_;
   std::size_t nextBlurred_ = 0;
-  Silhouette tintedSilhouette_;
-  QRgb tintedColour_ = 0;
-  QImage tinted_;
 };
 
 }  // namespace zividadaz::app

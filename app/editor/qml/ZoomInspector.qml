@@ -83,7 +83,13 @@ Column {
     // Qt 6.4's qmllint takes the module's ids inside the row components for unqualified names, and
     // does not know the easing curve type (gaps of the linter, not of the runtime).
     // qmllint disable
-    component ZoomSegmentRow: Item {
+    //
+    // A row is a loader of its content: a row that may be in the window as the module is made is
+    // built with it; the others are built in the frames that follow, holding a collapsed row's
+    // height until then. A collapsed row is its header card alone (texts, switch, chevron): the
+    // controls, and the animation that opens and closes them, exist only while the row is open
+    // or closing.
+    component ZoomSegmentRow: Loader {
         id: row
 
         required property var model
@@ -97,36 +103,47 @@ Column {
 
         objectName: "zoomRow " + model.title
         width: parent ? parent.width : 280
-        implicitHeight: rowLoader.item ? rowLoader.item.implicitHeight : module.collapsedRowHeight
-
-        // A row that may be in the window as the module is made is built with it; the others are
-        // built in the frames that follow, holding a collapsed row's height until then.
-        Loader {
-            id: rowLoader
-            width: parent.width
-            asynchronous: !InspectorViewport.mayShow(module, row.index * module.leastRowPitch)
-            sourceComponent: ZoomSegmentBody {
+        height: item ? item.implicitHeight : module.collapsedRowHeight
+        asynchronous: !InspectorViewport.mayShow(module, row.index * module.leastRowPitch)
+        sourceComponent: Component {
+            ZoomSegmentBody {
                 owner: row
             }
         }
     }
 
-    component ZoomSegmentBody: Column {
+    component ZoomSegmentBody: Item {
         id: rowBody
 
         required property ZoomSegmentRow owner
+        // Whether the controls exist: from the moment the row opens until it has closed.
+        property bool showsControls: false
+        // Whether the row was complete before it opened (then it opens with the animation).
+        property bool settled: false
+        readonly property bool expanded: owner.expanded
+        readonly property Item frame: controlsHolder.item
+        // 0 closed … 1 open; the chevron turns with it.
+        readonly property real openness: frame ? frame.openness : 0
 
-        spacing: 8
+        implicitHeight: header.height + (frame ? (8 + frame.fullHeight) * openness : 0)
+        onExpandedChanged: {
+            if (expanded)
+                showsControls = true;
+        }
         onImplicitHeightChanged: {
-            if (!rowBody.owner.expanded && controlsHolder.height === 0 && implicitHeight > 0
-                    && module.collapsedRowHeight !== implicitHeight)
+            if (!showsControls && implicitHeight > 0 && module.collapsedRowHeight !== implicitHeight)
                 module.collapsedRowHeight = implicitHeight;
+        }
+        Component.onCompleted: {
+            showsControls = expanded;
+            settled = true;
         }
 
         RegionCard {
             id: header
             objectName: "header"
             width: parent.width
+            height: implicitHeight
             title: rowBody.owner.model.title
             subtitle: rowBody.owner.model.detail
             minimumHeaderHeight: 28
@@ -135,6 +152,7 @@ Column {
 
             trailing: [
                 Switch {
+                    id: toggle
                     objectName: "enabledSwitch"
                     padding: 0
                     checked: rowBody.owner.model.segmentEnabled
@@ -143,24 +161,44 @@ Column {
                         segments.setEnabled(rowBody.owner.model.segmentID, checked);
                         checked = Qt.binding(() => rowBody.owner.model.segmentEnabled);
                     }
+                    // The design's switch: a track with a knob, and no label beside it.
+                    contentItem: null
+                    background: null
+                    indicator: Rectangle {
+                        implicitWidth: 34
+                        implicitHeight: 20
+                        radius: height / 2
+                        color: toggle.checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.insetBackground
+                        border.width: 1
+                        border.color: toggle.checked ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.6)
+                                                     : RivudadiRudozi.insetBorder
+
+                        Rectangle {
+                            x: toggle.checked ? parent.width - width - 2 : 2
+                            y: 2
+                            width: 16
+                            height: 16
+                            radius: 8
+                            color: "white"
+                            border.width: 1
+                            border.color: RivudadiRudozi.withOpacity(RivudadiRudozi.shadow, 0.18)
+                        }
+                    }
                 },
                 Item {
                     objectName: "chevron"
                     width: 18
                     height: 18
-                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     Accessible.role: Accessible.Button
                     Accessible.name: rowBody.owner.expanded ? "Collapse" : "Expand"
+                    Accessible.onPressAction: rowBody.owner.toggle()
 
                     SymbolIcon {
                         anchors.centerIn: parent
                         name: "chevron.down"
                         size: 9.5
                         color: RivudadiRudozi.tertiaryText
-                        rotation: rowBody.owner.expanded ? 180 : 0
-                        Behavior on rotation {
-                            NumberAnimation { duration: module.expandDuration }
-                        }
+                        rotation: 180 * rowBody.openness
                     }
                     TapHandler {
                         onTapped: rowBody.owner.toggle()
@@ -170,32 +208,79 @@ Column {
         }
 
         // The controls, built only while shown (or closing).
-        Item {
+        Loader {
             id: controlsHolder
             objectName: "controlsHolder"
+            x: 4
+            y: header.height + 8
+            width: parent.width - 8
+            visible: item !== null
+            sourceComponent: rowBody.showsControls ? controlsFrame : null
+        }
+        Component {
+            id: controlsFrame
+
+            ZoomSegmentControlsFrame {
+                body: rowBody
+            }
+        }
+    }
+
+    // The open controls, clipped to the part shown while they open or close.
+    component ZoomSegmentControlsFrame: Item {
+        id: frame
+
+        required property ZoomSegmentBody body
+        property real openness: 0
+        readonly property real fullHeight: controls.implicitHeight
+
+        function openTo(target: real) {
+            moving.stop();
+            if (module.expandDuration <= 0 || openness === target) {
+                openness = target;
+                closeIfShut();
+                return;
+            }
+            moving.to = target;
+            moving.start();
+        }
+        function closeIfShut() {
+            if (openness === 0 && !frame.body.expanded)
+                frame.body.showsControls = false;
+        }
+
+        height: fullHeight * openness
+        opacity: openness
+        clip: openness < 1
+
+        // Opened by the user: it opens with the animation; built open (the module made with the
+        // row open): open at once.
+        Component.onCompleted: {
+            if (frame.body.settled)
+                openTo(1);
+            else
+                openness = 1;
+        }
+
+        Connections {
+            target: frame.body
+            function onExpandedChanged() {
+                frame.openTo(frame.body.expanded ? 1 : 0);
+            }
+        }
+        NumberAnimation {
+            id: moving
+            target: frame
+            property: "openness"
+            duration: module.expandDuration
+            easing.type: Easing.InOutQuad
+            onFinished: frame.closeIfShut()
+        }
+
+        ZoomSegmentControls {
+            id: controls
             width: parent.width
-            height: rowBody.owner.expanded ? controlsLoader.implicitHeight : 0
-            visible: height > 0
-            opacity: rowBody.owner.expanded ? 1 : 0
-            clip: true
-
-            Behavior on height {
-                NumberAnimation { duration: module.expandDuration; easing.type: Easing.InOutQuad }
-            }
-            Behavior on opacity {
-                NumberAnimation { duration: module.expandDuration; easing.type: Easing.InOutQuad }
-            }
-
-            Loader {
-                id: controlsLoader
-                objectName: "controlsLoader"
-                x: 4
-                width: parent.width - 8
-                active: rowBody.owner !== null && (rowBody.owner.expanded || controlsHolder.height > 0)
-                sourceComponent: ZoomSegmentControls {
-                    owner: rowBody.owner
-                }
-            }
+            owner: frame.body.owner
         }
     }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <iterator>
 #include <QQuickItem>
 
 #include "app/design/ChromePainter.h"
@@ -91,6 +92,33 @@ TEST(ChromePainterTest, TheCachedShadowFollowsItsColourAndGeometry) {
   EXPECT_EQ(image, expected);
 }
 
+// A painter that goes back and forth between two sizes (the inspector column between the heights
+// of two modules) and colours keeps both shadows; each picture still equals a fresh painter's,
+// also once a third size has pushed one of them out.
+TEST(ChromePainterTest, ShadowsKeptForTwoSizesPaintAsFresh) {
+  ChromeStyle style = flatStyle(QColor(250, 250, 250, 240));
+  style.shadowRadius = 6;
+  style.shadowOffsetY = 3;
+  struct Step {
+    QSizeF size;
+    QColor shadow;
+  };
+  const QColor grey(0, 0, 0, 160);
+  const QColor red(200, 0, 0, 120);
+  const Step steps[] = {{{100, 30}, grey}, {{100, 80}, grey}, {{100, 30}, grey}, {{100, 80}, red},
+                        {{100, 30}, red},  {{60, 30}, red},   {{100, 80}, red},  {{100, 30}, grey}};
+  ChromePainter reused;
+  QImage image;
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    style.shadow = steps[i].shadow;
+    reused.paint(image, steps[i].size, 1.0, style);
+    ChromePainter fresh;
+    QImage expected;
+    fresh.paint(expected, steps[i].size, 1.0, style);
+    EXPECT_EQ(image, expected) << "step " << i;
+  }
+}
+
 TEST(ChromePainterTest, PaintsAtTheDevicePixelRatio) {
   const ChromeStyle style = flatStyle(QColor(10, 20, 30));
   ChromePainter painter;
@@ -114,6 +142,35 @@ TEST(ChromeShapeViewTest, DrawsItsShadowOutsideItsBounds) {
   EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(image, shape->mapToScene({100, 20}), dpr), Qt::white));
   EXPECT_LT(zividadaz::app::testing::pixelAt(image, shape->mapToScene({100, 43}), dpr).lightness(),
             QColor(zividadaz::app::testing::QmlScene::kBackdrop).lightness() - 10);
+}
+
+// A panel-sized shape (too large for the shared cache) keeps its picture of the size before, so
+// going back and forth between two sizes paints each once: what it shows is what a fresh shape of
+// that size and style shows, also after a style change at a size it had.
+TEST(ChromeShapeViewTest, APanelBackAtASizeItHadShowsWhatAFreshShapeShows) {
+  const auto scene = [](int height, const char* fill) {
+    return QStringLiteral("ChromeShape { objectName: \"shape\"; x: 20; y: 20; width: 300; height: %1; radius: 16;"
+                          " fillFirst: \"%2\"; fillSecond: \"#203040\"; borderColor: \"#8090a0\"; borderWidth: 1;"
+                          " shadowColor: \"#80000000\"; shadowRadius: 8; shadowOffsetY: 4 }\n")
+        .arg(height)
+        .arg(QLatin1String(fill));
+  };
+  const QSize window(340, 1080);
+  zividadaz::app::testing::QmlScene moving(scene(1000, "#f0f0f0"), window);
+  ASSERT_TRUE(moving.errors().isEmpty()) << moving.errors().toStdString();
+  QQuickItem* shape = moving.item("shape");
+  moving.grab();
+  struct Step {
+    int height;
+    const char* fill;
+  };
+  for (const Step step : {Step{900, "#f0f0f0"}, Step{1000, "#f0f0f0"}, Step{900, "#f0f0f0"}, Step{1000, "#c08040"},
+                          Step{900, "#c08040"}, Step{500, "#c08040"}, Step{900, "#c08040"}}) {
+    shape->setHeight(step.height);
+    shape->setProperty("fillFirst", QColor(QLatin1String(step.fill)));
+    zividadaz::app::testing::QmlScene fresh(scene(step.height, step.fill), window);
+    EXPECT_EQ(moving.grab(), fresh.grab()) << step.height << " " << step.fill;
+  }
 }
 
 }  // namespace chrome_shape_test
