@@ -151,38 +151,15 @@ Column {
             onSummaryTapped: rowBody.owner.toggle()
 
             trailing: [
-                Switch {
-                    id: toggle
+                StudioSwitch {
                     objectName: "enabledSwitch"
-                    padding: 0
                     checked: rowBody.owner.model.segmentEnabled
                     Accessible.name: "Enabled"
+                    // No label beside it: nothing to build for one.
+                    contentItem: null
                     onToggled: {
                         segments.setEnabled(rowBody.owner.model.segmentID, checked);
                         checked = Qt.binding(() => rowBody.owner.model.segmentEnabled);
-                    }
-                    // The design's switch: a track with a knob, and no label beside it.
-                    contentItem: null
-                    background: null
-                    indicator: Rectangle {
-                        implicitWidth: 34
-                        implicitHeight: 20
-                        radius: height / 2
-                        color: toggle.checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.insetBackground
-                        border.width: 1
-                        border.color: toggle.checked ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.6)
-                                                     : RivudadiRudozi.insetBorder
-
-                        Rectangle {
-                            x: toggle.checked ? parent.width - width - 2 : 2
-                            y: 2
-                            width: 16
-                            height: 16
-                            radius: 8
-                            color: "white"
-                            border.width: 1
-                            border.color: RivudadiRudozi.withOpacity(RivudadiRudozi.shadow, 0.18)
-                        }
                     }
                 },
                 Item {
