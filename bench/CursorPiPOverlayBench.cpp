@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 
+#include "bench/NoisePicture.h"
 #include "engine/graphics/BgraView.h"
 #include "engine/render/CameraPiPOverlay.h"
 #include "engine/render/CursorOverlay.h"
@@ -17,14 +17,7 @@ using namespace zividadaz;
 
 graphics::BgraImage noise(int width, int height) {
   graphics::BgraImage image(width, height);
-  std::uint32_t state = 12345;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      state = state * 1664525u + 1013904223u;
-      const std::uint32_t value = state | 0xFF000000u;
-      std::memcpy(image.view().row(y) + 4 * x, &value, 4);
-    }
-  }
+  bench::fillWithNoise(width, height, 12345, [&](int y) { return image.view().row(y); });
   return image;
 }
 

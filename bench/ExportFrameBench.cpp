@@ -4,27 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 
+#include "bench/NoisePicture.h"
 #include "engine/media/VideoFrame.h"
 #include "engine/render/EffectFrameCompositor.h"
 
 namespace {
 
 using namespace zividadaz;
-
-media::VideoFrame noisePicture(int width, int height, std::uint32_t seed) {
-  media::VideoFrame frame = media::VideoFrame::allocate(width, height);
-  std::uint32_t state = seed;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      state = state * 1664525u + 1013904223u;
-      const std::uint32_t value = state | 0xFF000000u;
-      std::memcpy(frame.row(y) + 4 * x, &value, 4);
-    }
-  }
-  return frame;
-}
 
 // The default look (padding, corners, shadow, gradient), a 60 fps export of a 10 s recording.
 EffectCompositorInputs exportInputs() {
@@ -47,7 +34,7 @@ EffectCompositorInputs exportInputs() {
 // decoder hands them over).
 void drawFramePairs(benchmark::State& state, bool keep) {
   const EffectFrameCompositor compositor(exportInputs());
-  const media::VideoFrame pictures[2] = {noisePicture(1920, 1080, 1), noisePicture(1920, 1080, 2)};
+  const media::VideoFrame pictures[2] = {bench::noiseFrame(1920, 1080, 1), bench::noiseFrame(1920, 1080, 2)};
   media::VideoFrame frame = media::VideoFrame::allocate(1920, 1080);
   const graphics::BgraView view{frame.data(), frame.width(), frame.height(), frame.stride()};
   EffectFrameCompositor::Scratch scratch;

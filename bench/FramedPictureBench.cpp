@@ -3,27 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 
+#include "bench/NoisePicture.h"
 #include "engine/media/VideoFrame.h"
 #include "engine/render/FramedPictureRenderer.h"
 
 namespace {
 
 using namespace zividadaz;
-
-media::VideoFrame noise(int width, int height) {
-  media::VideoFrame frame = media::VideoFrame::allocate(width, height);
-  std::uint32_t state = 12345;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      state = state * 1664525u + 1013904223u;
-      const std::uint32_t value = state | 0xFF000000u;
-      std::memcpy(frame.row(y) + 4 * x, &value, 4);
-    }
-  }
-  return frame;
-}
 
 graphics::BgraView viewOf(media::VideoFrame& frame) { return {frame.data(), frame.width(), frame.height(), frame.stride()}; }
 graphics::ConstBgraView viewOf(const media::VideoFrame& frame) {
@@ -37,7 +24,7 @@ FramedPictureRenderer defaultFraming() {
 }
 
 void BM_ZoomResample1080p(benchmark::State& state) {
-  const media::VideoFrame source = noise(1920, 1080);
+  const media::VideoFrame source = bench::noiseFrame(1920, 1080);
   const FramedPictureRenderer renderer = defaultFraming();
   media::VideoFrame frame = media::VideoFrame::allocate(1920, 1080);
   graphics::ResampleScratch scratch;
@@ -51,7 +38,7 @@ void BM_ZoomResample1080p(benchmark::State& state) {
 BENCHMARK(BM_ZoomResample1080p)->Unit(benchmark::kMillisecond);
 
 void BM_FramingComposite1080p(benchmark::State& state) {
-  const media::VideoFrame source = noise(1920, 1080);
+  const media::VideoFrame source = bench::noiseFrame(1920, 1080);
   const FramedPictureRenderer renderer = defaultFraming();
   media::VideoFrame frame = media::VideoFrame::allocate(1920, 1080);
   graphics::ResampleScratch scratch;
