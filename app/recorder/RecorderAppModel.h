@@ -347,6 +347,7 @@ class RecorderAppModel final : public QObject {
   // Shows `workspace` as the open project, its edits as the last loaded or saved ones. The one it
   // replaces goes in later turns of the event loop; its events, the bulk of it, freed on a job.
   void adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
+  void releaseRetiringWorkspace();
   bool hasUnsavedEdits() const;
   // The open workspace's edits when closing it would lose them, for a worker to write first.
   struct PendingEditsSave {
@@ -433,6 +434,10 @@ class RecorderAppModel final : public QObject {
   QString exportProgressMessage_;
   QString exportRecoveryMessage_;
   std::unique_ptr<EditorWorkspaceModel> editorWorkspace_;
+  // Workspaces an open or a stop replaced, released one per turn of the event loop after it; held
+  // here so that those still waiting when the model goes are released with it, while everything
+  // they use still exists.
+  std::deque<std::unique_ptr<EditorWorkspaceModel>> retiringWorkspaces_;
   std::optional<std::filesystem::path> lastExportURL_;
   std::optional<double> lastExportDuration_;
   QString captureValidationSummary_;

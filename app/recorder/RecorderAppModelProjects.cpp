@@ -92,14 +92,20 @@ void RecorderAppModel::adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel
   // (its objects, its threads joined), then a job drops the last reference to its events, hundreds
   // of thousands of samples in a long take, once the workspace (and its plan, which shares them)
   // is gone.
-  QTimer::singleShot(0, this, [this, previous = std::shared_ptr<EditorWorkspaceModel>(std::move(previous))]() mutable {
-    std::shared_ptr<const EventTimeline> events = previous->sessionModel().sharedEvents();
-    previous.reset();
-    QTimer::singleShot(0, this, [this, events = std::move(events)]() mutable {
-      jobs_.run([events = std::move(events)](std::stop_token) mutable -> RecorderJobs::MainThreadStep {
-        events.reset();
-        return {};
-      });
+  retiringWorkspaces_.push_back(std::move(previous));
+  QTimer::singleShot(0, this, [this] { releaseRetiringWorkspace(); });
+}
+
+void RecorderAppModel::releaseRetiringWorkspace() {
+  if (retiringWorkspaces_.empty()) return;
+  std::unique_ptr<EditorWorkspaceModel> previous = std::move(retiringWorkspaces_.front());
+  retiringWorkspaces_.pop_front();
+  std::shared_ptr<const EventTimeline> events = previous->sessionModel().sharedEvents();
+  previous.reset();
+  QTimer::singleShot(0, this, [this, events = std::move(events)]() mutable {
+    jobs_.run([events = std::move(events)](std::stop_token) mutable -> RecorderJobs::MainThreadStep {
+      events.reset();
+      return {};
     });
   });
 }

@@ -94,6 +94,21 @@ TEST(RecorderAppModelProjectsTest, OpeningPublishesOnceAndReleasesTheWorkspaceIt
   EXPECT_EQ(published, 1);
 }
 
+// A model that goes while a replaced workspace still waits for its turn releases it with itself,
+// while what the workspace uses still exists, not in a later turn after the model is gone.
+TEST(RecorderAppModelProjectsTest, AModelThatGoesReleasesTheWorkspacesItReplacedAtOnce) {
+  RecorderModelFixture fixture;
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(open(*model, fixture.writeProject("First")));
+  const QPointer<EditorWorkspaceModel> first = model->editorWorkspace();
+  ASSERT_TRUE(open(*model, fixture.writeProject("Second")));
+  const QPointer<EditorWorkspaceModel> second = model->editorWorkspace();
+
+  model.reset();
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(second.isNull());
+}
+
 TEST(RecorderAppModelProjectsTest, FailedOpenKeepsTheOpenWorkspace) {
   RecorderModelFixture fixture;
   auto model = fixture.makeModel();
