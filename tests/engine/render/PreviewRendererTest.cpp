@@ -470,9 +470,25 @@ struct GatedRecording {
 
 // Opens the gate when it goes, before the renderer made before it is destroyed: a decode thread
 // held at the gate would keep the renderer's destructor waiting.
-struct OpenGateOnExit {
-  GatedRecording& recording;
-  ~OpenGateOnExit() { recording.allow(std::numeric_limits<std::int64_t>::max()); }
+// A renderer over `project` that reads through a gated recording. The gate opens before the
+// renderer stops, so none of its threads waits on for a frame that is never let through.
+struct GatedPreview {
+  explicit GatedPreview(ClearProject& project)
+      : recording(static_cast<int>(project.planner.sourceSize().width),
+                  static_cast<int>(project.planner.sourceSize().height)),
+        catcher(project.mailbox),
+        renderer(optionsReadingFrom(project, recording)) {}
+  ~GatedPreview() { recording.allow(std::numeric_limits<std::int64_t>::max()); }
+
+  static PreviewRenderer::Options optionsReadingFrom(ClearProject& project, GatedRecording& recording) {
+    PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
+    options.makeReader = recording.factory();
+    return options;
+  }
+
+  GatedRecording recording;
+  testing::PreviewFrameCatcher catcher;
+  PreviewRenderer renderer;
 };
 
 template <class Done>
@@ -489,14 +505,11 @@ bool waitUntil(Done done) {
 // frame on screen shows the edit at once instead of after the next frame.
 TEST(PreviewRendererTest, AnEditWhileTheNextFrameIsStillComingRedrawsTheFrameOnScreenAtOnce) {
   ClearProject project;
-  GatedRecording recording(static_cast<int>(project.planner.sourceSize().width),
-                           static_cast<int>(project.planner.sourceSize().height));
+  GatedPreview preview(project);
+  GatedRecording& recording = preview.recording;
+  testing::PreviewFrameCatcher& catcher = preview.catcher;
+  PreviewRenderer& renderer = preview.renderer;
   recording.allow(0);
-  testing::PreviewFrameCatcher catcher(project.mailbox);
-  PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
-  options.makeReader = recording.factory();
-  PreviewRenderer renderer(std::move(options));
-  const OpenGateOnExit openGate{recording};
   const auto plain = project.compositor(false);
   const auto marked = project.compositor(true);
   renderer.setCompositor(plain);
@@ -526,14 +539,11 @@ TEST(PreviewRendererTest, AnEditWhileTheNextFrameIsStillComingRedrawsTheFrameOnS
 // second of them.
 TEST(PreviewRendererTest, LateFramesAreNotDrawnAndALittleLatenessSkipsOnlyAFewFrames) {
   ClearProject project;
-  GatedRecording recording(static_cast<int>(project.planner.sourceSize().width),
-                           static_cast<int>(project.planner.sourceSize().height));
+  GatedPreview preview(project);
+  GatedRecording& recording = preview.recording;
+  testing::PreviewFrameCatcher& catcher = preview.catcher;
+  PreviewRenderer& renderer = preview.renderer;
   recording.allow(0);
-  testing::PreviewFrameCatcher catcher(project.mailbox);
-  PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
-  options.makeReader = recording.factory();
-  PreviewRenderer renderer(std::move(options));
-  const OpenGateOnExit openGate{recording};
   renderer.setCompositor(project.compositor(true));
   auto clockValue = std::make_shared<std::atomic<double>>(0);
   renderer.play(0, 3, [clockValue] { return clockValue->load(); });
@@ -573,13 +583,10 @@ TEST(PreviewRendererTest, LateFramesAreNotDrawnAndALittleLatenessSkipsOnlyAFewFr
 // moment: playback draws them at once instead of waiting for the decoder, and reads on after them.
 TEST(PreviewRendererTest, PlaybackFromAStillStartsWithTheFramesReadWhileItStood) {
   ClearProject project;
-  GatedRecording recording(static_cast<int>(project.planner.sourceSize().width),
-                           static_cast<int>(project.planner.sourceSize().height));
-  testing::PreviewFrameCatcher catcher(project.mailbox);
-  PreviewRenderer::Options options = optionsFor(project.planner, project.mailbox);
-  options.makeReader = recording.factory();
-  PreviewRenderer renderer(std::move(options));
-  const OpenGateOnExit openGate{recording};
+  GatedPreview preview(project);
+  GatedRecording& recording = preview.recording;
+  testing::PreviewFrameCatcher& catcher = preview.catcher;
+  PreviewRenderer& renderer = preview.renderer;
   renderer.setCompositor(project.compositor(true));
   renderer.show(1.0);
   ASSERT_TRUE(catcher.waitForTime(1.0));
