@@ -32,4 +32,8 @@ LogindSleepInhibitor LogindSleepInhibitor::acquire(const QDBusConnection& system
   return LogindSleepInhibitor(lock);
 }
 
+LogindSleepInhibitor LogindSleepInhibitor::whileWritingRecording() {
+  return acquire(QDBusConnection::systemBus(), QStringLiteral("Writing the recording"));
+}
+
 }  // namespace zividadaz::app

@@ -19,6 +19,8 @@ class LogindSleepInhibitor {
   // Asks logind on `systemBus` for the lock, naming `why`; holds nothing (one line on standard
   // error) when logind cannot be asked or refuses. Waits for the answer up to two seconds.
   static LogindSleepInhibitor acquire(const QDBusConnection& systemBus, const QString& why);
+  // The lock the application holds while it writes a recording, asked on the system bus.
+  static LogindSleepInhibitor whileWritingRecording();
 
   bool isHeld() const noexcept { return lock_ != nullptr; }
   void release() noexcept { lock_.reset(); }

@@ -37,9 +37,7 @@ RecorderCollaborators RecorderCollaborators::standard(const AppFolders& folders)
   collaborators.captureFolder = folders.captureFolder();
   collaborators.ensureCaptureFolder = [folders] { folders.ensureCaptureFolder(); };
   collaborators.scheduler = std::make_shared<QtRecorderScheduler>();
-  collaborators.inhibitSleep = [] {
-    return LogindSleepInhibitor::acquire(QDBusConnection::systemBus(), QStringLiteral("Writing the recording"));
-  };
+  collaborators.inhibitSleep = &LogindSleepInhibitor::whileWritingRecording;
   return collaborators;
 }
 

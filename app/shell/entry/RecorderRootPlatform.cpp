@@ -34,6 +34,7 @@ RecorderRootPlatform RecorderRootPlatform::standard() {
   };
   platform.makeMicrophoneAuthorization = [] { return std::make_shared<PulseAudioMicrophoneAuthorization>(); };
   platform.makeScheduler = [] { return std::make_shared<QtRecorderScheduler>(); };
+  platform.makeSleepInhibitor = &LogindSleepInhibitor::whileWritingRecording;
   platform.recorder = RecorderAppModelFactory::standard();
   platform.commands = RecorderCommands::standard();
   return platform;

@@ -8,6 +8,7 @@
 #include "app/recorder/CaptureSourceCataloging.h"
 #include "app/recorder/LiveCursorStateMonitoring.h"
 #include "app/recorder/LiveInputEventMonitoring.h"
+#include "app/recorder/LogindSleepInhibitor.h"
 #include "app/recorder/MicrophoneAuthorizationReading.h"
 #include "app/recorder/RecorderAppModelFactory.h"
 #include "app/recorder/RecorderScheduler.h"
@@ -38,6 +39,8 @@ struct RecorderRootPlatform {
       makeSourceCatalog;
   std::function<std::shared_ptr<MicrophoneAuthorizationReading>()> makeMicrophoneAuthorization;
   std::function<std::shared_ptr<RecorderScheduler>()> makeScheduler;
+  // The sleep lock held while a recording is written (asked off the main thread); none when empty.
+  std::function<LogindSleepInhibitor()> makeSleepInhibitor;
   // What the model builds itself: the screen capture, the coordinator, the exporter, the guard.
   RecorderAppModelFactory recorder;
   RecorderCommands commands;

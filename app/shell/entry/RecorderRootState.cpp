@@ -53,6 +53,8 @@ RecorderRootState::RecorderRootState(const AppFolders& folders, RecorderRootPlat
   collaborators.teleprompterController = teleprompterController_;
   collaborators.microphoneAuthorization = platform.makeMicrophoneAuthorization();
   collaborators.scheduler = platform.makeScheduler();
+  // Logind holds back a suspend while a stop begun on its notice finishes writing the recording.
+  if (platform.makeSleepInhibitor) collaborators.inhibitSleep = std::move(platform.makeSleepInhibitor);
   collaborators.captureFolder = folders.captureFolder();
   // Made before each start: the first recording would otherwise find no folder for its movie.
   collaborators.ensureCaptureFolder = [folders] { folders.ensureCaptureFolder(); };

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "app/shell/QmlModules.h"
 #include "app/shell/entry/AppearanceController.h"
 #include "app/shell/entry/QuitCoordinator.h"
+#include "app/shell/entry/RecorderRootPlatform.h"
 #include "app/shell/entry/RecorderRootState.h"
 #include "app/shell/entry/SettingsWindowModel.h"
 #include "app/shell/entry/ShellActivity.h"
@@ -44,12 +46,14 @@ using ::zividadaz::testing::ScopedEnvironment;
 using ::zividadaz::testing::ScriptedFolderChooser;
 
 // The application's objects as its entry builds them, no tray, with the platform's own
-// collaborators; only the folders, the appearance store and the file dialogs are the test's.
+// collaborators; only the folders, the appearance store and the file dialogs are the test's. The
+// platform's sleep lock is asked through a counter.
 struct LiveShell {
   PrivateXServer server{640, 360};
   ScopedEnvironment display{"DISPLAY", server.displayName()};
   ::zividadaz::testing::TemporaryFolder home;
-  RecorderRootState root{::zividadaz::testing::appFoldersIn(home.path())};
+  std::shared_ptr<std::atomic<int>> sleepLocksAsked = std::make_shared<std::atomic<int>>(0);
+  RecorderRootState root{::zividadaz::testing::appFoldersIn(home.path()), platformCountingSleepLocks(sleepLocksAsked)};
   AppearanceController appearance{
       std::make_unique<QSettings>(QString::fromStdString((home.path() / "settings.ini").string()), QSettings::IniFormat),
       [] { return std::optional<Appearance>(Appearance::light); }};
@@ -65,6 +69,15 @@ struct LiveShell {
                        }};
   QQmlEngine engine;
   std::unique_ptr<WindowManager> windows;
+
+  static RecorderRootPlatform platformCountingSleepLocks(std::shared_ptr<std::atomic<int>> asked) {
+    RecorderRootPlatform platform = RecorderRootPlatform::standard();
+    platform.makeSleepInhibitor = [asked, standard = platform.makeSleepInhibitor] {
+      ++*asked;
+      return standard();
+    };
+    return platform;
+  }
 
   LiveShell() {
     prepareQmlEngine(engine);
@@ -92,6 +105,8 @@ TEST(QuitWhileRecordingViewTest, CtrlQStopsAndSavesTheRecordingAsAProjectThenExi
   LiveShell shell;
   RecorderAppModel& model = shell.root.model();
   ASSERT_TRUE(shell.record()) << model.statusMessage().toStdString() << " / " << model.errorMessage().toStdString();
+  // The recording asked logind to hold back a suspend until it is written.
+  EXPECT_EQ(*shell.sleepLocksAsked, 1);
   QTest::qWait(1000);  // a second of picture
 
   // The main window is hidden while recording; the settings window is where the keys go.
