@@ -228,9 +228,17 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
   std::vector<SwitchTimes> samples;
   int switched = 0;
   int unbuilt = 0;
+  // What a switch leaves for after its frame (the replaced module's destruction) is done before
+  // the next switch, as it would be before a user's next click.
+  const auto settle = [] {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
   for (auto _ : state) {
     state.PauseTiming();
+    settle();
     switchTo(view, *model, other);
+    settle();
     state.ResumeTiming();
     const SwitchTimes times = switchTo(view, *model, track);
     state.PauseTiming();
@@ -264,6 +272,8 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
   static constexpr std::array<const char*, 6> kStageNames{"build", "wait", "polish", "sync", "render", "swap"};
   const auto slowest = std::max_element(samples.begin(), samples.end(),
                                         [](const SwitchTimes& a, const SwitchTimes& b) { return a.swapped < b.swapped; });
+  // Which switch was slowest (0 is the first, cold one).
+  if (slowest != samples.end()) state.counters["slowest_switch"] = static_cast<double>(slowest - samples.begin());
   for (std::size_t stage = 0; stage < kStageNames.size(); ++stage) {
     const std::string name = kStageNames[stage];
     state.counters[name + "_p50_ms"] = 1e3 * percentile(0.5, [&](const SwitchTimes& times) { return stages(times)[stage]; });
