@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@
 #include "app/shortcuts/ShortcutManager.h"
 #include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
+#include "bench/ProcessUsage.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
@@ -100,35 +102,71 @@ Window {
   std::string error;
 };
 
-// Clicks `chip` and waits for the frame that follows; the seconds in between.
-// The chip's own action: a synthesised press and release sent straight to the window does not reach
-// the chip's tap handler, so the module would never change.
-double switchTo(const EditorWindow& view, app::EditorWorkspaceModel& model, std::string_view track) {
-  bool swapped = false;
-  const auto connection = QObject::connect(view.window, &QQuickWindow::frameSwapped, view.window, [&] { swapped = true; });
+// Where the time of one switch went, in seconds from the switch's start: the module built (the
+// workspace's setter returned, the old module dropped), the frame started (animations advanced),
+// laid out (polish done, synchronising begins), synchronised, rendered and swapped; and the main
+// thread's CPU seconds over the whole switch, which shows how much of a slow switch was waiting.
+struct SwitchTimes {
+  double built = 0;
+  double frameStarted = 0;
+  double laidOut = 0;
+  double synced = 0;
+  double rendered = 0;
+  double swapped = 0;
+  double cpu = 0;
+};
+
+// Switches the workspace to `track` (as a chip's action does) and waits for the frame that
+// follows. A synthesised press and release sent straight to the window does not reach the
+// chip's tap handler, so the setter is called directly.
+SwitchTimes switchTo(const EditorWindow& view, app::EditorWorkspaceModel& model, std::string_view track) {
+  SwitchTimes times;
   const auto start = Clock::now();
+  const auto since = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+  // Each stage keeps its first moment: a stray frame before the switch's own cannot be told
+  // apart, but the swap ends the wait, so the stages are those of the frame that showed it.
+  const auto mark = [&](double& at) {
+    return [&at, since] {
+      if (at == 0) at = since();
+    };
+  };
+  QQuickWindow* window = view.window;
+  const std::vector<QMetaObject::Connection> connections{
+      QObject::connect(window, &QQuickWindow::afterAnimating, window, mark(times.frameStarted), Qt::DirectConnection),
+      QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, mark(times.laidOut), Qt::DirectConnection),
+      QObject::connect(window, &QQuickWindow::afterSynchronizing, window, mark(times.synced), Qt::DirectConnection),
+      QObject::connect(window, &QQuickWindow::afterRendering, window, mark(times.rendered), Qt::DirectConnection),
+      QObject::connect(window, &QQuickWindow::frameSwapped, window, mark(times.swapped), Qt::DirectConnection)};
+  const double cpuBefore = bench::threadCpuSeconds();
   model.setInspectorTrack(std::string(track));
-  view.window->update();
-  bench::turnEventsUntil([&] { return swapped; }, std::chrono::seconds(5));
-  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  QObject::disconnect(connection);
-  return seconds;
+  times.built = since();
+  window->update();
+  bench::turnEventsUntil([&] { return times.swapped != 0; }, std::chrono::seconds(5));
+  times.cpu = bench::threadCpuSeconds() - cpuBefore;
+  for (const auto& connection : connections) QObject::disconnect(connection);
+  return times;
 }
 
-// Entries of a long module list that lie (partly) in the window but were not built yet: a zoom row
-// or a background tile holds a loader whose item is its content. Counted after a switch's first
-// frame, it must be 0, or the frame did not show the module.
-int unbuiltInView(QQuickItem* root, double windowHeight) {
+// Entries of a long module list that are (partly) on screen but were not built yet: a zoom row
+// or a background tile holds a loader whose item is its content. On screen means inside the
+// window and inside every clipping item around the entry (the column's scroll area). Counted
+// after a switch's first frame, it must be 0, or the frame did not show the module.
+int unbuiltInView(QQuickItem* root, QRectF shown) {
+  if (!root->isVisible()) return 0;
+  if (root->clip()) shown &= root->mapRectToScene(root->boundingRect());
   const QString name = root->objectName();
-  if ((name.startsWith(QStringLiteral("zoomRow ")) || name == QStringLiteral("tileSlot")) && root->isVisible()) {
-    const double top = root->mapToScene(QPointF(0, 0)).y();
+  if (name.startsWith(QStringLiteral("zoomRow ")) || name == QStringLiteral("tileSlot")) {
+    const QRectF area = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
     const QList<QQuickItem*> children = root->childItems();
     const bool built = !children.isEmpty() && !children.front()->childItems().isEmpty();
-    return top < windowHeight && top + root->height() > 0 && !built ? 1 : 0;
+    return area.top() < shown.bottom() && area.bottom() > shown.top() && !built ? 1 : 0;
   }
   int count = 0;
-  for (QQuickItem* child : root->childItems()) count += unbuiltInView(child, windowHeight);
+  for (QQuickItem* child : root->childItems()) count += unbuiltInView(child, shown);
   return count;
+}
+int unbuiltInView(QQuickItem* content) {
+  return unbuiltInView(content, QRectF(0, 0, content->window()->width(), content->window()->height()));
 }
 
 // A module-sized stand-in view with the inputs the column hands every module.
@@ -187,32 +225,64 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
     state.SkipWithError("the picker has no chip for the module");
     return;
   }
-  std::vector<double> samples;
+  std::vector<SwitchTimes> samples;
   int switched = 0;
   int unbuilt = 0;
+  // What a switch leaves for after its frame (the replaced module's destruction) is done before
+  // the next switch, as it would be before a user's next click.
+  const auto settle = [] {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
   for (auto _ : state) {
     state.PauseTiming();
+    settle();
     switchTo(view, *model, other);
+    settle();
     state.ResumeTiming();
-    const double seconds = switchTo(view, *model, track);
+    const SwitchTimes times = switchTo(view, *model, track);
     state.PauseTiming();
     if (model->selectedInspectorTrack() == track) ++switched;
-    unbuilt += unbuiltInView(view.window->contentItem(), view.window->height());
+    unbuilt += unbuiltInView(view.window->contentItem());
     state.ResumeTiming();
-    samples.push_back(seconds);
-    state.SetIterationTime(seconds);
+    samples.push_back(times);
+    state.SetIterationTime(times.swapped);
   }
-  std::sort(samples.begin(), samples.end());
-  const auto percentile = [&](double p) {
-    return samples.empty() ? 0.0 : samples[std::min(samples.size() - 1, static_cast<std::size_t>(p * samples.size()))];
+  const auto percentile = [&](double p, auto field) {
+    std::vector<double> values;
+    for (const SwitchTimes& times : samples) values.push_back(field(times));
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[std::min(values.size() - 1, static_cast<std::size_t>(p * values.size()))];
   };
+  const auto total = [](const SwitchTimes& times) { return times.swapped; };
   state.SetLabel(std::string(track));
-  state.counters["p50_ms"] = 1e3 * percentile(0.5);
-  state.counters["p99_ms"] = 1e3 * percentile(0.99);
+  state.counters["p50_ms"] = 1e3 * percentile(0.5, total);
+  state.counters["p99_ms"] = 1e3 * percentile(0.99, total);
+  state.counters["cpu_p50_ms"] = 1e3 * percentile(0.5, [](const SwitchTimes& times) { return times.cpu; });
+  state.counters["cpu_p99_ms"] = 1e3 * percentile(0.99, [](const SwitchTimes& times) { return times.cpu; });
+  // Each stage's median, and the stages of the slowest switch: where a tail comes from.
+  const auto stages = [](const SwitchTimes& times) {
+    return std::array<double, 6>{times.built,
+                                 times.frameStarted - times.built,
+                                 times.laidOut - times.frameStarted,
+                                 times.synced - times.laidOut,
+                                 times.rendered - times.synced,
+                                 times.swapped - times.rendered};
+  };
+  static constexpr std::array<const char*, 6> kStageNames{"build", "wait", "polish", "sync", "render", "swap"};
+  const auto slowest = std::max_element(samples.begin(), samples.end(),
+                                        [](const SwitchTimes& a, const SwitchTimes& b) { return a.swapped < b.swapped; });
+  // Which switch was slowest (0 is the first, cold one).
+  if (slowest != samples.end()) state.counters["slowest_switch"] = static_cast<double>(slowest - samples.begin());
+  for (std::size_t stage = 0; stage < kStageNames.size(); ++stage) {
+    const std::string name = kStageNames[stage];
+    state.counters[name + "_p50_ms"] = 1e3 * percentile(0.5, [&](const SwitchTimes& times) { return stages(times)[stage]; });
+    if (slowest != samples.end()) state.counters[name + "_max_ms"] = 1e3 * stages(*slowest)[stage];
+  }
   state.counters["switched"] = switched;
   state.counters["unbuilt_in_view"] = unbuilt;
   state.counters["module_built"] = section->property("moduleView").value<QQuickItem*>() != nullptr ? 1 : 0;
-  state.counters["within_16ms"] = percentile(0.99) <= 0.016 ? 1 : 0;
+  state.counters["within_16ms"] = percentile(0.99, total) <= 0.016 ? 1 : 0;
 }
 void BM_InspectorModuleSwitch(benchmark::State& state) { runModuleSwitches(state, false); }
 BENCHMARK(BM_InspectorModuleSwitch)

@@ -18,8 +18,9 @@ class InspectorViewport : public QObject {
  public:
   using QObject::QObject;
 
-  // Whether the point `offset` below `item`'s top lies above the bottom edge of `item`'s window
-  // now. True when the item is not in a window yet (nothing known: build at once) or is null.
+  // Whether the point `offset` below `item`'s top lies above the bottom edge of what shows of
+  // `item` now: its window, cut by every clipping item around it (the inspector column's scroll
+  // area). True when the item is not in a window yet (nothing known: build at once) or is null.
   Q_INVOKABLE static bool mayShow(const QQuickItem* item, double offset);
 };
 

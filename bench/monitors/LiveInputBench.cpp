@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/recorder/X11LiveCursorStateMonitor.h"
+#include "bench/ProcessUsage.h"
 #include "app/recorder/X11LiveInputEventMonitor.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/support/WallClock.h"
@@ -29,11 +30,7 @@ namespace {
 
 using namespace zividadaz;
 
-double threadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
+using bench::threadCpuSeconds;
 
 // Runs the main thread's event loop for `seconds`.
 void runFor(QCoreApplication& application, double seconds) {

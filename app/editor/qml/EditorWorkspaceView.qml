@@ -137,6 +137,12 @@ Item {
             objectName: "columns"
             readonly property bool sideBySide: view.viewState.isSideBySide
             readonly property real inspectorWidth: sideBySide ? view.viewState.inspectorWidth : inspectorColumn.implicitWidth
+            // The inspector takes the full height it has: the window's below the toolbar, side by
+            // side at least the preview column's. Never less than the column needs, and never
+            // as tall as a module: the module scrolls inside it.
+            readonly property real heightBelowToolbar: view.viewState.hostHeight - toolbarInset.height - shell.spacing
+            readonly property real inspectorHeight: Math.max(inspectorColumn.leastHeight, heightBelowToolbar,
+                                                             sideBySide ? previewSection.height : 0)
 
             width: parent.width
             height: sideBySide ? Math.max(previewSection.height, inspectorColumn.height)
@@ -167,12 +173,14 @@ Item {
                 y: columns.sideBySide ? 0 : previewSection.height + 10
                 width: columns.inspectorWidth
                 readonly property Item content: inspectorLoader.item as Item
+                readonly property real leastHeight: content ? content.implicitHeight : 0
                 implicitWidth: content ? content.implicitWidth : view.viewState.defaultInspectorWidth
-                height: content ? content.implicitHeight : 0
+                height: columns.inspectorHeight
 
                 Loader {
                     id: inspectorLoader
                     width: parent.width
+                    height: parent.height
                     sourceComponent: view.inspector
                 }
             }

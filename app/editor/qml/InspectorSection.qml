@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
 import Zividadaz.Design
 import Zividadaz.Editor
 
@@ -8,14 +9,21 @@ import Zividadaz.Editor
 // manager sheet. The selected module is the workspace's `selectedInspectorTrack`; a chip selects
 // through the workspace, which ignores the module already selected.
 //
-// Only the selected module's view exists. It is the file InspectorTrackCatalog names for the
+// Only the selected module's view is shown. It is the file InspectorTrackCatalog names for the
 // module, built with the required properties `workspace`, `viewState`, `moduleDescription` and
 // `reduceMotion` and given the column's content width; a module whose file is missing leaves the
 // area empty (with a warning) rather than failing. The view is built again only when the module
-// (or the workspace) changes, not on every edit.
+// (or the workspace) changes, not on every edit. The view a switch replaces is hidden at once and
+// destroyed only after the window has drawn the new one, so taking a large module apart does not
+// delay the frame that shows the next.
 //
 // The picker is one scrolling row while the host window is narrower than 1180 points and a
-// wrapping flow from 1180 up. The column's height follows its content.
+// wrapping flow from 1180 up.
+//
+// The column is as tall as its creator makes it: the header and the picker stay at its top and
+// the module scrolls in the rest (vertically, without indicators), so neither the column's chrome
+// nor the shell's layout changes size when another module is shown. Its implicit height is the
+// least it needs: the header, the picker and `leastModuleHeight` of module.
 StudioInset {
     id: section
 
@@ -28,31 +36,79 @@ StudioInset {
     readonly property string selectedTrack: workspace ? workspace.selectedInspectorTrack : ""
     readonly property bool wrapsPicker: viewState.hostWidth >= 1180
     // The view of the selected module; null while none could be built.
-    readonly property Item moduleView: moduleLoader.item as Item
+    readonly property Item moduleView: shownLoader.item as Item
+    // Two loaders take turns: one holds the module on screen, the other the module it replaced
+    // until the window has drawn the switch.
+    property Loader shownLoader: firstLoader
+    property Loader retiringLoader: null
+    // The smallest height of the area the module scrolls in.
+    property real leastModuleHeight: 320
 
     // Stacked below the preview the column spans the shell; side by side the shell sets its width.
     implicitWidth: viewState.hostWidth
+    implicitHeight: topPadding + header.implicitHeight + content.spacing + picker.implicitHeight + content.spacing
+                    + leastModuleHeight + bottomPadding
     cornerRadius: 16
     leftPadding: 10
     rightPadding: 10
     topPadding: 10
     bottomPadding: 10
 
-    function loadModule() {
+    // `untilDrawn`: the replaced module stays (hidden) until the window has drawn the new one;
+    // otherwise it goes at once (another workspace: the old one may be gone before that frame).
+    function loadModule(untilDrawn) {
         if (!loading.ready)
             return;
         const source = InspectorTrackCatalog.moduleSource(selectedTrack, moduleFolder);
-        if (String(source) === "") {
-            moduleLoader.source = "";
-            return;
+        const previous = shownLoader;
+        const next = previous === firstLoader ? secondLoader : firstLoader;
+        // A module still waiting for its frame goes now.
+        next.source = "";
+        shownLoader = next;
+        // Every module opens at its top.
+        moduleScroll.contentY = 0;
+        if (String(source) !== "") {
+            next.setSource(source, {
+                workspace: section.workspace,
+                viewState: section.viewState,
+                moduleDescription: InspectorTrackCatalog.description(selectedTrack),
+                reduceMotion: section.reduceMotion
+            });
         }
-        moduleLoader.setSource(source, {
-            workspace: section.workspace,
-            viewState: section.viewState,
-            moduleDescription: InspectorTrackCatalog.description(selectedTrack),
-            reduceMotion: section.reduceMotion
-        });
+        retiringLoader = previous.item ? previous : null;
+        switchFrame.started = false;
+        // Without a window that draws, nothing is waited for.
+        if (!untilDrawn || !(Window.window && Window.window.visible))
+            retireModule();
     }
+
+    function retireModule() {
+        if (retiringLoader)
+            retiringLoader.source = "";
+        retiringLoader = null;
+        switchFrame.started = false;
+    }
+
+    // The replaced module goes once the first frame begun after the switch has been swapped: a
+    // frame that was already on its way when the switch came (a render thread's) does not count.
+    // Swaps on a render thread reach the main thread queued, after the frame's start.
+    QtObject {
+        id: switchFrame
+        property bool started: false
+    }
+    // Qt 6.4's qmllint resolves no Connections (a gap of the linter, not of the runtime).
+    // qmllint disable
+    Connections {
+        target: section.retiringLoader ? section.Window.window : null
+        function onAfterAnimating() {
+            switchFrame.started = true;
+        }
+        function onFrameSwapped() {
+            if (switchFrame.started)
+                section.retireModule();
+        }
+    }
+    // qmllint enable
 
     // The flags decide; the popups follow them and write back when the platform closes them.
     readonly property bool isUtilitiesPopoverPresented: viewState.isUtilitiesPopoverPresented
@@ -60,12 +116,12 @@ StudioInset {
     onIsUtilitiesPopoverPresentedChanged: isUtilitiesPopoverPresented ? utilitiesPopover.open() : utilitiesPopover.close()
     onIsBrandKitManagerPresentedChanged: isBrandKitManagerPresented ? managerSheet.open() : managerSheet.close()
 
-    onSelectedTrackChanged: loadModule()
-    onWorkspaceChanged: loadModule()
-    onModuleFolderChanged: loadModule()
+    onSelectedTrackChanged: loadModule(true)
+    onWorkspaceChanged: loadModule(false)
+    onModuleFolderChanged: loadModule(false)
     Component.onCompleted: {
         loading.ready = true;
-        loadModule();
+        loadModule(false);
     }
 
     // Construction sets the inputs one by one; the module is built once they are all there.
@@ -77,6 +133,7 @@ StudioInset {
     Column {
         id: content
         width: section.availableWidth
+        height: section.availableHeight
         spacing: 8
 
         Item {
@@ -171,17 +228,23 @@ StudioInset {
             id: moduleScroll
             objectName: "moduleScroll"
             width: parent.width
-            height: moduleLoader.height
+            height: Math.max(0, content.height - header.height - picker.height - 2 * content.spacing)
             contentWidth: width
-            contentHeight: moduleLoader.height
+            contentHeight: section.shownLoader.height
+            flickableDirection: Flickable.VerticalFlick
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
             clip: true
 
             Loader {
-                id: moduleLoader
-                objectName: "moduleLoader"
+                id: firstLoader
                 width: moduleScroll.width
+                visible: section.shownLoader === firstLoader
+            }
+            Loader {
+                id: secondLoader
+                width: moduleScroll.width
+                visible: section.shownLoader === secondLoader
             }
         }
     }

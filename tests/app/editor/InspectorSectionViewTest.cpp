@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QQuickWindow>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <memory>
@@ -38,6 +41,7 @@ using zividadaz::app::testing::findDescendant;
 using zividadaz::app::testing::pixelAt;
 using zividadaz::app::testing::QmlScene;
 using zividadaz::app::testing::typeText;
+using zividadaz::app::testing::waitFor;
 using zividadaz::testing::eventsUntil;
 using zividadaz::testing::WorkspaceFixture;
 
@@ -71,8 +75,8 @@ InspectorCompactChip {
 )";
 
 // A module view as the module helpers write them: the declared inputs, the shared header, and
-// a block of colour.
-std::string stubModule(std::string_view name) {
+// a block of colour `blockHeight` points high.
+std::string stubModule(std::string_view name, int blockHeight = 40) {
   return "import QtQuick\nimport Zividadaz.Editor\nColumn {\n"
          "  required property EditorWorkspaceModel workspace\n"
          "  required property EditorViewState viewState\n"
@@ -86,7 +90,9 @@ std::string stubModule(std::string_view name) {
          "  InspectorModuleHeader { objectName: \"moduleHeader\"; title: \"" +
          std::string(name) +
          "\"; subtitle: module.moduleDescription }\n"
-         "  Rectangle { width: parent.width; height: 40; radius: 8; color: \"#3b82f6\" }\n"
+         "  Rectangle { width: parent.width; height: " +
+         std::to_string(blockHeight) +
+         "; radius: 8; color: \"#3b82f6\" }\n"
          "}\n";
 }
 
@@ -213,13 +219,12 @@ TEST(InspectorSectionViewTest, AChipSelectsItsModuleOnceAndOnlyThatModuleIsBuilt
   EXPECT_EQ(findDescendant(zoomView, "moduleHeader")->property("subtitle").toString(),
             QStringLiteral("Focus windows, timing, and transition feel for auto-zoom moves."));
 
-  QObject* loader = s.item("moduleLoader");
-  QSignalSpy built(loader, SIGNAL(loaded()));
   zividadaz::testing::SignalRecorder recorder(*s.model);
   clickCentre(s.scene->window(), s.chip("Cursor"));
   EXPECT_EQ(s.model->selectedInspectorTrack(), "Cursor");
-  EXPECT_EQ(built.count(), 1);
-  EXPECT_EQ(s.moduleView()->objectName(), QStringLiteral("module Cursor"));
+  QQuickItem* cursorView = s.moduleView();
+  ASSERT_NE(cursorView, nullptr);
+  EXPECT_EQ(cursorView->objectName(), QStringLiteral("module Cursor"));
   EXPECT_EQ(findDescendant(s.moduleView(), "moduleHeader")->property("subtitle").toString(),
             QStringLiteral("Tune pointer rendering, cleanup, and focus-aware hiding without leaving the editor."));
   EXPECT_EQ(selectedChips(s), std::vector<QString>{QStringLiteral("Cursor")});
@@ -229,16 +234,92 @@ TEST(InspectorSectionViewTest, AChipSelectsItsModuleOnceAndOnlyThatModuleIsBuilt
   recorder.clear();
   clickCentre(s.scene->window(), s.chip("Cursor"));
   EXPECT_EQ(recorder.total(), 0);
-  EXPECT_EQ(built.count(), 1);
+  EXPECT_EQ(s.moduleView(), cursorView);
   // An edit republishes the selection unchanged: the module stays.
   s.model->setMotionBlurIntensity(0.3);
-  EXPECT_EQ(built.count(), 1);
+  EXPECT_EQ(s.moduleView(), cursorView);
 
-  // Camera PiP sits in the core group; its stand-in is built, the rest are gone.
+  // Camera PiP sits in the core group; its stand-in is built, the rest are gone once the window
+  // has drawn it: the module it replaced is hidden at once and goes after that frame.
+  QSignalSpy swapped(s.scene->window(), &QQuickWindow::frameSwapped);
+  int framesBeforeGone = -1;
+  QObject::connect(cursorView, &QObject::destroyed, s.scene->window(),
+                   [&] { framesBeforeGone = static_cast<int>(swapped.count()); });
   clickCentre(s.scene->window(), s.chip("Camera PiP"));
   EXPECT_EQ(s.moduleView()->objectName(), QStringLiteral("module Camera PiP"));
-  EXPECT_EQ(s.item("module Cursor"), nullptr);
+  EXPECT_TRUE(s.moduleView()->isVisible());
   EXPECT_EQ(s.item("module Zoom"), nullptr);
+  if (framesBeforeGone < 0) {
+    EXPECT_FALSE(cursorView->isVisible());
+  }
+  ASSERT_TRUE(waitFor([&] { return framesBeforeGone >= 0; }));
+  EXPECT_GT(framesBeforeGone, 0);
+  EXPECT_EQ(s.item("module Cursor"), nullptr);
+}
+
+// A turn of the mouse wheel (`deltaY` eighths of a degree) at `at` in the window.
+void wheelAt(QQuickWindow* window, QPointF at, int deltaY) {
+  QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, deltaY), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QGuiApplication::sendEvent(window, &event);
+}
+
+TEST(InspectorSectionViewTest, TheColumnFillsItsHeightAndOnlyTheModuleScrollsInsideIt) {
+  struct Case {
+    const char* name;
+    QSize size;
+    bool sideBySide;
+  };
+  for (const Case c : {Case{"column-scrolled-wide", {1440, 900}, true}, Case{"column-scrolled-stacked", {1000, 900}, false}}) {
+    SCOPED_TRACE(c.name);
+    ColumnScene s(c.size);
+    ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+    // Crop's stand-in is far taller than the column; it is replaced before it is first built.
+    zividadaz::testing::writeText(s.stubs / std::string(InspectorTrackCatalog::moduleFile("Crop")),
+                                  stubModule("Crop", 1600));
+    QQuickItem* column = s.item("inspectorColumn");
+    QQuickItem* section = s.section();
+    auto* scroll = s.item("moduleScroll");
+    // The window's height below the toolbar, side by side at least the preview's.
+    const double belowToolbar = c.size.height() - s.item("toolbarInset")->height() - 10;
+    const double full = c.sideBySide ? std::max(belowToolbar, s.item("previewSection")->height()) : belowToolbar;
+    const auto top = [&](const char* name) { return s.item(name)->mapToScene(QPointF(0, 0)); };
+    const QPointF header = top("inspectorHeader");
+    const QPointF picker = top("inspectorTrackPicker");
+    const QPointF area = top("moduleScroll");
+    const double areaHeight = scroll->height();
+    EXPECT_GT(full, section->implicitHeight());
+    EXPECT_EQ(column->height(), full);
+    EXPECT_EQ(section->height(), full);
+    // The area reaches down to the column's padding.
+    EXPECT_EQ(scroll->mapToItem(section, QPointF(0, scroll->height())).y(), full - 10);
+
+    for (const char* track : {"Crop", "Typing", "Crop"}) {
+      SCOPED_TRACE(track);
+      clickCentre(s.scene->window(), s.chip(track));
+      ASSERT_NE(s.moduleView(), nullptr);
+      EXPECT_EQ(s.moduleView()->objectName(), QStringLiteral("module ") + QString::fromLatin1(track));
+      EXPECT_EQ(column->height(), full);
+      EXPECT_EQ(section->height(), full);
+      EXPECT_EQ(top("inspectorHeader"), header);
+      EXPECT_EQ(top("inspectorTrackPicker"), picker);
+      EXPECT_EQ(top("moduleScroll"), area);
+      EXPECT_EQ(scroll->height(), areaHeight);
+      // Every module opens at its top.
+      EXPECT_EQ(scroll->property("contentY").toDouble(), 0);
+      EXPECT_EQ(scroll->property("interactive").toBool(), std::string_view(track) == "Crop");
+    }
+
+    // The wheel over the module scrolls the module only.
+    const QPointF inArea = scroll->mapToScene(QPointF(scroll->width() / 2, 20));
+    wheelAt(s.scene->window(), inArea, -5 * 120);
+    EXPECT_TRUE(waitFor([&] { return scroll->property("contentY").toDouble() > 0; }));
+    EXPECT_EQ(top("inspectorHeader"), header);
+    EXPECT_EQ(top("inspectorTrackPicker"), picker);
+    EXPECT_EQ(section->height(), full);
+    EXPECT_LT(s.moduleView()->mapToScene(QPointF(0, 0)).y(), area.y());
+    s.shoot(c.name, section);
+  }
 }
 
 TEST(InspectorSectionViewTest, AStoredNameOfNoModuleOpensZoomAndMissingFilesOnlyWarn) {

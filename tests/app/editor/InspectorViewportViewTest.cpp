@@ -96,9 +96,16 @@ struct ModuleScene {
   std::unique_ptr<QmlScene> scene;
 };
 
-TEST(InspectorViewportViewTest, APointMayShowWhileAboveTheWindowsBottomEdge) {
+TEST(InspectorViewportViewTest, APointMayShowWhileAboveTheWindowsBottomEdgeAndEveryClipsBottom) {
   QmlScene scene(QStringLiteral("Item { objectName: \"shown\"; y: 100; width: 10; height: 10 }\n"
-                                "Item { objectName: \"scrolled\"; y: -500; width: 10; height: 10 }"),
+                                "Item { objectName: \"scrolled\"; y: -500; width: 10; height: 10 }\n"
+                                "Item { y: 20; width: 10; height: 100; clip: true\n"
+                                "  Item { width: 10; height: 400\n"
+                                "    Item { objectName: \"clipped\"; y: 30; width: 10; height: 10 } } }\n"
+                                "Item { y: 20; width: 10; height: 100\n"
+                                "  Item { objectName: \"unclipped\"; y: 30; width: 10; height: 10 } }\n"
+                                "Item { y: 20; width: 10; height: 0; clip: true\n"
+                                "  Item { objectName: \"notLaidOut\"; y: 30; width: 10; height: 10 } }"),
                  QSize(100, 300));
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
   struct Case {
@@ -107,7 +114,11 @@ TEST(InspectorViewportViewTest, APointMayShowWhileAboveTheWindowsBottomEdge) {
     bool shows;
   };
   for (const Case& c : {Case{"shown", 0, true}, Case{"shown", 199, true}, Case{"shown", 200, false},
-                        Case{"scrolled", 799, true}, Case{"scrolled", 800, false}}) {
+                        Case{"scrolled", 799, true}, Case{"scrolled", 800, false},
+                        // The clip's bottom is at 120 in the window, the item's top at 50.
+                        Case{"clipped", 69, true}, Case{"clipped", 70, false},
+                        Case{"unclipped", 249, true}, Case{"unclipped", 250, false},
+                        Case{"notLaidOut", 249, true}, Case{"notLaidOut", 250, false}}) {
     EXPECT_EQ(InspectorViewport::mayShow(scene.item(QString::fromLatin1(c.item)), c.offset), c.shows)
         << c.item << " " << c.offset;
   }
