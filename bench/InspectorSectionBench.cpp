@@ -28,6 +28,7 @@
 #include "app/shortcuts/ShortcutManager.h"
 #include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
+#include "bench/SwitchSamples.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
@@ -202,17 +203,12 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
     samples.push_back(seconds);
     state.SetIterationTime(seconds);
   }
-  std::sort(samples.begin(), samples.end());
-  const auto percentile = [&](double p) {
-    return samples.empty() ? 0.0 : samples[std::min(samples.size() - 1, static_cast<std::size_t>(p * samples.size()))];
-  };
+  bench::setPercentileCounters(state, samples);
   state.SetLabel(std::string(track));
-  state.counters["p50_ms"] = 1e3 * percentile(0.5);
-  state.counters["p99_ms"] = 1e3 * percentile(0.99);
   state.counters["switched"] = switched;
   state.counters["unbuilt_in_view"] = unbuilt;
   state.counters["module_built"] = section->property("moduleView").value<QQuickItem*>() != nullptr ? 1 : 0;
-  state.counters["within_16ms"] = percentile(0.99) <= 0.016 ? 1 : 0;
+  state.counters["within_16ms"] = bench::percentile(samples, 0.99) <= 0.016 ? 1 : 0;
 }
 void BM_InspectorModuleSwitch(benchmark::State& state) { runModuleSwitches(state, false); }
 BENCHMARK(BM_InspectorModuleSwitch)
