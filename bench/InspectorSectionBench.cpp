@@ -30,6 +30,7 @@
 #include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
 #include "bench/ProcessUsage.h"
+#include "bench/SwitchSamples.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
@@ -252,7 +253,7 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
     std::vector<double> values;
     for (const SwitchTimes& times : samples) values.push_back(field(times));
     std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[std::min(values.size() - 1, static_cast<std::size_t>(p * values.size()))];
+    return bench::percentile(values, p);
   };
   const auto total = [](const SwitchTimes& times) { return times.swapped; };
   state.SetLabel(std::string(track));

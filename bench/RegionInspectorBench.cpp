@@ -1,4 +1,8 @@
 // The region modules of the inspector over a long zoom track:
+// - the Zoom module over 48 segments (the module switch's project) and the Speed module over 12
+//   regions, built in the window as the inspector column's loader builds them, to the first frame
+//   after it, with the main thread's CPU time (steadier than the wall clock on a busy machine) and
+//   the objects the module is made of in that frame;
 // - one edit of one of 200 zoom segments, refreshed into the Zoom module's list by diff (no
 //   delegate rebuilt), against the same edit with no module shown and with the list alone;
 // - holding the Start stepper of an expanded zoom row (each repeat one edit) beside the live
@@ -12,11 +16,15 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/editor/EditorViewState.h"
@@ -25,6 +33,7 @@
 #include "app/shell/QmlModules.h"
 #include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
+#include "bench/SwitchSamples.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
@@ -216,4 +225,136 @@ void BM_ZoomStartStepperHold(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomStartStepperHold)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(90);
 
+// The calling thread's CPU seconds so far.
+double threadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The objects below `root`: its child objects and child items, each once.
+int objectsBelow(QObject* root, std::unordered_set<QObject*>& seen) {
+  if (root == nullptr || !seen.insert(root).second) return 0;
+  int count = 1;
+  for (QObject* child : root->children()) count += objectsBelow(child, seen);
+  if (auto* item = qobject_cast<QQuickItem*>(root)) {
+    for (QQuickItem* child : item->childItems()) count += objectsBelow(child, seen);
+  }
+  return count;
+}
+
+// A region module loaded into the inspector column's place of a 1440 by 900 window (the column's
+// module area starts about 250 points down), as the column loads it: synchronously, with its
+// inputs as initial properties; what lies below the window's bottom is incubated in later frames.
+struct ColumnWindow {
+  ColumnWindow(app::EditorWorkspaceModel& model, app::EditorViewState& viewState) {
+    app::prepareQmlEngine(engine);
+    engine.rootContext()->setContextProperty("benchWorkspace", &model);
+    engine.rootContext()->setContextProperty("benchViewState", &viewState);
+    component = std::make_unique<QQmlComponent>(&engine);
+    component->setData(R"(
+import QtQuick
+import QtQuick.Window
+Window {
+  width: 1440; height: 900; visible: true; color: "#0f172a"
+  function show(source) {
+    loader.setSource(source, { workspace: benchWorkspace, viewState: benchViewState,
+                               moduleDescription: "What the module does.", reduceMotion: true });
+  }
+  function clear() { loader.source = ""; }
+  Flickable {
+    x: 1098; y: 250; width: 332; height: 650; contentHeight: loader.height
+    Loader { id: loader; objectName: "moduleLoader"; width: 332 }
+  }
+})",
+                       QUrl(QStringLiteral("qrc:/bench/RegionColumn.qml")));
+    root.reset(component->create());
+    window = qobject_cast<QQuickWindow*>(root.get());
+    if (window != nullptr) engine.setIncubationController(window->incubationController());
+  }
+
+  QQmlEngine engine;
+  std::unique_ptr<QQmlComponent> component;
+  std::unique_ptr<QObject> root;
+  QQuickWindow* window = nullptr;
+};
+
+// A project of the tests' long recording (48 zoom segments over 20 s) with `speedRegions` speed
+// regions of 0.8 s, one every 1.5 s.
+std::unique_ptr<app::EditorWorkspaceModel> openRegionProject(const testing::TemporaryFolder& folder, int speedRegions) {
+  constexpr double kSeconds = 20;
+  EditsDocument edits;
+  edits.timeline = testing::longRecordingTimeline(kSeconds);
+  std::vector<SpeedRegion> regions;
+  for (int i = 0; i < speedRegions; ++i) {
+    regions.push_back(SpeedRegion::make({.id = Uuid::random(), .startTime = 1.5 * i, .endTime = 1.5 * i + 0.8,
+                                         .speed = PlaybackSpeed::x2}));
+  }
+  edits.timeline.speedTrack = SpeedTrack::make(std::move(regions));
+  EditorSession session(ProjectPackage(folder.path(), ProjectManifest{}), testing::longRecordingEvents(kSeconds),
+                        std::move(edits), InspectorState{"Zoom"}, PreviewPerformanceProfile{});
+  return bench::openWorkspace(std::move(session), false);
+}
+
+// One iteration: the module built and its first frame drawn (timed), then dropped (not timed).
+void regionModuleFirstFrame(benchmark::State& state, const char* file) {
+  bench::ensureOffscreenQuickApplication();
+  const testing::TemporaryFolder folder;
+  const auto model = openRegionProject(folder, 12);
+  app::EditorViewState viewState;
+  viewState.setWorkspace(model.get());
+  ColumnWindow view(*model, viewState);
+  if (view.window == nullptr) {
+    state.SkipWithError(view.component->errorString().toStdString().c_str());
+    return;
+  }
+  bench::waitForFrame(*view.window);
+  auto* loader = findItem(view.window->contentItem(), QStringLiteral("moduleLoader"));
+  const QString source = QStringLiteral("qrc:/qt/qml/Zividadaz/Editor/%1").arg(QString::fromLatin1(file));
+  const auto nextFrame = [&] {
+    bool swapped = false;
+    const auto connection =
+        QObject::connect(view.window, &QQuickWindow::frameSwapped, view.window, [&] { swapped = true; });
+    view.window->update();
+    bench::turnEventsUntil([&] { return swapped; }, std::chrono::seconds(5));
+    QObject::disconnect(connection);
+  };
+  std::vector<double> samples;
+  double cpuSeconds = 0;
+  double buildCpuSeconds = 0;
+  int objects = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const double cpuStart = threadCpuSeconds();
+    QMetaObject::invokeMethod(view.root.get(), "show", Q_ARG(QVariant, source));
+    buildCpuSeconds += threadCpuSeconds() - cpuStart;
+    nextFrame();
+    cpuSeconds += threadCpuSeconds() - cpuStart;
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.PauseTiming();
+    std::unordered_set<QObject*> seen;
+    objects = objectsBelow(loader->property("item").value<QObject*>(), seen);
+    QMetaObject::invokeMethod(view.root.get(), "clear");
+    nextFrame();
+    nextFrame();
+    state.ResumeTiming();
+    samples.push_back(seconds);
+    state.SetIterationTime(seconds);
+  }
+  bench::setPercentileCounters(state, samples);
+  state.counters["cpu_ms"] = 1e3 * cpuSeconds / static_cast<double>(std::max<std::size_t>(samples.size(), 1));
+  state.counters["build_cpu_ms"] = 1e3 * buildCpuSeconds / static_cast<double>(std::max<std::size_t>(samples.size(), 1));
+  state.counters["objects"] = objects;
+}
+
+void BM_RegionInspectorZoomFirstFrame(benchmark::State& state) {
+  regionModuleFirstFrame(state, "ZoomInspector.qml");
+}
+void BM_RegionInspectorSpeedFirstFrame(benchmark::State& state) {
+  regionModuleFirstFrame(state, "SpeedInspector.qml");
+}
+BENCHMARK(BM_RegionInspectorZoomFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+BENCHMARK(BM_RegionInspectorSpeedFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+
 }  // namespace
+

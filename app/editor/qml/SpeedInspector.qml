@@ -12,7 +12,22 @@ Column {
     required property string moduleDescription
     required property bool reduceMotion
 
+    // Whether the module's first frame has begun: the cards below the window's edge are built
+    // after it, holding the height of a card built before.
+    property bool shown: false
+    property real cardHeight: 180
+
     spacing: 10
+
+    // Qt 6.4's qmllint does not resolve Connections (a gap of the linter, not of the runtime).
+    // qmllint disable
+    Connections {
+        target: module.shown ? null : module.Window.window
+        function onAfterAnimating() {
+            module.shown = true;
+        }
+    }
+    // qmllint enable
 
     SpeedRegionListModel {
         id: regions
@@ -47,14 +62,20 @@ Column {
         }
     }
 
-    InspectorCompactUtilityRow {
+    // Built only while there is no region.
+    Loader {
         objectName: "emptyRow"
-        visible: regions.isEmpty
+        active: regions.isEmpty
+        visible: active
         width: parent.width
-        title: regions.emptyTitle
-        subtitle: regions.emptySubtitle
-        icon: "gauge.with.dots.needle.50percent"
-        tone: StudioBadgeTone.Accent
+        // qmllint disable unqualified
+        sourceComponent: InspectorCompactUtilityRow {
+            title: regions.emptyTitle
+            subtitle: regions.emptySubtitle
+            icon: "gauge.with.dots.needle.50percent"
+            tone: StudioBadgeTone.Accent
+        }
+        // qmllint enable unqualified
     }
 
     Column {
@@ -69,57 +90,80 @@ Column {
         Repeater {
             objectName: "rowRepeater"
             model: regions
-            delegate: RegionCard {
-                id: card
+            delegate: RegionRowLoader {
+                id: slot
 
                 required property var model
+                required property int index
 
-                objectName: "card " + model.title
+                objectName: "slot " + model.title
                 width: parent ? parent.width : 280
-                title: model.title
-                subtitle: model.subtitle
-                trailing: StudioButton {
-                    objectName: "deleteButton"
-                    symbol: "trash"
-                    accessibleLabel: "Delete"
-                    tone: StudioButtonTone.Ghost
-                    onClicked: regions.remove(card.model.regionID)
+                // A card is at least its header and two steppers high.
+                moduleView: module
+                offset: index * 120
+                moduleShown: module.shown
+                placeholderHeight: module.cardHeight
+                onHeightChanged: {
+                    if (item)
+                        module.cardHeight = height;
                 }
-
-                InspectorStepperControl {
-                    objectName: "startStepper"
-                    width: parent.width
-                    title: "Start"
-                    subtitle: "Where the retime begins on the source timeline."
-                    value: card.model.startTime
-                    from: card.model.startMin
-                    to: card.model.startMax
-                    step: 0.1
-                    format: v => regions.secondsText(v)
-                    onValueEdited: v => regions.setStart(card.model.regionID, v)
-                }
-                InspectorStepperControl {
-                    objectName: "endStepper"
-                    width: parent.width
-                    title: "End"
-                    subtitle: "Where the retime ends on the source timeline."
-                    value: card.model.endTime
-                    from: card.model.endMin
-                    to: card.model.endMax
-                    step: 0.1
-                    format: v => regions.secondsText(v)
-                    onValueEdited: v => regions.setEnd(card.model.regionID, v)
-                }
-                CompactChoiceChips {
-                    objectName: "speedChips"
-                    width: parent.width
-                    title: "Speed"
-                    options: regions.speedOptions
-                    selectedKey: card.model.speed
-                    onChosen: key => regions.chooseSpeed(card.model.regionID, key)
+                sourceComponent: SpeedRegionCard {
+                    model: slot.model
                 }
             }
         }
         // qmllint enable unqualified
     }
+
+    // qmllint disable unqualified
+    component SpeedRegionCard: RegionCard {
+        id: card
+
+        required property var model
+
+        objectName: "card " + model.title
+        title: model.title
+        subtitle: model.subtitle
+        trailing: StudioButton {
+            objectName: "deleteButton"
+            symbol: "trash"
+            accessibleLabel: "Delete"
+            tone: StudioButtonTone.Ghost
+            onClicked: regions.remove(card.model.regionID)
+        }
+
+        InspectorStepperControl {
+            objectName: "startStepper"
+            width: parent.width
+            title: "Start"
+            subtitle: "Where the retime begins on the source timeline."
+            value: card.model.startTime
+            from: card.model.startMin
+            to: card.model.startMax
+            step: 0.1
+            format: v => regions.secondsText(v)
+            onValueEdited: v => regions.setStart(card.model.regionID, v)
+        }
+        InspectorStepperControl {
+            objectName: "endStepper"
+            width: parent.width
+            title: "End"
+            subtitle: "Where the retime ends on the source timeline."
+            value: card.model.endTime
+            from: card.model.endMin
+            to: card.model.endMax
+            step: 0.1
+            format: v => regions.secondsText(v)
+            onValueEdited: v => regions.setEnd(card.model.regionID, v)
+        }
+        CompactChoiceChips {
+            objectName: "speedChips"
+            width: parent.width
+            title: "Speed"
+            options: regions.speedOptions
+            selectedKey: card.model.speed
+            onChosen: key => regions.chooseSpeed(card.model.regionID, key)
+        }
+    }
+    // qmllint enable unqualified
 }

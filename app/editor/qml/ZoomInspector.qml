@@ -20,9 +20,23 @@ Column {
     // yet holds.
     readonly property real leastRowPitch: 28 + 12 + 6
     property real collapsedRowHeight: 42
-
+    // The rows' card fill, read once for all of them.
+    readonly property diagonalFill cardFill: InspectorCompactChrome.rowBackground(RivudadiRudozi.appearance)
+    // Whether the module's first frame has begun: the rows below the window's edge are built after
+    // it.
+    property bool shown: false
 
     spacing: 10
+
+    // Qt 6.4's qmllint does not resolve Connections (a gap of the linter, not of the runtime).
+    // qmllint disable
+    Connections {
+        target: module.shown ? null : module.Window.window
+        function onAfterAnimating() {
+            module.shown = true;
+        }
+    }
+    // qmllint enable
 
     ZoomSegmentListModel {
         id: segments
@@ -57,14 +71,20 @@ Column {
         }
     }
 
-    InspectorCompactUtilityRow {
+    // Built only while the track is empty.
+    Loader {
         objectName: "emptyRow"
-        visible: segments.isEmpty
+        active: segments.isEmpty
+        visible: active
         width: parent.width
-        title: segments.emptyTitle
-        subtitle: segments.emptySubtitle
-        icon: "sparkles"
-        tone: StudioBadgeTone.Accent
+        // qmllint disable unqualified
+        sourceComponent: InspectorCompactUtilityRow {
+            title: segments.emptyTitle
+            subtitle: segments.emptySubtitle
+            icon: "sparkles"
+            tone: StudioBadgeTone.Accent
+        }
+        // qmllint enable unqualified
     }
 
     Column {
@@ -85,11 +105,11 @@ Column {
     // qmllint disable
     //
     // A row is a loader of its content: a row that may be in the window as the module is made is
-    // built with it; the others are built in the frames that follow, holding a collapsed row's
-    // height until then. A collapsed row is its header card alone (texts, switch, chevron): the
-    // controls, and the animation that opens and closes them, exist only while the row is open
+    // built with it; the others are built after the module's first frame, holding a collapsed
+    // row's height until then. A collapsed row is its header card alone (texts, switch, chevron):
+    // the controls, and the animation that opens and closes them, exist only while the row is open
     // or closing.
-    component ZoomSegmentRow: Loader {
+    component ZoomSegmentRow: RegionRowLoader {
         id: row
 
         required property var model
@@ -103,8 +123,10 @@ Column {
 
         objectName: "zoomRow " + model.title
         width: parent ? parent.width : 280
-        height: item ? item.implicitHeight : module.collapsedRowHeight
-        asynchronous: !InspectorViewport.mayShow(module, row.index * module.leastRowPitch)
+        moduleView: module
+        offset: row.index * module.leastRowPitch
+        moduleShown: module.shown
+        placeholderHeight: module.collapsedRowHeight
         sourceComponent: Component {
             ZoomSegmentBody {
                 owner: row
@@ -112,6 +134,8 @@ Column {
         }
     }
 
+    // The row's header is the compact card placed by hand, one item per part: the texts (a tap
+    // on them toggles the row), the switch and the chevron, on the card's chrome.
     component ZoomSegmentBody: Item {
         id: rowBody
 
@@ -124,8 +148,13 @@ Column {
         readonly property Item frame: controlsHolder.item
         // 0 closed … 1 open; the chevron turns with it.
         readonly property real openness: frame ? frame.openness : 0
+        // The header's content: at least 28 high, centred in 6-point margins.
+        readonly property real textsHeight: title.implicitHeight + 2 + subtitle.implicitHeight
+        readonly property real headerContentHeight: Math.max(28, textsHeight, enabledSwitch.height)
+        readonly property real headerHeight: 6 + headerContentHeight + 6
+        readonly property real textsWidth: Math.max(0, enabledSwitch.x - 8 - 10)
 
-        implicitHeight: header.height + (frame ? (8 + frame.fullHeight) * openness : 0)
+        implicitHeight: headerHeight + (frame ? (8 + frame.fullHeight) * openness : 0)
         onExpandedChanged: {
             if (expanded)
                 showsControls = true;
@@ -139,49 +168,84 @@ Column {
             settled = true;
         }
 
-        RegionCard {
-            id: header
+        ChromeShape {
             objectName: "header"
             width: parent.width
-            height: implicitHeight
-            title: rowBody.owner.model.title
-            subtitle: rowBody.owner.model.detail
-            minimumHeaderHeight: 28
-            summaryTappable: true
-            onSummaryTapped: rowBody.owner.toggle()
+            height: rowBody.headerHeight
+            radius: 12
+            fillFirst: module.cardFill.first
+            fillSecond: module.cardFill.second
+            borderColor: RivudadiRudozi.insetBorder
+        }
+        StudioText {
+            id: title
+            objectName: "cardTitle"
+            x: 10
+            y: 6 + (rowBody.headerContentHeight - rowBody.textsHeight) / 2
+            width: rowBody.textsWidth
+            text: rowBody.owner.model.title
+            size: 11.5
+            weight: Font.DemiBold
+            color: RivudadiRudozi.primaryText
+            elide: Text.ElideRight
+        }
+        StudioText {
+            id: subtitle
+            objectName: "cardSubtitle"
+            x: 10
+            y: title.y + title.implicitHeight + 2
+            width: rowBody.textsWidth
+            text: rowBody.owner.model.detail
+            size: 10
+            weight: Font.Medium
+            color: RivudadiRudozi.secondaryText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        // A tap on the texts or the chevron toggles the row.
+        TapHandler {
+            onTapped: point => {
+                const x = point.position.x;
+                if (x < 10 + rowBody.textsWidth || x >= chevron.x)
+                    rowBody.owner.toggle();
+            }
+        }
+        StudioSwitch {
+            id: enabledSwitch
+            objectName: "enabledSwitch"
+            x: chevron.x - 8 - width
+            y: 6 + (rowBody.headerContentHeight - height) / 2
+            // Without a label the control would be as wide as nothing, and a click could not reach it.
+            width: implicitIndicatorWidth
+            height: implicitIndicatorHeight
+            checked: rowBody.owner.model.segmentEnabled
+            Accessible.name: "Enabled"
+            // No label beside it: nothing to build for one.
+            contentItem: null
+            onToggled: {
+                segments.setEnabled(rowBody.owner.model.segmentID, checked);
+                checked = Qt.binding(() => rowBody.owner.model.segmentEnabled);
+            }
+        }
+        Item {
+            id: chevron
+            objectName: "chevron"
+            x: rowBody.width - 10 - width
+            y: 6 + (rowBody.headerContentHeight - height) / 2
+            width: 18
+            height: 18
+            Accessible.role: Accessible.Button
+            Accessible.name: rowBody.owner.expanded ? "Collapse" : "Expand"
+            Accessible.onPressAction: rowBody.owner.toggle()
 
-            trailing: [
-                StudioSwitch {
-                    objectName: "enabledSwitch"
-                    checked: rowBody.owner.model.segmentEnabled
-                    Accessible.name: "Enabled"
-                    // No label beside it: nothing to build for one.
-                    contentItem: null
-                    onToggled: {
-                        segments.setEnabled(rowBody.owner.model.segmentID, checked);
-                        checked = Qt.binding(() => rowBody.owner.model.segmentEnabled);
-                    }
-                },
-                Item {
-                    objectName: "chevron"
-                    width: 18
-                    height: 18
-                    Accessible.role: Accessible.Button
-                    Accessible.name: rowBody.owner.expanded ? "Collapse" : "Expand"
-                    Accessible.onPressAction: rowBody.owner.toggle()
-
-                    SymbolIcon {
-                        anchors.centerIn: parent
-                        name: "chevron.down"
-                        size: 9.5
-                        color: RivudadiRudozi.tertiaryText
-                        rotation: 180 * rowBody.openness
-                    }
-                    TapHandler {
-                        onTapped: rowBody.owner.toggle()
-                    }
-                }
-            ]
+            SymbolIcon {
+                anchors.centerIn: parent
+                name: "chevron.down"
+                size: 9.5
+                color: RivudadiRudozi.tertiaryText
+                rotation: 180 * rowBody.openness
+            }
         }
 
         // The controls, built only while shown (or closing).
@@ -189,7 +253,7 @@ Column {
             id: controlsHolder
             objectName: "controlsHolder"
             x: 4
-            y: header.height + 8
+            y: rowBody.headerHeight + 8
             width: parent.width - 8
             visible: item !== null
             sourceComponent: rowBody.showsControls ? controlsFrame : null

@@ -1,4 +1,4 @@
-// Long inspector lists built in view: a zoom row or a background tile that may be in the window as
+// Long inspector lists built in view: a zoom row, a speed card or a background tile that may be in the window as
 // its module is made is built with it, the others in the frames after; once all are built the
 // module is as tall as when everything was built at once, and an edit refreshes a late-built
 // entry in place.
@@ -36,6 +36,7 @@ using zividadaz::testing::WorkspaceFixture;
 
 constexpr double kSeconds = 20;  // the long recording's 48 zoom segments
 constexpr int kPictures = 30;
+constexpr int kSpeedRegions = 12;
 
 // Items under `root` whose name starts with `prefix`, and how many of them hold a child named
 // `part` (the entry's content is built).
@@ -52,7 +53,7 @@ void countEntries(QQuickItem* root, const QString& prefix, const QString& part, 
   for (QQuickItem* child : root->childItems()) countEntries(child, prefix, part, entries);
 }
 
-// One module over a project with 48 zoom segments and 30 pictures of its own, in a window 420
+// One module over a project with 48 zoom segments, 12 speed regions and 30 pictures of its own, in a window 420
 // high. With `incubates`, the engine incubates through the window, as the application's engine
 // does; without, every part is built at once. With `groupsOpen`, the modules' advanced groups are
 // open.
@@ -66,6 +67,11 @@ struct ModuleScene {
     }
     EditsDocument edits;
     edits.timeline = zividadaz::testing::longRecordingTimeline(kSeconds);
+    std::vector<SpeedRegion> regions;
+    for (int i = 0; i < kSpeedRegions; ++i) {
+      regions.push_back(SpeedRegion::make({.id = Uuid::random(), .startTime = 1.5 * i, .endTime = 1.5 * i + 0.8}));
+    }
+    edits.timeline.speedTrack = SpeedTrack::make(std::move(regions));
     model = fixture.open(zividadaz::testing::longRecordingEvents(kSeconds), std::move(edits));
     viewState.setWorkspace(model.get());
     viewState.setProperty("isCursorAdvancedExpanded", groupsOpen);
@@ -136,14 +142,17 @@ struct LazyCase {
   int count;
 };
 const LazyCase kLazyCases[] = {{"ZoomInspector", "zoomRow ", "header", 48},
-                               {"FramingInspector", "tileSlot", "tileTitle", 7 + kPictures}};
+                               {"FramingInspector", "tileSlot", "tileTitle", 7 + kPictures},
+                               {"SpeedInspector", "slot Region ", "speedChips", kSpeedRegions}};
 
 TEST(InspectorViewportViewTest, EntriesBelowTheFoldAreBuiltLaterAndTheModuleEndsAsTall) {
   for (const LazyCase& c : kLazyCases) {
     SCOPED_TRACE(c.module);
+    // Without incubation every entry is built synchronously, those below the fold after the
+    // module's first frame.
     ModuleScene atOnce(c.module, false);
     ASSERT_TRUE(atOnce.scene->errors().isEmpty()) << atOnce.scene->errors().toStdString();
-    EXPECT_EQ(atOnce.entries(c.entry, c.part).built, c.count);
+    ASSERT_TRUE(waitFor([&] { return atOnce.entries(c.entry, c.part).built == c.count; }));
 
     ModuleScene inView(c.module, true);
     ASSERT_TRUE(inView.scene->errors().isEmpty()) << inView.scene->errors().toStdString();

@@ -1,7 +1,8 @@
 // A zoom row of the Zoom module: collapsed it is its header card alone (no controls, no running
 // animation); opened by segment id it builds its controls, with or without the 0.16 s animation,
 // and closing removes them again; a row made while its id is open shows its controls at once. The
-// chevron and the switch work without a pointer.
+// chevron and the switch work without a pointer; a tap on a row's texts opens it, one on its switch
+// only turns the segment off.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -22,6 +23,7 @@
 namespace zividadaz::app {
 namespace zoom_segment_row_view_test {
 
+using zividadaz::app::testing::clickCentre;
 using zividadaz::app::testing::findDescendant;
 using zividadaz::app::testing::QmlScene;
 using zividadaz::app::testing::waitFor;
@@ -150,6 +152,27 @@ TEST(ZoomSegmentRowViewTest, TheChevronAndTheSwitchWorkWithoutAPointer) {
   scene.model->undo();
   EXPECT_TRUE(scene.model->zoomSegments()[0].enabled);
   EXPECT_TRUE(toggle->property("checked").toBool());
+}
+
+TEST(ZoomSegmentRowViewTest, ATapOnTheTextsOpensTheRowAndATapOnTheSwitchOnlyTurnsItsSegmentOff) {
+  ZoomScene scene(true);
+  ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
+  scene.build();
+  ASSERT_NE(scene.row(2), nullptr);
+  scene.scene->grab();  // laid out
+
+  clickCentre(scene.scene->window(), scene.part(2, "enabledSwitch"));
+  EXPECT_FALSE(scene.model->zoomSegments()[1].enabled);
+  EXPECT_FALSE(scene.viewState.isZoomSegmentExpanded(scene.id(1)));
+  EXPECT_TRUE(scene.closed(2));
+
+  clickCentre(scene.scene->window(), scene.part(1, "cardSubtitle"));
+  EXPECT_TRUE(scene.viewState.isZoomSegmentExpanded(scene.id(0)));
+  EXPECT_TRUE(scene.controlsShown(1));
+  EXPECT_TRUE(scene.model->zoomSegments()[0].enabled);
+
+  clickCentre(scene.scene->window(), scene.part(1, "cardTitle"));
+  EXPECT_FALSE(scene.viewState.isZoomSegmentExpanded(scene.id(0)));
 }
 
 }  // namespace zoom_segment_row_view_test
