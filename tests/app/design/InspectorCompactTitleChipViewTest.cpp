@@ -1,6 +1,6 @@
-// The title-only chip of the choice and look grids against the full compact chip built with a
-// title alone and filling its width: the same size, the same pixels, the same spoken texts, and
-// a click that calls its action.
+// The title chip of the choice, look and frame grids against the full compact chip built with a
+// title and maybe a symbol, filling its width or hugging its content: the same size, the same
+// pixels, the same spoken texts, and a click that calls its action.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -20,19 +20,19 @@ using zividadaz::app::testing::QmlScene;
 struct Case {
   const char* name;
   const char* attributes;  // given to both chips
-  double width;
+  double width;            // 0: the chips hug their content
 };
 
-// Full chip on the left, title chip on the right, both `width` wide.
+// Full chip on the left, title chip on the right, both `width` wide or both hugging.
 QString pairScene(const Case& c) {
+  const QString sizing = c.width > 0 ? QStringLiteral("width: %1; fillsWidth: true").arg(c.width)
+                                     : QStringLiteral("fillsWidth: false");
   return QStringLiteral(
              "Item { id: caller; objectName: \"caller\"; property int clicks: 0 }\n"
-             "InspectorCompactChip { objectName: \"full\"; x: 10; y: 10; width: %2; fillsWidth: true; %1;"
-             " action: function() {} }\n"
-             "InspectorCompactTitleChip { objectName: \"titled\"; x: 250; y: 10; width: %2; %1;"
+             "InspectorCompactChip { objectName: \"full\"; x: 10; y: 10; %2; %1; action: function() {} }\n"
+             "InspectorCompactTitleChip { objectName: \"titled\"; x: 250; y: 10; %2; %1;"
              " action: function() { caller.clicks += 1 } }\n")
-      .arg(QString::fromLatin1(c.attributes))
-      .arg(c.width);
+      .arg(QString::fromLatin1(c.attributes), sizing);
 }
 
 TEST(InspectorCompactTitleChipViewTest, DrawsSizesAndSpeaksAsTheFullChipWithATitleAlone) {
@@ -43,6 +43,13 @@ TEST(InspectorCompactTitleChipViewTest, DrawsSizesAndSpeaksAsTheFullChipWithATit
       {"hinted", "title: \"Balanced\"; accessibilityHint: \"Good default for tutorials.\"", 110},
       {"cut", "title: \"A title far wider than the chip\"; isSelected: true", 70},
       {"empty title", "title: \"\"", 90},
+      {"symbol", "title: \"9:16\"; icon: \"aspectratio\"", 110},
+      {"symbol hugging", "title: \"9:16\"; icon: \"aspectratio\"", 0},
+      {"selected symbol hugging, spoken label",
+       "title: \"16:9\"; icon: \"checkmark\"; isSelected: true; accessibilityLabel: \"Apply centered 16:9 crop\";"
+       " accessibilityHint: \"Sets export to 16:9.\"",
+       0},
+      {"hugging", "title: \"Halo\"", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,6 +61,7 @@ TEST(InspectorCompactTitleChipViewTest, DrawsSizesAndSpeaksAsTheFullChipWithATit
 
     EXPECT_DOUBLE_EQ(titled->implicitWidth(), full->implicitWidth());
     EXPECT_DOUBLE_EQ(titled->implicitHeight(), full->implicitHeight());
+    EXPECT_DOUBLE_EQ(titled->width(), full->width());
     EXPECT_DOUBLE_EQ(titled->height(), full->height());
     QQuickItem* fullTitle = findDescendant(full, "title");
     QQuickItem* title = findDescendant(titled, "title");
@@ -69,7 +77,7 @@ TEST(InspectorCompactTitleChipViewTest, DrawsSizesAndSpeaksAsTheFullChipWithATit
     const double dpr = scene.window()->effectiveDevicePixelRatio();
     int differing = 0;
     for (double y = -6; y < full->height() + 6; y += 1) {
-      for (double x = -6; x < c.width + 6; x += 1) {
+      for (double x = -6; x < full->width() + 6; x += 1) {
         const QColor expected = pixelAt(picture, full->mapToScene({x + 0.5, y + 0.5}), dpr);
         const QColor shown = pixelAt(picture, titled->mapToScene({x + 0.5, y + 0.5}), dpr);
         if (!closeTo(shown, expected, 2)) ++differing;
