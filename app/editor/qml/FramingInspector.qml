@@ -42,8 +42,9 @@ Column {
     }
 
     // One background choice: its swatch, title and subtitle on a card that is outlined in the
-    // strong accent while its background is the current one.
-    component BackgroundTile: Item {
+    // strong accent while its background is the current one. The tile is its own card: an item
+    // fewer per tile.
+    component BackgroundTile: ChromeShape {
         id: tile
 
         property FramingInspectorPresenter presenter
@@ -60,21 +61,18 @@ Column {
         objectName: "tile " + assetID
         implicitHeight: 30 + 5 + tileTitle.height + 5 + tileSubtitle.height + 12
 
+        radius: 10
+        fillFirst: RivudadiRudozi.insetBackground
+        fillSecond: RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.94)
+        borderColor: tile.selected ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.34)
+                                   : RivudadiRudozi.insetBorder
+        borderWidth: 1
+
         Accessible.role: Accessible.Button
         Accessible.name: title
         Accessible.checked: selected
         Accessible.onPressAction: tile.presenter.chooseTile(tile.assetID)
 
-        ChromeShape {
-            objectName: "tileCard"
-            anchors.fill: parent
-            radius: 10
-            fillFirst: RivudadiRudozi.insetBackground
-            fillSecond: RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.94)
-            borderColor: tile.selected ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.34)
-                                       : RivudadiRudozi.insetBorder
-            borderWidth: 1
-        }
         // Placed by hand, not by a Column: a tile is built many times, and a positioner is an
         // item more that lays its children out again on the next polish.
         BackgroundAssetPreview {
