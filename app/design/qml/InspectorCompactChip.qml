@@ -64,11 +64,19 @@ Item {
     implicitWidth: chromeWidth + naturalColumnWidth
     implicitHeight: contentHeight + 2 * verticalPadding
 
-    Item {
+    // The body is its own chrome: one item fewer per chip, as chips are built by the dozen.
+    ChromeShape {
         id: body
         objectName: "body"
         width: chip.bodyWidth
         height: chip.height
+        radius: InspectorCompactMetrics.chipCornerRadius
+        fillFirst: chip.fill.first
+        fillSecond: chip.fill.second
+        borderColor: InspectorCompactChrome.chipBorderColor(chip.isSelected, chip.tone, RivudadiRudozi.appearance)
+        shadowColor: chip.isSelected ? RivudadiRudozi.withOpacity(RivudadiRudozi.shadow, 0.08) : "transparent"
+        shadowRadius: 4
+        shadowOffsetY: 2
 
         Accessible.role: Accessible.Button
         Accessible.name: chip.accessibleLabel
@@ -78,18 +86,6 @@ Item {
 
         TapHandler {
             onTapped: chip.action.call(null)
-        }
-
-        ChromeShape {
-            objectName: "chrome"
-            anchors.fill: parent
-            radius: InspectorCompactMetrics.chipCornerRadius
-            fillFirst: chip.fill.first
-            fillSecond: chip.fill.second
-            borderColor: InspectorCompactChrome.chipBorderColor(chip.isSelected, chip.tone, RivudadiRudozi.appearance)
-            shadowColor: chip.isSelected ? RivudadiRudozi.withOpacity(RivudadiRudozi.shadow, 0.08) : "transparent"
-            shadowRadius: 4
-            shadowOffsetY: 2
         }
 
         // The symbol and the badge are built only while shown: most chips have neither.

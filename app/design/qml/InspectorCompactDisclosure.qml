@@ -47,11 +47,16 @@ Item {
                             expanded ? panel.implicitWidth : 0)
     implicitHeight: header.height + (expanded ? InspectorCompactMetrics.disclosureSpacing + panel.height : 0)
 
-    Item {
+    // The header and the panel are their own chrome: an item fewer each.
+    ChromeShape {
         id: header
         objectName: "header"
         width: disclosure.width
         height: disclosure.headerHeight
+        radius: InspectorCompactMetrics.disclosureCornerRadius
+        fillFirst: InspectorCompactChrome.disclosureBackground(RivudadiRudozi.appearance).first
+        fillSecond: InspectorCompactChrome.disclosureBackground(RivudadiRudozi.appearance).second
+        borderColor: RivudadiRudozi.insetBorder
 
         Accessible.role: Accessible.Button
         Accessible.name: disclosure.accessibleLabel
@@ -60,15 +65,6 @@ Item {
 
         TapHandler {
             onTapped: disclosure.toggleRequested()
-        }
-
-        ChromeShape {
-            objectName: "chrome"
-            anchors.fill: parent
-            radius: InspectorCompactMetrics.disclosureCornerRadius
-            fillFirst: InspectorCompactChrome.disclosureBackground(RivudadiRudozi.appearance).first
-            fillSecond: InspectorCompactChrome.disclosureBackground(RivudadiRudozi.appearance).second
-            borderColor: RivudadiRudozi.insetBorder
         }
 
         CompactTextColumn {
@@ -111,7 +107,7 @@ Item {
         }
     }
 
-    Item {
+    ChromeShape {
         id: panel
         objectName: "panel"
         visible: disclosure.expanded
@@ -120,6 +116,10 @@ Item {
         implicitWidth: column.implicitWidth + 2 * disclosure.panelPadding
         height: column.implicitHeight + 2 * disclosure.panelPadding
         opacity: disclosure.expanded ? 1 : 0
+        radius: 12
+        fillFirst: disclosure.panelFill
+        fillSecond: disclosure.panelFill
+        borderColor: RivudadiRudozi.withOpacity(RivudadiRudozi.insetBorder, 0.85)
 
         // qmllint disable
         Behavior on opacity {
@@ -127,14 +127,6 @@ Item {
         }
         // qmllint enable
 
-        ChromeShape {
-            objectName: "panelChrome"
-            anchors.fill: parent
-            radius: 12
-            fillFirst: disclosure.panelFill
-            fillSecond: disclosure.panelFill
-            borderColor: RivudadiRudozi.withOpacity(RivudadiRudozi.insetBorder, 0.85)
-        }
         // The content sits alone in the panel; a plain item (not a Column, which positions on the
         // next polish) keeps the panel's height right the moment the content is built.
         Item {

@@ -36,7 +36,14 @@ Item {
     readonly property int presetColumns: CompactStepperRules.presetColumnCount(width)
     readonly property real presetColumnWidth: CompactStepperRules.presetColumnWidth(width)
     readonly property real headerGaps: 10 + 8 + 10
-    readonly property real headerHeight: Math.max(textColumn.implicitHeight, valueColumn.implicitHeight)
+    readonly property real buttonSize: 22
+    readonly property real buttonSpacing: 4
+    readonly property real buttonsTop: badge.implicitHeight + 6
+    // The value badge over the two buttons, right-aligned; the texts take the width left of them.
+    readonly property real valueWidth: Math.max(badge.implicitWidth, 2 * buttonSize + buttonSpacing)
+    readonly property real textWidth: Math.max(0, width - headerGaps - valueWidth)
+    readonly property real textHeight: titleText.height + 1.5 + subtitleText.height
+    readonly property real headerHeight: Math.max(textHeight, buttonsTop + buttonSize)
 
     function decrease() {
         valueEdited(CompactStepperRules.decremented(value, from, to, step));
@@ -48,7 +55,7 @@ Item {
         valueEdited(CompactStepperRules.presetChoice(preset, from, to));
     }
 
-    implicitWidth: Math.max(textColumn.implicitWidth + headerGaps + valueColumn.implicitWidth,
+    implicitWidth: Math.max(textWidth + headerGaps + valueWidth,
                             hasPresets ? presetGrid.implicitWidth : 0)
     implicitHeight: headerHeight + (hasPresets ? 8 + presetGrid.implicitHeight : 0)
 
@@ -92,95 +99,93 @@ Item {
         }
     }
 
-    Column {
-        id: textColumn
-        width: Math.max(0, stepper.width - stepper.headerGaps - valueColumn.implicitWidth)
-        spacing: 1.5
-
-        StudioText {
-            objectName: "title"
-            width: parent.width
-            text: stepper.title
-            size: 11.5
-            weight: Font.DemiBold
-            color: RivudadiRudozi.primaryText
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            Accessible.ignored: true
-        }
-        StudioText {
-            objectName: "subtitle"
-            width: parent.width
-            text: stepper.subtitle
-            size: 10
-            weight: Font.Medium
-            color: RivudadiRudozi.secondaryText
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            Accessible.ignored: true
-        }
+    // Placed by hand, not by Column and Row: a stepper is built many times per module, and a
+    // positioner is an item more that lays its children out again on the next polish.
+    StudioText {
+        id: titleText
+        objectName: "title"
+        width: stepper.textWidth
+        text: stepper.title
+        size: 11.5
+        weight: Font.DemiBold
+        color: RivudadiRudozi.primaryText
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+    StudioText {
+        id: subtitleText
+        objectName: "subtitle"
+        y: titleText.height + 1.5
+        width: stepper.textWidth
+        text: stepper.subtitle
+        size: 10
+        weight: Font.Medium
+        color: RivudadiRudozi.secondaryText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        Accessible.ignored: true
     }
 
-    Column {
-        id: valueColumn
+    InspectorCompactValueBadge {
+        id: badge
+        objectName: "valueBadge"
         x: stepper.width - width
-        spacing: 6
-
-        InspectorCompactValueBadge {
-            objectName: "valueBadge"
-            anchors.right: parent.right
-            value: stepper.formattedValue
-            tone: stepper.tone
-            isMonospaced: true
-            Accessible.ignored: true
-        }
-        Row {
-            anchors.right: parent.right
-            spacing: 4
-
-            StepButton {
-                objectName: "decrease"
-                symbol: "minus"
-                enabled: stepper.canDecrement
-                accessibleLabel: "Decrease " + stepper.title
-                onActivated: stepper.decrease()
-            }
-            StepButton {
-                objectName: "increase"
-                symbol: "plus"
-                enabled: stepper.canIncrement
-                accessibleLabel: "Increase " + stepper.title
-                onActivated: stepper.increase()
-            }
-        }
+        value: stepper.formattedValue
+        tone: stepper.tone
+        isMonospaced: true
+        Accessible.ignored: true
+    }
+    StepButton {
+        objectName: "decrease"
+        x: stepper.width - 2 * stepper.buttonSize - stepper.buttonSpacing
+        y: stepper.buttonsTop
+        symbol: "minus"
+        enabled: stepper.canDecrement
+        accessibleLabel: "Decrease " + stepper.title
+        onActivated: stepper.decrease()
+    }
+    StepButton {
+        objectName: "increase"
+        x: stepper.width - stepper.buttonSize
+        y: stepper.buttonsTop
+        symbol: "plus"
+        enabled: stepper.canIncrement
+        accessibleLabel: "Increase " + stepper.title
+        onActivated: stepper.increase()
     }
 
-    Grid {
+    // Most steppers have no presets: the grid and its chips are built only for one that has.
+    Loader {
         id: presetGrid
         objectName: "presets"
         visible: stepper.hasPresets
+        active: stepper.hasPresets
         y: stepper.headerHeight + 8
-        columns: stepper.presetColumns
-        columnSpacing: 6
-        rowSpacing: 6
 
-        // Qt 6.4's qmllint does not see the document's ids inside a delegate (a gap of the linter,
-        // not of the runtime).
+        // Qt 6.4's qmllint does not see the document's ids inside a component (a gap of the
+        // linter, not of the runtime).
         // qmllint disable unqualified
-        Repeater {
-            model: stepper.hasPresets ? stepper.presets : []
-            delegate: InspectorCompactChip {
-                required property var modelData
-                objectName: "preset-" + modelData.title
-                width: stepper.presetColumnWidth
-                title: modelData.title
-                tone: stepper.tone
-                isSelected: CompactStepperRules.presetSelected(stepper.value, modelData.value, stepper.from, stepper.to)
-                showsSelectionIndicator: true
-                fillsWidth: true
-                action: function() {
-                    stepper.choose(modelData.value);
+        sourceComponent: Grid {
+            columns: stepper.presetColumns
+            columnSpacing: 6
+            rowSpacing: 6
+
+            Repeater {
+                model: stepper.presets
+                delegate: InspectorCompactChip {
+                    required property var modelData
+                    objectName: "preset-" + modelData.title
+                    width: stepper.presetColumnWidth
+                    title: modelData.title
+                    tone: stepper.tone
+                    isSelected: CompactStepperRules.presetSelected(stepper.value, modelData.value, stepper.from, stepper.to)
+                    showsSelectionIndicator: true
+                    fillsWidth: true
+                    action: function() {
+                        stepper.choose(modelData.value);
+                    }
                 }
             }
         }

@@ -2,8 +2,9 @@ import QtQuick
 import Zividadaz.Design
 
 // A capsule showing a current value (a number, a duration, a size) in its tone's colour, on one
-// line that never wraps.
-Item {
+// line that never wraps. The badge is its own chrome: one item fewer per badge, as every stepper
+// has one.
+ChromeShape {
     id: badge
 
     property string value: ""
@@ -16,17 +17,14 @@ Item {
     implicitWidth: valueText.implicitWidth + 2 * InspectorCompactMetrics.valueBadgeHorizontalPadding
     implicitHeight: valueText.implicitHeight + 2 * InspectorCompactMetrics.valueBadgeVerticalPadding
 
+    radius: height / 2
+    fillFirst: fill.first
+    fillSecond: fill.second
+    borderColor: RivudadiRudozi.withOpacity(toneColor, 0.18)
+
     Accessible.role: Accessible.StaticText
     Accessible.name: accessibleLabel
 
-    ChromeShape {
-        objectName: "chrome"
-        anchors.fill: parent
-        radius: height / 2
-        fillFirst: badge.fill.first
-        fillSecond: badge.fill.second
-        borderColor: RivudadiRudozi.withOpacity(badge.toneColor, 0.18)
-    }
     StudioText {
         id: valueText
         objectName: "value"

@@ -38,30 +38,36 @@ Column {
         icon: "video.slash"
         tone: StudioBadgeTone.Neutral
     }
-    InspectorCompactDisclosure {
-        objectName: "advanced"
+    // The group is built only while the camera is on; its open state is the view state's, so it
+    // comes back as it was left.
+    Loader {
         width: parent.width
         visible: !rows.showsNotice
-        title: "Size and placement"
-        subtitle: "Corner, shape, adaptive layout, and backdrops stay behind one compact disclosure."
-        tone: StudioBadgeTone.Accent
-        expanded: module.viewState.isCameraAdvancedExpanded
-        onToggleRequested: module.viewState.isCameraAdvancedExpanded = !module.viewState.isCameraAdvancedExpanded
+        active: !rows.showsNotice
 
-        // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of
-        // the linter, not of the runtime).
+        // Qt 6.4's qmllint does not see the document's ids inside a component (a gap of the
+        // linter, not of the runtime).
         // qmllint disable unqualified
-        content: Component {
-            Column {
-                spacing: 10
+        sourceComponent: InspectorCompactDisclosure {
+            objectName: "advanced"
+            title: "Size and placement"
+            subtitle: "Corner, shape, adaptive layout, and backdrops stay behind one compact disclosure."
+            tone: StudioBadgeTone.Accent
+            expanded: module.viewState.isCameraAdvancedExpanded
+            onToggleRequested: module.viewState.isCameraAdvancedExpanded = !module.viewState.isCameraAdvancedExpanded
 
-                InspectorChoiceRowView { row: rows.corner }
-                InspectorChoiceRowView { row: rows.shape }
-                InspectorChoiceRowView { row: rows.layout }
-                InspectorStepperRowView { row: rows.width }
-                InspectorStepperRowView { row: rows.margin }
-                InspectorStepperRowView { row: rows.focusReaction }
-                InspectorChoiceRowView { row: rows.backdrop }
+            content: Component {
+                Column {
+                    spacing: 10
+
+                    InspectorChoiceRowView { row: rows.corner }
+                    InspectorChoiceRowView { row: rows.shape }
+                    InspectorChoiceRowView { row: rows.layout }
+                    InspectorStepperRowView { row: rows.width }
+                    InspectorStepperRowView { row: rows.margin }
+                    InspectorStepperRowView { row: rows.focusReaction }
+                    InspectorChoiceRowView { row: rows.backdrop }
+                }
             }
         }
         // qmllint enable unqualified

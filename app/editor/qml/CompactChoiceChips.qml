@@ -62,7 +62,7 @@ Column {
         Repeater {
             model: choices.options
 
-            delegate: InspectorCompactChip {
+            delegate: InspectorCompactTitleChip {
                 id: choiceChip
 
                 required property var modelData
@@ -72,7 +72,6 @@ Column {
                 title: modelData.label
                 tone: choices.tone
                 isSelected: modelData.key === choices.selectedKey
-                fillsWidth: true
                 // Taking the focus first ends a text field's editing session, so the choice is an
                 // undo step of its own.
                 action: () => {

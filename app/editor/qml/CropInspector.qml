@@ -67,9 +67,10 @@ Column {
                     width: crop.quickFrameColumnWidth(frames.width)
                     implicitHeight: chip.implicitHeight
 
-                    InspectorCompactChip {
+                    InspectorCompactTitleChip {
                         id: chip
                         objectName: "chip"
+                        fillsWidth: false
                         title: cell.modelData.title
                         icon: cell.modelData.icon
                         tone: StudioBadgeTone.Accent

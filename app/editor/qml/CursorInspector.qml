@@ -59,14 +59,18 @@ Column {
         workspace: module.workspace
         moduleName: "Cursor"
     }
-    InspectorCompactUtilityRow {
-        objectName: "nativeCursorNotice"
+    // Built only while shown: most recordings draw their own cursor.
+    Loader {
         width: parent.width
         visible: rows.showsNotice
-        title: "Native cursor detected"
-        subtitle: "Cursor type and idle-hide controls stay unavailable, but size, highlights, and trails still apply."
-        icon: "info.circle"
-        tone: StudioBadgeTone.Warning
+        active: rows.showsNotice
+        sourceComponent: InspectorCompactUtilityRow {
+            objectName: "nativeCursorNotice"
+            title: "Native cursor detected"
+            subtitle: "Cursor type and idle-hide controls stay unavailable, but size, highlights, and trails still apply."
+            icon: "info.circle"
+            tone: StudioBadgeTone.Warning
+        }
     }
     InspectorToggleRowView {
         row: rows.hideWhenIdle

@@ -42,8 +42,9 @@ Column {
     }
 
     // One background choice: its swatch, title and subtitle on a card that is outlined in the
-    // strong accent while its background is the current one.
-    component BackgroundTile: Item {
+    // strong accent while its background is the current one. The tile is its own card: an item
+    // fewer per tile.
+    component BackgroundTile: ChromeShape {
         id: tile
 
         property FramingInspectorPresenter presenter
@@ -58,58 +59,57 @@ Column {
         required property string imagePath
 
         objectName: "tile " + assetID
-        implicitHeight: stack.implicitHeight + 12
+        implicitHeight: 30 + 5 + tileTitle.height + 5 + tileSubtitle.height + 12
+
+        radius: 10
+        fillFirst: RivudadiRudozi.insetBackground
+        fillSecond: RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.94)
+        borderColor: tile.selected ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.34)
+                                   : RivudadiRudozi.insetBorder
+        borderWidth: 1
 
         Accessible.role: Accessible.Button
         Accessible.name: title
         Accessible.checked: selected
         Accessible.onPressAction: tile.presenter.chooseTile(tile.assetID)
 
-        ChromeShape {
-            objectName: "tileCard"
-            anchors.fill: parent
-            radius: 10
-            fillFirst: RivudadiRudozi.insetBackground
-            fillSecond: RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.94)
-            borderColor: tile.selected ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.34)
-                                       : RivudadiRudozi.insetBorder
-            borderWidth: 1
-        }
-        Column {
-            id: stack
+        // Placed by hand, not by a Column: a tile is built many times, and a positioner is an
+        // item more that lays its children out again on the next polish.
+        BackgroundAssetPreview {
+            objectName: "swatch"
             x: 6
             y: 6
             width: tile.width - 12
-            spacing: 5
-
-            BackgroundAssetPreview {
-                objectName: "swatch"
-                width: parent.width
-                height: 30
-                packageRootURL: tile.presenter.packageRootURL
-                style: tile.styleKind === "solid" ? BackgroundSwatches.solid(tile.firstHex)
-                     : tile.styleKind === "gradient" ? BackgroundSwatches.gradient(tile.firstHex, tile.secondHex)
-                     : tile.styleKind === "wallpaper" ? BackgroundSwatches.wallpaper(tile.wallpaper)
-                     : BackgroundSwatches.image(tile.imagePath)
-            }
-            StudioText {
-                objectName: "tileTitle"
-                width: parent.width
-                text: tile.title
-                size: 10.5
-                weight: Font.DemiBold
-                color: tile.selected ? RivudadiRudozi.accentStrong : RivudadiRudozi.primaryText
-                elide: Text.ElideRight
-            }
-            StudioText {
-                width: parent.width
-                text: tile.subtitle
-                size: 9.5
-                weight: Font.Medium
-                color: RivudadiRudozi.secondaryText
-                maximumLineCount: 1
-                elide: Text.ElideRight
-            }
+            height: 30
+            packageRootURL: tile.presenter.packageRootURL
+            style: tile.styleKind === "solid" ? BackgroundSwatches.solid(tile.firstHex)
+                 : tile.styleKind === "gradient" ? BackgroundSwatches.gradient(tile.firstHex, tile.secondHex)
+                 : tile.styleKind === "wallpaper" ? BackgroundSwatches.wallpaper(tile.wallpaper)
+                 : BackgroundSwatches.image(tile.imagePath)
+        }
+        StudioText {
+            id: tileTitle
+            objectName: "tileTitle"
+            x: 6
+            y: 6 + 30 + 5
+            width: tile.width - 12
+            text: tile.title
+            size: 10.5
+            weight: Font.DemiBold
+            color: tile.selected ? RivudadiRudozi.accentStrong : RivudadiRudozi.primaryText
+            elide: Text.ElideRight
+        }
+        StudioText {
+            id: tileSubtitle
+            x: 6
+            y: tileTitle.y + tileTitle.height + 5
+            width: tile.width - 12
+            text: tile.subtitle
+            size: 9.5
+            weight: Font.Medium
+            color: RivudadiRudozi.secondaryText
+            maximumLineCount: 1
+            elide: Text.ElideRight
         }
         TapHandler {
             onTapped: tile.presenter.chooseTile(tile.assetID)

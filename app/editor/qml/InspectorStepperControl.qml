@@ -36,8 +36,13 @@ Item {
         valueEdited(InspectorStepperRules.written(preset, from, to));
     }
 
+    // The two buttons at the right, 2 apart; the badge 8 left of them; the texts 12 left of it.
+    readonly property real buttonsWidth: 2 * 28 + 2
+    readonly property real textWidth: Math.max(0, badge.x - 12)
+    readonly property real headerHeight: Math.max(titleText.height + 3 + subtitleText.height, badge.height, 28)
+
     implicitWidth: 280
-    implicitHeight: column.implicitHeight
+    implicitHeight: headerHeight + (hasPresets ? 8 + presetGrid.implicitHeight : 0)
 
     Accessible.role: Accessible.SpinBox
     Accessible.name: title
@@ -90,99 +95,84 @@ Item {
         }
     }
 
-    Column {
-        id: column
-        width: control.width
-        spacing: 8
+    // Placed by hand, not by Column and Row: a stepper is built many times per module, and a
+    // positioner is an item more that lays its children out again on the next polish.
+    StudioText {
+        id: titleText
+        objectName: "title"
+        width: control.textWidth
+        text: control.title
+        size: 12
+        weight: Font.DemiBold
+        color: RivudadiRudozi.primaryText
+        elide: Text.ElideRight
+    }
+    StudioText {
+        id: subtitleText
+        objectName: "subtitle"
+        y: titleText.height + 3
+        width: control.textWidth
+        text: control.subtitle
+        size: 11
+        weight: Font.Medium
+        color: RivudadiRudozi.secondaryText
+        wrapMode: Text.WordWrap
+    }
+    Rectangle {
+        id: badge
+        objectName: "valueBadge"
+        x: control.width - control.buttonsWidth - 8 - width
+        implicitWidth: badgeText.implicitWidth + 18
+        implicitHeight: badgeText.implicitHeight + 8
+        width: implicitWidth
+        height: implicitHeight
+        radius: height / 2
+        color: RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.75)
 
-        Item {
-            id: header
-            width: parent.width
-            implicitHeight: Math.max(texts.implicitHeight, badge.implicitHeight, steppers.implicitHeight)
-
-            Column {
-                id: texts
-                anchors.left: parent.left
-                anchors.right: badge.left
-                anchors.rightMargin: 12
-                spacing: 3
-
-                StudioText {
-                    objectName: "title"
-                    width: parent.width
-                    text: control.title
-                    size: 12
-                    weight: Font.DemiBold
-                    color: RivudadiRudozi.primaryText
-                    elide: Text.ElideRight
-                }
-                StudioText {
-                    objectName: "subtitle"
-                    width: parent.width
-                    text: control.subtitle
-                    size: 11
-                    weight: Font.Medium
-                    color: RivudadiRudozi.secondaryText
-                    wrapMode: Text.WordWrap
-                }
-            }
-            Rectangle {
-                id: badge
-                objectName: "valueBadge"
-                anchors.right: steppers.left
-                anchors.rightMargin: 8
-                anchors.top: parent.top
-                implicitWidth: badgeText.implicitWidth + 18
-                implicitHeight: badgeText.implicitHeight + 8
-                width: implicitWidth
-                height: implicitHeight
-                radius: height / 2
-                color: RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.75)
-
-                StudioText {
-                    id: badgeText
-                    objectName: "valueText"
-                    anchors.centerIn: parent
-                    text: control.formattedValue
-                    size: 11
-                    weight: Font.Bold
-                    monospaced: true
-                    color: RivudadiRudozi.accentCool
-                }
-            }
-            Row {
-                id: steppers
-                anchors.right: parent.right
-                anchors.top: parent.top
-                spacing: 2
-
-                StepButton {
-                    objectName: "decrementButton"
-                    symbol: "minus"
-                    enabled: InspectorStepperRules.canDecrement(control.value, control.from, control.to)
-                    onActivated: control.decrease()
-                }
-                StepButton {
-                    objectName: "incrementButton"
-                    symbol: "plus"
-                    enabled: InspectorStepperRules.canIncrement(control.value, control.from, control.to)
-                    onActivated: control.increase()
-                }
-            }
+        StudioText {
+            id: badgeText
+            objectName: "valueText"
+            anchors.centerIn: parent
+            text: control.formattedValue
+            size: 11
+            weight: Font.Bold
+            monospaced: true
+            color: RivudadiRudozi.accentCool
         }
+    }
+    StepButton {
+        objectName: "decrementButton"
+        x: control.width - control.buttonsWidth
+        symbol: "minus"
+        enabled: InspectorStepperRules.canDecrement(control.value, control.from, control.to)
+        onActivated: control.decrease()
+    }
+    StepButton {
+        objectName: "incrementButton"
+        x: control.width - 28
+        symbol: "plus"
+        enabled: InspectorStepperRules.canIncrement(control.value, control.from, control.to)
+        onActivated: control.increase()
+    }
 
-        Grid {
-            id: presetGrid
-            objectName: "presetGrid"
-            visible: control.hasPresets
-            width: parent.width
+    // Most steppers have no presets: the grid and its chips are built only for one that has.
+    Loader {
+        id: presetGrid
+        objectName: "presetGrid"
+        visible: control.hasPresets
+        active: control.hasPresets
+        y: control.headerHeight + 8
+
+        // Qt 6.4's qmllint takes the control's id inside a component for an unqualified name (a
+        // gap of the linter, not of the runtime).
+        // qmllint disable unqualified
+        sourceComponent: Grid {
+            id: grid
+            width: control.width
             columns: InspectorStepperRules.presetColumnCount(width)
             rowSpacing: 8
             columnSpacing: 8
 
-            // Qt 6.4's qmllint takes the control's id inside the delegate for an unqualified name
-            // (a gap of the linter, not of the runtime).
-            // qmllint disable unqualified
             Repeater {
                 model: control.presets
 
@@ -194,7 +184,7 @@ Item {
                         control.value, chip.modelData.value, control.from, control.to, control.step)
 
                     objectName: "preset " + chip.modelData.title
-                    width: InspectorStepperRules.presetColumnWidth(presetGrid.width)
+                    width: InspectorStepperRules.presetColumnWidth(grid.width)
                     implicitHeight: chipText.implicitHeight + 12
 
                     Accessible.role: Accessible.Button
@@ -221,7 +211,7 @@ Item {
                     }
                 }
             }
-            // qmllint enable unqualified
         }
+        // qmllint enable unqualified
     }
 }

@@ -48,14 +48,18 @@ Column {
                 InspectorStepperRowView { row: rows.hold }
                 InspectorStepperRowView { row: rows.fade }
                 InspectorStepperRowView { row: rows.maxVisibleChips }
-                InspectorCompactUtilityRow {
-                    objectName: "typingOffNotice"
+                // Built only while shown: the overlay is usually on.
+                Loader {
                     width: parent.width
                     visible: rows.showsNotice
-                    title: "Typing overlay is off"
-                    subtitle: "Turn on a preset first if you want to fine tune timing."
-                    icon: "eye.slash"
-                    tone: StudioBadgeTone.Neutral
+                    active: rows.showsNotice
+                    sourceComponent: InspectorCompactUtilityRow {
+                        objectName: "typingOffNotice"
+                        title: "Typing overlay is off"
+                        subtitle: "Turn on a preset first if you want to fine tune timing."
+                        icon: "eye.slash"
+                        tone: StudioBadgeTone.Neutral
+                    }
                 }
             }
         }

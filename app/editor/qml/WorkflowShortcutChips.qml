@@ -38,7 +38,7 @@ Grid {
     Repeater {
         model: chipList
 
-        delegate: InspectorCompactChip {
+        delegate: InspectorCompactTitleChip {
             id: lookChip
 
             required property int index
@@ -49,7 +49,6 @@ Grid {
             title: model.title
             tone: looks.tone
             isSelected: model.isSelected
-            fillsWidth: true
             accessibilityHint: model.subtitle
             // Taking the focus first ends a text field's editing session, so the look's edits are
             // steps of their own.

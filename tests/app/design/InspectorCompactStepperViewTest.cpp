@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QVariantMap>
+#include <algorithm>
 #include <memory>
 
 #include "app/design/RivudadiRudozi.h"
@@ -124,6 +126,63 @@ TEST_F(InspectorCompactStepperViewTest, TheButtonsAndTheStepperSayWhatTheyAre) {
   EXPECT_EQ(stepper_->property("accessibleLabel").toString(), QStringLiteral("Size"));
   EXPECT_EQ(stepper_->property("accessibleValue").toString(), QStringLiteral("0.50"));
   EXPECT_EQ(stepper_->property("accessibleHint").toString(), QStringLiteral("Of the drawn cursor"));
+}
+
+TEST_F(InspectorCompactStepperViewTest, TheBadgeAndButtonsSitAtTheRightWithTheTextsLeftOfThem) {
+  load(QStringLiteral("from: 0; to: 1; step: 0.25"), 0.5);
+  QQuickItem* badge = part("valueBadge");
+  QQuickItem* decrease = part("decrease");
+  QQuickItem* increase = part("increase");
+  // The badge over the two buttons, both flush right; the buttons 4 apart, 6 under the badge.
+  EXPECT_DOUBLE_EQ(badge->x() + badge->width(), 340);
+  EXPECT_DOUBLE_EQ(increase->x() + increase->width(), 340);
+  EXPECT_DOUBLE_EQ(decrease->x() + decrease->width() + 4, increase->x());
+  EXPECT_DOUBLE_EQ(increase->y(), badge->height() + 6);
+  EXPECT_DOUBLE_EQ(decrease->y(), increase->y());
+  // The texts take what is left after the gaps and the wider of badge and buttons.
+  const double valueWidth = std::max(badge->width(), 48.0);
+  QQuickItem* title = part("title");
+  QQuickItem* subtitle = part("subtitle");
+  EXPECT_DOUBLE_EQ(title->width(), 340 - 28 - valueWidth);
+  EXPECT_DOUBLE_EQ(subtitle->width(), title->width());
+  EXPECT_DOUBLE_EQ(subtitle->y(), title->height() + 1.5);
+  EXPECT_DOUBLE_EQ(stepper_->implicitHeight(),
+                   std::max(subtitle->y() + subtitle->height(), increase->y() + increase->height()));
+
+  // A wider value pushes the texts left; a narrow stepper wraps its subtitle under the title.
+  caller_->setProperty("stored", 0.75);
+  stepper_->setWidth(120);
+  EXPECT_DOUBLE_EQ(title->width(), std::max(0.0, 120 - 28 - std::max(badge->width(), 48.0)));
+  EXPECT_GT(subtitle->property("lineCount").toInt(), 1);
+  EXPECT_DOUBLE_EQ(stepper_->implicitHeight(),
+                   std::max(subtitle->y() + subtitle->height(), increase->y() + increase->height()));
+}
+
+TEST_F(InspectorCompactStepperViewTest, PresetChipsAreBuiltOnlyOnceThereArePresets) {
+  load(QStringLiteral("from: 0; to: 1; step: 0.1"), 0.5);
+  const double bare = stepper_->implicitHeight();
+  EXPECT_FALSE(part("presets")->isVisible());
+  EXPECT_EQ(part("preset-Half"), nullptr);
+
+  stepper_->setProperty("presets", QVariantList{QVariantMap{{"title", "Half"}, {"value", 0.5}},
+                                                QVariantMap{{"title", "Full"}, {"value", 1.0}}});
+  QQuickItem* half = part("preset-Half");
+  QQuickItem* full = part("preset-Full");
+  ASSERT_TRUE(half && full);
+  EXPECT_TRUE(part("presets")->isVisible());
+  EXPECT_TRUE(half->property("isSelected").toBool());
+  // Under the header, 8 apart, and the stepper grows by the grid.
+  EXPECT_DOUBLE_EQ(part("presets")->y(), bare + 8);
+  EXPECT_DOUBLE_EQ(stepper_->implicitHeight(), bare + 8 + part("presets")->height());
+  zividadaz::app::testing::clickCentre(scene_->window(), full);
+  EXPECT_EQ(stored(), 1);
+  EXPECT_TRUE(full->property("isSelected").toBool());
+
+  // Taken away again: the chips go and the stepper is as high as before.
+  stepper_->setProperty("presets", QVariantList{});
+  EXPECT_FALSE(part("presets")->isVisible());
+  EXPECT_EQ(part("preset-Full"), nullptr);
+  EXPECT_DOUBLE_EQ(stepper_->implicitHeight(), bare);
 }
 
 }  // namespace inspector_compact_stepper_view_test

@@ -200,10 +200,25 @@ TEST_F(CanvasInspectorModulesViewTest, WatermarkOffShowsOnlyTheLooksAndTheNotice
   show("WatermarkInspector", {380, 500});
   EXPECT_TRUE(item("watermarkLooks")->isVisible());
   EXPECT_TRUE(item("watermarkOffRow")->isVisible());
+  // Off, the source, position and appearance controls are not even built.
   for (const char* name : {"watermarkSourceField", "watermarkPosition", "watermarkAppearance"}) {
-    EXPECT_FALSE(item(QString::fromLatin1(name))->isVisible()) << name;
+    EXPECT_EQ(scene->item(QString::fromLatin1(name)), nullptr) << name;
   }
   screenshot("watermark-off");
+
+  // Turned on they come, below the looks; turned off again they go.
+  model->applyWorkflowShortcut(EditorWorkflowShortcutID::watermarkText);
+  QQuickItem* source = item("watermarkSourceField");
+  ASSERT_NE(source, nullptr);
+  EXPECT_TRUE(source->isVisible());
+  EXPECT_FALSE(item("watermarkOffRow")->isVisible());
+  // The module's column places it on its next polish.
+  QQuickItem* looks = item("watermarkLooks");
+  EXPECT_TRUE(waitFor([&] { return source->mapToScene({0, 0}).y() > looks->mapToScene({0, looks->height()}).y(); }));
+  EXPECT_NE(scene->item("watermarkPosition"), nullptr);
+  model->applyWorkflowShortcut(EditorWorkflowShortcutID::watermarkOff);
+  EXPECT_TRUE(waitFor([&] { return scene->item("watermarkSourceField") == nullptr; }));
+  EXPECT_TRUE(item("watermarkOffRow")->isVisible());
 }
 
 TEST_F(CanvasInspectorModulesViewTest, WatermarkOnPlacesTheMarkInOneStepPerChip) {

@@ -419,6 +419,18 @@ InspectorStepperControl {
   // The column lays out on the next polish.
   EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return stepper->implicitHeight() < withPresets - 20; }));
 
+  // The buttons flush right, 2 apart; the badge 8 left of them; the texts up to 12 left of it.
+  QQuickItem* decrement = scene.item("decrementButton");
+  QQuickItem* increment = scene.item("incrementButton");
+  QQuickItem* badge = scene.item("valueBadge");
+  QQuickItem* title = scene.item("title");
+  EXPECT_DOUBLE_EQ(increment->x() + increment->width(), 300);
+  EXPECT_DOUBLE_EQ(decrement->x() + decrement->width() + 2, increment->x());
+  EXPECT_DOUBLE_EQ(badge->x() + badge->width() + 8, decrement->x());
+  EXPECT_DOUBLE_EQ(title->width(), badge->x() - 12);
+  EXPECT_DOUBLE_EQ(decrement->y(), 0);
+  EXPECT_DOUBLE_EQ(badge->y(), 0);
+
   // In a narrow inspector the subtitle wraps instead of being cut off.
   QQuickItem* subtitle = scene.item("subtitle");
   stepper->setWidth(600);
@@ -426,6 +438,8 @@ InspectorStepperControl {
   stepper->setWidth(160);
   EXPECT_GT(subtitle->property("lineCount").toInt(), 1);
   EXPECT_FALSE(subtitle->property("truncated").toBool());
+  EXPECT_DOUBLE_EQ(subtitle->y(), title->height() + 3);
+  EXPECT_DOUBLE_EQ(stepper->implicitHeight(), subtitle->y() + subtitle->height());
 }
 
 }  // namespace editor_workspace_view_test

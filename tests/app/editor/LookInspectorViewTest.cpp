@@ -144,6 +144,7 @@ TEST(LookInspectorViewTest, TheCursorModuleWithholdsTheDrawnCursorRowsForANative
     ModuleScene s("CursorInspector", cursorEdits(), /*cursorExcluded=*/true);
     ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
     EXPECT_FALSE(s.shown("nativeCursorNotice"));
+    EXPECT_EQ(s.item("nativeCursorNotice"), nullptr);  // not even built while hidden
     for (const char* row : {"Body", "Cursor type", "Manual glyph", "Hide during focus sections", "Idle delay",
                             "Fade duration"}) {
       SCOPED_TRACE(row);
@@ -217,6 +218,7 @@ TEST(LookInspectorViewTest, TheCameraGroupComesBackAsItWasLeft) {
 
   s.click(s.item("look Off"));
   EXPECT_FALSE(s.shown("advanced"));
+  EXPECT_TRUE(zividadaz::app::testing::waitFor([&] { return s.item("advanced") == nullptr; }));  // the group goes
   EXPECT_TRUE(s.shown("cameraOffNotice"));
   s.shoot("camera-off");
   s.click(s.item("look Circle"));

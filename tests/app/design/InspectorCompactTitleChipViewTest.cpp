@@ -1,0 +1,94 @@
+// The title chip of the choice, look and frame grids against the full compact chip built with a
+// title and maybe a symbol, filling its width or hugging its content: the same size, the same
+// pixels, the same spoken texts, and a click that calls its action.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQuickItem>
+
+#include "tests/app/design/QmlScene.h"
+
+namespace zividadaz::app {
+namespace inspector_compact_title_chip_view_test {
+
+using zividadaz::app::testing::clickCentre;
+using zividadaz::app::testing::closeTo;
+using zividadaz::app::testing::findDescendant;
+using zividadaz::app::testing::pixelAt;
+using zividadaz::app::testing::QmlScene;
+
+struct Case {
+  const char* name;
+  const char* attributes;  // given to both chips
+  double width;            // 0: the chips hug their content
+};
+
+// Full chip on the left, title chip on the right, both `width` wide or both hugging.
+QString pairScene(const Case& c) {
+  const QString sizing = c.width > 0 ? QStringLiteral("width: %1; fillsWidth: true").arg(c.width)
+                                     : QStringLiteral("fillsWidth: false");
+  return QStringLiteral(
+             "Item { id: caller; objectName: \"caller\"; property int clicks: 0 }\n"
+             "InspectorCompactChip { objectName: \"full\"; x: 10; y: 10; %2; %1; action: function() {} }\n"
+             "InspectorCompactTitleChip { objectName: \"titled\"; x: 250; y: 10; %2; %1;"
+             " action: function() { caller.clicks += 1 } }\n")
+      .arg(QString::fromLatin1(c.attributes), sizing);
+}
+
+TEST(InspectorCompactTitleChipViewTest, DrawsSizesAndSpeaksAsTheFullChipWithATitleAlone) {
+  const Case cases[] = {
+      {"plain", "title: \"Halo\"", 120},
+      {"selected accent", "title: \"Halo\"; isSelected: true; tone: StudioBadgeTone.Accent", 120},
+      {"selected danger", "title: \"Ring\"; isSelected: true; tone: StudioBadgeTone.Danger", 96},
+      {"hinted", "title: \"Balanced\"; accessibilityHint: \"Good default for tutorials.\"", 110},
+      {"cut", "title: \"A title far wider than the chip\"; isSelected: true", 70},
+      {"empty title", "title: \"\"", 90},
+      {"symbol", "title: \"9:16\"; icon: \"aspectratio\"", 110},
+      {"symbol hugging", "title: \"9:16\"; icon: \"aspectratio\"", 0},
+      {"selected symbol hugging, spoken label",
+       "title: \"16:9\"; icon: \"checkmark\"; isSelected: true; accessibilityLabel: \"Apply centered 16:9 crop\";"
+       " accessibilityHint: \"Sets export to 16:9.\"",
+       0},
+      {"hugging", "title: \"Halo\"", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmlScene scene(pairScene(c), {480, 80});
+    ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+    QQuickItem* full = scene.item("full");
+    QQuickItem* titled = scene.item("titled");
+    ASSERT_TRUE(full && titled);
+
+    EXPECT_DOUBLE_EQ(titled->implicitWidth(), full->implicitWidth());
+    EXPECT_DOUBLE_EQ(titled->implicitHeight(), full->implicitHeight());
+    EXPECT_DOUBLE_EQ(titled->width(), full->width());
+    EXPECT_DOUBLE_EQ(titled->height(), full->height());
+    QQuickItem* fullTitle = findDescendant(full, "title");
+    QQuickItem* title = findDescendant(titled, "title");
+    EXPECT_EQ(title->mapToItem(titled, {0, 0}), fullTitle->mapToItem(full, {0, 0}));
+    EXPECT_DOUBLE_EQ(title->width(), fullTitle->width());
+    EXPECT_EQ(title->property("truncated").toBool(), fullTitle->property("truncated").toBool());
+    for (const char* spoken : {"accessibleLabel", "accessibleValue", "accessibleHint"}) {
+      EXPECT_EQ(titled->property(spoken).toString(), full->property(spoken).toString()) << spoken;
+    }
+
+    // Every pixel of the chip and the shadow around it as the full chip draws it.
+    const QImage picture = scene.grab();
+    const double dpr = scene.window()->effectiveDevicePixelRatio();
+    int differing = 0;
+    for (double y = -6; y < full->height() + 6; y += 1) {
+      for (double x = -6; x < full->width() + 6; x += 1) {
+        const QColor expected = pixelAt(picture, full->mapToScene({x + 0.5, y + 0.5}), dpr);
+        const QColor shown = pixelAt(picture, titled->mapToScene({x + 0.5, y + 0.5}), dpr);
+        if (!closeTo(shown, expected, 2)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+
+    clickCentre(scene.window(), titled);
+    EXPECT_EQ(scene.item("caller")->property("clicks").toInt(), 1);
+  }
+}
+
+}  // namespace inspector_compact_title_chip_view_test
+}  // namespace zividadaz::app
