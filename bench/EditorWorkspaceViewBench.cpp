@@ -116,7 +116,8 @@ BENCHMARK(BM_EditorViewFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime
 // One iteration is one step of the drag (2 points) and the frame that shows it. While the handle
 // is held the preview keeps its picture, scaled by the frame item; the compositor draws once at
 // the final size when the drag ends. Counters: pictures the compositor posted during the drag
-// (the goal is none), and the time from the drag's end to the picture at the final size.
+// (the goal is none), the time from the drag's end to the picture at the final size coming from the
+// compositor (`picture_ms`) and to the window's frame that shows it (`settle_ms`).
 void BM_EditorHandleDragFrame(benchmark::State& state) {
   bench::ensureOffscreenQuickApplication();
   const testing::TemporaryFolder folder;
@@ -170,11 +171,18 @@ void BM_EditorHandleDragFrame(benchmark::State& state) {
   // size is a new one.
   const auto ended = Clock::now();
   viewState->endInspectorHandleDrag(translation);
-  const bool settled = bench::turnEventsUntil([&] { return newestNumber() > afterDrag && drawnForCanvas(); });
+  bool drawn = bench::turnEventsUntil([&] { return newestNumber() > afterDrag && drawnForCanvas(); });
+  const double drawnMs = 1e3 * std::chrono::duration<double>(Clock::now() - ended).count();
+  // On screen: the first frame the window swaps after the picture came shows it.
+  bool swapped = false;
+  QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
+  window->update();
+  const bool settled = drawn && bench::turnEventsUntil([&] { return swapped; });
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                              benchmark::Counter::kIsRate);
   state.counters["drag_pictures"] = static_cast<double>(afterDrag - beforeDrag);
   state.counters["settle_ms"] = settled ? 1e3 * std::chrono::duration<double>(Clock::now() - ended).count() : -1;
+  state.counters["picture_ms"] = drawn ? drawnMs : -1;
 }
 BENCHMARK(BM_EditorHandleDragFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 

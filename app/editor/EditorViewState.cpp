@@ -15,12 +15,14 @@ EditorViewState::EditorViewState(QObject* parent) : QObject(parent) {
   assertMainThread(kOwner);
   layoutAnimationEnd_.setSingleShot(true);
   connect(&layoutAnimationEnd_, &QTimer::timeout, this, &EditorViewState::layoutAnimatingChanged);
+  chromeReleaseFallback_.setSingleShot(true);
+  connect(&chromeReleaseFallback_, &QTimer::timeout, this, &EditorViewState::releaseChrome);
   // Connected first, so the hold starts before the first step's layout reaches the chrome.
   connect(this, &EditorViewState::handleChanged, this, &EditorViewState::holdChrome);
   connect(this, &EditorViewState::layoutAnimatingChanged, this, &EditorViewState::holdChrome);
 }
 
-EditorViewState::~EditorViewState() = default;
+EditorViewState::~EditorViewState() { cancelChromeRelease(); }
 
 void EditorViewState::setWorkspace(EditorWorkspaceModel* workspace) {
   assertMainThread(kOwner);
@@ -40,6 +42,7 @@ void EditorViewState::setHostWindow(QQuickWindow* window) {
   if (window == hostWindow_) return;
   disconnect(hostWidthConnection_);
   disconnect(hostHeightConnection_);
+  cancelChromeRelease();
   if (hostWindow_ != nullptr) ChromeResizeHold::of(*hostWindow_).setHeld(false);
   hostWindow_ = window;
   holdChrome();
@@ -52,7 +55,43 @@ void EditorViewState::setHostWindow(QQuickWindow* window) {
 }
 
 void EditorViewState::holdChrome() {
-  if (hostWindow_ != nullptr) ChromeResizeHold::of(*hostWindow_).setHeld(isInspectorResizing() || isLayoutAnimating());
+  if (hostWindow_ == nullptr) return;
+  ChromeResizeHold& hold = ChromeResizeHold::of(*hostWindow_);
+  if (isInspectorResizing() || isLayoutAnimating()) {
+    cancelChromeRelease();
+    hold.setHeld(true);
+  } else if (hold.isHeld() && !chromeReleaseFallback_.isActive()) {
+    releaseChromeAfterPicture();
+  }
+}
+
+void EditorViewState::releaseChromeAfterPicture() {
+  PreviewFrameFeed* feed = workspace_ != nullptr ? workspace_->previewFrameFeed() : nullptr;
+  if (feed == nullptr) {
+    releaseChrome();
+    return;
+  }
+  chromeReleaseFallback_.start(kChromeReleaseWaitMs);
+  // The canvas tells its new size after this (the signal that ended the hold reaches it later);
+  // the picture drawn for it is shown by the next frame after it came.
+  chromePictureConnection_ = connect(feed, &PreviewFrameFeed::frameReady, this, [this] {
+    disconnect(chromePictureConnection_);
+    if (hostWindow_ == nullptr) return;
+    // Queued: the window may swap on its render thread.
+    chromeSwapConnection_ = connect(hostWindow_, &QQuickWindow::frameSwapped, this, &EditorViewState::releaseChrome,
+                                    Qt::QueuedConnection);
+  });
+}
+
+void EditorViewState::releaseChrome() {
+  cancelChromeRelease();
+  if (hostWindow_ != nullptr) ChromeResizeHold::of(*hostWindow_).setHeld(false);
+}
+
+void EditorViewState::cancelChromeRelease() {
+  chromeReleaseFallback_.stop();
+  disconnect(chromePictureConnection_);
+  disconnect(chromeSwapConnection_);
 }
 
 void EditorViewState::readHostWindow() {

@@ -159,10 +159,19 @@ class EditorViewState : public QObject {
   static constexpr const char* kOwner = "EditorViewState";
 
   static constexpr int kLayoutAnimationMs = 200;
+  // How long the chrome stays held after a resize ends while the preview's picture at the new
+  // size has not come, at most (no picture comes when the canvas kept its size or is hidden).
+  static constexpr int kChromeReleaseWaitMs = 250;
 
   void readHostWindow();
-  // While the handle is dragged or the shell eases, the window's chrome keeps its pictures.
+  // While the handle is dragged or the shell eases, the window's chrome keeps its pictures. When
+  // the resize ends, the preview's picture at the new size goes on screen first and the chrome is
+  // let go in the frame after it: every held shape repaints in that one frame, which would
+  // otherwise hold the new picture back by as long.
   void holdChrome();
+  void releaseChromeAfterPicture();
+  void releaseChrome();
+  void cancelChromeRelease();
   // Before a flag change re-lays the shell out: lets it animate unless motion is reduced.
   void animateNextLayout();
   void changeLayout(const std::function<void()>& change);
@@ -174,6 +183,9 @@ class EditorViewState : public QObject {
   QMetaObject::Connection hostHeightConnection_;
   EditorShellLayout layout_;
   QTimer layoutAnimationEnd_;
+  QTimer chromeReleaseFallback_;
+  QMetaObject::Connection chromePictureConnection_;
+  QMetaObject::Connection chromeSwapConnection_;
   bool reduceMotion_ = false;
   bool isPreviewMaximized_ = false;
   bool isPreviewUndocked_ = false;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -306,6 +307,54 @@ TEST(PreviewRendererTest, AnEditWhilePlayingLeavesNoFrameOfTheOldLookToCome) {
     EXPECT_TRUE(testing::samePixels(*shown, expected));
   }
   EXPECT_EQ(renderer.statistics().dropped, 0);
+}
+
+// A resized canvas is an edit with a new picture size. Paused after the frames after the still
+// were read ahead, and playing with the read-ahead drawn at the old size: the first picture after
+// the resize has the new size, and no picture of the old size follows it.
+TEST(PreviewRendererTest, AResizeDrawsTheNewSizeFirstAndNoOldSizedPictureAfterIt) {
+  ClearProject project;
+  testing::PreviewFrameCatcher catcher(project.mailbox);
+  auto clockValue = std::make_shared<std::atomic<double>>(0);
+  PreviewRenderer renderer(optionsFor(project.planner, project.mailbox));
+  const auto small = project.compositor(true);
+  project.settings = {384, 216, 30};
+  const auto large = project.compositor(true);
+  const auto widthsUntil = [&](double seconds, std::size_t after) {
+    std::vector<int> widths;
+    const auto last = catcher.waitFor(
+        [&](const media::VideoFrame& frame) {
+          widths.push_back(frame.width());
+          return frame.width() == 384 && std::fabs(testing::PreviewFrameCatcher::secondsOf(frame) - seconds) < 1e-6;
+        },
+        after);
+    EXPECT_TRUE(last.has_value());
+    return widths;
+  };
+
+  renderer.setCompositor(small);
+  renderer.show(1);
+  ASSERT_TRUE(catcher.waitForTime(1).has_value());
+  // The still has stood long enough for the frames after it to be read.
+  std::this_thread::sleep_for(std::chrono::duration<double>(PreviewRenderer::kPrefetchAfterSeconds) + 300ms);
+  std::size_t posted = catcher.count();
+  renderer.setCompositor(large);
+  EXPECT_EQ(widthsUntil(1, posted), std::vector<int>{384});
+
+  renderer.setCompositor(small);
+  renderer.play(0, 2, [clockValue] { return clockValue->load(); });
+  ASSERT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return frame.width() == 192; }, catcher.count()));
+  settledDrawings(renderer);
+  posted = catcher.count();
+  renderer.setCompositor(large);
+  for (int k = 1; k <= 10; ++k) {
+    *clockValue = k / 30.0;
+    ASSERT_TRUE(catcher.waitForTime(k / 30.0, posted).has_value()) << k;
+  }
+  const std::vector<int> widths = widthsUntil(10 / 30.0, posted);
+  ASSERT_FALSE(widths.empty());
+  EXPECT_EQ(widths.front(), 384);
+  EXPECT_EQ(std::count(widths.begin(), widths.end(), 192), 0);
 }
 
 TEST(PreviewRendererTest, PlaybackPostsEachFrameWhenTheClockReachesItAndStopsAtTheEnd) {
