@@ -1,7 +1,8 @@
-// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M] [--cancel-only] [--keep]: generates an N-second (30
-// by default) 1080p30 screen recording with sound, makes it a project with zooms, a drawn cursor,
-// shadowed framing on a background and key-press chips, and exports it with the default preset
-// through the one-click exporter, without and with motion blur, printing when each step began.
+// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M] [--cancel-only] [--keep] [--workers W]:
+// generates an N-second (30 by default) 1080p30 screen recording with sound, makes it a project with
+// zooms, a drawn cursor, shadowed framing on a background and key-press chips, and exports it with
+// the default preset through the one-click exporter, without and with motion blur, printing when
+// each step began.
 // In the same run it times the nearest ffmpeg command at the same encoder settings (libx264 and
 // AAC), without and with a frame-mixing blur, and melt's affine zoom when melt is installed (over
 // the first M seconds only when asked: melt is slow, so its speed is compared per second of output).
@@ -24,7 +25,8 @@
 // ffprobe. The last line is one JSON object; "melt_speedup" is null when melt did not run. --keep
 // leaves the recording and every output in the folder it prints, to look at or encode again.
 //
-// Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity.
+// Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity, as
+// the application's do, unless --workers sets their number.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -204,12 +206,16 @@ CameraAnimator benchAnimator() {
   return CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12});
 }
 
+// --workers: render workers other than the application's count for this machine (0: the application's).
+int workersAsked = 0;
+
+int renderWorkers() { return workersAsked > 0 ? workersAsked : ParallelFramePass::workersFor(allowedProcessors()); }
+
 // Built as the application builds its exporter.
 OneClickExporter benchExporter(const fs::path& temporaryFolder) {
   return OneClickExporter(
       std::make_shared<ExportReliabilityGuard>(std::make_shared<FFmpegMP4Exporter>(), 2),
-      std::make_shared<FFmpegEffectBakingRenderer>(benchAnimator(), ParallelFramePass::workersFor(allowedProcessors()),
-                                                   temporaryFolder),
+      std::make_shared<FFmpegEffectBakingRenderer>(benchAnimator(), renderWorkers(), temporaryFolder),
       std::make_shared<SystemCapabilityService>(), ExportPresetValidator{});
 }
 
@@ -351,8 +357,7 @@ fs::path makeFfmpegPlate(const fs::path& folder, const PictureArea& area, const 
       {"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
        "gradients=s=1920x1080:c0=0x0f172a:c1=0x334155:x0=0:y0=0:x1=0:y1=1080:nb_colors=2", "-f", "lavfi", "-i", box,
        "-filter_complex",
-       "[1:v]boxblur=" + std::to_string(static_cast<int>(std::lround(shadow.blurRadius))) + "[shadow];[0:v][shadow]overlay=" +
-           place,
+       "[1:v]boxblur=" + std::to_string(std::lround(shadow.blurRadius)) + "[shadow];[0:v][shadow]overlay=" + place,
        "-frames:v", "1", plate.string()});
   if (!made.check.empty()) throw std::runtime_error("making the ffmpeg plate failed: " + made.check);
   return plate;
@@ -486,6 +491,7 @@ int main(int argc, char** argv) {
     if (argument == "--no-melt") melt = false;
     if (argument == "--cancel-only") cancelOnly = true;
     if (argument == "--keep") keep = true;
+    if (argument == "--workers" && index + 1 < argc) workersAsked = std::max(1, std::atoi(argv[++index]));
     if (argument == "--melt-seconds" && index + 1 < argc) meltLength = std::max(1, std::atoi(argv[++index]));
   }
   try {
@@ -556,13 +562,13 @@ int main(int argc, char** argv) {
     const bool allOk = ours.outputOk && oursBlur.outputOk && ffmpeg.outputOk && ffmpegBlur.outputOk &&
                        (!meltRun || meltRun->outputOk);
     std::printf(
-        "{\"seconds\": %d, \"cores\": %d, \"ratio\": %s, \"ratio_blur\": %s, \"melt_speedup\": %s, "
+        "{\"seconds\": %d, \"cores\": %d, \"workers\": %d, \"ratio\": %s, \"ratio_blur\": %s, \"melt_speedup\": %s, "
         "\"peak_rss_mb\": %.1f, \"ours_s\": %s, \"ours_blur_s\": %s, \"ffmpeg_s\": %s, \"ffmpeg_blur_s\": %s, "
         "\"melt_s\": %s, \"melt_seconds_exported\": %d, \"ours_cpu_s\": %s, \"ours_blur_cpu_s\": %s, \"ffmpeg_cpu_s\": %s, "
         "\"ffmpeg_blur_cpu_s\": %s, \"melt_cpu_s\": %s, \"ffmpeg_peak_rss_mb\": %.1f, "
         "\"longest_progress_gap_s\": %s, \"cancel_s\": %s, \"reference_zoom_error\": %.2e, "
         "\"ssim_picture\": {%s\"every frame\": %s}, \"psnr_picture_db\": %s, \"outputs_ok\": %s}\n",
-        length, allowedProcessors(), number(ours.wallSeconds / ffmpeg.wallSeconds).c_str(),
+        length, allowedProcessors(), renderWorkers(), number(ours.wallSeconds / ffmpeg.wallSeconds).c_str(),
         number(oursBlur.wallSeconds / ffmpegBlur.wallSeconds).c_str(),
         number(meltOk ? (meltRun->wallSeconds / meltLength) / (ours.wallSeconds / length) : 0, meltOk).c_str(),
         std::max({ours.peakRssMb, oursBlur.peakRssMb, static_cast<double>(usage.ru_maxrss) / 1024.0}),

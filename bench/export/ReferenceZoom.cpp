@@ -13,7 +13,7 @@ extern "C" {
 namespace zividadaz::bench {
 namespace {
 
-std::string number(double value) {
+std::string exactText(double value) {
   char text[40];
   std::snprintf(text, sizeof(text), "%.17g", value);
   return text;
@@ -74,16 +74,16 @@ double evaluate(const std::string& expression, double time) {
 FfmpegZoomExpressions ffmpegZoomExpressions(const ZoomTrack& track, const CameraAnimator& animator) {
   FfmpegZoomExpressions expressions{"1", "0", "0"};
   for (const ZoomSegment& segment : zoomingSegments(track)) {
-    const std::string start = number(segment.startTime);
-    const std::string end = number(segment.endTime);
+    const std::string start = exactText(segment.startTime);
+    const std::string end = exactText(segment.endTime);
     const std::string within = "between(t," + start + "," + end + ")";
     // The ramp's progress: rising over the first ramp, falling over the last, 1 between.
     const std::string progress = "clip(min(t-" + start + "," + end + "-t)/" +
-                                 number(rampSeconds(animator, segment.endTime - segment.startTime)) + ",0,1)";
-    expressions.scale += "+" + within + "*" + number(segment.scale - 1) + "*" +
+                                 exactText(rampSeconds(animator, segment.endTime - segment.startTime)) + ",0,1)";
+    expressions.scale += "+" + within + "*" + exactText(segment.scale - 1) + "*" +
                          easingExpression(segment.transitionStyle, progress);
-    expressions.left += "+" + within + "*" + number(segment.focus.x);
-    expressions.top += "+" + within + "*" + number(1 - segment.focus.y);
+    expressions.left += "+" + within + "*" + exactText(segment.focus.x);
+    expressions.top += "+" + within + "*" + exactText(1 - segment.focus.y);
   }
   return expressions;
 }
