@@ -1,18 +1,32 @@
-// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M] [--cancel-only] [--keep]: generates an N-second (30
-// by default) 1080p30 screen recording with sound, makes it a project with zooms, a drawn cursor,
-// shadowed framing on a background and key-press chips, and exports it with the default preset
-// through the one-click exporter, without and with motion blur, printing when each step began.
-// In the same run it times the nearest ffmpeg command at the same encoder settings (a scale/crop
-// zoom framed on a plate made beforehand, an overlaid cursor and chip boxes, libx264 and AAC),
-// without and with a frame-mixing blur, and melt's affine zoom when melt is installed (over the
-// first M seconds only when asked: melt is slow, so its speed is compared per second of output).
+// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M] [--cancel-only] [--keep] [--workers W]:
+// generates an N-second (30 by default) 1080p30 screen recording with sound, makes it a project with
+// zooms, a drawn cursor, shadowed framing on a background and key-press chips, and exports it with
+// the default preset through the one-click exporter, without and with motion blur, printing when
+// each step began.
+// In the same run it times the nearest ffmpeg command at the same encoder settings (libx264 and
+// AAC), without and with a frame-mixing blur, and melt's affine zoom when melt is installed (over
+// the first M seconds only when asked: melt is slow, so its speed is compared per second of output).
+//
+// The ffmpeg command does the same zoom as ours: the recording at 60 frames a second is scaled by
+// the zoom factor of each frame's time and cropped back to the size our framing fits the picture
+// to, then laid on a plate made beforehand (the background with the picture's soft shadow, as ours
+// is drawn once per export), with an overlaid cursor and, in the key bursts, a chip box. The zoom
+// factor and the crop's place are ffmpeg expressions of the time written from the project's zoom
+// segments and our camera's settings (ReferenceZoom.h): the same segments, focus points and
+// scales, ramps of the same length eased by the same curve, zooming about the focus point as our
+// camera does. The bench checks the expressions against our camera at every frame time
+// ("reference_zoom_error") and compares the two outputs' picture area with SSIM and PSNR at rest,
+// mid-ramp and at full zoom of the first zoom, and over the whole movie. melt's affine rectangle
+// has a keyframe at every frame where our camera moves, so it zooms alike too (without framing).
+//
 // It also measures how long a cancelled export takes to return, stopped while its render plan is
 // built and while it encodes ("cancel_s" is the longer); --cancel-only measures only that, at 0.1,
 // 1, 2, 3 and 5 s, with the step the stop found the export in. Every output is checked with
 // ffprobe. The last line is one JSON object; "melt_speedup" is null when melt did not run. --keep
 // leaves the recording and every output in the folder it prints, to look at or encode again.
 //
-// Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity.
+// Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity, as
+// the application's do, unless --workers sets their number.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,11 +47,13 @@
 #include <vector>
 
 #include "bench/ProcessUsage.h"
+#include "bench/export/ReferenceZoom.h"
 #include "engine/export/ExportReliabilityGuard.h"
 #include "engine/export/FFmpegEffectBakingRenderer.h"
 #include "engine/export/FFmpegMP4Exporter.h"
 #include "engine/export/OneClickExporter.h"
 #include "engine/export/TranscodeOutputSettings.h"
+#include "engine/render/FrameLayout.h"
 #include "engine/render/ParallelFramePass.h"
 #include "engine/services/SystemCapabilityService.h"
 #include "engine/support/Uuid.h"
@@ -185,13 +201,21 @@ EditorSession benchSession(const fs::path& project, int length, bool blur) {
                        PreviewPerformanceProfile{});
 }
 
+// The camera the application builds its exporter with.
+CameraAnimator benchAnimator() {
+  return CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12});
+}
+
+// --workers: render workers other than the application's count for this machine (0: the application's).
+int workersAsked = 0;
+
+int renderWorkers() { return workersAsked > 0 ? workersAsked : ParallelFramePass::workersFor(allowedProcessors()); }
+
 // Built as the application builds its exporter.
 OneClickExporter benchExporter(const fs::path& temporaryFolder) {
   return OneClickExporter(
       std::make_shared<ExportReliabilityGuard>(std::make_shared<FFmpegMP4Exporter>(), 2),
-      std::make_shared<FFmpegEffectBakingRenderer>(
-          CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12}),
-          ParallelFramePass::workersFor(allowedProcessors()), temporaryFolder),
+      std::make_shared<FFmpegEffectBakingRenderer>(benchAnimator(), renderWorkers(), temporaryFolder),
       std::make_shared<SystemCapabilityService>(), ExportPresetValidator{});
 }
 
@@ -287,32 +311,82 @@ EncoderArguments encoderArguments() {
           std::to_string(audio.bitRate)};
 }
 
+std::string number(double value, bool present = true) {
+  if (!present || !std::isfinite(value)) return "null";
+  char text[32];
+  std::snprintf(text, sizeof(text), "%.3f", value);
+  return text;
+}
+
+// Where our framing puts the picture in the output, from its top left, in even pixels (the
+// picture's rounded corners are left out: ffmpeg has no such filter).
+struct PictureArea {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+constexpr int kOutputWidth = 1920;
+constexpr int kOutputHeight = 1080;
+
+int evenPixels(double value) { return 2 * static_cast<int>(std::lround(value / 2)); }
+
+PictureArea framedPictureArea(const FramingStyle& style) {
+  const FrameLayout layout =
+      FrameLayout::make({kOutputWidth, kOutputHeight}, CropRegion::fullFrame(), style, kOutputWidth, kOutputHeight);
+  const double left = layout.outputXFromFramed().apply(layout.fitted.minX());
+  const double right = layout.outputXFromFramed().apply(layout.fitted.maxX());
+  const double top = layout.outputRowFromFramed().apply(layout.fitted.maxY());
+  const double bottom = layout.outputRowFromFramed().apply(layout.fitted.minY());
+  return {evenPixels(left), evenPixels(top), evenPixels(right - left), evenPixels(bottom - top)};
+}
+
 // The framing plate of the ffmpeg command, made once before timing as ours is made once per
-// export: the background with the soft shadow of a 1600×900 picture.
-fs::path makeFfmpegPlate(const fs::path& folder) {
+// export: the default look's gradient with the picture's soft shadow.
+fs::path makeFfmpegPlate(const fs::path& folder, const PictureArea& area, const ShadowStyle& shadow) {
   const fs::path plate = folder / "plate.png";
+  const int margin = 2 * static_cast<int>(std::ceil(shadow.blurRadius));
+  const std::string box = "color=c=black@" + number(shadow.opacity) + ":s=" + std::to_string(area.width) + "x" +
+                          std::to_string(area.height) + ",format=yuva420p,pad=w=iw+" + std::to_string(2 * margin) +
+                          ":h=ih+" + std::to_string(2 * margin) + ":x=" + std::to_string(margin) + ":y=" +
+                          std::to_string(margin) + ":color=black@0";
+  const std::string place = std::to_string(area.x + static_cast<int>(shadow.offsetX) - margin) + ":" +
+                            std::to_string(area.y + static_cast<int>(shadow.offsetY) - margin);
   const RunFigures made = runProgram(
-      {"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=0x202840:s=1920x1080", "-f", "lavfi",
-       "-i", "color=c=black@0.5:s=1640x940", "-filter_complex",
-       "[1:v]format=yuva420p,boxblur=20[shadow];[0:v][shadow]overlay=140:100", "-frames:v", "1", plate.string()});
+      {"ffmpeg", "-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+       "gradients=s=1920x1080:c0=0x0f172a:c1=0x334155:x0=0:y0=0:x1=0:y1=1080:nb_colors=2", "-f", "lavfi", "-i", box,
+       "-filter_complex",
+       "[1:v]boxblur=" + std::to_string(std::lround(shadow.blurRadius)) + "[shadow];[0:v][shadow]overlay=" + place,
+       "-frames:v", "1", plate.string()});
   if (!made.check.empty()) throw std::runtime_error("making the ffmpeg plate failed: " + made.check);
   return plate;
 }
 
-RunFigures runFfmpeg(const fs::path& screen, const fs::path& plate, const fs::path& output, int length, bool blur) {
+// The ffmpeg command for our job (see the top of this file).
+struct FfmpegJob {
+  PictureArea area;
+  bench::FfmpegZoomExpressions zoom;
+};
+
+RunFigures runFfmpeg(const fs::path& screen, const fs::path& plate, const fs::path& output, int length,
+                     const FfmpegJob& job, bool blur) {
   const EncoderArguments encoder = encoderArguments();
-  // The picture zooms to 1.8× in every five-second window, is framed at 1600×900 on the plate,
-  // gets a cursor and, in the key bursts, a chip panel.
-  const std::string zoom = "if(between(mod(t-1,5),0,2.5),1.8,1)";
+  const std::string width = std::to_string(job.area.width);
+  const std::string height = std::to_string(job.area.height);
+  const std::string zoom = "(" + job.zoom.scale + ")";
+  // The crop's place from the time as well: its own `iw` and `ih` stay those of the first frame.
   const std::string graph =
       "color=c=white:s=24x24:r=60[cursor];"
       // The plate is decoded once and its picture repeated, as ours is drawn once per export
       // (an image input looped by the demuxer is decoded again for every frame).
       "[1:v]loop=loop=-1:size=1[plate];"
       "[0:v]fps=60" + std::string(blur ? ",tmix=frames=3" : "") +
-      ",scale=w='1600*" + zoom + "':h='900*" + zoom + "':eval=frame,"
-      "crop=1600:900:x='(iw-1600)*0.4':y='(ih-900)*0.4'[picture];"
-      "[plate][picture]overlay=160:90:shortest=1[framed];"
+      ",scale=w='" + width + "*" + zoom + "':h='" + height + "*" + zoom + "':eval=frame,"
+      "crop=w=" + width + ":h=" + height + ":x='(" + width + "*" + zoom + "-" + width + ")*(" + job.zoom.left +
+      ")':y='(" + height + "*" + zoom + "-" + height + ")*(" + job.zoom.top + ")'[picture];"
+      "[plate][picture]overlay=" + std::to_string(job.area.x) + ":" + std::to_string(job.area.y) +
+      ":shortest=1[framed];"
       "[framed][cursor]overlay=x='960+700*sin(t*0.7)':y='540+400*cos(t*1.1)':shortest=1[pointed];"
       "[pointed]drawbox=x=760:y=940:w=400:h=60:color=black@0.6:t=fill:enable='lt(mod(t-3,20),2)'[out]";
   std::vector<std::string> arguments = {
@@ -327,21 +401,42 @@ RunFigures runFfmpeg(const fs::path& screen, const fs::path& plate, const fs::pa
   return figures;
 }
 
+// How alike two outputs' picture areas are: SSIM (1 is equal) and PSNR in dB.
+struct Likeness {
+  double ssim = NAN;
+  double psnr = NAN;
+};
+
+// One frame (`frame` ≥ 0) or every frame (`frame` < 0) of both movies, compared by ffmpeg.
+Likeness comparePictures(const fs::path& ours, const fs::path& theirs, const PictureArea& area, int frame) {
+  const std::string pick =
+      frame >= 0 ? "trim=start_frame=" + std::to_string(frame) + ":end_frame=" + std::to_string(frame + 1) +
+                       ",setpts=PTS-STARTPTS,"
+                 : std::string();
+  const std::string crop = "crop=" + std::to_string(area.width) + ":" + std::to_string(area.height) + ":" +
+                           std::to_string(area.x) + ":" + std::to_string(area.y);
+  const std::string text = commandOutput(
+      "ffmpeg -nostdin -hide_banner -i '" + ours.string() + "' -i '" + theirs.string() + "' -lavfi \"[0:v]" + pick +
+      crop + ",split[a1][a2];[1:v]" + pick + crop + ",split[b1][b2];[a1][b1]ssim;[a2][b2]psnr\" -an -f null - 2>&1");
+  Likeness likeness;
+  const auto after = [&](const std::string& key) {
+    const std::size_t at = text.find(key);
+    return at == std::string::npos ? NAN : std::atof(text.c_str() + at + key.size());
+  };
+  likeness.ssim = after(" All:");
+  likeness.psnr = after(" average:");
+  return likeness;
+}
+
 bool programExists(const char* name) {
   return !commandOutput(std::string("command -v ") + name + " 2>/dev/null").empty();
 }
 
-// melt zooming the first `length` seconds of the recording with its affine transition, at the
-// same size, rate and encoder settings.
-RunFigures runMelt(const fs::path& screen, const fs::path& output, int length) {
+// melt zooming the first `length` seconds of the recording with its affine transition as our camera
+// zooms, at the same size, rate and encoder settings.
+RunFigures runMelt(const fs::path& screen, const fs::path& output, int length, const ZoomTrack& zooms) {
   const EncoderArguments encoder = encoderArguments();
-  std::string rect;
-  for (int start = 1; start + 3 <= std::max(length, 4); start += 5) {
-    const int in = start * 60;
-    const int out = in + 150;
-    rect += std::to_string(in) + "=0 0 1920 1080;" + std::to_string(in + 15) + "=-576 -324 3456 1944;" +
-            std::to_string(out - 15) + "=-576 -324 3456 1944;" + std::to_string(out) + "=0 0 1920 1080;";
-  }
+  const std::string rect = bench::meltZoomRect(zooms, benchAnimator(), length * 60, 60, kOutputWidth, kOutputHeight);
   RunFigures figures = runProgram(
       {"melt", "-quiet", "-profile", "atsc_1080p_60", screen.string(), "out=" + std::to_string(length * 60 - 1),
        "-attach-track", "affine", "transition.rect=" + rect, "-consumer", "avformat:" + output.string(),
@@ -352,17 +447,34 @@ RunFigures runMelt(const fs::path& screen, const fs::path& output, int length) {
   return figures;
 }
 
+// Frames of the first zoom to compare the outputs at: one before it, the one whose zoom is nearest
+// halfway up its first ramp, and its middle (at full zoom for any segment with a plateau).
+struct ComparedFrame {
+  const char* name;
+  int frame;
+};
+
+std::vector<ComparedFrame> comparedFrames(const ZoomTrack& zooms, const CameraAnimator& animator) {
+  const auto first = std::find_if(zooms.segments.begin(), zooms.segments.end(),
+                                  [](const ZoomSegment& segment) { return segment.enabled && segment.scale > 1; });
+  if (first == zooms.segments.end()) return {};
+  const int start = static_cast<int>(std::ceil(first->startTime * 60));
+  const int middle = static_cast<int>(std::lround((first->startTime + first->endTime) / 2 * 60));
+  const double halfway = 1 + (first->scale - 1) / 2;
+  int ramp = start;
+  for (int frame = start; frame <= middle; ++frame) {
+    if (std::abs(animator.transform(frame / 60.0, zooms).scale - halfway) <
+        std::abs(animator.transform(ramp / 60.0, zooms).scale - halfway)) {
+      ramp = frame;
+    }
+  }
+  return {{"at rest", std::max(0, start - 15)}, {"mid-ramp", ramp}, {"full zoom", middle}};
+}
+
 void printRun(const char* who, const RunFigures& figures) {
   std::printf("%-14s wall %7.2f s, CPU %7.2f s, peak %6.1f MB%s%s\n", who, figures.wallSeconds, figures.cpuSeconds,
               figures.peakRssMb,
               figures.outputOk ? ", output checked" : ", OUTPUT FAILED: ", figures.check.c_str());
-}
-
-std::string number(double value, bool present = true) {
-  if (!present || !std::isfinite(value)) return "null";
-  char text[32];
-  std::snprintf(text, sizeof(text), "%.3f", value);
-  return text;
 }
 
 }  // namespace
@@ -379,12 +491,20 @@ int main(int argc, char** argv) {
     if (argument == "--no-melt") melt = false;
     if (argument == "--cancel-only") cancelOnly = true;
     if (argument == "--keep") keep = true;
+    if (argument == "--workers" && index + 1 < argc) workersAsked = std::max(1, std::atoi(argv[++index]));
     if (argument == "--melt-seconds" && index + 1 < argc) meltLength = std::max(1, std::atoi(argv[++index]));
   }
   try {
     const fs::path folder = fs::temp_directory_path() / ("zividadaz-export-bench-" + std::to_string(getpid()));
     const fs::path project = folder / "project";
     const fs::path screen = generateRecording(project, length);
+    // The ffmpeg command's job, checked against our camera before anything is timed.
+    const TimelineModel timeline = benchTimeline(length, false);
+    const FfmpegJob job{framedPictureArea(timeline.framingTrack.style),
+                        bench::ffmpegZoomExpressions(timeline.zoomTrack, benchAnimator())};
+    const double zoomError = bench::largestZoomDifference(job.zoom, timeline.zoomTrack, benchAnimator(), length, 60);
+    std::printf("reference      picture %dx%d at %d,%d; zoom differs from our camera by at most %.2e\n",
+                job.area.width, job.area.height, job.area.x, job.area.y, zoomError);
 
     if (cancelOnly) {
       for (const int milliseconds : {100, 1000, 2000, 3000, 5000}) {
@@ -405,15 +525,27 @@ int main(int argc, char** argv) {
     const double cancelLate = cancelSeconds(project, folder / "cancelled.mp4", length, std::chrono::seconds(2));
     std::printf("cancel         returned %.3f s after a stop request 2 s in\n", cancelLate);
     const double cancel = std::max(cancelEarly, cancelLate);
-    const fs::path plate = makeFfmpegPlate(folder);
-    const RunFigures ffmpeg = runFfmpeg(screen, plate, folder / "ffmpeg.mp4", length, false);
+    const fs::path plate = makeFfmpegPlate(folder, job.area, timeline.framingTrack.style.shadow);
+    const RunFigures ffmpeg = runFfmpeg(screen, plate, folder / "ffmpeg.mp4", length, job, false);
     printRun("ffmpeg", ffmpeg);
-    const RunFigures ffmpegBlur = runFfmpeg(screen, plate, folder / "ffmpeg-blur.mp4", length, true);
+    const RunFigures ffmpegBlur = runFfmpeg(screen, plate, folder / "ffmpeg-blur.mp4", length, job, true);
     printRun("ffmpeg blur", ffmpegBlur);
+    // After the timing: how alike our picture and the command's are (cursor and chips differ).
+    std::string likenessJson;
+    for (const ComparedFrame& compared : comparedFrames(timeline.zoomTrack, benchAnimator())) {
+      const Likeness likeness = comparePictures(folder / "ours.mp4", folder / "ffmpeg.mp4", job.area, compared.frame);
+      std::printf("likeness       frame %d (%s): SSIM %.4f, PSNR %.2f dB\n", compared.frame, compared.name,
+                  likeness.ssim, likeness.psnr);
+      char entry[64];
+      std::snprintf(entry, sizeof(entry), "\"%s\": %.4f, ", compared.name, likeness.ssim);
+      likenessJson += std::isfinite(likeness.ssim) ? entry : "\"" + std::string(compared.name) + "\": null, ";
+    }
+    const Likeness whole = comparePictures(folder / "ours.mp4", folder / "ffmpeg.mp4", job.area, -1);
+    std::printf("likeness       every frame: SSIM %.4f, PSNR %.2f dB\n", whole.ssim, whole.psnr);
     std::optional<RunFigures> meltRun;
     if (melt && programExists("melt")) {
       if (meltLength <= 0 || meltLength > length) meltLength = length;
-      meltRun = runMelt(screen, folder / "melt.mp4", meltLength);
+      meltRun = runMelt(screen, folder / "melt.mp4", meltLength, timeline.zoomTrack);
       printRun("melt", *meltRun);
     } else {
       std::printf("melt           skipped (%s)\n", melt ? "not installed" : "--no-melt");
@@ -430,12 +562,13 @@ int main(int argc, char** argv) {
     const bool allOk = ours.outputOk && oursBlur.outputOk && ffmpeg.outputOk && ffmpegBlur.outputOk &&
                        (!meltRun || meltRun->outputOk);
     std::printf(
-        "{\"seconds\": %d, \"cores\": %d, \"ratio\": %s, \"ratio_blur\": %s, \"melt_speedup\": %s, "
+        "{\"seconds\": %d, \"cores\": %d, \"workers\": %d, \"ratio\": %s, \"ratio_blur\": %s, \"melt_speedup\": %s, "
         "\"peak_rss_mb\": %.1f, \"ours_s\": %s, \"ours_blur_s\": %s, \"ffmpeg_s\": %s, \"ffmpeg_blur_s\": %s, "
         "\"melt_s\": %s, \"melt_seconds_exported\": %d, \"ours_cpu_s\": %s, \"ours_blur_cpu_s\": %s, \"ffmpeg_cpu_s\": %s, "
         "\"ffmpeg_blur_cpu_s\": %s, \"melt_cpu_s\": %s, \"ffmpeg_peak_rss_mb\": %.1f, "
-        "\"longest_progress_gap_s\": %s, \"cancel_s\": %s, \"outputs_ok\": %s}\n",
-        length, allowedProcessors(), number(ours.wallSeconds / ffmpeg.wallSeconds).c_str(),
+        "\"longest_progress_gap_s\": %s, \"cancel_s\": %s, \"reference_zoom_error\": %.2e, "
+        "\"ssim_picture\": {%s\"every frame\": %s}, \"psnr_picture_db\": %s, \"outputs_ok\": %s}\n",
+        length, allowedProcessors(), renderWorkers(), number(ours.wallSeconds / ffmpeg.wallSeconds).c_str(),
         number(oursBlur.wallSeconds / ffmpegBlur.wallSeconds).c_str(),
         number(meltOk ? (meltRun->wallSeconds / meltLength) / (ours.wallSeconds / length) : 0, meltOk).c_str(),
         std::max({ours.peakRssMb, oursBlur.peakRssMb, static_cast<double>(usage.ru_maxrss) / 1024.0}),
@@ -446,7 +579,8 @@ int main(int argc, char** argv) {
         number(ffmpegBlur.cpuSeconds).c_str(), number(meltRun ? meltRun->cpuSeconds : 0, meltRun.has_value()).c_str(),
         std::max(ffmpeg.peakRssMb, ffmpegBlur.peakRssMb),
         number(std::max(ours.longestProgressGapSeconds, oursBlur.longestProgressGapSeconds)).c_str(),
-        number(cancel).c_str(), allOk ? "true" : "false");
+        number(cancel).c_str(), zoomError, likenessJson.c_str(), number(whole.ssim).c_str(),
+        number(whole.psnr).c_str(), allOk ? "true" : "false");
     return allOk ? 0 : 1;
   } catch (const std::exception& error) {
     std::cerr << "zividadaz-export-bench: " << error.what() << "\n";
