@@ -63,7 +63,11 @@ PreparedEditorWorkspace PreparedEditorWorkspace::prepare(std::unique_ptr<Observa
   // The take's length as the workspace infers it before the movie's own is known.
   const double duration = ExportPresetChoice::inferredDuration(session->events(), session->edits().timeline);
   PreparedRenderPlan plan = planPreview(*session, renderer, fps, std::max(duration, 0.0), std::nullopt, aspect, *request);
-  auto opened = std::make_shared<const EditorSession>(session->snapshot());
+  // Only a probed movie wants it; a copy nobody uses would be freed on the main thread.
+  std::shared_ptr<const EditorSession> opened;
+  if (movieExists && (services.openPlayer || services.drawPreview)) {
+    opened = std::make_shared<const EditorSession>(session->snapshot());
+  }
   return PreparedEditorWorkspace{.session = std::move(session),
                                  .renderer = renderer,
                                  .previewFPS = fps,
