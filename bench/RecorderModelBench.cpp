@@ -15,7 +15,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "app/editor/ExportPresetChoice.h"
+#include "app/editor/FramingBackgroundCatalog.h"
 #include "app/editor/PreparedEditorWorkspace.h"
 #include "app/recorder/EditorWorkspaceBuilder.h"
 #include "app/recorder/RecorderAppModel.h"
@@ -188,6 +191,53 @@ BENCHMARK(BM_EditorWorkspacePrepare)->UseManualTime()->Unit(benchmark::kMicrosec
 
 void BM_EditorWorkspaceBuildPrepared(benchmark::State& state) { measureWorkspaceHalf(state, true); }
 BENCHMARK(BM_EditorWorkspaceBuildPrepared)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
+
+// One edit of the open long project on the main thread: the session's change and the refresh
+// that publishes every field again. Argument 0: an edit that keeps the preview's plan (the
+// inspector's module); 1: one that plans it again (the framing's padding).
+void BM_EditorWorkspaceEdit(benchmark::State& state) {
+  ensureQtApplication();
+  const testing::TemporaryFolder folder;
+  const ProjectPackage package = ProjectPackage::load(writeLongProject(folder));
+  const app::EditorWorkspaceBuilder builder{.makeServices = benchWorkspaceServices};
+  const std::unique_ptr<app::EditorWorkspaceModel> workspace = builder.build(ObservableEditorSession::open(package));
+  const bool replans = state.range(0) == 1;
+  std::chrono::nanoseconds longest{0};
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    const Clock::time_point start = Clock::now();
+    if (replans) {
+      workspace->setFramingPadding(0.02 + 0.001 * (step % 2));
+    } else {
+      workspace->setInspectorTrack(std::string(step % 2 == 0 ? "Zoom" : "Crop"));
+    }
+    const std::chrono::nanoseconds spent = Clock::now() - start;
+    longest = std::max(longest, spent);
+    state.SetIterationTime(std::chrono::duration<double>(spent).count());
+  }
+  state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+}
+BENCHMARK(BM_EditorWorkspaceEdit)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+// What a refresh asked before each edit's publishing, until the workspace kept what the opening
+// found: the machine's export capabilities, the presets they allow and the package's backgrounds
+// (three pictures of its own here).
+void BM_EditorWorkspaceRefreshQuestions(benchmark::State& state) {
+  ensureQtApplication();
+  const testing::TemporaryFolder folder;
+  const std::filesystem::path root = writeLongProject(folder);
+  for (const char* name : {"desk.png", "beach.jpg", "studio.png"}) testing::writeText(root / "Backgrounds" / name, "x");
+  const SystemCapabilityService capabilities;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const ExportCapabilitySnapshot snapshot = capabilities.exportCapabilities();
+    benchmark::DoNotOptimize(app::ExportPresetChoice::offeredPresets(snapshot.gate));
+    benchmark::DoNotOptimize(app::FramingBackgroundCatalog::allAssets(root));
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_EditorWorkspaceRefreshQuestions)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 // The step that publishes the probe's answer after an open, over the long project with a short real
 // screen movie (its size is the source's; the take's length stays the events'). Each iteration

@@ -29,9 +29,10 @@ QString EditorWorkspaceModel::brandKitStatusMessageText() const {
 void EditorWorkspaceModel::runOnBrandKitStore(std::function<BrandKitFinish(BrandKitStore&)> call,
                                               std::string failureSentence) {
   assertMainThread(kOwner);
+  if (retired_) return;
   QPointer<EditorWorkspaceModel> model(this);
-  brandKitWorker_.post([model, store = services_.brandKitStore, call = std::move(call),
-                        failureSentence = std::move(failureSentence)] {
+  brandKitWorker_->post([model, store = services_.brandKitStore, call = std::move(call),
+                         failureSentence = std::move(failureSentence)] {
     BrandKitFinish finish;
     try {
       if (!store) throw std::runtime_error("no brand-kit library");

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "app/editor/ExportPresetChoice.h"
-#include "app/editor/FramingBackgroundCatalog.h"
 #include "app/editor/PreparedEditorWorkspace.h"
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
@@ -69,6 +68,9 @@ EditorWorkspaceModel::EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, Q
       previewFPS_(prepared.previewFPS),
       services_(std::move(prepared.services)) {
   assertMainThread(kOwner);
+  sessionChanges_ = session_->subscribe([this](SessionChange change) {
+    if (change == SessionChange::didChange) ++sessionChangesSinceOpen_;
+  });
   playbackTicker_.setTimerType(Qt::PreciseTimer);
   connect(&playbackTicker_, &QTimer::timeout, this, &EditorWorkspaceModel::advancePlayback);
   previewEvents_ = session_->sharedEvents();
@@ -88,7 +90,7 @@ EditorWorkspaceModel::EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, Q
   publish(previewSourceSize_, std::nullopt, &EditorWorkspaceModel::previewSourceSizeChanged);
   publish(isPreviewPlaying_, false, &EditorWorkspaceModel::isPreviewPlayingChanged);
 
-  configurePreviewPlayer(session_->package().screenURL(), prepared.movieExists);
+  configurePreviewPlayer(session_->package().screenURL(), prepared.movieExists, std::move(prepared.openedSession));
   if (!previewPlanIsCurrent()) rebuildPreviewFrames();
   syncPreviewFrame();
   // Without a library (a benchmark, a preview of the views) there is no list to load. Asked in a
@@ -105,13 +107,37 @@ EditorWorkspaceModel::~EditorWorkspaceModel() {
   previewRenderer_.reset();
 }
 
+EditorWorkspaceModel::RetiredWork::~RetiredWork() = default;
+
+EditorWorkspaceModel::RetiredWork EditorWorkspaceModel::retire() {
+  assertMainThread(kOwner);
+  retired_ = true;
+  playbackTicker_.stop();
+  // The sound device is the main thread's: the player (and its sound) stops here.
+  mediaPlayer_ = nullptr;
+  previewPlayer_.reset();
+  RetiredWork work;
+  // A probe under way plans and draws nothing more; its answer finds no workspace.
+  metadataWorker_.request_stop();
+  work.metadataWorker_ = std::move(metadataWorker_);
+  work.brandKitWorker_ = std::move(brandKitWorker_);
+  work.compositors_ = std::move(previewCompositors_);
+  work.renderer_ = std::move(previewRenderer_);
+  work.planner_ = std::move(previewPlanner_);
+  work.previewFrames_ = std::move(previewFrames_);
+  work.previewRequest_ = std::exchange(previewRequest_, std::make_shared<RenderRequest>());
+  work.events_ = std::move(previewEvents_);
+  probedPlan_.reset();
+  return work;
+}
+
 // --- Refresh ---
 
 void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild) {
-  ExportCapabilitySnapshot capabilities = services_.capabilityService->exportCapabilities();
-  std::vector<ExportPreset> presets = ExportPresetChoice::offeredPresets(capabilities.gate);
-  refreshDerivedState(rebuild, std::move(capabilities), std::move(presets),
-                      FramingBackgroundCatalog::allAssets(session_->package().rootURL()));
+  // The machine's export capabilities stay what the opening found while the program runs, and the
+  // package's backgrounds change only by an import (which scans again) or outside the program
+  // (found when the framing section is shown, which scans again): an edit asks neither again.
+  refreshDerivedState(rebuild, exportCapabilities_, exportPresets_, framingBackgroundAssets_);
 }
 
 void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild, ExportCapabilitySnapshot capabilities,
@@ -237,10 +263,23 @@ bool EditorWorkspaceModel::previewPlanIsCurrent() const {
          plannedAspect_ == selectedExportPreset().aspect && plannedSourceSize_ == previewSourceSize_;
 }
 
+bool EditorWorkspaceModel::probedPlanFits(ExportAspectPreset aspect) const {
+  return probedPlan_ && sessionChangesSinceOpen_ == 0 &&
+         probedPlan_->request->duration == std::max(previewDuration_, 0.0) && probedPlan_->aspect == aspect &&
+         probedPlan_->sourceSize == previewSourceSize_;
+}
+
 void EditorWorkspaceModel::rebuildPreviewFrames() {
   const ExportAspectPreset aspect = selectedExportPreset().aspect;
-  previewFrames_ = PreparedEditorWorkspace::planPreview(*session_, renderer_, previewFPS_, previewDuration_,
-                                                        previewSourceSize_, aspect, *previewRequest_);
+  if (probedPlanFits(aspect)) {
+    // The probe's worker planned this already, from the request it hands over with it.
+    previewRequest_ = std::move(probedPlan_->request);
+    previewFrames_ = std::move(probedPlan_->frames);
+    probedPlan_.reset();
+  } else {
+    previewFrames_ = PreparedEditorWorkspace::planPreview(*session_, renderer_, previewFPS_, previewDuration_,
+                                                          previewSourceSize_, aspect, *previewRequest_);
+  }
   plannedAspect_ = aspect;
   plannedSourceSize_ = previewSourceSize_;
   updatePreviewCompositor();
@@ -268,12 +307,13 @@ void EditorWorkspaceModel::syncPreviewFrame() {
 
 // --- Player ---
 
-void EditorWorkspaceModel::configurePreviewPlayer(const fs::path& movie, bool movieExists) {
+void EditorWorkspaceModel::configurePreviewPlayer(const fs::path& movie, bool movieExists,
+                                                  std::shared_ptr<const EditorSession> openedSession) {
   if (!movieExists || !services_.openPlayer) {
     publish(previewPlayer_, nullptr, &EditorWorkspaceModel::previewPlayerChanged);
     if (movieExists && services_.drawPreview) {
       // The movie's own player comes with its probe.
-      updatePreviewMediaMetadata(movie);
+      updatePreviewMediaMetadata(movie, std::move(openedSession));
       return;
     }
     publish(previewSourceSize_, std::nullopt, &EditorWorkspaceModel::previewSourceSizeChanged);
@@ -291,7 +331,7 @@ void EditorWorkspaceModel::configurePreviewPlayer(const fs::path& movie, bool mo
     publish(previewPlayer_, nullptr, &EditorWorkspaceModel::previewPlayerChanged);
   }
   updatePreviewPlaybackRange();
-  updatePreviewMediaMetadata(movie);
+  updatePreviewMediaMetadata(movie, std::move(openedSession));
 }
 
 void EditorWorkspaceModel::seekPreviewPlayer(double seconds) {
@@ -378,21 +418,27 @@ void EditorWorkspaceModel::advancePlayback() {
 
 // --- Movie metadata ---
 
-void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie) {
-  std::optional<ProjectPackage> picturePackage;
-  if (services_.drawPreview) picturePackage = session_->package();
+void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie,
+                                                      std::shared_ptr<const EditorSession> openedSession) {
   // Started in a turn of the event loop of its own: starting a thread costs the main thread as
   // much as the rest of the workspace's construction.
-  QTimer::singleShot(0, this, [this, movie, picturePackage = std::move(picturePackage)]() mutable {
+  QTimer::singleShot(0, this, [this, movie, opened = std::move(openedSession)]() mutable {
+    if (retired_) return;
     QPointer<EditorWorkspaceModel> model(this);
-    metadataWorker_ = std::jthread([model, movie, probe = services_.probeMedia, picturePackage = std::move(picturePackage),
-                                    animator = renderer_.cameraAnimator] {
+    metadataWorker_ = std::jthread([model, movie, probe = services_.probeMedia, drawPicture = services_.drawPreview,
+                                    opened = std::move(opened), renderer = renderer_, fps = previewFPS_,
+                                    presets = exportPresets_, mailbox = previewMailbox_,
+                                    sourceMailbox = previewSourceMailbox_,
+                                    workers = services_.previewWorkers](std::stop_token stop) mutable {
       MediaMetadata metadata;
-      if (picturePackage) {
+      if (drawPicture && opened) {
         try {
-          metadata.planner = std::make_shared<render::PreviewCompositionPlanner>(*picturePackage, animator);
+          metadata.planner = std::make_shared<render::PreviewCompositionPlanner>(opened->package(), renderer.cameraAnimator);
+          // Started here: starting them costs the main thread milliseconds.
+          metadata.drawing = startPreviewDrawing(*metadata.planner, mailbox, sourceMailbox, fps, workers);
         } catch (const std::exception&) {
-          // The planner logs what it could not read; it throws only when memory runs out.
+          // The planner logs what it could not read; it throws only when memory runs out. The
+          // main thread starts the drawing when it was not started here.
         }
       }
       try {
@@ -404,21 +450,45 @@ void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie) {
       } catch (const std::exception& failure) {
         metadata.failure = failure.what();
       }
-      QMetaObject::invokeMethod(QCoreApplication::instance(), [model, movie, metadata] {
+      const bool sized = metadata.sourceSize.width > 0 && metadata.sourceSize.height > 0;
+      const bool timed = std::isfinite(metadata.durationSeconds) && metadata.durationSeconds > 0;
+      // What the main thread plans again for the answer, planned here from the session as opened.
+      if (opened && !metadata.failure && (sized || timed) && !stop.stop_requested()) {
+        try {
+          metadata.plan = std::make_shared<ProbedPreviewPlan>(
+              ProbedPreviewPlan::make(*opened, renderer, fps, presets,
+                                      timed ? std::optional<double>(metadata.durationSeconds) : std::nullopt,
+                                      sized ? std::optional<Size2D>(metadata.sourceSize) : std::nullopt,
+                                      metadata.planner.get()));
+        } catch (const std::exception&) {
+          // The main thread plans it then, and logs what fails.
+        }
+      }
+      // The session's copy goes here, not on the main thread; so do the drawing threads of a
+      // workspace that is going away.
+      opened.reset();
+      if (stop.stop_requested()) return;
+      QMetaObject::invokeMethod(QCoreApplication::instance(), [model, movie, metadata = std::move(metadata)]() mutable {
         if (model) model->applyPreviewMediaMetadata(movie, metadata);
       });
     });
   });
 }
 
-void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, const MediaMetadata& metadata) {
+void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, MediaMetadata& metadata) {
   if (metadata.planner && !previewRenderer_) {
-    installPreviewPicture(metadata.planner);
+    if (metadata.plan && metadata.plan->sound && sessionChangesSinceOpen_ == 0) {
+      // The movie's first sound, made with the probe from the session as opened.
+      soundInputs_ = std::move(metadata.plan->soundInputs);
+      previewSound_ = std::move(metadata.plan->sound);
+    }
+    installPreviewPicture(metadata.planner, std::move(metadata.drawing));
   }
   if (metadata.failure) {
     failureLog_.log("updatePreviewMediaMetadata.loadDuration", *metadata.failure, {{"mediaPath", movie.string()}});
     return;
   }
+  probedPlan_ = std::move(metadata.plan);
   const bool sized = metadata.sourceSize.width > 0 && metadata.sourceSize.height > 0;
   if (sized) {
     publish(previewSourceSize_, metadata.sourceSize, &EditorWorkspaceModel::previewSourceSizeChanged);
@@ -434,28 +504,42 @@ void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, cons
     rebuildPreviewFrames();
     syncPreviewFrame();
   }
+  // A plan that did not fit goes with this step.
+  probedPlan_.reset();
 }
 
 // --- Preview pictures and sound ---
 
-void EditorWorkspaceModel::installPreviewPicture(std::shared_ptr<render::PreviewCompositionPlanner> planner) {
-  previewPlanner_ = std::move(planner);
+EditorWorkspaceModel::PreviewDrawing EditorWorkspaceModel::startPreviewDrawing(
+    const render::PreviewCompositionPlanner& planner, std::shared_ptr<render::PreviewFrameMailbox> mailbox,
+    std::shared_ptr<render::PreviewFrameMailbox> sourceMailbox, double framesPerSecond, int workers) {
   render::PreviewRenderer::Options options;
-  options.mailbox = previewMailbox_;
-  options.sourceMailbox = previewSourceMailbox_;
-  options.framesPerSecond = previewFPS_;
-  options.workers = services_.previewWorkers > 0
-                        ? services_.previewWorkers
-                        : render::PreviewRenderer::workersFor(std::thread::hardware_concurrency());
-  options.clearSourceWidth = static_cast<int>(previewPlanner_->sourceSize().width);
-  options.clearSourceHeight = static_cast<int>(previewPlanner_->sourceSize().height);
-  options.makeReader = previewPlanner_->readerFactory(std::thread::hardware_concurrency());
-  previewRenderer_ = std::make_shared<render::PreviewRenderer>(std::move(options));
-  previewCompositors_ = std::make_unique<render::PreviewCompositorWorker>(
-      [renderer = previewRenderer_](std::shared_ptr<const EffectFrameCompositor> compositor,
+  options.mailbox = std::move(mailbox);
+  options.sourceMailbox = std::move(sourceMailbox);
+  options.framesPerSecond = framesPerSecond;
+  options.workers = workers > 0 ? workers : render::PreviewRenderer::workersFor(std::thread::hardware_concurrency());
+  options.clearSourceWidth = static_cast<int>(planner.sourceSize().width);
+  options.clearSourceHeight = static_cast<int>(planner.sourceSize().height);
+  options.makeReader = planner.readerFactory(std::thread::hardware_concurrency());
+  PreviewDrawing drawing;
+  drawing.renderer = std::make_shared<render::PreviewRenderer>(std::move(options));
+  drawing.compositors = std::make_shared<render::PreviewCompositorWorker>(
+      [renderer = drawing.renderer](std::shared_ptr<const EffectFrameCompositor> compositor,
                                     render::PreviewCompositorWorker::SteadyTime asked) {
         renderer->setCompositor(std::move(compositor), asked);
       });
+  return drawing;
+}
+
+void EditorWorkspaceModel::installPreviewPicture(std::shared_ptr<render::PreviewCompositionPlanner> planner,
+                                                 PreviewDrawing drawing) {
+  previewPlanner_ = std::move(planner);
+  if (!drawing.renderer || !drawing.compositors) {
+    drawing = startPreviewDrawing(*previewPlanner_, previewMailbox_, previewSourceMailbox_, previewFPS_,
+                                  services_.previewWorkers);
+  }
+  previewRenderer_ = std::move(drawing.renderer);
+  previewCompositors_ = std::move(drawing.compositors);
   if (previewPlanner_->source() && !services_.openPlayer) {
     auto player = std::make_unique<MediaPreviewPlayer>(previewRenderer_, previewPlanner_->source()->durationSeconds,
                                                        services_.openAudioOutput);

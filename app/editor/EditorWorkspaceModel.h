@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/planning/EffectGraphRenderer.h"
 #include "engine/planning/PreparedRenderPlan.h"
+#include "engine/planning/RenderRequest.h"
 #include "engine/render/PreviewCompositionPlanner.h"
 #include "engine/render/PreviewCompositorWorker.h"
 #include "engine/render/PreviewFrameMailbox.h"
@@ -42,6 +44,7 @@
 namespace zividadaz::app {
 
 struct PreparedEditorWorkspace;
+struct ProbedPreviewPlan;
 
 // What the workspace talks to besides its session; the defaults are the real ones where there is
 // one.
@@ -119,6 +122,34 @@ class EditorWorkspaceModel : public QObject {
   // constructor then reads no file and plans nothing.
   explicit EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, QObject* parent = nullptr);
   ~EditorWorkspaceModel() override;
+
+  // What a workspace leaves running when it goes: its preview's drawing threads with what they
+  // read, the probe of its movie, its brand-kit thread (which finishes the library's writes) and
+  // its recorded events. Destroying it stops and joins them all and frees the events, on any
+  // thread: tens of milliseconds that the main thread need not wait for.
+  class RetiredWork {
+   public:
+    RetiredWork() = default;
+    RetiredWork(RetiredWork&&) = default;
+    RetiredWork& operator=(RetiredWork&&) = default;
+    ~RetiredWork();
+
+   private:
+    friend class EditorWorkspaceModel;
+    // In the order they go last: the threads are joined before what they read is freed.
+    std::shared_ptr<const EventTimeline> events_;
+    std::shared_ptr<RenderRequest> previewRequest_;
+    PreparedRenderPlan previewFrames_;
+    std::shared_ptr<render::PreviewCompositionPlanner> planner_;
+    std::shared_ptr<render::PreviewRenderer> renderer_;
+    std::shared_ptr<render::PreviewCompositorWorker> compositors_;
+    std::jthread metadataWorker_;
+    std::unique_ptr<BrandKitWorker> brandKitWorker_;
+  };
+  // Main thread, when the workspace is no longer shown: stops playback and the sound and hands
+  // over what `RetiredWork` holds. The workspace draws, probes and loads nothing more; all that is
+  // left to it is to be destroyed, which then costs the main thread little.
+  RetiredWork retire();
 
   // --- Published fields ---
   const std::filesystem::path& packageURL() const { return packageURL_; }
@@ -364,13 +395,30 @@ class EditorWorkspaceModel : public QObject {
   // The name the main-thread checks of every member report.
   static constexpr const char* kOwner = "EditorWorkspaceModel";
 
+  // The preview's drawing threads: the renderer's and the worker's that makes its compositors.
+  struct PreviewDrawing {
+    std::shared_ptr<render::PreviewRenderer> renderer;
+    std::shared_ptr<render::PreviewCompositorWorker> compositors;  // goes first: it feeds `renderer`
+  };
+  // Any thread: starts the threads that draw from `planner` into the two mailboxes; `workers` 0:
+  // as many as the machine suits.
+  static PreviewDrawing startPreviewDrawing(const render::PreviewCompositionPlanner& planner,
+                                            std::shared_ptr<render::PreviewFrameMailbox> mailbox,
+                                            std::shared_ptr<render::PreviewFrameMailbox> sourceMailbox,
+                                            double framesPerSecond, int workers);
+
   // What the probe of the screen movie found.
   struct MediaMetadata {
     std::optional<std::string> failure;  // the probe's error; nothing else is known then
     double durationSeconds = 0;
     Size2D sourceSize;  // 0 x 0 without a video track
-    // What the preview is drawn from, probed with the movie when the preview is drawn.
+    // What the preview is drawn from, probed with the movie when the preview is drawn, and the
+    // threads drawing from it, started with the probe.
     std::shared_ptr<render::PreviewCompositionPlanner> planner;
+    PreviewDrawing drawing;
+    // The preview planned for what was found, from the session as opened; none when there was
+    // nothing to plan again or planning failed.
+    std::shared_ptr<ProbedPreviewPlan> plan;
   };
 
   // Assigns and notifies, whether or not the value changed.
@@ -407,19 +455,25 @@ class EditorWorkspaceModel : public QObject {
   static BrandKitFinish reloadThen(BrandKitStore& store, std::string sentence);
   void publishTrim();
 
-  void configurePreviewPlayer(const std::filesystem::path& movie, bool movieExists);
+  void configurePreviewPlayer(const std::filesystem::path& movie, bool movieExists,
+                              std::shared_ptr<const EditorSession> openedSession);
   void rebuildPreviewFrames();
+  // Whether the plan the probe's worker made is the one `rebuildPreviewFrames` would make now.
+  bool probedPlanFits(ExportAspectPreset aspect) const;
   void syncPreviewFrame();
   void seekPreviewPlayer(double seconds);
   void updatePreviewPlaybackRange();
   void startPreview();
   void advancePlayback();
   double playbackClock() const;
-  void updatePreviewMediaMetadata(const std::filesystem::path& movie);
-  void applyPreviewMediaMetadata(const std::filesystem::path& movie, const MediaMetadata& metadata);
+  // Probes `movie` on a worker, which also starts the preview's drawing and plans the preview for
+  // what it finds from `openedSession` (the session as opened).
+  void updatePreviewMediaMetadata(const std::filesystem::path& movie, std::shared_ptr<const EditorSession> openedSession);
+  void applyPreviewMediaMetadata(const std::filesystem::path& movie, MediaMetadata& metadata);
   void alignExportPresetToSourceAspectIfNeeded();
-  // Starts drawing the preview from `planner` (the movie's, or a clear picture's).
-  void installPreviewPicture(std::shared_ptr<render::PreviewCompositionPlanner> planner);
+  // Starts drawing the preview from `planner` (the movie's, or a clear picture's); `drawing` holds
+  // the threads already started for it, none: they are started here.
+  void installPreviewPicture(std::shared_ptr<render::PreviewCompositionPlanner> planner, PreviewDrawing drawing = {});
   // Asks for the compositor of the session as it is now; the renderer gets it when it is made.
   void updatePreviewCompositor();
   // Gives the media player the sound of the session as it is now.
@@ -478,6 +532,10 @@ class EditorWorkspaceModel : public QObject {
 
   // Plain fields.
   std::unique_ptr<ObservableEditorSession> session_;
+  // How often the session changed since it was opened: a plan made elsewhere from the session as
+  // opened is the workspace's own only while this is 0.
+  std::uint64_t sessionChangesSinceOpen_ = 0;
+  Subscription sessionChanges_;
   EffectGraphRenderer renderer_;
   double previewFPS_ = 1;
   EditorWorkspaceServices services_;
@@ -488,7 +546,10 @@ class EditorWorkspaceModel : public QObject {
   std::optional<ExportAspectPreset> plannedAspect_;
   std::optional<Size2D> plannedSourceSize_;
   std::optional<double> mediaDuration_;
+  // The probe's plan while its answer is published; `rebuildPreviewFrames` takes it when it fits.
+  std::shared_ptr<ProbedPreviewPlan> probedPlan_;
   bool hasCustomizedExportPreset_ = false;
+  bool retired_ = false;
   // The ticker while the preview plays, and where its monotonic count started.
   QTimer playbackTicker_;
   double playbackOriginSeconds_ = 0;
@@ -501,7 +562,7 @@ class EditorWorkspaceModel : public QObject {
   std::shared_ptr<render::PreviewCompositionPlanner> previewPlanner_;
   std::shared_ptr<render::PreviewRenderer> previewRenderer_;
   // Makes the renderer's compositors off the main thread, the newest edit first.
-  std::unique_ptr<render::PreviewCompositorWorker> previewCompositors_;
+  std::shared_ptr<render::PreviewCompositorWorker> previewCompositors_;
   // The recorded events the compositors draw: the session's as opened, shared with the plan.
   std::shared_ptr<const EventTimeline> previewEvents_;
   MediaPreviewPlayer* mediaPlayer_ = nullptr;  // `previewPlayer_` when it is the movie's own
@@ -520,8 +581,9 @@ class EditorWorkspaceModel : public QObject {
   std::optional<ExportAudioMix> previewSound_;
   std::jthread metadataWorker_;
   RecoverableFailureLog failureLog_{"ZividadazApp", "EditorWorkspaceModel"};
-  // Last, so it stops (finishing the store call under way) before anything else goes.
-  BrandKitWorker brandKitWorker_;
+  // Last, so it stops (finishing the store call under way) before anything else goes. Null only
+  // once retired.
+  std::unique_ptr<BrandKitWorker> brandKitWorker_ = std::make_unique<BrandKitWorker>();
 };
 
 }  // namespace zividadaz::app

@@ -17,15 +17,31 @@ namespace {
 // tick every 0 ns and never move the playhead).
 double sanitizedFPS(double fps) { return std::isfinite(fps) && fps >= 1 ? fps : 1; }
 
-// The aspect of the preset the workspace selects first: the stored aspect's, else the first
-// offered one's (no source size is known yet).
-ExportAspectPreset firstSelectedAspect(const EditsDocument& edits, const std::vector<ExportPreset>& presets) {
+// The aspect of the preset the workspace selects for `sourceSize`: the stored aspect's, else the
+// one nearest the source's shape, else the first offered one's.
+ExportAspectPreset selectedAspect(const EditsDocument& edits, const std::optional<Size2D>& sourceSize,
+                                  const std::vector<ExportPreset>& presets) {
   const std::string id =
-      ExportPresetChoice::resolvedExportPresetID(edits.exportSettings.selectedAspect, std::nullopt, presets);
+      ExportPresetChoice::resolvedExportPresetID(edits.exportSettings.selectedAspect, sourceSize, presets);
   const auto found =
       std::find_if(presets.begin(), presets.end(), [&](const ExportPreset& preset) { return preset.id == id; });
   if (found != presets.end()) return found->aspect;
   return presets.empty() ? ExportPresetChoice::fallbackPreset().aspect : presets.front().aspect;
+}
+
+// The plan of a session with this preview profile, cursor flag and timeline reframed for the
+// aspect; `request` filled in as `planPreview` says.
+PreparedRenderPlan planReframed(const PreviewPerformanceProfile& performance, bool cursorExcluded,
+                                TimelineModel reframed, const EffectGraphRenderer& renderer, double previewFPS,
+                                double durationSeconds, RenderRequest& request) {
+  const bool half = performance.halfResolution;
+  request.duration = std::max(durationSeconds, 0.0);
+  request.timeline = std::move(reframed);
+  request.viewport = RenderViewport::make(half ? Size2D{960, 540} : Size2D{1920, 1080}, previewFPS);
+  request.blurMode =
+      performance.reduceBlurSamplesWhileScrubbing ? MotionBlurQualityMode::preview : MotionBlurQualityMode::export_;
+  request.sourceEmbedsCursor = !cursorExcluded;
+  return renderer.prepare(request);
 }
 
 }  // namespace
@@ -40,12 +56,18 @@ PreparedEditorWorkspace PreparedEditorWorkspace::prepare(std::unique_ptr<Observa
   const bool movieExists = std::filesystem::exists(session->package().screenURL(), error);
 
   const double fps = sanitizedFPS(previewFPS);
-  const ExportAspectPreset aspect = firstSelectedAspect(session->edits(), presets);
+  // No source size is known yet.
+  const ExportAspectPreset aspect = selectedAspect(session->edits(), std::nullopt, presets);
   auto request = std::make_shared<RenderRequest>();
   request->events = session->sharedEvents();
   // The take's length as the workspace infers it before the movie's own is known.
   const double duration = ExportPresetChoice::inferredDuration(session->events(), session->edits().timeline);
   PreparedRenderPlan plan = planPreview(*session, renderer, fps, std::max(duration, 0.0), std::nullopt, aspect, *request);
+  // Only a probed movie wants it; a copy nobody uses would be freed on the main thread.
+  std::shared_ptr<const EditorSession> opened;
+  if (movieExists && (services.openPlayer || services.drawPreview)) {
+    opened = std::make_shared<const EditorSession>(session->snapshot());
+  }
   return PreparedEditorWorkspace{.session = std::move(session),
                                  .renderer = renderer,
                                  .previewFPS = fps,
@@ -56,7 +78,8 @@ PreparedEditorWorkspace PreparedEditorWorkspace::prepare(std::unique_ptr<Observa
                                  .movieExists = movieExists,
                                  .previewRequest = std::move(request),
                                  .previewFrames = std::move(plan),
-                                 .plannedAspect = aspect};
+                                 .plannedAspect = aspect,
+                                 .openedSession = std::move(opened)};
 }
 
 PreparedRenderPlan PreparedEditorWorkspace::planPreview(const ObservableEditorSession& session,
@@ -64,15 +87,42 @@ PreparedRenderPlan PreparedEditorWorkspace::planPreview(const ObservableEditorSe
                                                         double durationSeconds,
                                                         const std::optional<Size2D>& sourceSize,
                                                         ExportAspectPreset aspect, RenderRequest& request) {
-  const bool half = session.previewPerformance().halfResolution;
-  request.duration = std::max(durationSeconds, 0.0);
   // Without a known source the zooms stay as edited (a size without a ratio reframes nothing).
-  request.timeline = session.prepareReframedTimeline(sourceSize.value_or(Size2D{}), aspect);
-  request.viewport = RenderViewport::make(half ? Size2D{960, 540} : Size2D{1920, 1080}, previewFPS);
-  request.blurMode = session.previewPerformance().reduceBlurSamplesWhileScrubbing ? MotionBlurQualityMode::preview
-                                                                                   : MotionBlurQualityMode::export_;
-  request.sourceEmbedsCursor = !session.package().manifest().cursorExcluded;
-  return renderer.prepare(request);
+  return planReframed(session.previewPerformance(), session.package().manifest().cursorExcluded,
+                      session.prepareReframedTimeline(sourceSize.value_or(Size2D{}), aspect), renderer, previewFPS,
+                      durationSeconds, request);
+}
+
+PreparedRenderPlan PreparedEditorWorkspace::planPreview(const EditorSession& session,
+                                                        const EffectGraphRenderer& renderer, double previewFPS,
+                                                        double durationSeconds,
+                                                        const std::optional<Size2D>& sourceSize,
+                                                        ExportAspectPreset aspect, RenderRequest& request) {
+  return planReframed(session.previewPerformance, session.package().manifest().cursorExcluded,
+                      session.prepareReframedTimeline(sourceSize.value_or(Size2D{}), aspect), renderer, previewFPS,
+                      durationSeconds, request);
+}
+
+ProbedPreviewPlan ProbedPreviewPlan::make(const EditorSession& session, const EffectGraphRenderer& renderer,
+                                          double previewFPS, const std::vector<ExportPreset>& presets,
+                                          std::optional<double> mediaDuration, std::optional<Size2D> sourceSize,
+                                          const render::PreviewCompositionPlanner* planner) {
+  const TimelineModel& timeline = session.edits.timeline;
+  // As the workspace's refresh computes them once the probe's answer is published.
+  const double duration =
+      std::max(ExportPresetChoice::inferredDuration(session.events(), timeline), mediaDuration.value_or(0));
+  ProbedPreviewPlan plan;
+  plan.aspect = selectedAspect(session.edits, sourceSize, presets);
+  plan.sourceSize = sourceSize;
+  plan.request = std::make_shared<RenderRequest>();
+  plan.request->events = session.sharedEvents();
+  plan.frames = PreparedEditorWorkspace::planPreview(session, renderer, sanitizedFPS(previewFPS), duration, sourceSize,
+                                                     plan.aspect, *plan.request);
+  if (planner != nullptr) {
+    plan.soundInputs.emplace(timeline.audioMix, timeline.extraAudioTrack);
+    plan.sound = planner->audioMix(timeline);
+  }
+  return plan;
 }
 
 }  // namespace zividadaz::app

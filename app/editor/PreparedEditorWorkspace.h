@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/editor/EditorWorkspaceModel.h"
@@ -10,10 +11,34 @@
 #include "engine/planning/EffectGraphRenderer.h"
 #include "engine/planning/PreparedRenderPlan.h"
 #include "engine/planning/RenderRequest.h"
+#include "engine/render/ExportAudioMix.h"
+#include "engine/render/PreviewCompositionPlanner.h"
 #include "engine/services/ExportCapabilitySnapshot.h"
+#include "engine/timeline/EditorSession.h"
 #include "engine/timeline/ObservableEditorSession.h"
 
 namespace zividadaz::app {
+
+// The preview's plan (and first sound) for what the probe of the screen movie found, made on the
+// probe's worker from the session as it was opened. The workspace takes it on the main thread
+// only where it would plan exactly the same: the session unchanged since it was opened (the
+// workspace counts its changes), and the same take length, export aspect and source shape.
+struct ProbedPreviewPlan {
+  std::shared_ptr<RenderRequest> request;  // what the plan was made from
+  PreparedRenderPlan frames;
+  ExportAspectPreset aspect = ExportAspectPreset::horizontal16x9;
+  std::optional<Size2D> sourceSize;
+  // The sound of the probed movie and what it was made from; none without a planner.
+  std::optional<std::pair<AudioMixState, ExtraAudioTrack>> soundInputs;
+  std::optional<ExportAudioMix> sound;
+
+  // Any thread. `session` as opened, `presets` as offered to it; `mediaDuration` the probed length
+  // when the workspace takes it (finite, above 0), `sourceSize` the probed size when it has both
+  // sides. `planner`, when set, makes the sound.
+  static ProbedPreviewPlan make(const EditorSession& session, const EffectGraphRenderer& renderer, double previewFPS,
+                                const std::vector<ExportPreset>& presets, std::optional<double> mediaDuration,
+                                std::optional<Size2D> sourceSize, const render::PreviewCompositionPlanner* planner);
+};
 
 // What a new editor workspace starts from, with everything that costs more than publishing done
 // already: the export capabilities and the presets they allow, the package's framing backgrounds
@@ -35,6 +60,9 @@ struct PreparedEditorWorkspace {
   std::shared_ptr<RenderRequest> previewRequest;
   PreparedRenderPlan previewFrames;
   ExportAspectPreset plannedAspect = ExportAspectPreset::horizontal16x9;
+  // A copy of the session as opened, which the movie probe's worker plans from while the
+  // workspace's own is edited on the main thread; copied here so the main thread copies nothing.
+  std::shared_ptr<const EditorSession> openedSession;
 
   // Any thread. `services.capabilityService` must be set. A `previewFPS` below 1 or not finite
   // counts as 1.
@@ -47,6 +75,10 @@ struct PreparedEditorWorkspace {
   // is filled in with what the plan was made from, its events left as they are. The workspace's
   // own rebuilds make their plans here too.
   static PreparedRenderPlan planPreview(const ObservableEditorSession& session, const EffectGraphRenderer& renderer,
+                                        double previewFPS, double durationSeconds,
+                                        const std::optional<Size2D>& sourceSize, ExportAspectPreset aspect,
+                                        RenderRequest& request);
+  static PreparedRenderPlan planPreview(const EditorSession& session, const EffectGraphRenderer& renderer,
                                         double previewFPS, double durationSeconds,
                                         const std::optional<Size2D>& sourceSize, ExportAspectPreset aspect,
                                         RenderRequest& request);

@@ -344,9 +344,12 @@ class RecorderAppModel final : public QObject {
 
   // Start-up, projects (RecorderAppModelProjects.cpp).
   void finishBootstrap(Done done);
-  // Shows `workspace` as the open project, its edits as the last loaded or saved ones. The one it
-  // replaces goes in later turns of the event loop; its events, the bulk of it, freed on a job.
+  // Shows `workspace` as the open project, its edits as the last loaded or saved ones; the one it
+  // replaces is retired.
   void adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
+  // Releases a workspace no longer shown in a later turn of the event loop, its threads joined and
+  // its events freed on a job.
+  void retireEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
   void releaseRetiringWorkspace();
   bool hasUnsavedEdits() const;
   // The open workspace's edits when closing it would lose them, for a worker to write first.
@@ -434,9 +437,9 @@ class RecorderAppModel final : public QObject {
   QString exportProgressMessage_;
   QString exportRecoveryMessage_;
   std::unique_ptr<EditorWorkspaceModel> editorWorkspace_;
-  // Workspaces an open or a stop replaced, released one per turn of the event loop after it; held
-  // here so that those still waiting when the model goes are released with it, while everything
-  // they use still exists.
+  // Workspaces an open, a stop or a recording's start replaced, released one per turn of the event
+  // loop after it; held here so that those still waiting when the model goes are released with
+  // it, while everything they use still exists.
   std::deque<std::unique_ptr<EditorWorkspaceModel>> retiringWorkspaces_;
   std::optional<std::filesystem::path> lastExportURL_;
   std::optional<double> lastExportDuration_;

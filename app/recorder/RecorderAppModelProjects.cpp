@@ -87,12 +87,13 @@ void RecorderAppModel::adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel
   // The new workspace is published before the old one goes, so no view is left on a dead one.
   std::unique_ptr<EditorWorkspaceModel> previous = std::exchange(editorWorkspace_, std::move(workspace));
   emit editorWorkspaceChanged();
-  if (!previous) return;
-  // The old one goes in turns of the event loop of their own after this step: first the workspace
-  // (its objects, its threads joined), then a job drops the last reference to its events, hundreds
-  // of thousands of samples in a long take, once the workspace (and its plan, which shares them)
-  // is gone.
-  retiringWorkspaces_.push_back(std::move(previous));
+  retireEditorWorkspace(std::move(previous));
+}
+
+void RecorderAppModel::retireEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace) {
+  if (!workspace) return;
+  // It goes in a turn of the event loop of its own after this step.
+  retiringWorkspaces_.push_back(std::move(workspace));
   QTimer::singleShot(0, this, [this] { releaseRetiringWorkspace(); });
 }
 
@@ -100,13 +101,14 @@ void RecorderAppModel::releaseRetiringWorkspace() {
   if (retiringWorkspaces_.empty()) return;
   std::unique_ptr<EditorWorkspaceModel> previous = std::move(retiringWorkspaces_.front());
   retiringWorkspaces_.pop_front();
-  std::shared_ptr<const EventTimeline> events = previous->sessionModel().sharedEvents();
+  // Its threads (the preview's drawing, the movie's probe, the brand-kit library's) are joined and
+  // its events, hundreds of thousands of samples in a long take, freed on a job: tens of
+  // milliseconds. The model's end joins the job, so none of them outlives the application.
+  auto work = std::make_shared<EditorWorkspaceModel::RetiredWork>(previous->retire());
   previous.reset();
-  QTimer::singleShot(0, this, [this, events = std::move(events)]() mutable {
-    jobs_.run([events = std::move(events)](std::stop_token) mutable -> RecorderJobs::MainThreadStep {
-      events.reset();
-      return {};
-    });
+  jobs_.run([work = std::move(work)](std::stop_token) mutable -> RecorderJobs::MainThreadStep {
+    work.reset();
+    return {};
   });
 }
 

@@ -367,7 +367,7 @@ void RecorderAppModel::completeCaptureStart(const PendingCaptureStartSnapshot& s
 
   std::unique_ptr<EditorWorkspaceModel> previous = std::exchange(editorWorkspace_, nullptr);
   emit editorWorkspaceChanged();
-  previous.reset();
+  retireEditorWorkspace(std::move(previous));
   workspaceSavedEdits_.reset();
   publish(canExportLatestSession_, false, &RecorderAppModel::canExportLatestSessionChanged);
   publish(lastExportURL_, std::nullopt, &RecorderAppModel::lastExportURLChanged);

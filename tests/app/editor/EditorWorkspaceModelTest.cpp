@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "app/editor/FramingBackgroundCatalog.h"
@@ -111,6 +112,31 @@ TEST(EditorWorkspaceModelTest, AnEditIsOneUndoStepAndEveryFieldIsPublishedAgain)
   EXPECT_TRUE(model->canRedo());
   model->redo();
   EXPECT_EQ(model->cropRegion(), crop);
+}
+
+// An edit republishes what the opening found about the machine and the package's folders without
+// asking again; a picture new to the list is found when chosen, one added outside on a rescan.
+TEST(EditorWorkspaceModelTest, AnEditAsksTheMachineAndTheFoldersNothingNew) {
+  WorkspaceFixture fixture;
+  const auto model = fixture.open(eventsUntil(4));
+  const int asked = fixture.capability->exportQuestions.load();
+  const std::size_t offered = model->framingBackgroundAssets().size();
+  zividadaz::testing::writeText(fixture.root() / "Backgrounds" / "outside.png", "png");
+  zividadaz::testing::writeText(fixture.root() / "Backgrounds" / "imported.png", "png");
+
+  model->setFramingPadding(12);
+  model->undo();
+  EXPECT_EQ(fixture.capability->exportQuestions.load(), asked);
+  EXPECT_EQ(model->framingBackgroundAssets().size(), offered);
+
+  model->setFramingBackground(BackgroundStyle::image("Backgrounds/imported.png"));
+  EXPECT_EQ(model->framingBackgroundAssets().size(), offered + 2);
+  EXPECT_EQ(model->framingStyle().background, BackgroundStyle::image("Backgrounds/imported.png"));
+
+  std::filesystem::remove(fixture.root() / "Backgrounds" / "outside.png");
+  model->refreshFramingBackgroundAssets();
+  EXPECT_EQ(model->framingBackgroundAssets().size(), offered + 1);
+  EXPECT_EQ(fixture.capability->exportQuestions.load(), asked);
 }
 
 TEST(EditorWorkspaceModelTest, AutomaticZoomsRefreshEvenWhenNothingIsAdded) {

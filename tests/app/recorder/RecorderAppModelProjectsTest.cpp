@@ -2,12 +2,18 @@
 
 #include <QPointer>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/project/ProjectPackage.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
+#include "tests/fakes/FakeCapabilityService.h"
 #include "tests/support/ProjectFixtures.h"
 
 namespace recorder_app_model_projects_test {
@@ -107,6 +113,98 @@ TEST(RecorderAppModelProjectsTest, AModelThatGoesReleasesTheWorkspacesItReplaced
   model.reset();
   EXPECT_TRUE(first.isNull());
   EXPECT_TRUE(second.isNull());
+}
+
+// Holds every probe of the workspaces' movies until opened, or for 5 s at most, so that a main
+// thread that waits for a probe fails a test rather than hanging it.
+struct HeldProbes {
+  std::promise<void> gate;
+  std::shared_future<void> opened = gate.get_future().share();
+  std::once_flag once;
+  std::atomic<int> started = 0;
+  std::atomic<int> returned = 0;
+
+  void open() {
+    std::call_once(once, [this] { gate.set_value(); });
+  }
+};
+
+// A model whose workspaces draw their previews, as the application's do (over a clear picture:
+// the movie is a stand-in), and probe their movies through `probes`.
+std::unique_ptr<RecorderAppModel> drawingModel(RecorderModelFixture& fixture, const std::shared_ptr<HeldProbes>& probes) {
+  RecorderCollaborators given = fixture.collaborators();
+  given.editorWorkspaceBuilder.makeServices = [probes] {
+    EditorWorkspaceServices services;
+    services.capabilityService = std::make_shared<zividadaz::testing::FakeCapabilityService>();
+    services.previewWorkers = 1;
+    services.probeMedia = [probes](const fs::path&) {
+      ++probes->started;
+      probes->opened.wait_for(std::chrono::seconds(5));
+      ++probes->returned;
+      return media::MediaSourceInfo{};
+    };
+    return services;
+  };
+  return std::make_unique<RecorderAppModel>(std::move(given), fixture.factory());
+}
+
+// What is left to watch of a workspace once it is gone.
+struct ReplacedWhileProbing {
+  std::weak_ptr<render::PreviewFrameMailbox> pictures;
+  std::weak_ptr<const EventTimeline> events;
+};
+
+// Opens "First", then "Second" while First's probe is held, and waits until First is gone.
+ReplacedWhileProbing replaceWhileProbing(RecorderModelFixture& fixture, RecorderAppModel& model, HeldProbes& probes) {
+  EXPECT_TRUE(open(model, fixture.writeProject("First")));
+  EXPECT_TRUE(RecorderModelFixture::waitUntil([&] { return probes.started == 1; }));
+  const QPointer<EditorWorkspaceModel> first = model.editorWorkspace();
+  if (first.isNull()) return {};
+  ReplacedWhileProbing watched{first->previewFrameMailbox(), first->sessionModel().sharedEvents()};
+  EXPECT_TRUE(open(model, fixture.writeProject("Second")));
+  EXPECT_TRUE(RecorderModelFixture::waitUntil([&] { return first.isNull(); }));
+  return watched;
+}
+
+// A replaced workspace leaves the main thread at once: its probe and drawing threads are joined,
+// and what they draw into freed, on a job.
+TEST(RecorderAppModelProjectsTest, AReplacedWorkspaceGoesWithoutTheMainThreadWaitingForItsThreads) {
+  RecorderModelFixture fixture;
+  auto probes = std::make_shared<HeldProbes>();
+  auto model = drawingModel(fixture, probes);
+  const ReplacedWhileProbing first = replaceWhileProbing(fixture, *model, *probes);
+  // Its probe is still held, and its drawing with it.
+  EXPECT_EQ(probes->returned, 0);
+  EXPECT_FALSE(first.pictures.expired());
+
+  probes->open();
+  EXPECT_TRUE(RecorderModelFixture::waitUntil([&] { return first.pictures.expired() && first.events.expired(); }));
+
+  // A workspace whose preview was drawing when it was replaced.
+  const QPointer<EditorWorkspaceModel> second = model->editorWorkspace();
+  const std::weak_ptr<render::PreviewFrameMailbox> secondPictures = second->previewFrameMailbox();
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return secondPictures.lock()->newerThan(0).has_value(); }));
+  ASSERT_TRUE(open(*model, fixture.writeProject("Third")));
+  EXPECT_TRUE(RecorderModelFixture::waitUntil([&] { return second.isNull() && secondPictures.expired(); }));
+}
+
+// The application's end (the model's) waits for the threads of a replaced workspace: none is left
+// running after it.
+TEST(RecorderAppModelProjectsTest, TheModelsEndWaitsForTheThreadsOfAReplacedWorkspace) {
+  RecorderModelFixture fixture;
+  auto probes = std::make_shared<HeldProbes>();
+  auto model = drawingModel(fixture, probes);
+  const ReplacedWhileProbing first = replaceWhileProbing(fixture, *model, *probes);
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return probes->started == 2; }));
+  ASSERT_FALSE(first.pictures.expired());
+
+  std::jthread opener([probes] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    probes->open();
+  });
+  model.reset();
+  EXPECT_EQ(probes->returned, 2);
+  EXPECT_TRUE(first.pictures.expired());
 }
 
 TEST(RecorderAppModelProjectsTest, FailedOpenKeepsTheOpenWorkspace) {
