@@ -4,7 +4,6 @@
 #include <exception>
 #include <limits>
 #include <utility>
-#include <variant>
 
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/editor/FramingBackgroundCatalog.h"
@@ -293,13 +292,6 @@ void EditorWorkspaceModel::setFramingShadowBlur(double value) {
   editNumber(atLeastOr(value, 0, 0), ZIVIDADAZ_FIELD(framingTrack.style.shadow.blurRadius));
 }
 void EditorWorkspaceModel::setFramingBackground(const BackgroundStyle& background) {
-  // A picture the list does not offer yet (one just imported into the package) is found by
-  // scanning the folders again; the edit's refresh publishes the list.
-  const bool listed = std::any_of(framingBackgroundAssets_.begin(), framingBackgroundAssets_.end(),
-                                  [&](const FramingBackgroundAsset& asset) { return asset.style == background; });
-  if (!listed && std::holds_alternative<BackgroundStyle::Image>(background.value)) {
-    framingBackgroundAssets_ = FramingBackgroundCatalog::allAssets(packageURL_);
-  }
   mutateTimeline([&](TimelineModel& timeline) { timeline.framingTrack.style.background = background; },
                  Rebuild::rebuild);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/editor/ExportPresetChoice.h"
+#include "app/editor/FramingBackgroundCatalog.h"
 #include "app/editor/PreparedEditorWorkspace.h"
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
@@ -134,10 +135,11 @@ EditorWorkspaceModel::RetiredWork EditorWorkspaceModel::retire() {
 // --- Refresh ---
 
 void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild) {
-  // The machine's export capabilities stay what the opening found while the program runs, and the
-  // package's backgrounds change only by an import (which scans again) or outside the program
-  // (found when the framing section is shown, which scans again): an edit asks neither again.
-  refreshDerivedState(rebuild, exportCapabilities_, exportPresets_, framingBackgroundAssets_);
+  // Every edit asks the machine again and lists the package's backgrounds as they are now.
+  ExportCapabilitySnapshot capabilities = services_.capabilityService->exportCapabilities();
+  std::vector<ExportPreset> presets = ExportPresetChoice::offeredPresets(capabilities.gate);
+  refreshDerivedState(rebuild, std::move(capabilities), std::move(presets),
+                      FramingBackgroundCatalog::allAssets(session_->package().rootURL()));
 }
 
 void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild, ExportCapabilitySnapshot capabilities,

@@ -114,29 +114,22 @@ TEST(EditorWorkspaceModelTest, AnEditIsOneUndoStepAndEveryFieldIsPublishedAgain)
   EXPECT_EQ(model->cropRegion(), crop);
 }
 
-// An edit republishes what the opening found about the machine and the package's folders without
-// asking again; a picture new to the list is found when chosen, one added outside on a rescan.
-TEST(EditorWorkspaceModelTest, AnEditAsksTheMachineAndTheFoldersNothingNew) {
+// Every edit asks the machine again and lists the package's pictures as they are now, also one
+// added by another program.
+TEST(EditorWorkspaceModelTest, AnEditAsksTheMachineAgainAndListsThePackagesPicturesAsTheyAreNow) {
   WorkspaceFixture fixture;
   const auto model = fixture.open(eventsUntil(4));
   const int asked = fixture.capability->exportQuestions.load();
   const std::size_t offered = model->framingBackgroundAssets().size();
   zividadaz::testing::writeText(fixture.root() / "Backgrounds" / "outside.png", "png");
-  zividadaz::testing::writeText(fixture.root() / "Backgrounds" / "imported.png", "png");
 
   model->setFramingPadding(12);
-  model->undo();
-  EXPECT_EQ(fixture.capability->exportQuestions.load(), asked);
-  EXPECT_EQ(model->framingBackgroundAssets().size(), offered);
-
-  model->setFramingBackground(BackgroundStyle::image("Backgrounds/imported.png"));
-  EXPECT_EQ(model->framingBackgroundAssets().size(), offered + 2);
-  EXPECT_EQ(model->framingStyle().background, BackgroundStyle::image("Backgrounds/imported.png"));
+  EXPECT_GT(fixture.capability->exportQuestions.load(), asked);
+  EXPECT_EQ(model->framingBackgroundAssets().size(), offered + 1);
 
   std::filesystem::remove(fixture.root() / "Backgrounds" / "outside.png");
-  model->refreshFramingBackgroundAssets();
-  EXPECT_EQ(model->framingBackgroundAssets().size(), offered + 1);
-  EXPECT_EQ(fixture.capability->exportQuestions.load(), asked);
+  model->undo();
+  EXPECT_EQ(model->framingBackgroundAssets().size(), offered);
 }
 
 TEST(EditorWorkspaceModelTest, AutomaticZoomsRefreshEvenWhenNothingIsAdded) {
