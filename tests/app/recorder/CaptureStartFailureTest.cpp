@@ -28,7 +28,8 @@ TEST(CaptureStartFailureTest, LifecycleErrorCodeAndStatusByError) {
     std::exception_ptr error;
     const char* errorID;
     AppErrorCode code;
-    const char* status;
+    // Owned: a message read from a temporary error would outlive it.
+    std::string status;
   };
   const Case cases[] = {
       {"screen permission check", std::make_exception_ptr(RecorderAppPreflightError(reportFailing(AppErrorCode::capturePermissionScreenDenied))),
