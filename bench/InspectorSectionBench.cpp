@@ -11,6 +11,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -228,6 +229,7 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
   }
   std::vector<SwitchTimes> samples;
   int switched = 0;
+  int incubating = 0;
   int unbuilt = 0;
   // What a switch leaves for after its frame (the replaced module's destruction) is done before
   // the next switch, as it would be before a user's next click.
@@ -240,6 +242,7 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
     settle();
     switchTo(view, *model, other);
     settle();
+    incubating += view.engine.incubationController()->incubatingObjectCount();
     state.ResumeTiming();
     const SwitchTimes times = switchTo(view, *model, track);
     state.PauseTiming();
@@ -281,6 +284,7 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
     if (slowest != samples.end()) state.counters[name + "_max_ms"] = 1e3 * stages(*slowest)[stage];
   }
   state.counters["switched"] = switched;
+  state.counters["incubating_at_switch"] = static_cast<double>(incubating) / std::max<std::size_t>(1, samples.size());
   state.counters["unbuilt_in_view"] = unbuilt;
   state.counters["module_built"] = section->property("moduleView").value<QQuickItem*>() != nullptr ? 1 : 0;
   state.counters["within_16ms"] = percentile(0.99, total) <= 0.016 ? 1 : 0;

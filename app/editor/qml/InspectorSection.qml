@@ -13,9 +13,10 @@ import Zividadaz.Editor
 // module, built with the required properties `workspace`, `viewState`, `moduleDescription` and
 // `reduceMotion` and given the column's content width; a module whose file is missing leaves the
 // area empty (with a warning) rather than failing. The view is built again only when the module
-// (or the workspace) changes, not on every edit. The view a switch replaces is hidden at once and
-// destroyed only after the window has drawn the new one, so taking a large module apart does not
-// delay the frame that shows the next.
+// (or the workspace) changes, not on every edit. The view a switch replaces stops building what
+// it still had to build, is hidden at once and destroyed only after the window has drawn the new
+// one, so neither its late rows nor taking a large module apart delay the frame that shows the
+// next.
 //
 // The picker is one scrolling row while the host window is narrower than 1180 points and a
 // wrapping flow from 1180 up.
@@ -62,6 +63,9 @@ StudioInset {
         const source = InspectorTrackCatalog.moduleSource(selectedTrack, moduleFolder);
         const previous = shownLoader;
         const next = previous === firstLoader ? secondLoader : firstLoader;
+        // The module being replaced builds nothing more: rows it would still build below the
+        // fold would take the event loop's turns before the next module's frame.
+        InspectorViewport.stopBuilding(previous.item as Item);
         // A module still waiting for its frame goes now.
         next.source = "";
         shownLoader = next;
