@@ -241,7 +241,7 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (idleCollection != nullptr) {
-      bench::turnEventsUntil([&] { return !idleCollection->property("running").toBool(); }, std::chrono::seconds(2));
+      bench::turnEventsUntil([&] { return !idleCollection->property("pending").toBool(); }, std::chrono::seconds(2));
     }
   };
   for (auto _ : state) {

@@ -101,11 +101,10 @@ StudioInset {
     // the script heap fills, that takes several milliseconds out of whatever runs then, often the
     // next switch. So it is collected once the column has been left alone a moment after a switch,
     // well before a user's next click can come; another switch before then puts it off.
-    Timer {
+    IdleScriptCollection {
         id: idleCollection
         objectName: "idleCollection"
-        interval: 50
-        onTriggered: gc()
+        delay: 50
     }
 
     // The replaced module goes once the first frame begun after the switch has been swapped: a
