@@ -5,6 +5,12 @@
 // carry yet switch to an empty area; their rows say so (`module_built` 0). The second benchmark
 // switches between stand-in views of a header, ten toggle rows and a chip grid, the size of a
 // module, so the column's own cost of building a view shows before the modules exist.
+//
+// Between two switches the bench waits as a user's next click does (clicks come at least 100 ms
+// apart): until the column has run the collection of script garbage it schedules 50 ms after a
+// switch's frame. A collection the script heap started by itself during a switch took 7-14 ms of
+// it. `first_ms` is the first switch to the module (its types loaded, its pictures drawn for the
+// first time), `warm_p99_ms` the tail of the others.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
