@@ -5,12 +5,19 @@
 // carry yet switch to an empty area; their rows say so (`module_built` 0). The second benchmark
 // switches between stand-in views of a header, ten toggle rows and a chip grid, the size of a
 // module, so the column's own cost of building a view shows before the modules exist.
+//
+// Between two switches the bench waits as a user's next click does (clicks come at least 100 ms
+// apart): until the column has run the collection of script garbage it schedules 50 ms after a
+// switch's frame. A collection the script heap started by itself during a switch took 7-14 ms of
+// it. `first_ms` is the first switch to the module (its types loaded, its pictures drawn for the
+// first time), `warm_p99_ms` the tail of the others.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -228,18 +235,27 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
   }
   std::vector<SwitchTimes> samples;
   int switched = 0;
+  int incubating = 0;
   int unbuilt = 0;
-  // What a switch leaves for after its frame (the replaced module's destruction) is done before
-  // the next switch, as it would be before a user's next click.
-  const auto settle = [] {
+  // What a switch leaves for after its frame is done before the next switch, as it is before a
+  // user's next click (clicks come at least 100 ms apart): the replaced module's destruction and
+  // the column's collection of script garbage, which it runs once left alone 50 ms after a switch.
+  // The bench waits for that collection rather than the whole gap. Rows a module still builds are
+  // not waited for: the next switch stops them (`incubating_at_switch` says how many there were).
+  QObject* idleCollection = section->findChild<QObject*>(QStringLiteral("idleCollection"));
+  const auto settle = [idleCollection] {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (idleCollection != nullptr) {
+      bench::turnEventsUntil([&] { return !idleCollection->property("pending").toBool(); }, std::chrono::seconds(2));
+    }
   };
   for (auto _ : state) {
     state.PauseTiming();
     settle();
     switchTo(view, *model, other);
     settle();
+    incubating += view.engine.incubationController()->incubatingObjectCount();
     state.ResumeTiming();
     const SwitchTimes times = switchTo(view, *model, track);
     state.PauseTiming();
@@ -259,6 +275,21 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
   state.SetLabel(std::string(track));
   state.counters["p50_ms"] = 1e3 * percentile(0.5, total);
   state.counters["p99_ms"] = 1e3 * percentile(0.99, total);
+  // Without the first switch, which also loads the module's types and draws what later switches
+  // find drawn: the tail of the switches a user makes once the module has been shown.
+  if (samples.size() > 1) {
+    std::vector<double> warm;
+    for (auto it = samples.begin() + 1; it != samples.end(); ++it) warm.push_back(it->swapped);
+    std::sort(warm.begin(), warm.end());
+    state.counters["warm_p99_ms"] = 1e3 * bench::percentile(warm, 0.99);
+    state.counters["first_ms"] = 1e3 * samples.front().swapped;
+  }
+  // The stages of the slowest switch after the first.
+  const auto slowestWarm = samples.size() > 1 ? std::max_element(samples.begin() + 1, samples.end(),
+                                                                  [](const SwitchTimes& a, const SwitchTimes& b) {
+                                                                    return a.swapped < b.swapped;
+                                                                  })
+                                              : samples.end();
   state.counters["cpu_p50_ms"] = 1e3 * percentile(0.5, [](const SwitchTimes& times) { return times.cpu; });
   state.counters["cpu_p99_ms"] = 1e3 * percentile(0.99, [](const SwitchTimes& times) { return times.cpu; });
   // Each stage's median, and the stages of the slowest switch: where a tail comes from.
@@ -279,8 +310,10 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
     const std::string name = kStageNames[stage];
     state.counters[name + "_p50_ms"] = 1e3 * percentile(0.5, [&](const SwitchTimes& times) { return stages(times)[stage]; });
     if (slowest != samples.end()) state.counters[name + "_max_ms"] = 1e3 * stages(*slowest)[stage];
+    if (slowestWarm != samples.end()) state.counters[name + "_warm_max_ms"] = 1e3 * stages(*slowestWarm)[stage];
   }
   state.counters["switched"] = switched;
+  state.counters["incubating_at_switch"] = static_cast<double>(incubating) / std::max<std::size_t>(1, samples.size());
   state.counters["unbuilt_in_view"] = unbuilt;
   state.counters["module_built"] = section->property("moduleView").value<QQuickItem*>() != nullptr ? 1 : 0;
   state.counters["within_16ms"] = percentile(0.99, total) <= 0.016 ? 1 : 0;

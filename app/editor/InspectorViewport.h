@@ -22,6 +22,12 @@ class InspectorViewport : public QObject {
   // `item` now: its window, cut by every clipping item around it (the inspector column's scroll
   // area). True when the item is not in a window yet (nothing known: build at once) or is null.
   Q_INVOKABLE static bool mayShow(const QQuickItem* item, double offset);
+
+  // Stops what `item` and the items inside it still build in the frames to come: every loader
+  // still incubating its content drops it. What is built stays. For a module the column replaces:
+  // its rows below the fold would otherwise go on being built, in the event loop's turns before
+  // the next module's first frame. Returns how many loaders stopped.
+  Q_INVOKABLE static int stopBuilding(QQuickItem* item);
 };
 
 }  // namespace zividadaz::app

@@ -10,14 +10,16 @@ namespace zividadaz::app {
 
 // Draws a built-in wallpaper at the item's size: the base gradient and the two blurred glows.
 // Blurring is the costly step, so the drawn picture is kept and made again only when the size,
-// the pixel ratio or the wallpaper changes. Lives on the Qt main thread.
+// the pixel ratio or the wallpaper changes; canvases of one wallpaper, size and ratio share one
+// drawing for the whole process (a swatch made again finds it drawn). Lives on the Qt main thread.
 class BuiltInWallpaperCanvas : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT
 
   // A BuiltInWallpaperStyle number.
   Q_PROPERTY(int wallpaper READ wallpaper WRITE setWallpaper NOTIFY wallpaperChanged)
-  // How many times the picture has been drawn (blurred); for the tests of the cache.
+  // How many times this canvas drew (blurred) its picture rather than finding it drawn; for the
+  // tests of the cache.
   Q_PROPERTY(int renderCount READ renderCount NOTIFY renderCountChanged)
 
  public:

@@ -13,9 +13,10 @@ import Zividadaz.Editor
 // module, built with the required properties `workspace`, `viewState`, `moduleDescription` and
 // `reduceMotion` and given the column's content width; a module whose file is missing leaves the
 // area empty (with a warning) rather than failing. The view is built again only when the module
-// (or the workspace) changes, not on every edit. The view a switch replaces is hidden at once and
-// destroyed only after the window has drawn the new one, so taking a large module apart does not
-// delay the frame that shows the next.
+// (or the workspace) changes, not on every edit. The view a switch replaces stops building what
+// it still had to build, is hidden at once and destroyed only after the window has drawn the new
+// one, so neither its late rows nor taking a large module apart delay the frame that shows the
+// next.
 //
 // The picker is one scrolling row while the host window is narrower than 1180 points and a
 // wrapping flow from 1180 up.
@@ -62,6 +63,10 @@ StudioInset {
         const source = InspectorTrackCatalog.moduleSource(selectedTrack, moduleFolder);
         const previous = shownLoader;
         const next = previous === firstLoader ? secondLoader : firstLoader;
+        // The module being replaced builds nothing more: rows it would still build below the
+        // fold would take the event loop's turns before the next module's frame.
+        InspectorViewport.stopBuilding(previous.item as Item);
+        idleCollection.stop();
         // A module still waiting for its frame goes now.
         next.source = "";
         shownLoader = next;
@@ -77,24 +82,41 @@ StudioInset {
         }
         retiringLoader = previous.item ? previous : null;
         switchFrame.started = false;
+        switchFrame.switches += 1;
         // Without a window that draws, nothing is waited for.
         if (!untilDrawn || !(Window.window && Window.window.visible))
             retireModule();
     }
 
     function retireModule() {
-        if (retiringLoader)
+        if (retiringLoader) {
             retiringLoader.source = "";
+            idleCollection.restart();
+        }
         retiringLoader = null;
         switchFrame.started = false;
     }
 
+    // A switch leaves script garbage (the replaced module's bindings and wrappers); collected when
+    // the script heap fills, that takes several milliseconds out of whatever runs then, often the
+    // next switch. So it is collected once the column has been left alone a moment after a switch,
+    // well before a user's next click can come; another switch before then puts it off.
+    IdleScriptCollection {
+        id: idleCollection
+        objectName: "idleCollection"
+        delay: 50
+    }
+
     // The replaced module goes once the first frame begun after the switch has been swapped: a
     // frame that was already on its way when the switch came (a render thread's) does not count.
-    // Swaps on a render thread reach the main thread queued, after the frame's start.
+    // Swaps on a render thread reach the main thread queued, after the frame's start. It goes in
+    // a turn of its own after the swap's handling, not as part of the frame that shows the switch.
     QtObject {
         id: switchFrame
         property bool started: false
+        // Counts the switches: a module's going queued for one switch never takes the one a later
+        // switch replaced.
+        property int switches: 0
     }
     // Qt 6.4's qmllint resolves no Connections (a gap of the linter, not of the runtime).
     // qmllint disable
@@ -104,8 +126,14 @@ StudioInset {
             switchFrame.started = true;
         }
         function onFrameSwapped() {
-            if (switchFrame.started)
-                section.retireModule();
+            if (!switchFrame.started)
+                return;
+            switchFrame.started = false;
+            const switches = switchFrame.switches;
+            Qt.callLater(() => {
+                if (switchFrame.switches === switches)
+                    section.retireModule();
+            });
         }
     }
     // qmllint enable

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -255,6 +258,72 @@ TEST(InspectorSectionViewTest, AChipSelectsItsModuleOnceAndOnlyThatModuleIsBuilt
   ASSERT_TRUE(waitFor([&] { return framesBeforeGone >= 0; }));
   EXPECT_GT(framesBeforeGone, 0);
   EXPECT_EQ(s.item("module Cursor"), nullptr);
+}
+
+// A stand-in module whose 40 rows are built after it (asynchronous loaders), as the long modules
+// build the rows below the fold.
+std::string lateRowsModule(std::string_view name) {
+  return "import QtQuick\nimport Zividadaz.Editor\nColumn {\n"
+         "  required property EditorWorkspaceModel workspace\n"
+         "  required property EditorViewState viewState\n"
+         "  required property string moduleDescription\n"
+         "  required property bool reduceMotion\n"
+         "  objectName: \"module " + std::string(name) + "\"\n"
+         "  Repeater { model: 40\n"
+         "    Loader { asynchronous: true; width: parent.width\n"
+         "      sourceComponent: Column { Repeater { model: 20; Rectangle { width: 10; height: 2 } } } } }\n"
+         "}\n";
+}
+
+// The module a switch replaces builds nothing more (its late rows would take the turns of the
+// event loop before the next module's frame), is hidden at once and goes only once a frame shows
+// the next; a second switch right at that frame's swap keeps the module it replaced until a frame
+// has shown that switch too.
+TEST(InspectorSectionViewTest, AReplacedModuleStopsBuildingAndGoesOnlyAfterAFrameShowsTheNext) {
+  ColumnScene s({1440, 1000});
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  zividadaz::testing::writeText(s.stubs / std::string(InspectorTrackCatalog::moduleFile("Speed")), lateRowsModule("Speed"));
+  QQmlEngine* engine = qmlEngine(s.scene->window());
+  engine->setIncubationController(s.scene->window()->incubationController());
+  QQmlIncubationController* incubation = engine->incubationController();
+
+  s.model->setInspectorTrack(std::string("Speed"));
+  QPointer<QQuickItem> speed = s.moduleView();
+  ASSERT_NE(speed, nullptr);
+  ASSERT_EQ(speed->objectName(), QStringLiteral("module Speed"));
+  ASSERT_GT(incubation->incubatingObjectCount(), 0);
+
+  s.model->setInspectorTrack(std::string("Cursor"));
+  EXPECT_EQ(incubation->incubatingObjectCount(), 0);
+  ASSERT_NE(speed, nullptr);
+  EXPECT_FALSE(speed->isVisible());
+  QPointer<QQuickItem> cursor = s.moduleView();
+  ASSERT_NE(cursor, nullptr);
+  EXPECT_EQ(cursor->objectName(), QStringLiteral("module Cursor"));
+
+  // At the swap of the frame that shows Cursor, Camera PiP is chosen.
+  int swapsAfterSecond = -1;
+  const auto connection = QObject::connect(s.scene->window(), &QQuickWindow::frameSwapped, s.scene->window(), [&] {
+    if (swapsAfterSecond >= 0) {
+      ++swapsAfterSecond;
+      return;
+    }
+    swapsAfterSecond = 0;
+    s.model->setInspectorTrack(std::string("Camera PiP"));
+  });
+  int swapsBeforeCursorWent = -1;
+  // Going, a module leaves the window at once (and is deleted later).
+  QObject::connect(cursor, &QQuickItem::parentChanged, s.scene->window(), [&] {
+    if (swapsBeforeCursorWent < 0) swapsBeforeCursorWent = swapsAfterSecond;
+  });
+  s.scene->window()->update();
+  ASSERT_TRUE(waitFor([&] { return swapsBeforeCursorWent >= 0; }));
+  QObject::disconnect(connection);
+  EXPECT_GT(swapsBeforeCursorWent, 0);
+  EXPECT_EQ(speed, nullptr);
+  ASSERT_NE(s.moduleView(), nullptr);
+  EXPECT_EQ(s.moduleView()->objectName(), QStringLiteral("module Camera PiP"));
+  EXPECT_TRUE(s.moduleView()->isVisible());
 }
 
 // A turn of the mouse wheel (`deltaY` eighths of a degree) at `at` in the window.

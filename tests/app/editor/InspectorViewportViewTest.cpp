@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QQuickItem>
 
@@ -132,6 +133,47 @@ TEST(InspectorViewportViewTest, APointMayShowWhileAboveTheWindowsBottomEdgeAndEv
   QQuickItem loose;
   EXPECT_TRUE(InspectorViewport::mayShow(&loose, 1e6));
   EXPECT_TRUE(InspectorViewport::mayShow(nullptr, 0));
+}
+
+// A module being replaced: the loaders still incubating their content (the late rows) drop it at
+// once and build nothing in the frames after; what was built stays, and the loaders that do not
+// incubate are left alone.
+TEST(InspectorViewportViewTest, StoppingBuildingDropsOnlyWhatIsStillIncubating) {
+  QmlScene scene(QStringLiteral("Loader { objectName: \"moduleLoader\"; active: false; width: 300\n"
+                                "  sourceComponent: Column { objectName: \"module\"; width: 300\n"
+                                "    Loader { objectName: \"built\"; sourceComponent: Rectangle { width: 10; height: 10 } }\n"
+                                "    Loader { objectName: \"idle\"; active: false; asynchronous: true\n"
+                                "      sourceComponent: Rectangle { width: 10; height: 10 } }\n"
+                                "    Repeater { model: 40\n"
+                                "      Loader { objectName: \"late\"; asynchronous: true\n"
+                                "        sourceComponent: Column { Repeater { model: 20; Rectangle { width: 10; height: 4 } } } } } } }"),
+                 QSize(320, 200));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQmlEngine* engine = qmlEngine(scene.window());
+  engine->setIncubationController(scene.window()->incubationController());
+  scene.item(QStringLiteral("moduleLoader"))->setProperty("active", true);
+  QQuickItem* module = scene.item(QStringLiteral("module"));
+  ASSERT_NE(module, nullptr);
+  ASSERT_GT(engine->incubationController()->incubatingObjectCount(), 0);
+  QQuickItem* built = scene.item(QStringLiteral("built"));
+  auto* kept = built->property("item").value<QQuickItem*>();
+  ASSERT_NE(kept, nullptr);
+
+  const int stopped = InspectorViewport::stopBuilding(module);
+  EXPECT_GT(stopped, 0);
+  EXPECT_EQ(engine->incubationController()->incubatingObjectCount(), 0);
+  scene.grab();
+  scene.grab();
+  int lateBuilt = 0;
+  for (QQuickItem* column : module->childItems()) {
+    if (column->objectName() == QStringLiteral("late") && column->property("item").value<QQuickItem*>() != nullptr) ++lateBuilt;
+  }
+  // Only those that finished before the stop hold content.
+  EXPECT_EQ(lateBuilt, 40 - stopped);
+  EXPECT_EQ(built->property("item").value<QQuickItem*>(), kept);
+  EXPECT_FALSE(scene.item(QStringLiteral("idle"))->property("active").toBool());
+  EXPECT_EQ(InspectorViewport::stopBuilding(module), 0);
+  EXPECT_EQ(InspectorViewport::stopBuilding(nullptr), 0);
 }
 
 // Per module: the entries, the part an entry holds once built, and how many entries there are.

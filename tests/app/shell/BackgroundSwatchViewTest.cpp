@@ -1,5 +1,5 @@
 // Background swatches as drawn: colours, the fallback for unreadable pictures, a picture filling
-// the swatch, and the wallpaper's picture kept per size.
+// the swatch, and the wallpaper's picture kept per size and shared by swatches of one size.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -117,6 +117,50 @@ TEST(BackgroundSwatchViewTest, AWallpaperIsDrawnOncePerSize) {
   const QColor corner = zividadaz::app::testing::pixelAt(image, wallpaper->mapToScene({298, 78}), dpr);
   const QColor glow = zividadaz::app::testing::pixelAt(image, wallpaper->mapToScene({96, 30}), dpr);
   EXPECT_NE(corner.rgb(), glow.rgb());
+}
+
+// The pixels of `item` in `image` (a grab of its window).
+QImage picturePart(const QImage& image, const QQuickItem* item, double dpr) {
+  const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  return image.copy(QRectF(rect.topLeft() * dpr, rect.size() * dpr).toAlignedRect());
+}
+
+// Swatches made again (the Framing module's tiles each time it is shown) find their wallpaper
+// drawn: one drawing per wallpaper, size and pixel ratio for the process, and a found picture is
+// the one a fresh drawing makes. A size no other test uses, so nothing drawn before counts.
+TEST(BackgroundSwatchViewTest, SwatchesOfOneWallpaperAndSizeShareOneDrawing) {
+  const QString swatch = QStringLiteral("BuiltInWallpaperPreview { objectName: \"%1\"; x: 10; y: %2; width: 213; height: 31;"
+                                        " wallpaper: BuiltInWallpaperStyle.%3 }\n");
+  QmlScene scene(swatch.arg(QStringLiteral("first")).arg(10).arg(QStringLiteral("Tide")) +
+                     swatch.arg(QStringLiteral("again")).arg(50).arg(QStringLiteral("Tide")) +
+                     swatch.arg(QStringLiteral("other")).arg(90).arg(QStringLiteral("Graphite")),
+                 {240, 130}, kImports);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* first = scene.item("first");
+  QQuickItem* again = scene.item("again");
+  QQuickItem* other = scene.item("other");
+  ASSERT_TRUE(first != nullptr && again != nullptr && other != nullptr);
+  const QImage image = scene.grab();
+  const double dpr = scene.window()->effectiveDevicePixelRatio();
+  // One of the two Tide swatches drew; the Graphite one drew its own.
+  EXPECT_EQ(first->property("renderCount").toInt() + again->property("renderCount").toInt(), 1);
+  EXPECT_EQ(other->property("renderCount").toInt(), 1);
+  const QImage tide = picturePart(image, first, dpr);
+  EXPECT_TRUE(picturePart(image, again, dpr) == tide);
+  EXPECT_FALSE(picturePart(image, other, dpr) == tide);
+
+  // Made afresh in another window: found drawn, and the same picture.
+  QmlScene later(swatch.arg(QStringLiteral("later")).arg(10).arg(QStringLiteral("Tide")), {240, 50}, kImports);
+  ASSERT_TRUE(later.errors().isEmpty()) << later.errors().toStdString();
+  QQuickItem* made = later.item("later");
+  ASSERT_NE(made, nullptr);
+  const QImage laterImage = later.grab();
+  EXPECT_EQ(made->property("renderCount").toInt(), 0);
+  EXPECT_TRUE(picturePart(laterImage, made, later.window()->effectiveDevicePixelRatio()) == tide);
+  // Another height is another drawing.
+  made->setHeight(32);
+  later.grab();
+  EXPECT_EQ(made->property("renderCount").toInt(), 1);
 }
 
 }  // namespace background_swatch_view_test
