@@ -26,7 +26,15 @@ void RecorderJobs::run(Work work) {
     worker.wake.notify_one();
     return;
   }
+  startWorker(std::move(work));
+  // A spare from the first job on: an open's job and the release of the workspace it replaced
+  // overlap, and neither should start a thread then.
+  if (workers_.size() == 1) startWorker(std::nullopt);
+}
+
+void RecorderJobs::startWorker(std::optional<Work> work) {
   Worker& worker = workers_.emplace_back();
+  worker.idle.store(!work.has_value(), std::memory_order_relaxed);
   worker.next = std::move(work);
   worker.thread = std::jthread([&worker, owner = owner_, accepting = accepting_](std::stop_token stop) {
     serve(worker, owner, accepting, stop);
@@ -49,7 +57,11 @@ void RecorderJobs::serve(Worker& worker, QPointer<QObject> owner, std::shared_pt
     MainThreadStep step = work(stop);
     // What the job captured goes here, before the worker counts as free.
     work = nullptr;
-    if (step && context != nullptr && !stop.stop_requested()) {
+    const bool answers = step && context != nullptr && !stop.stop_requested();
+    if (!answers) step = nullptr;
+    // Free before its answer can reach the main thread, which may hand it the next job at once.
+    worker.idle.store(true, std::memory_order_release);
+    if (answers) {
       // Queued on the owner: Qt drops the call when the owner is destroyed first, and the checks
       // inside, on the main thread, cover a cancel that came after the post.
       QMetaObject::invokeMethod(
@@ -59,8 +71,6 @@ void RecorderJobs::serve(Worker& worker, QPointer<QObject> owner, std::shared_pt
           },
           Qt::QueuedConnection);
     }
-    step = nullptr;
-    worker.idle.store(true, std::memory_order_release);
   }
 }
 

@@ -142,9 +142,9 @@ TEST(RecorderJobsTest, AFreeWorkerTakesTheNextJobAndABusyOneIsNotMadeToWait) {
     return [&] { ++answers; };
   });
   ASSERT_TRUE(processEventsUntil([&] { return answers == 2; }));
-  EXPECT_NE(blockedThread, secondThread);
-  // The first job's worker was free again for one of the two.
-  EXPECT_TRUE(blockedThread == firstThread || secondThread == firstThread);
+  // The first job's worker was free again once its answer came.
+  EXPECT_EQ(blockedThread, firstThread);
+  EXPECT_NE(secondThread, blockedThread);
 }
 
 // What a job captured is gone before the worker takes another job, and before the owner's cancel
