@@ -78,6 +78,24 @@ app::EditorWorkspaceServices drawingWorkspaceServices() {
   return services;
 }
 
+// Runs `start` (which hands the model a completion) and the event loop until the completion has
+// run; returns the main thread's time in the call and in the event-loop turn that ran it. `call`,
+// when given, keeps the call's own share.
+std::chrono::nanoseconds mainThreadTime(const std::function<void(app::RecorderAppModel::Done)>& start,
+                                        std::chrono::nanoseconds* call = nullptr) {
+  bool ended = false;
+  const Clock::time_point callStart = Clock::now();
+  start([&] { ended = true; });
+  std::chrono::nanoseconds spent = Clock::now() - callStart;
+  if (call != nullptr) *call = spent;
+  while (!ended) {
+    const Clock::time_point turnStart = Clock::now();
+    QCoreApplication::processEvents();
+    if (ended) spent += Clock::now() - turnStart;
+  }
+  return spent;
+}
+
 std::unique_ptr<app::RecorderAppModel> makeModel(
     const testing::TemporaryFolder& folder,
     std::function<app::EditorWorkspaceServices()> workspaceServices = benchWorkspaceServices) {
@@ -100,22 +118,10 @@ std::unique_ptr<app::RecorderAppModel> makeModel(
   factory.makeOneClickExporter = [](const app::RecorderExporterSettings&) {
     return std::make_shared<app::NoopOneClickExporter>();
   };
-  return std::make_unique<app::RecorderAppModel>(std::move(given), factory);
-}
-
-// Runs `start` (which hands the model a completion) and the event loop until the completion has
-// run; returns the main thread's time in the call and in the event-loop turn that ran it.
-std::chrono::nanoseconds mainThreadTime(const std::function<void(app::RecorderAppModel::Done)>& start) {
-  bool ended = false;
-  const Clock::time_point callStart = Clock::now();
-  start([&] { ended = true; });
-  std::chrono::nanoseconds spent = Clock::now() - callStart;
-  while (!ended) {
-    const Clock::time_point turnStart = Clock::now();
-    QCoreApplication::processEvents();
-    if (ended) spent += Clock::now() - turnStart;
-  }
-  return spent;
+  auto model = std::make_unique<app::RecorderAppModel>(std::move(given), factory);
+  // Started as the application starts it, whose start-up jobs run before any open.
+  mainThreadTime([&](app::RecorderAppModel::Done done) { model->bootstrap(std::move(done)); });
+  return model;
 }
 
 // Runs the event loop until `done` holds, then one turn more; returns the longest turn.
@@ -143,16 +149,21 @@ void measure(benchmark::State& state, bool openFirst,
   const auto open = [&](app::RecorderAppModel::Done done) { model->openProjectSession(project, std::move(done)); };
   if (openFirst) mainThreadTime(open);
   std::chrono::nanoseconds longest{0};
+  std::chrono::nanoseconds longestCall{0};
   std::chrono::nanoseconds longestRelease{0};
   for (auto _ : state) {
     const QPointer<app::EditorWorkspaceModel> previous = model->editorWorkspace();
+    std::chrono::nanoseconds call{0};
     const std::chrono::nanoseconds spent =
-        openFirst ? mainThreadTime([&](auto done) { start(*model, std::move(done)); }) : mainThreadTime(open);
+        openFirst ? mainThreadTime([&](auto done) { start(*model, std::move(done)); }, &call)
+                  : mainThreadTime(open, &call);
     longest = std::max(longest, spent);
+    longestCall = std::max(longestCall, call);
     state.SetIterationTime(std::chrono::duration<double>(spent).count());
     if (!openFirst) longestRelease = std::max(longestRelease, longestTurnUntil([&] { return previous.isNull(); }));
   }
   state.counters["longest_ms"] = std::chrono::duration<double, std::milli>(longest).count();
+  state.counters["call_longest_ms"] = std::chrono::duration<double, std::milli>(longestCall).count();
   if (!openFirst) state.counters["release_longest_ms"] = std::chrono::duration<double, std::milli>(longestRelease).count();
   state.counters["mouse_events"] =
       static_cast<double>(model->editorWorkspace()->sessionModel().events().mouseEvents.size());

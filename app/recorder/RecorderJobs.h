@@ -1,9 +1,12 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
@@ -12,15 +15,18 @@
 
 namespace zividadaz::app {
 
-// The recorder model's blocking work (listing sources, permission probes, file work), each job on
-// a thread of its own, answering on the main thread through the owner.
+// The recorder model's blocking work (listing sources, permission probes, file work, freeing a
+// replaced workspace), each job on a thread of its own while it runs, answering on the main
+// thread through the owner.
 //
-// A job's `work` runs on its thread and returns the step to run on the main thread; that step
-// runs only while the owner lives and these jobs have not been cancelled. `cancelAndJoin` (and the
-// destructor) request every job's stop and wait for them, so once it returns no step of theirs
-// can run: a job must watch its stop token wherever it may wait long. Jobs must not throw. The
-// owner holds its jobs and cancels them in its destructor, so it outlives every job's thread.
-// Main thread only.
+// A job's `work` runs on a worker thread and returns the step to run on the main thread; that step
+// runs only while the owner lives and these jobs have not been cancelled. A worker whose job has
+// ended (its work and everything it captured destroyed) waits for the next job, so the main thread
+// starts a thread only when every worker is busy (and one spare with the first job): starting one
+// costs it a quarter of a millisecond and more on a loaded machine. `cancelAndJoin` (and the destructor) request every job's stop
+// and join every worker, so once it returns no job runs and no step of theirs can run: a job must
+// watch its stop token wherever it may wait long. Jobs must not throw. The owner holds its jobs
+// and cancels them in its destructor, so it outlives every worker. Main thread only.
 class RecorderJobs {
  public:
   using MainThreadStep = std::function<void()>;
@@ -35,17 +41,24 @@ class RecorderJobs {
   void cancelAndJoin();
 
  private:
-  struct Job {
-    std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
-    std::jthread thread;
+  // One thread, one job at a time; idle between jobs.
+  struct Worker {
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::optional<Work> next;  // handed over by the main thread, taken by the thread
+    std::atomic<bool> idle = false;
+    std::jthread thread;  // last: joined before the rest goes
   };
 
-  void reapFinished();
+  // Starts a worker with `work`, none: idle.
+  void startWorker(std::optional<Work> work);
+  static void serve(Worker& worker, QPointer<QObject> owner, std::shared_ptr<bool> accepting,
+                    std::stop_token stop);
 
   QPointer<QObject> owner_;
   // Shared with every delivered step: false once cancelled.
   std::shared_ptr<bool> accepting_ = std::make_shared<bool>(true);
-  std::list<Job> jobs_;
+  std::list<Worker> workers_;
 };
 
 }  // namespace zividadaz::app

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <thread>
 
 #include "app/recorder/RecorderJobs.h"
 
@@ -103,6 +105,75 @@ TEST(RecorderJobsTest, CancelledAnswersAreDroppedAndLaterJobsStillAnswer) {
   bool laterStepRan = false;
   owner.jobs.run([&](std::stop_token) -> RecorderJobs::MainThreadStep { return [&] { laterStepRan = true; }; });
   EXPECT_TRUE(processEventsUntil([&] { return laterStepRan; }));
+}
+
+// A worker whose job has ended takes the next one, so the main thread starts no thread for it;
+// a job handed over while another runs gets a worker of its own and does not wait behind it.
+TEST(RecorderJobsTest, AFreeWorkerTakesTheNextJobAndABusyOneIsNotMadeToWait) {
+  JobOwner owner;
+  std::thread::id firstThread;
+  bool firstAnswered = false;
+  owner.jobs.run([&](std::stop_token) -> RecorderJobs::MainThreadStep {
+    firstThread = std::this_thread::get_id();
+    return [&] { firstAnswered = true; };
+  });
+  ASSERT_TRUE(processEventsUntil([&] { return firstAnswered; }));
+
+  // Ends only once the second job has run: the two run side by side.
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  bool secondRan = false;
+  std::thread::id blockedThread;
+  std::thread::id secondThread;
+  int answers = 0;
+  owner.jobs.run([&](std::stop_token stop) -> RecorderJobs::MainThreadStep {
+    blockedThread = std::this_thread::get_id();
+    std::unique_lock lock(mutex);
+    wake.wait(lock, stop, [&] { return secondRan; });
+    return [&] { ++answers; };
+  });
+  owner.jobs.run([&](std::stop_token) -> RecorderJobs::MainThreadStep {
+    secondThread = std::this_thread::get_id();
+    {
+      const std::lock_guard lock(mutex);
+      secondRan = true;
+    }
+    wake.notify_all();
+    return [&] { ++answers; };
+  });
+  ASSERT_TRUE(processEventsUntil([&] { return answers == 2; }));
+  // The first job's worker was free again once its answer came.
+  EXPECT_EQ(blockedThread, firstThread);
+  EXPECT_NE(secondThread, blockedThread);
+}
+
+// What a job captured is gone before the worker takes another job, and before the owner's cancel
+// returns, also for a job that never got to answer.
+TEST(RecorderJobsTest, AJobsCapturesGoWithItsEnd) {
+  JobOwner owner;
+  auto held = std::make_shared<int>(1);
+  const std::weak_ptr<int> watch = held;
+  bool answered = false;
+  owner.jobs.run([&, held = std::move(held)](std::stop_token) -> RecorderJobs::MainThreadStep {
+    return [&] { answered = true; };
+  });
+  ASSERT_TRUE(processEventsUntil([&] { return answered; }));
+  EXPECT_TRUE(watch.expired());
+
+  std::atomic<bool> started = false;
+  auto waiting = std::make_shared<int>(2);
+  const std::weak_ptr<int> watchWaiting = waiting;
+  owner.jobs.run([&, waiting = std::move(waiting)](std::stop_token stop) -> RecorderJobs::MainThreadStep {
+    started = true;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::unique_lock lock(mutex);
+    wake.wait(lock, stop, [] { return false; });
+    return {};
+  });
+  while (!started) QThread::yieldCurrentThread();
+  owner.jobs.cancelAndJoin();
+  EXPECT_TRUE(watchWaiting.expired());
 }
 
 }  // namespace recorder_jobs_test
