@@ -23,10 +23,11 @@ namespace zividadaz::app {
 // runs only while the owner lives and these jobs have not been cancelled. A worker whose job has
 // ended (its work and everything it captured destroyed) waits for the next job, so the main thread
 // starts a thread only when every worker is busy (and one spare with the first job): starting one
-// costs it a quarter of a millisecond and more on a loaded machine. `cancelAndJoin` (and the destructor) request every job's stop
-// and join every worker, so once it returns no job runs and no step of theirs can run: a job must
-// watch its stop token wherever it may wait long. Jobs must not throw. The owner holds its jobs
-// and cancels them in its destructor, so it outlives every worker. Main thread only.
+// costs it a quarter of a millisecond and more on a loaded machine. `cancelAndJoin` (and the
+// destructor) request every job's stop and join every worker, so once it returns no job runs and
+// no step of theirs can run: a job must watch its stop token wherever it may wait long. Jobs must
+// not throw. The owner holds its jobs and cancels them in its destructor, so it outlives every
+// worker. Main thread only.
 class RecorderJobs {
  public:
   using MainThreadStep = std::function<void()>;
