@@ -14,7 +14,7 @@ namespace zividadaz::app {
 // bindings per chip; the grids build chips by the dozen on every module switch. The chip's title
 // and symbol are its QML children. Tones are StudioBadgeTone numbers; the optional texts
 // (`icon`, `accessibilityLabel`, `accessibilityHint`) are absent while undefined or null.
-class InspectorCompactTitleChipShape : public ChromeShape {
+class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   Q_OBJECT
   QML_ELEMENT
 
