@@ -86,7 +86,20 @@ Column {
         }
         return top + advanced.headerHeight + InspectorCompactMetrics.disclosureSpacing + advanced.panelPadding;
     }
+    // Whether the module's first frame has begun; from then on each row keeps the decision made as
+    // it was built, so an edit (which republishes every row) evaluates none of this. Opening the
+    // group again decides afresh.
+    property bool shown: false
+    property var advancedDeferrals: []
+
     function defersAdvancedRow(index: int): bool {
+        if (module.shown && module.advancedDeferrals[index] !== undefined)
+            return module.advancedDeferrals[index];
+        const deferred = module.laterAdvancedRow(index);
+        module.advancedDeferrals[index] = deferred;
+        return deferred;
+    }
+    function laterAdvancedRow(index: int): bool {
         let offset = module.advancedContentTop();
         const width = module.width - 2 * advanced.panelPadding;
         for (let i = 0; i < index; ++i) {
@@ -95,6 +108,16 @@ Column {
         }
         return !InspectorViewport.mayShow(module, offset);
     }
+
+    // Qt 6.4's qmllint does not resolve Connections (a gap of the linter, not of the runtime).
+    // qmllint disable
+    Connections {
+        target: module.shown ? null : module.Window.window
+        function onAfterAnimating() {
+            module.shown = true;
+        }
+    }
+    // qmllint enable
 
     CursorInspectorRows {
         id: rows
@@ -146,7 +169,10 @@ Column {
         subtitle: "Body styling plus the numeric timing behind idle, highlight, and trail behavior."
         tone: StudioBadgeTone.Accent
         expanded: module.viewState.isCursorAdvancedExpanded
-        onToggleRequested: module.viewState.isCursorAdvancedExpanded = !module.viewState.isCursorAdvancedExpanded
+        onToggleRequested: {
+            module.advancedDeferrals = [];
+            module.viewState.isCursorAdvancedExpanded = !module.viewState.isCursorAdvancedExpanded;
+        }
 
         // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of
         // the linter, not of the runtime).

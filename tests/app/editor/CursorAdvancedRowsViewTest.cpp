@@ -21,15 +21,17 @@
 namespace zividadaz::app {
 namespace cursor_advanced_rows_view_test {
 
+using zividadaz::app::testing::clickCentre;
 using zividadaz::app::testing::findDescendant;
 using zividadaz::app::testing::QmlScene;
 using zividadaz::app::testing::waitFor;
 using zividadaz::testing::WorkspaceFixture;
 
-// Every row present (manual glyphs, a loop at the end, an excluded cursor), the group open, in a
+// Every row present (manual glyphs, a loop at the end, an excluded cursor), the group open unless
+// said otherwise, in a
 // window `height` high whose engine incubates through it, as the application's does.
 struct CursorScene {
-  explicit CursorScene(int height) {
+  explicit CursorScene(int height, bool groupOpen = true) {
     EditsDocument edits;
     CursorStyle& style = edits.timeline.cursorTrack.style;
     style.hideWhenIdle = true;
@@ -37,7 +39,7 @@ struct CursorScene {
     style.endBehavior = CursorEndBehavior::loopTail;
     model = fixture.open(zividadaz::testing::eventsUntil(6), std::move(edits));
     viewState.setWorkspace(model.get());
-    viewState.setProperty("isCursorAdvancedExpanded", true);
+    viewState.setProperty("isCursorAdvancedExpanded", groupOpen);
     scene = std::make_unique<QmlScene>(
         QStringLiteral("Loader { objectName: \"moduleLoader\"; active: false; width: 312\n"
                        "  sourceComponent: Component { CursorInspector { objectName: \"module\"; workspace: testWorkspace;"
@@ -104,5 +106,33 @@ TEST(CursorAdvancedRowsViewTest, RowsTheWindowCannotShowWaitAndThoseItShowsAreBu
   }
 }
 
+// The group opened by a click after the module's first frame decides as the module's making
+// does: the rows the window cannot show come in the frames after. Each row keeps its decision (an
+// edit republishes every row and decides nothing), and opening the group again decides afresh.
+TEST(CursorAdvancedRowsViewTest, OpeningTheGroupLaterLeavesTheRowsBelowTheWindowForLater) {
+  CursorScene made(560, /*groupOpen=*/false);
+  ASSERT_TRUE(made.scene->errors().isEmpty()) << made.scene->errors().toStdString();
+  const auto glyphRow = [&]() -> QQuickItem* {
+    const QList<QQuickItem*> rows = made.rowViews();
+    return rows.size() > 6 ? rows[6] : nullptr;  // the rows' order: the glyph row is the seventh
+  };
+  made.scene->grab();  // the module's first frame
+  EXPECT_EQ(glyphRow(), nullptr);
+  QQuickItem* header = findDescendant(findDescendant(made.scene->item(QStringLiteral("module")), QStringLiteral("advanced")),
+                                      QStringLiteral("header"));
+  ASSERT_NE(header, nullptr);
+  for (int opened = 0; opened < 2; ++opened) {
+    SCOPED_TRACE(opened);
+    clickCentre(made.scene->window(), header);
+    ASSERT_NE(glyphRow(), nullptr);
+    EXPECT_TRUE(built(made.rowViews().front()));
+    EXPECT_FALSE(built(glyphRow()));
+    ASSERT_TRUE(waitFor([&] { return built(glyphRow()); }));
+    made.model->setCursorSizeMultiplier(1.6 + 0.1 * opened);  // an edit: every row republished
+    EXPECT_TRUE(built(glyphRow()));
+    clickCentre(made.scene->window(), header);
+    ASSERT_TRUE(waitFor([&] { return made.rowViews().isEmpty(); }));
+  }
+}
 }  // namespace cursor_advanced_rows_view_test
 }  // namespace zividadaz::app
