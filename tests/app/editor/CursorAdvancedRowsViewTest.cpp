@@ -21,7 +21,6 @@
 namespace zividadaz::app {
 namespace cursor_advanced_rows_view_test {
 
-using zividadaz::app::testing::clickCentre;
 using zividadaz::app::testing::findDescendant;
 using zividadaz::app::testing::QmlScene;
 using zividadaz::app::testing::waitFor;
@@ -118,19 +117,20 @@ TEST(CursorAdvancedRowsViewTest, OpeningTheGroupLaterLeavesTheRowsBelowTheWindow
   };
   made.scene->grab();  // the module's first frame
   EXPECT_EQ(glyphRow(), nullptr);
-  QQuickItem* header = findDescendant(findDescendant(made.scene->item(QStringLiteral("module")), QStringLiteral("advanced")),
-                                      QStringLiteral("header"));
-  ASSERT_NE(header, nullptr);
+  // As the header's click asks, without turning the event loop (which would let the incubation go on).
+  QQuickItem* advanced = findDescendant(made.scene->item(QStringLiteral("module")), QStringLiteral("advanced"));
+  ASSERT_NE(advanced, nullptr);
+  const auto toggle = [&] { QMetaObject::invokeMethod(advanced, "toggleRequested"); };
   for (int opened = 0; opened < 2; ++opened) {
     SCOPED_TRACE(opened);
-    clickCentre(made.scene->window(), header);
+    toggle();
     ASSERT_NE(glyphRow(), nullptr);
     EXPECT_TRUE(built(made.rowViews().front()));
     EXPECT_FALSE(built(glyphRow()));
     ASSERT_TRUE(waitFor([&] { return built(glyphRow()); }));
     made.model->setCursorSizeMultiplier(1.6 + 0.1 * opened);  // an edit: every row republished
     EXPECT_TRUE(built(glyphRow()));
-    clickCentre(made.scene->window(), header);
+    toggle();
     ASSERT_TRUE(waitFor([&] { return made.rowViews().isEmpty(); }));
   }
 }
