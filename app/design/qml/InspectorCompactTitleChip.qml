@@ -6,36 +6,26 @@ import Zividadaz.Design
 // as that chip does, in three items instead of a dozen (five with a symbol): the grids build chips
 // by the dozen on every module switch. Filling (the default), it takes the width it is given and
 // may cut its title; hugging (`fillsWidth: false`), it is as wide as its content and is given no
-// width. The caller owns the selection: `action` is called on a click and `isSelected` is passed
-// back.
-ChromeShape {
+// width. The caller owns the selection: a click (or the accessible press) emits `activated()` and
+// calls `action` when one is given; `isSelected` is passed back. A grid's chips take
+// `onActivated`: a handler costs less to build than a function value per chip.
+InspectorCompactTitleChipShape {
     id: chip
 
-    property string title: ""
-    property var icon
-    property int tone: StudioBadgeTone.Neutral
-    property bool isSelected: false
-    property bool fillsWidth: true
-    property var accessibilityLabel
-    property var accessibilityHint
-    // A function; called through `call`, as Qt 6.4's qmllint will not see a `var` called directly.
-    required property var action
+    // A function or null; called through `call`, as Qt 6.4's qmllint will not see a `var` called
+    // directly.
+    property var action: null
 
-    readonly property bool hasIcon: OptionalText.present(icon)
-    readonly property color foreground: InspectorCompactChrome.chipForegroundColor(isSelected, tone, RivudadiRudozi.appearance)
-    readonly property diagonalFill fill: InspectorCompactChrome.chipBackground(isSelected, RivudadiRudozi.appearance)
-    readonly property string accessibleLabel: InspectorCompactAccessibility.overridden(accessibilityLabel, title)
-    readonly property string accessibleValue: ""
-    readonly property string accessibleHint: InspectorCompactAccessibility.hint(accessibilityHint)
+    signal activated()
 
-    readonly property real horizontalPadding: InspectorCompactMetrics.chipHorizontalPadding
-    readonly property real verticalPadding: InspectorCompactMetrics.chipVerticalPadding
-    readonly property real spacing: 7
-    readonly property real iconSize: 12
-    // The line but its title: paddings, the symbol with its gap, and the spacer a filling chip
-    // keeps after its title (its gap and least width).
-    readonly property real chromeWidth: 2 * horizontalPadding + (hasIcon ? iconSize + spacing : 0)
-                                        + (fillsWidth ? spacing + 6 : 0)
+    function activate() {
+        if (action)
+            action.call(null);
+        activated();
+    }
+
+    // The colours, paddings and spoken texts are the shape's (C++); only what hangs on the
+    // title's height is bound here.
     readonly property real stackHeight: Math.max(hasIcon ? iconSize : 0, titleText.height)
     readonly property real contentHeight: Math.max(InspectorCompactMetrics.chipMinHeight, stackHeight)
     readonly property real stackTop: verticalPadding + (contentHeight - stackHeight) / 2
@@ -43,22 +33,14 @@ ChromeShape {
     implicitWidth: chromeWidth + titleText.implicitWidth
     implicitHeight: contentHeight + 2 * verticalPadding
 
-    radius: InspectorCompactMetrics.chipCornerRadius
-    fillFirst: fill.first
-    fillSecond: fill.second
-    borderColor: InspectorCompactChrome.chipBorderColor(isSelected, tone, RivudadiRudozi.appearance)
-    shadowColor: isSelected ? RivudadiRudozi.withOpacity(RivudadiRudozi.shadow, 0.08) : "transparent"
-    shadowRadius: 4
-    shadowOffsetY: 2
-
     Accessible.role: Accessible.Button
     Accessible.name: accessibleLabel
-    Accessible.description: AccessibilityText.description(accessibleValue, accessibleHint)
+    Accessible.description: accessibleDescription
     Accessible.selected: isSelected
-    Accessible.onPressAction: chip.action.call(null)
+    Accessible.onPressAction: chip.activate()
 
     TapHandler {
-        onTapped: chip.action.call(null)
+        onTapped: chip.activate()
     }
 
     // Built only for a chip with a symbol; placed as the full chip places its symbol box.
@@ -78,7 +60,7 @@ ChromeShape {
             SymbolIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: (chip.iconSize - height) / 2
-                name: OptionalText.text(chip.icon)
+                name: chip.iconName
                 size: 11
                 color: chip.foreground
                 Accessible.ignored: true

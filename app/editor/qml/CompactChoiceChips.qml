@@ -74,7 +74,7 @@ Column {
                 isSelected: modelData.key === choices.selectedKey
                 // Taking the focus first ends a text field's editing session, so the choice is an
                 // undo step of its own.
-                action: () => {
+                onActivated: {
                     choiceChip.forceActiveFocus();
                     choices.chosen(modelData.key);
                 }

@@ -77,7 +77,7 @@ Column {
                         isSelected: cell.modelData.selected
                         accessibilityLabel: cell.modelData.accessibilityLabel
                         accessibilityHint: cell.modelData.accessibilityHint
-                        action: () => crop.applyQuickFrame(cell.modelData.id)
+                        onActivated: crop.applyQuickFrame(cell.modelData.id)
                     }
                 }
             }

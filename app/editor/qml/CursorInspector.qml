@@ -16,15 +16,65 @@ Column {
     spacing: 10
 
     // The advanced group's rows in order. One the window may show as the module is made is built
-    // with it, the others in the frames after; a row lies at least `leastRowPitch` below the
-    // present row before it.
+    // with it, the others in the frames after.
     readonly property var advancedRows: [rows.size, rows.body, rows.smoothing, rows.shakeCleanup, rows.typeHold,
         rows.cursorType, rows.manualGlyph, rows.hideDuringFocus, rows.endBehavior, rows.loopWindow, rows.idleDelay,
         rows.fadeDuration, rows.highlightDuration, rows.highlightIntensity, rows.trailLength, rows.trailIntensity]
-    readonly property real leastRowPitch: 40 + spacing
+    // The least heights of the parts: as the module is made, the group decides which rows it
+    // builds before the texts and grids above it are laid out (their heights are still 0), so each
+    // part counts at least what it must be. A chip is at least 38 high, a chip grid as many chip
+    // lines as its chips fill, a stepper's header or a switch row at least 40, a module header at
+    // least 36.
+    readonly property real leastChipHeight: 38
+    readonly property real leastRowHeight: 40
+    readonly property real leastHeaderHeight: 36
 
-    // The least distance from the module's top to the advanced group's first row: the items above
-    // at their heights now (one not built yet counts nothing), then the group's header.
+    function leastGridHeight(count: int, columns: int): real {
+        if (count <= 0)
+            return 0;
+        const lines = Math.ceil(count / Math.max(1, columns));
+        return lines * module.leastChipHeight + (lines - 1) * 6;
+    }
+    // Per row of the presenter: its chips, read once (a list crosses into the script engine whole
+    // at every read): a choice row's options as a positive count, a stepper's presets as a
+    // negative one.
+    function chipCountOf(row: var): int {
+        if (row.options !== undefined)
+            return row.options.length;
+        return row.presets !== undefined ? -row.presets.length : 0;
+    }
+    readonly property var advancedChipCounts: advancedRows.map(row => module.chipCountOf(row))
+    readonly property int highlightChipCount: chipCountOf(rows.clickHighlight)
+    readonly property int trailChipCount: chipCountOf(rows.trail)
+
+    // A row of the presenter with `chips` (chipCountOf) at `width`: a choice row is its caption over
+    // its chips, a stepper its header over its preset chips, if any. Unknown width: one line of
+    // chips.
+    function leastPresenterRowHeight(chips: int, width: real): real {
+        if (chips > 0) {
+            const columns = width > 0 ? InspectorChipGrid.choiceColumnCount(width) : chips;
+            return 10 + 6 + module.leastGridHeight(chips, columns);
+        }
+        if (chips < 0) {
+            const columns = width > 0 ? CompactStepperRules.presetColumnCount(width) : -chips;
+            return module.leastRowHeight + 8 + module.leastGridHeight(-chips, columns);
+        }
+        return module.leastRowHeight;
+    }
+    function leastChildHeight(child: Item): real {
+        if (child === header)
+            return module.leastHeaderHeight;
+        if (child === looks)
+            return module.leastGridHeight(looks.count, module.width > 0 ? InspectorChipGrid.lookColumnCount(module.width) : looks.count);
+        if (child === highlightRow)
+            return module.leastPresenterRowHeight(module.highlightChipCount, module.width);
+        if (child === trailRow)
+            return module.leastPresenterRowHeight(module.trailChipCount, module.width);
+        return child === hideWhenIdleRow || child === notice ? module.leastRowHeight : 0;
+    }
+
+    // The least distance from the module's top to the advanced group's first row: the items above,
+    // each at its height now or its least height, then the group's header.
     function advancedContentTop(): real {
         let top = 0;
         for (let i = 0; i < module.children.length; ++i) {
@@ -32,18 +82,42 @@ Column {
             if (child === advanced)
                 break;
             if (child.visible)
-                top += child.implicitHeight + module.spacing;
+                top += Math.max(child.implicitHeight, module.leastChildHeight(child)) + module.spacing;
         }
         return top + advanced.headerHeight + InspectorCompactMetrics.disclosureSpacing + advanced.panelPadding;
     }
+    // Whether the module's first frame has begun; from then on each row keeps the decision made as
+    // it was built, so an edit (which republishes every row) evaluates none of this. Opening the
+    // group again decides afresh.
+    property bool shown: false
+    property var advancedDeferrals: []
+
     function defersAdvancedRow(index: int): bool {
+        if (module.shown && module.advancedDeferrals[index] !== undefined)
+            return module.advancedDeferrals[index];
+        const deferred = module.laterAdvancedRow(index);
+        module.advancedDeferrals[index] = deferred;
+        return deferred;
+    }
+    function laterAdvancedRow(index: int): bool {
         let offset = module.advancedContentTop();
+        const width = module.width - 2 * advanced.panelPadding;
         for (let i = 0; i < index; ++i) {
             if (module.advancedRows[i].present)
-                offset += module.leastRowPitch;
+                offset += module.leastPresenterRowHeight(module.advancedChipCounts[i], width) + module.spacing;
         }
         return !InspectorViewport.mayShow(module, offset);
     }
+
+    // Qt 6.4's qmllint does not resolve Connections (a gap of the linter, not of the runtime).
+    // qmllint disable
+    Connections {
+        target: module.shown ? null : module.Window.window
+        function onAfterAnimating() {
+            module.shown = true;
+        }
+    }
+    // qmllint enable
 
     CursorInspectorRows {
         id: rows
@@ -51,16 +125,19 @@ Column {
     }
 
     InspectorModuleHeader {
+        id: header
         title: "Cursor"
         subtitle: module.moduleDescription
     }
     WorkflowShortcutChips {
+        id: looks
         objectName: "looks"
         workspace: module.workspace
         moduleName: "Cursor"
     }
     // Built only while shown: most recordings draw their own cursor.
     Loader {
+        id: notice
         width: parent.width
         visible: rows.showsNotice
         active: rows.showsNotice
@@ -73,12 +150,15 @@ Column {
         }
     }
     InspectorToggleRowView {
+        id: hideWhenIdleRow
         row: rows.hideWhenIdle
     }
     InspectorChoiceRowView {
+        id: highlightRow
         row: rows.clickHighlight
     }
     InspectorChoiceRowView {
+        id: trailRow
         row: rows.trail
     }
     InspectorCompactDisclosure {
@@ -89,7 +169,10 @@ Column {
         subtitle: "Body styling plus the numeric timing behind idle, highlight, and trail behavior."
         tone: StudioBadgeTone.Accent
         expanded: module.viewState.isCursorAdvancedExpanded
-        onToggleRequested: module.viewState.isCursorAdvancedExpanded = !module.viewState.isCursorAdvancedExpanded
+        onToggleRequested: {
+            module.advancedDeferrals = [];
+            module.viewState.isCursorAdvancedExpanded = !module.viewState.isCursorAdvancedExpanded;
+        }
 
         // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of
         // the linter, not of the runtime).

@@ -52,7 +52,7 @@ Grid {
             accessibilityHint: model.subtitle
             // Taking the focus first ends a text field's editing session, so the look's edits are
             // steps of their own.
-            action: () => {
+            onActivated: {
                 lookChip.forceActiveFocus();
                 chipList.apply(index);
             }

@@ -154,5 +154,38 @@ TEST(InspectorCompactSectionHeaderViewTest, TheCompactTypeScaleAndTheOptionalBad
   EXPECT_EQ(plain->property("accessibleValue").toString(), QString());
 }
 
+// The header is built on every module switch: its badge exists only while shown, and comes and
+// goes with it, placed at the top right with the texts left of it.
+TEST(InspectorCompactSectionHeaderViewTest, TheBadgeIsBuiltOnlyWhileShown) {
+  QmlScene scene(
+      "InspectorCompactSectionHeader { objectName: \"header\"; width: 360; eyebrow: \"Module\"; title: \"Zoom\";"
+      " subtitle: \"How the camera moves\" }\n",
+      {480, 120});
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* header = scene.item("header");
+  QQuickItem* holder = findDescendant(header, "badge");
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(findDescendant(header, "chrome"), nullptr);
+  const double plainTextWidth = findDescendant(header, "title")->width();
+
+  header->setProperty("badge", QStringLiteral("Auto"));
+  ASSERT_NE(findDescendant(header, "chrome"), nullptr);
+  EXPECT_TRUE(holder->isVisible());
+  EXPECT_DOUBLE_EQ(holder->x() + holder->width(), 360);
+  EXPECT_DOUBLE_EQ(holder->y(), 0);
+  EXPECT_DOUBLE_EQ(findDescendant(header, "title")->width(), 360 - 30 - holder->width());
+  EXPECT_EQ(header->property("accessibleValue").toString(), QStringLiteral("How the camera moves. Auto"));
+
+  header->setProperty("badge", QVariant());
+  EXPECT_EQ(findDescendant(header, "chrome"), nullptr);
+  EXPECT_DOUBLE_EQ(findDescendant(header, "title")->width(), plainTextWidth);
+  // Laid out as a column, 3 apart.
+  QQuickItem* title = findDescendant(header, "title");
+  QQuickItem* subtitle = findDescendant(header, "subtitle");
+  EXPECT_DOUBLE_EQ(title->y(), findDescendant(header, "eyebrow")->height() + 3);
+  EXPECT_DOUBLE_EQ(subtitle->y(), title->y() + title->height() + 3);
+  EXPECT_DOUBLE_EQ(header->implicitHeight(), subtitle->y() + subtitle->height());
+}
+
 }  // namespace inspector_compact_chip_view_test
 }  // namespace zividadaz::app

@@ -3,9 +3,11 @@
 // pixels, the same spoken texts, and a click that calls its action.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QQuickItem>
 
+#include "app/design/RivudadiRudozi.h"
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
@@ -88,6 +90,60 @@ TEST(InspectorCompactTitleChipViewTest, DrawsSizesAndSpeaksAsTheFullChipWithATit
     clickCentre(scene.window(), titled);
     EXPECT_EQ(scene.item("caller")->property("clicks").toInt(), 1);
   }
+}
+
+// A grid's chip takes a handler instead of a function: a click and the accessible press both emit
+// `activated()` and call `action` when one is given; without one nothing else happens.
+TEST(InspectorCompactTitleChipViewTest, AClickOrTheAccessiblePressEmitsActivatedAndCallsTheActionIfAny) {
+  QmlScene scene(
+      "Item { id: caller; objectName: \"caller\"; property int handled: 0; property int called: 0 }\n"
+      "InspectorCompactTitleChip { objectName: \"handled\"; x: 10; y: 10; width: 100; title: \"Halo\";"
+      " onActivated: caller.handled += 1 }\n"
+      "InspectorCompactTitleChip { objectName: \"both\"; x: 10; y: 60; width: 100; title: \"Ring\";"
+      " action: function() { caller.called += 1 }; onActivated: caller.handled += 10 }\n",
+      {240, 120});
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QObject* caller = scene.item("caller");
+  clickCentre(scene.window(), scene.item("handled"));
+  EXPECT_EQ(caller->property("handled").toInt(), 1);
+  EXPECT_EQ(caller->property("called").toInt(), 0);
+
+  QAccessibleInterface* both = QAccessible::queryAccessibleInterface(scene.item("both"));
+  ASSERT_NE(both, nullptr);
+  ASSERT_NE(both->actionInterface(), nullptr);
+  both->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(caller->property("handled").toInt(), 11);
+  EXPECT_EQ(caller->property("called").toInt(), 1);
+  clickCentre(scene.window(), scene.item("both"));
+  EXPECT_EQ(caller->property("handled").toInt(), 21);
+  EXPECT_EQ(caller->property("called").toInt(), 2);
+}
+
+// The chip's colours are worked out in C++ from the selection, the tone and the appearance: after
+// each change they are still those of the full chip, in both appearances.
+TEST(InspectorCompactTitleChipViewTest, FollowsTheSelectionToneAndAppearanceAsTheFullChip) {
+  QmlScene scene(pairScene({"restyled", "title: \"Halo\"; tone: StudioBadgeTone.Warning", 120}), {480, 80});
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* full = scene.item("full");
+  QQuickItem* titled = scene.item("titled");
+  const auto expectSameColours = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (const char* colour : {"fillFirst", "fillSecond", "borderColor", "shadowColor"}) {
+      EXPECT_EQ(titled->property(colour).value<QColor>(), findDescendant(full, "body")->property(colour).value<QColor>())
+          << colour;
+    }
+    EXPECT_EQ(findDescendant(titled, "title")->property("color").value<QColor>(),
+              findDescendant(full, "title")->property("color").value<QColor>());
+  };
+  expectSameColours("light, unselected");
+  for (QQuickItem* chip : {full, titled}) chip->setProperty("isSelected", true);
+  expectSameColours("light, selected");
+  RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Dark);
+  expectSameColours("dark, selected");
+  for (QQuickItem* chip : {full, titled}) chip->setProperty("tone", 1);  // accent
+  expectSameColours("dark, accent");
+  RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Light);
+  expectSameColours("light again");
 }
 
 }  // namespace inspector_compact_title_chip_view_test
