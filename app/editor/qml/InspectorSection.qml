@@ -138,6 +138,33 @@ StudioInset {
     }
     // qmllint enable
 
+    // Every module's view is compiled in the background once the column has been drawn, and kept,
+    // so that the first switch to a module finds its files read and its types made, as a later
+    // switch does; until then a first switch waits for them (tens of milliseconds).
+    QtObject {
+        id: modulesAhead
+        property bool started: false
+        property var components: []
+    }
+    function compileModulesAhead() {
+        const components = [];
+        for (const track of InspectorTrackCatalog.pickerTracks) {
+            const source = InspectorTrackCatalog.moduleSource(track, moduleFolder);
+            if (String(source) !== "")
+                components.push(Qt.createComponent(source, Component.Asynchronous));
+        }
+        modulesAhead.components = components;
+    }
+    // qmllint disable
+    Connections {
+        target: modulesAhead.started ? null : section.Window.window
+        function onFrameSwapped() {
+            modulesAhead.started = true;
+            Qt.callLater(section.compileModulesAhead);
+        }
+    }
+    // qmllint enable
+
     // The flags decide; the popups follow them and write back when the platform closes them.
     readonly property bool isUtilitiesPopoverPresented: viewState.isUtilitiesPopoverPresented
     readonly property bool isBrandKitManagerPresented: viewState.isBrandKitManagerPresented

@@ -19,6 +19,9 @@ Column {
     // and the rows' spacing), and a collapsed row's height as last built: what a row not built
     // yet holds.
     readonly property real leastRowPitch: 28 + 12 + 6
+    // Where the first row starts at the least: below the header and the generate row (the empty
+    // row is not shown while there are rows).
+    readonly property real rowsTop: moduleHeader.implicitHeight + spacing + actions.implicitHeight + spacing
     property real collapsedRowHeight: 42
     // The rows' card fill, read once for all of them.
     readonly property diagonalFill cardFill: InspectorCompactChrome.rowBackground(RivudadiRudozi.appearance)
@@ -44,11 +47,13 @@ Column {
     }
 
     InspectorModuleHeader {
+        id: moduleHeader
         title: "Zoom"
         subtitle: module.moduleDescription
     }
 
     Item {
+        id: actions
         width: parent.width
         implicitHeight: Math.max(generateButton.implicitHeight, countBadge.implicitHeight)
 
@@ -124,7 +129,7 @@ Column {
         objectName: "zoomRow " + model.title
         width: parent ? parent.width : 280
         moduleView: module
-        offset: row.index * module.leastRowPitch
+        offset: module.rowsTop + row.index * module.leastRowPitch
         moduleShown: module.shown
         placeholderHeight: module.collapsedRowHeight
         sourceComponent: Component {
