@@ -91,6 +91,7 @@ EditorWorkspaceModel::EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, Q
   publish(previewSourceSize_, std::nullopt, &EditorWorkspaceModel::previewSourceSizeChanged);
   publish(isPreviewPlaying_, false, &EditorWorkspaceModel::isPreviewPlayingChanged);
 
+  metadataWorker_ = std::move(prepared.metadataThread);
   configurePreviewPlayer(session_->package().screenURL(), prepared.movieExists, std::move(prepared.openedSession));
   if (!previewPlanIsCurrent()) rebuildPreviewFrames();
   syncPreviewFrame();
@@ -427,7 +428,7 @@ void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie,
   QTimer::singleShot(0, this, [this, movie, opened = std::move(openedSession)]() mutable {
     if (retired_) return;
     QPointer<EditorWorkspaceModel> model(this);
-    metadataWorker_ = std::jthread([model, movie, probe = services_.probeMedia, drawPicture = services_.drawPreview,
+    metadataWorker_.run([model, movie, probe = services_.probeMedia, drawPicture = services_.drawPreview,
                                     opened = std::move(opened), renderer = renderer_, fps = previewFPS_,
                                     presets = exportPresets_, mailbox = previewMailbox_,
                                     sourceMailbox = previewSourceMailbox_,

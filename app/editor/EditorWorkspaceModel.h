@@ -38,6 +38,7 @@
 #include "engine/services/BrandKitPreset.h"
 #include "engine/services/BrandKitStore.h"
 #include "engine/services/CapabilityServicing.h"
+#include "engine/support/ParkedThread.h"
 #include "engine/support/RecoverableFailure.h"
 #include "engine/timeline/ObservableEditorSession.h"
 
@@ -143,7 +144,7 @@ class EditorWorkspaceModel : public QObject {
     std::shared_ptr<render::PreviewCompositionPlanner> planner_;
     std::shared_ptr<render::PreviewRenderer> renderer_;
     std::shared_ptr<render::PreviewCompositorWorker> compositors_;
-    std::jthread metadataWorker_;
+    ParkedThread metadataWorker_;
     std::unique_ptr<BrandKitWorker> brandKitWorker_;
   };
   // Main thread, when the workspace is no longer shown: stops playback and the sound and hands
@@ -579,7 +580,7 @@ class EditorWorkspaceModel : public QObject {
   // What the sound was last made from, so an edit elsewhere probes no audio file again.
   std::optional<std::pair<AudioMixState, ExtraAudioTrack>> soundInputs_;
   std::optional<ExportAudioMix> previewSound_;
-  std::jthread metadataWorker_;
+  ParkedThread metadataWorker_;
   RecoverableFailureLog failureLog_{"ZividadazApp", "EditorWorkspaceModel"};
   // Last, so it stops (finishing the store call under way) before anything else goes. Null only
   // once retired.

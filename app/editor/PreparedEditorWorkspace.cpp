@@ -65,7 +65,8 @@ PreparedEditorWorkspace PreparedEditorWorkspace::prepare(std::unique_ptr<Observa
   PreparedRenderPlan plan = planPreview(*session, renderer, fps, std::max(duration, 0.0), std::nullopt, aspect, *request);
   // Only a probed movie wants it; a copy nobody uses would be freed on the main thread.
   std::shared_ptr<const EditorSession> opened;
-  if (movieExists && (services.openPlayer || services.drawPreview)) {
+  const bool probesMovie = movieExists && (services.openPlayer || services.drawPreview);
+  if (probesMovie) {
     opened = std::make_shared<const EditorSession>(session->snapshot());
   }
   return PreparedEditorWorkspace{.session = std::move(session),
@@ -79,7 +80,8 @@ PreparedEditorWorkspace PreparedEditorWorkspace::prepare(std::unique_ptr<Observa
                                  .previewRequest = std::move(request),
                                  .previewFrames = std::move(plan),
                                  .plannedAspect = aspect,
-                                 .openedSession = std::move(opened)};
+                                 .openedSession = std::move(opened),
+                                 .metadataThread = probesMovie ? ParkedThread::start() : ParkedThread()};
 }
 
 PreparedRenderPlan PreparedEditorWorkspace::planPreview(const ObservableEditorSession& session,

@@ -14,6 +14,7 @@
 #include "engine/render/ExportAudioMix.h"
 #include "engine/render/PreviewCompositionPlanner.h"
 #include "engine/services/ExportCapabilitySnapshot.h"
+#include "engine/support/ParkedThread.h"
 #include "engine/timeline/EditorSession.h"
 #include "engine/timeline/ObservableEditorSession.h"
 
@@ -63,6 +64,9 @@ struct PreparedEditorWorkspace {
   // A copy of the session as opened, which the movie probe's worker plans from while the
   // workspace's own is edited on the main thread; copied here so the main thread copies nothing.
   std::shared_ptr<const EditorSession> openedSession;
+  // The movie probe's thread, started here, off the main thread, when there is a movie to probe;
+  // the workspace hands it the probe.
+  ParkedThread metadataThread;
 
   // Any thread. `services.capabilityService` must be set. A `previewFPS` below 1 or not finite
   // counts as 1.
