@@ -423,16 +423,16 @@ void EditorWorkspaceModel::advancePlayback() {
 
 void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie,
                                                       std::shared_ptr<const EditorSession> openedSession) {
-  // Started in a turn of the event loop of its own: starting a thread costs the main thread as
-  // much as the rest of the workspace's construction.
+  // Handed over in a turn of the event loop of its own. The thread was started with the prepared
+  // workspace, off the main thread; without one (a second probe, a workspace made here) it starts
+  // here, which costs the main thread as much as the rest of the workspace's construction.
   QTimer::singleShot(0, this, [this, movie, opened = std::move(openedSession)]() mutable {
     if (retired_) return;
     QPointer<EditorWorkspaceModel> model(this);
     metadataWorker_.run([model, movie, probe = services_.probeMedia, drawPicture = services_.drawPreview,
-                                    opened = std::move(opened), renderer = renderer_, fps = previewFPS_,
-                                    presets = exportPresets_, mailbox = previewMailbox_,
-                                    sourceMailbox = previewSourceMailbox_,
-                                    workers = services_.previewWorkers](std::stop_token stop) mutable {
+                         opened = std::move(opened), renderer = renderer_, fps = previewFPS_,
+                         presets = exportPresets_, mailbox = previewMailbox_, sourceMailbox = previewSourceMailbox_,
+                         workers = services_.previewWorkers](std::stop_token stop) mutable {
       MediaMetadata metadata;
       if (drawPicture && opened) {
         try {
