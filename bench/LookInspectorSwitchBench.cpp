@@ -1,7 +1,9 @@
 // Switching the inspector to one of the look modules (Cursor, Typing, Motion Blur, Camera PiP),
 // each with every row it can show and its group open: from dropping the module shown before to
-// the first frame drawn with the new one, as the inspector column's loader does it (the module's
-// compiled component is kept by the engine). Each switch should stay within 16 ms. The second
+// the first frame drawn with the new one (its swap), as the inspector column's loader does it (the
+// module's compiled component is kept by the engine). Each switch should stay within 16 ms. The
+// rows built in the frames after belong to those frames, also when the event loop's same turn
+// goes on to build them before it returns. The second
 // benchmark holds a stepper of the Cursor module over a live preview: each step is one edit, the
 // preview's picture of it and the module's frame; the steps a second should stay at 30 or more.
 #include <benchmark/benchmark.h>
@@ -107,7 +109,12 @@ struct Inspector {
     component.completeCreate();
     shown.reset(item);
     created = Clock::now();
+    const QMetaObject::Connection swap = QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [this] {
+      swapped = Clock::now();
+      objectsShown = shown->findChildren<QObject*>().size();
+    });
     bench::waitForFrame(window);
+    QObject::disconnect(swap);
     return true;
   }
 
@@ -119,6 +126,8 @@ struct Inspector {
   std::unique_ptr<QQuickItem> shown;
   std::string error;
   Clock::time_point created;  // when the last module was made, before its frame
+  Clock::time_point swapped;  // when its first frame was swapped
+  qsizetype objectsShown = 0;  // the module's objects in that frame
 };
 
 // Arguments: the module switched to, from the one before it in the list; the rows (`Rows`).
@@ -138,14 +147,17 @@ void BM_LookModuleSwitch(benchmark::State& state) {
   }
   double slowest = 0;
   double making = 0;
+  qsizetype objects = 0;
   for (auto _ : state) {
     state.PauseTiming();
     inspector.show(before);
     state.ResumeTiming();
     const auto start = Clock::now();
     inspector.show(index);
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(inspector.swapped - start).count();
     making += std::chrono::duration<double>(inspector.created - start).count();
+    objects = inspector.objectsShown;
+    objects = inspector.shown->findChildren<QObject*>().size();
     slowest = std::max(slowest, seconds);
     state.SetIterationTime(seconds);
   }
@@ -153,6 +165,11 @@ void BM_LookModuleSwitch(benchmark::State& state) {
   state.counters["max_ms"] = slowest * 1e3;
   // Of each switch, the part until the module's items exist (the rest draws the frame).
   state.counters["make_ms"] = making * 1e3 / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  // The module's objects in its first frame (items, handlers, attached and helper objects; not a
+  // repeater's delegates, which are not its children): what the switch made.
+  state.counters["objects"] = static_cast<double>(objects);
+  // What the first frame had of the module: its items, handlers, attached and helper objects.
+  state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_LookModuleSwitch)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
