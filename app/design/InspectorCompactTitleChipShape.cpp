@@ -7,6 +7,7 @@
 #include "app/design/InspectorCompactMetrics.h"
 #include "app/design/OptionalText.h"
 #include "app/design/RivudadiRudozi.h"
+#include "app/design/SymbolIcon.h"
 
 namespace zividadaz::app {
 
@@ -17,6 +18,10 @@ InspectorCompactTitleChipShape::InspectorCompactTitleChipShape(QQuickItem* paren
   restyle();
   connect(&RivudadiRudozi::shared(), &RivudadiRudozi::appearanceChanged, this,
           &InspectorCompactTitleChipShape::restyle);
+  connect(this, &QQuickItem::implicitWidthChanged, this, &InspectorCompactTitleChipShape::placeCheck);
+  connect(this, &QQuickItem::implicitHeightChanged, this, &InspectorCompactTitleChipShape::placeCheck);
+  connect(this, &InspectorCompactTitleChipShape::chromeWidthChanged, this,
+          &InspectorCompactTitleChipShape::placeCheck);
 }
 
 void InspectorCompactTitleChipShape::setTitle(const QString& title) {
@@ -47,12 +52,19 @@ void InspectorCompactTitleChipShape::setSelected(bool selected) {
   if (selected_ == selected) return;
   selected_ = selected;
   restyle();
+  if (showsSelectionIndicator_) emit chromeWidthChanged();
 }
 
 void InspectorCompactTitleChipShape::setFillsWidth(bool fills) {
   if (fillsWidth_ == fills) return;
   fillsWidth_ = fills;
   emit fillsWidthChanged();
+  emit chromeWidthChanged();
+}
+
+void InspectorCompactTitleChipShape::setShowsSelectionIndicator(bool shows) {
+  if (showsSelectionIndicator_ == shows) return;
+  showsSelectionIndicator_ = shows;
   emit chromeWidthChanged();
 }
 
@@ -87,7 +99,30 @@ double InspectorCompactTitleChipShape::verticalPadding() {
 }
 
 double InspectorCompactTitleChipShape::chromeWidth() const {
-  return 2 * horizontalPadding() + (hasIcon_ ? iconSize() + spacing() : 0) + (fillsWidth_ ? spacing() + 6 : 0);
+  return 2 * horizontalPadding() + (hasIcon_ ? iconSize() + spacing() : 0) +
+         (fillsWidth_ || showsCheck() ? spacing() + 6 : 0) + (showsCheck() ? spacing() + checkSize() : 0);
+}
+
+void InspectorCompactTitleChipShape::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  ChromeShape::geometryChange(newGeometry, oldGeometry);
+  if (newGeometry.width() != oldGeometry.width()) placeCheck();
+}
+
+void InspectorCompactTitleChipShape::placeCheck() {
+  if (check_ == nullptr) {
+    if (!showsCheck()) return;
+    auto* check = new SymbolIcon(this);
+    check->setObjectName(QStringLiteral("check"));
+    check->setName(QStringLiteral("checkmark"));
+    check->setSize(checkSize());
+    check->setColor(QColor::fromRgbF(0, 0, 0, 0.68f));
+    check_ = check;
+  }
+  check_->setVisible(showsCheck());
+  // As the full chip places it: against the body's right padding, centred on the content line
+  // (the chip's implicit height, whatever height it is given).
+  const double bodyWidth = fillsWidth_ ? width() : implicitWidth();
+  check_->setPosition({bodyWidth - horizontalPadding() - checkSize(), (implicitHeight() - checkSize()) / 2});
 }
 
 void InspectorCompactTitleChipShape::restyle() {

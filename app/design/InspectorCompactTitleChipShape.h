@@ -12,7 +12,8 @@ namespace zividadaz::app {
 // The body of InspectorCompactTitleChip: the chip's chrome with its colours, sizes and spoken
 // texts worked out here from the selection, the tone and the appearance, instead of by a dozen
 // bindings per chip; the grids build chips by the dozen on every module switch. The chip's title
-// and symbol are its QML children. Tones are StudioBadgeTone numbers; the optional texts
+// and symbol are its QML children; the check mark of a selected chip that shows its selection is
+// made here, the first time it shows (an item named "check"). Tones are StudioBadgeTone numbers; the optional texts
 // (`icon`, `accessibilityLabel`, `accessibilityHint`) are absent while undefined or null.
 class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   Q_OBJECT
@@ -23,6 +24,9 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   Q_PROPERTY(int tone READ tone WRITE setTone NOTIFY lookChanged)
   Q_PROPERTY(bool isSelected READ isSelected WRITE setSelected NOTIFY lookChanged)
   Q_PROPERTY(bool fillsWidth READ fillsWidth WRITE setFillsWidth NOTIFY fillsWidthChanged)
+  // A selected chip shows a check mark at its right (the stepper's presets).
+  Q_PROPERTY(bool showsSelectionIndicator READ showsSelectionIndicator WRITE setShowsSelectionIndicator NOTIFY
+                 chromeWidthChanged)
   Q_PROPERTY(QVariant accessibilityLabel READ accessibilityLabel WRITE setAccessibilityLabel NOTIFY spokenChanged)
   Q_PROPERTY(QVariant accessibilityHint READ accessibilityHint WRITE setAccessibilityHint NOTIFY spokenChanged)
 
@@ -37,8 +41,10 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   Q_PROPERTY(double verticalPadding READ verticalPadding CONSTANT)
   Q_PROPERTY(double spacing READ spacing CONSTANT)
   Q_PROPERTY(double iconSize READ iconSize CONSTANT)
-  // The line but its title: paddings, the symbol with its gap, and the spacer a filling chip keeps
-  // after its title (its gap and least width).
+  Q_PROPERTY(bool showsCheck READ showsCheck NOTIFY chromeWidthChanged)
+  Q_PROPERTY(double checkSize READ checkSize CONSTANT)
+  // The line but its title: paddings, the symbol with its gap, the spacer a filling or checked
+  // chip keeps after its title (its gap and least width), and the check mark with its gap.
   Q_PROPERTY(double chromeWidth READ chromeWidth NOTIFY chromeWidthChanged)
 
  public:
@@ -49,6 +55,7 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   int tone() const { return tone_; }
   bool isSelected() const { return selected_; }
   bool fillsWidth() const { return fillsWidth_; }
+  bool showsSelectionIndicator() const { return showsSelectionIndicator_; }
   QVariant accessibilityLabel() const { return accessibilityLabel_; }
   QVariant accessibilityHint() const { return accessibilityHint_; }
 
@@ -57,6 +64,7 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   void setTone(int tone);
   void setSelected(bool selected);
   void setFillsWidth(bool fills);
+  void setShowsSelectionIndicator(bool shows);
   void setAccessibilityLabel(const QVariant& label);
   void setAccessibilityHint(const QVariant& hint);
 
@@ -71,7 +79,12 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   static double verticalPadding();
   static double spacing() { return 7; }
   static double iconSize() { return 12; }
+  bool showsCheck() const { return selected_ && showsSelectionIndicator_; }
+  static double checkSize() { return 9.5; }
   double chromeWidth() const;
+
+ protected:
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
  signals:
   void titleChanged();
@@ -84,6 +97,8 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
  private:
   // Sets the chrome's colours and the foreground for the selection, tone and appearance now.
   void restyle();
+  // Shows the check mark while `showsCheck`, at the right of the body and centred on the line.
+  void placeCheck();
 
   QString title_;
   QVariant icon_;
@@ -92,9 +107,11 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   int tone_ = 0;
   bool selected_ = false;
   bool fillsWidth_ = true;
+  bool showsSelectionIndicator_ = false;
   QVariant accessibilityLabel_;
   QVariant accessibilityHint_;
   QColor foreground_;
+  QQuickItem* check_ = nullptr;  // a child, made when first shown
 };
 
 }  // namespace zividadaz::app

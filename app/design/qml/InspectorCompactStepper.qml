@@ -174,7 +174,7 @@ Item {
 
             Repeater {
                 model: stepper.presets
-                delegate: InspectorCompactChip {
+                delegate: InspectorCompactTitleChip {
                     required property var modelData
                     objectName: "preset-" + modelData.title
                     width: stepper.presetColumnWidth
@@ -182,10 +182,7 @@ Item {
                     tone: stepper.tone
                     isSelected: CompactStepperRules.presetSelected(stepper.value, modelData.value, stepper.from, stepper.to)
                     showsSelectionIndicator: true
-                    fillsWidth: true
-                    action: function() {
-                        stepper.choose(modelData.value);
-                    }
+                    onActivated: stepper.choose(modelData.value)
                 }
             }
         }

@@ -1,10 +1,11 @@
 import QtQuick
 import Zividadaz.Design
 
-// The chip of the choice, look and frame grids: an InspectorCompactChip with a title and
-// optionally a symbol before it, but no subtitle, badge or check mark. It draws, sizes and speaks
-// as that chip does, in three items instead of a dozen (five with a symbol): the grids build chips
-// by the dozen on every module switch. Filling (the default), it takes the width it is given and
+// The chip of the choice, look, frame and preset grids: an InspectorCompactChip with a title,
+// optionally a symbol before it and, when it shows its selection, a check mark while selected, but
+// no subtitle or badge. It draws, sizes and speaks as that chip does, in three items instead of a
+// dozen (five with a symbol, four with the check): the grids build chips by the dozen on every
+// module switch. Filling (the default), it takes the width it is given and
 // may cut its title; hugging (`fillsWidth: false`), it is as wide as its content and is given no
 // width. The caller owns the selection: a click (or the accessible press) emits `activated()` and
 // calls `action` when one is given; `isSelected` is passed back. A grid's chips take

@@ -86,28 +86,30 @@ Column {
         }
         return top + advanced.headerHeight + InspectorCompactMetrics.disclosureSpacing + advanced.panelPadding;
     }
-    // Whether the module's first frame has begun; from then on each row keeps the decision made as
-    // it was built, so an edit (which republishes every row) evaluates none of this. Opening the
-    // group again decides afresh.
-    property bool shown: false
+    // Which rows wait for the frames after, decided for all rows at once as the first of them is
+    // built and kept: an edit (which republishes every row) decides nothing, and the texts above
+    // settling only make the rows lie lower (a row built at once stays built). Opening the group
+    // again decides afresh.
     property var advancedDeferrals: []
 
     function defersAdvancedRow(index: int): bool {
-        if (module.shown && module.advancedDeferrals[index] !== undefined)
-            return module.advancedDeferrals[index];
-        const deferred = module.laterAdvancedRow(index);
-        module.advancedDeferrals[index] = deferred;
-        return deferred;
-    }
-    function laterAdvancedRow(index: int): bool {
-        let offset = module.advancedContentTop();
-        const width = module.width - 2 * advanced.panelPadding;
-        for (let i = 0; i < index; ++i) {
-            if (module.advancedRows[i].present)
-                offset += module.leastPresenterRowHeight(module.advancedChipCounts[i], width) + module.spacing;
+        const kept = module.advancedDeferrals;
+        if (kept.length === 0) {
+            // Filled in place: the rows' bindings read the list, and a new one would wake them all.
+            let offset = module.advancedContentTop();
+            const width = module.width - 2 * advanced.panelPadding;
+            for (let i = 0; i < module.advancedRows.length; ++i) {
+                kept.push(!InspectorViewport.mayShow(module, offset));
+                if (module.advancedRows[i].present)
+                    offset += module.leastPresenterRowHeight(module.advancedChipCounts[i], width) + module.spacing;
+            }
         }
-        return !InspectorViewport.mayShow(module, offset);
+        return kept[index];
     }
+    // Whether the frame after the module was made, or after the group was opened, has begun. The
+    // rows that wait start being built then: started earlier, their building would take the turns
+    // of the event loop that come before that frame.
+    property bool shown: false
 
     // Qt 6.4's qmllint does not resolve Connections (a gap of the linter, not of the runtime).
     // qmllint disable
@@ -171,6 +173,7 @@ Column {
         expanded: module.viewState.isCursorAdvancedExpanded
         onToggleRequested: {
             module.advancedDeferrals = [];
+            module.shown = false;
             module.viewState.isCursorAdvancedExpanded = !module.viewState.isCursorAdvancedExpanded;
         }
 
@@ -181,22 +184,22 @@ Column {
             Column {
                 spacing: 10
 
-                InspectorStepperRowView { row: rows.size; deferred: module.defersAdvancedRow(0) }
-                InspectorChoiceRowView { row: rows.body; deferred: module.defersAdvancedRow(1) }
-                InspectorChoiceRowView { row: rows.smoothing; deferred: module.defersAdvancedRow(2) }
-                InspectorStepperRowView { row: rows.shakeCleanup; deferred: module.defersAdvancedRow(3) }
-                InspectorStepperRowView { row: rows.typeHold; deferred: module.defersAdvancedRow(4) }
-                InspectorChoiceRowView { row: rows.cursorType; deferred: module.defersAdvancedRow(5) }
-                InspectorChoiceRowView { row: rows.manualGlyph; deferred: module.defersAdvancedRow(6) }
-                InspectorToggleRowView { row: rows.hideDuringFocus; deferred: module.defersAdvancedRow(7) }
-                InspectorChoiceRowView { row: rows.endBehavior; deferred: module.defersAdvancedRow(8) }
-                InspectorStepperRowView { row: rows.loopWindow; deferred: module.defersAdvancedRow(9) }
-                InspectorStepperRowView { row: rows.idleDelay; deferred: module.defersAdvancedRow(10) }
-                InspectorStepperRowView { row: rows.fadeDuration; deferred: module.defersAdvancedRow(11) }
-                InspectorStepperRowView { row: rows.highlightDuration; deferred: module.defersAdvancedRow(12) }
-                InspectorStepperRowView { row: rows.highlightIntensity; deferred: module.defersAdvancedRow(13) }
-                InspectorStepperRowView { row: rows.trailLength; deferred: module.defersAdvancedRow(14) }
-                InspectorStepperRowView { row: rows.trailIntensity; deferred: module.defersAdvancedRow(15) }
+                InspectorStepperRowView { row: rows.size; deferred: module.defersAdvancedRow(0); waiting: !module.shown }
+                InspectorChoiceRowView { row: rows.body; deferred: module.defersAdvancedRow(1); waiting: !module.shown }
+                InspectorChoiceRowView { row: rows.smoothing; deferred: module.defersAdvancedRow(2); waiting: !module.shown }
+                InspectorStepperRowView { row: rows.shakeCleanup; deferred: module.defersAdvancedRow(3); waiting: !module.shown }
+                InspectorStepperRowView { row: rows.typeHold; deferred: module.defersAdvancedRow(4); waiting: !module.shown }
+                InspectorChoiceRowView { row: rows.cursorType; deferred: module.defersAdvancedRow(5); waiting: !module.shown }
+                InspectorChoiceRowView { row: rows.manualGlyph; deferred: module.defersAdvancedRow(6); waiting: !module.shown }
+                InspectorToggleRowView { row: rows.hideDuringFocus; deferred: module.defersAdvancedRow(7); waiting: !module.shown }
+                InspectorChoiceRowView { row: rows.endBehavior; deferred: module.defersAdvancedRow(8); waiting: !module.shown }
+                InspectorStepperRowView { row: rows.loopWindow; deferred: module.defersAdvancedRow(9); waiting: !module.shown }
+                InspectorStepperRowView { row: rows.idleDelay; deferred: module.defersAdvancedRow(10); waiting: !module.shown }
+                InspectorStepperRowView { row: rows.fadeDuration; deferred: module.defersAdvancedRow(11); waiting: !module.shown }
+                InspectorStepperRowView { row: rows.highlightDuration; deferred: module.defersAdvancedRow(12); waiting: !module.shown }
+                InspectorStepperRowView { row: rows.highlightIntensity; deferred: module.defersAdvancedRow(13); waiting: !module.shown }
+                InspectorStepperRowView { row: rows.trailLength; deferred: module.defersAdvancedRow(14); waiting: !module.shown }
+                InspectorStepperRowView { row: rows.trailIntensity; deferred: module.defersAdvancedRow(15); waiting: !module.shown }
             }
         }
         // qmllint enable unqualified

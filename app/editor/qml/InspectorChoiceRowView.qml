@@ -7,12 +7,14 @@ Loader {
     id: view
 
     required property InspectorChoiceRow row
-    // Built in the frames after the module instead of with it (a row below the window's edge).
+    // Built in the frames after the module instead of with it (a row below the window's edge):
+    // not before `waiting` turns false, then asynchronously.
     property bool deferred: false
+    property bool waiting: false
 
     width: parent ? parent.width : 0
     visible: row.present
-    active: row.present
+    active: row.present && !(deferred && waiting)
     asynchronous: deferred
     // Qt 6.4's qmllint does not see the document's ids inside an inline component (a gap of the
     // linter, not of the runtime).

@@ -37,6 +37,35 @@ QString pairScene(const Case& c) {
       .arg(QString::fromLatin1(c.attributes), sizing);
 }
 
+// The title chip against the full one: sizes, the title's place and cut, the spoken texts, and
+// every pixel of the chip and the shadow around it.
+void expectSameChip(QmlScene& scene, QQuickItem* full, QQuickItem* titled) {
+  EXPECT_DOUBLE_EQ(titled->implicitWidth(), full->implicitWidth());
+  EXPECT_DOUBLE_EQ(titled->implicitHeight(), full->implicitHeight());
+  EXPECT_DOUBLE_EQ(titled->width(), full->width());
+  EXPECT_DOUBLE_EQ(titled->height(), full->height());
+  QQuickItem* fullTitle = findDescendant(full, "title");
+  QQuickItem* title = findDescendant(titled, "title");
+  EXPECT_EQ(title->mapToItem(titled, {0, 0}), fullTitle->mapToItem(full, {0, 0}));
+  EXPECT_DOUBLE_EQ(title->width(), fullTitle->width());
+  EXPECT_EQ(title->property("truncated").toBool(), fullTitle->property("truncated").toBool());
+  for (const char* spoken : {"accessibleLabel", "accessibleValue", "accessibleHint"}) {
+    EXPECT_EQ(titled->property(spoken).toString(), full->property(spoken).toString()) << spoken;
+  }
+
+  const QImage picture = scene.grab();
+  const double dpr = scene.window()->effectiveDevicePixelRatio();
+  int differing = 0;
+  for (double y = -6; y < full->height() + 6; y += 1) {
+    for (double x = -6; x < full->width() + 6; x += 1) {
+      const QColor expected = pixelAt(picture, full->mapToScene({x + 0.5, y + 0.5}), dpr);
+      const QColor shown = pixelAt(picture, titled->mapToScene({x + 0.5, y + 0.5}), dpr);
+      if (!closeTo(shown, expected, 2)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 TEST(InspectorCompactTitleChipViewTest, DrawsSizesAndSpeaksAsTheFullChipWithATitleAlone) {
   const Case cases[] = {
       {"plain", "title: \"Halo\"", 120},
@@ -52,6 +81,13 @@ TEST(InspectorCompactTitleChipViewTest, DrawsSizesAndSpeaksAsTheFullChipWithATit
        " accessibilityHint: \"Sets export to 16:9.\"",
        0},
       {"hugging", "title: \"Halo\"", 0},
+      // A stepper's presets: the check mark shows only while selected, and takes room from the title.
+      {"check", "title: \"Native\"; isSelected: true; showsSelectionIndicator: true; tone: StudioBadgeTone.Accent",
+       120},
+      {"no check unselected", "title: \"Focus\"; showsSelectionIndicator: true", 120},
+      {"check hugging", "title: \"Stage\"; isSelected: true; showsSelectionIndicator: true", 0},
+      {"check cuts the title", "title: \"A title far wider than the chip\"; isSelected: true; showsSelectionIndicator: true",
+       90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -60,32 +96,7 @@ TEST(InspectorCompactTitleChipViewTest, DrawsSizesAndSpeaksAsTheFullChipWithATit
     QQuickItem* full = scene.item("full");
     QQuickItem* titled = scene.item("titled");
     ASSERT_TRUE(full && titled);
-
-    EXPECT_DOUBLE_EQ(titled->implicitWidth(), full->implicitWidth());
-    EXPECT_DOUBLE_EQ(titled->implicitHeight(), full->implicitHeight());
-    EXPECT_DOUBLE_EQ(titled->width(), full->width());
-    EXPECT_DOUBLE_EQ(titled->height(), full->height());
-    QQuickItem* fullTitle = findDescendant(full, "title");
-    QQuickItem* title = findDescendant(titled, "title");
-    EXPECT_EQ(title->mapToItem(titled, {0, 0}), fullTitle->mapToItem(full, {0, 0}));
-    EXPECT_DOUBLE_EQ(title->width(), fullTitle->width());
-    EXPECT_EQ(title->property("truncated").toBool(), fullTitle->property("truncated").toBool());
-    for (const char* spoken : {"accessibleLabel", "accessibleValue", "accessibleHint"}) {
-      EXPECT_EQ(titled->property(spoken).toString(), full->property(spoken).toString()) << spoken;
-    }
-
-    // Every pixel of the chip and the shadow around it as the full chip draws it.
-    const QImage picture = scene.grab();
-    const double dpr = scene.window()->effectiveDevicePixelRatio();
-    int differing = 0;
-    for (double y = -6; y < full->height() + 6; y += 1) {
-      for (double x = -6; x < full->width() + 6; x += 1) {
-        const QColor expected = pixelAt(picture, full->mapToScene({x + 0.5, y + 0.5}), dpr);
-        const QColor shown = pixelAt(picture, titled->mapToScene({x + 0.5, y + 0.5}), dpr);
-        if (!closeTo(shown, expected, 2)) ++differing;
-      }
-    }
-    EXPECT_EQ(differing, 0);
+    expectSameChip(scene, full, titled);
 
     clickCentre(scene.window(), titled);
     EXPECT_EQ(scene.item("caller")->property("clicks").toInt(), 1);
@@ -144,6 +155,41 @@ TEST(InspectorCompactTitleChipViewTest, FollowsTheSelectionToneAndAppearanceAsTh
   expectSameColours("dark, accent");
   RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Light);
   expectSameColours("light again");
+}
+
+// A preset chip is selected and let go as the stored value moves: the check mark comes and goes
+// with the selection and the title gives it room and takes it back, as on the full chip, also
+// when the chip is narrowed while checked.
+TEST(InspectorCompactTitleChipViewTest, TheCheckMarkFollowsTheSelectionAndTheWidth) {
+  QmlScene scene(pairScene({"preset", "title: \"Balanced cleanup\"; showsSelectionIndicator: true", 130}),
+                 {480, 80});
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* full = scene.item("full");
+  QQuickItem* titled = scene.item("titled");
+  const auto checkShown = [](QQuickItem* chip) {
+    QQuickItem* check = findDescendant(chip, "check");
+    return check != nullptr && check->isVisible();
+  };
+  const auto setBoth = [&](const char* name, const QVariant& value) {
+    for (QQuickItem* chip : {full, titled}) chip->setProperty(name, value);
+  };
+  {
+    SCOPED_TRACE("selected");
+    setBoth("isSelected", true);
+    EXPECT_TRUE(checkShown(titled));
+    expectSameChip(scene, full, titled);
+  }
+  {
+    SCOPED_TRACE("narrowed");
+    setBoth("width", 96);
+    expectSameChip(scene, full, titled);
+  }
+  {
+    SCOPED_TRACE("let go");
+    setBoth("isSelected", false);
+    EXPECT_FALSE(checkShown(titled));
+    expectSameChip(scene, full, titled);
+  }
 }
 
 }  // namespace inspector_compact_title_chip_view_test

@@ -67,6 +67,8 @@ struct CursorScene {
 };
 
 bool built(const QQuickItem* rowView) { return rowView->property("item").value<QQuickItem*>() != nullptr; }
+// Neither built nor being built (a loader's status Loader.Null).
+bool untouched(const QQuickItem* rowView) { return !built(rowView) && rowView->property("status").toInt() == 0; }
 
 TEST(CursorAdvancedRowsViewTest, RowsTheWindowCannotShowWaitAndThoseItShowsAreBuiltAtOnce) {
   // Heights of the inspector's scroll area, from a short window to the bench's.
@@ -105,6 +107,18 @@ TEST(CursorAdvancedRowsViewTest, RowsTheWindowCannotShowWaitAndThoseItShowsAreBu
   }
 }
 
+// A row left for later is not even started until the module's first frame has begun: building it
+// in the event loop's turns before that frame would hold the frame back.
+TEST(CursorAdvancedRowsViewTest, RowsLeftForLaterStartOnlyOnceTheModulesFrameHasBegun) {
+  CursorScene made(560);
+  ASSERT_TRUE(made.scene->errors().isEmpty()) << made.scene->errors().toStdString();
+  const QList<QQuickItem*> rows = made.rowViews();
+  ASSERT_GT(rows.size(), 6);
+  EXPECT_TRUE(built(rows.front()));
+  EXPECT_TRUE(untouched(rows[6]));  // the glyph row
+  ASSERT_TRUE(waitFor([&] { return built(rows[6]); }));
+}
+
 // The group opened by a click after the module's first frame decides as the module's making
 // does: the rows the window cannot show come in the frames after. Each row keeps its decision (an
 // edit republishes every row and decides nothing), and opening the group again decides afresh.
@@ -126,7 +140,7 @@ TEST(CursorAdvancedRowsViewTest, OpeningTheGroupLaterLeavesTheRowsBelowTheWindow
     toggle();
     ASSERT_NE(glyphRow(), nullptr);
     EXPECT_TRUE(built(made.rowViews().front()));
-    EXPECT_FALSE(built(glyphRow()));
+    EXPECT_TRUE(untouched(glyphRow()));
     ASSERT_TRUE(waitFor([&] { return built(glyphRow()); }));
     made.model->setCursorSizeMultiplier(1.6 + 0.1 * opened);  // an edit: every row republished
     EXPECT_TRUE(built(glyphRow()));
