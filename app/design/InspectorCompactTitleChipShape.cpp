@@ -18,10 +18,11 @@ InspectorCompactTitleChipShape::InspectorCompactTitleChipShape(QQuickItem* paren
   restyle();
   connect(&RivudadiRudozi::shared(), &RivudadiRudozi::appearanceChanged, this,
           &InspectorCompactTitleChipShape::restyle);
-  connect(this, &QQuickItem::implicitWidthChanged, this, &InspectorCompactTitleChipShape::placeCheck);
-  connect(this, &QQuickItem::implicitHeightChanged, this, &InspectorCompactTitleChipShape::placeCheck);
+  connect(this, &InspectorCompactTitleChipShape::iconChanged, this, &InspectorCompactTitleChipShape::placeMarks);
+  connect(this, &QQuickItem::implicitWidthChanged, this, &InspectorCompactTitleChipShape::placeMarks);
+  connect(this, &QQuickItem::implicitHeightChanged, this, &InspectorCompactTitleChipShape::placeMarks);
   connect(this, &InspectorCompactTitleChipShape::chromeWidthChanged, this,
-          &InspectorCompactTitleChipShape::placeCheck);
+          &InspectorCompactTitleChipShape::placeMarks);
 }
 
 void InspectorCompactTitleChipShape::setTitle(const QString& title) {
@@ -105,24 +106,39 @@ double InspectorCompactTitleChipShape::chromeWidth() const {
 
 void InspectorCompactTitleChipShape::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   ChromeShape::geometryChange(newGeometry, oldGeometry);
-  if (newGeometry.width() != oldGeometry.width()) placeCheck();
+  if (newGeometry.width() != oldGeometry.width()) placeMarks();
 }
 
-void InspectorCompactTitleChipShape::placeCheck() {
-  if (check_ == nullptr) {
-    if (!showsCheck()) return;
-    auto* check = new SymbolIcon(this);
-    check->setObjectName(QStringLiteral("check"));
-    check->setName(QStringLiteral("checkmark"));
-    check->setSize(checkSize());
-    check->setColor(QColor::fromRgbF(0, 0, 0, 0.68f));
-    check_ = check;
+void InspectorCompactTitleChipShape::placeMarks() {
+  const auto make = [this](const QString& name) {
+    auto* made = new SymbolIcon(this);
+    made->setObjectName(name);
+    return made;
+  };
+  // Each is centred on the content line: the chip's implicit height, whatever height it is given.
+  if (symbol_ == nullptr && hasIcon_) {
+    symbol_ = make(QStringLiteral("icon"));
+    symbol_->setSize(11);
+    symbol_->setColor(foreground_);
   }
-  check_->setVisible(showsCheck());
-  // As the full chip places it: against the body's right padding, centred on the content line
-  // (the chip's implicit height, whatever height it is given).
-  const double bodyWidth = fillsWidth_ ? width() : implicitWidth();
-  check_->setPosition({bodyWidth - horizontalPadding() - checkSize(), (implicitHeight() - checkSize()) / 2});
+  if (symbol_ != nullptr) {
+    symbol_->setVisible(hasIcon_);
+    symbol_->setName(iconName_);
+    // An 11-point symbol in the 12-point box before the title: at the box's left edge, half a
+    // point below its top, where the full chip draws it.
+    symbol_->setPosition({horizontalPadding(), (implicitHeight() - iconSize()) / 2 + (iconSize() - 11) / 2});
+  }
+  if (check_ == nullptr && showsCheck()) {
+    check_ = make(QStringLiteral("check"));
+    check_->setName(QStringLiteral("checkmark"));
+    check_->setSize(checkSize());
+    check_->setColor(QColor::fromRgbF(0, 0, 0, 0.68f));
+  }
+  if (check_ != nullptr) {
+    check_->setVisible(showsCheck());
+    const double bodyWidth = fillsWidth_ ? width() : implicitWidth();
+    check_->setPosition({bodyWidth - horizontalPadding() - checkSize(), (implicitHeight() - checkSize()) / 2});
+  }
 }
 
 void InspectorCompactTitleChipShape::restyle() {
@@ -137,6 +153,7 @@ void InspectorCompactTitleChipShape::restyle() {
   setShadowColor(selected_ ? palette.withOpacity(palette.shadow(), 0.08) : QColor(Qt::transparent));
   const QColor foreground = toQColor(InspectorCompactChrome::chipForegroundColor(selection, tone).resolve(appearance));
   foreground_ = foreground;
+  if (symbol_ != nullptr) symbol_->setColor(foreground_);
   emit lookChanged();
 }
 

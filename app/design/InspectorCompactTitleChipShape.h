@@ -9,11 +9,13 @@
 
 namespace zividadaz::app {
 
+class SymbolIcon;
+
 // The body of InspectorCompactTitleChip: the chip's chrome with its colours, sizes and spoken
 // texts worked out here from the selection, the tone and the appearance, instead of by a dozen
 // bindings per chip; the grids build chips by the dozen on every module switch. The chip's title
-// and symbol are its QML children; the check mark of a selected chip that shows its selection is
-// made here, the first time it shows (an item named "check"). Tones are StudioBadgeTone numbers; the optional texts
+// is its QML child; its symbol and the check mark of a selected chip that shows its selection are
+// made here, each the first time it shows (items named "icon" and "check"). Tones are StudioBadgeTone numbers; the optional texts
 // (`icon`, `accessibilityLabel`, `accessibilityHint`) are absent while undefined or null.
 class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   Q_OBJECT
@@ -97,8 +99,9 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
  private:
   // Sets the chrome's colours and the foreground for the selection, tone and appearance now.
   void restyle();
-  // Shows the check mark while `showsCheck`, at the right of the body and centred on the line.
-  void placeCheck();
+  // Shows the symbol while there is one, at the left, and the check mark while `showsCheck`, at
+  // the right of the body; both centred on the content line, as the full chip places them.
+  void placeMarks();
 
   QString title_;
   QVariant icon_;
@@ -111,7 +114,8 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   QVariant accessibilityLabel_;
   QVariant accessibilityHint_;
   QColor foreground_;
-  QQuickItem* check_ = nullptr;  // a child, made when first shown
+  SymbolIcon* symbol_ = nullptr;  // children, made when first shown
+  SymbolIcon* check_ = nullptr;
 };
 
 }  // namespace zividadaz::app

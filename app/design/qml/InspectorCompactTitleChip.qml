@@ -3,12 +3,12 @@ import Zividadaz.Design
 
 // The chip of the choice, look, frame and preset grids: an InspectorCompactChip with a title,
 // optionally a symbol before it and, when it shows its selection, a check mark while selected, but
-// no subtitle or badge. It draws, sizes and speaks as that chip does, in three items instead of a
-// dozen (five with a symbol, four with the check): the grids build chips by the dozen on every
-// module switch. Filling (the default), it takes the width it is given and
-// may cut its title; hugging (`fillsWidth: false`), it is as wide as its content and is given no
-// width. The caller owns the selection: a click (or the accessible press) emits `activated()` and
-// calls `action` when one is given; `isSelected` is passed back. A grid's chips take
+// no subtitle or badge. It draws, sizes and speaks as that chip does, in two items and a handler
+// instead of a dozen (one item more for a symbol or the check, made by the shape): the grids build
+// chips by the dozen on every module switch. Filling (the default), it takes the width it is given
+// and may cut its title; hugging (`fillsWidth: false`), it is as wide as its content and is given
+// no width. The caller owns the selection: a click (or the accessible press) emits `activated()`
+// and calls `action` when one is given; `isSelected` is passed back. A grid's chips take
 // `onActivated`: a handler costs less to build than a function value per chip.
 InspectorCompactTitleChipShape {
     id: chip
@@ -42,32 +42,6 @@ InspectorCompactTitleChipShape {
 
     TapHandler {
         onTapped: chip.activate()
-    }
-
-    // Built only for a chip with a symbol; placed as the full chip places its symbol box.
-    Loader {
-        objectName: "icon"
-        active: chip.hasIcon
-        visible: chip.hasIcon
-        x: chip.horizontalPadding
-        y: chip.stackTop + (chip.stackHeight - height) / 2
-        width: chip.iconSize
-        height: chip.iconSize
-
-        // Qt 6.4's qmllint does not see the document's ids from inside a component (a gap of the
-        // linter, not of the runtime).
-        // qmllint disable unqualified
-        sourceComponent: Item {
-            SymbolIcon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: (chip.iconSize - height) / 2
-                name: chip.iconName
-                size: 11
-                color: chip.foreground
-                Accessible.ignored: true
-            }
-        }
-        // qmllint enable unqualified
     }
 
     StudioText {

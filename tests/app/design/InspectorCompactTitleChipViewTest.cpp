@@ -133,7 +133,8 @@ TEST(InspectorCompactTitleChipViewTest, AClickOrTheAccessiblePressEmitsActivated
 // The chip's colours are worked out in C++ from the selection, the tone and the appearance: after
 // each change they are still those of the full chip, in both appearances.
 TEST(InspectorCompactTitleChipViewTest, FollowsTheSelectionToneAndAppearanceAsTheFullChip) {
-  QmlScene scene(pairScene({"restyled", "title: \"Halo\"; tone: StudioBadgeTone.Warning", 120}), {480, 80});
+  QmlScene scene(pairScene({"restyled", "title: \"Halo\"; icon: \"aspectratio\"; tone: StudioBadgeTone.Warning", 120}),
+                 {480, 80});
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
   QQuickItem* full = scene.item("full");
   QQuickItem* titled = scene.item("titled");
@@ -145,6 +146,9 @@ TEST(InspectorCompactTitleChipViewTest, FollowsTheSelectionToneAndAppearanceAsTh
     }
     EXPECT_EQ(findDescendant(titled, "title")->property("color").value<QColor>(),
               findDescendant(full, "title")->property("color").value<QColor>());
+    // The symbol in the title's colour (which a text keeps at 8 bits a channel), as on the full chip.
+    EXPECT_EQ(findDescendant(titled, "icon")->property("color").value<QColor>().rgba(),
+              findDescendant(titled, "title")->property("color").value<QColor>().rgba());
   };
   expectSameColours("light, unselected");
   for (QQuickItem* chip : {full, titled}) chip->setProperty("isSelected", true);
