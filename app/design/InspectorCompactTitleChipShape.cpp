@@ -1,5 +1,7 @@
 #include "app/design/InspectorCompactTitleChipShape.h"
 
+#include <algorithm>
+
 #include "app/design/AccessibilityText.h"
 #include "app/design/DesignEnums.h"
 #include "app/design/InspectorCompactAccessibility.h"
@@ -18,11 +20,9 @@ InspectorCompactTitleChipShape::InspectorCompactTitleChipShape(QQuickItem* paren
   restyle();
   connect(&RivudadiRudozi::shared(), &RivudadiRudozi::appearanceChanged, this,
           &InspectorCompactTitleChipShape::restyle);
-  connect(this, &InspectorCompactTitleChipShape::iconChanged, this, &InspectorCompactTitleChipShape::placeMarks);
-  connect(this, &QQuickItem::implicitWidthChanged, this, &InspectorCompactTitleChipShape::placeMarks);
-  connect(this, &QQuickItem::implicitHeightChanged, this, &InspectorCompactTitleChipShape::placeMarks);
+  connect(this, &InspectorCompactTitleChipShape::iconChanged, this, &InspectorCompactTitleChipShape::layOut);
   connect(this, &InspectorCompactTitleChipShape::chromeWidthChanged, this,
-          &InspectorCompactTitleChipShape::placeMarks);
+          &InspectorCompactTitleChipShape::layOut);
 }
 
 void InspectorCompactTitleChipShape::setTitle(const QString& title) {
@@ -69,6 +69,19 @@ void InspectorCompactTitleChipShape::setShowsSelectionIndicator(bool shows) {
   emit chromeWidthChanged();
 }
 
+void InspectorCompactTitleChipShape::setTitleItem(QQuickItem* item) {
+  if (titleItem_ == item) return;
+  if (titleItem_ != nullptr) disconnect(titleItem_, nullptr, this, nullptr);
+  titleItem_ = item;
+  if (item != nullptr) {
+    // The title's natural width and its height (one line) decide the chip's size.
+    connect(item, &QQuickItem::implicitWidthChanged, this, &InspectorCompactTitleChipShape::layOut);
+    connect(item, &QQuickItem::heightChanged, this, &InspectorCompactTitleChipShape::layOut);
+  }
+  emit titleItemChanged();
+  layOut();
+}
+
 void InspectorCompactTitleChipShape::setAccessibilityLabel(const QVariant& label) {
   accessibilityLabel_ = label;
   emit spokenChanged();
@@ -106,10 +119,23 @@ double InspectorCompactTitleChipShape::chromeWidth() const {
 
 void InspectorCompactTitleChipShape::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   ChromeShape::geometryChange(newGeometry, oldGeometry);
-  if (newGeometry.width() != oldGeometry.width()) placeMarks();
+  if (newGeometry.width() != oldGeometry.width()) layOut();
 }
 
-void InspectorCompactTitleChipShape::placeMarks() {
+void InspectorCompactTitleChipShape::layOut() {
+  const double titleHeight = titleItem_ != nullptr ? titleItem_->height() : 0;
+  const double titleWidth = titleItem_ != nullptr ? titleItem_->implicitWidth() : 0;
+  const double stackHeight = std::max(hasIcon_ ? iconSize() : 0, titleHeight);
+  const double contentHeight = std::max(InspectorCompactMetrics::chipMinHeight, stackHeight);
+  setImplicitSize(chromeWidth() + titleWidth, contentHeight + 2 * verticalPadding());
+  if (titleItem_ != nullptr) {
+    // A filling chip may cut its title; a hugging one is as wide as it.
+    const double bodyWidth = fillsWidth_ ? width() : implicitWidth();
+    titleItem_->setPosition({horizontalPadding() + (hasIcon_ ? iconSize() + spacing() : 0),
+                             verticalPadding() + (contentHeight - titleHeight) / 2});
+    titleItem_->setWidth(std::max(0.0, std::min(titleWidth, bodyWidth - chromeWidth())));
+  }
+
   const auto make = [this](const QString& name) {
     auto* made = new SymbolIcon(this);
     made->setObjectName(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QtQmlIntegration>
@@ -26,6 +27,9 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   Q_PROPERTY(int tone READ tone WRITE setTone NOTIFY lookChanged)
   Q_PROPERTY(bool isSelected READ isSelected WRITE setSelected NOTIFY lookChanged)
   Q_PROPERTY(bool fillsWidth READ fillsWidth WRITE setFillsWidth NOTIFY fillsWidthChanged)
+  // The chip's title text (its QML child): the shape sizes the chip to it and places it, instead
+  // of a handful of bindings per chip.
+  Q_PROPERTY(QQuickItem* titleItem READ titleItem WRITE setTitleItem NOTIFY titleItemChanged)
   // A selected chip shows a check mark at its right (the stepper's presets).
   Q_PROPERTY(bool showsSelectionIndicator READ showsSelectionIndicator WRITE setShowsSelectionIndicator NOTIFY
                  chromeWidthChanged)
@@ -58,6 +62,7 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   bool isSelected() const { return selected_; }
   bool fillsWidth() const { return fillsWidth_; }
   bool showsSelectionIndicator() const { return showsSelectionIndicator_; }
+  QQuickItem* titleItem() const { return titleItem_; }
   QVariant accessibilityLabel() const { return accessibilityLabel_; }
   QVariant accessibilityHint() const { return accessibilityHint_; }
 
@@ -67,6 +72,7 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   void setSelected(bool selected);
   void setFillsWidth(bool fills);
   void setShowsSelectionIndicator(bool shows);
+  void setTitleItem(QQuickItem* item);
   void setAccessibilityLabel(const QVariant& label);
   void setAccessibilityHint(const QVariant& hint);
 
@@ -95,13 +101,15 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   void fillsWidthChanged();
   void spokenChanged();
   void chromeWidthChanged();
+  void titleItemChanged();
 
  private:
   // Sets the chrome's colours and the foreground for the selection, tone and appearance now.
   void restyle();
-  // Shows the symbol while there is one, at the left, and the check mark while `showsCheck`, at
-  // the right of the body; both centred on the content line, as the full chip places them.
-  void placeMarks();
+  // Sizes the chip to its title and places the title, the symbol while there is one (at the
+  // left) and the check mark while `showsCheck` (at the right of the body), each centred on the
+  // content line, as the full chip does.
+  void layOut();
 
   QString title_;
   QVariant icon_;
@@ -114,6 +122,7 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   QVariant accessibilityLabel_;
   QVariant accessibilityHint_;
   QColor foreground_;
+  QPointer<QQuickItem> titleItem_;
   SymbolIcon* symbol_ = nullptr;  // children, made when first shown
   SymbolIcon* check_ = nullptr;
 };

@@ -25,14 +25,9 @@ InspectorCompactTitleChipShape {
         activated();
     }
 
-    // The colours, paddings and spoken texts are the shape's (C++); only what hangs on the
-    // title's height is bound here.
-    readonly property real stackHeight: Math.max(hasIcon ? iconSize : 0, titleText.height)
-    readonly property real contentHeight: Math.max(InspectorCompactMetrics.chipMinHeight, stackHeight)
-    readonly property real stackTop: verticalPadding + (contentHeight - stackHeight) / 2
-
-    implicitWidth: chromeWidth + titleText.implicitWidth
-    implicitHeight: contentHeight + 2 * verticalPadding
+    // The colours, paddings, spoken texts, the chip's size and the title's place are the shape's
+    // (C++).
+    titleItem: titleText
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleLabel
@@ -47,9 +42,6 @@ InspectorCompactTitleChipShape {
     StudioText {
         id: titleText
         objectName: "title"
-        x: chip.horizontalPadding + (chip.hasIcon ? chip.iconSize + chip.spacing : 0)
-        y: chip.stackTop + (chip.stackHeight - height) / 2
-        width: Math.max(0, Math.min(implicitWidth, (chip.fillsWidth ? chip.width : chip.implicitWidth) - chip.chromeWidth))
         text: chip.title
         size: 10.5
         weight: Font.DemiBold

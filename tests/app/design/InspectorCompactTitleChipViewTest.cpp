@@ -163,36 +163,47 @@ TEST(InspectorCompactTitleChipViewTest, FollowsTheSelectionToneAndAppearanceAsTh
 
 // A preset chip is selected and let go as the stored value moves: the check mark comes and goes
 // with the selection and the title gives it room and takes it back, as on the full chip, also
-// when the chip is narrowed while checked.
-TEST(InspectorCompactTitleChipViewTest, TheCheckMarkFollowsTheSelectionAndTheWidth) {
-  QmlScene scene(pairScene({"preset", "title: \"Balanced cleanup\"; showsSelectionIndicator: true", 130}),
-                 {480, 80});
-  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
-  QQuickItem* full = scene.item("full");
-  QQuickItem* titled = scene.item("titled");
-  const auto checkShown = [](QQuickItem* chip) {
-    QQuickItem* check = findDescendant(chip, "check");
-    return check != nullptr && check->isVisible();
-  };
-  const auto setBoth = [&](const char* name, const QVariant& value) {
-    for (QQuickItem* chip : {full, titled}) chip->setProperty(name, value);
-  };
-  {
-    SCOPED_TRACE("selected");
-    setBoth("isSelected", true);
-    EXPECT_TRUE(checkShown(titled));
-    expectSameChip(scene, full, titled);
-  }
-  {
-    SCOPED_TRACE("narrowed");
-    setBoth("width", 96);
-    expectSameChip(scene, full, titled);
-  }
-  {
-    SCOPED_TRACE("let go");
-    setBoth("isSelected", false);
-    EXPECT_FALSE(checkShown(titled));
-    expectSameChip(scene, full, titled);
+// when the chip is narrowed while checked. A new title resizes a hugging chip and is cut anew in
+// a filling one.
+TEST(InspectorCompactTitleChipViewTest, TheCheckMarkAndTheTitleFollowTheSelectionWidthAndText) {
+  for (const double width : {130.0, 0.0}) {
+    SCOPED_TRACE(width);
+    QmlScene scene(pairScene({"preset", "title: \"Balanced cleanup\"; showsSelectionIndicator: true", width}),
+                   {480, 80});
+    ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+    QQuickItem* full = scene.item("full");
+    QQuickItem* titled = scene.item("titled");
+    const auto checkShown = [](QQuickItem* chip) {
+      QQuickItem* check = findDescendant(chip, "check");
+      return check != nullptr && check->isVisible();
+    };
+    const auto setBoth = [&](const char* name, const QVariant& value) {
+      for (QQuickItem* chip : {full, titled}) chip->setProperty(name, value);
+    };
+    {
+      SCOPED_TRACE("selected");
+      setBoth("isSelected", true);
+      EXPECT_TRUE(checkShown(titled));
+      expectSameChip(scene, full, titled);
+    }
+    if (width > 0) {
+      SCOPED_TRACE("narrowed");
+      setBoth("width", 96);
+      expectSameChip(scene, full, titled);
+    }
+    {
+      SCOPED_TRACE("retitled");
+      setBoth("title", QStringLiteral("Steady"));
+      expectSameChip(scene, full, titled);
+      setBoth("title", QStringLiteral("A much longer title than before"));
+      expectSameChip(scene, full, titled);
+    }
+    {
+      SCOPED_TRACE("let go");
+      setBoth("isSelected", false);
+      EXPECT_FALSE(checkShown(titled));
+      expectSameChip(scene, full, titled);
+    }
   }
 }
 
