@@ -9,8 +9,9 @@
 // Between two switches the bench waits as a user's next click does (clicks come at least 100 ms
 // apart): until the column has run the collection of script garbage it schedules 50 ms after a
 // switch's frame. A collection the script heap started by itself during a switch took 7-14 ms of
-// it. `first_ms` is the first switch to the module (its types loaded, its pictures drawn for the
-// first time), `warm_p99_ms` the tail of the others.
+// it. `first_ms` is the first switch to the module (its pictures shown for the first time), once
+// the column has made the modules ready after the editor's first frame; `warm_p99_ms` the tail of
+// the others.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -233,6 +234,17 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
     state.SkipWithError("the picker has no chip for the module");
     return;
   }
+  // A user's first click comes a moment after the editor has shown: by then the column has built
+  // each module once off screen in its idle turns. `ready_ms` is how long after the first frame,
+  // `ready_turn_max_ms` the longest turn of the event loop meanwhile (what a click then waits).
+  const auto opened = Clock::now();
+  double longestTurnMs = 0;
+  while (!section->property("modulesRehearsed").toBool() && Clock::now() - opened < std::chrono::seconds(10)) {
+    const auto turn = Clock::now();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    longestTurnMs = std::max(longestTurnMs, std::chrono::duration<double, std::milli>(Clock::now() - turn).count());
+  }
+  const double readyMs = std::chrono::duration<double, std::milli>(Clock::now() - opened).count();
   std::vector<SwitchTimes> samples;
   int switched = 0;
   int incubating = 0;
@@ -312,6 +324,8 @@ void runModuleSwitches(benchmark::State& state, bool standIns) {
     if (slowest != samples.end()) state.counters[name + "_max_ms"] = 1e3 * stages(*slowest)[stage];
     if (slowestWarm != samples.end()) state.counters[name + "_warm_max_ms"] = 1e3 * stages(*slowestWarm)[stage];
   }
+  state.counters["ready_ms"] = readyMs;
+  state.counters["ready_turn_max_ms"] = longestTurnMs;
   state.counters["switched"] = switched;
   state.counters["incubating_at_switch"] = static_cast<double>(incubating) / std::max<std::size_t>(1, samples.size());
   state.counters["unbuilt_in_view"] = unbuilt;

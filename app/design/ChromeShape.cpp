@@ -40,6 +40,19 @@ void ChromeShape::holdChanged() {
   update();
 }
 
+std::function<void()> ChromeShape::pictureJob(double devicePixelRatio) const {
+  if (width() <= 0 || height() <= 0) return {};
+  // The key the sync step looks up: the item's size as it is and the window's ratio.
+  const ChromeImageCache::Key key{style_, width(), height(), devicePixelRatio};
+  if (!ChromeImageCache::shared().find(key).isNull()) return {};
+  return [key] {
+    ChromePainter painter;
+    QImage image;
+    painter.paint(image, QSizeF(key.width, key.height), key.devicePixelRatio, key.style);
+    ChromeImageCache::shared().insert(key, image);
+  };
+}
+
 QSGNode* ChromeShape::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
   const QMarginsF outsets = ChromePainter::outsets(style_);
   ImageStretch stretch;

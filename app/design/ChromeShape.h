@@ -9,6 +9,7 @@
 #include "app/design/ChromeImageCache.h"
 #include "app/design/ChromePainter.h"
 #include "app/design/ChromeResizeHold.h"
+#include "app/design/PreparablePicture.h"
 
 namespace zividadaz::app {
 
@@ -19,7 +20,7 @@ namespace zividadaz::app {
 // picture through ChromeImageCache. While its window's ChromeResizeHold holds, a new size shows
 // the last picture stretched between its corners, painted afresh when the hold ends. Properties
 // are set on the Qt main thread.
-class ChromeShape : public QQuickItem {
+class ChromeShape : public QQuickItem, public PreparablePicture {
   Q_OBJECT
   QML_ELEMENT
 
@@ -64,6 +65,8 @@ class ChromeShape : public QQuickItem {
   void setShadowRadius(double radius) { assign(style_.shadowRadius, radius); }
   void setShadowOffsetX(double offset) { assign(style_.shadowOffsetX, offset); }
   void setShadowOffsetY(double offset) { assign(style_.shadowOffsetY, offset); }
+
+  std::function<void()> pictureJob(double devicePixelRatio) const override;
 
  signals:
   void styleChanged();

@@ -56,9 +56,25 @@ void SymbolIcon::setSize(double size) {
   emit sizeChanged();
 }
 
+namespace {
+
+// The symbol's picture is drawn whole device pixels large.
+QSize symbolPixels(QSizeF size, double devicePixelRatio) {
+  return {static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+          static_cast<int>(std::ceil(size.height() * devicePixelRatio))};
+}
+
+}  // namespace
+
+std::function<void()> SymbolIcon::pictureJob(double devicePixelRatio) const {
+  const QSize pixels = symbolPixels(QSizeF(width(), height()), devicePixelRatio);
+  if (pixels.isEmpty() || SymbolImageCache::shared().contains(name_, color_, pixels) || !available()) return {};
+  return [name = name_, colour = color_, pixels] { SymbolImageCache::shared().tinted(name, colour, pixels); };
+}
+
 void SymbolIcon::paint(QPainter* painter) {
   const double dpr = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
-  const QSize pixels(static_cast<int>(std::ceil(width() * dpr)), static_cast<int>(std::ceil(height() * dpr)));
+  const QSize pixels = symbolPixels(QSizeF(width(), height()), dpr);
   if (pixels.isEmpty()) return;
   if (stale_ || tinted_.size() != pixels) {
     tinted_ = SymbolImageCache::shared().tinted(name_, color_, pixels);

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QtQmlIntegration>
 
+#include "app/design/PreparablePicture.h"
+
 namespace zividadaz::app {
 
 // One of our own symbol images ("play.fill", "chevron.down" ...), drawn in one colour at the
 // size of the text beside it. The shapes come from the module's SVG icons; an unknown name
 // draws nothing. Lives on the Qt main thread.
-class SymbolIcon : public QQuickPaintedItem {
+class SymbolIcon : public QQuickPaintedItem, public PreparablePicture {
   Q_OBJECT
   QML_ELEMENT
 
@@ -37,6 +39,7 @@ class SymbolIcon : public QQuickPaintedItem {
   static QString resourcePath(const QString& name);
 
   void paint(QPainter* painter) override;
+  std::function<void()> pictureJob(double devicePixelRatio) const override;
 
  signals:
   void nameChanged();

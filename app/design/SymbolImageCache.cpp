@@ -32,6 +32,11 @@ QImage SymbolImageCache::draw(const QString& name, const QColor& colour, QSize p
   return image;
 }
 
+bool SymbolImageCache::contains(const QString& name, const QColor& colour, QSize pixels) const {
+  const std::lock_guard lock(mutex_);
+  return images_.contains(Key{name, colour.rgba64(), pixels});
+}
+
 QImage SymbolImageCache::tinted(const QString& name, const QColor& colour, QSize pixels) {
   const Key key{name, colour.rgba64(), pixels};
   {

@@ -24,6 +24,8 @@ class SymbolImageCache {
 
   // `name`'s symbol filling `pixels`, its coverage in `colour`; transparent for an unknown name.
   QImage tinted(const QString& name, const QColor& colour, QSize pixels);
+  // Whether the picture `tinted` would give is drawn already.
+  bool contains(const QString& name, const QColor& colour, QSize pixels) const;
   // The same, drawn afresh (what the cache holds).
   static QImage draw(const QString& name, const QColor& colour, QSize pixels);
 

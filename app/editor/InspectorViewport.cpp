@@ -6,10 +6,17 @@
 
 #include <algorithm>
 
+#include "app/editor/ModuleRehearsalStage.h"
+
 namespace zividadaz::app {
 
 bool InspectorViewport::mayShow(const QQuickItem* item, double offset) {
-  if (item == nullptr || item->window() == nullptr) return true;
+  if (item == nullptr) return true;
+  if (item->window() == nullptr) {
+    // On a rehearsal stage what would show is the stage's viewport.
+    const ModuleRehearsalStage* stage = ModuleRehearsalStage::stageOf(item);
+    return stage == nullptr || item->mapToItem(stage, QPointF(0, 0)).y() + offset < stage->viewportHeight();
+  }
   double bottom = item->window()->height();
   for (const QQuickItem* around = item->parentItem(); around != nullptr; around = around->parentItem()) {
     // A clip not laid out yet (no height) tells nothing.

@@ -20,7 +20,8 @@ class InspectorViewport : public QObject {
 
   // Whether the point `offset` below `item`'s top lies above the bottom edge of what shows of
   // `item` now: its window, cut by every clipping item around it (the inspector column's scroll
-  // area). True when the item is not in a window yet (nothing known: build at once) or is null.
+  // area). Outside a window: on a ModuleRehearsalStage, above the stage's viewport height;
+  // elsewhere (nothing known: build at once) or for null, true.
   Q_INVOKABLE static bool mayShow(const QQuickItem* item, double offset);
 
   // Stops what `item` and the items inside it still build in the frames to come: every loader

@@ -130,6 +130,13 @@ QImage BuiltInWallpaperCanvas::render(BuiltInWallpaperStyle wallpaper, double wi
   return image;
 }
 
+std::function<void()> BuiltInWallpaperCanvas::pictureJob(double devicePixelRatio) const {
+  if (width() <= 0 || height() <= 0) return {};
+  const DrawnWallpapers::Key key{wallpaper_, width(), height(), devicePixelRatio};
+  if (!DrawnWallpapers::shared().find(key).isNull()) return {};
+  return [key] { DrawnWallpapers::shared().insert(key, render(key.wallpaper, key.width, key.height, key.ratio)); };
+}
+
 void BuiltInWallpaperCanvas::paint(QPainter* painter) {
   if (!isVisible()) return;
   const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;

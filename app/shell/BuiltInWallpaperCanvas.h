@@ -4,6 +4,7 @@
 #include <QQuickPaintedItem>
 #include <QtQmlIntegration>
 
+#include "app/design/PreparablePicture.h"
 #include "engine/timeline/BackgroundStyle.h"
 
 namespace zividadaz::app {
@@ -12,7 +13,7 @@ namespace zividadaz::app {
 // Blurring is the costly step, so the drawn picture is kept and made again only when the size,
 // the pixel ratio or the wallpaper changes; canvases of one wallpaper, size and ratio share one
 // drawing for the whole process (a swatch made again finds it drawn). Lives on the Qt main thread.
-class BuiltInWallpaperCanvas : public QQuickPaintedItem {
+class BuiltInWallpaperCanvas : public QQuickPaintedItem, public PreparablePicture {
   Q_OBJECT
   QML_ELEMENT
 
@@ -33,6 +34,7 @@ class BuiltInWallpaperCanvas : public QQuickPaintedItem {
   static QImage render(BuiltInWallpaperStyle wallpaper, double width, double height, double ratio);
 
   void paint(QPainter* painter) override;
+  std::function<void()> pictureJob(double devicePixelRatio) const override;
 
  signals:
   void wallpaperChanged();

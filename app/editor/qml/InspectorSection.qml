@@ -61,6 +61,7 @@ StudioInset {
         if (!loading.ready)
             return;
         const source = InspectorTrackCatalog.moduleSource(selectedTrack, moduleFolder);
+        rehearsal.made[selectedTrack] = true;
         const previous = shownLoader;
         const next = previous === firstLoader ? secondLoader : firstLoader;
         // The module being replaced builds nothing more: rows it would still build below the
@@ -154,6 +155,7 @@ StudioInset {
                 components.push(Qt.createComponent(source, Component.Asynchronous));
         }
         modulesAhead.components = components;
+        rehearse();
     }
     // qmllint disable
     Connections {
@@ -165,6 +167,80 @@ StudioInset {
     }
     // qmllint enable
 
+    // Then each module not shown yet is built once on a stage outside the window, one after the
+    // other in the editor's idle turns (its parts incubated), its pictures painted on the stage's
+    // worker, and taken down again: a first switch to it then finds its script run, its texts'
+    // fonts loaded and its pictures painted, as a later switch does. A module is built so once, and
+    // not when shown already. Another workspace ends the rehearsal (the modules on the stage hold the old one).
+    readonly property bool modulesRehearsed: rehearsal.done
+    property ModuleRehearsalStage rehearsalStage: ModuleRehearsalStage {
+        width: moduleScroll.width
+        viewportHeight: moduleScroll.height
+        onPicturesPrepared: {
+            rehearsal.painting -= 1;
+            if (rehearsal.painting === 0 && rehearsalLoader.status === Loader.Ready)
+                Qt.callLater(section.rehearseNext);
+        }
+
+        Loader {
+            id: rehearsalLoader
+            width: parent.width
+            asynchronous: true
+            onLoaded: {
+                // What lies below the fold is not built: a switch builds it after its frame.
+                InspectorViewport.stopBuilding(item as Item);
+                rehearsal.painting += 1;
+                section.rehearsalStage.preparePictures(section.Window.window);
+            }
+        }
+    }
+    QtObject {
+        id: rehearsal
+        property bool done: false
+        property var waiting: []
+        // The modules built once already, shown or rehearsed.
+        property var made: ({})
+        // Picture batches of the stage's worker not painted yet.
+        property int painting: 0
+    }
+    function rehearse() {
+        const waiting = [];
+        for (const track of InspectorTrackCatalog.pickerTracks) {
+            if (!rehearsal.made[track])
+                waiting.push(track);
+        }
+        rehearsal.waiting = waiting;
+        rehearsal.done = false;
+        // A module on the stage finishes first and then moves on to the new list.
+        if (rehearsalLoader.status === Loader.Null && rehearsal.painting === 0)
+            rehearseNext();
+    }
+    function rehearseNext() {
+        rehearsalLoader.source = "";
+        while (rehearsal.waiting.length > 0) {
+            const track = rehearsal.waiting[0];
+            rehearsal.waiting = rehearsal.waiting.slice(1);
+            const source = InspectorTrackCatalog.moduleSource(track, moduleFolder);
+            if (rehearsal.made[track] || String(source) === "" || !section.workspace)
+                continue;
+            rehearsal.made[track] = true;
+            rehearsalLoader.setSource(source, {
+                workspace: section.workspace,
+                viewState: section.viewState,
+                moduleDescription: InspectorTrackCatalog.description(track),
+                reduceMotion: section.reduceMotion
+            });
+            return;
+        }
+        rehearsal.done = true;
+        idleCollection.restart();
+    }
+    function endRehearsal() {
+        rehearsal.waiting = [];
+        rehearsalLoader.source = "";
+        rehearsal.done = true;
+    }
+
     // The flags decide; the popups follow them and write back when the platform closes them.
     readonly property bool isUtilitiesPopoverPresented: viewState.isUtilitiesPopoverPresented
     readonly property bool isBrandKitManagerPresented: viewState.isBrandKitManagerPresented
@@ -172,8 +248,18 @@ StudioInset {
     onIsBrandKitManagerPresentedChanged: isBrandKitManagerPresented ? managerSheet.open() : managerSheet.close()
 
     onSelectedTrackChanged: loadModule(true)
-    onWorkspaceChanged: loadModule(false)
-    onModuleFolderChanged: loadModule(false)
+    onWorkspaceChanged: {
+        loadModule(false);
+        if (modulesAhead.started)
+            endRehearsal();
+    }
+    // Views from another folder are other views: compiled and rehearsed afresh.
+    onModuleFolderChanged: {
+        rehearsal.made = {};
+        loadModule(false);
+        if (modulesAhead.started)
+            compileModulesAhead();
+    }
     Component.onCompleted: {
         loading.ready = true;
         loadModule(false);

@@ -100,21 +100,27 @@ std::string stubModule(std::string_view name, int blockHeight = 40) {
 }
 
 struct ColumnScene {
-  // Stand-ins for every module but `missing`; none at all with `withStubs` false.
+  // Stand-ins for every module but `missing`; none at all with `withStubs` false. `stubFor` writes
+  // a module's own stand-in (empty: the usual one). They are written before the column exists,
+  // which reads them ahead.
   explicit ColumnScene(QSize size, const std::function<void(WorkspaceFixture&)>& prepare = {}, bool withStubs = true,
-                       std::string_view missing = "Audio") {
+                       std::string_view missing = "Audio",
+                       const std::function<std::string(std::string_view)>& stubFor = {}) {
     if (prepare) prepare(fixture);
     model = fixture.open(eventsUntil(8));
     if (withStubs) {
       for (std::string_view name : InspectorTrackCatalog::pickerOrder()) {
         if (name == missing) continue;
-        zividadaz::testing::writeText(stubs / std::string(InspectorTrackCatalog::moduleFile(name)), stubModule(name));
+        std::string stub = stubFor ? stubFor(name) : std::string();
+        zividadaz::testing::writeText(stubs / std::string(InspectorTrackCatalog::moduleFile(name)),
+                                      stub.empty() ? stubModule(name) : stub);
       }
     }
     scene = std::make_unique<QmlScene>(QString::fromLatin1(kViewContent), size, QString::fromLatin1(kImports),
                                        [this](QQmlEngine& engine) {
                                          engine.rootContext()->setContextProperty("testWorkspace", model.get());
                                          engine.rootContext()->setContextProperty("testShortcuts", &shortcuts);
+                                         engine.rootContext()->setContextProperty("testLog", &log);
                                        });
     if (withStubs) {
       section()->setProperty("moduleFolder", QUrl::fromLocalFile(QString::fromStdString(stubs.path().string()) + "/"));
@@ -146,6 +152,8 @@ struct ColumnScene {
   zividadaz::testing::TemporaryFolder stubs;
   std::unique_ptr<EditorWorkspaceModel> model;
   ShortcutManager shortcuts{std::make_unique<MemoryShortcutConfigurationStore>()};
+  // Stand-ins that log their making append to its name.
+  QObject log;
   std::unique_ptr<QmlScene> scene;
 };
 
@@ -280,9 +288,9 @@ std::string lateRowsModule(std::string_view name) {
 // the next; a second switch right at that frame's swap keeps the module it replaced until a frame
 // has shown that switch too.
 TEST(InspectorSectionViewTest, AReplacedModuleStopsBuildingAndGoesOnlyAfterAFrameShowsTheNext) {
-  ColumnScene s({1440, 1000});
+  ColumnScene s({1440, 1000}, {}, true, "Audio",
+                [](std::string_view name) { return name == "Speed" ? lateRowsModule(name) : std::string(); });
   ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
-  zividadaz::testing::writeText(s.stubs / std::string(InspectorTrackCatalog::moduleFile("Speed")), lateRowsModule("Speed"));
   QQmlEngine* engine = qmlEngine(s.scene->window());
   engine->setIncubationController(s.scene->window()->incubationController());
   QQmlIncubationController* incubation = engine->incubationController();
@@ -326,6 +334,41 @@ TEST(InspectorSectionViewTest, AReplacedModuleStopsBuildingAndGoesOnlyAfterAFram
   EXPECT_TRUE(s.moduleView()->isVisible());
 }
 
+// A stand-in that logs each time it is made, and whether in the window: "module Crop off screen;".
+std::string loggingModule(std::string_view name) {
+  std::string stub = stubModule(name);
+  const std::string logged = "  Component.onCompleted: testLog.objectName += objectName + (Window.window ? \" shown;\" : \" off screen;\")\n}\n";
+  return stub.substr(0, stub.rfind('}')) + logged;
+}
+
+// Once the column has been drawn, each module not shown yet is built once off screen, ahead of
+// its first switch, and taken down again; the one shown and a module without a file are not.
+// The module a switch then shows is built in the window as always.
+TEST(InspectorSectionViewTest, ModulesNotShownYetAreBuiltOnceOffScreenAndTakenDownAgain) {
+  ColumnScene s({1440, 1000}, {}, true, "Audio", loggingModule);
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  QQuickItem* section = s.section();
+  ASSERT_TRUE(waitFor([&] { return section->property("modulesRehearsed").toBool(); }));
+  const QString log = s.log.objectName();
+  for (std::string_view track : InspectorTrackCatalog::pickerOrder()) {
+    const QString name = QStringLiteral("module ") + QString::fromUtf8(track.data(), track.size());
+    const bool rehearsed = track != "Zoom" && track != "Audio";
+    EXPECT_EQ(log.count(name + QStringLiteral(" off screen;")), rehearsed ? 1 : 0) << track;
+  }
+  EXPECT_EQ(log.count(QStringLiteral(" shown;")), 1);
+  auto* stage = section->property("rehearsalStage").value<QQuickItem*>();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_EQ(stage->window(), nullptr);
+  const QList<QQuickItem*> onStage = stage->childItems();
+  ASSERT_EQ(onStage.size(), 1);
+  EXPECT_EQ(onStage.front()->property("item").value<QQuickItem*>(), nullptr);
+
+  s.model->setInspectorTrack(std::string("Cursor"));
+  ASSERT_NE(s.moduleView(), nullptr);
+  EXPECT_EQ(s.moduleView()->objectName(), QStringLiteral("module Cursor"));
+  EXPECT_EQ(s.log.objectName().count(QStringLiteral("module Cursor shown;")), 1);
+}
+
 // A turn of the mouse wheel (`deltaY` eighths of a degree) at `at` in the window.
 void wheelAt(QQuickWindow* window, QPointF at, int deltaY) {
   QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, deltaY), Qt::NoButton, Qt::NoModifier,
@@ -341,11 +384,10 @@ TEST(InspectorSectionViewTest, TheColumnFillsItsHeightAndOnlyTheModuleScrollsIns
   };
   for (const Case c : {Case{"column-scrolled-wide", {1440, 900}, true}, Case{"column-scrolled-stacked", {1000, 900}, false}}) {
     SCOPED_TRACE(c.name);
-    ColumnScene s(c.size);
+    // Crop's stand-in is far taller than the column.
+    ColumnScene s(c.size, {}, true, "Audio",
+                  [](std::string_view name) { return name == "Crop" ? stubModule(name, 1600) : std::string(); });
     ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
-    // Crop's stand-in is far taller than the column; it is replaced before it is first built.
-    zividadaz::testing::writeText(s.stubs / std::string(InspectorTrackCatalog::moduleFile("Crop")),
-                                  stubModule("Crop", 1600));
     QQuickItem* column = s.item("inspectorColumn");
     QQuickItem* section = s.section();
     auto* scroll = s.item("moduleScroll");

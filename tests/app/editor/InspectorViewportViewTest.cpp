@@ -21,6 +21,7 @@
 #include "app/editor/EditorViewState.h"
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/editor/InspectorViewport.h"
+#include "app/editor/ModuleRehearsalStage.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/support/LongRecording.h"
@@ -133,6 +134,16 @@ TEST(InspectorViewportViewTest, APointMayShowWhileAboveTheWindowsBottomEdgeAndEv
   QQuickItem loose;
   EXPECT_TRUE(InspectorViewport::mayShow(&loose, 1e6));
   EXPECT_TRUE(InspectorViewport::mayShow(nullptr, 0));
+  // On a rehearsal stage what would show is the stage's viewport, from the stage's top.
+  ModuleRehearsalStage stage;
+  stage.setViewportHeight(100);
+  QQuickItem module(&stage);
+  QQuickItem row(&module);
+  row.setY(30);
+  EXPECT_TRUE(InspectorViewport::mayShow(&row, 69));
+  EXPECT_FALSE(InspectorViewport::mayShow(&row, 70));
+  EXPECT_TRUE(InspectorViewport::mayShow(&module, 99));
+  EXPECT_FALSE(InspectorViewport::mayShow(&module, 100));
 }
 
 // A module being replaced: the loaders still incubating their content (the late rows) drop it at

@@ -9,7 +9,10 @@
 #include <QTest>
 #include <QUrl>
 #include <fstream>
+#include <future>
 
+#include "app/design/PicturePreparation.h"
+#include "app/shell/BuiltInWallpaperCanvas.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -161,6 +164,31 @@ TEST(BackgroundSwatchViewTest, SwatchesOfOneWallpaperAndSizeShareOneDrawing) {
   made->setHeight(32);
   later.grab();
   EXPECT_EQ(made->property("renderCount").toInt(), 1);
+}
+
+// A swatch whose wallpaper was painted ahead (off screen, on the preparation's worker) finds it
+// drawn when first shown: the picture a fresh drawing makes, drawn no more. A size no other test
+// uses.
+TEST(BackgroundSwatchViewTest, AWallpaperPaintedAheadIsFoundWhenTheSwatchIsFirstShown) {
+  QmlScene scene(QStringLiteral("property Item loose: BuiltInWallpaperPreview { width: 187; height: 29;"
+                                " wallpaper: BuiltInWallpaperStyle.Tide }\n"),
+                 {240, 100}, kImports);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  auto* ahead = scene.window()->property("loose").value<QQuickItem*>();
+  ASSERT_NE(ahead, nullptr);
+  const double dpr = scene.window()->effectiveDevicePixelRatio();
+  PicturePreparation preparation;
+  std::promise<void> painted;
+  EXPECT_EQ(preparation.prepare(*ahead, dpr, [&painted] { painted.set_value(); }), 1U);
+  painted.get_future().wait();
+
+  ahead->setParentItem(scene.window()->contentItem());
+  ahead->setPosition({10, 10});
+  const QImage image = scene.grab();
+  EXPECT_EQ(ahead->property("renderCount").toInt(), 0);
+  // The same picture the canvas would have drawn.
+  const QImage expected = BuiltInWallpaperCanvas::render(BuiltInWallpaperStyle::tide, 187, 29, dpr);
+  EXPECT_TRUE(picturePart(image, ahead, dpr) == expected.convertToFormat(image.format()));
 }
 
 }  // namespace background_swatch_view_test
