@@ -8,7 +8,7 @@
 
 namespace zividadaz::app {
 
-SymbolImageCache::SymbolImageCache(std::size_t capacity) : capacity_(capacity) {}
+SymbolImageCache::SymbolImageCache(std::size_t capacity) : images_(capacity) {}
 
 SymbolImageCache& SymbolImageCache::shared() {
   static SymbolImageCache cache(512);
@@ -33,28 +33,18 @@ QImage SymbolImageCache::draw(const QString& name, const QColor& colour, QSize p
 }
 
 bool SymbolImageCache::contains(const QString& name, const QColor& colour, QSize pixels) const {
-  const std::lock_guard lock(mutex_);
   return images_.contains(Key{name, colour.rgba64(), pixels});
 }
 
 QImage SymbolImageCache::tinted(const QString& name, const QColor& colour, QSize pixels) {
   const Key key{name, colour.rgba64(), pixels};
-  {
-    const std::lock_guard lock(mutex_);
-    const auto found = images_.constFind(key);
-    if (found != images_.constEnd()) return *found;
-  }
-  // Drawn outside the lock: two threads may both draw a new symbol; both pictures are equal.
+  if (QImage found = images_.find(key); !found.isNull()) return found;
+  // Two threads may both draw a new symbol; both pictures are equal.
   QImage image = draw(name, colour, pixels);
-  const std::lock_guard lock(mutex_);
-  if (images_.size() >= static_cast<qsizetype>(capacity_)) images_.clear();
   images_.insert(key, image);
   return image;
 }
 
-std::size_t SymbolImageCache::size() const {
-  const std::lock_guard lock(mutex_);
-  return static_cast<std::size_t>(images_.size());
-}
+std::size_t SymbolImageCache::size() const { return images_.size(); }
 
 }  // namespace zividadaz::app

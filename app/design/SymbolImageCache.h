@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <cstddef>
-#include <mutex>
+
+#include "app/design/SharedPictures.h"
 
 namespace zividadaz::app {
 
@@ -42,9 +42,7 @@ class SymbolImageCache {
     return qHashMulti(seed, key.name, quint64(key.colour), key.pixels.width(), key.pixels.height());
   }
 
-  const std::size_t capacity_;
-  mutable std::mutex mutex_;
-  QHash<Key, QImage> images_;
+  SharedPictures<Key> images_;
 };
 
 }  // namespace zividadaz::app

@@ -1,15 +1,14 @@
 #include "app/shell/BuiltInWallpaperCanvas.h"
 
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRadialGradient>
 #include <cmath>
-#include <mutex>
 
 #include "app/design/BoxBlur.h"
 #include "app/design/RivudadiRudozi.h"
+#include "app/design/SharedPictures.h"
 #include "app/shell/BackgroundSwatch.h"
 #include "app/shell/ShellEnums.h"
 
@@ -47,49 +46,28 @@ void drawGlow(QPainter& painter, const WallpaperCircle& circle, QPointF centre, 
 
 // Wallpapers already drawn, shared by every canvas of the process: a swatch made again (the
 // Framing module's tiles each time the module is shown) finds its picture drawn instead of
-// blurring the glows anew. A hit is the picture a fresh draw would make. Holds a few small
-// pictures and forgets them all when full; a large one is not kept. Thread-safe: canvases paint
-// on their window's render thread.
-class DrawnWallpapers {
- public:
-  static DrawnWallpapers& shared() {
-    static DrawnWallpapers wallpapers;
-    return wallpapers;
-  }
-
-  // The key holds everything a drawing depends on: the wallpaper, the size in points and the
-  // pixel ratio, compared exactly.
-  struct Key {
-    BuiltInWallpaperStyle wallpaper;
-    double width;
-    double height;
-    double ratio;
-    bool operator==(const Key&) const = default;
-  };
-
-  QImage find(const Key& key) const {
-    const std::lock_guard lock(mutex_);
-    return pictures_.value(key);
-  }
-
-  void insert(const Key& key, const QImage& picture) {
-    if (picture.sizeInBytes() > kLargestKept) return;
-    const std::lock_guard lock(mutex_);
-    if (pictures_.size() >= kCapacity) pictures_.clear();
-    pictures_.insert(key, picture);
-  }
-
- private:
-  static constexpr qsizetype kCapacity = 32;
-  static constexpr qsizetype kLargestKept = 512 * 1024;
-
-  friend std::size_t qHash(const Key& key, std::size_t seed) noexcept {
-    return qHashMulti(seed, static_cast<int>(key.wallpaper), key.width, key.height, key.ratio);
-  }
-
-  mutable std::mutex mutex_;
-  QHash<Key, QImage> pictures_;
+// blurring the glows anew. The key holds everything a drawing depends on: the wallpaper, the size
+// in points and the pixel ratio, compared exactly. A large picture is not kept.
+struct DrawnWallpaper {
+  BuiltInWallpaperStyle wallpaper;
+  double width;
+  double height;
+  double ratio;
+  bool operator==(const DrawnWallpaper&) const = default;
 };
+std::size_t qHash(const DrawnWallpaper& key, std::size_t seed) noexcept {
+  return qHashMulti(seed, static_cast<int>(key.wallpaper), key.width, key.height, key.ratio);
+}
+
+SharedPictures<DrawnWallpaper>& drawnWallpapers() {
+  static SharedPictures<DrawnWallpaper> drawn(32);
+  return drawn;
+}
+
+void keepDrawn(const DrawnWallpaper& key, const QImage& picture) {
+  constexpr qsizetype kLargestKept = 512 * 1024;
+  if (picture.sizeInBytes() <= kLargestKept) drawnWallpapers().insert(key, picture);
+}
 
 }  // namespace
 
@@ -132,21 +110,20 @@ QImage BuiltInWallpaperCanvas::render(BuiltInWallpaperStyle wallpaper, double wi
 
 std::function<void()> BuiltInWallpaperCanvas::pictureJob(double devicePixelRatio) const {
   if (width() <= 0 || height() <= 0) return {};
-  const DrawnWallpapers::Key key{wallpaper_, width(), height(), devicePixelRatio};
-  if (!DrawnWallpapers::shared().find(key).isNull()) return {};
-  return [key] { DrawnWallpapers::shared().insert(key, render(key.wallpaper, key.width, key.height, key.ratio)); };
+  const DrawnWallpaper key{wallpaper_, width(), height(), devicePixelRatio};
+  if (drawnWallpapers().contains(key)) return {};
+  return [key] { keepDrawn(key, render(key.wallpaper, key.width, key.height, key.ratio)); };
 }
 
 void BuiltInWallpaperCanvas::paint(QPainter* painter) {
   if (!isVisible()) return;
   const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
   if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
-    const DrawnWallpapers::Key key{wallpaper_, width(), height(), ratio};
-    DrawnWallpapers& drawn = DrawnWallpapers::shared();
-    picture_ = drawn.find(key);
+    const DrawnWallpaper key{wallpaper_, width(), height(), ratio};
+    picture_ = drawnWallpapers().find(key);
     if (picture_.isNull()) {
       picture_ = render(wallpaper_, width(), height(), ratio);
-      drawn.insert(key, picture_);
+      keepDrawn(key, picture_);
       ++renderCount_;
       emit renderCountChanged();
     }
