@@ -57,7 +57,7 @@ class ParkedThread {
     // A thread asked to stop before its job came has gone, or is going.
     if (!slot_ || !thread_.joinable() || thread_.get_stop_token().stop_requested()) return false;
     const std::lock_guard lock(slot_->mutex);
-    return !slot_->handed;
+    return !slot_->job.has_value();
   }
 
   // Runs `job` on the parked thread; without one (none started, or its job already handed over)
@@ -67,7 +67,6 @@ class ParkedThread {
       {
         const std::lock_guard lock(slot_->mutex);
         slot_->job = std::move(job);
-        slot_->handed = true;
       }
       slot_->wake.notify_one();
       return;
@@ -83,8 +82,8 @@ class ParkedThread {
   struct Slot {
     std::mutex mutex;
     std::condition_variable_any wake;
+    // Engaged once handed over, and after: the thread moves the job out, not the engagement.
     std::optional<Job> job;
-    bool handed = false;
   };
 
   std::unique_ptr<Slot> slot_;
