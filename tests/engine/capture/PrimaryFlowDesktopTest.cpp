@@ -4,11 +4,15 @@
 // the next coordinator saves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/capture/CaptureSyncValidator.h"
 #include "engine/capture/FFmpegCaptureMediaProbe.h"
@@ -50,8 +54,22 @@ TEST(PrimaryFlowDesktopTest, ThreeClicksOfAFiveSecondRecordingBecomeThreeZooms) 
   const desktop::XcbDisplayConnection display = desktop::connectToDisplay(std::nullopt);
   const double width = display.screen->width_in_pixels;
   const double height = display.screen->height_in_pixels;
-  const testing::X11ClickListener listener(
-      [&](double time, int x, int y, int button) { coordinator->recordMouseClick(time, x, height - y, button); });
+  // When each click was heard: on a loaded machine the listener's thread may hear a click late,
+  // and a late first click would otherwise come within the cluster window of the second.
+  std::mutex heardMutex;
+  std::condition_variable heardChanged;
+  std::vector<std::chrono::steady_clock::time_point> heard;
+  const testing::X11ClickListener listener([&](double time, int x, int y, int button) {
+    coordinator->recordMouseClick(time, x, height - y, button);
+    const std::scoped_lock lock(heardMutex);
+    heard.push_back(std::chrono::steady_clock::now());
+    heardChanged.notify_all();
+  });
+  const auto awaitHeard = [&](std::size_t count) {
+    std::unique_lock lock(heardMutex);
+    EXPECT_TRUE(heardChanged.wait_for(lock, 10s, [&] { return heard.size() >= count; })) << "click " << count;
+    return heard.empty() ? std::chrono::steady_clock::now() : heard.back();
+  };
   CaptureOptions options;
   options.target = RecordingTarget::display("main");
   options.mappingContext = CaptureCoordinateMappingContext{Rect2D{0, 0, width, height}, height};
@@ -59,11 +77,15 @@ TEST(PrimaryFlowDesktopTest, ThreeClicksOfAFiveSecondRecordingBecomeThreeZooms) 
   flow.newRecording(folder / "session-1", options);
   const auto started = std::chrono::steady_clock::now();
   const int positions[][2] = {{200, 150}, {960, 540}, {1700, 900}};
+  auto lastHeard = started;
   for (int i = 0; i < 3; ++i) {
-    std::this_thread::sleep_until(started + 1s + i * 1500ms);
+    // Each click 1.5 s after the one before was heard, well apart from the 1 s cluster window.
+    const auto planned = started + 1s + i * 1500ms;
+    std::this_thread::sleep_until(i == 0 ? planned : std::max(planned, lastHeard + 1500ms));
     testing::xtestClick(positions[i][0], positions[i][1]);
+    lastHeard = awaitHeard(i + 1);
   }
-  std::this_thread::sleep_until(started + 5s);
+  std::this_thread::sleep_until(std::max(started + 5s, lastHeard + 1s));
   const EditorSession session = flow.stopAndOpenEditor();
 
   std::vector<MouseEvent> clicks;
