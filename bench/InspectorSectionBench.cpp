@@ -165,6 +165,12 @@ int unbuiltInView(QQuickItem* root, QRectF shown) {
   if (root->clip()) shown &= root->mapRectToScene(root->boundingRect());
   const QString name = root->objectName();
   if (name.startsWith(QStringLiteral("zoomRow ")) || name == QStringLiteral("tileSlot")) {
+    // A zoom row that came into its list after the frame is not laid out yet: it stands at the
+    // list's top, where the frame showed the list's first row.
+    const QList<QQuickItem*> siblings =
+        root->parentItem() != nullptr ? root->parentItem()->childItems() : QList<QQuickItem*>{};
+    const bool first = siblings.isEmpty() || siblings.front() == root;
+    if (name.startsWith(QStringLiteral("zoomRow ")) && root->y() == 0 && !first) return 0;
     const QRectF area = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
     const QList<QQuickItem*> children = root->childItems();
     const bool built = !children.isEmpty() && !children.front()->childItems().isEmpty();

@@ -10,7 +10,9 @@ using AnnotationRows = AnnotationsInspectorRows;
 
 AnnotationRegionListModel::AnnotationRegionListModel(QObject* parent) : RegionListModel(parent) {}
 
-QString AnnotationRegionListModel::badgeText() const { return qtText(AnnotationRows::activeCount(rows_.size())); }
+QString AnnotationRegionListModel::badgeText() const {
+  return qtText(AnnotationRows::activeCount(static_cast<std::size_t>(count())));
+}
 QString AnnotationRegionListModel::emptyTitle() const { return qtText(AnnotationRows::kEmptyTitle); }
 QString AnnotationRegionListModel::emptySubtitle() const { return qtText(AnnotationRows::kEmptySubtitle); }
 

@@ -9,7 +9,9 @@ using AudioRows = AudioInspectorRows;
 
 AudioRegionListModel::AudioRegionListModel(QObject* parent) : RegionListModel(parent) {}
 
-QString AudioRegionListModel::badgeText() const { return qtText(AudioRows::layerCount(rows_.size())); }
+QString AudioRegionListModel::badgeText() const {
+  return qtText(AudioRows::layerCount(static_cast<std::size_t>(count())));
+}
 QString AudioRegionListModel::emptyTitle() const { return qtText(AudioRows::kEmptyTitle); }
 QString AudioRegionListModel::emptySubtitle() const { return qtText(AudioRows::kEmptySubtitle); }
 

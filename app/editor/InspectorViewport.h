@@ -23,6 +23,9 @@ class InspectorViewport : public QObject {
   // area). Outside a window: on a ModuleRehearsalStage, above the stage's viewport height;
   // elsewhere (nothing known: build at once) or for null, true.
   Q_INVOKABLE static bool mayShow(const QQuickItem* item, double offset);
+  // How many rows of a list starting at `item`'s top, each at least `pitch` below the one before,
+  // may show now (as `mayShow` tells); -1 when nothing is known (all may).
+  Q_INVOKABLE static int rowsThatMayShow(const QQuickItem* item, double pitch);
 
   // Stops what `item` and the items inside it still build in the frames to come: every loader
   // still incubating its content drops it. What is built stays. For a module the column replaces:

@@ -32,6 +32,16 @@ void RegionListModel::setWorkspace(EditorWorkspaceModel* workspace) {
   emit summaryChanged();
 }
 
+void RegionListModel::setRowLimit(int limit) {
+  if (limit < 0) limit = -1;
+  if (limit == rowLimit_) return;
+  rowLimit_ = limit;
+  emit rowLimitChanged();
+  if (workspace_ == nullptr) return;
+  refresh();
+  emit summaryChanged();
+}
+
 QString RegionListModel::secondsText(double seconds) {
   return QString::fromStdString(formatInspectorValue(InspectorValueFormat::seconds2, seconds));
 }

@@ -43,6 +43,11 @@ class RegionListModel : public QAbstractListModel {
   // The row shown instead of the list while it is empty.
   Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
   Q_PROPERTY(QString emptySubtitle READ emptySubtitle CONSTANT)
+  // How many of the list's rows, from the first, the model offers; negative (the default): all.
+  // `count`, `isEmpty` and the badge always tell the whole list. A module offers the rows that may
+  // lie in the window while it is made and lifts the limit after its first frame: the others
+  // then come in as insertions, so their delegates are not made before that frame.
+  Q_PROPERTY(int rowLimit READ rowLimit WRITE setRowLimit NOTIFY rowLimitChanged)
 
  public:
   explicit RegionListModel(QObject* parent = nullptr);
@@ -50,8 +55,11 @@ class RegionListModel : public QAbstractListModel {
 
   EditorWorkspaceModel* workspace() const { return workspace_; }
   void setWorkspace(EditorWorkspaceModel* workspace);
-  int count() const { return rowCount(); }
-  bool isEmpty() const { return rowCount() == 0; }
+  // The whole list's size, whatever the row limit.
+  int count() const { return listSize_; }
+  bool isEmpty() const { return listSize_ == 0; }
+  int rowLimit() const { return rowLimit_; }
+  void setRowLimit(int limit);
   virtual QString badgeText() const = 0;
   virtual QString emptyTitle() const = 0;
   virtual QString emptySubtitle() const = 0;
@@ -80,6 +88,7 @@ class RegionListModel : public QAbstractListModel {
 
  signals:
   void workspaceChanged();
+  void rowLimitChanged();
   // After every refresh: the count, the badge or the emptiness may have changed.
   void summaryChanged();
 
@@ -89,8 +98,8 @@ class RegionListModel : public QAbstractListModel {
   // The workspace signals after which `refresh` runs.
   virtual std::vector<void (EditorWorkspaceModel::*)()> refreshSignals() const = 0;
 
-  // Brings `rows` to `next` by diff; the rows' type has an `id` and `==`. Ids repeated in a list
-  // are told apart by their occurrence.
+  // Brings `rows` to `next` (its first `rowLimit` rows when limited) by diff; the rows' type has
+  // an `id` and `==`. Ids repeated in a list are told apart by their occurrence.
   template <class Row>
   void syncRows(std::vector<Row>& rows, const std::vector<Row>& next);
 
@@ -132,10 +141,14 @@ class RegionListModel : public QAbstractListModel {
     return std::binary_search(sortedKeys.begin(), sortedKeys.end(), key);
   }
   void emitRowsChanged(const std::vector<int>& rows);
+  template <class Row>
+  void syncAllRows(std::vector<Row>& rows, const std::vector<Row>& next);
 
   QPointer<EditorWorkspaceModel> workspace_;
   std::vector<QMetaObject::Connection> connections_;
   double duration_ = 0;
+  int rowLimit_ = -1;
+  int listSize_ = 0;
 };
 
 template <class Row>
@@ -149,6 +162,16 @@ std::vector<RegionListModel::Key> RegionListModel::keysOf(const std::vector<Row>
 
 template <class Row>
 void RegionListModel::syncRows(std::vector<Row>& rows, const std::vector<Row>& next) {
+  listSize_ = static_cast<int>(next.size());
+  if (rowLimit_ < 0 || listSize_ <= rowLimit_) {
+    syncAllRows(rows, next);
+    return;
+  }
+  syncAllRows(rows, std::vector<Row>(next.begin(), next.begin() + rowLimit_));
+}
+
+template <class Row>
+void RegionListModel::syncAllRows(std::vector<Row>& rows, const std::vector<Row>& next) {
   std::vector<Key> keys = keysOf(rows);
   const std::vector<Key> nextKeys = keysOf(next);
   std::vector<Key> sortedNext = nextKeys;

@@ -9,10 +9,14 @@ namespace zividadaz::app {
 
 ZoomSegmentListModel::ZoomSegmentListModel(QObject* parent) : RegionListModel(parent) {}
 
-QString ZoomSegmentListModel::badgeText() const { return qtText(ZoomInspectorRows::zoomCount(rows_.size())); }
+QString ZoomSegmentListModel::badgeText() const {
+  return qtText(ZoomInspectorRows::zoomCount(static_cast<std::size_t>(count())));
+}
 QString ZoomSegmentListModel::emptyTitle() const { return qtText(ZoomInspectorRows::kEmptyTitle); }
 QString ZoomSegmentListModel::emptySubtitle() const { return qtText(ZoomInspectorRows::kEmptySubtitle); }
-QString ZoomSegmentListModel::generateTitle() const { return qtText(ZoomInspectorRows::generateTitle(rows_.size())); }
+QString ZoomSegmentListModel::generateTitle() const {
+  return qtText(ZoomInspectorRows::generateTitle(static_cast<std::size_t>(count())));
+}
 
 QVariantList ZoomSegmentListModel::modeOptions() {
   return chipOptions(ZoomInspectorRows::kModes, [](ZoomMode mode) { return rawValue(mode); }, &ZoomInspectorRows::modeLabel);
@@ -78,7 +82,8 @@ std::vector<void (EditorWorkspaceModel::*)()> ZoomSegmentListModel::refreshSigna
 }
 
 std::optional<ZoomSegment> ZoomSegmentListModel::segment(const QString& id) const {
-  return rowWithID(rows_, id);
+  // From the whole list: a row past the row limit is still the workspace's.
+  return rowWithID(published(&EditorWorkspaceModel::zoomSegments), id);
 }
 
 void ZoomSegmentListModel::generate() {

@@ -28,6 +28,8 @@ Column {
     // Whether the module's first frame has begun: the rows below the window's edge are built after
     // it.
     property bool shown: false
+    // Whether the list offers all its rows: from the event loop's turn after the first frame began.
+    property bool allRowsOffered: false
 
     spacing: 10
 
@@ -37,13 +39,23 @@ Column {
         target: module.shown ? null : module.Window.window
         function onAfterAnimating() {
             module.shown = true;
+            Qt.callLater(module.offerAllRows);
         }
     }
     // qmllint enable
 
+    // Not called once the module is gone.
+    function offerAllRows() {
+        allRowsOffered = true;
+    }
+
     ZoomSegmentListModel {
         id: segments
         workspace: module.workspace
+        // Until the module's first frame is done only the rows that may lie in the window (counted
+        // from the module's top, so a few more): the others, each a loader with its bindings, come
+        // in after that frame.
+        rowLimit: module.allRowsOffered ? -1 : InspectorViewport.rowsThatMayShow(module, module.leastRowPitch)
     }
 
     InspectorModuleHeader {
@@ -99,9 +111,16 @@ Column {
         spacing: 6
 
         Repeater {
+            id: rowRepeater
             objectName: "rowRepeater"
             model: segments
             delegate: ZoomSegmentRow {}
+        }
+        // Holds the place of the rows not offered yet, as their placeholders will.
+        Item {
+            width: 1
+            height: Math.max(0, segments.count - rowRepeater.count) * (module.collapsedRowHeight + 6) - 6
+            visible: height > 0
         }
     }
 
@@ -216,18 +235,13 @@ Column {
                     rowBody.owner.toggle();
             }
         }
-        StudioSwitch {
+        CompactSwitch {
             id: enabledSwitch
             objectName: "enabledSwitch"
             x: chevron.x - 8 - width
             y: 6 + (rowBody.headerContentHeight - height) / 2
-            // Without a label the control would be as wide as nothing, and a click could not reach it.
-            width: implicitIndicatorWidth
-            height: implicitIndicatorHeight
             checked: rowBody.owner.model.segmentEnabled
             Accessible.name: "Enabled"
-            // No label beside it: nothing to build for one.
-            contentItem: null
             onToggled: {
                 segments.setEnabled(rowBody.owner.model.segmentID, checked);
                 checked = Qt.binding(() => rowBody.owner.model.segmentEnabled);

@@ -130,10 +130,24 @@ TEST(InspectorViewportViewTest, APointMayShowWhileAboveTheWindowsBottomEdgeAndEv
     EXPECT_EQ(InspectorViewport::mayShow(scene.item(QString::fromLatin1(c.item)), c.offset), c.shows)
         << c.item << " " << c.offset;
   }
+  // Rows from an item's top, each at least `pitch` below the one before: those starting above
+  // the edge may show.
+  struct RowsCase {
+    const char* item;
+    double pitch;
+    int rows;
+  };
+  for (const RowsCase& c : {RowsCase{"shown", 50, 4}, RowsCase{"shown", 46, 5}, RowsCase{"clipped", 70, 1},
+                            RowsCase{"clipped", 69, 2}, RowsCase{"scrolled", 100, 8}, RowsCase{"shown", 0, -1}}) {
+    EXPECT_EQ(InspectorViewport::rowsThatMayShow(scene.item(QString::fromLatin1(c.item)), c.pitch), c.rows)
+        << c.item << " " << c.pitch;
+  }
   // Outside any window nothing is known: built at once.
   QQuickItem loose;
   EXPECT_TRUE(InspectorViewport::mayShow(&loose, 1e6));
   EXPECT_TRUE(InspectorViewport::mayShow(nullptr, 0));
+  EXPECT_EQ(InspectorViewport::rowsThatMayShow(&loose, 46), -1);
+  EXPECT_EQ(InspectorViewport::rowsThatMayShow(nullptr, 46), -1);
   // On a rehearsal stage what would show is the stage's viewport, from the stage's top.
   ModuleRehearsalStage stage;
   stage.setViewportHeight(100);
@@ -144,6 +158,9 @@ TEST(InspectorViewportViewTest, APointMayShowWhileAboveTheWindowsBottomEdgeAndEv
   EXPECT_FALSE(InspectorViewport::mayShow(&row, 70));
   EXPECT_TRUE(InspectorViewport::mayShow(&module, 99));
   EXPECT_FALSE(InspectorViewport::mayShow(&module, 100));
+  EXPECT_EQ(InspectorViewport::rowsThatMayShow(&module, 46), 3);
+  row.setY(120);
+  EXPECT_EQ(InspectorViewport::rowsThatMayShow(&row, 46), 0);
 }
 
 // A module being replaced: the loaders still incubating their content (the late rows) drop it at
@@ -188,15 +205,17 @@ TEST(InspectorViewportViewTest, StoppingBuildingDropsOnlyWhatIsStillIncubating) 
 }
 
 // Per module: the entries, the part an entry holds once built, and how many entries there are.
+// `offeredLater`: the entries past the window come into the list after the first frame.
 struct LazyCase {
   const char* module;
   const char* entry;
   const char* part;
   int count;
+  bool offeredLater;
 };
-const LazyCase kLazyCases[] = {{"ZoomInspector", "zoomRow ", "header", 48},
-                               {"FramingInspector", "tileSlot", "tileTitle", 7 + kPictures},
-                               {"SpeedInspector", "slot Region ", "speedChips", kSpeedRegions}};
+const LazyCase kLazyCases[] = {{"ZoomInspector", "zoomRow ", "header", 48, true},
+                               {"FramingInspector", "tileSlot", "tileTitle", 7 + kPictures, false},
+                               {"SpeedInspector", "slot Region ", "speedChips", kSpeedRegions, false}};
 
 TEST(InspectorViewportViewTest, EntriesBelowTheFoldAreBuiltLaterAndTheModuleEndsAsTall) {
   for (const LazyCase& c : kLazyCases) {
@@ -210,10 +229,15 @@ TEST(InspectorViewportViewTest, EntriesBelowTheFoldAreBuiltLaterAndTheModuleEnds
     ModuleScene inView(c.module, true);
     ASSERT_TRUE(inView.scene->errors().isEmpty()) << inView.scene->errors().toStdString();
     const Entries first = inView.entries(c.entry, c.part);
-    EXPECT_EQ(first.all, c.count);
+    if (c.offeredLater) {
+      EXPECT_LT(first.all, c.count);
+    } else {
+      EXPECT_EQ(first.all, c.count);
+    }
     EXPECT_GT(first.built, 0);
     EXPECT_LT(first.built, c.count);
     ASSERT_TRUE(waitFor([&] { return inView.entries(c.entry, c.part).built == c.count; }));
+    EXPECT_EQ(inView.entries(c.entry, c.part).all, c.count);
     ASSERT_TRUE(waitFor([&] { return inView.module()->height() == atOnce.module()->height(); }))
         << inView.module()->height() << " vs " << atOnce.module()->height();
   }
@@ -282,9 +306,11 @@ TEST(InspectorViewportViewTest, TheCursorGroupBuildsItsRowsInTheWindowAtOnceAndT
 TEST(InspectorViewportViewTest, AnEditRefreshesALateBuiltZoomRowInPlace) {
   ModuleScene scene("ZoomInspector", true);
   ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
+  // The last row comes into the list after the first frame, and is built asynchronously.
+  EXPECT_EQ(scene.scene->item(QStringLiteral("zoomRow Move 48")), nullptr);
+  ASSERT_TRUE(waitFor([&] { return scene.scene->item(QStringLiteral("zoomRow Move 48")) != nullptr; }));
   QQuickItem* last = scene.scene->item(QStringLiteral("zoomRow Move 48"));
-  ASSERT_NE(last, nullptr);
-  EXPECT_EQ(findDescendant(last, QStringLiteral("header")), nullptr);
+  EXPECT_TRUE(last->property("asynchronous").toBool());
   ASSERT_TRUE(waitFor([&] { return findDescendant(last, QStringLiteral("header")) != nullptr; }));
   QQuickItem* header = findDescendant(last, QStringLiteral("header"));
   QQuickItem* toggle = findDescendant(last, QStringLiteral("enabledSwitch"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
 
@@ -195,6 +196,46 @@ TEST(ZoomSegmentListModelTest, ControlsWriteTheirFieldAndUnknownIdsOrKeysNothing
   rows.chooseTransition(id, QStringLiteral("fast"));
   EXPECT_EQ(model->zoomSegments().size(), 1u);
   EXPECT_EQ(model->zoomSegments()[0], before);
+}
+
+// A module offers the rows that may show first: the list then holds its first rows only, while
+// the count, the badge and the writes cover the whole track; lifting the limit inserts the rest.
+TEST(ZoomSegmentListModelTest, ARowLimitOffersTheFirstRowsAndLiftingItInsertsTheRest) {
+  WorkspaceFixture fixture;
+  const auto model = fixture.open(eventsUntil(10), editsWith({segment(6, 7), segment(0, 1), segment(2, 3),
+                                                              segment(8, 9), segment(4, 5)}));
+  ZoomSegmentListModel rows;
+  QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  rows.setRowLimit(2);
+  rows.setWorkspace(model.get());
+  ASSERT_EQ(rows.rowCount(), 2);
+  EXPECT_EQ(rows.count(), 5);
+  EXPECT_FALSE(rows.isEmpty());
+  EXPECT_EQ(rows.badgeText(), QStringLiteral("5 zooms"));
+  EXPECT_EQ(at(rows, 0, Role::StartTimeRole).toDouble(), 0);
+  EXPECT_EQ(at(rows, 1, Role::StartTimeRole).toDouble(), 2);
+
+  // A move past the limit is still written; the offered rows stay as they were.
+  const Uuid last = model->zoomSegments().back().id;
+  rows.setEnabled(QString::fromStdString(last.toString()), false);
+  EXPECT_FALSE(model->zoomSegments().back().enabled);
+  EXPECT_EQ(rows.rowCount(), 2);
+
+  const QPersistentModelIndex first = rows.index(0);
+  QSignalSpy resets(&rows, &QAbstractItemModel::modelAboutToBeReset);
+  QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+  rows.setRowLimit(-1);
+  ASSERT_EQ(rows.rowCount(), 5);
+  EXPECT_EQ(resets.count(), 0);
+  EXPECT_EQ(inserted.count(), 3);
+  EXPECT_EQ(first.row(), 0);
+  EXPECT_FALSE(at(rows, 4, Role::EnabledRole).toBool());
+
+  // No row offered is not an empty track: the empty row does not show.
+  rows.setRowLimit(0);
+  EXPECT_EQ(rows.rowCount(), 0);
+  EXPECT_FALSE(rows.isEmpty());
+  EXPECT_EQ(rows.badgeText(), QStringLiteral("5 zooms"));
 }
 
 TEST(ZoomSegmentListModelTest, ExpandedRowsFollowTheirSegmentThroughRefreshAndResort) {
