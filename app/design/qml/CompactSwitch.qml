@@ -9,7 +9,8 @@ import Zividadaz.Design
 //       onToggled: model.isOn = checked
 //   }
 //
-// checked    bool  the position; a tap or Space flips it, then `toggled` is emitted
+// checked    bool  the position; a tap, Space or an assistive tool's toggle flips it (not while
+//                  disabled), then `toggled` is emitted
 // toggled()        the user flipped it
 Rectangle {
     id: control
@@ -19,6 +20,8 @@ Rectangle {
     signal toggled
 
     function toggle() {
+        if (!enabled)
+            return;
         checked = !checked;
         toggled();
     }

@@ -119,7 +119,8 @@ Column {
         // Holds the place of the rows not offered yet, as their placeholders will.
         Item {
             width: 1
-            height: Math.max(0, segments.count - rowRepeater.count) * (module.collapsedRowHeight + 6) - 6
+            height: Math.max(0, segments.count - rowRepeater.count) * (module.collapsedRowHeight + parent.spacing)
+                    - parent.spacing
             visible: height > 0
         }
     }
