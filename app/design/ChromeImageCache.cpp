@@ -78,7 +78,12 @@ void ChromeImageCache::insert(const Key& key, const QImage& image) {
 }
 
 bool ChromeImageCache::keeps(const QImage& image) const {
-  return !image.isNull() && bytesOf(image) <= budget_ / 16;
+  return !image.isNull() && bytesOf(image) <= largestKept();
+}
+
+bool ChromeImageCache::keeps(QSize pixels) const {
+  return !pixels.isEmpty() && std::size_t{4} * static_cast<std::size_t>(pixels.width()) *
+                                      static_cast<std::size_t>(pixels.height()) <= largestKept();
 }
 
 std::size_t ChromeImageCache::bytes() const {

@@ -40,6 +40,8 @@ class ChromeImageCache {
 
   // Whether `image` is small enough to be kept (panel-sized pictures are not).
   bool keeps(const QImage& image) const;
+  // The same for a picture of `pixels` not painted yet (chrome pictures are 32-bit).
+  bool keeps(QSize pixels) const;
 
   std::size_t bytes() const;
   std::size_t budget() const { return budget_; }
@@ -51,6 +53,7 @@ class ChromeImageCache {
   using Entries = std::list<std::pair<Key, QImage>>;
 
   void evictOverBudget();
+  std::size_t largestKept() const { return budget_ / 16; }
 
   const std::size_t budget_;
   mutable std::mutex mutex_;

@@ -87,12 +87,16 @@ const ChromePainter::Coverage& ChromePainter::coverage(const Geometry& geometry)
   return slot;
 }
 
+QSize ChromePainter::pixelSize(QSizeF size, double devicePixelRatio, const ChromeStyle& style) {
+  const double dpr = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
+  const QSizeF paintSize = size.grownBy(outsets(style));
+  return {static_cast<int>(std::ceil(paintSize.width() * dpr)), static_cast<int>(std::ceil(paintSize.height() * dpr))};
+}
+
 void ChromePainter::paint(QImage& target, QSizeF size, double devicePixelRatio, const ChromeStyle& style) {
   const double dpr = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
   const QMarginsF margins = outsets(style);
-  const QSizeF paintSize = size.grownBy(margins);
-  const QSize pixels(static_cast<int>(std::ceil(paintSize.width() * dpr)),
-                     static_cast<int>(std::ceil(paintSize.height() * dpr)));
+  const QSize pixels = pixelSize(size, dpr, style);
   if (target.size() != pixels || target.format() != QImage::Format_ARGB32_Premultiplied) {
     target = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
   }

@@ -46,6 +46,8 @@ class ChromePainter {
  public:
   // The space around the shape that the paint needs, in logical pixels (whole numbers).
   static QMarginsF outsets(const ChromeStyle& style);
+  // The size in device pixels of the picture `paint` makes of a shape of `size`.
+  static QSize pixelSize(QSizeF size, double devicePixelRatio, const ChromeStyle& style);
 
   // Paints a shape of `size` into `target` at `devicePixelRatio`; the shape's top-left corner
   // lands at the top-left outsets. Reuses `target`'s memory when its size is unchanged.

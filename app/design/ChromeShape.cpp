@@ -42,6 +42,10 @@ void ChromeShape::holdChanged() {
 
 std::function<void()> ChromeShape::pictureJob(double devicePixelRatio) const {
   if (width() <= 0 || height() <= 0) return {};
+  // A picture the cache would not keep is not painted ahead: the sync step would paint it again.
+  if (!ChromeImageCache::shared().keeps(ChromePainter::pixelSize({width(), height()}, devicePixelRatio, style_))) {
+    return {};
+  }
   // The key the sync step looks up: the item's size as it is and the window's ratio.
   const ChromeImageCache::Key key{style_, width(), height(), devicePixelRatio};
   if (!ChromeImageCache::shared().find(key).isNull()) return {};

@@ -64,9 +64,16 @@ SharedPictures<DrawnWallpaper>& drawnWallpapers() {
   return drawn;
 }
 
-void keepDrawn(const DrawnWallpaper& key, const QImage& picture) {
+// The wallpaper's picture: whole device pixels, 32-bit.
+QSize wallpaperPixels(double width, double height, double ratio) {
+  return {static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio))};
+}
+bool keptWhenDrawn(QSize pixels) {
   constexpr qsizetype kLargestKept = 512 * 1024;
-  if (picture.sizeInBytes() <= kLargestKept) drawnWallpapers().insert(key, picture);
+  return qsizetype{4} * pixels.width() * pixels.height() <= kLargestKept;
+}
+void keepDrawn(const DrawnWallpaper& key, const QImage& picture) {
+  if (keptWhenDrawn(picture.size())) drawnWallpapers().insert(key, picture);
 }
 
 }  // namespace
@@ -90,7 +97,7 @@ void BuiltInWallpaperCanvas::setWallpaper(int wallpaper) {
 }
 
 QImage BuiltInWallpaperCanvas::render(BuiltInWallpaperStyle wallpaper, double width, double height, double ratio) {
-  const QSize pixels(static_cast<int>(std::ceil(width * ratio)), static_cast<int>(std::ceil(height * ratio)));
+  const QSize pixels = wallpaperPixels(width, height, ratio);
   if (pixels.isEmpty()) return {};
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
@@ -110,6 +117,8 @@ QImage BuiltInWallpaperCanvas::render(BuiltInWallpaperStyle wallpaper, double wi
 
 std::function<void()> BuiltInWallpaperCanvas::pictureJob(double devicePixelRatio) const {
   if (width() <= 0 || height() <= 0) return {};
+  // A picture too large to be kept is not painted ahead: the canvas would paint it again.
+  if (!keptWhenDrawn(wallpaperPixels(width(), height(), devicePixelRatio))) return {};
   const DrawnWallpaper key{wallpaper_, width(), height(), devicePixelRatio};
   if (drawnWallpapers().contains(key)) return {};
   return [key] { keepDrawn(key, render(key.wallpaper, key.width, key.height, key.ratio)); };

@@ -74,5 +74,18 @@ TEST(PicturePreparationTest, AnotherPixelRatioIsAnotherPicture) {
   EXPECT_EQ(prepareAndWait(preparation, *loose, 2.0), 0U);
 }
 
+// A panel-sized picture, which the shared cache does not keep, is left to the window's sync step:
+// painted ahead it would only be dropped and painted again.
+TEST(PicturePreparationTest, APictureTheCacheWouldNotKeepIsNotPaintedAhead) {
+  QmlScene scene(QStringLiteral("property Item loose: Item {\n"
+                                "  ChromeShape { width: 640; height: 480; radius: 8; fillFirst: \"#89a1b3\" }\n"
+                                "  ChromeShape { width: 320; height: 240; radius: 8; fillFirst: \"#89a1b3\" } }"));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  auto* loose = scene.window()->property("loose").value<QQuickItem*>();
+  ASSERT_NE(loose, nullptr);
+  PicturePreparation preparation;
+  EXPECT_EQ(prepareAndWait(preparation, *loose, 1.0), 1U);
+}
+
 }  // namespace picture_preparation_test
 }  // namespace zividadaz::app

@@ -191,5 +191,17 @@ TEST(BackgroundSwatchViewTest, AWallpaperPaintedAheadIsFoundWhenTheSwatchIsFirst
   EXPECT_TRUE(picturePart(image, ahead, dpr) == expected.convertToFormat(image.format()));
 }
 
+// A wallpaper too large to be kept is not painted ahead: the canvas would draw it again.
+TEST(BackgroundSwatchViewTest, AWallpaperTooLargeToKeepIsNotPaintedAhead) {
+  QmlScene scene(QStringLiteral("property Item loose: BuiltInWallpaperPreview { width: 500; height: 400;"
+                                " wallpaper: BuiltInWallpaperStyle.Tide }\n"),
+                 {240, 100}, kImports);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  auto* large = scene.window()->property("loose").value<QQuickItem*>();
+  ASSERT_NE(large, nullptr);
+  PicturePreparation preparation;
+  EXPECT_EQ(preparation.prepare(*large, 1.0), 0U);
+}
+
 }  // namespace background_swatch_view_test
 }  // namespace zividadaz::app
