@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/capture/CaptureInterruption.h"
 #include "engine/capture/CaptureOptions.h"
 #include "engine/project/CursorStateEvent.h"
 #include "engine/project/KeyEvent.h"
@@ -36,6 +38,11 @@ class CaptureCoordinating {
   // Saves the recordings a dead process left behind as packages and returns them; failures are
   // logged and their files kept for a later try.
   virtual std::vector<ProjectPackage> salvageInterruptedRecordings() = 0;
+  // Called at most once per recording, on a thread of the coordinator's (never the main thread
+  // and never a capture thread), when the running take cannot go on: its source is gone or its
+  // files cannot be written. The recorder then stops it as usual; what was recorded is kept.
+  // Set once, before the first recording.
+  virtual void setInterruptionHandler(std::function<void(const CaptureInterruption&)> handler) = 0;
 
   // Wall-clock seconds since 1970 and global screen points (origin bottom left, y up).
   virtual void recordMouseMove(double time, double x, double y) = 0;
@@ -52,6 +59,7 @@ class NoopCaptureCoordinator final : public CaptureCoordinating {
   void newRecording(const std::filesystem::path&, const CaptureOptions&) override {}
   EditorSession stopAndOpenEditor() override;
   std::vector<ProjectPackage> salvageInterruptedRecordings() override { return {}; }
+  void setInterruptionHandler(std::function<void(const CaptureInterruption&)>) override {}
   void recordMouseMove(double, double, double) override {}
   void recordMouseClick(double, double, double, std::int64_t) override {}
   void recordMouseDrag(double, double, double) override {}

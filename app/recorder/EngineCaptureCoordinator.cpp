@@ -37,7 +37,12 @@ void EngineCaptureCoordinator::buildEngine() {
     auto coordinator = std::make_shared<CaptureCoordinator>(std::make_unique<SharedScreenStreamCapture>(screenCapture_),
                                                             inputRecorder_, stopTimeoutSeconds_, startTimeoutSeconds_,
                                                             captureFolder_);
-    engine_ = std::make_unique<Engine>(Engine{coordinator, PrimaryFlowController(coordinator)});
+    engine_ = std::make_unique<Engine>(Engine{coordinator, PrimaryFlowController(coordinator), {}});
+    if (interruptionHandler_) engine_->interruptions = coordinator->subscribeInterruption(interruptionHandler_);
+}
+
+void EngineCaptureCoordinator::setInterruptionHandler(std::function<void(const CaptureInterruption&)> handler) {
+  interruptionHandler_ = std::move(handler);
 }
 
 EngineCaptureCoordinator::Engine& EngineCaptureCoordinator::engine() {

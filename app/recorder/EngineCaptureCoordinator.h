@@ -28,6 +28,7 @@ class EngineCaptureCoordinator final : public CaptureCoordinating {
   void newRecording(const std::filesystem::path& projectURL, const CaptureOptions& options) override;
   EditorSession stopAndOpenEditor() override;
   std::vector<ProjectPackage> salvageInterruptedRecordings() override;
+  void setInterruptionHandler(std::function<void(const CaptureInterruption&)> handler) override;
 
   void recordMouseMove(double time, double x, double y) override;
   void recordMouseClick(double time, double x, double y, std::int64_t button) override;
@@ -41,6 +42,7 @@ class EngineCaptureCoordinator final : public CaptureCoordinating {
   struct Engine {
     std::shared_ptr<CaptureCoordinator> coordinator;
     PrimaryFlowController flow;
+    Subscription interruptions;
   };
   void buildEngine();
   Engine& engine();
@@ -49,6 +51,8 @@ class EngineCaptureCoordinator final : public CaptureCoordinating {
   double stopTimeoutSeconds_;
   double startTimeoutSeconds_;
   std::optional<std::filesystem::path> captureFolder_;
+  // Set before the engine is built (see `setInterruptionHandler`).
+  std::function<void(const CaptureInterruption&)> interruptionHandler_;
   // Live samples go straight to the recorder, which keeps them only while armed, so they never
   // wait for a coordinator being built.
   std::shared_ptr<InputEventRecorder> inputRecorder_ = std::make_shared<InputEventRecorder>();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -12,12 +13,14 @@
 #include <vector>
 
 #include "engine/capture/CaptureCoordinatorError.h"
+#include "engine/capture/CaptureInterruption.h"
 #include "engine/capture/CaptureOptions.h"
 #include "engine/capture/CapturePackageWriter.h"
 #include "engine/capture/ScreenStreamCapture.h"
 #include "engine/project/EditsDocument.h"
 #include "engine/project/InputEventRecorder.h"
 #include "engine/project/ProjectPackage.h"
+#include "engine/support/ObserverList.h"
 #include "engine/support/RecoverableFailure.h"
 
 namespace zividadaz {
@@ -74,6 +77,14 @@ class CaptureCoordinator {
                       KeyEventContentKind contentKind, bool isRepeat);
   void recordCursorState(double time, double x, double y, bool visible, const CursorAppearance& appearance);
 
+  // Tells `callback` when the running take cannot go on (its source is gone or its files cannot be
+  // written): once per take, on a thread of the coordinator's own (never a capture thread), with no
+  // lock held. The take keeps running until the caller stops it; the stop then keeps what was
+  // recorded up to the failure.
+  [[nodiscard]] Subscription subscribeInterruption(std::function<void(const CaptureInterruption&)> callback) {
+    return interruptions_.subscribe(std::move(callback));
+  }
+
   // The packages saved at construction from recordings a dead process left behind.
   const std::vector<ProjectPackage>& salvagedPackages() const noexcept { return salvaged_; }
 
@@ -118,6 +129,7 @@ class CaptureCoordinator {
   const CapturePackageWriter writer_;
   const RecoverableFailureLog log_;
   std::vector<ProjectPackage> salvaged_;
+  ObserverList<const CaptureInterruption&> interruptions_;
 
   mutable std::mutex lock_;
   std::unique_ptr<Session> activeSession_;  // guarded by lock_

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -52,6 +53,21 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
     return salvaged;
   }
 
+  void setInterruptionHandler(std::function<void(const CaptureInterruption&)> handler) override {
+    const std::lock_guard guard(lock_);
+    interruptionHandler_ = std::move(handler);
+  }
+
+  // Tells the handler, on the caller's thread, that the running take cannot go on.
+  void interrupt(const CaptureInterruption& interruption) {
+    std::function<void(const CaptureInterruption&)> handler;
+    {
+      const std::lock_guard guard(lock_);
+      handler = interruptionHandler_;
+    }
+    if (handler) handler(interruption);
+  }
+
   void recordMouseMove(double time, double x, double y) override { keep("move", time, x, y, ""); }
   void recordMouseClick(double time, double x, double y, std::int64_t button) override {
     keep("click", time, x, y, " " + std::to_string(button));
@@ -99,6 +115,7 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
   }
 
   std::mutex lock_;
+  std::function<void(const CaptureInterruption&)> interruptionHandler_;
   bool recording_ = false;
 };
 
