@@ -42,4 +42,13 @@ std::string KeptRecording::sentence() const {
   return "The recorded files were kept in \"" + folder.string() + "\" and are saved as a project at the next start.";
 }
 
+std::string KeptRecording::appendedTo(const std::string& description) const {
+  const std::size_t end = description.find_last_not_of(" \t\n");
+  if (end == std::string::npos) return sentence();
+  std::string text = description.substr(0, end + 1);
+  const char last = text.back();
+  if (last != '.' && last != '!' && last != '?') text += '.';
+  return text + " " + sentence();
+}
+
 }  // namespace zividadaz::app

@@ -22,6 +22,9 @@ struct KeptRecording {
 
   // The sentence the recorder appends to a failed stop's error.
   std::string sentence() const;
+  // `description` (an error's message, often without a full stop) followed by `sentence()`, the
+  // two read as sentences of their own.
+  std::string appendedTo(const std::string& description) const;
 };
 
 }  // namespace zividadaz::app

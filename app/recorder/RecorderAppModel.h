@@ -22,6 +22,7 @@
 
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/recorder/CaptureCoordinating.h"
+#include "app/recorder/CaptureInterruptionRelay.h"
 #include "app/recorder/CaptureSourceOption.h"
 #include "app/recorder/KeptRecording.h"
 #include "app/recorder/MicrophoneAuthorizationReading.h"
@@ -94,8 +95,16 @@ class RecorderAppModel final : public QObject {
   enum class PermissionState { unknown, granted, denied };
   Q_ENUM(PermissionState)
 
-  // Why a recording is stopped: by the user, or by the runtime guard's three events.
-  enum class RecordingStopReason { manual, displayConfigurationChanged, systemWillSleep, permissionRevoked };
+  // Why a recording is stopped: by the user, by the runtime guard's three events, or because the
+  // capture coordinator said the take cannot go on (its source is gone, its files cannot be written).
+  enum class RecordingStopReason {
+    manual,
+    displayConfigurationChanged,
+    systemWillSleep,
+    permissionRevoked,
+    sourceLost,
+    storageFull,
+  };
   Q_ENUM(RecordingStopReason)
 
   // Throws `std::invalid_argument` naming a required collaborator that is missing.
@@ -343,7 +352,8 @@ class RecorderAppModel final : public QObject {
   void refreshTeleprompterIfNeeded();
 
   // Start-up, projects (RecorderAppModelProjects.cpp).
-  void finishBootstrap(Done done);
+  // `recoveredRecordings`: what the status says of takes a dead process left, or empty.
+  void finishBootstrap(const QString& recoveredRecordings, Done done);
   // Shows `workspace` as the open project, its edits as the last loaded or saved ones; the one it
   // replaces is retired.
   void adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
@@ -398,6 +408,11 @@ class RecorderAppModel final : public QObject {
   void forwardLiveInput(const LiveInputEventSample& sample);
   void beginRuntimeGuard();
   void handleRuntimeEvent(RecordingRuntimeEvent event);
+  // Main thread: the coordinator's word that the running take cannot go on.
+  void handleCaptureInterruption(const CaptureInterruption& interruption);
+  // Raises the recoverable error of an automatic stop, shows `text` and stops in a later turn.
+  void stopAfterRuntimeFailure(const QString& text, const std::string& message, RecorderLifecycleErrorID id,
+                               RecordingStopReason reason);
   double recordingElapsedSeconds(std::chrono::system_clock::time_point now) const;
 
   // Export (RecorderAppModelExport.cpp).
@@ -478,6 +493,8 @@ class RecorderAppModel final : public QObject {
   std::optional<std::stop_source> exportTask_;
   // The open workspace's edits as last loaded or saved, to tell whether closing it loses edits.
   std::optional<EditsDocument> workspaceSavedEdits_;
+  // Hands the coordinator's interruptions to this model's thread while the model lives.
+  std::shared_ptr<CaptureInterruptionRelay> interruptionRelay_;
   // Last: destroyed first, after the destructor has already cancelled it.
   RecorderJobs jobs_;
 };

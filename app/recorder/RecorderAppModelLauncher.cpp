@@ -269,7 +269,7 @@ void RecorderAppModel::persistLauncherStateIfReady() {
   if (isBootstrapping_ || isRestoringLauncherState_) return;
   try {
     collaborators_.launcherStore->save(
-        RecordingLauncherSnapshot{recordingLauncherPresets_, recentLaunchTargets_, currentLauncherSetup()});
+        RecordingLauncherSnapshot::make(recordingLauncherPresets_, recentLaunchTargets_, currentLauncherSetup()));
   } catch (...) {
     // The state in memory is what counts; the next change saves again.
   }

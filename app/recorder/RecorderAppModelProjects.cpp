@@ -2,7 +2,9 @@
 // and written on workers; the main thread only publishes.
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "app/recorder/RecorderAppModel.h"
 #include "app/support/MainThread.h"
@@ -18,6 +20,16 @@ QString folderName(const std::filesystem::path& folder) {
   std::filesystem::path name = folder.filename();
   if (name.empty()) name = folder.parent_path().filename();
   return QString::fromStdString(name.string());
+}
+
+// One line per saved take, the newest last.
+QString recoveredRecordingsText(std::vector<ProjectPackage> salvaged) {
+  std::ranges::stable_sort(salvaged, {}, [](const ProjectPackage& package) { return package.manifest().createdAt; });
+  QStringList lines;
+  for (const ProjectPackage& package : salvaged) {
+    lines.append(QStringLiteral("Recovered an interrupted recording: %1.").arg(folderName(package.rootURL())));
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -65,14 +77,19 @@ void RecorderAppModel::bootstrap(Done done) {
                                               "Saved an interrupted recording.", std::nullopt,
                                               {{std::string(DiagnosticsMetadataKey::project), package.rootURL().string()}});
       }
-      refreshPermissionStates([this, done] { refreshSources([this, done] { finishBootstrap(done); }); });
+      const QString recovered = recoveredRecordingsText(salvaged);
+      refreshPermissionStates([this, recovered, done] {
+        refreshSources([this, recovered, done] { finishBootstrap(recovered, done); });
+      });
     };
   });
 }
 
-void RecorderAppModel::finishBootstrap(Done done) {
+void RecorderAppModel::finishBootstrap(const QString& recoveredRecordings, Done done) {
   reconcileLauncherSelectionAfterSourceRefresh();
   refreshSelectableApplications();
+  // Said last, so that no start-up step's own status hides it.
+  if (!recoveredRecordings.isEmpty()) setStatus(recoveredRecordings);
   lifecycle_.transition(RecorderLifecycleState::homeIdle, "app_launch_completed", std::nullopt, true);
   isBootstrapping_ = false;
   // Nothing can cancel the sequence once begun (the model's end drops it whole), so it has run.

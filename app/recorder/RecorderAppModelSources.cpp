@@ -18,10 +18,9 @@ const QString kRequiredText =
     QStringLiteral("Screen recording permission is required before Zividadaz can list displays and windows.");
 const QString kGrantText = QStringLiteral("Grant screen recording permission to load capture sources.");
 // Linux grants screen capture to any client of an X11 display; a Wayland session gives none.
-const QString kDeniedLongText = QStringLiteral(
-    "Screen recording permission is denied. Log in to an X11 session (not Wayland) so Zividadaz can record the "
-    "screen.");
-const QString kDeniedShortText = QStringLiteral("Screen recording permission denied. Use an X11 session to allow access.");
+const QString kDeniedLongText =
+    QStringLiteral("Screen recording permission is denied. Zividadaz needs an X11 session with access to the display.");
+const QString kDeniedShortText = QStringLiteral("Screen recording permission denied. Log in to an X11 session to allow access.");
 const QString kRetryLongText = QStringLiteral("Zividadaz couldn't load capture sources right now. Retry in a moment.");
 const QString kRetryShortText = QStringLiteral("Unable to load capture sources right now.");
 const QString kFailedText = QStringLiteral("Unable to load capture sources.");
@@ -174,13 +173,12 @@ void RecorderAppModel::requestMicrophonePermission(Done done) {
 
 void RecorderAppModel::openScreenRecordingSettings() {
   assertMainThread(kOwner);
-  setStatus(QStringLiteral("Log in to an X11 session (not Wayland) so Zividadaz can record the screen."));
+  setStatus(QStringLiteral("Zividadaz records the screen through X11: log in to an X11 session."));
 }
 
 void RecorderAppModel::openMicrophoneSettings() {
   assertMainThread(kOwner);
-  setStatus(QStringLiteral(
-      "Make sure the sound server (PulseAudio or PipeWire) is running with a microphone so Zividadaz can use it."));
+  setStatus(QStringLiteral("Check that PulseAudio or PipeWire runs and a microphone is connected."));
 }
 
 void RecorderAppModel::clearCaptureSources() {

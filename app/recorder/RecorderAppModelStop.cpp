@@ -34,6 +34,12 @@ StopTexts stopTexts(StopReason reason) {
     case StopReason::systemWillSleep:
       return {"systemWillSleep", "Recording stopped before sleep. Editor session ready.",
               "Failed to stop recording before sleep."};
+    case StopReason::sourceLost:
+      return {"sourceLost", "Recording stopped because the recorded window or display is gone. Editor session ready.",
+              "Failed to stop recording after the source was lost."};
+    case StopReason::storageFull:
+      return {"storageFull", "Recording stopped because the disk is full. Editor session ready.",
+              "Failed to stop recording after the disk filled up."};
     case StopReason::permissionRevoked:
       break;
   }
@@ -139,7 +145,7 @@ void RecorderAppModel::failStop(RecordingStopReason reason, const std::exception
   publish(captureValidationSummary_, QString(), &RecorderAppModel::captureValidationSummaryChanged);
   const QString description = errorDescription(error);
   // Nothing recorded is dropped: the engine kept it, and the message says where.
-  setError(kept ? description + QStringLiteral(" ") + QString::fromStdString(kept->sentence()) : description);
+  setError(kept ? QString::fromStdString(kept->appendedTo(description.toStdString())) : description);
   publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
   lifecycle_.raiseBlockingError(RecorderLifecycleErrorID::errCaptureFinalizeFailed, description.toStdString(),
                                 RecorderLifecycleState::homeIdle);
@@ -249,16 +255,8 @@ void RecorderAppModel::beginRuntimeGuard() {
 void RecorderAppModel::handleRuntimeEvent(RecordingRuntimeEvent event) {
   assertMainThread(kOwner);
   if (isStoppingRecording_) return;
-  const RecorderLifecycleState returnState =
-      isRecordingPaused_ ? RecorderLifecycleState::recordingPaused : RecorderLifecycleState::recordingActive;
-  // The stop runs after this handler has returned, so the recoverable error shows first.
-  const auto stopLater = [this](RecordingStopReason reason) {
-    QMetaObject::invokeMethod(this, [this, reason] { stopRecording(reason, Done()); }, Qt::QueuedConnection);
-  };
   const auto stopWith = [&](const QString& text, RecorderLifecycleErrorID id, RecordingStopReason reason) {
-    setStatus(text);
-    lifecycle_.raiseRecoverableError(id, text.toStdString(), returnState);
-    stopLater(reason);
+    stopAfterRuntimeFailure(text, text.toStdString(), id, reason);
   };
   switch (event) {
     case RecordingRuntimeEvent::displayConfigurationChanged:
@@ -289,6 +287,40 @@ void RecorderAppModel::handleRuntimeEvent(RecordingRuntimeEvent event) {
       }
       return;
   }
+}
+
+void RecorderAppModel::handleCaptureInterruption(const CaptureInterruption& interruption) {
+  assertMainThread(kOwner);
+  // A late word about a take that has already ended (or is ending) changes nothing.
+  if (!isRecording_ || isStoppingRecording_) return;
+  // The lifecycle log keeps the failure's own words; the status says what happens.
+  const auto message = [&](const QString& text) {
+    return interruption.error ? (text + QStringLiteral(" ") + errorDescription(interruption.error)).toStdString()
+                              : text.toStdString();
+  };
+  if (interruption.kind == CaptureInterruptionKind::sourceLost) {
+    const QString text = QStringLiteral("The recorded window or display is gone. Stopping recording.");
+    stopAfterRuntimeFailure(text, message(text), RecorderLifecycleErrorID::errCaptureSourceLost,
+                            RecordingStopReason::sourceLost);
+    return;
+  }
+  const QString text = interruption.diskFull
+                           ? QStringLiteral("The disk is full. Stopping recording.")
+                           : QStringLiteral("The recording's files cannot be written. Stopping recording.");
+  stopAfterRuntimeFailure(text, message(text),
+                          interruption.diskFull ? RecorderLifecycleErrorID::errDiskSpaceLow
+                                                : RecorderLifecycleErrorID::errDiskWriteFailed,
+                          RecordingStopReason::storageFull);
+}
+
+void RecorderAppModel::stopAfterRuntimeFailure(const QString& text, const std::string& message,
+                                               RecorderLifecycleErrorID id, RecordingStopReason reason) {
+  const RecorderLifecycleState returnState =
+      isRecordingPaused_ ? RecorderLifecycleState::recordingPaused : RecorderLifecycleState::recordingActive;
+  setStatus(text);
+  lifecycle_.raiseRecoverableError(id, message, returnState);
+  // The stop runs after the caller has returned, so the recoverable error shows first.
+  QMetaObject::invokeMethod(this, [this, reason] { stopRecording(reason, Done()); }, Qt::QueuedConnection);
 }
 
 }  // namespace zividadaz::app

@@ -37,6 +37,7 @@ enum class RecorderLifecycleErrorID {
   errSystemWillSleep,
   errMicrophoneUnavailable,
   errExportFailed,
+  errCaptureSourceLost,
 };
 
 enum class RecorderLifecycleErrorSeverity { recoverable, blocking };
@@ -80,6 +81,7 @@ struct zividadaz::EnumTable<zividadaz::app::RecorderLifecycleErrorID> {
       EnumCase<E>{E::errSystemWillSleep, "ERR_SYSTEM_WILL_SLEEP"},
       EnumCase<E>{E::errMicrophoneUnavailable, "ERR_MICROPHONE_UNAVAILABLE"},
       EnumCase<E>{E::errExportFailed, "ERR_EXPORT_FAILED"},
+      EnumCase<E>{E::errCaptureSourceLost, "ERR_CAPTURE_SOURCE_LOST"},
   };
 };
 

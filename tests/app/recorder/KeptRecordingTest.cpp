@@ -56,4 +56,23 @@ TEST(KeptRecordingTest, FindsThePackageTheNewestRecoveredFolderOrTheWaitingFiles
   }
 }
 
+TEST(KeptRecordingTest, FollowsTheErrorAsASentenceOfItsOwn) {
+  const KeptRecording kept{"/tmp/session-1", true};
+  const std::string saved = "The recording was saved in \"/tmp/session-1\".";
+  struct Case {
+    const char* description;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"No space left on device", "No space left on device. " + saved},
+      {"The stop timed out.", "The stop timed out. " + saved},
+      {"Really?  ", "Really? " + saved},
+      {"", saved},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.description);
+    EXPECT_EQ(kept.appendedTo(c.description), c.expected);
+  }
+}
+
 }  // namespace kept_recording_test

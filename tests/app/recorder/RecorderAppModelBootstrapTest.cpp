@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/project/ProjectPackage.h"
@@ -74,6 +76,36 @@ TEST(RecorderAppModelBootstrapTest, SavesInterruptedRecordingsOnceAndLogsEach) {
   }
   ASSERT_EQ(saved.size(), 1u);
   EXPECT_EQ(saved[0].metadata.at("project"), salvaged.string());
+}
+
+TEST(RecorderAppModelBootstrapTest, TheStatusNamesEachRecoveredTakeTheNewestLast) {
+  RecorderModelFixture fixture;
+  fixture.catalog = std::make_shared<ScriptedCaptureSourceCatalog>(
+      std::vector<ScriptedCaptureSourceCatalog::Outcome>{{{displaySource(1)}, nullptr}});
+  std::vector<ProjectPackage> salvaged;
+  for (const auto& [name, minute] : {std::pair{"session-late", 30}, std::pair{"session-early", 10}}) {
+    ProjectPackage loaded = ProjectPackage::load(fixture.writeProject(name));
+    ProjectManifest manifest = loaded.manifest();
+    manifest.createdAt = std::chrono::system_clock::time_point(std::chrono::minutes(minute));
+    salvaged.emplace_back(loaded.rootURL(), manifest);
+  }
+  fixture.coordinator->salvaged = salvaged;
+  auto model = fixture.makeModel();
+
+  ASSERT_TRUE(bootstrap(*model));
+
+  EXPECT_EQ(model->statusMessage(),
+            "Recovered an interrupted recording: session-early.\n"
+            "Recovered an interrupted recording: session-late.");
+}
+
+TEST(RecorderAppModelBootstrapTest, WithoutRecoveredTakesTheStatusIsTheSourceListing) {
+  RecorderModelFixture fixture;
+  fixture.catalog = std::make_shared<ScriptedCaptureSourceCatalog>(
+      std::vector<ScriptedCaptureSourceCatalog::Outcome>{{{displaySource(1)}, nullptr}});
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(bootstrap(*model));
+  EXPECT_EQ(model->statusMessage(), "Loaded 1 capture source(s).");
 }
 
 TEST(RecorderAppModelBootstrapTest, RestoresTheStoredSetupWithoutSavingIt) {

@@ -104,6 +104,19 @@ TEST(RecorderAppModelLauncherTest, RecentTargetsKeepTheSixNewestWithoutDuplicate
   EXPECT_EQ(model->recentLaunchTargets().front().sourceID, "display:4");
 }
 
+TEST(RecorderAppModelLauncherTest, SavedRecentTargetsOfTheSameMomentAreOrderedByTitle) {
+  RecorderModelFixture fixture;
+  auto model = fixture.makeModel();
+  model->recordSuccessfulLauncherStart(displaySource(1));
+  model->recordSuccessfulLauncherStart(displaySource(2));
+
+  std::vector<std::string> saved;
+  for (const RecordingLauncherRecentTarget& target : fixture.launcherStore->stored.recentTargets) {
+    saved.push_back(target.id);
+  }
+  EXPECT_EQ(saved, (std::vector<std::string>{"display:1", "display:2"}));
+}
+
 TEST(RecorderAppModelLauncherTest, ArmedAreaIsASourceAndItsRecentTargetNamesTheDisplay) {
   RecorderModelFixture fixture;
   auto model = fixture.makeModel();

@@ -123,8 +123,9 @@ TEST(RecorderAppModelSourcesTest, WithoutAccessNothingIsListedAndTheTextsFollowT
   EXPECT_EQ(model->screenPermission(), State::denied);
   ASSERT_TRUE(refresh(*model));
   EXPECT_EQ(model->screenPermission(), State::denied);
-  EXPECT_EQ(model->statusMessage(), "Screen recording permission denied. Use an X11 session to allow access.");
-  EXPECT_TRUE(model->errorMessage().startsWith("Screen recording permission is denied."));
+  EXPECT_EQ(model->statusMessage(), "Screen recording permission denied. Log in to an X11 session to allow access.");
+  EXPECT_EQ(model->errorMessage(),
+            "Screen recording permission is denied. Zividadaz needs an X11 session with access to the display.");
   EXPECT_TRUE(model->availableSources().empty());
   EXPECT_TRUE(model->availableSystemAudioApplications().empty());
   EXPECT_EQ(model->selectedSourceID(), "");
@@ -221,9 +222,9 @@ TEST(RecorderAppModelSourcesTest, SettingsPanesDoNotExistSoTheStatusSaysWhatToDo
   RecorderModelFixture fixture;
   auto model = fixture.makeModel();
   model->openScreenRecordingSettings();
-  EXPECT_EQ(model->statusMessage(), "Log in to an X11 session (not Wayland) so Zividadaz can record the screen.");
+  EXPECT_EQ(model->statusMessage(), "Zividadaz records the screen through X11: log in to an X11 session.");
   model->openMicrophoneSettings();
-  EXPECT_TRUE(model->statusMessage().contains("PulseAudio or PipeWire"));
+  EXPECT_EQ(model->statusMessage(), "Check that PulseAudio or PipeWire runs and a microphone is connected.");
   EXPECT_EQ(model->screenPermission(), State::unknown);
   EXPECT_EQ(model->microphonePermission(), State::unknown);
 }

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/recorder/RecorderAppModel.h"
@@ -175,6 +177,91 @@ TEST(RecorderAppModelStopTest, RuntimeEventsWhileRecordingStopWithTheirOwnTexts)
     EXPECT_EQ(road.model->statusMessage().toStdString(), c.status);
     EXPECT_FALSE(road.model->lifecycleError());
   }
+}
+
+TEST(RecorderAppModelStopTest, TheCoordinatorsWordThatTheTakeCannotGoOnStopsAndOpensWhatWasRecorded) {
+  struct Case {
+    const char* name;
+    CaptureInterruption interruption;
+    bool stopFails;
+    const char* raised;
+    const char* runtimeStatus;
+    const char* detail;
+    const char* status;
+  };
+  const auto lost = std::make_exception_ptr(std::runtime_error("The recorded window was closed"));
+  const auto full = std::make_exception_ptr(std::runtime_error("No space left on device"));
+  const Case cases[] = {
+      {"source lost", {CaptureInterruptionKind::sourceLost, lost, false}, false, "ERR_CAPTURE_SOURCE_LOST",
+       "The recorded window or display is gone. Stopping recording.", "sourceLost",
+       "Recording stopped because the recorded window or display is gone. Editor session ready. Capture validation "
+       "passed."},
+      {"disk full", {CaptureInterruptionKind::storageFailed, full, true}, false, "ERR_DISK_SPACE_LOW",
+       "The disk is full. Stopping recording.", "storageFull",
+       "Recording stopped because the disk is full. Editor session ready. Capture validation passed."},
+      {"folder gone", {CaptureInterruptionKind::storageFailed, nullptr, false}, false, "ERR_DISK_WRITE_FAILED",
+       "The recording's files cannot be written. Stopping recording.", "storageFull",
+       "Recording stopped because the disk is full. Editor session ready. Capture validation passed."},
+      {"source lost, failed stop", {CaptureInterruptionKind::sourceLost, lost, false}, true, "ERR_CAPTURE_SOURCE_LOST",
+       "The recorded window or display is gone. Stopping recording.", "sourceLost",
+       "Failed to stop recording after the source was lost."},
+      {"disk full, failed stop", {CaptureInterruptionKind::storageFailed, full, true}, true, "ERR_DISK_SPACE_LOW",
+       "The disk is full. Stopping recording.", "storageFull", "Failed to stop recording after the disk filled up."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingRoad road;
+    ASSERT_TRUE(road.start());
+    ASSERT_TRUE(road.record());
+    if (c.stopFails) road.fixture.coordinator->stopError = std::make_exception_ptr(std::runtime_error("Disk gone"));
+    const std::size_t first = road.model->lifecycleTransitions().size();
+    QString runtimeStatus;
+    QObject::connect(road.model.get(), &RecorderAppModel::statusMessageChanged, road.model.get(), [&] {
+      if (runtimeStatus.isEmpty()) runtimeStatus = road.model->statusMessage();
+    });
+
+    // The coordinator speaks from a thread of its own.
+    std::thread([&] { road.fixture.coordinator->interrupt(c.interruption); }).join();
+    ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !road.model->isRecording() && !road.model->isBusy(); }));
+
+    const RecorderAppModel& model = *road.model;
+    const auto& transitions = model.lifecycleTransitions();
+    ASSERT_GE(transitions.size(), first + 3);
+    EXPECT_EQ(transitions[first].event, std::string("error_recoverable:") + c.raised);
+    EXPECT_EQ(transitions[first].fromState, State::recordingActive);
+    EXPECT_EQ(transitions[first + 1].detail, c.detail);
+    EXPECT_EQ(runtimeStatus.toStdString(), c.runtimeStatus);
+    EXPECT_EQ(model.statusMessage().toStdString(), c.status);
+    EXPECT_EQ(model.editorWorkspace() != nullptr, !c.stopFails);
+    EXPECT_EQ(transitions.back().toState, c.stopFails ? State::errorBlocking : State::editorReady);
+    EXPECT_EQ(road.fixture.coordinator->stops, 1);
+  }
+}
+
+TEST(RecorderAppModelStopTest, TheCoordinatorsWordAfterTheTakeEndedChangesNothing) {
+  RecordingRoad road;
+  ASSERT_TRUE(road.start());
+  ASSERT_TRUE(road.record());
+  ASSERT_TRUE(road.stop());
+  const std::size_t transitions = road.model->lifecycleTransitions().size();
+  const QString status = road.model->statusMessage();
+
+  road.fixture.coordinator->interrupt({CaptureInterruptionKind::sourceLost, nullptr, false});
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(road.model->lifecycleTransitions().size(), transitions);
+  EXPECT_EQ(road.model->statusMessage(), status);
+  EXPECT_EQ(road.fixture.coordinator->stops, 1);
+}
+
+TEST(RecorderAppModelStopTest, TheCoordinatorMayOutliveTheModel) {
+  RecordingRoad road;
+  ASSERT_TRUE(road.start());
+  ASSERT_TRUE(road.record());
+  road.model.reset();
+  // The handler the model left behind reaches nothing.
+  road.fixture.coordinator->interrupt({CaptureInterruptionKind::sourceLost, nullptr, false});
+  QCoreApplication::processEvents();
 }
 
 TEST(RecorderAppModelStopTest, RuntimeEventsWhileIdle) {
