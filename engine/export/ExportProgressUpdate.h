@@ -32,7 +32,8 @@ struct EnumTable<ExportProgressStage> {
 };
 
 // One progress report of a whole export: its stage, the overall fraction 0...1 and one sentence
-// for the user.
+// for the user. Each sentence comes once; an empty message (a repeat through a quiet stretch,
+// which keeps the bar alive) leaves the sentence shown as it is.
 struct ExportProgressUpdate {
   ExportProgressStage stage = ExportProgressStage::preparing;
   double fractionCompleted = 0;

@@ -1,15 +1,18 @@
 #include "engine/export/ExportReliabilityGuard.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <exception>
 #include <string>
 #include <utility>
 
+#include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/render/ExportError.h"
 #include "engine/support/CancellationError.h"
+#include "engine/support/Files.h"
 
 namespace zividadaz {
 namespace {
@@ -19,6 +22,13 @@ constexpr double kMinimumDurationSeconds = 0.01;
 std::string attemptText(int attempt, int total) { return std::to_string(attempt) + " of " + std::to_string(total); }
 
 }  // namespace
+
+bool isDestinationFailure(const std::exception& error) noexcept {
+  int errorNumber = 0;
+  if (const auto* file = dynamic_cast<const media::MovieFileError*>(&error)) errorNumber = file->errorNumber();
+  if (const auto* file = dynamic_cast<const FileError*>(&error)) errorNumber = file->errorNumber();
+  return errorNumber == EROFS || errorNumber == EACCES || errorNumber == ENOSPC || errorNumber == EDQUOT;
+}
 
 ExportReliabilityGuard::ExportReliabilityGuard(std::shared_ptr<MP4Exporting> exporter, int maxRetries,
                                                ExportOutputValidator validator)
@@ -59,6 +69,7 @@ ExportResult ExportReliabilityGuard::exportWithRetry(const ExportRequest& reques
         throw ExportError(ExportErrorCase::cancelled);
       }
       if (dynamic_cast<const CancellationError*>(&error) != nullptr) throw CancellationError();
+      if (isDestinationFailure(error)) throw;
       // The description goes in as it stands: one ending in a full stop gives two in a row.
       report(ExportReliabilityPhase::retrying, std::min((attempt - 1 + 0.99) / total, 0.99),
              "Attempt " + std::to_string(attempt) + " failed: " + error.what() + ". Retrying.");

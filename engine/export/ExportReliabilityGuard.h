@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -13,12 +14,18 @@ using ExportReliabilityProgressHandler = std::function<void(const ExportReliabil
 // The last word on a written output: returns when it is acceptable, throws when it is not.
 using ExportOutputValidator = std::function<void(const ExportResult&)>;
 
+// Whether `error` is the destination's own: the output file could not be created or written
+// because its file system is read-only or full, or the user may not write there (EROFS, EACCES,
+// ENOSPC, EDQUOT). Another attempt, or a baked intermediate, cannot mend that.
+bool isDestinationFailure(const std::exception& error) noexcept;
+
 // Runs one transcode up to `maxRetries` + 1 times until an output passes its checks: a duration
 // that is finite and not negative, then the validator. Attempt a of T fills the progress slice
 // from (a − 1) / T to a / T. A cancellation (`ExportError` cancelled, or `CancellationError`) ends
-// the call at once and is never retried; any other failure is reported as "retrying" and the
-// next attempt starts at once with the same request; the last attempt's failure is thrown after
-// its report.
+// the call at once and is never retried, and so does a destination failure (`isDestinationFailure`,
+// thrown as it came, without a "retrying" report); any other failure is reported as "retrying"
+// and the next attempt starts at once with the same request; the last attempt's failure is thrown
+// after its report.
 //
 // Keeps nothing between calls; calls may run on several threads at once. Reports are made on the
 // calling thread, the "exporting" ones from inside the transcoder's progress callback.

@@ -20,6 +20,7 @@
 #include "engine/render/ExportAudioMixer.h"
 #include "engine/render/ExportError.h"
 #include "engine/render/ExportVideoComposition.h"
+#include "engine/support/RecoverableFailure.h"
 
 namespace zividadaz {
 namespace {
@@ -106,11 +107,35 @@ const char* encoderProfile(ExportCodec codec, ExportVideoProfile profile) {
 // What the pictures of one transcode are: their source, size, rate and count.
 struct PicturePlan {
   std::unique_ptr<ExportVideoFrameStream> stream;
-  int width = 0;
+  int width = 0;  // the preset's or the composition's render size
   int height = 0;
+  // What the encoder is opened at, whichever road the pictures take: 4:2:0 needs even sides, so
+  // an odd side grows by one and the pictures repeat their last column or row there.
+  int encodedWidth() const noexcept { return media::evenPictureSide(width); }
+  int encodedHeight() const noexcept { return media::evenPictureSide(height); }
   int framesPerSecond = 1;
   double durationSeconds = 0;  // what progress is measured against
 };
+
+const RecoverableFailureLog& transcoderLog() {
+  static const RecoverableFailureLog log = kitFailureLog("FFmpegMP4Exporter");
+  return log;
+}
+
+// Whether a source read without a composition is centre-cropped and scaled to the preset's size.
+// A track whose displayed size cannot be told is reshaped, which is right for any size. (Its
+// tracks were read once, with the source: a source without video fails before this is asked.)
+bool shouldApplyVideoComposition(const MediaComposition& composition, int width, int height) {
+  const media::VideoTrackInfo& track = composition.source.videoTracks.front();
+  const double sourceWidth = track.displayedWidth();
+  const double sourceHeight = track.displayedHeight();
+  if (!(std::isfinite(sourceWidth) && std::isfinite(sourceHeight) && sourceWidth > 0 && sourceHeight > 0)) {
+    transcoderLog().log("shouldApplyVideoComposition.resolvedDisplaySize",
+                        "The video track's displayed size is not a positive number.");
+    return true;
+  }
+  return requiresVideoComposition(sourceWidth, sourceHeight, width, height);
+}
 
 PicturePlan planPictures(const ExportRequest& request, const MediaComposition& composition) {
   PicturePlan plan;
@@ -128,9 +153,7 @@ PicturePlan planPictures(const ExportRequest& request, const MediaComposition& c
   plan.height = static_cast<int>(size.height);
   plan.framesPerSecond = outputFramesPerSecond(request.preset.fps);
   plan.durationSeconds = std::isfinite(composition.durationSeconds) ? std::max(composition.durationSeconds, 0.0) : 0;
-  const media::VideoTrackInfo& track = composition.source.videoTracks.front();
-  const bool reshape =
-      requiresVideoComposition(track.displayedWidth(), track.displayedHeight(), plan.width, plan.height);
+  const bool reshape = shouldApplyVideoComposition(composition, plan.width, plan.height);
   plan.stream = std::make_unique<SourcePictureStream>(
       composition, plan.width, plan.height, plan.framesPerSecond,
       SourcePictureStream::frameCountFor(plan.durationSeconds, plan.framesPerSecond),
@@ -155,8 +178,8 @@ void transcode(const ExportRequest& request, const MediaComposition& composition
   media::BitRateVideoEncoderSettings encoderSettings;
   encoderSettings.codec = videoSettings.codec == ExportCodec::hevc ? media::BitRateVideoEncoderSettings::Codec::hevc
                                                                    : media::BitRateVideoEncoderSettings::Codec::h264;
-  encoderSettings.width = request.videoComposition ? pictures.width : media::evenPictureSide(pictures.width);
-  encoderSettings.height = request.videoComposition ? pictures.height : media::evenPictureSide(pictures.height);
+  encoderSettings.width = pictures.encodedWidth();
+  encoderSettings.height = pictures.encodedHeight();
   encoderSettings.timeBase = AVRational{1, pictures.framesPerSecond};
   encoderSettings.framesPerSecond = AVRational{pictures.framesPerSecond, 1};
   encoderSettings.averageBitRate = videoSettings.averageBitRate;
@@ -261,10 +284,11 @@ ExportResult FFmpegMP4Exporter::export_(const ExportRequest& request, const Tran
     if (onProgress) onProgress(fraction);
   };
 
+  // Reported before the source is read, so a source that cannot be read still shows the start.
+  report(kOpenedProgress);
   const MediaComposition composition = request.sourceAsset
                                            ? request.sourceAsset->composition
                                            : MediaComposition::wholeSource(media::probeMediaSource(request.sourcePath));
-  report(kOpenedProgress);
   if (composition.source.videoTracks.empty()) throw ExportError(ExportErrorCase::exportFailed);
 
   try {

@@ -17,7 +17,7 @@ namespace zividadaz {
 // calling thread encodes the pictures, and the two are interleaved by decoding time through a
 // bounded queue.
 //
-// Progress: 0.02 once the source is open, then twice per picture, when it goes to the encoder
+// Progress: 0.02 before the source is read, then twice per picture, when it goes to the encoder
 // and when its packet is written, (sent time + written time) / (2 × duration) (at most 0.99;
 // none when the duration is 0), then 1.0 before the written file's duration is checked. A failed or cancelled transcode removes the file it wrote. Every thread
 // it starts is joined before the call returns.

@@ -102,8 +102,9 @@ struct OneClickExporter::ProgressWindow {
 
 // Hands the call's updates to the caller's callback with the running maximum of the fractions.
 // Reports may come from several threads at once; the callback runs outside the lock. When no
-// update has gone out for `quiet`, `repeatIfQuiet` delivers the last one again; a report waits
-// for a repeat being delivered, so the caller never sees a repeat after a newer update.
+// update has gone out for `quiet`, `repeatIfQuiet` delivers the last stage and fraction again
+// without a message, so each message reaches the caller once; a report waits for a repeat being
+// delivered, so the caller never sees a repeat after a newer update.
 class OneClickExporter::ProgressForwarder {
  public:
   using Clock = std::chrono::steady_clock;
@@ -120,7 +121,6 @@ class OneClickExporter::ProgressForwarder {
       // A fraction that is no number leaves the maximum as it was.
       if (fraction > lastFraction_) lastFraction_ = fraction;
       lastStage_ = stage;
-      lastMessage_.assign(message);
       lastDelivered_ = Clock::now();
       finished_ = finished_ || stage == ExportProgressStage::completed;
       update = ExportProgressUpdate::make(stage, lastFraction_, std::string(message));
@@ -138,7 +138,7 @@ class OneClickExporter::ProgressForwarder {
       if (!callback_ || finished_ || now - lastDelivered_ < quiet_) return;
       repeating_ = true;
       lastDelivered_ = now;
-      update = ExportProgressUpdate::make(lastStage_, lastFraction_, lastMessage_);
+      update = ExportProgressUpdate::make(lastStage_, lastFraction_, {});
     }
     try {
       callback_(update);
@@ -164,7 +164,6 @@ class OneClickExporter::ProgressForwarder {
   std::condition_variable repeated_;  // a repeat has been delivered
   double lastFraction_ = 0;
   ExportProgressStage lastStage_ = ExportProgressStage::preparing;
-  std::string lastMessage_;
   Clock::time_point lastDelivered_;
   bool repeating_ = false;
   bool finished_ = false;
@@ -228,6 +227,8 @@ ExportResult OneClickExporter::export_(const EditorSession& session, const std::
                                      "Starting direct MP4 export.", cancel);
   } catch (const std::exception& error) {
     if (isCancellation(error)) throw;
+    // A destination that cannot be written fails the baked file's transcode alike: say so now.
+    if (isDestinationFailure(error)) throw;
     // A transcode that failed while the caller gave up is a cancelled export, never a reason to bake.
     if (cancel.stop_requested()) throw CancellationError();
     exporterLog().log("export.directCompositionFallback", error, {{"sourcePath", prepared.sourceURL.string()}});

@@ -31,7 +31,8 @@ using ExportProgressHandler = std::function<void(const ExportProgressUpdate&)>;
 // reports mapped into 0.56 + 0.42 × f; (completed, 1.0) last, once the file is in place. Every
 // delivered fraction is the running maximum of the call, so it never goes down. Whenever no
 // update has gone out for `quietBeforeRepeat` (the render plan being built, a bake, the first
-// pictures of a transcode), the last one is delivered again, until "Export completed.". Reports
+// pictures of a transcode), the last stage and fraction are delivered again with an empty
+// message, until "Export completed.", so each message is delivered once. Reports
 // come on the calling thread, the transcoder's or the repeating thread "progress-beat", never
 // under a lock of ours, and none after the call returned.
 //
@@ -54,7 +55,8 @@ class OneClickExporter {
   // `OneClickExportError` unsupportedPreset with the validator's reason (before any report and
   // before the renderer is asked), the renderer's errors unchanged, the guard's last error, a
   // `FileError` when the finished file cannot be moved into place. A stop requested on `cancel`
-  // ends the export with `ExportError` cancelled or a `CancellationError` and never falls back.
+  // ends the export with `ExportError` cancelled or a `CancellationError` and never falls back;
+  // nor does a destination that cannot be written (`isDestinationFailure`), whose error is thrown.
   ExportResult export_(const EditorSession& session, const std::filesystem::path& destination,
                        const ExportPreset& preset, const ExportProgressHandler& onProgress = {},
                        std::stop_token cancel = {});

@@ -193,7 +193,7 @@ void AudioRangeReader::convert(const AVFrame* frame, int offset, int count) {
 }
 
 bool AudioRangeReader::decodeNext() {
-  return !streamEnded_ && decodeNextFrame(*input_, *codec_, *packet_, streamIndex_, *decoded_, decoding_);
+  return !streamEnded_ && decodeNextFrame(*input_, *codec_, *packet_, streamIndex_, *decoded_, decoding_, DamagedData::skip);
 }
 
 bool AudioRangeReader::matchesInput(const AVFrame& frame) const noexcept {

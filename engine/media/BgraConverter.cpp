@@ -60,24 +60,33 @@ void BgraConverter::convert(const AVFrame& picture, VideoFrame& target) {
 }
 
 void BgraConverter::scale(const AVFrame& picture, VideoFrame& target) {
-  SwsContext* previous = context_.get();
-  SwsContext* next = sws_getCachedContext(context_.release(), picture.width, picture.height,
-                                          static_cast<AVPixelFormat>(picture.format), uprightWidth_, uprightHeight_,
-                                          AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-  if (next == nullptr) throw FfmpegError("sws_getCachedContext", AVERROR(EINVAL));
-  context_.reset(next);
   const int colorspace = colorspaceOf(picture);
   const int fullRange = isFullRange(picture) ? 1 : 0;
-  if (next != previous || colorspace != colorspace_ || fullRange != fullRange_) {
+  // swscale's own cache compares flags it changes itself for some sources (4:4:4, odd widths),
+  // so it would build a context per picture; the stream's pictures share one, made again only
+  // when their size or format changes.
+  if (!context_ || picture.width != sourceWidth_ || picture.height != sourceHeight_ ||
+      picture.format != sourceFormat_) {
+    context_.reset(sws_getContext(picture.width, picture.height, static_cast<AVPixelFormat>(picture.format),
+                                  uprightWidth_, uprightHeight_, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
+                                  nullptr));
+    if (!context_) throw FfmpegError("sws_getContext", AVERROR(EINVAL));
+    sourceWidth_ = picture.width;
+    sourceHeight_ = picture.height;
+    sourceFormat_ = picture.format;
+    colorspace_ = -1;
+  }
+  SwsContext* context = context_.get();
+  if (colorspace != colorspace_ || fullRange != fullRange_) {
     const int* coefficients = sws_getCoefficients(colorspace);
     // Fails only for sources that are not YUV, which need no matrix.
-    sws_setColorspaceDetails(next, coefficients, fullRange, coefficients, 1, 0, 1 << 16, 1 << 16);
+    sws_setColorspaceDetails(context, coefficients, fullRange, coefficients, 1, 0, 1 << 16, 1 << 16);
     colorspace_ = colorspace;
     fullRange_ = fullRange;
   }
   std::uint8_t* planes[4] = {target.data(), nullptr, nullptr, nullptr};
   const int strides[4] = {target.stride(), 0, 0, 0};
-  checkFfmpeg(sws_scale(next, picture.data, picture.linesize, 0, picture.height, planes, strides), "sws_scale");
+  checkFfmpeg(sws_scale(context, picture.data, picture.linesize, 0, picture.height, planes, strides), "sws_scale");
 }
 
 void turnBgra(const VideoFrame& source, int quarterTurns, VideoFrame& target) {

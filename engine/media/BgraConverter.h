@@ -31,6 +31,9 @@ class BgraConverter {
   int uprightHeight_;
   int turns_;
   SwsContextPtr context_;
+  int sourceWidth_ = 0;  // the pictures `context_` was made for
+  int sourceHeight_ = 0;
+  int sourceFormat_ = -1;
   int colorspace_ = -1;  // what `context_` was last set up for
   int fullRange_ = -1;
   VideoFrame scratch_;  // the unturned picture, for turned tracks only

@@ -103,9 +103,23 @@ class FfmpegError : public EngineError {
   FfmpegError(const std::string& step, int code);
 
   int code() const noexcept { return code_; }
+  // The system's errno FFmpeg passed on (ENOSPC when a write found the disk full); 0 when the
+  // code is one of FFmpeg's own.
+  int errorNumber() const noexcept { return code_ < 0 && code_ > -kHighestErrorNumber ? -code_ : 0; }
 
  private:
+  // System error numbers stay far below this; FFmpeg's own codes are tags far above it.
+  static constexpr int kHighestErrorNumber = 4096;
+
   int code_;
+};
+
+// A failure of the file a movie is written to (creating it, writing or finishing it), as opposed
+// to a packet or setting the muxer refuses; `errorNumber` says why when the system told (EROFS,
+// EACCES, ENOSPC…).
+class MovieFileError : public FfmpegError {
+ public:
+  using FfmpegError::FfmpegError;
 };
 
 // FFmpeg's text for an error code.

@@ -105,7 +105,9 @@ MediaEncoder MediaEncoder::proRes(const ProResEncoderSettings& settings) {
   CodecContextPtr context = allocateContext(codec, "Finding the ProRes encoder");
   describePictures(*context, settings.width, settings.height, AV_PIX_FMT_YUV422P10LE, settings.timeBase,
                    settings.framesPerSecond, settings.threads);
-  context->profile = 2;  // ProRes 422 (standard)
+  // prores_ks takes its profile from its own option, not the context's field of the same name
+  // (which an option dictionary would set instead), and would choose 422 HQ by itself.
+  checkFfmpeg(av_opt_set(context->priv_data, "profile", "standard", 0), "Choosing the ProRes profile");
   checkFfmpeg(avcodec_open2(context.get(), codec, nullptr), "Opening the ProRes encoder");
   return MediaEncoder(std::move(context));
 }

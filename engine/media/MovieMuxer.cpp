@@ -4,6 +4,18 @@
 #include <string>
 
 namespace zividadaz::media {
+namespace {
+
+// The muxer's steps fail for the file's sake (no room, no permission: the byte writer keeps the
+// system's error) or for a packet it refuses; the first kind is told apart, so callers know that
+// another attempt at the same file cannot help.
+void checkWrite(int code, const AVIOContext* file, const char* step) {
+  if (code >= 0) return;
+  if (file != nullptr && file->error < 0) throw MovieFileError(step, file->error);
+  throw FfmpegError(step, code);
+}
+
+}  // namespace
 
 MovieMuxer::MovieMuxer(const std::filesystem::path& file, const char* formatName) {
   AVFormatContext* raw = nullptr;
@@ -13,7 +25,8 @@ MovieMuxer::MovieMuxer(const std::filesystem::path& file, const char* formatName
   // Each packet reaches the file at once, so a killed process keeps every finished fragment.
   context_->flush_packets = 1;
   // Our own path only: no protocol prefix in a file name may steer where the bytes go.
-  checkFfmpeg(avio_open(&context_->pb, ("file:" + name).c_str(), AVIO_FLAG_WRITE), "Creating the movie file");
+  const int opened = avio_open(&context_->pb, ("file:" + name).c_str(), AVIO_FLAG_WRITE);
+  if (opened < 0) throw MovieFileError("Creating the movie file", opened);
 }
 
 MovieMuxer::~MovieMuxer() = default;
@@ -34,7 +47,7 @@ int MovieMuxer::addStream(const AVCodecContext& encoder, std::int64_t nominalPac
 
 void MovieMuxer::start(Dictionary& options) {
   if (started_) return;
-  checkFfmpeg(avformat_write_header(context_.get(), options.address()), "Writing the movie header");
+  checkWrite(avformat_write_header(context_.get(), options.address()), context_->pb, "Writing the movie header");
   started_ = true;
   flush();
 }
@@ -67,7 +80,7 @@ void MovieMuxer::writeNow(AVPacket& packet, int stream) {
   av_packet_rescale_ts(&packet, streams_[static_cast<std::size_t>(stream)].encoderTimeBase, target->time_base);
   const int code = av_write_frame(context_.get(), &packet);
   av_packet_unref(&packet);
-  checkFfmpeg(code, "Writing a movie packet");
+  checkWrite(code, context_->pb, "Writing a movie packet");
 }
 
 void MovieMuxer::finish() {
@@ -76,7 +89,7 @@ void MovieMuxer::finish() {
     if (streams_[i].holding) releaseHeld(streams_[i], static_cast<int>(i), AV_NOPTS_VALUE);
   }
   finished_ = true;
-  checkFfmpeg(av_write_trailer(context_.get()), "Finishing the movie");
+  checkWrite(av_write_trailer(context_.get()), context_->pb, "Finishing the movie");
   flush();
 }
 

@@ -16,11 +16,13 @@ namespace zividadaz::media {
 // frame would have no length and readers would drop it.
 //
 // Packets go out in the order they are written (no interleaving queue that could keep seconds of
-// them in memory); each stream's times must grow. One thread at a time.
+// them in memory); each stream's times must grow. A step that fails for the file's sake (the
+// system's error: no room, no permission) throws a `MovieFileError`, any other an `FfmpegError`.
+// One thread at a time.
 class MovieMuxer {
  public:
   // Opens `file` for writing, replacing it; `formatName` is FFmpeg's muxer name ("mov", "mp4").
-  // Throws an `FfmpegError` when the file cannot be created.
+  // Throws a `MovieFileError` when the file cannot be created.
   MovieMuxer(const std::filesystem::path& file, const char* formatName);
   MovieMuxer(const MovieMuxer&) = delete;
   MovieMuxer& operator=(const MovieMuxer&) = delete;

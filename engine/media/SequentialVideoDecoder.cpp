@@ -19,7 +19,7 @@ SequentialVideoDecoder::SequentialVideoDecoder(const std::filesystem::path& file
 }
 
 const AVFrame& SequentialVideoDecoder::frameAt(std::int64_t ticks) {
-  if (undecodable_) throw FfmpegError("decode video frame", AVERROR_INVALIDDATA);
+  if (unreadable_ && ticks > unreadableAfter_) throw *unreadable_;
   if (!positioned_) {
     // Freshly opened: the reader stands at the start, so only a far request needs a seek.
     positioned_ = true;
@@ -41,11 +41,12 @@ const AVFrame& SequentialVideoDecoder::frameAt(std::int64_t ticks) {
       continue;
     }
     if (!decoded) {
+      if (unreadable_ && ticks > unreadableAfter_) throw *unreadable_;
       if (const AVFrame* answer = answerFromWindow(ticks)) return *answer;
-      // Nothing decodable (or pictures out of order) up to the end of the stream. From the very
-      // start that holds for every later request too: answer them without reading it all again.
-      undecodable_ = count_ == 0 && windowStartsStream_;
-      throw FfmpegError("decode video frame", AVERROR_INVALIDDATA);
+      const FfmpegError nothing("decode video frame", AVERROR_INVALIDDATA);
+      // Nothing decodable up to the end from the very start holds for every later request too.
+      if (count_ == 0) markUnreadablePastWindow(nothing);
+      throw nothing;
     }
   }
 }
@@ -84,12 +85,46 @@ void SequentialVideoDecoder::seekTo(std::int64_t ticks, bool toStart) {
 
 bool SequentialVideoDecoder::decodeNext() {
   if (endOfStream_) return false;
-  if (decodeNextFrame(*input_, *codec_, *packet_, streamIndex_, *pending_, decoding_)) {
+  bool decoded = false;
+  try {
+    decoded = decodeNextFrame(*input_, *codec_, *packet_, streamIndex_, *pending_, decoding_, DamagedData::fail);
+  } catch (const FfmpegError& error) {
+    if (error.code() != AVERROR(ENOMEM)) markUnreadablePastWindow(error);
+    throw;
+  }
+  if (decoded) {
     push();
     return true;
   }
   endOfStream_ = true;
+  // Data that cannot be read, or that stops before the frames the index lists, is no end of the
+  // movie: what follows is missing, not over.
+  if (decoding_.readError < 0 && decoding_.readError != AVERROR_EOF) {
+    markUnreadablePastWindow(FfmpegError("Reading the video stream", decoding_.readError));
+  } else if (packetsStoppedShort()) {
+    markUnreadablePastWindow(FfmpegError("Reading the video stream (its data stops before its index ends)", AVERROR_EOF));
+  }
   return false;
+}
+
+bool SequentialVideoDecoder::packetsStoppedShort() const noexcept {
+  AVStream* stream = input_->streams[streamIndex_];
+  const int entries = avformat_index_get_entries_count(stream);
+  if (entries <= 0 || decoding_.lastPacketDts == AV_NOPTS_VALUE) return false;
+  const AVIndexEntry* last = avformat_index_get_entry(stream, entries - 1);
+  return last != nullptr && last->timestamp > decoding_.lastPacketDts;
+}
+
+void SequentialVideoDecoder::markUnreadablePastWindow(const FfmpegError& error) {
+  std::int64_t after = std::numeric_limits<std::int64_t>::min();
+  if (count_ > 0) {
+    after = held(count_ - 1)->best_effort_timestamp;
+  } else if (!windowStartsStream_) {
+    return;  // a seek that found nothing: where the trouble starts is unknown
+  }
+  if (unreadable_ && unreadableAfter_ <= after) return;
+  unreadable_ = error;
+  unreadableAfter_ = after;
 }
 
 void SequentialVideoDecoder::push() {

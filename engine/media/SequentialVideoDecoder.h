@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/StreamDecoding.h"
@@ -33,8 +34,10 @@ class SequentialVideoDecoder {
   // The picture shown at `ticks` (the stream's time base): the last one that starts at or before
   // it; the first picture for a time before it and the last for a time after the end. Its
   // `best_effort_timestamp` is its start. Valid until the next call. Throws an `FfmpegError` when
-  // no picture can be decoded there (damaged data, an empty stream) or reading fails; once the
-  // whole stream has proved undecodable, at once.
+  // no picture can be decoded there: the decoder's error for damaged data, or the stream's data
+  // stopping before its index does (a file copied in part), or an empty stream. What lies past
+  // such a place is remembered, so later requests there fail at once instead of decoding up to
+  // it again; requests before it still decode.
   const AVFrame& frameAt(std::int64_t ticks);
 
   AVRational timeBase() const noexcept { return timeBase_; }
@@ -47,8 +50,14 @@ class SequentialVideoDecoder {
   const AVFrame* answerFromWindow(std::int64_t ticks) const noexcept;
   std::int64_t streamStartTicks() const noexcept;
   void seekTo(std::int64_t ticks, bool toStart);
-  // Decodes the next picture into the window; false at the end of the stream.
+  // Decodes the next picture into the window; false at the end of the stream. A picture that
+  // cannot be decoded throws the decoder's error, after marking where the stream became unreadable.
   bool decodeNext();
+  // Whether the packets ran out before the last one the index lists.
+  bool packetsStoppedShort() const noexcept;
+  // Requests past the last picture held (every request when the window is empty at the stream's
+  // start) fail with `error` from now on.
+  void markUnreadablePastWindow(const FfmpegError& error);
   // Moves `pending_` into the window, dropping the oldest picture when it is full.
   void push();
 
@@ -66,7 +75,9 @@ class SequentialVideoDecoder {
   StreamDecoding decoding_;
   bool positioned_ = false;          // false until the first request
   bool windowStartsStream_ = false;  // the oldest picture held is the stream's first
-  bool undecodable_ = false;         // a pass from the start found no picture at all
+  // Where the stream became unreadable: requests after `unreadableAfter_` throw `unreadable_`.
+  std::optional<FfmpegError> unreadable_;
+  std::int64_t unreadableAfter_ = 0;
   std::size_t seekCount_ = 0;
 };
 

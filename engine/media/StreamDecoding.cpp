@@ -5,7 +5,9 @@
 namespace zividadaz::media {
 namespace {
 
-bool isFatal(int code) noexcept { return code == AVERROR(ENOMEM); }
+bool isFatal(int code, DamagedData damaged) noexcept {
+  return code == AVERROR(ENOMEM) || damaged == DamagedData::fail;
+}
 
 }  // namespace
 
@@ -31,26 +33,28 @@ CodecContextPtr openStreamDecoder(AVFormatContext& input, int streamIndex, AVMed
 }
 
 bool decodeNextFrame(AVFormatContext& input, AVCodecContext& codec, AVPacket& packet, int streamIndex, AVFrame& frame,
-                     StreamDecoding& state) {
+                     StreamDecoding& state, DamagedData damaged) {
   while (true) {
     const int received = avcodec_receive_frame(&codec, &frame);
     if (received == 0) return true;
     if (received == AVERROR_EOF) return false;
     if (received != AVERROR(EAGAIN)) {
-      if (isFatal(received)) throw FfmpegError("avcodec_receive_frame", received);
+      if (isFatal(received, damaged)) throw FfmpegError("Decoding a frame", received);
       continue;
     }
     if (state.flushSent) return false;
-    if (av_read_frame(&input, &packet) < 0) {
+    if (const int read = av_read_frame(&input, &packet); read < 0) {
+      state.readError = read;
       avcodec_send_packet(&codec, nullptr);
       state.flushSent = true;
       continue;
     }
     if (packet.stream_index == streamIndex) {
+      if (packet.dts != AV_NOPTS_VALUE) state.lastPacketDts = packet.dts;
       const int sent = avcodec_send_packet(&codec, &packet);
-      if (sent < 0 && isFatal(sent)) {
+      if (sent < 0 && isFatal(sent, damaged)) {
         av_packet_unref(&packet);
-        throw FfmpegError("avcodec_send_packet", sent);
+        throw FfmpegError("Decoding a packet", sent);
       }
     }
     av_packet_unref(&packet);

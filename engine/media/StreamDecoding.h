@@ -1,14 +1,24 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/media/FfmpegHandles.h"
 
 namespace zividadaz::media {
 
 // The reading position of one decoded stream: whether the decoder has been told that the
-// packets have run out. A seek starts a new one.
+// packets have run out, why they did (AVERROR_EOF at the end, else the reader's error), and the
+// decoding time of the last packet read for the stream (to tell a stream that ends where its
+// index does from one whose data stops short). A seek starts a new one.
 struct StreamDecoding {
   bool flushSent = false;
+  int readError = 0;
+  std::int64_t lastPacketDts = AV_NOPTS_VALUE;
 };
+
+// What a decode error does: sound skips the damaged packet, as players do; a picture that cannot
+// be decoded fails, since showing the one before in its place would freeze the movie unnoticed.
+enum class DamagedData { skip, fail };
 
 // A decoder for stream `streamIndex` of `input`, which must be of `type`; every other stream of
 // `input` is discarded from then on. The decoder knows the stream's time base, so it can move the
@@ -17,10 +27,11 @@ struct StreamDecoding {
 CodecContextPtr openStreamDecoder(AVFormatContext& input, int streamIndex, AVMediaType type, int threadCount);
 
 // Decodes the next frame of stream `streamIndex` into `frame`, reading packets from `input` into
-// `packet` and feeding them to `codec` as it needs them; false once the stream has ended. Damaged
-// packets and frames are skipped, as players do, and a read error past the start (a file cut off
-// mid-write) ends the stream as its end does. Throws an `FfmpegError` only when memory runs out.
+// `packet` and feeding them to `codec` as it needs them; false once the stream has ended. A read
+// error past the start ends the stream as its end does (`state` keeps it, and the last packet's
+// time, for callers that must tell the two apart). Throws an `FfmpegError` when memory runs out and, with `DamagedData::fail`,
+// with the decoder's error for a packet or frame it cannot decode.
 bool decodeNextFrame(AVFormatContext& input, AVCodecContext& codec, AVPacket& packet, int streamIndex, AVFrame& frame,
-                     StreamDecoding& state);
+                     StreamDecoding& state, DamagedData damaged);
 
 }  // namespace zividadaz::media

@@ -45,9 +45,13 @@ std::optional<CameraCompositeContext> makeCameraCompositeContext(const ProjectPa
                                       {{"cameraPath", file.location.string()}});
     return std::nullopt;
   }
-  if (!std::isfinite(info.durationSeconds) || info.durationSeconds <= 0 || info.videoTracks.empty()) {
+  if (info.videoTracks.empty()) {
+    logEffectBakingRecoverableFailure("makeCameraCompositeContext.loadVideoTracks",
+                                      "The camera movie has no video track that can be read.",
+                                      {{"cameraPath", file.location.string()}});
     return std::nullopt;
   }
+  if (!std::isfinite(info.durationSeconds) || info.durationSeconds <= 0) return std::nullopt;
   const double rate = SourceProbing::inferredSourceFrameRate(info, fallbackFPS);
   CameraCompositeContext context;
   context.durationSeconds = info.durationSeconds;

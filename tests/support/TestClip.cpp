@@ -131,7 +131,11 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
   }
 
   checkFfmpeg(avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE), "avio_open");
-  checkFfmpeg(avformat_write_header(format.get(), nullptr), "write header");
+  AVDictionary* muxerOptions = nullptr;
+  if (options.indexFirst) av_dict_set(&muxerOptions, "movflags", "+faststart", 0);
+  const int headerWritten = avformat_write_header(format.get(), &muxerOptions);
+  av_dict_free(&muxerOptions);
+  checkFfmpeg(headerWritten, "write header");
 
   const auto frameCount = static_cast<std::int64_t>(std::llround(options.durationSeconds * options.framesPerSecond));
   const auto sampleCount = static_cast<std::int64_t>(std::llround(options.durationSeconds * options.sampleRate));

@@ -41,6 +41,9 @@ struct TestClipOptions {
   // Pictures of frames from this index on are replaced by damaged data (left intact: -1); the
   // container still lists them.
   int damagedFromFrame = -1;
+  // The index ahead of the data (as a file made for streaming has it), so a copy cut short still
+  // opens and lists every frame.
+  bool indexFirst = false;
 };
 
 // Writes the clip; fails the calling test on any FFmpeg error.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "engine/media/FfmpegHandles.h"
 #include "engine/render/ExportError.h"
 #include "engine/support/CancellationError.h"
+#include "engine/support/Files.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 
@@ -192,6 +195,56 @@ TEST(ExportReliabilityGuardTest, DefaultValidatorReadsTheFilesOwnDuration) {
   EXPECT_NO_THROW(ExportReliabilityGuard::ffmpegDurationValidator({folder / "clip.mp4", 0}));
   { std::ofstream(folder / "mock.mp4") << "mock-mp4"; }
   EXPECT_THROW(ExportReliabilityGuard::ffmpegDurationValidator({folder / "mock.mp4", 2}), media::FfmpegError);
+}
+
+TEST(ExportReliabilityGuardTest, DefaultValidatorRejectsAMovieOfAHundredthOfASecondOrLess) {
+  TemporaryFolder folder;
+  struct Case {
+    int frames;  // at 100 frames per second
+    bool accepted;
+  };
+  for (const Case& c : {Case{1, false}, Case{2, true}}) {
+    SCOPED_TRACE(c.frames);
+    const std::filesystem::path file = folder / ("frames-" + std::to_string(c.frames) + ".mp4");
+    testing::writeTestClip(file, {.width = 160, .height = 90, .framesPerSecond = 100,
+                                  .durationSeconds = c.frames / 100.0, .withAudio = false});
+    if (c.accepted) {
+      EXPECT_NO_THROW(ExportReliabilityGuard::ffmpegDurationValidator({file, 0}));
+    } else {
+      EXPECT_THROW(ExportReliabilityGuard::ffmpegDurationValidator({file, 0}), ExportError);
+    }
+  }
+}
+
+TEST(ExportReliabilityGuardTest, ADestinationThatCannotBeWrittenFailsAtOnceAndOtherFailuresAreRetried) {
+  struct Case {
+    const char* name;
+    std::function<void()> fail;
+    int attempts;
+  };
+  const Case cases[] = {
+      {"full disk", [] { throw media::MovieFileError("Writing a movie packet", AVERROR(ENOSPC)); }, 1},
+      {"quota", [] { throw media::MovieFileError("Writing a movie packet", AVERROR(EDQUOT)); }, 1},
+      {"read-only", [] { throw media::MovieFileError("Creating the movie file", AVERROR(EROFS)); }, 1},
+      {"no permission", [] { throw media::MovieFileError("Creating the movie file", AVERROR(EACCES)); }, 1},
+      {"read-only, file system", [] { throw FileError("Creating out.mp4", EROFS); }, 1},
+      {"a disk error", [] { throw media::MovieFileError("Writing a movie packet", AVERROR(EIO)); }, 3},
+      {"the encoder's own", [] { throw media::FfmpegError("Encoding a frame", AVERROR(ENOSPC)); }, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto exporter = std::make_shared<ScriptedExporter>([&](int, const auto&, const auto&) -> ExportResult {
+      c.fail();
+      return {};
+    });
+    Recorder recorder;
+    EXPECT_ANY_THROW(ExportReliabilityGuard(exporter, 2, nullptr).exportWithRetry({}, recorder.handler()));
+    EXPECT_EQ(exporter->attempts, c.attempts);
+    // Nothing is said about retrying what is not retried.
+    const std::vector<ExportReliabilityProgress> own = recorder.guardReports();
+    EXPECT_EQ(std::count_if(own.begin(), own.end(), [](const auto& r) { return r.phase == Phase::retrying; }),
+              c.attempts == 1 ? 0 : 3);
+  }
 }
 
 TEST(ExportReliabilityProgressTest, MakeClampsFractionAndCounts) {

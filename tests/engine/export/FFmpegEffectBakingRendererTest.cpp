@@ -70,9 +70,11 @@ TEST(FFmpegEffectBakingRendererTest, EachModeBakesItsOwnKindOfTemporaryMovie) {
     const char* video;
     const char* audio;
     bool indexFirst;
+    const char* profile;  // null: not checked
   };
-  for (const Case& c : {Case{ExportSpeedQualityMode::highQuality, "prores", "pcm_s16le", false},
-                        Case{ExportSpeedQualityMode::fastPreview, "h264", "aac", true}}) {
+  // ProRes 422 itself, not the HQ profile the encoder picks when left to choose.
+  for (const Case& c : {Case{ExportSpeedQualityMode::highQuality, "prores", "pcm_s16le", false, "Standard"},
+                        Case{ExportSpeedQualityMode::fastPreview, "h264", "aac", true, nullptr}}) {
     SCOPED_TRACE(c.video);
     Fixture fixture;
     const EditorSession session = fixture.session();
@@ -92,6 +94,9 @@ TEST(FFmpegEffectBakingRendererTest, EachModeBakesItsOwnKindOfTemporaryMovie) {
     ASSERT_NE(video, nullptr);
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ((*video)["codec_name"], c.video);
+    if (c.profile != nullptr) {
+      EXPECT_EQ((*video)["profile"], c.profile);
+    }
     EXPECT_EQ((*video)["width"], 320);
     EXPECT_EQ((*video)["nb_read_frames"], "30");
     EXPECT_EQ((*video)["color_space"], "bt709");

@@ -281,20 +281,30 @@ TEST(FFmpegMP4ExporterTest, ZeroLengthSourceReportsOnlyOpeningAndEnd) {
   EXPECT_EQ(run.result.durationSeconds, 0);
 }
 
-TEST(FFmpegMP4ExporterTest, SourceWithoutVideoFailsAndLeavesNothing) {
+TEST(FFmpegMP4ExporterTest, ASourceWithoutVideoOrThatCannotBeReadFailsAfterTheStartIsReported) {
   TemporaryFolder folder;
   writeTestClip(folder / "sound.m4a", {.durationSeconds = 1, .withVideo = false});
-  ExportRequest request{folder / "sound.m4a", nullptr, folder / "out.mp4", smallPreset(160, 90, 30), nullptr, nullptr};
-
-  std::vector<double> progress;
-  try {
-    FFmpegMP4Exporter().export_(request, [&](double f) { progress.push_back(f); }, {});
-    FAIL() << "exported";
-  } catch (const ExportError& error) {
-    EXPECT_EQ(std::string(error.what()), "MP4 export failed.");
+  { std::ofstream(folder / "garbage.mp4") << "no movie at all"; }
+  struct Case {
+    const char* source;
+    const char* error;  // the error's text; null: an FFmpeg error of reading
+  };
+  for (const Case& c : {Case{"sound.m4a", "MP4 export failed."}, Case{"garbage.mp4", nullptr},
+                        Case{"absent.mp4", nullptr}}) {
+    SCOPED_TRACE(c.source);
+    ExportRequest request{folder / c.source, nullptr, folder / "out.mp4", smallPreset(160, 90, 30), nullptr, nullptr};
+    std::vector<double> progress;
+    try {
+      FFmpegMP4Exporter().export_(request, [&](double f) { progress.push_back(f); }, {});
+      ADD_FAILURE() << "exported";
+    } catch (const ExportError& error) {
+      EXPECT_STREQ(error.what(), c.error);
+    } catch (const media::FfmpegError& error) {
+      EXPECT_EQ(c.error, nullptr) << error.what();
+    }
+    EXPECT_EQ(progress, std::vector<double>{0.02});
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.mp4"));
   }
-  EXPECT_EQ(progress, std::vector<double>{0.02});
-  EXPECT_FALSE(std::filesystem::exists(folder / "out.mp4"));
 }
 
 TEST(FFmpegMP4ExporterTest, CancelStopsWithItsErrorRemovesTheFileAndCallsNothingAfter) {

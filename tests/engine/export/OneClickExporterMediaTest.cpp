@@ -2,12 +2,15 @@
 // ffprobe and an independent decoder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,11 +18,13 @@
 #include "engine/export/FFmpegEffectBakingRenderer.h"
 #include "engine/export/FFmpegMP4Exporter.h"
 #include "engine/export/OneClickExporter.h"
+#include "engine/media/FfmpegHandles.h"
 #include "engine/render/ExportError.h"
 #include "engine/timeline/SpeedRegion.h"
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/support/ExportSessions.h"
 #include "tests/support/Ffprobe.h"
+#include "tests/support/MountedTmpfs.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
@@ -161,6 +166,140 @@ TEST(OneClickExporterMediaTest, ARecordingWithoutPicturesFailsAndLeavesNoFile) {
     EXPECT_STREQ(error.what(), "MP4 export failed.");
   }
   EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "tmp"}));
+}
+
+// The messages of an export, in order.
+struct Messages {
+  std::vector<std::string> said;
+  ExportProgressHandler handler() {
+    return [this](const ExportProgressUpdate& u) {
+      const std::lock_guard lock(mutex);
+      if (!u.message.empty()) said.push_back(u.message);
+    };
+  }
+  int countStartingWith(const std::string& start) const {
+    return static_cast<int>(std::count_if(said.begin(), said.end(), [&](const auto& m) { return m.starts_with(start); }));
+  }
+  std::mutex mutex;
+};
+
+const std::string kFallbackMessage = "Direct export path failed. Retrying with loss-resistant intermediate.";
+
+// The real transcoder, except that it fails every request carrying the renderer's composition: the
+// export must take the fallback road through a real bake.
+class CompositionRefusingTranscoder final : public MP4Exporting {
+ public:
+  using MP4Exporting::export_;
+  ExportResult export_(const ExportRequest& request, const TranscodeProgressHandler& onProgress,
+                       std::stop_token cancel) override {
+    if (request.videoComposition) throw ExportError(ExportErrorCase::unableToCreateSession);
+    return FFmpegMP4Exporter().export_(request, onProgress, cancel);
+  }
+};
+
+TEST(OneClickExporterMediaTest, ARecordingDamagedPartWayFailsThroughTheRetriesAndTheFallback) {
+  Fixture fixture;
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 2;
+  clip.damagedFromFrame = 10;
+  const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, testing::plainTimeline());
+  Messages messages;
+  ::testing::internal::CaptureStderr();
+  EXPECT_THROW(fixture.exporter.export_(session, fixture.destination, Fixture::preset(), messages.handler()),
+               media::FfmpegError);
+  ::testing::internal::GetCapturedStderr();
+  // Each of the three direct attempts failed, then the bake of the same pictures did.
+  EXPECT_EQ(messages.countStartingWith("Attempt "), 3);
+  EXPECT_EQ(messages.countStartingWith(kFallbackMessage), 1);
+  EXPECT_EQ(messages.countStartingWith("Export completed."), 0);
+  EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "tmp"}));
+}
+
+TEST(OneClickExporterMediaTest, AnOddPresetGivesTheSameEvenSizeOnTheDirectAndTheFallbackRoad) {
+  Fixture fixture;
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 1;
+  const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, testing::plainTimeline());
+  ExportPreset odd = Fixture::preset();
+  odd.resolution = {321, 181};
+  OneClickExporter fallbackOnly{
+      std::make_shared<ExportReliabilityGuard>(std::make_shared<CompositionRefusingTranscoder>(), 2),
+      std::make_shared<FFmpegEffectBakingRenderer>(CameraAnimator{}, 2, fixture.bakes),
+      std::make_shared<testing::FakeCapabilityService>(), ExportPresetValidator{}};
+  struct Road {
+    const char* name;
+    OneClickExporter* exporter;
+    int fallbacks;
+  };
+  for (const Road& road : {Road{"direct", &fixture.exporter, 0}, Road{"fallback", &fallbackOnly, 1}}) {
+    SCOPED_TRACE(road.name);
+    Messages messages;
+    ::testing::internal::CaptureStderr();
+    const ExportResult result = road.exporter->export_(session, fixture.destination, odd, messages.handler());
+    ::testing::internal::GetCapturedStderr();
+    // The road's first attempt succeeds; only the refused direct attempts were retried.
+    EXPECT_EQ(messages.countStartingWith("Attempt "), 3 * road.fallbacks);
+    EXPECT_EQ(messages.countStartingWith(kFallbackMessage), road.fallbacks);
+    EXPECT_EQ(messages.said.back(), "Export completed.");
+    EXPECT_NEAR(result.durationSeconds, 1, 0.05);
+    const nlohmann::json probe = testing::probeMedia(fixture.destination, true);
+    const nlohmann::json* video = testing::firstStream(probe, "video");
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ((*video)["width"], 322);
+    EXPECT_EQ((*video)["height"], 182);
+    EXPECT_EQ((*video)["nb_read_frames"], "30");
+    EXPECT_NE(testing::firstStream(probe, "audio"), nullptr);
+    // The baked intermediate is gone with the export.
+    EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "exports/export.mp4", "tmp"}));
+  }
+}
+
+TEST(OneClickExporterMediaTest, ADestinationThatCannotBeWrittenFailsAtOnceWithoutRetryOrBake) {
+  struct Case {
+    const char* name;
+    bool readOnly;
+    int errorNumber;
+  };
+  for (const Case& c : {Case{"full", false, ENOSPC}, Case{"read-only", true, EROFS}}) {
+    SCOPED_TRACE(c.name);
+    Fixture fixture;
+    testing::TestClipOptions clip;
+    clip.durationSeconds = 3;
+    const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, testing::plainTimeline());
+    const testing::MountedTmpfs disk(fixture.folder / "exports", 64 * 1024, c.readOnly);
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    Messages messages;
+    try {
+      fixture.exporter.export_(session, fixture.destination, Fixture::preset(), messages.handler());
+      ADD_FAILURE() << "exported";
+    } catch (const media::MovieFileError& error) {
+      EXPECT_EQ(error.errorNumber(), c.errorNumber) << error.what();
+      EXPECT_TRUE(isDestinationFailure(error));
+    }
+    EXPECT_EQ(messages.countStartingWith("Attempt "), 0);
+    EXPECT_EQ(messages.countStartingWith(kFallbackMessage), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(fixture.bakes));
+    EXPECT_TRUE(std::filesystem::is_empty(fixture.folder / "exports"));
+  }
+}
+
+TEST(OneClickExporterMediaTest, ABakeThatFailsPartWayThroughWritingLeavesNoFile) {
+  Fixture fixture;
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 2;
+  const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, testing::plainTimeline());
+  const testing::MountedTmpfs disk(fixture.bakes, 256 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+  FFmpegEffectBakingRenderer renderer(CameraAnimator{}, 2, fixture.bakes);
+  ExportPreset preset = Fixture::preset();
+  preset.mode = ExportSpeedQualityMode::highQuality;
+  try {
+    renderer.bake(session, preset, {});
+    ADD_FAILURE() << "baked";
+  } catch (const media::MovieFileError& error) {
+    EXPECT_EQ(error.errorNumber(), ENOSPC) << error.what();
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(fixture.bakes));
 }
 
 }  // namespace one_click_exporter_media_test

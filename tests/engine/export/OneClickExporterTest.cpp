@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -554,12 +555,14 @@ bool awaitRepeats(Recorder& recorder, const ExportProgressUpdate& repeated, int 
   return false;
 }
 
-TEST(OneClickExporterTest, WhileNothingIsReportedTheLastUpdateIsRepeated) {
+TEST(OneClickExporterTest, WhileNothingIsReportedTheBarIsKeptAliveAndEachMessageComesOnce) {
   Fixture fixture;
-  const ExportProgressUpdate preparing = update(Stage::preparing, 0.08, "Preparing effects for export.");
-  const ExportProgressUpdate retrying = update(Stage::retrying, 0.22 + 0.76 * 0.99,
-                                               "Direct export path failed. Retrying with loss-resistant intermediate.");
-  // Each step returns only once its update has come twice more: the repeats arrive while it runs.
+  const std::string preparingMessage = "Preparing effects for export.";
+  const std::string retryingMessage = "Direct export path failed. Retrying with loss-resistant intermediate.";
+  // A repeat carries the stage and fraction without the message, which the caller already has.
+  const ExportProgressUpdate preparing = update(Stage::preparing, 0.08, "");
+  const ExportProgressUpdate retrying = update(Stage::retrying, 0.22 + 0.76 * 0.99, "");
+  // Each step returns only once its update has come three more times: the repeats arrive while it runs.
   fixture.renderer->prepare = [&] {
     EXPECT_TRUE(awaitRepeats(fixture.recorder, preparing, 3));
     return Fixture::direct();
@@ -574,14 +577,18 @@ TEST(OneClickExporterTest, WhileNothingIsReportedTheLastUpdateIsRepeated) {
   exporter.export_(fixture.session, fixture.destination, smallPreset(), fixture.recorder.handler());
   ::testing::internal::GetCapturedStderr();
 
-  // Repeats come only while a step runs: the update after each run of repeats is the step's next.
+  // Repeats come only while a step runs, right after its message: the update after each run of
+  // repeats is the step's next.
   const std::vector<ExportProgressUpdate>& updates = fixture.recorder.updates;
-  for (const auto& [repeated, next] : {std::pair{preparing, std::string("Direct effect composition ready.")},
-                                      std::pair{retrying, std::string("Baking camera, framing, cursor, and motion blur effects.")}}) {
-    SCOPED_TRACE(repeated.message);
-    const auto first = std::find(updates.begin(), updates.end(), repeated);
-    const auto after = std::find_if(first, updates.end(), [&](const auto& u) { return !(u == repeated); });
-    EXPECT_GE(after - first, 3);
+  for (const auto& [message, repeated, next] :
+       {std::tuple{preparingMessage, preparing, std::string("Direct effect composition ready.")},
+        std::tuple{retryingMessage, retrying, std::string("Baking camera, framing, cursor, and motion blur effects.")}}) {
+    SCOPED_TRACE(message);
+    EXPECT_EQ(std::count_if(updates.begin(), updates.end(), [&](const auto& u) { return u.message == message; }), 1);
+    const auto said = std::find_if(updates.begin(), updates.end(), [&](const auto& u) { return u.message == message; });
+    ASSERT_NE(said, updates.end());
+    const auto after = std::find_if(said + 1, updates.end(), [&](const auto& u) { return !(u == repeated); });
+    EXPECT_GE(after - (said + 1), 3);
     ASSERT_NE(after, updates.end());
     EXPECT_EQ(after->message, next);
     EXPECT_EQ(std::count(after, updates.end(), repeated), 0);

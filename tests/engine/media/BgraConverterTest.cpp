@@ -80,6 +80,41 @@ TEST(BgraConverterTest, UsesBt709UnlessThePictureNamesItsMatrixAndKeepsItsRange)
   EXPECT_NEAR(frame.row(0)[0], 16, 1);
 }
 
+// A 4:4:4 picture of one colour, `width` wide and 9 rows high.
+FramePtr solid444Picture(int width, int y, int u, int v) {
+  FramePtr picture(av_frame_alloc());
+  picture->format = AV_PIX_FMT_YUV444P;
+  picture->width = width;
+  picture->height = 9;
+  checkFfmpeg(av_frame_get_buffer(picture.get(), 0), "buffer");
+  const int levels[3] = {y, u, v};
+  for (int plane = 0; plane < 3; ++plane) {
+    for (int row = 0; row < 9; ++row) {
+      std::fill_n(picture->data[plane] + row * picture->linesize[plane], width, static_cast<std::uint8_t>(levels[plane]));
+    }
+  }
+  return picture;
+}
+
+TEST(BgraConverterTest, EveryPictureOfAFourFourFourOddWidthStreamKeepsItsMatrix) {
+  // swscale changes its own flags for such sources, so a context looked up by flags was made
+  // afresh per picture and, landing at the old address, kept swscale's BT.601 default.
+  BgraConverter converter(squareTrack(17, 9));
+  VideoFrame frame = VideoFrame::allocate(17, 9);
+  for (int i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    // Green as BT.709 codes it, untagged; every 50th picture names BT.601 (its red reads ~20).
+    FramePtr picture = solid444Picture(17, 173, 42, 26);
+    const bool tagged601 = i % 50 == 49;
+    picture->colorspace = tagged601 ? AVCOL_SPC_SMPTE170M : AVCOL_SPC_UNSPECIFIED;
+    picture->color_range = AVCOL_RANGE_MPEG;
+    converter.convert(*picture, frame);
+    const std::uint8_t* pixel = frame.row(4) + 8 * 4;
+    ASSERT_NEAR(pixel[2], tagged601 ? 20 : 0, 3);
+    ASSERT_NEAR(pixel[1], 255, 3);
+  }
+}
+
 TEST(BgraConverterTest, ScalesNonSquarePixelsToTheDisplayedWidth) {
   VideoTrackInfo track = squareTrack(16, 16);
   track.sampleAspectRatio = {3, 2};

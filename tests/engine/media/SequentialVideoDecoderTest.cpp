@@ -65,24 +65,60 @@ TEST_P(SequentialVideoDecoderTest, SeeksOnlyBackPastItsWindowOrFarAhead) {
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutBFrames, SequentialVideoDecoderTest, ::testing::Values(0, 3));
 
-TEST(SequentialVideoDecoderErrorTest, DamagedPicturesThrowAndIntactOnesStillDecode) {
+TEST(SequentialVideoDecoderErrorTest, DamagedPicturesThrowTheDecodersErrorAndIntactOnesStillDecode) {
   TemporaryFolder folder;
   writeTestClip(folder / "clip.mp4",
                 {.framesPerSecond = 10, .durationSeconds = 3, .withAudio = false, .damagedFromFrame = 20});
   const MediaSourceInfo info = probeMediaSource(folder / "clip.mp4");
   SequentialVideoDecoder decoder(info.file, info.videoTracks.front().streamIndex, 1);
   EXPECT_EQ(indexShown(decoder, 1.0), 10);
-  // From frame 20 on nothing decodes: the last intact frame is all the stream has to show.
-  EXPECT_EQ(indexShown(decoder, 2.5), 19);
+  // Frame 19 standing in for the damaged ones would freeze the movie unnoticed.
+  EXPECT_THROW(indexShown(decoder, 2.5), FfmpegError);
+  // Known to be damaged from there on: a later request fails without decoding up to it again.
+  const std::size_t seeks = decoder.seekCount();
+  EXPECT_THROW(decoder.frameAt(ticksFromSeconds(2.8, decoder.timeBase())), FfmpegError);
+  EXPECT_EQ(decoder.seekCount(), seeks);
+  // Before the damage every picture is still there.
+  EXPECT_EQ(indexShown(decoder, 0.5), 5);
+  EXPECT_EQ(indexShown(decoder, 1.9), 19);
 
   writeTestClip(folder / "broken.mp4",
                 {.framesPerSecond = 10, .durationSeconds = 1, .withAudio = false, .damagedFromFrame = 0});
   const MediaSourceInfo broken = probeMediaSource(folder / "broken.mp4");
   SequentialVideoDecoder nothing(broken.file, broken.videoTracks.front().streamIndex, 1);
   EXPECT_THROW(nothing.frameAt(0), FfmpegError);
-  // Known to hold nothing now: later requests fail without reading the file again.
   EXPECT_THROW(nothing.frameAt(5), FfmpegError);
   EXPECT_EQ(nothing.seekCount(), 0u);
+}
+
+TEST(SequentialVideoDecoderErrorTest, AStreamWhoseDataStopsBeforeItsIndexFailsPastTheCutAtOnce) {
+  // A movie copied in part: its index lists 6 s of frames, its data stops about half-way.
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder / "half.mp4";
+  writeTestClip(file, {.framesPerSecond = 10, .durationSeconds = 6, .withAudio = true, .indexFirst = true});
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  const MediaSourceInfo info = probeMediaSource(file);
+  SequentialVideoDecoder decoder(info.file, info.videoTracks.front().streamIndex, 1);
+
+  int lastShown = -1;
+  double failedAt = -1;
+  for (int frame = 0; frame < 60 && failedAt < 0; ++frame) {
+    try {
+      lastShown = indexShown(decoder, frame / 10.0);
+    } catch (const FfmpegError&) {
+      failedAt = frame / 10.0;
+    }
+  }
+  ASSERT_GT(failedAt, 0.5) << "the frames before the cut decode";
+  EXPECT_LT(failedAt, 5.5) << "the frames past the cut are not answered with the last one";
+  EXPECT_GT(lastShown, 0);
+  // Requests far past the cut, which would seek back and decode up to it again, fail at once.
+  const std::size_t seeks = decoder.seekCount();
+  for (double seconds : {failedAt + 0.1, 5.0, 5.9}) {
+    EXPECT_THROW(decoder.frameAt(ticksFromSeconds(seconds, decoder.timeBase())), FfmpegError) << seconds;
+  }
+  EXPECT_EQ(decoder.seekCount(), seeks);
+  EXPECT_EQ(indexShown(decoder, 0.3), 3);
 }
 
 TEST(SequentialVideoDecoderErrorTest, AStreamThatIsNoVideoIsRefused) {

@@ -81,18 +81,20 @@ TEST(CameraCompositeContextTest, OnlyTheFirstCameraTrackOfAnEnabledPictureInPict
 TEST(CameraCompositeContextTest, UnusableCamerasGiveNoContextAndOnlyUnreadableOnesAreLogged) {
   testing::TemporaryFolder folder;
   writeGarbage(folder / "camera.mov");
+  testing::writeTestClip(folder / "sound.mov", {.durationSeconds = 0.5, .withVideo = false});
   struct Case {
     const char* name;
     CameraPiPStyle style;
     std::vector<std::string> files;
-    int logLines;
+    const char* logged;  // the one context logged, with the camera's path; null: none
   };
   const Case cases[] = {
-      {"disabled: the file is never opened", CameraPiPStyle{}, {"camera.mov"}, 0},
-      {"no camera track", enabledStyle(), {}, 0},
-      {"missing file", enabledStyle(), {"absent.mov"}, 0},
-      {"leaves the package", enabledStyle(), {"../camera.mov"}, 0},
-      {"unreadable", enabledStyle(), {"camera.mov"}, 1},
+      {"disabled: the file is never opened", CameraPiPStyle{}, {"camera.mov"}, nullptr},
+      {"no camera track", enabledStyle(), {}, nullptr},
+      {"missing file", enabledStyle(), {"absent.mov"}, nullptr},
+      {"leaves the package", enabledStyle(), {"../camera.mov"}, nullptr},
+      {"unreadable", enabledStyle(), {"camera.mov"}, "makeCameraCompositeContext.loadDuration"},
+      {"no pictures", enabledStyle(), {"sound.mov"}, "makeCameraCompositeContext.loadVideoTracks"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,13 +103,14 @@ TEST(CameraCompositeContextTest, UnusableCamerasGiveNoContextAndOnlyUnreadableOn
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_FALSE(context.has_value());
     int lines = 0;
-    for (std::size_t at = log.find("makeCameraCompositeContext.loadDuration"); at != std::string::npos;
-         at = log.find("makeCameraCompositeContext.loadDuration", at + 1)) {
+    for (std::size_t at = log.find("makeCameraCompositeContext."); at != std::string::npos;
+         at = log.find("makeCameraCompositeContext.", at + 1)) {
       ++lines;
     }
-    EXPECT_EQ(lines, c.logLines);
-    if (c.logLines > 0) {
-      EXPECT_NE(log.find("cameraPath=" + (folder / "camera.mov").string()), std::string::npos) << log;
+    EXPECT_EQ(lines, c.logged != nullptr ? 1 : 0) << log;
+    if (c.logged != nullptr) {
+      EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+      EXPECT_NE(log.find("cameraPath=" + (folder / c.files.front()).string()), std::string::npos) << log;
     }
   }
 }
