@@ -1,5 +1,5 @@
 # The two commands of the README, and the benchmarks.
-#   make run    installs what is missing, builds and starts the application
+#   make run    installs what is missing, builds the application alone (not the tests) and starts it
 #   make test   installs what is missing, builds and runs every test on a private test desktop
 #   make bench  builds and runs the benchmarks
 #   make install  builds and installs the application, its desktop entry and icon under PREFIX
@@ -13,7 +13,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 DESKTOP_DIR = app/shell/desktop
 
-.PHONY: run test bench deps configure build install clean
+.PHONY: run test bench deps configure build app install clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,7 +24,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The application and what it links: no test, benchmark or gallery.
+app: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target zividadaz
+
+run: app
 	@$(BUILD_DIR)/app/zividadaz
 
 test: build
@@ -36,7 +40,7 @@ bench: configure
 	@$(BUILD_DIR)/bench/zividadaz-bench
 
 # The desktop entry names the installed program by its full path: PREFIX/bin need not be on PATH.
-install: build
+install: app
 	@install -Dm755 $(BUILD_DIR)/app/zividadaz "$(PREFIX)/bin/zividadaz"
 	@install -Dm644 $(DESKTOP_DIR)/zividadaz.svg "$(PREFIX)/share/icons/hicolor/scalable/apps/zividadaz.svg"
 	@mkdir -p "$(PREFIX)/share/applications"

@@ -24,6 +24,8 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtqml-workerscript
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+  # the desktop's own file dialogs (GTK's, or the desktop portal's) instead of Qt's widget dialog
+  qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme
   # the desktop entry's check at install
   desktop-file-utils
   # test desktop, and a German locale for the tests that prove texts ignore the C locale
@@ -37,14 +39,31 @@ if [[ "${1:-}" == "--bench" ]]; then
   packages+=(melt)
 fi
 
-sudo=()
-if [[ $(id -u) -ne 0 ]]; then
-  sudo=(sudo)
+# Said instead of a bare "command not found": what to do, and the packages in one line.
+cannot_install() {
+  echo "install-deps: $1" >&2
+  echo "install-deps: the packages (Debian 12 names): ${packages[*]}" >&2
+  exit 1
+}
+
+if ! command -v dpkg-query > /dev/null || ! command -v apt-get > /dev/null; then
+  cannot_install "this system has no apt; install these packages, or their equivalents, with its package manager and run make again."
 fi
+
+# Runs a command as root: directly, or through sudo.
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then
+    "$@"
+  elif command -v sudo > /dev/null; then
+    sudo "$@"
+  else
+    cannot_install "run this as root (su -c 'bash scripts/install-deps.sh'), or install sudo first: sudo is missing."
+  fi
+}
 
 ensure_test_locale() {
   if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
   fi
 }
 
@@ -61,6 +80,6 @@ fi
 
 echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+as_root apt-get update -q
+as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
 ensure_test_locale
