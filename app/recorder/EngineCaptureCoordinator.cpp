@@ -16,6 +16,9 @@ class SharedScreenStreamCapture final : public ScreenStreamCapture {
   void start(const CaptureOptions& options, std::stop_token cancel) override { capture_->start(options, std::move(cancel)); }
   ScreenCaptureResult stop(std::stop_token cancel) override { return capture_->stop(std::move(cancel)); }
   void cancelRecording() noexcept override { capture_->cancelRecording(); }
+  Subscription subscribeInterruption(std::function<void(const CaptureInterruption&)> callback) override {
+    return capture_->subscribeInterruption(std::move(callback));
+  }
 
  private:
   std::shared_ptr<ScreenStreamCapture> capture_;

@@ -101,11 +101,14 @@ CaptureCoordinator::CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> scre
       startTimeoutSeconds_(sanitizedTimeout(startTimeoutSeconds)),
       captureFolder_(std::move(captureFolder)),
       writer_(captureFolder_),
-      log_(kitFailureLog("CaptureCoordinator")) {
+      log_(kitFailureLog("CaptureCoordinator")),
+      interruptionRelay_([this](const CaptureInterruption& interruption) { interruptions_.notify(interruption); }),
+      captureInterruptions_(screenCapture_->subscribeInterruption(interruptionRelay_.offerer())) {
   salvageInterruptedRecordings();
 }
 
 CaptureCoordinator::~CaptureCoordinator() {
+  captureInterruptions_.reset();
   std::vector<std::jthread> workers;
   {
     const std::lock_guard guard(lock_);
@@ -192,9 +195,12 @@ void CaptureCoordinator::startRecording(const fs::path& projectURL, const Captur
   session->projectURL = projectURL;
   session->options = options;
   session->filesBefore = captureFolderListing();
+  // Open before the start: a source that dies while the start completes still ends the take.
+  interruptionRelay_.openTake();
   try {
     startCaptureWithTimeout(options);
   } catch (...) {
+    interruptionRelay_.closeTake();
     cancelCaptureAfterFailure(startTimeoutSeconds_);
     throw;
   }
@@ -300,6 +306,8 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
     if (!activeSession_) throw CaptureCoordinatorError::noActiveSession();
     session = *activeSession_;
   }
+  // What fails from here on is the stop's to report.
+  interruptionRelay_.closeTake();
   const auto endSession = [this] {
     const std::lock_guard guard(lock_);
     activeSession_.reset();

@@ -14,6 +14,7 @@
 
 #include "engine/capture/CaptureCoordinatorError.h"
 #include "engine/capture/CaptureInterruption.h"
+#include "engine/capture/CaptureInterruptionRelay.h"
 #include "engine/capture/CaptureOptions.h"
 #include "engine/capture/CapturePackageWriter.h"
 #include "engine/capture/ScreenStreamCapture.h"
@@ -130,6 +131,9 @@ class CaptureCoordinator {
   const RecoverableFailureLog log_;
   std::vector<ProjectPackage> salvaged_;
   ObserverList<const CaptureInterruption&> interruptions_;
+  // After `interruptions_`, which its thread notifies; before the subscription that feeds it.
+  CaptureInterruptionRelay interruptionRelay_;
+  Subscription captureInterruptions_;
 
   mutable std::mutex lock_;
   std::unique_ptr<Session> activeSession_;  // guarded by lock_

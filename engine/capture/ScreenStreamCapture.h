@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <stop_token>
 
+#include "engine/capture/CaptureInterruption.h"
 #include "engine/capture/CaptureOptions.h"
 #include "engine/capture/ScreenCaptureResult.h"
+#include "engine/support/ObserverList.h"
 
 namespace zividadaz {
 
@@ -22,6 +25,13 @@ class ScreenStreamCapture {
   // Abandons a running or half-started recording after a failure or time-out. Never throws; a
   // back end with nothing to clean up keeps this default, which returns at once.
   virtual void cancelRecording() noexcept {}
+  // Tells `callback` when the running recording cannot go on (its source died, its files cannot be
+  // written): at most once per recording, on a thread of the capture's own, and never during a
+  // stop or a cancel. A back end that cannot fail that way keeps this default, which tells nothing.
+  [[nodiscard]] virtual Subscription subscribeInterruption(std::function<void(const CaptureInterruption&)> callback) {
+    (void)callback;
+    return {};
+  }
 
  protected:
   ScreenStreamCapture() = default;

@@ -262,6 +262,8 @@ void StreamAssetWriterSink::run(std::stop_token stop) {
   } catch (...) {
     writerError_ = std::current_exception();
     writerFailed_ = true;
+    // A cancelled movie's failure is nobody's news; a finishing one's is thrown by `finish`.
+    if (!stop.stop_requested() && failureHandler_) failureHandler_(writerError_);
   }
 }
 

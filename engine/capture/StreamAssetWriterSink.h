@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,6 +55,11 @@ class StreamAssetWriterSink {
   StreamAssetWriterSink& operator=(const StreamAssetWriterSink&) = delete;
   // Cancels a sink that was neither finished nor cancelled.
   ~StreamAssetWriterSink();
+
+  // Called once, on the encoder thread, with the writer's error when encoding or writing fails (a
+  // full disk, a folder gone), also while `finish` drains the encoders; `finish` then throws that
+  // error. Not called for a cancelled movie. Set before the first sample.
+  void setFailureHandler(std::function<void(std::exception_ptr)> handler) { failureHandler_ = std::move(handler); }
 
   bool hasAudioInput() const noexcept { return audio_.has_value(); }
   int width() const noexcept { return width_; }
@@ -119,6 +125,7 @@ class StreamAssetWriterSink {
   // Set by the encoder thread after `writerError_`; the error is read only after joining it.
   std::atomic<bool> writerFailed_ = false;
   std::exception_ptr writerError_;
+  std::function<void(std::exception_ptr)> failureHandler_;
 
   std::mutex lock_;
   bool didFinish_ = false;

@@ -1,5 +1,6 @@
 #include "engine/capture/XcbStreamCapture.h"
 
+#include <cerrno>
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -23,7 +24,7 @@ struct StreamLiveness {
   std::mutex lock;
   bool running = false;
   bool ended = false;
-  std::exception_ptr pending;
+  std::optional<CaptureInterruption> pending;
 };
 
 struct XcbStreamCapture::StartedRecorders {
@@ -53,6 +54,19 @@ void markEnded(StreamLiveness& liveness) {
   const std::lock_guard lock(liveness.lock);
   liveness.running = false;
   liveness.ended = true;
+}
+
+// Whether `error` (or an error it wraps) is a write that found no space left.
+bool isOutOfSpace(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const media::FfmpegError& failure) {
+    return failure.code() == AVERROR(ENOSPC) || failure.code() == AVERROR(EDQUOT);
+  } catch (const std::system_error& failure) {
+    return failure.code() == std::errc::no_space_on_device || failure.code().value() == EDQUOT;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace
@@ -125,16 +139,30 @@ void XcbStreamCapture::start(const CaptureOptions& options, std::stop_token canc
     const std::lock_guard lock(lock_);
     activeSession_ = session;
   }
-  std::exception_ptr earlyFailure;
+  std::optional<CaptureInterruption> earlyFailure;
   {
     const std::lock_guard lock(session->liveness->lock);
     if (!session->liveness->ended) session->liveness->running = true;
-    earlyFailure = std::exchange(session->liveness->pending, nullptr);
+    earlyFailure = std::exchange(session->liveness->pending, std::nullopt);
   }
-  if (earlyFailure) {
-    log_.log("stream.didStopWithError", underlyingErrorText(earlyFailure));
-    streamFailures_.notify(earlyFailure);
+  if (earlyFailure) interrupt(session->liveness, std::move(*earlyFailure));
+}
+
+void XcbStreamCapture::interrupt(const std::shared_ptr<StreamLiveness>& liveness, CaptureInterruption interruption) {
+  {
+    const std::lock_guard lock(liveness->lock);
+    if (liveness->ended) return;
+    if (!liveness->running) {
+      // Before the start has confirmed: told once it has (the first failure only).
+      if (!liveness->pending) liveness->pending = std::move(interruption);
+      return;
+    }
+    // Told once: the session is not running any more.
+    liveness->running = false;
   }
+  const bool sourceLost = interruption.kind == CaptureInterruptionKind::sourceLost;
+  log_.log(sourceLost ? "stream.didStopWithError" : "writer.didFail", underlyingErrorText(interruption.error));
+  interruptions_.notify(interruption);
 }
 
 void XcbStreamCapture::startMicrophone(const CaptureOptions& options, StartedRecorders& recorders) {
@@ -190,27 +218,19 @@ std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(c
     std::filesystem::remove(*outputFile);
     writer = std::make_shared<StreamAssetWriterSink>(*outputFile, selection.width, selection.height,
                                                      options.audio.includeSystemAudio);
+    auto liveness = std::make_shared<StreamLiveness>();
+    writer->setFailureHandler([this, liveness](std::exception_ptr error) {
+      interrupt(liveness, {CaptureInterruptionKind::storageFailed, error, isOutOfSpace(error)});
+    });
     std::shared_ptr<GeometryTimelineRecorder> geometryRecorder;
     if (selection.isWindowCapture) {
       geometryRecorder = std::make_shared<GeometryTimelineRecorder>(
           Size2D{static_cast<double>(selection.width), static_cast<double>(selection.height)});
     }
     auto bridge = std::make_shared<StreamOutputBridge>(writer, geometryRecorder);
-    auto liveness = std::make_shared<StreamLiveness>();
     CaptureStreamFailureHandler failed = [this, bridge, liveness](std::exception_ptr error) {
       bridge->didStopWithError(error);
-      {
-        const std::lock_guard lock(liveness->lock);
-        if (liveness->ended) return;
-        if (!liveness->running) {
-          liveness->pending = error;
-          return;
-        }
-        // Reported once: the session is not running any more.
-        liveness->running = false;
-      }
-      log_.log("stream.didStopWithError", underlyingErrorText(error));
-      streamFailures_.notify(error);
+      interrupt(liveness, {CaptureInterruptionKind::sourceLost, error, false});
     };
     stream = streamFactory_(selection, streamConfiguration(selection, options), bridge, std::move(failed));
     try {

@@ -25,6 +25,8 @@
 
 namespace zividadaz {
 
+struct StreamLiveness;
+
 // Records the media of one session on X11: the chosen display, window or area as a QuickTime
 // movie with the system sound muxed in when asked for, and the microphone and camera into files
 // of their own through their recorders. All files lie in the output folder given at construction
@@ -32,9 +34,9 @@ namespace zividadaz {
 //
 // Operations block; the lock guards the two session fields only and is never held while calling
 // out, so `cancelRecording` may run while a start or stop is under way on another thread. Starts
-// must not overlap each other, nor stops. A stream that dies while recording is logged and
-// reported to the stream-failure observers (on the stream's thread), so the recording can be
-// stopped and saved.
+// must not overlap each other, nor stops. A stream that dies or a movie writer that fails while
+// recording is logged and reported to the interruption observers (on the thread that noticed),
+// so the recording can be stopped and saved.
 class XcbStreamCapture final : public ScreenStreamCapture {
  public:
   using MicrophoneCaptureFactory = std::function<std::unique_ptr<MicrophoneCapturing>(const std::filesystem::path&)>;
@@ -60,9 +62,10 @@ class XcbStreamCapture final : public ScreenStreamCapture {
   ScreenCaptureResult stop(std::stop_token cancel) override;
   void cancelRecording() noexcept override;
 
-  // Called with the stream's error when a running recording's stream ends on its own.
-  [[nodiscard]] Subscription subscribeStreamFailure(std::function<void(std::exception_ptr)> callback) {
-    return streamFailures_.subscribe(std::move(callback));
+  // A running recording's stream that ends on its own is a `sourceLost` interruption, its movie
+  // writer failing a `storageFailed` one; the first of them is told, on the thread that noticed.
+  [[nodiscard]] Subscription subscribeInterruption(std::function<void(const CaptureInterruption&)> callback) override {
+    return interruptions_.subscribe(std::move(callback));
   }
 
   static MicrophoneCaptureFactory pulseAudioMicrophoneFactory();
@@ -79,6 +82,7 @@ class XcbStreamCapture final : public ScreenStreamCapture {
   void startCamera(const CaptureOptions& options, StartedRecorders& recorders, std::stop_token cancel);
   std::shared_ptr<ActiveSession> startStream(const CaptureOptions& options, StartedRecorders& recorders,
                                              std::stop_token cancel);
+  void interrupt(const std::shared_ptr<StreamLiveness>& liveness, CaptureInterruption interruption);
   void cleanupFailedStart(StartedRecorders& recorders, CaptureStream* stream, StreamAssetWriterSink* writer,
                           const std::optional<std::filesystem::path>& outputFile) noexcept;
   std::filesystem::path newOutputFile(const std::string& prefix, const std::string& extension) const;
@@ -92,7 +96,7 @@ class XcbStreamCapture final : public ScreenStreamCapture {
   const ShareableContentSource contentSource_;
   const CaptureStreamFactory streamFactory_;
   const RecoverableFailureLog log_;
-  ObserverList<std::exception_ptr> streamFailures_;
+  ObserverList<const CaptureInterruption&> interruptions_;
 
   std::mutex lock_;
   std::shared_ptr<ActiveSession> activeSession_;

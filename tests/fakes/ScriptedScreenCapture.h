@@ -29,6 +29,8 @@ struct ScreenCaptureScript {
   // Run at a successful start (to make the capture's files) and to build the stop's result.
   std::function<void()> onStart;
   std::function<ScreenCaptureResult()> result = [] { return ScreenCaptureResult{}; };
+  // What the capture's interruption subscribers hear; a test notifies it as a capture thread would.
+  ObserverList<const CaptureInterruption&> interruptions;
 
   std::mutex lock;
   std::condition_variable changed;
@@ -80,6 +82,10 @@ class ScriptedScreenCapture final : public ScreenStreamCapture {
     if (error) std::rethrow_exception(error);
     if (hangs) hangUntil(cancel);
     return script_->result();
+  }
+
+  Subscription subscribeInterruption(std::function<void(const CaptureInterruption&)> callback) override {
+    return script_->interruptions.subscribe(std::move(callback));
   }
 
   void cancelRecording() noexcept override {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -147,6 +150,67 @@ TEST_F(CaptureCoordinatorTest, StopWhenIdleAndStartWhileRecordingAreRefused) {
   EXPECT_TRUE(coordinator->isRecording());
   // The running session is the first one.
   EXPECT_EQ(coordinator->stopRecording(initialRecordingEdits()).rootURL(), projectURL);
+}
+
+// What the coordinator's interruption listener heard, and on which thread.
+struct HeardInterruptions {
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<CaptureInterruptionKind> kinds;
+  std::vector<std::thread::id> threads;
+
+  void add(const CaptureInterruption& interruption) {
+    const std::lock_guard guard(lock);
+    kinds.push_back(interruption.kind);
+    threads.push_back(std::this_thread::get_id());
+    changed.notify_all();
+  }
+  bool await(std::size_t count) {
+    std::unique_lock guard(lock);
+    return changed.wait_for(guard, std::chrono::seconds(10), [&] { return kinds.size() >= count; });
+  }
+};
+
+TEST_F(CaptureCoordinatorTest, ATakeThatCannotGoOnIsToldOnceOnTheCoordinatorsThreadWithNoLockHeld) {
+  auto coordinator = makeCoordinator();
+  HeardInterruptions heard;
+  std::optional<ProjectPackage> stoppedByListener;
+  const Subscription subscription = coordinator->subscribeInterruption([&](const CaptureInterruption& interruption) {
+    // The listener may stop the take itself: the coordinator holds no lock while it runs.
+    if (coordinator->isRecording()) stoppedByListener = coordinator->stopRecording(initialRecordingEdits());
+    heard.add(interruption);
+  });
+  const auto interrupt = [&](CaptureInterruptionKind kind) {
+    script->interruptions.notify(CaptureInterruption{kind, std::make_exception_ptr(std::runtime_error("gone")), false});
+  };
+
+  // Before any take, and from a take whose start failed: nobody is told.
+  interrupt(CaptureInterruptionKind::sourceLost);
+  script->startError = std::make_exception_ptr(std::runtime_error("No display to record."));
+  EXPECT_ANY_THROW(coordinator->startRecording(projectURL, options));
+  interrupt(CaptureInterruptionKind::sourceLost);
+
+  coordinator->startRecording(projectURL, options);
+  interrupt(CaptureInterruptionKind::storageFailed);
+  // A second failure of the same take is its consequence, not news.
+  interrupt(CaptureInterruptionKind::sourceLost);
+  ASSERT_TRUE(heard.await(1));
+  EXPECT_FALSE(coordinator->isRecording());
+  ASSERT_TRUE(stoppedByListener.has_value());
+  EXPECT_EQ(stoppedByListener->rootURL(), projectURL);
+
+  // A take stopped by its caller is told nothing of what fails during and after the stop.
+  coordinator->startRecording(folder / "session-2", options);
+  coordinator->stopRecording(initialRecordingEdits());
+  interrupt(CaptureInterruptionKind::sourceLost);
+
+  // The next take is told again.
+  coordinator->startRecording(folder / "session-3", options);
+  interrupt(CaptureInterruptionKind::sourceLost);
+  ASSERT_TRUE(heard.await(2));
+  const std::lock_guard guard(heard.lock);
+  EXPECT_EQ(heard.kinds, (std::vector{CaptureInterruptionKind::storageFailed, CaptureInterruptionKind::sourceLost}));
+  for (const std::thread::id thread : heard.threads) EXPECT_NE(thread, std::this_thread::get_id());
 }
 
 TEST(CaptureCoordinatorBoundsTest, TimeoutsAndTheCancelBoundAreClamped) {

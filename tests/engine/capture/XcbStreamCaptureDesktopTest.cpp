@@ -147,7 +147,7 @@ TEST(XcbStreamCaptureDesktopTest, AWindowClosedWhileRecordingIsReportedAndTheRec
   TestX11Window window({500, 500, 96, 64}, 0xc04020);
   auto capture = realCapture(folder);
   std::promise<void> reported;
-  const Subscription subscription = capture->subscribeStreamFailure([&](std::exception_ptr) { reported.set_value(); });
+  const Subscription subscription = capture->subscribeInterruption([&](const CaptureInterruption&) { reported.set_value(); });
   capture->start(optionsFor(RecordingTarget::window(std::to_string(window.id()))), {});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   window.destroy();

@@ -367,9 +367,10 @@ TEST(XcbStreamCaptureTest, AStreamDyingWhileRecordingIsReportedAndTheRecordingSt
   Harness harness;
   auto capture = harness.make();
   std::promise<std::string> reported;
-  const Subscription subscription = capture->subscribeStreamFailure([&](std::exception_ptr error) {
+  const Subscription subscription = capture->subscribeInterruption([&](const CaptureInterruption& interruption) {
+    EXPECT_EQ(interruption.kind, CaptureInterruptionKind::sourceLost);
     try {
-      std::rethrow_exception(error);
+      std::rethrow_exception(interruption.error);
     } catch (const std::exception& e) {
       reported.set_value(e.what());
     }
