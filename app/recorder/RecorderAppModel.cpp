@@ -61,10 +61,10 @@ RecorderAppModel::RecorderAppModel(RecorderCollaborators collaborators, const Re
   requireCollaborator(captureCoordinator_, "capture coordinator");
   requireCollaborator(oneClickExporter_, "one-click exporter");
   requireCollaborator(collaborators_.runtimeGuard, "runtime guard");
-  interruptionRelay_ = std::make_shared<CaptureInterruptionRelay>(
+  interruptionForwarder_ = std::make_shared<CaptureInterruptionForwarder>(
       this, [this](const CaptureInterruption& interruption) { handleCaptureInterruption(interruption); });
   captureCoordinator_->setInterruptionHandler(
-      [relay = interruptionRelay_](const CaptureInterruption& interruption) { relay->deliver(interruption); });
+      [forwarder = interruptionForwarder_](const CaptureInterruption& interruption) { forwarder->deliver(interruption); });
   microphoneAuthorization_ = collaborators_.microphoneAuthorization
                                  ? collaborators_.microphoneAuthorization
                                  : std::make_shared<PulseAudioMicrophoneAuthorization>();
@@ -73,7 +73,7 @@ RecorderAppModel::RecorderAppModel(RecorderCollaborators collaborators, const Re
 RecorderAppModel::~RecorderAppModel() {
   // A monitor, the guard, the coordinator or a job answering after this point would reach a model
   // that is gone.
-  interruptionRelay_->detach();
+  interruptionForwarder_->detach();
   collaborators_.cursorMonitor->stop();
   collaborators_.inputMonitor->stop();
   collaborators_.runtimeGuard->stop();

@@ -22,7 +22,7 @@
 
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/recorder/CaptureCoordinating.h"
-#include "app/recorder/CaptureInterruptionRelay.h"
+#include "app/recorder/CaptureInterruptionForwarder.h"
 #include "app/recorder/CaptureSourceOption.h"
 #include "app/recorder/KeptRecording.h"
 #include "app/recorder/MicrophoneAuthorizationReading.h"
@@ -494,7 +494,7 @@ class RecorderAppModel final : public QObject {
   // The open workspace's edits as last loaded or saved, to tell whether closing it loses edits.
   std::optional<EditsDocument> workspaceSavedEdits_;
   // Hands the coordinator's interruptions to this model's thread while the model lives.
-  std::shared_ptr<CaptureInterruptionRelay> interruptionRelay_;
+  std::shared_ptr<CaptureInterruptionForwarder> interruptionForwarder_;
   // Last: destroyed first, after the destructor has already cancelled it.
   RecorderJobs jobs_;
 };

@@ -49,6 +49,14 @@ void RecordingControlStripModel::stop() {
   if (stopAction_) stopAction_();
 }
 
+bool RecordingControlStripModel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
+  event->ignore();
+  // After the close has been answered: the stop closes this strip itself.
+  QMetaObject::invokeMethod(this, &RecordingControlStripModel::stop, Qt::QueuedConnection);
+  return true;
+}
+
 void RecordingControlStripModel::tick() {
   const auto now = now_();
   const QString text = QString::fromStdString(elapsedLabel(startedAt_, now));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -35,6 +36,11 @@ class RecordingControlStripModel final : public QObject {
   QString elapsedText() const { return elapsedText_; }
 
   Q_INVOKABLE void stop();
+
+  // Installed on the strip's window: a close asked by the window manager (Alt+F4, a task
+  // switcher) is refused and stops the recording as the Stop button does, so the strip never
+  // leaves a recording running without a way to stop it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  signals:
   void elapsedTextChanged();

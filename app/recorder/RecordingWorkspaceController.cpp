@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kRecordingWorkspaceOwner = "RecordingWorkspaceController";
 constexpr const char* kStripFile = "RecordingControlStrip.qml";
+// The strip's panel chrome has this corner radius (see its QML).
+constexpr double kStripCornerRadius = 20;
 
 const X11Screen* targetScreen(const CaptureSourceOption& source, const X11Screens& screens) {
   if (const auto* display = std::get_if<RecordingTarget::Display>(&source.target.value)) {
@@ -56,7 +58,10 @@ void RecordingWorkspaceController::attachMainWindow(QWindow* window) {
 void RecordingWorkspaceController::prepareForCapture(const CaptureSourceOption& source) {
   assertMainThread(kRecordingWorkspaceOwner);
   closeControlPanel();
-  if (QWindow* window = mainWindow_) window->hide();
+  if (QWindow* window = mainWindow_) {
+    if (window->isVisible()) mainWindowGeometry_ = window->geometry();
+    window->hide();
+  }
   if (const std::shared_ptr<TeleprompterWindowController> panel = teleprompter.lock()) {
     panel->keepOutOf(capturedRegion(source, screens_()));
   }
@@ -77,7 +82,11 @@ void RecordingWorkspaceController::restoreMainWorkspace() {
   closeControlPanel();
   if (const std::shared_ptr<TeleprompterWindowController> panel = teleprompter.lock()) panel->keepOutOf(std::nullopt);
   if (QWindow* window = mainWindow_) {
+    const std::optional<QRect> geometry = std::exchange(mainWindowGeometry_, std::nullopt);
+    if (geometry) window->setGeometry(*geometry);
     window->showNormal();
+    // Asked again once mapped: a manager that placed the window anew moves it back.
+    if (geometry && window->geometry() != *geometry) window->setGeometry(*geometry);
     window->raise();
     window->requestActivate();
   }
@@ -126,7 +135,9 @@ void RecordingWorkspaceController::presentControlPanel(const CaptureSourceOption
   if (const std::optional<Rect2D> frame = stripFrame(source, screens_(), mainFrame)) {
     window->setGeometry(wholePixelRect(*frame));
   }
+  window->installEventFilter(strip.get());
   markStickyUtilityWindow(*window);
+  shapeRoundedUnlessComposited(*window, kStripCornerRadius);
   window->show();
   window->raise();
   window->requestActivate();

@@ -70,6 +70,9 @@ class RecordingWorkspaceController final : public RecordingWorkspaceControlling 
   RecorderQmlEngine engine_;
   RecordingControlStripModel::Clock now_;
   QPointer<QWindow> mainWindow_;
+  // Where the main window was when a recording hid it: it comes back exactly there, whatever the
+  // window manager makes of a window mapped again.
+  std::optional<QRect> mainWindowGeometry_;
   QPointer<QQuickWindow> controlPanel_;
   std::unique_ptr<RecordingControlStripModel> strip_;
 };

@@ -64,8 +64,9 @@ void TeleprompterWindowController::keepOutOf(const std::optional<Rect2D>& captur
   const X11Screens screens = screens_();
   if (screens.screens().empty()) return;
   const Rect2D current = screens.globalFromRoot(rectOf(window->geometry()));
-  const Rect2D placed = placeOutsideCapture(current, captured, screens,
-                                            [](const X11Screen& screen) { return initialFrameOn(screen.frame); });
+  const Rect2D placed =
+      placeFrameOutsideCapture(current, frameExtents(*window).value_or(FrameExtents::assumed()), captured, screens,
+                               [](const X11Screen& screen) { return initialFrameOn(screen.frame); });
   if (!(placed == current)) window->setGeometry(wholePixelRect(screens.rootFromGlobal(placed)));
 }
 
@@ -76,8 +77,10 @@ QQuickWindow* TeleprompterWindowController::makePanel(const std::string& notes) 
   if (window == nullptr) return nullptr;
   const X11Screens screens = screens_();
   if (!screens.screens().empty()) {
-    const Rect2D frame = placeOutsideCapture(Rect2D{kInitialX, kInitialY, kWidth, kHeight}, captured_, screens,
-                                             [](const X11Screen& screen) { return initialFrameOn(screen.frame); });
+    // Not mapped yet: the manager has drawn no frame, so one is assumed.
+    const Rect2D frame =
+        placeFrameOutsideCapture(Rect2D{kInitialX, kInitialY, kWidth, kHeight}, FrameExtents::assumed(), captured_,
+                                 screens, [](const X11Screen& screen) { return initialFrameOn(screen.frame); });
     window->setGeometry(wholePixelRect(screens.rootFromGlobal(frame)));
   } else {
     window->resize(static_cast<int>(kWidth), static_cast<int>(kHeight));

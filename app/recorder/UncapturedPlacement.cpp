@@ -50,4 +50,19 @@ Rect2D placeOutsideCapture(const Rect2D& preferred, const std::optional<Rect2D>&
   return preferred;
 }
 
+Rect2D FrameExtents::around(const Rect2D& client) const {
+  return Rect2D{client.x - left, client.y - bottom, client.width + left + right, client.height + top + bottom};
+}
+
+Rect2D FrameExtents::inside(const Rect2D& frame) const {
+  return Rect2D{frame.x + left, frame.y + bottom, frame.width - left - right, frame.height - top - bottom};
+}
+
+Rect2D placeFrameOutsideCapture(const Rect2D& preferredClient, const FrameExtents& frame,
+                                const std::optional<Rect2D>& captured, const X11Screens& screens,
+                                const std::function<Rect2D(const X11Screen&)>& placeOn) {
+  return frame.inside(placeOutsideCapture(frame.around(preferredClient), captured, screens,
+                                          [&](const X11Screen& screen) { return frame.around(placeOn(screen)); }));
+}
+
 }  // namespace zividadaz::app

@@ -60,6 +60,8 @@ std::optional<QString> compactRecordGuidance(const RecorderShellSnapshot& snapsh
   if (microphoneAccessMissing(snapshot)) return QStringLiteral("Microphone is armed, but access is still missing.");
   if (snapshot.hasArmedSource()) {
     if (snapshot.captureControlsLocked()) return RecordControlsPresenter::masterStatusSummary(snapshot);
+    // Idle: the model's last status (how the last take ended, takes recovered at start-up).
+    if (!snapshot.statusMessage.isEmpty()) return snapshot.statusMessage;
     return std::nullopt;
   }
   if (snapshot.selectedCaptureMode == RecordingLauncherCaptureMode::area) {

@@ -63,8 +63,12 @@ std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext
                                    context.preflightWarnings, std::nullopt};
   }
   if (isPresent(context.captureValidationSummary)) {
+    // The status says how the last take ended (stopped for a lost window or a full disk, say),
+    // which the summary alone does not.
+    std::vector<std::string> details;
+    if (!context.statusMessage.empty()) details = statusAsDetail(context.statusMessage, *context.captureValidationSummary);
     return WorkflowFeedbackInsight{WorkflowFeedbackTone::success, "Capture validation",
-                                   *context.captureValidationSummary, {}, std::nullopt};
+                                   *context.captureValidationSummary, std::move(details), std::nullopt};
   }
   return std::nullopt;
 }

@@ -44,13 +44,20 @@ Window {
 
                     Row {
                         spacing: 6
-                        Rectangle {
+                        // The dot glows with a shadow of its own colour; drawn into the picture,
+                        // so it needs no compositor.
+                        ChromeShape {
                             objectName: "liveDot"
                             anchors.verticalCenter: parent.verticalCenter
                             width: 8
                             height: 8
                             radius: 4
-                            color: RivudadiRudozi.danger
+                            fillFirst: RivudadiRudozi.danger
+                            fillSecond: RivudadiRudozi.danger
+                            borderColor: "transparent"
+                            highlightColor: "transparent"
+                            shadowColor: RivudadiRudozi.withOpacity(RivudadiRudozi.danger, 0.6)
+                            shadowRadius: 10
                         }
                         StudioBadge {
                             anchors.verticalCenter: parent.verticalCenter

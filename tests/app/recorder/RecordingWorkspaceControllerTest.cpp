@@ -166,6 +166,36 @@ TEST(RecordingWorkspaceControllerTest, StopRunsTheActionSetWhenPressed) {
   EXPECT_EQ(stops, 1);
 }
 
+TEST(RecordingWorkspaceControllerTest, ClosingTheStripFromTheWindowManagerStopsLikeItsButton) {
+  Harness h;
+  h.controller.recordingDidStart(source(RecordingTarget::display("7")));
+  QQuickWindow* strip = h.controller.controlPanel();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+  int stops = 0;
+  h.controller.stopAction = [&] {
+    ++stops;
+    h.controller.recordingWillStop();
+  };
+
+  // What the window manager's close (WM_DELETE_WINDOW) becomes: a close event the window may refuse.
+  EXPECT_FALSE(strip->close());
+  EXPECT_TRUE(strip->isVisible());
+  EXPECT_EQ(h.controller.controlPanel(), strip);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stops == 1; }));
+  EXPECT_EQ(h.controller.controlPanel(), nullptr);
+}
+
+TEST(RecordingWorkspaceControllerTest, WithoutAStopActionTheStripStaysOpen) {
+  Harness h;
+  h.controller.recordingDidStart(source(RecordingTarget::display("7")));
+  QQuickWindow* strip = h.controller.controlPanel();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+  EXPECT_FALSE(strip->close());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(strip->isVisible());
+  EXPECT_EQ(h.controller.controlPanel(), strip);
+}
+
 TEST(RecordingWorkspaceControllerTest, TheNoopDoesNothing) {
   NoopRecordingWorkspaceController noop;
   noop.prepareForCapture(source(RecordingTarget::display("7")));

@@ -73,15 +73,16 @@ TEST(TeleprompterWindowControllerViewTest, StaysOutOfTheRecordingWhereThereIsRoo
   controller.keepOutOf(Rect2D{0, 0, 1512, 982});
   controller.present("notes");
   EXPECT_EQ(controller.panel()->geometry(), QRect(120, 342, 420, 520));
-  // An area over the panel's place: it moves right of the area.
+  // An area over the panel's place: it moves right of the area, its frame too (on the test
+  // desktop no window manager says how thick it is, so the assumed 8-point border counts).
   controller.keepOutOf(Rect2D{0, 0, 600, 700});
-  EXPECT_EQ(controller.panel()->geometry(), QRect(608, 342, 420, 520));
+  EXPECT_EQ(controller.panel()->geometry(), QRect(616, 342, 420, 520));
 
   // A panel made during such a recording starts clear of it.
   TeleprompterWindowController later([] { return app::testing::laptopScreens(); });
   later.keepOutOf(Rect2D{0, 0, 600, 700});
   later.present("notes");
-  EXPECT_EQ(later.panel()->geometry(), QRect(608, 342, 420, 520));
+  EXPECT_EQ(later.panel()->geometry(), QRect(616, 342, 420, 520));
 }
 
 TEST(TeleprompterWindowControllerViewTest, IsOnEveryDesktopOnX11) {

@@ -118,6 +118,12 @@ TEST(RecordDeckPresenterTest, GuidanceNamesTheMostUrgentThingInItsColour) {
        },
        std::nullopt, PaletteColor::secondaryText},
       {"armed and idle", armed, std::nullopt, PaletteColor::secondaryText},
+      {"armed and idle after a status",
+       [](RecorderShellSnapshot& s) {
+         armed(s);
+         s.statusMessage = QStringLiteral("Recovered an interrupted recording: session-1.");
+       },
+       "Recovered an interrupted recording: session-1.", PaletteColor::secondaryText},
       {"armed and counting down",
        [](RecorderShellSnapshot& s) {
          armed(s);

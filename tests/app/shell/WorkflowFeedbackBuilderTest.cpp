@@ -65,6 +65,8 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
   WorkflowFeedbackContext finishedButHidden;
   finishedButHidden.latestExportFileName = "take.mp4";
   finishedButHidden.captureValidationSummary = "Capture looks healthy.";
+  WorkflowFeedbackContext stoppedForALostWindow = finishedButHidden;
+  stoppedForALostWindow.statusMessage = "Recording stopped because the recorded window or display is gone.";
   WorkflowFeedbackContext warnings;
   warnings.statusMessage = "Ready.";
   warnings.preflightWarnings = {"Low disk space", "Battery"};
@@ -98,6 +100,9 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
                                {"take.mp4"}, Action::showLatestExportInFinder}},
       {"finished export not offered: later rules", finishedButHidden,
        WorkflowFeedbackInsight{Tone::success, "Capture validation", "Capture looks healthy.", {}, std::nullopt}},
+      {"the validation summary with how the take ended", stoppedForALostWindow,
+       WorkflowFeedbackInsight{Tone::success, "Capture validation", "Capture looks healthy.",
+                               {"Recording stopped because the recorded window or display is gone."}, std::nullopt}},
       {"warnings beat the validation summary", warnings,
        WorkflowFeedbackInsight{Tone::warning, "Ready with warnings", "Ready.", {"Low disk space", "Battery"},
                                std::nullopt}},

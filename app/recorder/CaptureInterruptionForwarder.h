@@ -13,9 +13,9 @@ namespace zividadaz::app {
 // thread by a queued call, for as long as the receiver lives. The coordinator may outlive the
 // receiver (and fire while it is being destroyed): `detach` waits out a delivery under way, and
 // nothing is posted after it. Thread-safe.
-class CaptureInterruptionRelay {
+class CaptureInterruptionForwarder {
  public:
-  CaptureInterruptionRelay(QObject* receiver, std::function<void(const CaptureInterruption&)> handle);
+  CaptureInterruptionForwarder(QObject* receiver, std::function<void(const CaptureInterruption&)> handle);
 
   // Any thread: queues `handle` on the receiver's thread, unless detached.
   void deliver(const CaptureInterruption& interruption);

@@ -1,4 +1,4 @@
-#include "app/recorder/CaptureInterruptionRelay.h"
+#include "app/recorder/CaptureInterruptionForwarder.h"
 
 #include <QMetaObject>
 
@@ -6,11 +6,11 @@
 
 namespace zividadaz::app {
 
-CaptureInterruptionRelay::CaptureInterruptionRelay(QObject* receiver,
+CaptureInterruptionForwarder::CaptureInterruptionForwarder(QObject* receiver,
                                                    std::function<void(const CaptureInterruption&)> handle)
     : receiver_(receiver), handle_(std::move(handle)) {}
 
-void CaptureInterruptionRelay::deliver(const CaptureInterruption& interruption) {
+void CaptureInterruptionForwarder::deliver(const CaptureInterruption& interruption) {
   // Posting only queues an event; held so that the receiver cannot go between the check and the post.
   const std::lock_guard guard(lock_);
   if (receiver_ == nullptr) return;
@@ -18,7 +18,7 @@ void CaptureInterruptionRelay::deliver(const CaptureInterruption& interruption) 
       receiver_, [handle = handle_, interruption] { handle(interruption); }, Qt::QueuedConnection);
 }
 
-void CaptureInterruptionRelay::detach() {
+void CaptureInterruptionForwarder::detach() {
   const std::lock_guard guard(lock_);
   receiver_ = nullptr;
 }
