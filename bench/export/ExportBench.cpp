@@ -22,7 +22,10 @@
 // It also measures how long a cancelled export takes to return, stopped while its render plan is
 // built and while it encodes ("cancel_s" is the longer); --cancel-only measures only that, at 0.1,
 // 1, 2, 3 and 5 s, with the step the stop found the export in. Every output is checked with
-// ffprobe. The last line is one JSON object; "melt_speedup" is null when melt did not run. --keep
+// ffprobe. The encoder's floor ("encoder_floor_s") is x264 alone at the preset's settings, fed our
+// output's pictures from memory in a process of its own, and "floor_ratio" is our time over it: no
+// export at these settings can be faster than the floor, which also bounds "melt_speedup". The
+// last line is one JSON object; "melt_speedup" is null when melt did not run. --keep
 // leaves the recording and every output in the folder it prints, to look at or encode again.
 //
 // Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity, as
@@ -47,6 +50,7 @@
 #include <vector>
 
 #include "bench/ProcessUsage.h"
+#include "bench/export/EncoderFloor.h"
 #include "bench/export/ReferenceZoom.h"
 #include "engine/export/ExportReliabilityGuard.h"
 #include "engine/export/FFmpegEffectBakingRenderer.h"
@@ -477,9 +481,28 @@ void printRun(const char* who, const RunFigures& figures) {
               figures.outputOk ? ", output checked" : ", OUTPUT FAILED: ", figures.check.c_str());
 }
 
+// The encoder's floor for `movie`, measured by this program run again with --encoder-floor, so the
+// pictures it holds stay out of this process's peak memory; NaN when that run failed.
+double encoderFloorSeconds(const fs::path& movie) {
+  std::fflush(stdout);
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  const std::string text = commandOutput("'" + self + "' --encoder-floor '" + movie.string() + "' 2>/dev/null");
+  const double seconds = text.empty() ? NAN : std::atof(text.c_str());
+  return seconds > 0 ? seconds : NAN;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--encoder-floor") {
+    try {
+      std::printf("%.3f\n", bench::encoderFloorSeconds(argv[2], kDefaultPreset));
+      return 0;
+    } catch (const std::exception& error) {
+      std::cerr << "zividadaz-export-bench: " << error.what() << "\n";
+      return 1;
+    }
+  }
   int length = 30;
   bool melt = true;
   int meltLength = 0;  // 0: the whole recording
@@ -519,6 +542,8 @@ int main(int argc, char** argv) {
     printRun("ours", ours);
     const OursFigures oursBlur = runOurs(project, folder / "ours-blur.mp4", length, true);
     printRun("ours blur", oursBlur);
+    const double floor = encoderFloorSeconds(folder / "ours.mp4");
+    std::printf("encoder floor  wall %7.2f s (x264 alone, the same pictures from memory)\n", floor);
     // Once while the render plan is built, once two seconds in, while frames are encoded.
     const double cancelEarly = cancelSeconds(project, folder / "cancelled.mp4", length, std::chrono::milliseconds(100));
     std::printf("cancel         returned %.3f s after a stop request 0.1 s in\n", cancelEarly);
@@ -562,14 +587,16 @@ int main(int argc, char** argv) {
     const bool allOk = ours.outputOk && oursBlur.outputOk && ffmpeg.outputOk && ffmpegBlur.outputOk &&
                        (!meltRun || meltRun->outputOk);
     std::printf(
-        "{\"seconds\": %d, \"cores\": %d, \"workers\": %d, \"ratio\": %s, \"ratio_blur\": %s, \"melt_speedup\": %s, "
+        "{\"seconds\": %d, \"cores\": %d, \"workers\": %d, \"ratio\": %s, \"ratio_blur\": %s, \"floor_ratio\": %s, "
+        "\"encoder_floor_s\": %s, \"melt_speedup\": %s, "
         "\"peak_rss_mb\": %.1f, \"ours_s\": %s, \"ours_blur_s\": %s, \"ffmpeg_s\": %s, \"ffmpeg_blur_s\": %s, "
         "\"melt_s\": %s, \"melt_seconds_exported\": %d, \"ours_cpu_s\": %s, \"ours_blur_cpu_s\": %s, \"ffmpeg_cpu_s\": %s, "
         "\"ffmpeg_blur_cpu_s\": %s, \"melt_cpu_s\": %s, \"ffmpeg_peak_rss_mb\": %.1f, "
         "\"longest_progress_gap_s\": %s, \"cancel_s\": %s, \"reference_zoom_error\": %.2e, "
         "\"ssim_picture\": {%s\"every frame\": %s}, \"psnr_picture_db\": %s, \"outputs_ok\": %s}\n",
         length, allowedProcessors(), renderWorkers(), number(ours.wallSeconds / ffmpeg.wallSeconds).c_str(),
-        number(oursBlur.wallSeconds / ffmpegBlur.wallSeconds).c_str(),
+        number(oursBlur.wallSeconds / ffmpegBlur.wallSeconds).c_str(), number(ours.wallSeconds / floor).c_str(),
+        number(floor).c_str(),
         number(meltOk ? (meltRun->wallSeconds / meltLength) / (ours.wallSeconds / length) : 0, meltOk).c_str(),
         std::max({ours.peakRssMb, oursBlur.peakRssMb, static_cast<double>(usage.ru_maxrss) / 1024.0}),
         number(ours.wallSeconds).c_str(),

@@ -165,7 +165,6 @@ PicturePlan planPictures(const ExportRequest& request, const MediaComposition& c
 void transcode(const ExportRequest& request, const MediaComposition& composition,
                const TranscodeProgressHandler& onProgress, const std::stop_token& cancel) {
   const ExportPreset& preset = request.preset;
-  const TranscodeVideoSettings videoSettings = videoOutputSettings(preset);
 
   std::optional<ExportAudioMix> ownMix;
   if (!request.audioMix) ownMix = makeAudioMix(composition, std::nullopt, {}, AudioMixState{}, composition.durationSeconds);
@@ -175,19 +174,8 @@ void transcode(const ExportRequest& request, const MediaComposition& composition
 
   PicturePlan pictures = planPictures(request, composition);
   const bool fast = preset.mode == ExportSpeedQualityMode::fastPreview;
-  media::BitRateVideoEncoderSettings encoderSettings;
-  encoderSettings.codec = videoSettings.codec == ExportCodec::hevc ? media::BitRateVideoEncoderSettings::Codec::hevc
-                                                                   : media::BitRateVideoEncoderSettings::Codec::h264;
-  encoderSettings.width = pictures.encodedWidth();
-  encoderSettings.height = pictures.encodedHeight();
-  encoderSettings.timeBase = AVRational{1, pictures.framesPerSecond};
-  encoderSettings.framesPerSecond = AVRational{pictures.framesPerSecond, 1};
-  encoderSettings.averageBitRate = videoSettings.averageBitRate;
-  encoderSettings.profile = encoderProfile(videoSettings.codec, videoSettings.profile);
-  encoderSettings.preset = fast ? "veryfast" : "fast";
-  encoderSettings.keyFrameInterval = videoSettings.maxKeyFrameInterval;
-  encoderSettings.maxBFrames = 0;
-  media::MediaEncoder video = media::MediaEncoder::bitRateVideo(encoderSettings);
+  media::MediaEncoder video = media::MediaEncoder::bitRateVideo(
+      videoEncoderSettings(preset, pictures.encodedWidth(), pictures.encodedHeight(), pictures.framesPerSecond));
 
   media::MovieMuxer muxer(request.destinationPath, preset.container == ExportContainer::mov ? "mov" : "mp4");
   const int videoStream = muxer.addStream(video.context(), 1);
@@ -274,6 +262,24 @@ void transcode(const ExportRequest& request, const MediaComposition& composition
 }
 
 }  // namespace
+
+media::BitRateVideoEncoderSettings videoEncoderSettings(const ExportPreset& preset, int width, int height,
+                                                       int framesPerSecond) {
+  const TranscodeVideoSettings videoSettings = videoOutputSettings(preset);
+  media::BitRateVideoEncoderSettings settings;
+  settings.codec = videoSettings.codec == ExportCodec::hevc ? media::BitRateVideoEncoderSettings::Codec::hevc
+                                                            : media::BitRateVideoEncoderSettings::Codec::h264;
+  settings.width = width;
+  settings.height = height;
+  settings.timeBase = AVRational{1, framesPerSecond};
+  settings.framesPerSecond = AVRational{framesPerSecond, 1};
+  settings.averageBitRate = videoSettings.averageBitRate;
+  settings.profile = encoderProfile(videoSettings.codec, videoSettings.profile);
+  settings.preset = preset.mode == ExportSpeedQualityMode::fastPreview ? "veryfast" : "fast";
+  settings.keyFrameInterval = videoSettings.maxKeyFrameInterval;
+  settings.maxBFrames = 0;
+  return settings;
+}
 
 ExportResult FFmpegMP4Exporter::export_(const ExportRequest& request, const TranscodeProgressHandler& onProgress,
                                         std::stop_token cancel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/export/MP4Exporting.h"
+#include "engine/media/MediaEncoder.h"
 
 namespace zividadaz {
 
@@ -35,5 +36,10 @@ class FFmpegMP4Exporter final : public MP4Exporting {
   ExportResult export_(const ExportRequest& request, const TranscodeProgressHandler& onProgress,
                        std::stop_token cancel) override;
 };
+
+// The video encoder's settings for `preset` at an encoded size (even sides) and rate: what every
+// transcode opens its encoder with.
+media::BitRateVideoEncoderSettings videoEncoderSettings(const ExportPreset& preset, int width, int height,
+                                                       int framesPerSecond);
 
 }  // namespace zividadaz
