@@ -484,6 +484,7 @@ void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, Medi
       // The movie's first sound, made with the probe from the session as opened.
       soundInputs_ = std::move(metadata.plan->soundInputs);
       previewSound_ = std::move(metadata.plan->sound);
+      missingAudioFiles_.note(std::move(metadata.plan->missingExtraAudio));
     }
     installPreviewPicture(metadata.planner, std::move(metadata.drawing));
   }
@@ -585,7 +586,9 @@ void EditorWorkspaceModel::updatePreviewSound() {
   const TimelineModel& timeline = session_->edits().timeline;
   std::pair<AudioMixState, ExtraAudioTrack> inputs{timeline.audioMix, timeline.extraAudioTrack};
   if (soundInputs_ != inputs) {
-    previewSound_ = previewPlanner_->audioMix(timeline);
+    std::vector<std::filesystem::path> missing;
+    previewSound_ = previewPlanner_->audioMix(timeline, missing);
+    missingAudioFiles_.note(std::move(missing));
     soundInputs_ = std::move(inputs);
   }
   mediaPlayer_->setSound(previewSound_, trimRange_);

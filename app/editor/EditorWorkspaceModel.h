@@ -24,6 +24,7 @@
 #include "app/editor/EditorWorkflowShortcut.h"
 #include "app/editor/FramingBackgroundAsset.h"
 #include "app/editor/MediaPreviewPlayer.h"
+#include "app/editor/MissingAudioFileLog.h"
 #include "app/editor/PreviewFrameFeed.h"
 #include "app/editor/PreviewPlayer.h"
 #include "engine/export/ExportPreset.h"
@@ -580,6 +581,7 @@ class EditorWorkspaceModel : public QObject {
   // What the sound was last made from, so an edit elsewhere probes no audio file again.
   std::optional<std::pair<AudioMixState, ExtraAudioTrack>> soundInputs_;
   std::optional<ExportAudioMix> previewSound_;
+  MissingAudioFileLog missingAudioFiles_;
   ParkedThread metadataWorker_;
   RecoverableFailureLog failureLog_{"ZividadazApp", "EditorWorkspaceModel"};
   // Last, so it stops (finishing the store call under way) before anything else goes. Null only

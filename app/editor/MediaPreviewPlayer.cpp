@@ -68,7 +68,8 @@ void MediaPreviewPlayer::setPlaybackEnd(std::optional<double> seconds) {
 
 std::optional<double> MediaPreviewPlayer::clock() const {
   if (!soundPlaying_) return std::nullopt;
-  const double seconds = position_ + static_cast<double>(output_->playedFrames()) / kAudioFormat.sampleRate;
+  const double played = static_cast<double>(output_->playedFrames()) / kAudioFormat.sampleRate;
+  const double seconds = soundClock_.read(played, std::chrono::steady_clock::now());
   anchor_->set(seconds);
   return seconds;
 }
@@ -97,6 +98,7 @@ bool MediaPreviewPlayer::startSound() {
     output_->start(kAudioFormat.sampleRate, kAudioFormat.channels,
                    [feed = feed_.get()](float* interleaved, std::size_t frames) { return feed->pull(interleaved, frames); });
     soundPlaying_ = true;
+    soundClock_.start(position_, std::chrono::steady_clock::now());
     return true;
   } catch (const std::exception& error) {
     failureLog_.log("startSound", error);

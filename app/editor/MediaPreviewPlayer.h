@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 
+#include "app/editor/PreviewPlaybackClock.h"
 #include "app/editor/PreviewPlayer.h"
 #include "engine/media/AudioFormat.h"
 #include "engine/render/ExportAudioMix.h"
@@ -22,7 +23,7 @@ using PreviewAudioOutputOpening = std::function<std::unique_ptr<render::PreviewA
 
 // Plays the screen movie in the preview: the picture through the workspace's `PreviewRenderer`,
 // the sound (the export's mix at the playhead) through a `PreviewAudioOutput`, whose played
-// samples are the playback clock. Without sound the player keeps no clock and the editor counts
+// samples drive the playback clock once the device reports them (`PreviewPlaybackClock`). Without sound the player keeps no clock and the editor counts
 // on the monotonic one. No engine of its own: the editor's model keeps feeding the renderer its
 // edits and the player its sound.
 //
@@ -79,6 +80,8 @@ class MediaPreviewPlayer final : public PreviewPlayer {
   ClipTimeRange fadeRange_;
   std::unique_ptr<render::PreviewAudioFeed> feed_;  // pulled by the device while it plays
   bool soundPlaying_ = false;
+  // Read from the const `clock()`: reading moves it on.
+  mutable PreviewPlaybackClock soundClock_;
   bool playing_ = false;
   double position_ = 0;  // where playback starts or stands
   std::optional<double> playbackEnd_;

@@ -122,7 +122,7 @@ ProbedPreviewPlan ProbedPreviewPlan::make(const EditorSession& session, const Ef
                                                      plan.aspect, *plan.request);
   if (planner != nullptr) {
     plan.soundInputs.emplace(timeline.audioMix, timeline.extraAudioTrack);
-    plan.sound = planner->audioMix(timeline);
+    plan.sound = planner->audioMix(timeline, plan.missingExtraAudio);
   }
   return plan;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -32,6 +33,8 @@ struct ProbedPreviewPlan {
   // The sound of the probed movie and what it was made from; none without a planner.
   std::optional<std::pair<AudioMixState, ExtraAudioTrack>> soundInputs;
   std::optional<ExportAudioMix> sound;
+  // The extra-audio files the sound left out because they are missing.
+  std::vector<std::filesystem::path> missingExtraAudio;
 
   // Any thread. `session` as opened, `presets` as offered to it; `mediaDuration` the probed length
   // when the workspace takes it (finite, above 0), `sourceSize` the probed size when it has both

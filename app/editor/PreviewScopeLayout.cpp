@@ -21,6 +21,16 @@ double canvasSide(double side) { return std::isfinite(side) && side > 0 ? side :
 // inside the rounding: its corner lies on the arc's 45-degree point.
 constexpr double kCornerClearance = PreviewScopeLayout::kCanvasRadius * (1 - 0.70710678118654752);
 
+// The part of `rect` inside `bounds`; empty (all zero) when they do not overlap.
+Rect2D shownPart(const Rect2D& rect, const Rect2D& bounds) {
+  const double left = std::max(rect.minX(), bounds.minX());
+  const double right = std::min(rect.maxX(), bounds.maxX());
+  const double top = std::max(rect.minY(), bounds.minY());
+  const double bottom = std::min(rect.maxY(), bounds.maxY());
+  if (!(right > left && bottom > top)) return {};
+  return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 PreviewScopeLayout::PreviewScopeLayout(QObject* parent) : QObject(parent) {}
@@ -89,7 +99,10 @@ void PreviewScopeLayout::relayout() {
     const double right = layout.outputXFromFramed().apply(layout.content.maxX());
     const double top = layout.outputRowFromFramed().apply(layout.content.maxY());
     const double bottom = layout.outputRowFromFramed().apply(layout.content.minY());
-    content_ = {frame_.x + left * scale, frame_.y + top * scale, (right - left) * scale, (bottom - top) * scale};
+    // The layout may place the content past the frame (a picture filling another aspect): the
+    // bezel surrounds only what the frame shows.
+    content_ = shownPart({frame_.x + left * scale, frame_.y + top * scale, (right - left) * scale, (bottom - top) * scale},
+                         frame_);
     contentRadius_ = layout.cornerRadius * layout.outputScaleX * scale;
     if (!hasContent()) content_ = {};
     placeMissingImages(layout, scale);
@@ -130,9 +143,10 @@ void PreviewScopeLayout::placeMissingImages(const FrameLayout& layout, double sc
     const double right = layout.outputXFromFramed().apply(rect->maxX());
     const double top = layout.outputRowFromFramed().apply(rect->maxY());
     const double bottom = layout.outputRowFromFramed().apply(rect->minY());
-    missingImages_.push_back({region.startTime, region.endTime,
-                              QRectF(frame_.x + left * scale, frame_.y + top * scale, (right - left) * scale,
-                                     (bottom - top) * scale)});
+    const Rect2D shown = shownPart(
+        {frame_.x + left * scale, frame_.y + top * scale, (right - left) * scale, (bottom - top) * scale}, frame_);
+    if (shown.width <= 0) continue;
+    missingImages_.push_back({region.startTime, region.endTime, QRectF(shown.x, shown.y, shown.width, shown.height)});
   }
 }
 

@@ -2,14 +2,17 @@
 // (preview-mode motion blur, the camera movie in picture-in-picture), drawn at 1280 × 720 by the
 // preview renderer while a null sound device pulls the mix at 48 kHz and paces playback, after the
 // frame at the start was shown as the editor shows it on opening. An edit every two seconds swaps
-// the compositor in place. Prints the delivered rate, the drops, the 99th
-// percentile of a frame's drawing and of an edit's redraw, and last one JSON line.
+// the compositor in place. Then 20 starts of playback on a device that reports nothing for a while.
+// Prints the delivered rate, the drops, the 99th percentile of a frame's drawing and of an edit's
+// redraw, the longest wait for a frame after a start, and last one JSON line.
 //
 // Each frame not posted is listed with when it was read, drawn and taken by `present` (ms after
 // the start) against its time; `--trace FILE` writes every frame's so as CSV.
 //
 //   zividadaz-preview-bench [--project DIR] [--seconds S] [--workers W] [--trace FILE]
 //                           [--sink-buffer-ms MS (80, as the application's sink; 0: none)]
+//                           [--report-delay-ms MS (1500: the device's silence after each measured start)]
+//                           [--device-clock 1 (the measured starts follow the device's count alone)]
 //   (taskset -c 0,1 for two cores)
 #include <sched.h>
 #include <sys/resource.h>
@@ -29,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/editor/PreviewPlaybackClock.h"
 #include "engine/planning/CameraAnimator.h"
 #include "engine/render/PreviewAudioFeed.h"
 #include "engine/render/PreviewAudioOutput.h"
@@ -47,9 +51,12 @@ using SteadyClock = std::chrono::steady_clock;
 // ahead of what it has played, and has played what the time since the start allows, never more
 // than it pulled (a pull late by more than the buffer holds the clock, which then jumps). With no
 // buffer it has played exactly what it pulled: a late pull thread moves the clock in leaps.
+// With a report delay it reads 0 played frames for that long after each start, as a sound server
+// that answers late, then what it has really played.
 class RealTimeNullAudioOutput final : public render::PreviewAudioOutput {
  public:
-  explicit RealTimeNullAudioOutput(double bufferSeconds) : bufferSeconds_(bufferSeconds) {}
+  explicit RealTimeNullAudioOutput(double bufferSeconds, double reportDelaySeconds = 0)
+      : bufferSeconds_(bufferSeconds), reportDelaySeconds_(reportDelaySeconds) {}
   ~RealTimeNullAudioOutput() override { stop(); }
 
   void start(int sampleRate, int channels, Pull pull) override {
@@ -80,6 +87,7 @@ class RealTimeNullAudioOutput final : public render::PreviewAudioOutput {
   }
   std::int64_t playedFrames() const override {
     if (!running_.load(std::memory_order_acquire)) return 0;
+    if (std::chrono::duration<double>(SteadyClock::now() - start_).count() < reportDelaySeconds_) return 0;
     return bufferSeconds_ > 0 ? std::min<std::int64_t>(elapsedFrames(), pulled_) : pulled_.load();
   }
 
@@ -89,11 +97,24 @@ class RealTimeNullAudioOutput final : public render::PreviewAudioOutput {
   }
 
   double bufferSeconds_ = 0;
+  double reportDelaySeconds_ = 0;
   int sampleRate_ = 48000;
   SteadyClock::time_point start_;
   std::atomic<std::int64_t> pulled_{0};
   std::atomic<bool> running_{false};  // set once `start_` and `sampleRate_` are
   std::jthread thread_;
+};
+
+// One measured start of playback: the sound from `at`, its device and the editor's clock over it.
+struct MeasuredStart {
+  MeasuredStart(const ExportAudioMix& mix, double at, double seconds, double bufferSeconds, double reportDelaySeconds)
+      : at(at), feed(mix, at, ClipTimeRange{0, seconds}), device(bufferSeconds, reportDelaySeconds) {}
+
+  double at;
+  render::PreviewAudioFeed feed;    // pulled by the device: made before it, gone after it
+  RealTimeNullAudioOutput device;
+  std::mutex mutex;
+  app::PreviewPlaybackClock clock;  // read by the renderer's threads, under `mutex`
 };
 
 double percentile(std::vector<double> values, double fraction) {
@@ -163,12 +184,16 @@ int run(int argc, char** argv) {
   int workers = 0;  // 0: as the editor picks them
   std::filesystem::path tracePath;
   double sinkBufferSeconds = 0.08;  // as the application's sound sink
+  double reportDelaySeconds = 1.5;  // a sound server's late first answer, in the starts measured
+  bool rawDeviceClock = false;      // 1: the starts follow the device's count alone
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--project") == 0) root = argv[i + 1];
     if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(2.0, std::atof(argv[i + 1]));
     if (std::strcmp(argv[i], "--workers") == 0) workers = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--trace") == 0) tracePath = argv[i + 1];
     if (std::strcmp(argv[i], "--sink-buffer-ms") == 0) sinkBufferSeconds = std::max(0.0, std::atof(argv[i + 1]) / 1000);
+    if (std::strcmp(argv[i], "--report-delay-ms") == 0) reportDelaySeconds = std::max(0.0, std::atof(argv[i + 1]) / 1000);
+    if (std::strcmp(argv[i], "--device-clock") == 0) rawDeviceClock = std::atoi(argv[i + 1]) != 0;
   }
 
   testing::PreviewProjectOptions project;
@@ -234,7 +259,8 @@ int run(int argc, char** argv) {
   }
   const std::int64_t stillsBefore = shown;
 
-  const std::optional<ExportAudioMix> mix = planner.audioMix(session.edits.timeline);
+  std::vector<std::filesystem::path> missingAudio;
+  const std::optional<ExportAudioMix> mix = planner.audioMix(session.edits.timeline, missingAudio);
   RealTimeNullAudioOutput output(sinkBufferSeconds);
   std::unique_ptr<render::PreviewAudioFeed> feed;
   if (mix) feed = std::make_unique<render::PreviewAudioFeed>(*mix, 0, ClipTimeRange{0, seconds});
@@ -279,6 +305,52 @@ int run(int argc, char** argv) {
     scrubMilliseconds.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - asked).count());
   }
 
+  // Starts of playback on a device that reports nothing for its first `reportDelay` seconds: the
+  // longest wait for the next frame within the first second after each start (from the start to
+  // the first frame, between frames, and from the last frame to the end of that second).
+  std::vector<double> startStalls;
+  if (mix) {
+    for (int i = 0; i < 20; ++i) {
+      const double at = std::fmod(2.9 * (i + 1), seconds - 2);
+      const std::int64_t before = shown;
+      const SteadyClock::time_point asked = SteadyClock::now();
+      renderer.show(at);
+      while (shown == before && SteadyClock::now() - asked < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      // Shared with the clock: the renderer's threads may still hold it after the pause.
+      const auto start = std::make_shared<MeasuredStart>(*mix, at, seconds, sinkBufferSeconds, reportDelaySeconds);
+      const SteadyClock::time_point played = SteadyClock::now();
+      start->device.start(48000, 2, [start = start.get()](float* samples, std::size_t frames) {
+        return start->feed.pull(samples, frames);
+      });
+      start->clock.start(at, played);
+      renderer.play(at, seconds, [start, rawDeviceClock] {
+        const std::lock_guard lock(start->mutex);
+        const double deviceSeconds = static_cast<double>(start->device.playedFrames()) / 48000;
+        return rawDeviceClock ? start->at + deviceSeconds : start->clock.read(deviceSeconds, SteadyClock::now());
+      });
+      std::int64_t seen = shown;
+      SteadyClock::time_point lastFrame = played;
+      double longest = 0;
+      const SteadyClock::time_point end = played + std::chrono::seconds(1);
+      while (SteadyClock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (shown == seen) continue;
+        const SteadyClock::time_point now = SteadyClock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - lastFrame).count());
+        lastFrame = now;
+        seen = shown;
+      }
+      longest = std::max(longest, std::chrono::duration<double, std::milli>(end - lastFrame).count());
+      renderer.pause();
+      start->device.stop();
+      startStalls.push_back(longest);
+    }
+  }
+  const double startStall = startStalls.empty() ? 0 : *std::max_element(startStalls.begin(), startStalls.end());
+
   const render::PreviewRenderer::Statistics statistics = renderer.statistics();
   printFrameTraces(statistics.frames, settings.framesPerSecond, tracePath);
   const std::vector<double> renderTimes(statistics.renderMilliseconds.begin(), statistics.renderMilliseconds.end());
@@ -306,16 +378,18 @@ int run(int argc, char** argv) {
               static_cast<long long>(played), wall, static_cast<long long>(statistics.dropped), cpu);
   std::printf("frame drawing p50 %.2f ms p99 %.2f ms; edit to redrawn frame p50 %.2f ms p99 %.2f ms (%d edits, "
               "making the compositor p99 %.2f ms on its worker, the rest p99 %.2f ms, the request p99 %.3f ms); "
-              "scrub p99 %.2f ms\n",
+              "scrub p99 %.2f ms; longest wait for a frame in the first second after a start %.1f ms (%zu starts, "
+              "the device silent for %.0f ms)\n",
               percentile(renderTimes, 0.5), percentile(renderTimes, 0.99), percentile(editTimes, 0.5),
               percentile(editTimes, 0.99), edits, percentile(builds, 0.99), percentile(afterBuild, 0.99),
               percentile(requestMilliseconds, 0.99),
-              percentile(scrubMilliseconds, 0.99));
+              percentile(scrubMilliseconds, 0.99), startStall, startStalls.size(), 1000 * reportDelaySeconds);
   std::printf("{\"fps\": %.2f, \"dropped\": %lld, \"p99_frame_ms\": %.2f, \"edit_p99_ms\": %.2f, \"scrub_p99_ms\": %.2f, "
-              "\"processors\": %d, \"workers\": %d, \"cpu_seconds\": %.2f, \"sink_buffer_ms\": %.0f, \"load\": %s}\n",
+              "\"start_stall_ms\": %.1f, \"processors\": %d, \"workers\": %d, \"cpu_seconds\": %.2f, "
+              "\"sink_buffer_ms\": %.0f, \"load\": %s}\n",
               fps, static_cast<long long>(statistics.dropped), percentile(renderTimes, 0.99),
-              percentile(editTimes, 0.99), percentile(scrubMilliseconds, 0.99), processors, options.workers, cpu,
-              1000 * sinkBufferSeconds, loadAverage().c_str());
+              percentile(editTimes, 0.99), percentile(scrubMilliseconds, 0.99), startStall, processors,
+              options.workers, cpu, 1000 * sinkBufferSeconds, loadAverage().c_str());
   return 0;
 }
 

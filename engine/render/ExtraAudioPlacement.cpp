@@ -15,7 +15,8 @@ constexpr double kShortestPlacedSeconds = 0.001;
 }  // namespace
 
 std::vector<ExtraAudioPlacement> placeExtraAudio(const ExtraAudioTrack& track, const TimelineTimeMapper& mapper,
-                                                 const std::filesystem::path& packageRoot) {
+                                                 const std::filesystem::path& packageRoot,
+                                                 std::vector<std::filesystem::path>* missing) {
   std::vector<ExtraAudioPlacement> placements;
   for (const ExtraAudioRegion& region : track.regions) {
     const PackageFile file = resolvePackageFile(region.filePath, packageRoot);
@@ -23,8 +24,12 @@ std::vector<ExtraAudioPlacement> placeExtraAudio(const ExtraAudioTrack& track, c
     if (!file.isOpenable()) {
       // A path that leaves the package or names no regular file is not opened either; to the
       // user it is as absent as a missing file.
-      logEffectBakingRecoverableFailure("makeEditedComposition.extraAudioMissing", "Extra audio overlay file is missing.",
-                                        {{"path", file.location.string()}});
+      if (missing != nullptr) {
+        missing->push_back(file.location);
+      } else {
+        logEffectBakingRecoverableFailure("makeEditedComposition.extraAudioMissing",
+                                          "Extra audio overlay file is missing.", {{"path", file.location.string()}});
+      }
       continue;
     }
     media::MediaSourceInfo source = media::probeMediaSource(file.location);

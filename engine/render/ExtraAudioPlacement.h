@@ -23,10 +23,12 @@ struct ExtraAudioPlacement {
 // The extra-audio regions of an export timeline (already cut to the trim) placed by `mapper`, in
 // region order. A region's file path is resolved against `packageRoot` as the edit model's file
 // paths are. Left out: a blank path; a file that is missing or may not be opened (logged once,
-// "makeEditedComposition.extraAudioMissing" with its "path"); a file without an audio track; a
-// region whose inserted or edited length is 0.001 s or less. Throws the `FfmpegError` of a file
-// that is there but cannot be read as media.
+// "makeEditedComposition.extraAudioMissing" with its "path", or, given `missing`, added to it
+// unlogged for a caller that logs only the paths a user settles on); a file without an audio
+// track; a region whose inserted or edited length is 0.001 s or less. Throws the `FfmpegError`
+// of a file that is there but cannot be read as media.
 std::vector<ExtraAudioPlacement> placeExtraAudio(const ExtraAudioTrack& track, const TimelineTimeMapper& mapper,
-                                                 const std::filesystem::path& packageRoot);
+                                                 const std::filesystem::path& packageRoot,
+                                                 std::vector<std::filesystem::path>* missing = nullptr);
 
 }  // namespace zividadaz

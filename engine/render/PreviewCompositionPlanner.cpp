@@ -98,12 +98,13 @@ std::shared_ptr<const EffectFrameCompositor> PreviewCompositionPlanner::composit
   return previous_;
 }
 
-std::optional<ExportAudioMix> PreviewCompositionPlanner::audioMix(const TimelineModel& timeline) const {
+std::optional<ExportAudioMix> PreviewCompositionPlanner::audioMix(
+    const TimelineModel& timeline, std::vector<std::filesystem::path>& missingExtraAudio) const {
   const double duration = durationSeconds_;
   if (!recording_ || !(duration > 0)) return std::nullopt;
   const TimelineTimeMapper mapper(SourceSeconds(duration), {});
   const std::vector<ExtraAudioPlacement> extraAudio =
-      placeExtraAudio(timeline.extraAudioTrack, mapper, package_.rootURL());
+      placeExtraAudio(timeline.extraAudioTrack, mapper, package_.rootURL(), &missingExtraAudio);
   return makeAudioMix(MediaComposition::wholeSource(*recording_), microphone_, extraAudio, timeline.audioMix, duration);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,8 +74,11 @@ class PreviewCompositionPlanner {
 
   // The sound of `timeline` over the whole recording at 1×: the recording's tracks, the microphone
   // file in the `microphone` role and the extra audio, at the export's levels; none without any
-  // audio. The fades are the caller's to place (they belong to the trim ends).
-  std::optional<ExportAudioMix> audioMix(const TimelineModel& timeline) const;
+  // audio. The fades are the caller's to place (they belong to the trim ends). Extra-audio files
+  // that are missing are left out and added to `missingExtraAudio` unlogged (a path being typed
+  // is missing at every keystroke): the caller logs the ones that stay.
+  std::optional<ExportAudioMix> audioMix(const TimelineModel& timeline,
+                                         std::vector<std::filesystem::path>& missingExtraAudio) const;
 
  private:
   ProjectPackage package_;

@@ -72,11 +72,26 @@ Column {
                 title: modelData.label
                 tone: choices.tone
                 isSelected: modelData.key === choices.selectedKey
+                // A title the column cuts is given whole as the chip's hint and hover help.
+                readonly property bool titleCut: (titleItem as Text)?.truncated ?? false
+                accessibilityHint: titleCut ? modelData.label : undefined
                 // Taking the focus first ends a text field's editing session, so the choice is an
                 // undo step of its own.
                 onActivated: {
                     choiceChip.forceActiveFocus();
                     choices.chosen(modelData.key);
+                }
+
+                // The help exists only for a cut title: the grids build chips by the dozen.
+                Loader {
+                    objectName: "fullTitleHelp"
+                    anchors.fill: parent
+                    active: choiceChip.titleCut
+                    sourceComponent: Item {
+                        StudioHelp {
+                            text: choiceChip.modelData.label
+                        }
+                    }
                 }
             }
         }

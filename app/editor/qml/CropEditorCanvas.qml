@@ -93,55 +93,15 @@ Item {
             }
         }
 
-        Item {
-            objectName: "selectionGroup"
+        CropMaskOverlay {
+            objectName: "mask"
             anchors.fill: parent
             visible: gestures.hasPicture
-
-            CropMaskOverlay {
-                objectName: "mask"
-                anchors.fill: parent
-                layout: gestures
-            }
-
-            Rectangle {
-                objectName: "selectionOutline"
-                x: gestures.selectionX
-                y: gestures.selectionY
-                width: gestures.selectionWidth
-                height: gestures.selectionHeight
-                radius: 12
-                color: "transparent"
-                border.width: 2
-                border.color: RivudadiRudozi.withOpacity(RivudadiRudozi.accent, 0.95)
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 4
-                radius: 12
-                color: "transparent"
-                border.width: 1
-                border.color: Qt.rgba(1, 1, 1, 0.18)
-            }
-
-            PointerDragArea {
-                objectName: "moveArea"
-                space: canvas
-                x: gestures.selectionX
-                y: gestures.selectionY
-                width: gestures.selectionWidth
-                height: gestures.selectionHeight
-                onDragChanged: (x, y, dx, dy) => gestures.changeMove(dx, dy)
-                onDragEnded: gestures.endMove()
-            }
-
-            CropCornerHandle { objectName: "cropHandle0"; gestures: gestures; space: canvas; corner: 0 }
-            CropCornerHandle { objectName: "cropHandle1"; gestures: gestures; space: canvas; corner: 1 }
-            CropCornerHandle { objectName: "cropHandle2"; gestures: gestures; space: canvas; corner: 2 }
-            CropCornerHandle { objectName: "cropHandle3"; gestures: gestures; space: canvas; corner: 3 }
+            layout: gestures
         }
 
+        // The note lies under the frame and its handles (a tall frame reaches the canvas's top) but
+        // over the dimmed picture.
         Rectangle {
             objectName: "statusCard"
             x: 12
@@ -179,6 +139,49 @@ Item {
                     color: RivudadiRudozi.tertiaryText
                 }
             }
+        }
+
+        Item {
+            objectName: "selectionGroup"
+            anchors.fill: parent
+            visible: gestures.hasPicture
+
+            Rectangle {
+                objectName: "selectionOutline"
+                x: gestures.selectionX
+                y: gestures.selectionY
+                width: gestures.selectionWidth
+                height: gestures.selectionHeight
+                radius: 12
+                color: "transparent"
+                border.width: 2
+                border.color: RivudadiRudozi.withOpacity(RivudadiRudozi.accent, 0.95)
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 4
+                radius: 12
+                color: "transparent"
+                border.width: 1
+                border.color: Qt.rgba(1, 1, 1, 0.18)
+            }
+
+            PointerDragArea {
+                objectName: "moveArea"
+                space: canvas
+                x: gestures.selectionX
+                y: gestures.selectionY
+                width: gestures.selectionWidth
+                height: gestures.selectionHeight
+                onDragChanged: (x, y, dx, dy) => gestures.changeMove(dx, dy)
+                onDragEnded: gestures.endMove()
+            }
+
+            CropCornerHandle { objectName: "cropHandle0"; gestures: gestures; space: canvas; corner: 0 }
+            CropCornerHandle { objectName: "cropHandle1"; gestures: gestures; space: canvas; corner: 1 }
+            CropCornerHandle { objectName: "cropHandle2"; gestures: gestures; space: canvas; corner: 2 }
+            CropCornerHandle { objectName: "cropHandle3"; gestures: gestures; space: canvas; corner: 3 }
         }
     }
 }

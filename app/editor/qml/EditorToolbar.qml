@@ -144,7 +144,7 @@ Item {
                 implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
                 implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
                 Accessible.name: toolbar.presenter.exportRatio + " " + toolbar.presenter.exportPresetName
-                onClicked: presetMenu.popup(menuButton, 0, menuButton.height)
+                onClicked: presetMenu.openBelow(menuButton, false)
 
                 background: Rectangle {
                     radius: 12
@@ -186,27 +186,17 @@ Item {
                     text: "Choose the export aspect before rendering."
                 }
 
-                Menu {
+                // The check follows the workspace's selected preset: nothing in the menu holds a
+                // state of its own that a repeated choice could break.
+                StudioMenu {
                     id: presetMenu
                     objectName: "exportPresetMenuItems"
-
-                    // Qt 6.4's qmllint does not resolve Instantiator (a gap of the linter, not of
-                    // the runtime).
-                    // qmllint disable
-                    Instantiator {
-                        model: toolbar.presenter.presetItems
-                        delegate: MenuItem {
-                            required property var modelData
-                            objectName: "preset " + modelData.id
-                            text: modelData.text
-                            checkable: true
-                            checked: modelData.checked
-                            onTriggered: toolbar.workspace.setExportPreset(modelData.id)
-                        }
-                        onObjectAdded: (index, object) => presetMenu.insertItem(index, object)
-                        onObjectRemoved: (index, object) => presetMenu.removeItem(object)
-                    }
-                    // qmllint enable
+                    entries: toolbar.presenter.presetItems.map(item => ({
+                                key: item.id,
+                                text: item.text,
+                                checked: item.checked
+                            }))
+                    onTriggered: key => toolbar.workspace.setExportPreset(key)
                 }
             }
             PrimaryButton {

@@ -22,6 +22,9 @@ Item {
     required property bool isBusy
     required property bool isPreviewMaximized
     required property bool isPreviewUndocked
+    // The height the creator leaves the view in its window, below its own bars: the inspector
+    // column fills what of it the toolbar leaves. The window's content height unless told.
+    property real availableHeight: viewState.hostHeight
     // The inspector column's content: the module picker with the selected module's view, unless
     // the creator gives another.
     // Qt 6.4's qmllint takes the view's id inside the component for an unqualified name (a gap of
@@ -136,11 +139,14 @@ Item {
             id: columns
             objectName: "columns"
             readonly property bool sideBySide: view.viewState.isSideBySide
-            readonly property real inspectorWidth: sideBySide ? view.viewState.inspectorWidth : inspectorColumn.implicitWidth
-            // The inspector takes the full height it has: the window's below the toolbar, side by
+            // Stacked, the inspector stands at its natural width but never wider than the shell,
+            // which may be narrower than the window (the creator's margins and scroll bar).
+            readonly property real inspectorWidth: sideBySide ? view.viewState.inspectorWidth
+                                                              : Math.min(inspectorColumn.implicitWidth, width)
+            // The inspector takes the full height it has: the view's below the toolbar, side by
             // side at least the preview column's. Never less than the column needs, and never
             // as tall as a module: the module scrolls inside it.
-            readonly property real heightBelowToolbar: view.viewState.hostHeight - toolbarInset.height - shell.spacing
+            readonly property real heightBelowToolbar: view.availableHeight - toolbarInset.height - shell.spacing
             readonly property real inspectorHeight: Math.max(inspectorColumn.leastHeight, heightBelowToolbar,
                                                              sideBySide ? previewSection.height : 0)
 

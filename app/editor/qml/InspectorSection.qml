@@ -401,10 +401,11 @@ StudioInset {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         onClosed: section.viewState.isUtilitiesPopoverPresented = false
 
-        // Opaque, so the column under it does not show through.
+        // Opaque, so the column under it does not show through (the palette's elevated panel is
+        // translucent).
         background: Rectangle {
             radius: 14
-            color: RivudadiRudozi.panelElevated
+            color: RivudadiRudozi.withOpacity(RivudadiRudozi.panelElevated, 1)
             border.width: 1
             border.color: RivudadiRudozi.panelBorder
         }
@@ -428,11 +429,19 @@ StudioInset {
 
         background: StudioBackground { }
 
-        BrandKitManagerSheet {
-            width: Math.max(480 - 32, implicitWidth)
-            height: Math.max(420 - 32, implicitHeight)
-            workspace: section.workspace
-            viewState: section.viewState
+        // The sheet lies over the window's own tooltip layer: its rows' help is shown in one of
+        // its own, above the list that would clip it.
+        StudioTooltipHost {
+            implicitWidth: kitManager.width
+            implicitHeight: kitManager.height
+
+            BrandKitManagerSheet {
+                id: kitManager
+                width: Math.max(480 - 32, implicitWidth)
+                height: Math.max(420 - 32, implicitHeight)
+                workspace: section.workspace
+                viewState: section.viewState
+            }
         }
     }
 }

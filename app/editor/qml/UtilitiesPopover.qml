@@ -47,19 +47,20 @@ Column {
             tone: StudioBadgeTone.Cool
         }
 
-        ComboBox {
+        StudioPicker {
             id: kitPicker
             objectName: "brandKitPicker"
             visible: kits.count > 0
             width: parent.width
-            model: kits.pickerEntries
-            currentIndex: kits.rowOf(utilities.viewState.selectedUtilityBrandKitID) + 1
+            // The first entry is "no kit"; the view state's choice is shown through the list's own
+            // id text, so a choice in either case marks its row.
+            options: kits.pickerEntries.map((text, i) => ({
+                        key: i === 0 ? "" : kits.kitIDAt(i - 1),
+                        text: text
+                    }))
+            selectedKey: kits.kitIDAt(kits.rowOf(utilities.viewState.selectedUtilityBrandKitID))
             Accessible.name: "Brand kit"
-            onActivated: index => {
-                utilities.viewState.chooseUtilityBrandKit(index === 0 ? "" : kits.kitIDAt(index - 1));
-                // The choice broke the binding; the view state's choice decides again.
-                currentIndex = Qt.binding(() => kits.rowOf(utilities.viewState.selectedUtilityBrandKitID) + 1);
-            }
+            onChosen: key => utilities.viewState.chooseUtilityBrandKit(key)
         }
 
         Row {

@@ -228,10 +228,14 @@ Column {
             maximumLineCount: 2
             elide: Text.ElideRight
         }
-        // A tap on the texts or the chevron toggles the row.
+        // A tap on the texts or the chevron toggles the row; one on the open controls below the
+        // header is theirs alone and leaves the row open. (One handler for the row, not an item
+        // more per row: a module switch builds every row in the window.)
         TapHandler {
             onTapped: point => {
                 const x = point.position.x;
+                if (point.position.y >= rowBody.headerHeight)
+                    return;
                 if (x < 10 + rowBody.textsWidth || x >= chevron.x)
                     rowBody.owner.toggle();
             }
@@ -369,7 +373,7 @@ Column {
             selectedKey: controls.segment.transition
             onChosen: key => segments.chooseTransition(controls.segment.segmentID, key)
         }
-        InspectorStepperControl {
+        InspectorCompactStepper {
             objectName: "startStepper"
             width: parent.width
             title: "Start"
@@ -378,10 +382,11 @@ Column {
             from: controls.segment.startMin
             to: controls.segment.startMax
             step: 0.05
+            tone: StudioBadgeTone.Accent
             format: v => segments.secondsText(v)
             onValueEdited: v => segments.setStart(controls.segment.segmentID, v)
         }
-        InspectorStepperControl {
+        InspectorCompactStepper {
             objectName: "endStepper"
             width: parent.width
             title: "End"
@@ -390,6 +395,7 @@ Column {
             from: controls.segment.endMin
             to: controls.segment.endMax
             step: 0.05
+            tone: StudioBadgeTone.Accent
             format: v => segments.secondsText(v)
             onValueEdited: v => segments.setEnd(controls.segment.segmentID, v)
         }
@@ -404,27 +410,25 @@ Column {
                 text: "More"
                 symbol: "ellipsis.circle"
                 tone: StudioButtonTone.Ghost
-                onClicked: moreMenu.popup(moreButton, 0, moreButton.height)
+                onClicked: moreMenu.openBelow(moreButton, true)
             }
-            Menu {
+            StudioMenu {
                 id: moreMenu
                 objectName: "moreMenu"
-
-                MenuItem {
-                    objectName: "startToPlayhead"
-                    text: "Start = Playhead"
-                    onTriggered: segments.startToPlayhead(controls.segment.segmentID)
-                }
-                MenuItem {
-                    objectName: "endToPlayhead"
-                    text: "End = Playhead"
-                    onTriggered: segments.endToPlayhead(controls.segment.segmentID)
-                }
-                MenuSeparator {}
-                MenuItem {
-                    objectName: "deleteSegment"
-                    text: "Delete"
-                    onTriggered: segments.remove(controls.segment.segmentID)
+                entries: [
+                    { key: "startToPlayhead", text: "Start = Playhead" },
+                    { key: "endToPlayhead", text: "End = Playhead" },
+                    { separator: true },
+                    { key: "deleteSegment", text: "Delete", destructive: true }
+                ]
+                onTriggered: key => {
+                    const id = controls.segment.segmentID;
+                    if (key === "startToPlayhead")
+                        segments.startToPlayhead(id);
+                    else if (key === "endToPlayhead")
+                        segments.endToPlayhead(id);
+                    else
+                        segments.remove(id);
                 }
             }
         }

@@ -23,8 +23,10 @@ EditorTabHost::EditorTabHost(EditorTabHostServices services, QObject* parent)
   connect(&model_, &RecorderAppModel::isBusyChanged, this, &EditorTabHost::busyOrRecordingChanged);
   connect(&model_, &RecorderAppModel::isRecordingChanged, this, &EditorTabHost::busyOrRecordingChanged);
   connect(&model_, &RecorderAppModel::projectRootURLChanged, this, &EditorTabHost::libraryNameChanged);
-  connect(&services_.previewWindowController, &EditorPreviewWindowController::isPreviewUndockedChanged, this,
-          &EditorTabHost::previewUndockedChanged);
+  connect(&services_.previewWindowController, &EditorPreviewWindowController::isPreviewUndockedChanged, this, [this] {
+    restoreStageAfterDocking();
+    emit previewUndockedChanged();
+  });
 }
 
 EditorWorkspaceModel* EditorTabHost::workspace() const { return model_.editorWorkspace(); }
@@ -56,16 +58,26 @@ void EditorTabHost::cancelExport() { model_.cancelExport(); }
 void EditorTabHost::togglePreviewUndocked() {
   EditorPreviewWindowController& preview = services_.previewWindowController;
   if (!preview.isPreviewUndocked()) {
+    const bool wasMaximized = services_.isPreviewMaximized && services_.isPreviewMaximized();
     if (services_.setPreviewMaximized) services_.setPreviewMaximized(true);
-  }
-  // Read again: maximising may have changed it.
-  if (preview.isPreviewUndocked()) {
-    // Closing the window lets the controller bring the main editor back; the maximised flag stays.
-    preview.dockPreview();
-  } else {
-    // Shows nothing and stays docked without an open workspace.
+    // Read again: maximising may have changed it.
+    if (preview.isPreviewUndocked()) {
+      preview.dockPreview();
+      return;
+    }
+    // Shows nothing and stays docked without an open workspace: then the stage stays maximised.
     preview.undockPreview();
+    if (preview.isPreviewUndocked()) maximizedBeforeUndock_ = wasMaximized;
+    return;
   }
+  // Closing the window lets the controller bring the main editor back.
+  preview.dockPreview();
+}
+
+void EditorTabHost::restoreStageAfterDocking() {
+  if (services_.previewWindowController.isPreviewUndocked() || !maximizedBeforeUndock_) return;
+  const bool maximized = *std::exchange(maximizedBeforeUndock_, std::nullopt);
+  if (services_.setPreviewMaximized) services_.setPreviewMaximized(maximized);
 }
 
 void EditorTabHost::focusUndockedPreview() { services_.previewWindowController.focusPreviewWindow(); }

@@ -5,6 +5,7 @@
 #include <QtQmlIntegration>
 
 #include <functional>
+#include <optional>
 
 Q_MOC_INCLUDE("app/editor/EditorWorkspaceModel.h")
 Q_MOC_INCLUDE("app/shortcuts/ShortcutManager.h")
@@ -31,12 +32,15 @@ struct EditorTabHostServices {
   std::function<void(const QString& id)> openWindow;
   // Writes the main window's maximised-preview flag.
   std::function<void(bool maximized)> setPreviewMaximized;
+  // Reads it; without a reader the flag is taken as not maximised.
+  std::function<bool()> isPreviewMaximized;
 };
 
 // The Editor tab's host: the open workspace with the recorder's flags that the editor view takes,
 // the empty state's values without one, and the view's actions turned into calls of the recorder
-// model, the preview window controller and the window opener. It keeps no state: every value is
-// read from the model or the controller when asked. Main thread.
+// model, the preview window controller and the window opener. Every value is read from the model
+// or the controller when asked; the one thing it keeps is the maximised flag from before an
+// undock, which docking (by the toggle or by closing the preview window) puts back. Main thread.
 class EditorTabHost : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -73,8 +77,8 @@ class EditorTabHost : public QObject {
   Q_INVOKABLE void exportProject();
   Q_INVOKABLE void cancelExport();
   // Undocks the preview into its own window (maximising the in-window preview first), or docks
-  // it back by closing that window, which brings the editor back. Without an open workspace only
-  // the preview is maximised.
+  // it back by closing that window, which brings the editor back with the stage as it was before
+  // the undock. Without an open workspace only the preview is maximised.
   Q_INVOKABLE void togglePreviewUndocked();
   Q_INVOKABLE void focusUndockedPreview();
   // Shows the project root in the desktop's file manager.
@@ -89,8 +93,12 @@ class EditorTabHost : public QObject {
   void libraryNameChanged();
 
  private:
+  void restoreStageAfterDocking();
+
   EditorTabHostServices services_;
   RecorderAppModel& model_;
+  // The maximised flag the undock replaced, until the preview is docked again.
+  std::optional<bool> maximizedBeforeUndock_;
 };
 
 }  // namespace zividadaz::app

@@ -133,6 +133,7 @@ void WindowManager::openMainWindow() {
           .revealer = *revealer_,
           .openWindow = [this](const QString& id) { openWindow(id); },
           .setPreviewMaximized = [this](bool maximized) { mainViewModel_->setEditorPreviewMaximized(maximized); },
+          .isPreviewMaximized = [this] { return mainViewModel_->isEditorPreviewMaximized(); },
       });
       mainViewModel_ = std::make_unique<RecorderRootViewModel>(RecorderRootViewServices{
           .model = root_.model(),

@@ -146,6 +146,9 @@ ApplicationWindow {
                                 sourceComponent: EditorWorkspaceView {
                                     objectName: "editorWorkspaceView"
                                     width: editorLoader.width
+                                    // The scroll view's height less what stands above the editor
+                                    // and the 12 + 6 points below it.
+                                    availableHeight: editorScroll.availableHeight - editorSlot.y - 18
                                     reduceMotion: MotionPreference.reduceMotion
                                     workspace: editorSlot.host.workspace
                                     shortcutManager: editorSlot.host.shortcutManager

@@ -27,6 +27,7 @@ using zividadaz::app::testing::QmlScene;
 using zividadaz::app::testing::blendOver;
 using zividadaz::app::testing::clickCentre;
 using zividadaz::app::testing::closeTo;
+using zividadaz::app::testing::findDescendant;
 using zividadaz::app::testing::pixelAt;
 using zividadaz::testing::WorkspaceFixture;
 using zividadaz::testing::eventsUntil;
@@ -222,6 +223,48 @@ TEST(EditorWorkspaceViewTest, TheToolbarFollowsThePresetAndTheExportState) {
   QQuickItem* actions = narrow.item("actions");
   EXPECT_GT(summary->y(), title->y());
   EXPECT_GT(actions->y(), summary->y());
+}
+
+// The aspect menu's mark is the workspace's selected preset: choosing the chosen one again keeps
+// it, choosing another moves it. The menu opens inside the window even at its right edge.
+TEST(EditorWorkspaceViewTest, TheAspectMenuKeepsItsCheckWhenTheChosenPresetIsChosenAgain) {
+  for (const int width : {1440, 520}) {
+    SCOPED_TRACE(width);
+    ViewScene s({width, 900});
+    ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+    const auto& presets = s.model->exportPresets();
+    ASSERT_GE(presets.size(), 2u);
+    const auto entry = [&](const std::string& id) { return s.item(("menuEntry " + id).c_str()); };
+    // Opens the menu and returns whether its rows mark exactly `id`; the rows exist only while open.
+    const auto opensMarking = [&](const std::string& id) {
+      s.scene->grab();
+      clickCentre(s.scene->window(), s.item("exportPresetMenu"));
+      if (!zividadaz::app::testing::waitFor([&] { return entry(id) != nullptr && entry(id)->isVisible(); })) return false;
+      bool exact = true;
+      for (const ExportPreset& preset : presets) {
+        QQuickItem* mark = findDescendant(entry(preset.id), QStringLiteral("checkmark"));
+        exact = exact && mark != nullptr && mark->isVisible() == (preset.id == id);
+      }
+      // The rows' column spans the card, inside the window.
+      QQuickItem* rows = entry(id)->parentItem();
+      const QRectF shown = rows->mapRectToScene(QRectF(0, 0, rows->width(), rows->height()));
+      EXPECT_GE(shown.left(), 0);
+      EXPECT_LE(shown.right(), width);
+      return exact;
+    };
+    const std::string chosen = s.model->selectedExportPresetID();
+    const std::string other = presets[0].id == chosen ? presets[1].id : presets[0].id;
+
+    std::string marked = chosen;
+    for (const std::string& pick : {chosen, chosen, other}) {
+      SCOPED_TRACE(pick);
+      ASSERT_TRUE(opensMarking(marked));
+      clickCentre(s.scene->window(), entry(pick));
+      EXPECT_EQ(s.model->selectedExportPresetID(), pick);
+      marked = pick;
+    }
+    EXPECT_TRUE(opensMarking(other));
+  }
 }
 
 TEST(EditorWorkspaceViewTest, TheUndoButtonUndoesOneStep) {

@@ -284,6 +284,36 @@ Column {
   EXPECT_FALSE(findDescendant(bare, "choice fixed")->property("isSelected").toBool());
 }
 
+// A title its column cuts is still readable whole: in the chip's hint and in its hover help.
+// A title that fits gets neither.
+TEST(InspectorRowsViewTest, AChoiceChipWithACutTitleGivesItWholeAsHintAndHelp) {
+  QmlScene scene(R"(
+CompactChoiceChips {
+  objectName: "glyphs"
+  width: 260
+  options: [{ key: "nwse", label: "Resize Diagonal NW-SE" }, { key: "nesw", label: "Resize Diagonal NE-SW" },
+            { key: "arrow", label: "Arrow" }]
+}
+)",
+                 {300, 200}, QString::fromLatin1(kImports));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  scene.grab();
+  for (const char* key : {"nwse", "nesw"}) {
+    SCOPED_TRACE(key);
+    QQuickItem* chip = findDescendant(scene.item("glyphs"), QStringLiteral("choice ") + QLatin1String(key));
+    ASSERT_TRUE(findDescendant(chip, "title")->property("truncated").toBool());
+    const QString full = chip->property("title").toString();
+    EXPECT_EQ(chip->property("accessibleDescription").toString(), full);
+    QQuickItem* help = findDescendant(chip, "fullTitleHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->property("active").toBool());
+  }
+  QQuickItem* plain = findDescendant(scene.item("glyphs"), "choice arrow");
+  EXPECT_FALSE(findDescendant(plain, "title")->property("truncated").toBool());
+  EXPECT_EQ(plain->property("accessibleDescription").toString(), QString());
+  EXPECT_FALSE(findDescendant(plain, "fullTitleHelp")->property("active").toBool());
+}
+
 TEST(InspectorRowsViewTest, LookChipsApplyTheirLookAndFollowTheStyles) {
   RowScene s(R"(
 Column {

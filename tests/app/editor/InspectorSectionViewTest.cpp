@@ -521,6 +521,45 @@ TEST(InspectorSectionViewTest, ThePopoverCountsKitsSavesTheTrimmedDraftAndOpensT
   EXPECT_FALSE(s.state()->property("isBrandKitManagerPresented").toBool());
 }
 
+// The kit picker is the design system's: its menu marks the view state's choice, and a choice
+// goes to the view state, which applies the kit.
+TEST(InspectorSectionViewTest, ThePopoversKitPickerMarksAndAppliesTheChosenKit) {
+  ColumnScene s({1440, 1000});
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  ASSERT_TRUE(s.waitForKits(1));
+  s.state()->setProperty("isUtilitiesPopoverPresented", true);
+  QQuickItem* picker = nullptr;
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] {
+    picker = s.item("brandKitPicker");
+    return picker != nullptr && picker->isVisible();
+  }));
+  const QString kitID = QString::fromStdString(s.model->brandKitPresets().front().id.toString());
+  const auto entry = [&](const QString& key) { return s.item(QStringLiteral("menuEntry ") + key); };
+  const auto marked = [&](const QString& key) {
+    QQuickItem* row = entry(key);
+    QQuickItem* mark = row != nullptr ? findDescendant(row, "checkmark") : nullptr;
+    EXPECT_NE(mark, nullptr) << key.toStdString() << (row == nullptr ? " has no row" : " has no mark");
+    return mark != nullptr && mark->isVisible();
+  };
+  EXPECT_EQ(findDescendant(picker, "pickerText")->property("text").toString(), QStringLiteral("Choose a kit"));
+
+  s.scene->grab();
+  clickCentre(s.scene->window(), picker);
+  ASSERT_NE(entry(kitID), nullptr);
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return entry(kitID)->isVisible(); }));
+  EXPECT_TRUE(marked(QString()));
+  EXPECT_FALSE(marked(kitID));
+  const QString kitText = findDescendant(entry(kitID), "label")->property("text").toString();
+  clickCentre(s.scene->window(), entry(kitID));
+  EXPECT_EQ(s.state()->property("selectedUtilityBrandKitID").toString().toLower(), kitID.toLower());
+  EXPECT_EQ(findDescendant(picker, "pickerText")->property("text").toString(), kitText);
+  // Open again: the mark has moved.
+  clickCentre(s.scene->window(), picker);
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return entry(kitID) != nullptr && entry(kitID)->isVisible(); }));
+  EXPECT_TRUE(marked(kitID));
+  EXPECT_FALSE(marked(QString()));
+}
+
 TEST(InspectorSectionViewTest, WithoutKitsThePopoverSaysSoAndShowsNoBadge) {
   ColumnScene s({1440, 1000}, [](WorkspaceFixture& f) {
     // A plain file where the library's folder belongs: the load fails and the list stays empty.

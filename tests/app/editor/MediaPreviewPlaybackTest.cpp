@@ -2,6 +2,7 @@
 // sound on a (scripted) device whose position is the playhead, edits redrawn while it plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -90,6 +91,34 @@ TEST(MediaPreviewPlaybackTest, ThePlayheadFollowsTheSoundDeviceForAMinuteAndStop
   EXPECT_EQ(preview.sound->stops, 1);
   // Paused on the end, the exact frame there is drawn.
   EXPECT_TRUE(catcher.waitForTime(end));
+}
+
+// A sound server can take seconds to report the first played samples: playback starts at once
+// on the monotonic clock, a first report behind it does not move the playhead back, and from
+// then on the playhead follows the device.
+TEST(MediaPreviewPlaybackTest, PlaybackStartsAtOnceOnADeviceThatReportsNothingForAWhile) {
+  DrawnPreview preview(6);
+  const auto model = preview.open(6);
+  PreviewFrameCatcher catcher(model->previewFrameMailbox());
+  model->togglePreviewPlayback();
+  ASSERT_EQ(preview.sound->starts, 1);
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->previewPlayhead() >= 0.3; }));
+  EXPECT_TRUE(catcher.waitFor([](const media::VideoFrame& frame) { return PreviewFrameCatcher::secondsOf(frame) >= 0.2; }));
+  EXPECT_EQ(preview.sound->played, 0);
+
+  const double before = model->previewPlayhead();
+  ASSERT_TRUE(preview.sound->pump(kRate / 10));
+  double lowest = before;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  while (std::chrono::steady_clock::now() < until) {
+    WorkspaceFixture::runEventsFor(std::chrono::milliseconds(10));
+    lowest = std::min(lowest, model->previewPlayhead());
+  }
+  EXPECT_GE(lowest, before);
+
+  ASSERT_TRUE(preview.sound->pump(2 * kRate));
+  EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return std::fabs(model->previewPlayhead() - 2.1) <= 1.0 / 30; }))
+      << model->previewPlayhead();
 }
 
 // Whether `frame` differs from `plain` where the watermark of `setWatermark` lies (bottom right of a

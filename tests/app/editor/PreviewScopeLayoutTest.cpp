@@ -76,6 +76,27 @@ TEST_F(PreviewScopeLayoutTest, TicksSurroundTheContent) {
   EXPECT_NEAR(first.height(), 14, 1e-9);
 }
 
+// A 9:16 export of the 16:9 recording shows only part of the picture: the bezel and its ticks
+// surround that part, never the picture beside the frame.
+TEST_F(PreviewScopeLayoutTest, ForAnotherAspectTheBezelSurroundsOnlyWhatTheFrameShows) {
+  model->setExportAspect(ExportAspectPreset::vertical9x16);
+  const Rect2D frame = layout.frameRect();
+  const Rect2D content = layout.contentRect();
+  ASSERT_TRUE(layout.hasContent());
+  EXPECT_GE(content.minX(), frame.minX() - 1e-9);
+  EXPECT_LE(content.maxX(), frame.maxX() + 1e-9);
+  EXPECT_GE(content.minY(), frame.minY() - 1e-9);
+  EXPECT_LE(content.maxY(), frame.maxY() + 1e-9);
+  // Every tick stands within 8 + 14 points of the content's edges.
+  for (const QVariant& tick : layout.tickRects()) {
+    const QRectF r = tick.toRectF();
+    EXPECT_GE(r.left(), content.minX() - 22.5);
+    EXPECT_LE(r.right(), content.maxX() + 22.5);
+    EXPECT_GE(r.top(), content.minY() - 22.5);
+    EXPECT_LE(r.bottom(), content.maxY() + 22.5);
+  }
+}
+
 TEST_F(PreviewScopeLayoutTest, AnEmptyOrBrokenCanvasHasNoFrameContentOrTicks) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();

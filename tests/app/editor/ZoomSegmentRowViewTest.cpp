@@ -6,15 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QColor>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/design/RivudadiRudozi.h"
 #include "app/editor/EditorViewState.h"
 #include "app/editor/EditorWorkspaceModel.h"
 #include "tests/app/design/QmlScene.h"
@@ -173,6 +176,68 @@ TEST(ZoomSegmentRowViewTest, ATapOnTheTextsOpensTheRowAndATapOnTheSwitchOnlyTurn
 
   clickCentre(scene.scene->window(), scene.part(1, "cardTitle"));
   EXPECT_FALSE(scene.viewState.isZoomSegmentExpanded(scene.id(0)));
+}
+
+// The header's tap must not reach the open controls: using a chip, a stepper button or the switch
+// edits the segment and the row stays open.
+TEST(ZoomSegmentRowViewTest, AnOpenRowStaysOpenWhileItsControlsAreUsed) {
+  ZoomScene scene(true);
+  ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
+  scene.viewState.setZoomSegmentExpanded(scene.id(0), true);
+  scene.build();
+  ASSERT_TRUE(scene.controlsShown(1));
+  scene.scene->grab();  // laid out
+
+  const struct {
+    const char* control;
+    std::function<bool(const ZoomSegment&)> edited;
+  } cases[] = {
+      {"choice manual", [](const ZoomSegment& s) { return s.mode == ZoomMode::manual; }},
+      {"choice snappy", [](const ZoomSegment& s) { return s.transitionStyle == ZoomTransitionStyle::snappy; }},
+      {"increase", [](const ZoomSegment& s) { return s.startTime > 1.0; }},
+      {"enabledSwitch", [](const ZoomSegment& s) { return !s.enabled; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    QQuickItem* control = scene.part(1, c.control);
+    ASSERT_NE(control, nullptr);
+    scene.scene->grab();
+    clickCentre(scene.scene->window(), control);
+    EXPECT_TRUE(c.edited(scene.model->zoomSegments()[0]));
+    EXPECT_TRUE(scene.viewState.isZoomSegmentExpanded(scene.id(0)));
+    EXPECT_TRUE(scene.controlsShown(1));
+  }
+  // The start stepper is the design system's, its buttons named after what they do.
+  QAccessibleInterface* increase = QAccessible::queryAccessibleInterface(scene.part(1, "increase"));
+  ASSERT_NE(increase, nullptr);
+  EXPECT_EQ(increase->text(QAccessible::Name), QStringLiteral("Increase Start"));
+}
+
+// The row's "More" menu opens inside the window although its button sits at the window's right
+// edge; "Delete" is drawn in the palette's destructive colour and deletes the segment.
+TEST(ZoomSegmentRowViewTest, TheMoreMenuStaysInsideTheWindowAndDeletes) {
+  ZoomScene scene(true);
+  ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
+  scene.viewState.setZoomSegmentExpanded(scene.id(0), true);
+  scene.build();
+  ASSERT_TRUE(scene.controlsShown(1));
+  scene.scene->grab();
+  clickCentre(scene.scene->window(), scene.part(1, "moreButton"));
+  QQuickItem* remove = scene.scene->item(QStringLiteral("menuEntry deleteSegment"));
+  ASSERT_NE(remove, nullptr);
+  ASSERT_TRUE(waitFor([&] { return remove->isVisible(); }));
+  const QRectF card = remove->parentItem()->mapRectToScene(
+      QRectF(0, 0, remove->parentItem()->width(), remove->parentItem()->height()));
+  EXPECT_GE(card.left(), 0);
+  EXPECT_LE(card.right(), scene.scene->window()->width());
+  EXPECT_LE(card.bottom(), scene.scene->window()->height());
+  EXPECT_EQ(findDescendant(remove, QStringLiteral("label"))->property("color").value<QColor>(),
+            RivudadiRudozi::shared().danger());
+
+  const std::string deleted = scene.model->zoomSegments()[0].id.toString();
+  clickCentre(scene.scene->window(), remove);
+  ASSERT_EQ(scene.model->zoomSegments().size(), 2u);
+  EXPECT_NE(scene.model->zoomSegments()[0].id.toString(), deleted);
 }
 
 }  // namespace zoom_segment_row_view_test

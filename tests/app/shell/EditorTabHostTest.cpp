@@ -67,6 +67,7 @@ struct HostRig {
               events.push_back(maximized ? "maximise" : "restore");
               isPreviewMaximized = maximized;
             },
+        .isPreviewMaximized = [this] { return isPreviewMaximized; },
     });
   }
 
@@ -155,7 +156,9 @@ TEST(EditorTabHostTest, UndockingWithoutAWorkspaceOnlyMaximisesThePreview) {
   EXPECT_FALSE(rig.host->isPreviewUndocked());
 }
 
-TEST(EditorTabHostTest, UndockingMaximisesFirstAndDockingBackClosesTheWindowKeepingTheFlag) {
+// Docking puts the stage back as it was before the undock, whether the toggle docks or the
+// preview window is closed.
+TEST(EditorTabHostTest, UndockingMaximisesFirstAndDockingBackRestoresTheStage) {
   HostRig rig;
   ASSERT_TRUE(rig.started);
   ASSERT_TRUE(rig.openProject("Demo"));
@@ -166,16 +169,29 @@ TEST(EditorTabHostTest, UndockingMaximisesFirstAndDockingBackClosesTheWindowKeep
   EXPECT_TRUE(rig.host->isPreviewUndocked());
 
   rig.host->togglePreviewUndocked();
-  EXPECT_EQ(rig.events, (std::vector<std::string>{"maximise", "show window", "close window"}));
+  EXPECT_EQ(rig.events, (std::vector<std::string>{"maximise", "show window", "close window", "restore"}));
   EXPECT_FALSE(rig.host->isPreviewUndocked());
-  EXPECT_TRUE(rig.isPreviewMaximized);
+  EXPECT_FALSE(rig.isPreviewMaximized);
   EXPECT_EQ(undocked.count(), 2);
 
+  // Maximised before: maximised after, also when the window itself is closed.
+  rig.isPreviewMaximized = true;
+  rig.events.clear();
+  rig.host->togglePreviewUndocked();
+  rig.preview.dockPreview();
+  EXPECT_FALSE(rig.host->isPreviewUndocked());
+  EXPECT_TRUE(rig.isPreviewMaximized);
+  EXPECT_EQ(rig.events, (std::vector<std::string>{"maximise", "show window", "close window", "maximise"}));
+
   // Focusing while docked undocks again, as the controller does; it is not the toggle, so
-  // nothing is maximised on the way.
+  // nothing is maximised on the way, and docking then leaves the flag alone.
+  rig.isPreviewMaximized = false;
   rig.events.clear();
   rig.host->focusUndockedPreview();
   EXPECT_EQ(rig.events, std::vector<std::string>{"show window"});
+  rig.host->togglePreviewUndocked();
+  EXPECT_EQ(rig.events, (std::vector<std::string>{"show window", "close window"}));
+  EXPECT_FALSE(rig.isPreviewMaximized);
 }
 
 TEST(EditorTabHostTest, TheLibraryIsTheProjectRootsLastPathComponent) {

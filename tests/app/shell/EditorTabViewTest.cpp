@@ -51,6 +51,7 @@ class EditorTabViewTest : public ::testing::Test {
         .revealer = revealer,
         .openWindow = [this](const QString& id) { rig.openedWindows.push_back(id); },
         .setPreviewMaximized = [this](bool maximized) { rig.view->setEditorPreviewMaximized(maximized); },
+        .isPreviewMaximized = [this] { return rig.view->isEditorPreviewMaximized(); },
     });
     rig.editorTab = host.get();
     rig.view = rig.makeView();
@@ -240,6 +241,52 @@ TEST_F(EditorTabViewTest, AnOpenProjectShowsTheEditorWithTheRecordersFlagsUntilA
   EXPECT_EQ(rig.model().editorWorkspace(), nullptr);
   ASSERT_TRUE(waitFor([&] { return find("editorWorkspaceView") == nullptr; }));
   EXPECT_NE(find("editorEmptyState"), nullptr);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// The inspector lies inside the tab in both layouts: side by side it fills the height the tab
+// leaves below the toolbar (not the window's), stacked it is as wide as the editor, never wider.
+TEST_F(EditorTabViewTest, TheInspectorFitsTheTabSideBySideAndStacked) {
+  ASSERT_TRUE(open(1280));
+  window().setHeight(1100);
+  chooser.answer = rig.road.fixture.writeProject("Demo");
+  click("openProjectButton");
+  ASSERT_TRUE(waitFor([&] { return find("inspectorSection") != nullptr; }));
+  QQuickItem* tab = item("editorTab");
+  const auto rect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+
+  struct Case {
+    const char* name;
+    int width;
+    bool sideBySide;
+  };
+  for (const Case c : {Case{"side by side", 1280, true}, Case{"stacked", 1000, false}}) {
+    SCOPED_TRACE(c.name);
+    window().setWidth(c.width);
+    QQuickItem* view = item("editorWorkspaceView");
+    QQuickItem* inspector = item("inspectorSection");
+    // On an X server the new size arrives with the server's answer, later under load.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      settle();
+      return view->property("viewState").value<QObject*>()->property("isSideBySide").toBool() == c.sideBySide &&
+             std::abs(rect(tab).right() - (c.width - 10)) <= 1;
+    }, 3000));
+    const QRectF shown = rect(tab);
+    const QRectF column = rect(inspector);
+    EXPECT_GE(column.left(), shown.left());
+    EXPECT_LE(column.right(), shown.right() + 0.5);
+    if (c.sideBySide) {
+      // The preview column is shorter than this window: the inspector ends where the tab's
+      // content does, above its 18-point foot.
+      ASSERT_LT(item("previewSection")->height(), inspector->height());
+      EXPECT_NEAR(column.bottom(), shown.bottom() - 18, 1);
+    } else {
+      EXPECT_DOUBLE_EQ(inspector->width(), view->width());
+      QQuickItem* utilities = findDescendant(inspector, QStringLiteral("utilitiesButton"));
+      ASSERT_NE(utilities, nullptr);
+      EXPECT_LE(rect(utilities).right(), shown.right());
+    }
+  }
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 

@@ -110,6 +110,15 @@ TEST_F(ExtraAudioPlacementTest, AMissingFileIsLoggedOnceAndLeftOut) {
   ::testing::internal::CaptureStderr();
   EXPECT_TRUE(place({regionOf(1, 0, 2, "../outside.m4a")}, mapperOf(10)).empty());
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("extraAudioMissing"), std::string::npos);
+
+  // A caller that logs for itself gets the missing files instead of the line.
+  ::testing::internal::CaptureStderr();
+  std::vector<fs::path> missing;
+  const auto listed = placeExtraAudio(ExtraAudioTrack{{regionOf(1, 0, 2, "Audio/voice-over.m4a"), regionOf(2, 1, 3, "short.m4a")}},
+                                      mapperOf(10), package(), &missing);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(listed.size(), 1u);
+  EXPECT_EQ(missing, std::vector<fs::path>{package() / "Audio" / "voice-over.m4a"});
 }
 
 TEST_F(ExtraAudioPlacementTest, AFileThatIsNoMediaFailsThePlacement) {

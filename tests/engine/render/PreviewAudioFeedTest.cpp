@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "engine/planning/CameraAnimator.h"
@@ -39,8 +40,10 @@ struct Project {
   ExportAudioMix mix(const AudioMixState& state) {
     TimelineModel timeline = session.edits.timeline;
     timeline.audioMix = state;
-    std::optional<ExportAudioMix> mix = planner.audioMix(timeline);
+    std::vector<std::filesystem::path> missing;
+    std::optional<ExportAudioMix> mix = planner.audioMix(timeline, missing);
     EXPECT_TRUE(mix.has_value());
+    EXPECT_TRUE(missing.empty());
     return mix.value_or(ExportAudioMix{});
   }
 };
