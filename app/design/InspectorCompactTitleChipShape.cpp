@@ -145,6 +145,7 @@ void InspectorCompactTitleChipShape::layOut() {
   if (symbol_ == nullptr && hasIcon_) {
     symbol_ = make(QStringLiteral("icon"));
     symbol_->setSize(11);
+    symbol_->setWeight(QFont::DemiBold);
     symbol_->setColor(foreground_);
   }
   if (symbol_ != nullptr) {
@@ -158,6 +159,7 @@ void InspectorCompactTitleChipShape::layOut() {
     check_ = make(QStringLiteral("check"));
     check_->setName(QStringLiteral("checkmark"));
     check_->setSize(checkSize());
+    check_->setWeight(QFont::Bold);
     check_->setColor(QColor::fromRgbF(0, 0, 0, 0.68f));
   }
   if (check_ != nullptr) {

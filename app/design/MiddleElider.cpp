@@ -1,5 +1,7 @@
 #include "app/design/MiddleElider.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QList>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -50,11 +52,40 @@ QList<qsizetype> characterBoundaries(const QString& text) {
   return boundaries;
 }
 
-QString keepEnds(const QString& text, const QList<qsizetype>& boundaries, qsizetype kept) {
+// The text kept: `head` code units of the beginning, the ellipsis, `tail` code units of the end.
+struct Elision {
+  QString text;
+  qsizetype head = 0;
+  qsizetype tail = 0;
+};
+
+Elision keepEnds(const QString& text, const QList<qsizetype>& boundaries, qsizetype kept) {
   const qsizetype characters = boundaries.size() - 1;
-  const qsizetype head = (kept + 1) / 2;
-  const qsizetype tail = kept - head;
-  return text.left(boundaries[head]) + kEllipsis + text.mid(boundaries[characters - tail]);
+  const qsizetype headCharacters = (kept + 1) / 2;
+  const qsizetype tailCharacters = kept - headCharacters;
+  const qsizetype head = boundaries[headCharacters];
+  const qsizetype tail = text.size() - boundaries[characters - tailCharacters];
+  return {text.left(head) + kEllipsis + text.right(tail), head, tail};
+}
+
+Elision elision(const QString& text, const QFont& font, qreal width, int maximumLineCount) {
+  if (width <= 0 || maximumLineCount <= 0 || MiddleElider::lineCount(text, font, width) <= maximumLineCount) {
+    return {text, text.size(), 0};
+  }
+  const QList<qsizetype> boundaries = characterBoundaries(text);
+  // The most characters kept that still fit. Fewer characters never take more lines, so the
+  // count is found by halving.
+  qsizetype fits = 0;
+  qsizetype tooMany = boundaries.size() - 1;
+  while (tooMany - fits > 1) {
+    const qsizetype middle = fits + (tooMany - fits) / 2;
+    if (MiddleElider::lineCount(keepEnds(text, boundaries, middle).text, font, width) <= maximumLineCount) {
+      fits = middle;
+    } else {
+      tooMany = middle;
+    }
+  }
+  return keepEnds(text, boundaries, fits);
 }
 
 }  // namespace
@@ -76,21 +107,20 @@ qreal MiddleElider::naturalWidth(const QString& text, const QFont& font) {
 }
 
 QString MiddleElider::elide(const QString& text, const QFont& font, qreal width, int maximumLineCount) {
-  if (width <= 0 || maximumLineCount <= 0 || lineCount(text, font, width) <= maximumLineCount) return text;
-  const QList<qsizetype> boundaries = characterBoundaries(text);
-  // The most characters kept that still fit. Fewer characters never take more lines, so the
-  // count is found by halving.
-  qsizetype fits = 0;
-  qsizetype tooMany = boundaries.size() - 1;
-  while (tooMany - fits > 1) {
-    const qsizetype middle = fits + (tooMany - fits) / 2;
-    if (lineCount(keepEnds(text, boundaries, middle), font, width) <= maximumLineCount) {
-      fits = middle;
-    } else {
-      tooMany = middle;
-    }
-  }
-  return keepEnds(text, boundaries, fits);
+  return elision(text, font, width, maximumLineCount).text;
+}
+
+QString MiddleElider::originalOf(const QString& text, const QFont& font, qreal width, int maximumLineCount,
+                                 qsizetype start, qsizetype end) {
+  const Elision cut = elision(text, font, width, maximumLineCount);
+  if (cut.text == text) return text.mid(start, end - start);
+  // A position before the ellipsis is the same in both texts; one after it is as far from the end.
+  const auto original = [&](qsizetype position) {
+    position = std::clamp<qsizetype>(position, 0, cut.text.size());
+    return position <= cut.head ? position : text.size() - (cut.text.size() - position);
+  };
+  const qsizetype from = original(std::min(start, end));
+  return text.mid(from, original(std::max(start, end)) - from);
 }
 
 void MiddleElider::setText(const QString& text) {
@@ -119,6 +149,11 @@ void MiddleElider::setMaximumLineCount(int count) {
 
 QString MiddleElider::elidedText() const {
   return elide(text_, font_, width_, maximumLineCount_);
+}
+
+void MiddleElider::copy(int start, int end) const {
+  const QString copied = originalOf(text_, font_, width_, maximumLineCount_, start, end);
+  if (!copied.isEmpty()) QGuiApplication::clipboard()->setText(copied);
 }
 
 qreal MiddleElider::naturalWidth() const {

@@ -29,6 +29,10 @@ class MiddleElider : public QObject {
 
   // `text` unchanged when it fits or when the width or the line count is not positive.
   static QString elide(const QString& text, const QFont& font, qreal width, int maximumLineCount);
+  // The part of `text` that the positions `start` to `end` of its elided form show: a range over
+  // the ellipsis takes in everything the ellipsis stands for.
+  static QString originalOf(const QString& text, const QFont& font, qreal width, int maximumLineCount,
+                            qsizetype start, qsizetype end);
   // The lines `text` takes when wrapped at `width`.
   static int lineCount(const QString& text, const QFont& font, qreal width);
   // The width of the widest line of `text` left unwrapped.
@@ -44,6 +48,9 @@ class MiddleElider : public QObject {
   void setMaximumLineCount(int count);
 
   QString elidedText() const;
+  // Puts on the clipboard what the range `start` to `end` of `elidedText` stands for in `text`,
+  // so a copied value is whole, never cut around an ellipsis.
+  Q_INVOKABLE void copy(int start, int end) const;
   qreal naturalWidth() const;
 
  signals:

@@ -56,6 +56,14 @@ void SymbolIcon::setSize(double size) {
   emit sizeChanged();
 }
 
+void SymbolIcon::setWeight(int weight) {
+  if (weight == weight_) return;
+  weight_ = weight;
+  stale_ = true;
+  update();
+  emit weightChanged();
+}
+
 namespace {
 
 // The symbol's picture is drawn whole device pixels large.
@@ -68,8 +76,10 @@ QSize symbolPixels(QSizeF size, double devicePixelRatio) {
 
 std::function<void()> SymbolIcon::pictureJob(double devicePixelRatio) const {
   const QSize pixels = symbolPixels(QSizeF(width(), height()), devicePixelRatio);
-  if (pixels.isEmpty() || SymbolImageCache::shared().contains(name_, color_, pixels) || !available()) return {};
-  return [name = name_, colour = color_, pixels] { SymbolImageCache::shared().tinted(name, colour, pixels); };
+  if (pixels.isEmpty() || SymbolImageCache::shared().contains(name_, color_, pixels, weight_) || !available()) return {};
+  return [name = name_, colour = color_, pixels, weight = weight_] {
+    SymbolImageCache::shared().tinted(name, colour, pixels, weight);
+  };
 }
 
 void SymbolIcon::paint(QPainter* painter) {
@@ -77,10 +87,12 @@ void SymbolIcon::paint(QPainter* painter) {
   const QSize pixels = symbolPixels(QSizeF(width(), height()), dpr);
   if (pixels.isEmpty()) return;
   if (stale_ || tinted_.size() != pixels) {
-    tinted_ = SymbolImageCache::shared().tinted(name_, color_, pixels);
+    tinted_ = SymbolImageCache::shared().tinted(name_, color_, pixels, weight_);
     stale_ = false;
   }
-  painter->drawImage(QRectF(0, 0, width(), height()), tinted_);
+  // Pixel for pixel: the item's texture is whole pixels large too, and a picture squeezed into a
+  // fractional box (9.5 points) is resampled, which blurs strokes a pixel wide.
+  painter->drawImage(QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr), tinted_);
 }
 
 }  // namespace zividadaz::app

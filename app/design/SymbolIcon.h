@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QString>
@@ -20,6 +21,8 @@ class SymbolIcon : public QQuickPaintedItem, public PreparablePicture {
   Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
   Q_PROPERTY(double size READ size WRITE setSize NOTIFY sizeChanged)
+  // As a font's weight (Font.Bold ...): the symbol's strokes are as heavy as text of its size.
+  Q_PROPERTY(int weight READ weight WRITE setWeight NOTIFY weightChanged)
   Q_PROPERTY(bool available READ available NOTIFY nameChanged)
 
  public:
@@ -31,6 +34,8 @@ class SymbolIcon : public QQuickPaintedItem, public PreparablePicture {
   void setColor(const QColor& colour);
   double size() const { return size_; }
   void setSize(double size);
+  int weight() const { return weight_; }
+  void setWeight(int weight);
   // Whether `name` names one of our symbols.
   bool available() const;
 
@@ -45,11 +50,13 @@ class SymbolIcon : public QQuickPaintedItem, public PreparablePicture {
   void nameChanged();
   void colorChanged();
   void sizeChanged();
+  void weightChanged();
 
  private:
   QString name_;
   QColor color_ = Qt::black;
   double size_ = 12;
+  int weight_ = QFont::Normal;
   QImage tinted_;
   bool stale_ = true;
 };

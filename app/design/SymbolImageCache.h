@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -22,12 +23,16 @@ class SymbolImageCache {
   // The cache of the application's symbol icons.
   static SymbolImageCache& shared();
 
-  // `name`'s symbol filling `pixels`, its coverage in `colour`; transparent for an unknown name.
-  QImage tinted(const QString& name, const QColor& colour, QSize pixels);
+  // `name`'s symbol filling `pixels`, its coverage in `colour`, its strokes as heavy as text of
+  // that pixel size in `weight` (QFont's scale; the shapes are drawn regular, and only grow
+  // heavier); transparent for an unknown name.
+  QImage tinted(const QString& name, const QColor& colour, QSize pixels, int weight = QFont::Normal);
   // Whether the picture `tinted` would give is drawn already.
-  bool contains(const QString& name, const QColor& colour, QSize pixels) const;
+  bool contains(const QString& name, const QColor& colour, QSize pixels, int weight = QFont::Normal) const;
   // The same, drawn afresh (what the cache holds).
-  static QImage draw(const QString& name, const QColor& colour, QSize pixels);
+  static QImage draw(const QString& name, const QColor& colour, QSize pixels, int weight = QFont::Normal);
+  // How far, in pixels, each edge of a shape `pixels` high moves out to reach `weight`.
+  static double emboldening(int weight, int pixels);
 
   std::size_t size() const;
 
@@ -36,10 +41,11 @@ class SymbolImageCache {
     QString name;
     QRgba64 colour;
     QSize pixels;
+    int weight;
     bool operator==(const Key&) const = default;
   };
   friend std::size_t qHash(const Key& key, std::size_t seed) noexcept {
-    return qHashMulti(seed, key.name, quint64(key.colour), key.pixels.width(), key.pixels.height());
+    return qHashMulti(seed, key.name, quint64(key.colour), key.pixels.width(), key.pixels.height(), key.weight);
   }
 
   SharedPictures<Key> images_;

@@ -1,5 +1,6 @@
 #include "app/design/gallery/GalleryGrabber.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QQuickItem>
@@ -8,6 +9,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "app/design/gallery/GalleryPages.h"
 
@@ -15,6 +17,8 @@ namespace zividadaz::app::gallery {
 namespace {
 
 constexpr int kFrameTimeoutMs = 10000;
+constexpr int kSettleTimeoutMs = 3000;
+constexpr int kSettleStepMs = 50;
 
 }  // namespace
 
@@ -46,6 +50,25 @@ bool GalleryGrabber::waitForFrame() {
   return drawn;
 }
 
+QImage GalleryGrabber::settledPicture() {
+  // A page's items may still be animating in (a tooltip bubble grows and fades in): the picture
+  // is taken once two frames some time apart are the same. A page that never stops moving is
+  // taken as it is when the wait ends.
+  QImage picture = window_.grabWindow();
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < kSettleTimeoutMs) {
+    QEventLoop pause;
+    QTimer::singleShot(kSettleStepMs, &pause, &QEventLoop::quit);
+    pause.exec();
+    if (!waitForFrame()) break;
+    QImage next = window_.grabWindow();
+    if (next == picture) break;
+    picture = std::move(next);
+  }
+  return picture;
+}
+
 bool GalleryGrabber::grabPage(int index) {
   const QString name = galleryPageName(pages_[index]);
   window_.setProperty("currentIndex", index);
@@ -65,7 +88,7 @@ bool GalleryGrabber::grabPage(int index) {
       return false;
     }
   }
-  const QImage image = window_.grabWindow();
+  const QImage image = settledPicture();
   const QString path = folder_.filePath(name + QStringLiteral(".png"));
   if (image.isNull() || !image.save(path)) {
     std::fprintf(stderr, "zividadaz-gallery: cannot write %s\n", qPrintable(path));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -10,7 +11,7 @@ class QQuickWindow;
 namespace zividadaz::app::gallery {
 
 // Shows each page of the gallery window in turn, sized to the page, waits for it to be drawn and
-// writes it as "<page>.png" into a folder. Main thread.
+// to stop moving, and writes it as "<page>.png" into a folder. Main thread.
 class GalleryGrabber {
  public:
   GalleryGrabber(QQuickWindow& window, QList<QUrl> pages, QDir folder);
@@ -22,6 +23,8 @@ class GalleryGrabber {
  private:
   bool grabPage(int index);
   bool waitForFrame();
+  // The window's picture once its animations have ended.
+  QImage settledPicture();
 
   QQuickWindow& window_;
   QList<QUrl> pages_;

@@ -54,6 +54,13 @@ CompactSettingsRowFrame {
             readOnly: true
             selectByMouse: true
             Accessible.ignored: true
+            // The text shown may be cut in its middle: a copy takes the whole value it stands for.
+            Keys.onPressed: event => {
+                if (event.matches(StandardKey.Copy)) {
+                    secondaryElider.copy(selectionStart, selectionEnd);
+                    event.accepted = true;
+                }
+            }
 
             MiddleElider {
                 id: secondaryElider

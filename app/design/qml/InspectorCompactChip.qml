@@ -108,6 +108,7 @@ Item {
                     y: (chip.hasSubtitle ? 1 : 0) + (12 - height) / 2
                     name: OptionalText.text(chip.icon)
                     size: 11
+                    weight: Font.DemiBold
                     color: chip.foreground
                     Accessible.ignored: true
                 }
@@ -160,6 +161,7 @@ Item {
             sourceComponent: SymbolIcon {
                 name: "checkmark"
                 size: 9.5
+                weight: Font.Bold
                 color: checkMark.color
                 Accessible.ignored: true
             }

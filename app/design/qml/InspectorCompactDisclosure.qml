@@ -93,6 +93,7 @@ Item {
             y: disclosure.itemY(height)
             name: "chevron.down"
             size: 9.5
+            weight: Font.DemiBold
             color: RivudadiRudozi.tertiaryText
             rotation: disclosure.expanded ? 180 : 0
             Accessible.ignored: true

@@ -106,6 +106,7 @@ Item {
             anchors.centerIn: parent
             name: OptionalText.text(row.icon)
             size: 11
+            weight: Font.DemiBold
             color: row.toneColor
             Accessible.ignored: true
         }
@@ -149,6 +150,7 @@ Item {
         y: row.itemY(height)
         name: row.markSymbol
         size: row.hasAction ? 9 : 9.5
+        weight: row.hasAction ? Font.DemiBold : Font.Bold
         color: row.hasAction ? RivudadiRudozi.tertiaryText : row.toneColor
         Accessible.ignored: true
     }

@@ -94,6 +94,7 @@ Item {
             anchors.centerIn: parent
             name: button.symbol
             size: 10.5
+            weight: Font.DemiBold
             color: button.enabled ? RivudadiRudozi.primaryText : RivudadiRudozi.tertiaryText
             Accessible.ignored: true
         }

@@ -33,14 +33,18 @@ Item {
         borderColor: badge.look.border
     }
 
-    Rectangle {
+    // Painted antialiased: the renderer draws a rounded rectangle this small as a square.
+    ChromeShape {
         objectName: "dot"
+        readonly property color color: badge.look.tint
+
         x: badge.look.horizontalPadding
         anchors.verticalCenter: parent.verticalCenter
         width: badge.look.dotSize
         height: badge.look.dotSize
         radius: width / 2
-        color: badge.look.tint
+        fillFirst: color
+        fillSecond: color
     }
     StudioText {
         id: titleText

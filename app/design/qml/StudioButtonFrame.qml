@@ -55,6 +55,7 @@ T.Button {
             visible: control.symbol !== ""
             name: control.symbol
             size: 11.5
+            weight: Font.DemiBold
             color: control.foreground
         }
         StudioText {

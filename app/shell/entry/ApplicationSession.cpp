@@ -22,6 +22,8 @@ void ApplicationSession::configure() {
 ApplicationSession::ApplicationSession(QGuiApplication& application, Tray tray)
     : root_{AppFolders()},
       appearance_(std::make_unique<QSettings>()),
+      folderChooser_(QStringLiteral("Use Folder"),
+                     [this]() -> QWindow* { return windows_ ? windows_->settingsWindow() : nullptr; }),
       settings_(root_.model(), appearance_, folderChooser_, revealer_),
       activity_(root_.model(), root_.commands()),
       quit_(activity_, [] { QCoreApplication::quit(); }) {

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QString>
+#include <QWindow>
 
 namespace zividadaz::app {
 
@@ -10,6 +11,14 @@ std::optional<std::filesystem::path> FolderChooser::chooseFolder(const std::file
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
   dialog.setLabelText(QFileDialog::Accept, prompt_);
+  // The windows are Qt Quick's, not widgets: the dialog is tied to its parent through its own
+  // window's transient parent, which the desktop's dialog is handed as well. Modal to that
+  // window only, so the main window stays usable behind the settings.
+  if (QWindow* parent = parentWindow_ ? parentWindow_() : nullptr) {
+    dialog.winId();
+    dialog.windowHandle()->setTransientParent(parent);
+    dialog.setWindowModality(Qt::WindowModal);
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty() || chosen.constFirst().isEmpty()) return std::nullopt;

@@ -3,8 +3,11 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <utility>
+
+class QWindow;
 
 namespace zividadaz::app {
 
@@ -16,16 +19,20 @@ class FolderChoosing {
   virtual std::optional<std::filesystem::path> chooseFolder(const std::filesystem::path& startFolder) = 0;
 };
 
-// A modal folder dialog of the desktop, opened at the start folder, one folder at a time (no
-// files), confirming with `prompt`.
+// A modal folder dialog opened at the start folder, one folder at a time (no files), confirming
+// with `prompt`, over the window `parentWindow` returns (none: over no window). It is the
+// desktop's own dialog where the platform theme offers one (GTK's, or the desktop portal's), and
+// Qt's widget dialog only where none is installed.
 class FolderChooser final : public FolderChoosing {
  public:
-  explicit FolderChooser(QString prompt = QStringLiteral("Use Folder")) : prompt_(std::move(prompt)) {}
+  explicit FolderChooser(QString prompt = QStringLiteral("Use Folder"), std::function<QWindow*()> parentWindow = {})
+      : prompt_(std::move(prompt)), parentWindow_(std::move(parentWindow)) {}
 
   std::optional<std::filesystem::path> chooseFolder(const std::filesystem::path& startFolder) override;
 
  private:
   QString prompt_;
+  std::function<QWindow*()> parentWindow_;
 };
 
 }  // namespace zividadaz::app

@@ -9,6 +9,10 @@ namespace {
 
 QString settingsText(const std::string& value) { return QString::fromStdString(value); }
 
+QString adviceWhileNotAllowed(RecorderAppModel::PermissionState state, const QString& advice) {
+  return state == RecorderAppModel::PermissionState::granted ? QString() : advice;
+}
+
 }  // namespace
 
 SettingsWindowModel::SettingsWindowModel(RecorderAppModel& model, AppearanceController& appearance,
@@ -68,6 +72,13 @@ int SettingsWindowModel::microphoneButtonTone() const {
   return int(SettingsPresentation::permissionRow(model_.microphonePermission()).buttonTone);
 }
 
+QString SettingsWindowModel::screenAdvice() const {
+  return adviceWhileNotAllowed(model_.screenPermission(), screenAdvice_);
+}
+QString SettingsWindowModel::microphoneAdvice() const {
+  return adviceWhileNotAllowed(model_.microphonePermission(), microphoneAdvice_);
+}
+
 void SettingsWindowModel::chooseProjectRoot() {
   if (!canChangeProjectFolder()) return;
   if (const std::optional<std::filesystem::path> folder = folderChooser_.chooseFolder(model_.projectRootURL())) {
@@ -85,7 +96,10 @@ void SettingsWindowModel::handleScreenPermissionAction() {
   if (SettingsPresentation::permissionRow(model_.screenPermission()).requestsPermission) {
     model_.requestScreenPermission();
   } else {
+    // The model answers with the advice as its status, which no window shows at rest.
     model_.openScreenRecordingSettings();
+    screenAdvice_ = model_.statusMessage();
+    emit changed();
   }
 }
 
@@ -94,6 +108,8 @@ void SettingsWindowModel::handleMicrophonePermissionAction() {
     model_.requestMicrophonePermission();
   } else {
     model_.openMicrophoneSettings();
+    microphoneAdvice_ = model_.statusMessage();
+    emit changed();
   }
 }
 

@@ -34,6 +34,8 @@ class SettingsWindowModel : public QObject {
   Q_PROPERTY(int microphoneStatusTone READ microphoneStatusTone NOTIFY changed)
   Q_PROPERTY(QString microphoneButtonTitle READ microphoneButtonTitle NOTIFY changed)
   Q_PROPERTY(int microphoneButtonTone READ microphoneButtonTone NOTIFY changed)
+  Q_PROPERTY(QString screenAdvice READ screenAdvice NOTIFY changed)
+  Q_PROPERTY(QString microphoneAdvice READ microphoneAdvice NOTIFY changed)
   Q_PROPERTY(zividadaz::app::AppearanceController* appearance READ appearance CONSTANT)
 
  public:
@@ -56,13 +58,18 @@ class SettingsWindowModel : public QObject {
   int microphoneStatusTone() const;
   QString microphoneButtonTitle() const;
   int microphoneButtonTone() const;
+  // What to do on this desktop, shown under a row once its "Settings" button was clicked: the
+  // desktop has no settings page to open. Empty before the click and while the permission is
+  // allowed.
+  QString screenAdvice() const;
+  QString microphoneAdvice() const;
   AppearanceController* appearance() const { return &appearance_; }
 
   // Asks for a folder and makes it the project root; a cancelled chooser changes nothing.
   Q_INVOKABLE void chooseProjectRoot();
   Q_INVOKABLE void revealProjectRoot();
   Q_INVOKABLE void revealLatestExport();
-  // An unknown permission is requested; a known one opens the desktop's settings advice.
+  // An unknown permission is requested; a known one shows the desktop's advice under its row.
   Q_INVOKABLE void handleScreenPermissionAction();
   Q_INVOKABLE void handleMicrophonePermissionAction();
 
@@ -74,6 +81,8 @@ class SettingsWindowModel : public QObject {
   AppearanceController& appearance_;
   FolderChoosing& folderChooser_;
   FileRevealing& revealer_;
+  QString screenAdvice_;
+  QString microphoneAdvice_;
 };
 
 }  // namespace zividadaz::app

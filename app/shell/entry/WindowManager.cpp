@@ -49,7 +49,8 @@ WindowManager::WindowManager(QQmlEngine& engine, RecorderRootState& root, QuitCo
       hasTray_(std::move(hasTray)),
       clock_(std::make_unique<ShellClock>()),
       revealer_(std::make_unique<FileRevealer>()),
-      projectChooser_(std::make_unique<FolderChooser>(QStringLiteral("Open Project"))) {
+      projectChooser_(std::make_unique<FolderChooser>(QStringLiteral("Open Project"),
+                                                      [this]() -> QWindow* { return mainWindow_; })) {
   assertMainThread("WindowManager");
   root_.previewWindowController().reopenMainWindow = [this] { openWindow(QString::fromLatin1(kMainWindowID)); };
   connect(&quit_, &QuitCoordinator::showMainWindowRequested, this,
@@ -164,11 +165,12 @@ void WindowManager::openSettingsWindow() {
                                    {{QStringLiteral("shortcutManager"), QVariant::fromValue(&root_.shortcutManager())},
                                     {QStringLiteral("settings"), QVariant::fromValue(&settings_)}});
     if (!settingsWindow_) return;
-    present(*settingsWindow_);
-    SettingsWindowSizing::configure(*settingsWindow_);
-    return;
   }
+  // Sized each time it opens, as a window made anew would be: one the user shrank before closing
+  // it comes back at least at its preferred size. A window already open is only raised.
+  const bool opening = !settingsWindow_->isVisible();
   present(*settingsWindow_);
+  if (opening) SettingsWindowSizing::configure(*settingsWindow_);
 }
 
 void WindowManager::present(QQuickWindow& window) {

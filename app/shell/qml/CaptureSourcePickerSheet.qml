@@ -104,6 +104,7 @@ Item {
                 SymbolIcon {
                     name: "magnifyingglass"
                     size: 12
+                    weight: Font.DemiBold
                     color: RivudadiRudozi.tertiaryText
                 }
                 TextField {
@@ -127,6 +128,7 @@ Item {
                         id: clearIcon
                         name: "xmark.circle.fill"
                         size: 12
+                        weight: Font.DemiBold
                         color: RivudadiRudozi.tertiaryText
                     }
                 }

@@ -57,6 +57,7 @@ T.AbstractButton {
                 anchors.centerIn: parent
                 name: row.source.symbol
                 size: 11.5
+                weight: Font.DemiBold
                 color: row.isSelected ? RivudadiRudozi.accentStrong : RivudadiRudozi.secondaryText
             }
         }
@@ -90,6 +91,7 @@ T.AbstractButton {
             objectName: "marker"
             name: row.isSelected ? "checkmark" : "chevron.right"
             size: 10
+            weight: Font.Bold
             color: row.isSelected ? RivudadiRudozi.accentStrong : RivudadiRudozi.secondaryText
             Accessible.ignored: true
         }

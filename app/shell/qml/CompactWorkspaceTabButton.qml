@@ -43,6 +43,7 @@ T.Button {
             anchors.verticalCenter: parent.verticalCenter
             name: control.iconName
             size: 11
+            weight: Font.DemiBold
             color: control.look.foreground
         }
         StudioText {

@@ -84,6 +84,7 @@ T.Button {
                 visible: control.look.glyph === HeroGlyph.Xmark
                 name: "xmark"
                 size: 14
+                weight: Font.Bold
                 color: RivudadiRudozi.primaryText
             }
             Rectangle {
@@ -132,6 +133,7 @@ T.Button {
         SymbolIcon {
             name: "chevron.right"
             size: 10
+            weight: Font.DemiBold
             color: RivudadiRudozi.withOpacity(control.look.ink, 0.68)
             Accessible.ignored: true
         }

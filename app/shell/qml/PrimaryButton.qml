@@ -39,6 +39,7 @@ StudioButton {
                 visible: control.iconName !== ""
                 name: control.iconName
                 size: 12
+                weight: Font.DemiBold
                 color: control.look.foreground
             }
             StudioText {

@@ -4,8 +4,8 @@ import Zividadaz.Design
 import Zividadaz.Shell
 
 // The setup checklist of the Record tab: a header with the progress badge ("Ready to record" or
-// "2/4 complete") and one numbered row per step. A click on a step's button emits
-// `actionHandler` with its action; the panel changes nothing itself.
+// "2/4 complete") and one numbered row per step. Padded 10 all round and as high as its rows. A
+// click on a step's button emits `actionHandler` with its action; the panel changes nothing itself.
 StudioInset {
     id: panel
 
@@ -15,16 +15,18 @@ StudioInset {
     signal actionHandler(int action)
 
     cornerRadius: 14
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 10
+    bottomPadding: 10
 
-    ColumnLayout {
-        x: 10
-        y: 10
-        width: panel.availableWidth - 20
-        implicitHeight: header.implicitHeight + (rows.count > 0 ? 8 + rowColumn.implicitHeight : 0) + 20
+    Column {
+        width: panel.availableWidth
         spacing: 8
 
         RowLayout {
             id: header
+            width: parent.width
             spacing: 10
 
             ColumnLayout {
@@ -56,9 +58,10 @@ StudioInset {
                 tone: WorkflowPanels.checklistSummaryTone(panel.steps)
             }
         }
-        ColumnLayout {
+        Column {
             id: rowColumn
-            Layout.fillWidth: true
+            objectName: "rows"
+            width: parent.width
             visible: rows.count > 0
             spacing: 8
 
@@ -71,7 +74,7 @@ StudioInset {
                     required property int index
 
                     objectName: "checklistRow"
-                    Layout.fillWidth: true
+                    width: rowColumn.width
                     number: index + 1
                     step: modelData
                     onActionHandler: action => panel.actionHandler(action)

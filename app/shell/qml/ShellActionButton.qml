@@ -53,6 +53,7 @@ T.Button {
                 anchors.centerIn: parent
                 name: control.iconName
                 size: 10
+                weight: Font.Bold
                 color: control.look.iconColour
             }
         }

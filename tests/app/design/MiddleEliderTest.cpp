@@ -39,6 +39,36 @@ TEST(MiddleEliderTest, ALongTextKeepsItsBeginningAndEndInTheLinesAllowed) {
   }
 }
 
+TEST(MiddleEliderTest, ARangeOfTheElidedTextStandsForItsPartOfTheWholeText) {
+  const QFont font = Typography::makeFont(11.5, QFont::Medium);
+  const QString text = longPath();
+  const QString elided = MiddleElider::elide(text, font, 220, 2);
+  const qsizetype cut = elided.indexOf(kEllipsis);
+  ASSERT_GT(cut, 4);
+  const qsizetype tail = elided.size() - cut - 1;
+  struct Case {
+    const char* name;
+    qsizetype start;
+    qsizetype end;
+    QString expected;
+  };
+  for (const Case& c : {
+           Case{"all", 0, elided.size(), text},
+           Case{"backwards", elided.size(), 0, text},
+           Case{"head only", 1, cut, text.mid(1, cut - 1)},
+           Case{"tail only", cut + 1, elided.size(), text.right(tail)},
+           Case{"over the ellipsis", cut - 2, cut + 3, text.mid(cut - 2, text.size() - tail + 2 - (cut - 2))},
+           Case{"the ellipsis alone", cut, cut + 1, text.mid(cut, text.size() - tail - cut)},
+           Case{"nothing", 3, 3, QString()},
+           Case{"past the end", 0, elided.size() + 50, text},
+       }) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(MiddleElider::originalOf(text, font, 220, 2, c.start, c.end), c.expected);
+  }
+  // A text that fits is its own original.
+  EXPECT_EQ(MiddleElider::originalOf(QStringLiteral("Short"), font, 220, 2, 1, 3), QStringLiteral("ho"));
+}
+
 TEST(MiddleEliderTest, TextThatFitsOrNoRoomToMeasureLeavesTheTextAlone) {
   const QFont font = Typography::makeFont(11.5, QFont::Medium);
   struct Case {

@@ -2,6 +2,8 @@
 
 #include <QQmlComponent>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -61,6 +63,29 @@ QColor pixelAt(const QImage& image, QPointF point, double devicePixelRatio) {
   const QPoint pixel(static_cast<int>(std::floor(point.x() * devicePixelRatio)),
                      static_cast<int>(std::floor(point.y() * devicePixelRatio)));
   return image.pixelColor(pixel);
+}
+
+double inkCoverage(const QImage& image, const QRectF& area, double devicePixelRatio, const QColor& background,
+                   const QColor& ink) {
+  const auto channels = [](const QColor& colour) {
+    return std::array<int, 3>{colour.red(), colour.green(), colour.blue()};
+  };
+  const std::array<int, 3> from = channels(background);
+  const std::array<int, 3> to = channels(ink);
+  std::size_t widest = 0;
+  for (std::size_t channel = 1; channel < 3; ++channel) {
+    if (std::abs(to[channel] - from[channel]) > std::abs(to[widest] - from[widest])) widest = channel;
+  }
+  if (to[widest] == from[widest]) return 0;
+  const QRect pixels = QRectF(area.topLeft() * devicePixelRatio, area.size() * devicePixelRatio).toAlignedRect();
+  double covered = 0;
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+      const double moved = double(channels(image.pixelColor(x, y))[widest] - from[widest]) / (to[widest] - from[widest]);
+      covered += std::clamp(moved, 0.0, 1.0);
+    }
+  }
+  return covered / (devicePixelRatio * devicePixelRatio);
 }
 
 QColor blendOver(const QColor& over, const QColor& under) {

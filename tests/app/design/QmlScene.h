@@ -52,6 +52,13 @@ void clickCentre(QQuickWindow* window, const QQuickItem* item);
 // The colour of the pixel under a point given in window coordinates.
 QColor pixelAt(const QImage& image, QPointF point, double devicePixelRatio);
 
+// How many pixels' worth of `ink` cover `area` (window coordinates) of a picture drawn over
+// `background`: each pixel counts by how far it has moved from the background towards the ink,
+// read in the channel where the two differ most. A shape's drawn area, antialiased edges
+// included.
+double inkCoverage(const QImage& image, const QRectF& area, double devicePixelRatio, const QColor& background,
+                   const QColor& ink);
+
 // `over` composited onto the opaque `under`.
 QColor blendOver(const QColor& over, const QColor& under);
 

@@ -58,6 +58,33 @@ TEST_F(StudioBadgeViewTest, ANeutralBadgeIsWhiteWithTheTextColourOfItsDensity) {
   }
 }
 
+TEST_F(StudioBadgeViewTest, TheDotIsAnAntialiasedCircleNotASquare) {
+  QmlScene scene(
+      "StudioCompactBadge { objectName: \"compact\"; x: 10; y: 10; title: \"Blocked\"; tone: StudioBadgeTone.Danger }\n"
+      "StudioBadge { objectName: \"regular\"; x: 10; y: 60; title: \"Blocked\"; tone: StudioBadgeTone.Danger }\n");
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  const QImage image = scene.grab();
+  const double dpr = scene.window()->effectiveDevicePixelRatio();
+  for (const char* name : {"compact", "regular"}) {
+    SCOPED_TRACE(name);
+    QQuickItem* dot = childNamed(scene.item(QString::fromLatin1(name)), "dot");
+    ASSERT_NE(dot, nullptr);
+    const QRectF box = dot->mapRectToScene(QRectF(0, 0, dot->width(), dot->height()));
+    // The chrome on either side of the dot, and the dot's colour over it.
+    const QColor before = zividadaz::app::testing::pixelAt(image, box.center() - QPointF(box.width() / 2 + 1.5, 0), dpr);
+    const QColor after = zividadaz::app::testing::pixelAt(image, box.center() + QPointF(box.width() / 2 + 1.5, 0), dpr);
+    const QColor chrome((before.red() + after.red()) / 2, (before.green() + after.green()) / 2,
+                        (before.blue() + after.blue()) / 2);
+    const QColor ink = zividadaz::app::testing::blendOver(colourOf(dot), chrome);
+    // A circle covers pi / 4 of its square: 3.5 across, 9.6 pixels, not 12.25.
+    const double circle = 3.14159265 * box.width() * box.width() / 4;
+    const double drawn = zividadaz::app::testing::inkCoverage(image, box, dpr, chrome, ink);
+    EXPECT_NEAR(drawn, circle, 0.1 * circle);
+    // Its middle is the full colour.
+    EXPECT_TRUE(zividadaz::app::testing::closeTo(zividadaz::app::testing::pixelAt(image, box.center(), dpr), ink, 12));
+  }
+}
+
 TEST_F(StudioBadgeViewTest, ALongTitleIsTruncatedOnOneLine) {
   QmlScene scene(
       "StudioBadge { objectName: \"short\"; x: 10; y: 10; title: \"Ready\"; tone: StudioBadgeTone.Warning }\n"

@@ -3,6 +3,7 @@
 // close rule, and the settings' Library and Permissions cards over the recorder model.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSettings>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/design/RivudadiRudozi.h"
@@ -116,6 +118,22 @@ TEST(ShellWindowsViewTest, ASmallSettingsWindowGrowsKeepingItsTopEdge) {
   EXPECT_EQ(window.minimumSize(), QSize(460, 360));
 }
 
+TEST(ShellWindowsViewTest, ASettingsWindowShrunkAndClosedReopensAtItsPreferredSize) {
+  Shell shell;
+  QQuickWindow& settings = shell.openSettings();
+  settings.resize(470, 400);
+  // Opened again while open, it is only raised: the user's size stays.
+  shell.openSettings();
+  EXPECT_EQ(settings.size(), QSize(470, 400));
+
+  settings.close();
+  ASSERT_FALSE(settings.isVisible());
+  shell.openSettings();
+  EXPECT_EQ(&shell.openSettings(), &settings);
+  EXPECT_EQ(settings.size(), QSize(520, 620));
+  EXPECT_EQ(settings.minimumSize(), QSize(460, 360));
+}
+
 TEST(ShellWindowsViewTest, WithoutATrayClosingTheIdleMainWindowQuits) {
   Shell shell;
   QQuickWindow& main = shell.openMain();
@@ -174,6 +192,49 @@ TEST(ShellWindowsViewTest, ThePermissionsCardAsksForUnknownAccess) {
   EXPECT_EQ(shell.settings.permissionBadgeTitle(), QString());
 }
 
+TEST(ShellWindowsViewTest, ASettingsButtonShowsTheDesktopsAdviceUnderItsRowUnlessAllowed) {
+  Shell shell;
+  QQuickWindow& settings = shell.openSettings();
+  shell.fixture.recorder.screen->grantOnRequest = false;
+  shell.settings.handleScreenPermissionAction();
+  shell.settings.handleMicrophonePermissionAction();
+  ASSERT_TRUE(::zividadaz::testing::RecorderModelFixture::waitUntil([&] {
+    return shell.root->model().screenPermission() == RecorderAppModel::PermissionState::denied &&
+           shell.root->model().microphonePermission() == RecorderAppModel::PermissionState::granted;
+  }));
+  QQuickItem* screenAdvice = findItem(settings, QStringLiteral("screenPermissionAdvice"));
+  QQuickItem* microphoneAdvice = findItem(settings, QStringLiteral("microphonePermissionAdvice"));
+  ASSERT_NE(screenAdvice, nullptr);
+  ASSERT_NE(microphoneAdvice, nullptr);
+  EXPECT_FALSE(screenAdvice->isVisible());
+
+  // Denied: the click shows what to do under the row, where the user looks.
+  QQuickItem* screenButton = findItem(settings, QStringLiteral("screenPermissionButton"));
+  ASSERT_NE(screenButton, nullptr);
+  ASSERT_EQ(screenButton->property("text").toString(), QStringLiteral("Settings"));
+  QMetaObject::invokeMethod(screenButton, "clicked");
+  EXPECT_TRUE(screenAdvice->isVisible());
+  EXPECT_FALSE(screenAdvice->property("text").toString().isEmpty());
+  EXPECT_EQ(screenAdvice->property("text").toString(), shell.root->model().statusMessage());
+  // Under the row, once the column has placed it.
+  EXPECT_TRUE(::zividadaz::app::testing::waitFor([&] {
+    return screenAdvice->mapToScene({0, 0}).y() > screenButton->mapToScene({0, screenButton->height()}).y();
+  }));
+  EXPECT_GT(screenAdvice->height(), 0);
+
+  // Allowed: nothing to advise.
+  QMetaObject::invokeMethod(findItem(settings, QStringLiteral("microphonePermissionButton")), "clicked");
+  EXPECT_FALSE(microphoneAdvice->isVisible());
+  EXPECT_TRUE(shell.settings.microphoneAdvice().isEmpty());
+
+  // Granted later, the screen's advice goes.
+  shell.fixture.recorder.screen->grantOnRequest = true;
+  shell.root->model().requestScreenPermission();
+  ASSERT_TRUE(::zividadaz::testing::RecorderModelFixture::waitUntil(
+      [&] { return shell.root->model().screenPermission() == RecorderAppModel::PermissionState::granted; }));
+  EXPECT_FALSE(screenAdvice->isVisible());
+}
+
 TEST(ShellWindowsViewTest, TheLibraryCardChangesTheFolderOnlyWhenOneIsChosen) {
   Shell shell;
   QQuickWindow& settings = shell.openSettings();
@@ -198,6 +259,26 @@ TEST(ShellWindowsViewTest, TheLibraryCardChangesTheFolderOnlyWhenOneIsChosen) {
 
   shell.settings.revealProjectRoot();
   EXPECT_EQ(shell.revealer.revealed, std::vector<fs::path>{chosen});
+}
+
+TEST(ShellWindowsViewTest, CopyingALongFolderPathCopiesItWholeNotItsShortenedText) {
+  Shell shell;
+  fs::path deep = shell.fixture.recorder.home.path();
+  for (int level = 0; level < 24; ++level) deep /= "a-rather-long-folder-name-" + std::to_string(level);
+  shell.chooser.answer = deep;
+  shell.settings.chooseProjectRoot();
+  ASSERT_EQ(shell.root->model().projectRootURL(), deep);
+  QQuickWindow& settings = shell.openSettings();
+  auto* path = qobject_cast<QQuickItem*>(findItem(settings, QStringLiteral("secondaryValue")));
+  ASSERT_NE(path, nullptr);
+  ASSERT_TRUE(path->property("text").toString().contains(QChar(0x2026)));
+
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(&settings));
+  path->forceActiveFocus();
+  QMetaObject::invokeMethod(path, "selectAll");
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&settings, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(deep.string()));
 }
 
 TEST(ShellWindowsViewTest, TheAppearanceReadsUnknownTextsAsSystemAndRepaintsEveryWindow) {

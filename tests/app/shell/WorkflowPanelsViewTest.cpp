@@ -89,6 +89,20 @@ TEST(WorkflowPanelsViewTest, ACardWithoutActionShowsNoButtonAndAnEmptyItemLeaves
   }
 }
 
+// The checklist's rows, top first.
+std::vector<QQuickItem*> checklistRowsTopDown(QQuickItem* panel) {
+  std::vector<QQuickItem*> rows;
+  std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+      if (child->objectName() == "checklistRow") rows.push_back(child);
+      collect(child);
+    }
+  };
+  collect(panel);
+  std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
+  return rows;
+}
+
 TEST(WorkflowPanelsViewTest, ChecklistRowsAreNumberedByPositionWithMarksBadgesAndButtons) {
   QmlScene scene(
       "RecordSetupChecklistPanel { objectName: \"panel\"; x: 10; y: 10; width: 560\n"
@@ -104,16 +118,8 @@ TEST(WorkflowPanelsViewTest, ChecklistRowsAreNumberedByPositionWithMarksBadgesAn
   EXPECT_EQ(findDescendant(panel, "summaryBadge")->property("title").toString(), "2/4 complete");
   EXPECT_EQ(findDescendant(panel, "summaryBadge")->property("tone").toInt(), 4);  // warning
 
-  std::vector<QQuickItem*> rows;
-  std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
-    for (QQuickItem* child : item->childItems()) {
-      if (child->objectName() == "checklistRow") rows.push_back(child);
-      collect(child);
-    }
-  };
-  collect(panel);
+  const std::vector<QQuickItem*> rows = checklistRowsTopDown(panel);
   ASSERT_EQ(rows.size(), 4U);
-  std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
   struct Expected {
     const char* number;  // empty: the check mark
     const char* badge;
@@ -146,6 +152,61 @@ TEST(WorkflowPanelsViewTest, ChecklistRowsAreNumberedByPositionWithMarksBadgesAn
   zividadaz::app::testing::clickCentre(scene.window(), visibleDescendant(rows[2], "stepButton"));
   ASSERT_EQ(handled.count(), 1);
   EXPECT_EQ(handled.at(0).at(0).toInt(), 1);  // chooseSource
+}
+
+// The item's bounds in scene coordinates.
+QRectF sceneRect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+TEST(WorkflowPanelsViewTest, ChecklistRowsTakeTheirWrappedDetailsHeightAndThePanelTakesItsRows) {
+  // Narrow, with details long enough to wrap to several lines, with and without a button.
+  QmlScene scene(
+      "RecordSetupChecklistPanel { objectName: \"panel\"; x: 10; y: 10; width: 300\n"
+      "  steps: [\n"
+      "    WorkflowPanels.step(\"a\", \"Screen\", \"Zividadaz needs to see the screen before it can record a display, "
+      "a window or an area of a display.\", false, WorkflowFeedbackAction.GrantScreenPermission),\n"
+      "    WorkflowPanels.step(\"b\", \"Source\", \"Pick the display, window or area the next take records; the "
+      "choice is kept for the takes after it.\", true, WorkflowFeedbackAction.None),\n"
+      "    WorkflowPanels.step(\"c\", \"Record\", \"Short.\", false, WorkflowFeedbackAction.ChooseSource)] }\n",
+      {340, 900}, kImports);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* panel = scene.item("panel");
+  ASSERT_NE(panel, nullptr);
+  const std::vector<QQuickItem*> rows = checklistRowsTopDown(panel);
+  ASSERT_EQ(rows.size(), 3U);
+
+  const QRectF panelRect = sceneRect(panel);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QRectF row = sceneRect(rows[i]);
+    QQuickItem* detail = findDescendant(rows[i], "detail");
+    ASSERT_NE(detail, nullptr);
+    const bool wraps = i < 2;
+    if (wraps) {
+      EXPECT_GE(detail->property("lineCount").toInt(), 3);
+    }
+    // Padded 8 on all sides around the marker, the texts and the button.
+    for (const char* part : {"marker", "texts", "detail", "stepButton"}) {
+      QQuickItem* item = visibleDescendant(rows[i], part);
+      if (item == nullptr) continue;
+      SCOPED_TRACE(part);
+      const QRectF inner = sceneRect(item);
+      EXPECT_GE(inner.top(), row.top() + 8 - 0.01);
+      EXPECT_LE(inner.bottom(), row.bottom() - 8 + 0.01);
+      EXPECT_GE(inner.left(), row.left() + 8 - 0.01);
+      EXPECT_LE(inner.right(), row.right() - 8 + 0.01);
+    }
+    // A wrapped detail ends its row: nothing below it but the padding.
+    if (wraps) {
+      EXPECT_NEAR(sceneRect(detail).bottom(), row.bottom() - 8, 0.01);
+    }
+    // The panel holds the row, 10 in from its sides; rows are 8 apart and never overlap.
+    EXPECT_GE(row.left(), panelRect.left() + 10 - 0.01);
+    EXPECT_LE(row.right(), panelRect.right() - 10 + 0.01);
+    if (i + 1 < rows.size()) {
+      EXPECT_NEAR(sceneRect(rows[i + 1]).top(), row.bottom() + 8, 0.01);
+    }
+  }
+  EXPECT_NEAR(panelRect.bottom(), sceneRect(rows.back()).bottom() + 10, 0.01);
 }
 
 TEST(WorkflowPanelsViewTest, AChecklistWithoutStepsShowsOnlyItsHeaderReadyToRecord) {

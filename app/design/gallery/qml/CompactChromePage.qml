@@ -7,33 +7,6 @@ PageLayout {
     id: page
     title: "Compact chrome"
 
-    component ChipSample: Item {
-        id: chip
-        property bool selected: false
-        property int tone: StudioBadgeTone.Neutral
-        property string label: ""
-
-        implicitWidth: chipText.implicitWidth + 2 * InspectorCompactMetrics.chipHorizontalPadding
-        implicitHeight: Math.max(InspectorCompactMetrics.chipMinHeight,
-                                 chipText.implicitHeight + 2 * InspectorCompactMetrics.chipVerticalPadding)
-
-        ChromeShape {
-            anchors.fill: parent
-            radius: InspectorCompactMetrics.chipCornerRadius
-            fillFirst: InspectorCompactChrome.chipBackground(chip.selected, RivudadiRudozi.appearance).first
-            fillSecond: InspectorCompactChrome.chipBackground(chip.selected, RivudadiRudozi.appearance).second
-            borderColor: InspectorCompactChrome.chipBorderColor(chip.selected, chip.tone, RivudadiRudozi.appearance)
-        }
-        StudioText {
-            id: chipText
-            anchors.centerIn: parent
-            text: chip.label
-            size: 11
-            weight: Font.DemiBold
-            color: InspectorCompactChrome.chipForegroundColor(chip.selected, chip.tone, RivudadiRudozi.appearance)
-        }
-    }
-
     component FillSample: Item {
         id: sample
         property diagonalFill fill
@@ -78,8 +51,13 @@ PageLayout {
                     required property var modelData
                     spacing: 12
 
-                    ChipSample { tone: chipRow.modelData.tone; label: chipRow.modelData.name }
-                    ChipSample { tone: chipRow.modelData.tone; label: chipRow.modelData.name + ", selected"; selected: true }
+                    InspectorCompactChip { tone: chipRow.modelData.tone; title: chipRow.modelData.name; action: function() {} }
+                    InspectorCompactChip {
+                        tone: chipRow.modelData.tone
+                        title: chipRow.modelData.name + ", selected"
+                        isSelected: true
+                        action: function() {}
+                    }
                 }
             }
         }

@@ -57,13 +57,13 @@ PageLayout {
 
     Showcase {
         title: "Field"
-        note: "Idle, focused and disabled: the chrome does not change."
+        note: "Idle, focused and disabled, with the plain text field the app puts in it: the chrome does not change."
 
         Specimen {
             caption: "idle"
             StudioField {
                 cornerRadius: 10
-                TextField { background: null; implicitWidth: 180; text: "Project title" }
+                TextField { background: null; padding: 0; implicitWidth: 180; text: "Project title" }
             }
         }
         Specimen {
@@ -72,6 +72,7 @@ PageLayout {
                 cornerRadius: 10
                 TextField {
                     background: null
+                    padding: 0
                     implicitWidth: 180
                     text: "Focused"
                     Component.onCompleted: forceActiveFocus()
@@ -83,7 +84,7 @@ PageLayout {
             StudioField {
                 cornerRadius: 10
                 enabled: false
-                TextField { background: null; implicitWidth: 180; text: "Disabled" }
+                TextField { background: null; padding: 0; implicitWidth: 180; text: "Disabled" }
             }
         }
     }

@@ -45,6 +45,7 @@ T.AbstractButton {
         SymbolIcon {
             name: control.button.symbol ?? ""
             size: 12
+            weight: Font.DemiBold
             color: control.isSelected ? RivudadiRudozi.primaryText : RivudadiRudozi.secondaryText
         }
         StudioText {

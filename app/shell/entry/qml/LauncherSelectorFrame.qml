@@ -48,6 +48,7 @@ T.AbstractButton {
                 anchors.centerIn: parent
                 name: frame.label.symbol ?? ""
                 size: 12
+                weight: Font.DemiBold
                 color: frame.label.tint ?? RivudadiRudozi.accentStrong
             }
         }
@@ -82,6 +83,7 @@ T.AbstractButton {
         SymbolIcon {
             name: "chevron.up.chevron.down"
             size: 10
+            weight: Font.Bold
             color: RivudadiRudozi.tertiaryText
         }
     }

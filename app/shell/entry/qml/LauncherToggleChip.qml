@@ -45,6 +45,7 @@ T.AbstractButton {
         SymbolIcon {
             name: control.chip.symbol ?? ""
             size: 12
+            weight: Font.DemiBold
             color: control.chip.foreground ?? RivudadiRudozi.secondaryText
             Accessible.ignored: true
         }

@@ -151,6 +151,7 @@ StudioInset {
                         SymbolIcon {
                             name: bar.root.tabs[bar.root.selectedTab].symbol
                             size: 12.5
+                            weight: Font.DemiBold
                             color: RivudadiRudozi.primaryText
                         }
                         StudioText {
@@ -164,6 +165,7 @@ StudioInset {
                         SymbolIcon {
                             name: "chevron.down"
                             size: 10
+                            weight: Font.Bold
                             color: RivudadiRudozi.secondaryText
                         }
                     }
@@ -245,6 +247,7 @@ StudioInset {
                             anchors.centerIn: parent
                             name: "gearshape"
                             size: 12
+                            weight: Font.DemiBold
                             color: RivudadiRudozi.primaryText
                         }
                     }

@@ -22,6 +22,18 @@ Window {
     minimumHeight: 360
     color: RivudadiRudozi.background
 
+    // What to do on this desktop, under the row whose "Settings" button was clicked: there is no
+    // settings page to open instead.
+    component PermissionAdvice: StudioText {
+        width: parent ? parent.width : implicitWidth
+        visible: text !== ""
+        bottomPadding: 6
+        size: 11
+        weight: Font.Medium
+        color: RivudadiRudozi.secondaryText
+        wrapMode: Text.Wrap
+    }
+
     StudioBackground {
         anchors.fill: parent
     }
@@ -105,6 +117,10 @@ Window {
                             onClicked: window.settings.handleScreenPermissionAction()
                         }
                     }
+                    PermissionAdvice {
+                        objectName: "screenPermissionAdvice"
+                        text: window.settings.screenAdvice
+                    }
                     CompactSettingsDivider { }
                     CompactSettingsRow {
                         title: "Microphone"
@@ -118,6 +134,10 @@ Window {
                             Accessible.name: text + " for Microphone"
                             onClicked: window.settings.handleMicrophonePermissionAction()
                         }
+                    }
+                    PermissionAdvice {
+                        objectName: "microphonePermissionAdvice"
+                        text: window.settings.microphoneAdvice
                     }
                 }
             }
