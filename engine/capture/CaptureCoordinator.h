@@ -17,6 +17,7 @@
 #include "engine/capture/CaptureInterruptionRelay.h"
 #include "engine/capture/CaptureOptions.h"
 #include "engine/capture/CapturePackageWriter.h"
+#include "engine/capture/CaptureSessionNote.h"
 #include "engine/capture/ScreenStreamCapture.h"
 #include "engine/project/EditsDocument.h"
 #include "engine/project/InputEventRecorder.h"
@@ -94,6 +95,9 @@ class CaptureCoordinator {
 
  private:
   struct Session;
+  struct RecordedFiles;
+
+  static RecordedFiles classifyCaptureFiles(const std::vector<std::filesystem::path>& files);
 
   void startCaptureWithTimeout(const CaptureOptions& options);
   ScreenCaptureResult stopCaptureWithTimeout();
@@ -121,6 +125,11 @@ class CaptureCoordinator {
   void salvageAfterFailedStop(const Session& session, const EventTimeline& events, const EditsDocument& initialEdits,
                               const std::exception_ptr& failure) const;
   void salvageInterruptedRecordings();
+  void salvageInterruptedRecording(const std::filesystem::path& notePath, const CaptureSessionNote& note);
+  // The capture result of a take that did not stop cleanly, from its non-empty files: each cut
+  // after its last whole fragment, and the take ending where its movie ends (`fallbackEnd` when
+  // the movie cannot say).
+  ScreenCaptureResult salvagedCapture(const RecordedFiles& files, double startedAt, double fallbackEnd) const;
 
   const std::unique_ptr<ScreenStreamCapture> screenCapture_;
   const std::shared_ptr<InputEventRecorder> inputRecorder_;

@@ -16,6 +16,12 @@ nlohmann::json probeMedia(const std::filesystem::path& file, bool countFrames) {
   return nlohmann::json::parse(output.standardOutput, nullptr, false);
 }
 
+std::string decodingErrors(const std::filesystem::path& file) {
+  const ProcessOutput output = runProcess({"ffmpeg", "-nostdin", "-v", "error", "-i", file.string(), "-f", "null", "-"});
+  if (output.exitCode != 0 && output.standardError.empty()) return "ffmpeg ended with " + std::to_string(output.exitCode);
+  return output.standardError;
+}
+
 const nlohmann::json* firstStream(const nlohmann::json& probe, const char* codecType) {
   if (!probe.is_object() || !probe.contains("streams")) return nullptr;
   for (const auto& stream : probe["streams"]) {
