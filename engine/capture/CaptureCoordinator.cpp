@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <variant>
 
@@ -345,6 +346,7 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
   }
 
   const EventTimeline events = inputRecorder_->stop();
+  if (capture.delivery) logDelivery(session.projectURL, *capture.delivery);
   try {
     const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, session.options);
     std::exception_ptr firstFailure;
@@ -363,6 +365,13 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
     endSession();
     throw;
   }
+}
+
+void CaptureCoordinator::logDelivery(const fs::path& projectURL, const CaptureDeliveryReport& delivery) const {
+  // Not a failure: the figures of every take, so drops under load are seen where they happen.
+  const std::string line = "[ZividadazKit.CaptureCoordinator] stopRecording.delivery " +
+                           delivery.line(projectURL.filename().string()) + "\n";
+  std::fputs(line.c_str(), stderr);
 }
 
 ProjectPackage CaptureCoordinator::deliver(const fs::path& projectURL, ScreenCaptureResult& capture,

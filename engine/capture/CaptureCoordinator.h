@@ -114,6 +114,8 @@ class CaptureCoordinator {
   void armRecorder(Session& session);
   void writeNote(Session& session, const std::vector<std::filesystem::path>& files);
   void forgetSession(const Session& session) const;
+  // One line on standard error with the take's delivered frame rate and drops per stage.
+  void logDelivery(const std::filesystem::path& projectURL, const CaptureDeliveryReport& delivery) const;
 
   // Writes `capture` into `projectURL`, or into "<name> (recovered)" beside it when that fails
   // (`firstFailure` then holds why) or, with `besideAPackage`, when `projectURL` already holds a
