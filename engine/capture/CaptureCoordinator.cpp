@@ -8,12 +8,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <variant>
 
 #include "engine/capture/CaptureInputCoordinateNormalizer.h"
 #include "engine/capture/CaptureSessionNote.h"
+#include "engine/capture/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/InitialRecordingEdits.h"
+#include "engine/media/MovieFragments.h"
 #include "engine/project/EventJournal.h"
 #include "engine/support/FileDescriptor.h"
 #include "engine/support/Files.h"
@@ -47,23 +50,6 @@ std::optional<double> nonEmptyFileTime(const fs::path& path) {
   return static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
 }
 
-// The capture's temporary files by the names the screen capture gives them.
-struct CaptureFiles {
-  std::optional<fs::path> screen;
-  std::optional<fs::path> microphone;
-  std::optional<fs::path> camera;
-};
-
-CaptureFiles classifyCaptureFiles(const std::vector<fs::path>& files) {
-  CaptureFiles found;
-  for (const fs::path& file : files) {
-    const std::string name = file.filename().string();
-    if (name.starts_with("screen-capture-") && !found.screen) found.screen = file;
-    if (name.starts_with("mic-capture-") && !found.microphone) found.microphone = file;
-    if (name.starts_with("camera-capture-") && !found.camera) found.camera = file;
-  }
-  return found;
-}
 
 bool holdsPackageOrFile(const fs::path& folder) {
   std::error_code error;
@@ -72,12 +58,46 @@ bool holdsPackageOrFile(const fs::path& folder) {
   return !fs::is_directory(status) || fs::exists(fs::symlink_status(folder / ProjectPackage::kManifestFileName));
 }
 
+// The package in `projectURL` when one was written there after `startedAt` (seconds since 1970):
+// the take's own, then, since a take starts in a folder holding none.
+std::optional<ProjectPackage> packageWrittenSince(const fs::path& projectURL, double startedAt) {
+  if (!fs::exists(fs::symlink_status(projectURL / ProjectPackage::kManifestFileName))) return std::nullopt;
+  try {
+    ProjectPackage package = ProjectPackage::load(projectURL);
+    // The manifest keeps whole seconds.
+    const double createdAt =
+        std::chrono::duration<double>(package.manifest().createdAt.time_since_epoch()).count();
+    if (createdAt + 1 > startedAt) return package;
+  } catch (const std::exception&) {
+    // Not a package this take could have written.
+  }
+  return std::nullopt;
+}
+
 void removeQuietly(const fs::path& path) {
   std::error_code ignored;
   fs::remove(path, ignored);
 }
 
 }  // namespace
+
+// The capture's temporary files by the names the screen capture gives them.
+struct CaptureCoordinator::RecordedFiles {
+  std::optional<fs::path> screen;
+  std::optional<fs::path> microphone;
+  std::optional<fs::path> camera;
+};
+
+CaptureCoordinator::RecordedFiles CaptureCoordinator::classifyCaptureFiles(const std::vector<fs::path>& files) {
+  RecordedFiles found;
+  for (const fs::path& file : files) {
+    const std::string name = file.filename().string();
+    if (name.starts_with("screen-capture-") && !found.screen) found.screen = file;
+    if (name.starts_with("mic-capture-") && !found.microphone) found.microphone = file;
+    if (name.starts_with("camera-capture-") && !found.camera) found.camera = file;
+  }
+  return found;
+}
 
 // The session in progress; the journal and note only with a capture folder.
 struct CaptureCoordinator::Session {
@@ -247,7 +267,7 @@ void CaptureCoordinator::armRecorder(Session& session) {
 }
 
 void CaptureCoordinator::writeNote(Session& session, const std::vector<fs::path>& files) {
-  const CaptureFiles found = classifyCaptureFiles(files);
+  const RecordedFiles found = classifyCaptureFiles(files);
   if (!captureFolder_ || !session.journalPath || !found.screen) return;
   CaptureSessionNote note;
   note.projectURL = fs::absolute(session.projectURL).lexically_normal();
@@ -326,6 +346,7 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
   }
 
   const EventTimeline events = inputRecorder_->stop();
+  if (capture.delivery) logDelivery(session.projectURL, *capture.delivery);
   try {
     const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, session.options);
     std::exception_ptr firstFailure;
@@ -344,6 +365,13 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
     endSession();
     throw;
   }
+}
+
+void CaptureCoordinator::logDelivery(const fs::path& projectURL, const CaptureDeliveryReport& delivery) const {
+  // Not a failure: the figures of every take, so drops under load are seen where they happen.
+  const std::string line = "[ZividadazKit.CaptureCoordinator] stopRecording.delivery " +
+                           delivery.line(projectURL.filename().string()) + "\n";
+  std::fputs(line.c_str(), stderr);
 }
 
 ProjectPackage CaptureCoordinator::deliver(const fs::path& projectURL, ScreenCaptureResult& capture,
@@ -367,23 +395,55 @@ ProjectPackage CaptureCoordinator::deliver(const fs::path& projectURL, ScreenCap
   }
 }
 
+ScreenCaptureResult CaptureCoordinator::salvagedCapture(const RecordedFiles& files, double startedAt,
+                                                       double fallbackEnd) const {
+  const auto keepWhole = [this](const fs::path& file) {
+    try {
+      const media::KeptMovieFragments kept = media::keepWholeFragments(file);
+      if (kept.cutBytes > 0) {
+        log_.log("salvage.cutTornFragment", "The torn end of a recorded file was cut.",
+                 {{"path", file.string()}, {"cutBytes", std::to_string(kept.cutBytes)}});
+      }
+    } catch (const std::exception& error) {
+      // Kept as it is: a torn end is better than no recording.
+      log_.log("salvage.cutTornFragment", error, {{"path", file.string()}});
+    }
+  };
+  keepWhole(*files.screen);
+  // The events end where the movie does, not when the failure was noticed.
+  double endedAt = fallbackEnd;
+  try {
+    const double length = FFmpegCaptureMediaProbe().mediaInfo(*files.screen).duration;
+    if (std::isfinite(length) && length > 0) endedAt = startedAt + length;
+  } catch (const std::exception& error) {
+    // Saved all the same: what the file holds may still be of use.
+    log_.log("salvage.probe", error, {{"path", files.screen->string()}});
+  }
+
+  ScreenCaptureResult capture;
+  capture.screenSourceURL = *files.screen;
+  capture.startedAt = startedAt;
+  capture.endedAt = endedAt;
+  if (files.microphone) {
+    keepWhole(*files.microphone);
+    capture.optionalAudio[AudioTrackDescriptor::Kind::microphone] = *files.microphone;
+  }
+  if (files.camera) {
+    keepWhole(*files.camera);
+    capture.cameraTrack = CameraCaptureTrackResult::make({*files.camera, startedAt, capture.endedAt});
+  }
+  return ScreenCaptureResult::make(std::move(capture));
+}
+
 void CaptureCoordinator::salvageAfterFailedStop(const Session& session, const EventTimeline& events,
                                                 const EditsDocument& initialEdits,
                                                 const std::exception_ptr& failure) const {
-  const CaptureFiles files = classifyCaptureFiles(newCaptureFiles(session.filesBefore));
+  RecordedFiles files = classifyCaptureFiles(newCaptureFiles(session.filesBefore));
   if (!files.screen || !nonEmptyFileTime(*files.screen)) return;  // nothing playable was recorded
+  if (files.microphone && !nonEmptyFileTime(*files.microphone)) files.microphone.reset();
+  if (files.camera && !nonEmptyFileTime(*files.camera)) files.camera.reset();
   try {
-    ScreenCaptureResult capture;
-    capture.screenSourceURL = *files.screen;
-    capture.startedAt = session.startedAt;
-    capture.endedAt = currentWallClockSeconds();
-    if (files.microphone && nonEmptyFileTime(*files.microphone)) {
-      capture.optionalAudio[AudioTrackDescriptor::Kind::microphone] = *files.microphone;
-    }
-    if (files.camera && nonEmptyFileTime(*files.camera)) {
-      capture.cameraTrack = CameraCaptureTrackResult::make({*files.camera, capture.startedAt, capture.endedAt});
-    }
-    capture = ScreenCaptureResult::make(std::move(capture));
+    ScreenCaptureResult capture = salvagedCapture(files, session.startedAt, currentWallClockSeconds());
     const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, session.options);
     std::exception_ptr firstFailure;
     const ProjectPackage package =
@@ -405,43 +465,59 @@ void CaptureCoordinator::salvageInterruptedRecordings() {
       if (lock.get() < 0) throwFileError("Unable to open", notePath, errno);
       // A live recording of another process holds its note locked.
       if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) continue;
-      const CaptureSessionNote note = CaptureSessionNote::decode(readFile(notePath, kMaxNoteBytes));
-      const fs::path journal = *captureFolder_ / note.journalFileName;
-      const EventTimeline events = fs::exists(journal) ? readEventJournal(journal) : EventTimeline();
-
-      ScreenCaptureResult capture;
-      capture.screenSourceURL = *captureFolder_ / note.screenFileName;
-      const std::optional<double> screenTime = nonEmptyFileTime(capture.screenSourceURL);
-      if (!screenTime) throwFileError("Unable to salvage", capture.screenSourceURL, ENOENT);
-      double endedAt = std::max(*screenTime, nonEmptyFileTime(journal).value_or(0));
-      if (note.microphoneFileName) {
-        const fs::path microphone = *captureFolder_ / *note.microphoneFileName;
-        if (const auto time = nonEmptyFileTime(microphone)) {
-          capture.optionalAudio[AudioTrackDescriptor::Kind::microphone] = microphone;
-          endedAt = std::max(endedAt, *time);
-        }
-      }
-      capture.startedAt = note.startedAt;
-      capture.endedAt = endedAt;
-      if (note.cameraFileName) {
-        const fs::path camera = *captureFolder_ / *note.cameraFileName;
-        if (nonEmptyFileTime(camera)) capture.cameraTrack = CameraCaptureTrackResult::make({camera, note.startedAt, endedAt});
-      }
-      capture = ScreenCaptureResult::make(std::move(capture));
-      const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, note.options);
-      std::exception_ptr firstFailure;
-      ProjectPackage package =
-          deliver(note.projectURL, capture, normalized, note.options, initialRecordingEdits(), true, &firstFailure);
-      removeQuietly(journal);
-      removeQuietly(notePath);
-      log_.log("salvageInterruptedRecordings", "An interrupted recording was saved.",
-               {{"notePath", notePath.string()}, {"savedURL", package.rootURL().string()}});
-      salvaged_.push_back(std::move(package));
+      salvageInterruptedRecording(notePath, CaptureSessionNote::decode(readFile(notePath, kMaxNoteBytes)));
     } catch (const std::exception& error) {
       // Everything stays where it is for a later try.
       log_.log("salvageInterruptedRecordings", error, {{"notePath", notePath.string()}});
     }
   }
+}
+
+void CaptureCoordinator::salvageInterruptedRecording(const fs::path& notePath, const CaptureSessionNote& note) {
+  const fs::path journal = *captureFolder_ / note.journalFileName;
+  const auto forgetNote = [&] {
+    removeQuietly(journal);
+    removeQuietly(notePath);
+  };
+  // A process that died while writing the package has moved some files into the project folder
+  // already: each is taken from where it is now.
+  const auto locate = [&](const std::string& temporaryName, const std::string& packageName) -> std::optional<fs::path> {
+    for (const fs::path& candidate : {*captureFolder_ / temporaryName, note.projectURL / packageName}) {
+      if (nonEmptyFileTime(candidate)) return candidate;
+    }
+    return std::nullopt;
+  };
+  RecordedFiles files;
+  files.screen = locate(note.screenFileName, CapturePackageWriter::kScreenFileName);
+  if (note.microphoneFileName) {
+    files.microphone =
+        locate(*note.microphoneFileName, CapturePackageWriter::audioFileName(AudioTrackDescriptor::Kind::microphone));
+  }
+  if (note.cameraFileName) files.camera = locate(*note.cameraFileName, CapturePackageWriter::kCameraFileName);
+
+  if (const std::optional<ProjectPackage> written = packageWrittenSince(note.projectURL, note.startedAt)) {
+    // It died after the package was complete, before it could tidy up: only the tidying is left.
+    for (const std::optional<fs::path>& file : {files.screen, files.microphone, files.camera}) {
+      if (file && writer_.isTemporary(*file)) removeQuietly(*file);
+    }
+    forgetNote();
+    salvaged_.push_back(*written);
+    return;
+  }
+  if (!files.screen) throwFileError("Unable to salvage", *captureFolder_ / note.screenFileName, ENOENT);
+
+  const EventTimeline events = fs::exists(journal) ? readEventJournal(journal) : EventTimeline();
+  double lastChange = std::max(*nonEmptyFileTime(*files.screen), nonEmptyFileTime(journal).value_or(0));
+  if (files.microphone) lastChange = std::max(lastChange, *nonEmptyFileTime(*files.microphone));
+  ScreenCaptureResult capture = salvagedCapture(files, note.startedAt, lastChange);
+  const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, note.options);
+  std::exception_ptr firstFailure;
+  ProjectPackage package =
+      deliver(note.projectURL, capture, normalized, note.options, initialRecordingEdits(), true, &firstFailure);
+  forgetNote();
+  log_.log("salvageInterruptedRecordings", "An interrupted recording was saved.",
+           {{"notePath", notePath.string()}, {"savedURL", package.rootURL().string()}});
+  salvaged_.push_back(std::move(package));
 }
 
 }  // namespace zividadaz

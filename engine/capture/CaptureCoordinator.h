@@ -17,6 +17,7 @@
 #include "engine/capture/CaptureInterruptionRelay.h"
 #include "engine/capture/CaptureOptions.h"
 #include "engine/capture/CapturePackageWriter.h"
+#include "engine/capture/CaptureSessionNote.h"
 #include "engine/capture/ScreenStreamCapture.h"
 #include "engine/project/EditsDocument.h"
 #include "engine/project/InputEventRecorder.h"
@@ -94,6 +95,9 @@ class CaptureCoordinator {
 
  private:
   struct Session;
+  struct RecordedFiles;
+
+  static RecordedFiles classifyCaptureFiles(const std::vector<std::filesystem::path>& files);
 
   void startCaptureWithTimeout(const CaptureOptions& options);
   ScreenCaptureResult stopCaptureWithTimeout();
@@ -110,6 +114,8 @@ class CaptureCoordinator {
   void armRecorder(Session& session);
   void writeNote(Session& session, const std::vector<std::filesystem::path>& files);
   void forgetSession(const Session& session) const;
+  // One line on standard error with the take's delivered frame rate and drops per stage.
+  void logDelivery(const std::filesystem::path& projectURL, const CaptureDeliveryReport& delivery) const;
 
   // Writes `capture` into `projectURL`, or into "<name> (recovered)" beside it when that fails
   // (`firstFailure` then holds why) or, with `besideAPackage`, when `projectURL` already holds a
@@ -121,6 +127,11 @@ class CaptureCoordinator {
   void salvageAfterFailedStop(const Session& session, const EventTimeline& events, const EditsDocument& initialEdits,
                               const std::exception_ptr& failure) const;
   void salvageInterruptedRecordings();
+  void salvageInterruptedRecording(const std::filesystem::path& notePath, const CaptureSessionNote& note);
+  // The capture result of a take that did not stop cleanly, from its non-empty files: each cut
+  // after its last whole fragment, and the take ending where its movie ends (`fallbackEnd` when
+  // the movie cannot say).
+  ScreenCaptureResult salvagedCapture(const RecordedFiles& files, double startedAt, double fallbackEnd) const;
 
   const std::unique_ptr<ScreenStreamCapture> screenCapture_;
   const std::shared_ptr<InputEventRecorder> inputRecorder_;

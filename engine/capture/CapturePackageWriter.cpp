@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kScreenFileName = "screen.mov";
-constexpr const char* kCameraFileName = "camera.mov";
-
-const char* audioFileName(AudioTrackDescriptor::Kind kind) {
-  return kind == AudioTrackDescriptor::Kind::system ? "system_audio.m4a" : "mic_audio.m4a";
-}
-
 bool audioWanted(AudioTrackDescriptor::Kind kind, const AudioCaptureOptions& audio) {
   return kind == AudioTrackDescriptor::Kind::system ? audio.includeSystemAudio : audio.includeMicrophone;
 }
@@ -35,6 +28,10 @@ fs::path resolvedPath(const fs::path& path) {
 }
 
 }  // namespace
+
+const char* CapturePackageWriter::audioFileName(AudioTrackDescriptor::Kind kind) {
+  return kind == AudioTrackDescriptor::Kind::system ? "system_audio.m4a" : "mic_audio.m4a";
+}
 
 CapturePackageWriter::CapturePackageWriter(std::optional<fs::path> captureFolder)
     : captureFolder_(std::move(captureFolder)) {}

@@ -22,6 +22,11 @@ namespace zividadaz {
 // temporaries the package does not take. Files anywhere else are copied and kept.
 class CapturePackageWriter {
  public:
+  // The names the package gives the recorded files.
+  static constexpr const char* kScreenFileName = "screen.mov";
+  static constexpr const char* kCameraFileName = "camera.mov";
+  static const char* audioFileName(AudioTrackDescriptor::Kind kind);
+
   // Without a capture folder every file is copied.
   explicit CapturePackageWriter(std::optional<std::filesystem::path> captureFolder);
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stop_token>
 
+#include "engine/capture/CaptureDeliveryReport.h"
 #include "engine/capture/CaptureSelection.h"
 #include "engine/capture/StreamOutputBridge.h"
 #include "engine/capture/XcbStreamConfiguration.h"
@@ -28,6 +29,9 @@ class CaptureStream {
   virtual void stopCapture() = 0;
   // Stops handing samples to the bridge (pictures, then sound); the threads go on until stopped.
   virtual void removeOutputs() noexcept = 0;
+  // Adds the stream's own counts (grabbed, missed, dropped pictures) to `report`; a stream that
+  // counts nothing keeps this default.
+  virtual void countDelivery(CaptureDeliveryReport& report) const noexcept { (void)report; }
 
  protected:
   CaptureStream() = default;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/capture/CameraCaptureTrackResult.h"
+#include "engine/capture/CaptureDeliveryReport.h"
 #include "engine/capture/CaptureGeometrySample.h"
 #include "engine/project/ProjectManifest.h"
 
@@ -27,6 +28,8 @@ struct ScreenCaptureResult {
   std::vector<std::string> warnings{};
   // The window's geometry over time; empty for display and area recordings.
   std::vector<CaptureGeometrySample> geometrySamples{};
+  // How the pictures got through, when the back end counts them.
+  std::optional<CaptureDeliveryReport> delivery{};
 
   // `fields` with the two times sanitised as `sanitizedCaptureTimes` does; the rest as given.
   static ScreenCaptureResult make(ScreenCaptureResult fields);

@@ -179,6 +179,7 @@ void StreamAssetWriterSink::appendVideo(const ScreenSample& sample) {
     ++droppedVideoFrames_;
     return;
   }
+  ++queuedVideoFrames_;
   hasVideoFrames_ = true;
 }
 

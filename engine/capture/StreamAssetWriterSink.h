@@ -80,6 +80,8 @@ class StreamAssetWriterSink {
   void cancel() noexcept;
 
   std::uint64_t droppedVideoFrames() const noexcept { return droppedVideoFrames_.load(); }
+  // Pictures queued for the encoder (the fallback frame too).
+  std::uint64_t queuedVideoFrames() const noexcept { return queuedVideoFrames_.load(); }
   std::uint64_t droppedAudioBlocks() const noexcept { return droppedAudioBlocks_.load(); }
 
  private:
@@ -121,6 +123,7 @@ class StreamAssetWriterSink {
   BoundedQueue<Item> work_;
   std::atomic<std::size_t> queuedAudioBlocks_ = 0;
   std::atomic<std::uint64_t> droppedVideoFrames_ = 0;
+  std::atomic<std::uint64_t> queuedVideoFrames_ = 0;
   std::atomic<std::uint64_t> droppedAudioBlocks_ = 0;
   // Set by the encoder thread after `writerError_`; the error is read only after joining it.
   std::atomic<bool> writerFailed_ = false;

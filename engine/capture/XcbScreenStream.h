@@ -44,6 +44,11 @@ class XcbScreenStream final : public CaptureStream {
   void startCapture(std::stop_token cancel) override;
   void stopCapture() override;
   void removeOutputs() noexcept override;
+  void countDelivery(CaptureDeliveryReport& report) const noexcept override {
+    report.grabbedFrames += grabbedFrames();
+    report.missedDeadlines += missedDeadlines();
+    report.droppedByStream += droppedFrames();
+  }
 
   // The default factory of the stream capture, on the given display and sound server.
   static CaptureStreamFactory factory(std::optional<std::string> displayName = std::nullopt,

@@ -338,6 +338,13 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token) {
   result.screenSourceURL = session->outputURL;
   result.startedAt = session->startedAt;
   result.endedAt = currentWallClockSeconds();
+  CaptureDeliveryReport delivery;
+  delivery.seconds = result.endedAt - result.startedAt;
+  session->stream->countDelivery(delivery);
+  delivery.writtenFrames = session->writer->queuedVideoFrames();
+  delivery.droppedByWriter = session->writer->droppedVideoFrames();
+  delivery.droppedAudioBlocks = session->writer->droppedAudioBlocks();
+  result.delivery = delivery;
   if (session->geometryRecorder) result.geometrySamples = session->geometryRecorder->snapshot();
   return ScreenCaptureResult::make(std::move(result));
 }

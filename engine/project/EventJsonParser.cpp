@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/support/Base64.h"
@@ -40,21 +41,18 @@ void appendUtf8(std::string& out, std::uint32_t codePoint) {
 
 }  // namespace
 
-EventTimeline EventJsonParser::document() {
+void EventJsonParser::skipByteOrderMark() noexcept {
+  if (at_ == 0 && text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
+}
+
+char EventJsonParser::valueStart() noexcept {
   skipWhitespace();
-  std::vector<MouseEvent> mouseEvents;
-  std::vector<KeyEvent> keyEvents;
-  std::vector<CursorStateEvent> cursorStates;
-  static constexpr std::array<std::string_view, 3> kKeys{"mouseEvents", "keyEvents", "cursorStates"};
-  members(kKeys, 0, [&](std::size_t field) {
-    switch (field) {
-      case 0: list(mouseEvents, &EventJsonParser::mouseEvent); break;
-      case 1: list(keyEvents, &EventJsonParser::keyEvent); break;
-      default: list(cursorStates, &EventJsonParser::cursorState);
-    }
-  });
-  end();
-  return EventTimeline::make(std::move(mouseEvents), std::move(keyEvents), std::move(cursorStates));
+  return peek();
+}
+
+bool EventJsonParser::null() {
+  skipWhitespace();
+  return consumeNull();
 }
 
 template <std::size_t N, class Read>
@@ -76,14 +74,6 @@ void EventJsonParser::members(const std::array<std::string_view, N>& names, unsi
     read(field);
   }
   if ((seen & required) != required) giveUp();
-}
-
-template <class Event>
-void EventJsonParser::list(std::vector<Event>& events, Event (EventJsonParser::*read)()) {
-  if (consumeNull()) return;
-  expect('[');
-  bool first = true;
-  while (nextElement(first)) events.push_back((this->*read)());
 }
 
 MouseEvent EventJsonParser::mouseEvent() {
@@ -350,7 +340,13 @@ double EventJsonParser::number() {
   }
   double value = 0;
   const auto result = std::from_chars(first, last, value);
-  // Out of range includes underflow to zero, which the tree reader accepts: leave that to it.
+  if (result.ec == std::errc::result_out_of_range && result.ptr == last) {
+    // Too small for a double reads as the nearest one (zero or subnormal), as the tree reader
+    // reads it; too large fails there too.
+    scratch_.assign(text);
+    value = std::strtod(scratch_.c_str(), nullptr);
+    if (std::isfinite(value)) return value;
+  }
   if (result.ec != std::errc() || result.ptr != last || !std::isfinite(value)) giveUp();
   return value;
 }

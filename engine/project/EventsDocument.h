@@ -16,7 +16,9 @@ namespace zividadaz {
 std::string encodeEventsDocument(const EventTimeline& timeline);
 
 // Reads the document; missing arrays read as empty, and the lists pass through
-// `EventTimeline::make`. Fails with the `JsonDecodeError` that `EventTimeline::fromJson` raises.
+// `EventTimeline::make`. Fails at the document's first fault, without reading on, with the
+// `JsonDecodeError` that `EventTimeline::fromJson` raises for it (dataCorrupted with an empty path
+// for bad syntax); the memory used stays near the size of the events read.
 EventTimeline decodeEventsDocument(std::string_view text);
 
 }  // namespace zividadaz

@@ -16,6 +16,15 @@ nlohmann::json probeMedia(const std::filesystem::path& file, bool countFrames) {
   return nlohmann::json::parse(output.standardOutput, nullptr, false);
 }
 
+std::string decodingErrors(const std::filesystem::path& file) {
+  // Frames pass with their own times: a recording's irregular frame times would otherwise be
+  // rounded onto a guessed rate, and the null output would complain about the rounding.
+  const ProcessOutput output = runProcess({"ffmpeg", "-nostdin", "-v", "error", "-i", file.string(), "-fps_mode",
+                                           "passthrough", "-enc_time_base", "-1", "-f", "null", "-"});
+  if (output.exitCode != 0 && output.standardError.empty()) return "ffmpeg ended with " + std::to_string(output.exitCode);
+  return output.standardError;
+}
+
 const nlohmann::json* firstStream(const nlohmann::json& probe, const char* codecType) {
   if (!probe.is_object() || !probe.contains("streams")) return nullptr;
   for (const auto& stream : probe["streams"]) {

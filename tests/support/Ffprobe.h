@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,10 @@ namespace zividadaz::testing {
 // write with an independent reader. With `countFrames`, each stream carries "nb_read_frames".
 // Fails the calling test (and returns null) when ffprobe cannot read the file.
 nlohmann::json probeMedia(const std::filesystem::path& file, bool countFrames = false);
+
+// What ffmpeg reports while decoding every stream of `file` in full: empty when it decodes
+// cleanly, else its errors (or why it could not run).
+std::string decodingErrors(const std::filesystem::path& file);
 
 // The first stream of a kind ("video" or "audio") in a probe result, or null.
 const nlohmann::json* firstStream(const nlohmann::json& probe, const char* codecType);

@@ -1,5 +1,6 @@
 #include "engine/capture/CaptureCoordinator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -270,6 +271,25 @@ TEST_F(CaptureCoordinatorTest, ARecordingBecomesACompletePackageAndItsTemporarie
   // was copied and stays.
   EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
   EXPECT_EQ(readFile(systemFile), "system");
+}
+
+TEST_F(CaptureCoordinatorTest, TheStopLogsTheTakesDeliveredFrameRateAndDropsPerStageUnderItsName) {
+  const auto scriptedResult = script->result;
+  script->result = [&] {
+    ScreenCaptureResult result = scriptedResult();
+    result.delivery = CaptureDeliveryReport{.seconds = 10, .grabbedFrames = 590, .missedDeadlines = 10,
+                                            .droppedByStream = 3, .droppedByWriter = 2, .writtenFrames = 585,
+                                            .droppedAudioBlocks = 1};
+    return result;
+  };
+  auto coordinator = makeCoordinator();
+  coordinator->startRecording(projectURL, options);
+  ::testing::internal::CaptureStderr();
+  coordinator->stopRecording(initialRecordingEdits());
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              ::testing::HasSubstr("[ZividadazKit.CaptureCoordinator] stopRecording.delivery take=session-1 fps=58.5 "
+                                   "seconds=10.0 written=585 grabbed=590 missedDeadlines=10 droppedByStream=3 "
+                                   "droppedByWriter=2 droppedAudioBlocks=1\n"));
 }
 
 TEST_F(CaptureCoordinatorTest, AudioFilesAreTakenOnlyWhenTheirOptionIsOn) {

@@ -16,6 +16,7 @@
 #include "engine/capture/InitialRecordingEdits.h"
 #include "engine/capture/X11ScreenCapturePermissionProvider.h"
 #include "engine/capture/XcbStreamCapture.h"
+#include "engine/support/WallClock.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/TemporaryFolder.h"
@@ -132,17 +133,33 @@ TEST(CaptureInterruptionDesktopTest, AFullDiskEndsTheTakeAsAStorageFailure) {
   CaptureCoordinator coordinator(realCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12,
                                  captureFolder);
   Listener listener(coordinator);
-  coordinator.startRecording(folder / "session-1", optionsFor(RecordingTarget::display("main")));
-  std::this_thread::sleep_for(1500ms);
+  CaptureOptions options = optionsFor(RecordingTarget::display("main"));
+  options.audio.includeSystemAudio = true;
+  coordinator.startRecording(folder / "session-1", options);
+  std::this_thread::sleep_for(2500ms);
   disk.fill();
 
   const std::optional<CaptureInterruption> interruption = listener.awaitFirst();
   ASSERT_TRUE(interruption.has_value()) << "the full disk was not noticed";
   EXPECT_EQ(interruption->kind, CaptureInterruptionKind::storageFailed);
   EXPECT_TRUE(interruption->diskFull);
-  // The stop reports the writer's failure; what was recorded is saved all the same.
+  // The user goes on moving the pointer until the take is stopped, well after the movie's end.
+  for (int i = 0; i < 20; ++i) {
+    coordinator.recordMouseMove(currentWallClockSeconds(), 100 + i, 100);
+    std::this_thread::sleep_for(50ms);
+  }
+  // The stop reports the writer's failure; what was recorded is saved all the same, cut after its
+  // last whole fragment so that it decodes cleanly, with its events ending where it does.
   EXPECT_ANY_THROW(coordinator.stopRecording(initialRecordingEdits()));
-  EXPECT_TRUE(fs::exists(folder / "session-1" / "manifest.json"));
+  const ProjectPackage package = ProjectPackage::load(folder / "session-1");
+  EXPECT_EQ(testing::decodingErrors(package.screenURL()), "");
+  const nlohmann::json probe = testing::probeMedia(package.screenURL());
+  ASSERT_TRUE(probe.is_object());
+  const double length = std::stod(probe["format"]["duration"].get<std::string>());
+  EXPECT_GT(length, 0.5);
+  const EventTimeline events = package.loadEvents();
+  ASSERT_FALSE(events.mouseEvents.empty());
+  for (const MouseEvent& event : events.mouseEvents) EXPECT_LE(event.timestamp, length + 0.05);
   EXPECT_EQ(listener.count(), 1u);
 }
 

@@ -80,6 +80,11 @@ TEST(XcbStreamCaptureDesktopTest, RecordsTheMainDisplayAtUpToSixtyFramesWithTheS
   // zividadaz-capture-bench, not here: a test asserts no timing.
   EXPECT_LE(frameCount(probe), static_cast<int>(recorded * 60) + 2);
   EXPECT_GE(frameCount(probe), 30);
+  // The delivery figures count what the movie holds, and every picture grabbed is accounted for.
+  ASSERT_TRUE(result.delivery.has_value());
+  EXPECT_EQ(result.delivery->writtenFrames, static_cast<std::uint64_t>(frameCount(probe)));
+  EXPECT_EQ(result.delivery->grabbedFrames,
+            result.delivery->writtenFrames + result.delivery->droppedByStream + result.delivery->droppedByWriter);
   ASSERT_NE(testing::firstStream(probe, "audio"), nullptr) << probe.dump();
   EXPECT_GT(maxVolumeDb(result.screenSourceURL), -20.0);
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/project/EventJsonParser.h"
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {
@@ -44,23 +43,11 @@ Outcome documentReading(std::string_view text) {
   return outcomeOf([&] { return decodeEventsDocument(text); });
 }
 
-// The direct reader alone; nullopt when it gives up.
-std::optional<EventTimeline> directReading(std::string_view text) {
-  EventJsonParser parser;
-  parser.reset(text);
-  try {
-    return parser.document();
-  } catch (const EventJsonParser::GaveUp&) {
-    return std::nullopt;
-  }
-}
-
 TEST(EventsDocumentTest, EncodesTheTextTheDocumentWriterWrites) {
   for (const EventTimeline& timeline : {EventTimeline(), sampleTimeline()}) {
     const std::string text = encodeEventsDocument(timeline);
     EXPECT_EQ(text, writeJsonText(Json(timeline)));
     EXPECT_EQ(decodeEventsDocument(text), timeline);
-    EXPECT_EQ(directReading(text), timeline);
   }
 }
 
@@ -121,7 +108,6 @@ TEST(EventsDocumentTest, ReadsEveryValidFormDirectlyAndAsTheTreeReaderDoes) {
     SCOPED_TRACE(document);
     const Outcome tree = treeReading(document);
     ASSERT_TRUE(tree.timeline.has_value());
-    EXPECT_EQ(directReading(document), tree.timeline);
     EXPECT_EQ(documentReading(document), tree);
   }
 }
@@ -168,8 +154,7 @@ TEST(EventsDocumentTest, ReportsExactlyTheTreeReadersErrorsAndReadsWhatOnlyItAcc
 }
 
 TEST(EventsDocumentTest, ARepeatedListCountsOnlyWithItsLastValue) {
-  // The direct reader has taken the first list's events when it meets the key again; none of
-  // them may survive into the tree reader's result.
+  // The first list's events have been read when the key comes again; none of them may survive.
   const char* const documents[] = {
       R"({"mouseEvents": [{"timestamp": 1, "location": {"x": 0, "y": 0}, "kind": "moved"}],
           "mouseEvents": [{"timestamp": 2, "location": {"x": 0, "y": 0}, "kind": "moved"}]})",
@@ -180,7 +165,6 @@ TEST(EventsDocumentTest, ARepeatedListCountsOnlyWithItsLastValue) {
   const std::vector<MouseEvent> expected[] = {{mouseMove(2, 0, 0)}, {mouseMove(2, 0, 0)}, {}};
   for (std::size_t i = 0; i < std::size(documents); ++i) {
     SCOPED_TRACE(documents[i]);
-    EXPECT_EQ(directReading(documents[i]), std::nullopt);
     EXPECT_EQ(decodeEventsDocument(documents[i]).mouseEvents, expected[i]);
     EXPECT_EQ(documentReading(documents[i]), treeReading(documents[i]));
   }
@@ -193,7 +177,6 @@ TEST(EventsDocumentTest, ANulByteAnywhereIsDamage) {
                                    valid.substr(0, valid.size() / 2) + "\0"s + valid.substr(valid.size() / 2)};
   for (const std::string& document : documents) {
     SCOPED_TRACE(::testing::PrintToString(document.substr(0, 40)));
-    EXPECT_EQ(directReading(document), std::nullopt);
     const Outcome outcome = documentReading(document);
     ASSERT_TRUE(outcome.error.has_value());
     EXPECT_EQ(outcome.error->first, JsonDecodeErrorCase::dataCorrupted);
@@ -201,7 +184,7 @@ TEST(EventsDocumentTest, ANulByteAnywhereIsDamage) {
   }
 }
 
-TEST(EventsDocumentTest, DamagedDocumentsReadExactlyAsTheTreeReaderReadsThem) {
+TEST(EventsDocumentTest, DamagedDocumentsAreRefusedAsTheTreeReaderRefusesThem) {
   const std::string original = encodeEventsDocument(sampleTimeline());
   const char replacements[] = {'"', '{', '}', '[', ']',  ',', ':',    '0',  '-',
                                'e', '.', 'n', ' ', '\\', 'x', '\x80', '\t', '\x1f'};
@@ -215,7 +198,48 @@ TEST(EventsDocumentTest, DamagedDocumentsReadExactlyAsTheTreeReaderReadsThem) {
       case 2: text.resize(at); break;
     }
     SCOPED_TRACE(text);
-    ASSERT_EQ(documentReading(text), treeReading(text));
+    const Outcome tree = treeReading(text);
+    const Outcome document = documentReading(text);
+    if (tree.error && tree.error->first == JsonDecodeErrorCase::dataCorrupted && tree.error->second.empty()) {
+      // Bad syntax somewhere: refused, at the syntax or at a faulty value before it.
+      ASSERT_TRUE(document.error.has_value());
+    } else {
+      ASSERT_EQ(document, tree);
+    }
+  }
+}
+
+TEST(EventsDocumentTest, ADamagedDocumentIsRefusedAtItsFirstFaultWithoutReadingOn) {
+  // Each fault comes early and is followed by a great many events and then a torn end, which a
+  // reader that read on would report instead (as the tree reader does).
+  std::string events;
+  for (int i = 0; i < 200000; ++i) {
+    events += R"(,{"timestamp": )" + std::to_string(i) + R"(, "location": {"x": 0.5, "y": 0.5}, "kind": "moved"})";
+  }
+  const std::string valid = R"({"timestamp": 0, "location": {"x": 0, "y": 0}, "kind": "moved"})";
+  struct Case {
+    std::string head;
+    JsonDecodeErrorCase errorCase;
+    std::string path;
+  };
+  const Case cases[] = {
+      {R"({"mouseEvents": [{"timestamp": 1, "location": {"x": 0, "y": 0}})", JsonDecodeErrorCase::keyNotFound,
+       "mouseEvents[0].kind"},
+      {R"({"mouseEvents": [)" + valid + "," + valid + R"(,{"timestamp": 1, "location": null, "kind": "moved"})",
+       JsonDecodeErrorCase::valueNotFound, "mouseEvents[2].location"},
+      {R"({"keyEvents": 5, "mouseEvents": [)" + valid, JsonDecodeErrorCase::typeMismatch, "keyEvents"},
+      {R"({"mouseEvents": [)" + valid + R"(, 7)", JsonDecodeErrorCase::typeMismatch, "mouseEvents[1]"},
+      {R"({"mouseEvents": [{"timestamp": 1, "location": {"x": 0, "y": 0}, "kind": "moved"})" +
+           std::string(20 << 20, ' ') + "x",
+       JsonDecodeErrorCase::dataCorrupted, ""},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.head.substr(0, 120));
+    const std::string text = row.head + events + "]";
+    EXPECT_EQ(treeReading(text).error->first, JsonDecodeErrorCase::dataCorrupted);
+    const Outcome outcome = documentReading(text);
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_EQ(*outcome.error, std::pair(row.errorCase, row.path));
   }
 }
 

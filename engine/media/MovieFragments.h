@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace zividadaz::media {
+
+// What is left of a movie once `keepWholeFragments` has cut it.
+struct KeptMovieFragments {
+  // Fragments (a "moof" with its "mdat") that remain whole.
+  std::uint64_t fragments = 0;
+  // The file's length now, and how many bytes of a torn fragment were cut away.
+  std::uint64_t keptBytes = 0;
+  std::uint64_t cutBytes = 0;
+};
+
+// Cuts a fragmented QuickTime/MP4 file whose writer stopped mid-way (a crash, a full disk) after
+// its last whole fragment, so every picture and sound that remains decodes: a box that runs past
+// the end of the file, and a "moof" whose "mdat" is missing or torn, go. A file that does not
+// begin with "ftyp" is left alone, and so is a whole one. Reads only the boxes' headers. Throws
+// `FileError` when the file cannot be read or cut.
+KeptMovieFragments keepWholeFragments(const std::filesystem::path& file);
+
+}  // namespace zividadaz::media
