@@ -16,12 +16,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/recorder/RecorderAppModel.h"
 #include "app/recorder/RecordingWorkspaceController.h"
@@ -33,6 +36,7 @@
 #include "tests/support/Ffprobe.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestX11Window.h"
 #include "tests/support/XTestInput.h"
 
 namespace zividadaz::app {
@@ -222,6 +226,63 @@ TEST(RecordingToEditorViewTest, ClicksFromTheLauncherToStopOpenTheRecordedProjec
   if (recorded.size() == 4) {
     EXPECT_TRUE(near(recorded[3], stopCentre)) << recorded[3].x << ", " << recorded[3].y;
   }
+}
+
+// A recorded window that closes ends the take: the editor opens with what was recorded, and its
+// card says why the take ended.
+TEST(RecordingToEditorViewTest, ClosingTheRecordedWindowOpensTheEditorSayingWhyTheTakeEnded) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs the test desktop's X server";
+  // A window of another process: the recorder never lists its own.
+  ::zividadaz::testing::TestX11Window recorded({1200, 300, 320, 240}, 0x2060c0, "RecordedTest");
+  {
+    const desktop::XcbDisplayConnection display = desktop::connectToDisplay(std::nullopt);
+    xcb_connection_t* connection = display.connection.get();
+    const auto parent = static_cast<std::uint32_t>(getppid());
+    desktop::checkRequest(connection,
+                          xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, recorded.id(),
+                                                      desktop::internAtom(connection, "_NET_WM_PID"),
+                                                      XCB_ATOM_CARDINAL, 32, 1, &parent),
+                          "xcb_change_property");
+  }
+  LiveApplication app;
+  ASSERT_NE(app.mainWindow(), nullptr);
+  QQuickWindow& window = *app.mainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !app.model().availableSources().empty() && !app.model().isBusy(); }, 20000))
+      << app.model().statusMessage().toStdString();
+  const std::string windowID = std::to_string(recorded.id());
+  std::optional<CaptureSourceOption> source;
+  for (const CaptureSourceOption& listed : app.model().availableSources()) {
+    const auto* target = std::get_if<RecordingTarget::Window>(&listed.target.value);
+    if (target != nullptr && target->windowID == windowID) source = listed;
+  }
+  ASSERT_TRUE(source) << "the test's window is not listed";
+  app.model().setSelectedSourceID(QString::fromStdString(source->id));
+
+  app.model().armRecordingCountdown(1, false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app.model().isRecording() || app.model().lifecycleError(); }, 20000));
+  ASSERT_TRUE(app.model().isRecording()) << app.model().errorMessage().toStdString();
+  QTest::qWait(1500);
+  recorded.destroy();
+
+  const char* status = "Recording stopped because the recorded window or display is gone. Editor session ready.";
+  QQuickItem* editor = waitForItem([&] { return app.find(&window, "editorWorkspaceView"); }, std::chrono::seconds(20));
+  ASSERT_NE(editor, nullptr) << app.model().statusMessage().toStdString() << " / "
+                             << app.model().errorMessage().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app.model().statusMessage().startsWith(QString::fromLatin1(status)); }, 10000))
+      << app.model().statusMessage().toStdString();
+  EXPECT_FALSE(app.model().isRecording());
+  ASSERT_TRUE(app.model().activeProjectURL().has_value());
+  EXPECT_NO_THROW(ProjectPackage::load(*app.model().activeProjectURL()));
+  // The Editor tab's card shows the status beside the capture check.
+  QQuickItem* card = waitForItem([&] { return app.find(&window, "editorFeedback"); }, std::chrono::seconds(5));
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        QQuickItem* detail = findDescendant(card, QStringLiteral("detail"));
+        return detail != nullptr && detail->property("text").toString().contains(QString::fromLatin1(status));
+      },
+      5000));
 }
 
 }  // namespace recording_to_editor_view_test
