@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "engine/media/FfmpegHandles.h"
 #include "engine/render/ExportError.h"
 #include "engine/support/Files.h"
 
@@ -20,13 +21,18 @@ const ExportError* exportErrorOf(const std::exception_ptr& error) {
   return nullptr;
 }
 
+bool isDiskFullNumber(int errorNumber) noexcept { return errorNumber == ENOSPC || errorNumber == EDQUOT; }
+
 }  // namespace
 
 bool ExportFailurePresentation::isDiskFull(const std::exception_ptr& error) {
   try {
     if (error) std::rethrow_exception(error);
   } catch (const FileError& fileError) {
-    return fileError.errorNumber() == ENOSPC || fileError.errorNumber() == EDQUOT;
+    return isDiskFullNumber(fileError.errorNumber());
+  } catch (const media::FfmpegError& ffmpegError) {
+    // The movie writer's own failure carries the system's error as FFmpeg passed it on.
+    return isDiskFullNumber(ffmpegError.errorNumber());
   } catch (...) {
   }
   return false;

@@ -23,7 +23,8 @@ struct ExportFailurePresentation {
   // than cancelled), `errDiskSpaceLow` for a full disk, `errExportFailed` for anything else.
   static RecorderLifecycleErrorID lifecycleErrorID(const std::exception_ptr& error);
 
-  // A `FileError` whose errno says the disk or the user's quota is full (ENOSPC, EDQUOT).
+  // A `FileError`, or an FFmpeg failure (the movie writer's), whose errno says the disk or the
+  // user's quota is full (ENOSPC, EDQUOT).
   static bool isDiskFull(const std::exception_ptr& error);
 };
 

@@ -107,8 +107,8 @@ int ParallelFramePass::workersFor(std::int64_t processors) noexcept {
 
 ParallelFramePass::ParallelFramePass(Job job)
     : job_(std::move(job)),
-      reorderCapacity_(2 * static_cast<std::size_t>(std::max(job_.workers, 1))),
-      work_(static_cast<std::size_t>(std::max(job_.workers, 1))),
+      reorderCapacity_(static_cast<std::size_t>(std::max(job_.workers, 1)) + kReorderSlack),
+      work_(kDecodeLead),
       reorder_(reorderCapacity_) {
   if (job_.width < 1 || job_.height < 1) throw std::invalid_argument("ParallelFramePass: empty output size");
   if (!job_.reader || !job_.makeRenderer) throw std::invalid_argument("ParallelFramePass: no reader or renderer");

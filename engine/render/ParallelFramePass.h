@@ -25,13 +25,16 @@ namespace zividadaz {
 
 // One pass over an export's output frames, rendered in parallel and delivered in order:
 //
-//   `decode` thread  → work queue (W frames) → W `render-N` workers → reorder buffer (2W) → `next`
+//   `decode` thread  → work queue (2 frames) → W `render-N` workers → reorder buffer (W + 2) → `next`
 //
 // The decode thread reads the composition's picture of every output time k / F in order (and,
 // through `Job::readAhead`, whatever else the renderer will ask its sampler for). Each
 // worker renders whole frames (any k) into its own BGRA picture and converts it to the encoder's
-// pixel format, so the encoder thread only encodes. A worker more than 2W frames ahead of the
-// consumer waits, so memory is bounded in frames whatever the export's length. One stop source
+// pixel format, so the encoder thread only encodes. Frames in flight are bounded by what keeps
+// the workers and the encoder busy, not by the length of the export nor a multiple of the cores:
+// decoding a picture takes a fraction of drawing one, so a lead of 2 keeps every worker fed, and
+// a worker more than W + 2 frames ahead of the consumer waits (room for each worker's frame while
+// one slow frame holds up the order, and the next ones the encoder will ask for). One stop source
 // ends every wait; the first error of any thread stops the pass and is rethrown by `next`. The
 // destructor cancels and joins every thread.
 class ParallelFramePass final : public ExportVideoFrameStream {
@@ -40,6 +43,11 @@ class ParallelFramePass final : public ExportVideoFrameStream {
   using RenderFrame = std::function<void(std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame)>;
   // Whatever a frame's read-ahead keeps alive for the worker that draws it.
   using Holds = std::vector<std::shared_ptr<const void>>;
+
+  // Pictures the decode thread may have read before a worker takes them.
+  static constexpr std::size_t kDecodeLead = 2;
+  // Frames a reorder buffer holds beyond one per worker.
+  static constexpr std::size_t kReorderSlack = 2;
 
   struct Job {
     int width = 0;  // output size
