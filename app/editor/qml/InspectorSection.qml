@@ -399,6 +399,7 @@ StudioInset {
         width: 340
         padding: 0
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        focus: true
         onClosed: section.viewState.isUtilitiesPopoverPresented = false
 
         // Opaque, so the column under it does not show through.
@@ -424,6 +425,7 @@ StudioInset {
         modal: true
         padding: 16
         closePolicy: Popup.CloseOnEscape
+        focus: true
         onClosed: section.viewState.isBrandKitManagerPresented = false
 
         background: StudioBackground { }
