@@ -2,10 +2,13 @@
 
 #include <QQmlEngine>
 
+#include "app/design/FocusIndication.h"
+
 namespace zividadaz::app {
 
 void prepareQmlEngine(QQmlEngine& engine) {
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  FocusIndication::install();
 }
 
 }  // namespace zividadaz::app

@@ -19,6 +19,11 @@ QString label(const ShortcutBinding& binding) {
   return QString::fromStdString(binding.displayLabel());
 }
 
+bool isModifierKey(int key) {
+  return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_Meta ||
+         key == Qt::Key_AltGr || key == Qt::Key_Super_L || key == Qt::Key_Super_R;
+}
+
 }  // namespace
 
 ShortcutCapture::ShortcutCapture(QObject* parent) : QObject(parent) {
@@ -116,14 +121,37 @@ void ShortcutCapture::store(const ShortcutBinding& binding, ShortcutAction actio
   }
 }
 
+bool ShortcutCapture::swallowsRestOfPress(const QKeyEvent& event) {
+  if (!heldKey_) return false;
+  if (event.isAutoRepeat() && event.key() == *heldKey_) return true;
+  const bool releaseOfHeldKey = event.type() == QEvent::KeyRelease && event.key() == *heldKey_;
+  const bool freshPress = event.type() != QEvent::KeyRelease && !event.isAutoRepeat();
+  if (!releaseOfHeldKey && !freshPress) return false;
+  heldKey_.reset();
+  updateFilter();
+  return releaseOfHeldKey;
+}
+
 bool ShortcutCapture::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ShortcutOverride:
+      if (!swallowsRestOfPress(static_cast<const QKeyEvent&>(*event)) && !capturing_) return false;
       // Accepted, the override keeps Qt from trying its shortcuts; the key press then comes here.
       event->accept();
       return true;
-    case QEvent::KeyPress:
-      return handleCapture(static_cast<const QKeyEvent&>(*event));
+    case QEvent::KeyPress: {
+      const auto& key = static_cast<const QKeyEvent&>(*event);
+      if (swallowsRestOfPress(key)) return true;
+      if (!handleCapture(key)) return false;
+      // A press that ended the wait keeps repeating while held; those repeats are part of it.
+      if (!capturing_ && !isModifierKey(key.key())) {
+        heldKey_ = key.key();
+        updateFilter();
+      }
+      return true;
+    }
+    case QEvent::KeyRelease:
+      return swallowsRestOfPress(static_cast<const QKeyEvent&>(*event));
     default:
       return QObject::eventFilter(watched, event);
   }
@@ -137,7 +165,7 @@ void ShortcutCapture::setCapturing(std::optional<ShortcutAction> action) {
 }
 
 void ShortcutCapture::updateFilter() {
-  const bool wanted = capturing_.has_value() && shown_;
+  const bool wanted = (capturing_.has_value() && shown_) || heldKey_.has_value();
   if (wanted == filtering_) return;
   filtering_ = wanted;
   if (filtering_) {

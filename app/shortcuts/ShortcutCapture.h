@@ -19,7 +19,9 @@ namespace zividadaz::app {
 // capture is shown, the object filters every event of the application: it accepts every
 // shortcut override, so no window or application shortcut (Ctrl+Q quitting, say) fires before
 // the key press, and it consumes every key press. Hiding the section (or closing its window)
-// ends the capture, so a section shown again never waits for keys nobody sends it.
+// ends the capture, so a section shown again never waits for keys nobody sends it. The press that
+// ends a capture is swallowed whole: its auto-repeats, until the key is released, never reach the
+// application either (a held Ctrl+Q would otherwise quit once the key starts repeating).
 //
 // Main thread only.
 class ShortcutCapture : public QObject {
@@ -56,7 +58,8 @@ class ShortcutCapture : public QObject {
   // consumed, which is always the case while a command waits.
   bool handleCapture(const QKeyEvent& event);
 
-  // Whether the application's events pass through this object now.
+  // Whether the application's events pass through this object now: while a command waits, and
+  // after that until the press that ended the wait is released.
   bool isFiltering() const { return filtering_; }
 
  signals:
@@ -70,12 +73,17 @@ class ShortcutCapture : public QObject {
  private:
   void setCapturing(std::optional<ShortcutAction> action);
   void store(const ShortcutBinding& binding, ShortcutAction action, const QString& successMessage);
+  // Whether a key event belongs to the held press that ended the capture; its release (or any
+  // fresh press) ends the swallowing.
+  bool swallowsRestOfPress(const QKeyEvent& event);
   // Installs or removes the application event filter to match the capture and visibility.
   void updateFilter();
 
   QPointer<ShortcutManager> manager_;
   QMetaObject::Connection managerGoneConnection_;
   std::optional<ShortcutAction> capturing_;
+  // The Qt key of the press that ended the capture, while it is still held down.
+  std::optional<int> heldKey_;
   bool shown_ = true;
   bool filtering_ = false;
 };

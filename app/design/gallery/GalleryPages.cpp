@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 
+#include "app/design/FocusIndication.h"
+
 namespace zividadaz::app::gallery {
 namespace {
 
@@ -14,6 +16,7 @@ const QString kPageSuffix = QStringLiteral("Page.qml");
 
 void prepareGalleryEngine(QQmlEngine& engine) {
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+  FocusIndication::install();
 }
 
 QList<QUrl> galleryPages() {

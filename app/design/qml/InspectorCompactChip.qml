@@ -84,6 +84,11 @@ Item {
         Accessible.selected: chip.isSelected
         Accessible.onPressAction: chip.action.call(null)
 
+        activeFocusOnTab: true
+        Keys.onSpacePressed: chip.action.call(null)
+        Keys.onReturnPressed: chip.action.call(null)
+        Keys.onEnterPressed: chip.action.call(null)
+
         TapHandler {
             onTapped: chip.action.call(null)
         }

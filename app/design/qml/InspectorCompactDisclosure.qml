@@ -4,7 +4,9 @@ import Zividadaz.Design
 // A collapsible group: a header line that asks to show or hide a panel of further controls. The
 // caller owns the state: `expanded` goes in, a click on the header emits `toggleRequested()`, and
 // the disclosure follows whatever the caller makes of it. While collapsed the content does not
-// exist; `content` is built afresh each time the panel opens, at the panel's inner width.
+// exist; `content` is built afresh each time the panel opens, at the panel's inner width. The
+// panel fades and unfolds in as it opens and out as it closes (kept until it has gone), together
+// with the chevron's turn.
 Item {
     id: disclosure
 
@@ -45,7 +47,21 @@ Item {
 
     implicitWidth: Math.max(chromeWidth + texts.naturalWidth,
                             expanded ? panel.implicitWidth : 0)
-    implicitHeight: header.height + (expanded ? InspectorCompactMetrics.disclosureSpacing + panel.height : 0)
+    // How much of the panel shows: 0 collapsed, 1 expanded, in between while it opens or closes.
+    property real shownFraction: expanded ? 1 : 0
+    readonly property bool panelShown: expanded || shownFraction > 0
+
+    implicitHeight: header.height + shownFraction * (InspectorCompactMetrics.disclosureSpacing + panel.height)
+    // While the panel unfolds, only its shown part draws.
+    clip: shownFraction > 0 && shownFraction < 1
+
+    // Qt 6.4's qmllint does not know the easing curve type (a gap of the linter, not of the
+    // runtime).
+    // qmllint disable
+    Behavior on shownFraction {
+        NumberAnimation { duration: disclosure.toggleDuration; easing.type: Easing.InOutQuad }
+    }
+    // qmllint enable
 
     // The header and the panel are their own chrome: an item fewer each.
     ChromeShape {
@@ -62,6 +78,11 @@ Item {
         Accessible.name: disclosure.accessibleLabel
         Accessible.description: AccessibilityText.description(disclosure.accessibleValue, disclosure.accessibleHint)
         Accessible.onPressAction: disclosure.toggleRequested()
+
+        activeFocusOnTab: true
+        Keys.onSpacePressed: disclosure.toggleRequested()
+        Keys.onReturnPressed: disclosure.toggleRequested()
+        Keys.onEnterPressed: disclosure.toggleRequested()
 
         TapHandler {
             onTapped: disclosure.toggleRequested()
@@ -98,8 +119,6 @@ Item {
             rotation: disclosure.expanded ? 180 : 0
             Accessible.ignored: true
 
-            // Qt 6.4's qmllint does not know the easing curve type (a gap of the linter, not of
-            // the runtime).
             // qmllint disable
             Behavior on rotation {
                 NumberAnimation { duration: disclosure.toggleDuration; easing.type: Easing.InOutQuad }
@@ -111,22 +130,16 @@ Item {
     ChromeShape {
         id: panel
         objectName: "panel"
-        visible: disclosure.expanded
+        visible: disclosure.panelShown
         y: header.height + InspectorCompactMetrics.disclosureSpacing
         width: disclosure.width
         implicitWidth: column.implicitWidth + 2 * disclosure.panelPadding
         height: column.implicitHeight + 2 * disclosure.panelPadding
-        opacity: disclosure.expanded ? 1 : 0
+        opacity: disclosure.shownFraction
         radius: 12
         fillFirst: disclosure.panelFill
         fillSecond: disclosure.panelFill
         borderColor: RivudadiRudozi.withOpacity(RivudadiRudozi.insetBorder, 0.85)
-
-        // qmllint disable
-        Behavior on opacity {
-            NumberAnimation { duration: disclosure.toggleDuration; easing.type: Easing.InOutQuad }
-        }
-        // qmllint enable
 
         // The content sits alone in the panel; a plain item (not a Column, which positions on the
         // next polish) keeps the panel's height right the moment the content is built.
@@ -142,7 +155,7 @@ Item {
                 id: contentLoader
                 objectName: "content"
                 width: column.width
-                active: disclosure.expanded
+                active: disclosure.panelShown
                 sourceComponent: disclosure.content
             }
         }

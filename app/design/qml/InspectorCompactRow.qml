@@ -67,14 +67,23 @@ Item {
     implicitWidth: chromeWidth + texts.naturalWidth
     implicitHeight: contentHeight + 2 * verticalPadding
 
+    // A row with an action is a button: a Tab stop that Space and Enter press.
+    readonly property real focusRingRadius: InspectorCompactMetrics.rowCornerRadius
+    activeFocusOnTab: hasAction
+    Keys.onSpacePressed: row.press()
+    Keys.onReturnPressed: row.press()
+    Keys.onEnterPressed: row.press()
+
+    function press() {
+        if (hasAction)
+            action.call(null);
+    }
+
     Accessible.role: hasAction ? Accessible.Button : Accessible.StaticText
     Accessible.name: accessibleLabel
     Accessible.description: AccessibilityText.description(accessibleValue, accessibleHint)
     Accessible.selected: isSelected
-    Accessible.onPressAction: {
-        if (row.hasAction)
-            row.action.call(null);
-    }
+    Accessible.onPressAction: row.press()
 
     TapHandler {
         enabled: row.hasAction

@@ -59,6 +59,29 @@ Item {
                             hasPresets ? presetGrid.implicitWidth : 0)
     implicitHeight: headerHeight + (hasPresets ? 8 + presetGrid.implicitHeight : 0)
 
+    // A step that reaches a bound disables the button it was pressed on, which drops the focus:
+    // the keyboard's focus goes on to the other button instead of leaving the stepper.
+    function keepFocus(focused: Item) {
+        if (focused && !focused.enabled) {
+            const other = focused === increaseButton ? decreaseButton : increaseButton;
+            if (other.enabled)
+                other.forceActiveFocus(Qt.TabFocusReason);
+        }
+    }
+    function stepFromKeyboard(up: bool) {
+        const focused = increaseButton.activeFocus ? increaseButton : decreaseButton.activeFocus ? decreaseButton : null;
+        if (up && canIncrement)
+            increase();
+        else if (!up && canDecrement)
+            decrease();
+        else
+            return;
+        keepFocus(focused);
+    }
+
+    Keys.onUpPressed: stepFromKeyboard(true)
+    Keys.onDownPressed: stepFromKeyboard(false)
+
     Accessible.role: Accessible.Grouping
     Accessible.name: accessibleLabel
     Accessible.description: AccessibilityText.description(accessibleValue, accessibleHint)
@@ -70,6 +93,8 @@ Item {
 
         property string symbol: ""
         property string accessibleLabel: ""
+        // Whether the button steps up.
+        property bool up: false
         signal activated()
 
         implicitWidth: 22
@@ -85,6 +110,12 @@ Item {
             if (button.enabled)
                 button.activated();
         }
+
+        // A disabled button is no Tab stop; Up and Down reach the stepper from either button.
+        activeFocusOnTab: true
+        Keys.onSpacePressed: stepper.stepFromKeyboard(button.up)
+        Keys.onReturnPressed: stepper.stepFromKeyboard(button.up)
+        Keys.onEnterPressed: stepper.stepFromKeyboard(button.up)
 
         TapHandler {
             onTapped: button.activated()
@@ -139,6 +170,7 @@ Item {
         Accessible.ignored: true
     }
     StepButton {
+        id: decreaseButton
         objectName: "decrease"
         x: stepper.width - 2 * stepper.buttonSize - stepper.buttonSpacing
         y: stepper.buttonsTop
@@ -148,10 +180,12 @@ Item {
         onActivated: stepper.decrease()
     }
     StepButton {
+        id: increaseButton
         objectName: "increase"
         x: stepper.width - stepper.buttonSize
         y: stepper.buttonsTop
         symbol: "plus"
+        up: true
         enabled: stepper.canIncrement
         accessibleLabel: "Increase " + stepper.title
         onActivated: stepper.increase()

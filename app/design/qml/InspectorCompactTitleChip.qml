@@ -35,6 +35,11 @@ InspectorCompactTitleChipShape {
     Accessible.selected: isSelected
     Accessible.onPressAction: chip.activate()
 
+    activeFocusOnTab: true
+    Keys.onSpacePressed: chip.activate()
+    Keys.onReturnPressed: chip.activate()
+    Keys.onEnterPressed: chip.activate()
+
     TapHandler {
         onTapped: chip.activate()
     }

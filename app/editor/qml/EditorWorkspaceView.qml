@@ -198,6 +198,8 @@ Item {
         objectName: "shortcutReferencePopup"
         parent: Overlay.overlay
         modal: true
+        // Focused when open, so Escape reaches it and closes it.
+        focus: true
         anchors.centerIn: parent
         padding: 0
         onClosed: view.viewState.isShortcutReferencePresented = false

@@ -399,6 +399,7 @@ StudioInset {
         width: 340
         padding: 0
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        focus: true
         onClosed: section.viewState.isUtilitiesPopoverPresented = false
 
         // Opaque, so the column under it does not show through (the palette's elevated panel is
@@ -425,6 +426,7 @@ StudioInset {
         modal: true
         padding: 16
         closePolicy: Popup.CloseOnEscape
+        focus: true
         onClosed: section.viewState.isBrandKitManagerPresented = false
 
         background: StudioBackground { }

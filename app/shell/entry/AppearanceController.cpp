@@ -1,9 +1,6 @@
 #include "app/shell/entry/AppearanceController.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSettings>
@@ -11,6 +8,7 @@
 #include <utility>
 
 #include "app/design/RivudadiRudozi.h"
+#include "app/shell/entry/DesktopPortalSettings.h"
 #include "app/support/MainThread.h"
 #include "engine/support/EnumTable.h"
 
@@ -18,13 +16,8 @@ namespace zividadaz::app {
 
 namespace {
 
-constexpr auto kPortalService = "org.freedesktop.portal.Desktop";
-constexpr auto kPortalPath = "/org/freedesktop/portal/desktop";
-constexpr auto kPortalSettings = "org.freedesktop.portal.Settings";
 constexpr auto kAppearanceGroup = "org.freedesktop.appearance";
 constexpr auto kColorSchemeKey = "color-scheme";
-// A portal that takes longer than this is treated as absent: start-up does not wait for it.
-constexpr int kPortalTimeoutMs = 250;
 
 // The portal's colour scheme: 1 prefers dark, 2 prefers light, 0 states nothing.
 std::optional<Appearance> schemeAppearance(uint scheme) {
@@ -33,23 +26,12 @@ std::optional<Appearance> schemeAppearance(uint scheme) {
   return std::nullopt;
 }
 
-// The portal wraps the value once more than the method's signature says.
-QVariant unwrapPortalValue(QVariant value) {
-  while (value.canConvert<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
-  return value;
-}
-
 std::optional<Appearance> portalAppearance() {
-  QDBusConnection bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected() || bus.interface() == nullptr || !bus.interface()->isServiceRegistered(kPortalService)) {
-    return std::nullopt;
-  }
-  QDBusMessage call = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kPortalSettings, "Read");
-  call << QString::fromLatin1(kAppearanceGroup) << QString::fromLatin1(kColorSchemeKey);
-  const QDBusMessage reply = bus.call(call, QDBus::Block, kPortalTimeoutMs);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
+  const std::optional<QVariant> value = DesktopPortalSettings::read(
+      QDBusConnection::sessionBus(), QString::fromLatin1(kAppearanceGroup), QString::fromLatin1(kColorSchemeKey));
+  if (!value) return std::nullopt;
   bool ok = false;
-  const uint scheme = unwrapPortalValue(reply.arguments().constFirst()).toUInt(&ok);
+  const uint scheme = value->toUInt(&ok);
   return ok ? schemeAppearance(scheme) : std::nullopt;
 }
 
@@ -58,8 +40,9 @@ std::optional<Appearance> portalAppearance() {
 AppearanceController::AppearanceController(std::unique_ptr<QSettings> settings, DesktopProbe probe, QObject* parent)
     : QObject(parent), settings_(std::move(settings)), probe_(std::move(probe)) {
   assertMainThread("AppearanceController");
-  QDBusConnection::sessionBus().connect(kPortalService, kPortalPath, kPortalSettings, "SettingChanged", this,
-                                        SLOT(desktopSettingChanged(QString, QString, QDBusVariant)));
+  QDBusConnection::sessionBus().connect(DesktopPortalSettings::kService, DesktopPortalSettings::kPath,
+                                        DesktopPortalSettings::kInterface, DesktopPortalSettings::kChangedSignal, this,
+                                        SLOT(desktopSettingChanged(QDBusMessage)));
   apply();
 }
 
@@ -93,8 +76,12 @@ std::optional<Appearance> AppearanceController::probeDesktop() {
   return window.lightness() < 128 ? Appearance::dark : Appearance::light;
 }
 
-void AppearanceController::desktopSettingChanged(const QString& group, const QString& key, const QDBusVariant&) {
-  if (group == QLatin1String(kAppearanceGroup) && key == QLatin1String(kColorSchemeKey)) apply();
+void AppearanceController::desktopSettingChanged(const QDBusMessage& change) {
+  const QList<QVariant> arguments = change.arguments();
+  if (arguments.size() == 3 && arguments[0].toString() == QLatin1String(kAppearanceGroup) &&
+      arguments[1].toString() == QLatin1String(kColorSchemeKey)) {
+    apply();
+  }
 }
 
 void AppearanceController::apply() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDBusVariant>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <QtQmlIntegration>
@@ -55,7 +55,9 @@ class AppearanceController : public QObject {
   void modeChanged();
 
  private slots:
-  void desktopSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+  // The portal's SettingChanged(group, key, value), taken whole: a slot with a variant argument
+  // is not connected by Qt 6.4's D-Bus.
+  void desktopSettingChanged(const QDBusMessage& change);
 
  private:
   void apply();

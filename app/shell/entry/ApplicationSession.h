@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/shell/entry/AppearanceController.h"
+#include "app/shell/entry/DesktopMotionSetting.h"
 #include "app/shell/entry/FileRevealer.h"
 #include "app/shell/entry/FolderChooser.h"
 #include "app/shell/entry/QuitCoordinator.h"
@@ -12,6 +13,7 @@
 #include "app/shell/entry/SessionEndSignals.h"
 #include "app/shell/entry/SettingsWindowModel.h"
 #include "app/shell/entry/ShellActivity.h"
+#include "app/shell/entry/XSettingsWatch.h"
 
 class QGuiApplication;
 
@@ -48,6 +50,9 @@ class ApplicationSession {
  private:
   RecorderRootState root_;
   AppearanceController appearance_;
+  // The X11 settings manager, read only on X11.
+  std::unique_ptr<XSettingsWatch> xsettings_;
+  std::unique_ptr<DesktopMotionSetting> motion_;
   FolderChooser folderChooser_;
   FileRevealer revealer_;
   SettingsWindowModel settings_;

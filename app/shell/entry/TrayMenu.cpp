@@ -1,8 +1,12 @@
 #include "app/shell/entry/TrayMenu.h"
 
 #include <QAction>
+#include <QCursor>
+#include <QPixmap>
 
+#include "app/design/SymbolImageCache.h"
 #include "app/recorder/RecorderAppModel.h"
+#include "app/shell/entry/AppearanceController.h"
 #include "app/shell/entry/RecorderCommands.h"
 #include "app/shell/entry/WindowManager.h"
 #include "app/support/MainThread.h"
@@ -11,16 +15,23 @@ namespace zividadaz::app {
 
 namespace {
 
-QIcon symbolIcon(bool isRecording) {
-  return QIcon(QStringLiteral(":/qt/qml/Zividadaz/Design/icons/%1.svg")
-                   .arg(QString::fromLatin1(TrayMenuModel::symbolName(isRecording))));
+// Trays draw their icons at 16 to 48 pixels; the largest is scaled down for the rest.
+constexpr int kIconPixels = 64;
+
+QIcon symbolIcon(bool isRecording, const QColor& colour) {
+  const QString name = QString::fromLatin1(TrayMenuModel::symbolName(isRecording));
+  return QIcon(QPixmap::fromImage(SymbolImageCache::shared().tinted(name, colour, QSize(kIconPixels, kIconPixels))));
 }
 
 }  // namespace
 
 TrayMenu::TrayMenu(RecorderAppModel& model, const RecorderCommands& commands, WindowManager& windows,
-                   QObject* parent)
-    : QObject(parent), model_(model), commands_(commands), windows_(windows) {
+                   SchemeProbe scheme, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      commands_(commands),
+      windows_(windows),
+      scheme_(scheme ? std::move(scheme) : SchemeProbe(&AppearanceController::probeDesktop)) {
   assertMainThread("TrayMenu");
   for (const auto signal :
        {&RecorderAppModel::isRecordingChanged, &RecorderAppModel::isBusyChanged,
@@ -31,8 +42,10 @@ TrayMenu::TrayMenu(RecorderAppModel& model, const RecorderCommands& commands, Wi
   }
   icon_.setToolTip(QStringLiteral("Zividadaz"));
   icon_.setContextMenu(&menu_);
+  connect(&icon_, &QSystemTrayIcon::activated, this,
+          [this](QSystemTrayIcon::ActivationReason reason) { iconActivated(reason, QCursor::pos()); });
   shownRecording_ = model_.isRecording();
-  icon_.setIcon(symbolIcon(shownRecording_));
+  updateIcon();
   rebuild();
   icon_.show();
 }
@@ -78,10 +91,22 @@ void TrayMenu::trigger(const TrayMenuModel::Row& row) {
   }
 }
 
+void TrayMenu::iconActivated(QSystemTrayIcon::ActivationReason reason, const QPoint& where) {
+  // A right click opens the context menu by itself (Context); a double click follows a Trigger.
+  if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick) menu_.popup(where);
+}
+
+QColor TrayMenu::symbolColour() const {
+  const bool darkPanel = scheme_().value_or(Appearance::light) == Appearance::dark;
+  return darkPanel ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void TrayMenu::updateIcon() { icon_.setIcon(symbolIcon(shownRecording_, symbolColour())); }
+
 void TrayMenu::rebuild() {
   if (model_.isRecording() != shownRecording_) {
     shownRecording_ = model_.isRecording();
-    icon_.setIcon(symbolIcon(shownRecording_));
+    updateIcon();
   }
   menu_.clear();
   for (const TrayMenuModel::Row& row : TrayMenuModel::rows(state())) {

@@ -200,6 +200,7 @@ ApplicationWindow {
         modal: true
         padding: 0
         closePolicy: Popup.CloseOnEscape
+        focus: true
         // The sheet's own size, 700 x 580, within its limits (640...760 x 500...660) and the window.
         width: Math.max(640, Math.min(700, 760, window.width - 40))
         height: Math.max(500, Math.min(580, 660, window.height - 40))

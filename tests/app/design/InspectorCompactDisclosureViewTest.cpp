@@ -40,15 +40,25 @@ TEST(InspectorCompactDisclosureViewTest, ClickingTwiceReturnsToTheFirstStateAndR
   EXPECT_EQ(caller->property("builds").toInt(), 1);
   // Full inner width of the panel: 320 less 10 on each side.
   EXPECT_DOUBLE_EQ(first->width(), 300);
-  EXPECT_DOUBLE_EQ(disclosure->height(), collapsedHeight + 6 + 40 + 20);
   EXPECT_EQ(disclosure->property("accessibleValue").toString(), QStringLiteral("Expanded"));
+  // The panel unfolds and fades in with the chevron's turn.
+  QQuickItem* panel = findDescendant(disclosure, "panel");
+  EXPECT_LT(panel->opacity(), 1);
+  EXPECT_LT(disclosure->height(), collapsedHeight + 6 + 40 + 20);
   EXPECT_TRUE(zividadaz::app::testing::waitFor([&] { return chevron->rotation() == 180; }));
+  EXPECT_TRUE(zividadaz::app::testing::waitFor([&] { return panel->opacity() == 1; }));
+  EXPECT_DOUBLE_EQ(disclosure->height(), collapsedHeight + 6 + 40 + 20);
 
+  // Closing goes the same way back: the panel stays, fading and folding, until it has gone.
   zividadaz::app::testing::clickCentre(scene.window(), header);
   EXPECT_FALSE(disclosure->property("expanded").toBool());
-  EXPECT_EQ(disclosure->property("contentItem").value<QQuickItem*>(), nullptr);
-  EXPECT_DOUBLE_EQ(disclosure->height(), collapsedHeight);
   EXPECT_EQ(disclosure->property("accessibleValue").toString(), QStringLiteral("Collapsed"));
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_GT(disclosure->height(), collapsedHeight);
+  EXPECT_TRUE(zividadaz::app::testing::waitFor(
+      [&] { return disclosure->property("contentItem").value<QQuickItem*>() == nullptr; }));
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_DOUBLE_EQ(disclosure->height(), collapsedHeight);
   EXPECT_TRUE(zividadaz::app::testing::waitFor([&] { return chevron->rotation() == 0; }));
 
   // The caller opens it itself: the content is built anew.

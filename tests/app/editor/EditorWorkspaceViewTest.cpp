@@ -375,7 +375,7 @@ TEST(EditorWorkspaceViewTest, KeyboardCommandsFireOnlyWhileShownAndLeaveATextFie
   EXPECT_EQ(s.view()->property("opened").toInt(), 1);
 }
 
-TEST(EditorWorkspaceViewTest, TheShortcutReferenceOpensFromTheToolbar) {
+TEST(EditorWorkspaceViewTest, TheShortcutReferenceOpensFromTheToolbarAndClosesOnEscape) {
   ViewScene s({1440, 900});
   ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
   clickCentre(s.scene->window(), s.item("shortcutReferenceButton"));
@@ -383,7 +383,9 @@ TEST(EditorWorkspaceViewTest, TheShortcutReferenceOpensFromTheToolbar) {
   QObject* popup = s.view()->findChild<QObject*>(QStringLiteral("shortcutReferencePopup"));
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return popup->property("opened").toBool(); }));
-  QMetaObject::invokeMethod(popup, "close");
+  // Escape closes it, as a desktop sheet does, though nothing in it was clicked.
+  ASSERT_TRUE(s.activate());
+  QTest::keyClick(s.scene->window(), Qt::Key_Escape);
   EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return !s.state()->isShortcutReferencePresented(); }));
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QGuiApplication>
 #include <QTest>
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +67,44 @@ TEST(TrayMenuViewTest, SettingsTwiceShowsOneSettingsWindow) {
   int settingsWindows = 0;
   for (QWindow* window : QGuiApplication::topLevelWindows()) settingsWindows += window->title() == "Settings";
   EXPECT_EQ(settingsWindows, 1);
+}
+
+TEST(TrayMenuViewTest, ALeftClickOpensTheMenuAsARightClickDoes) {
+  Shell shell;
+  TrayMenu tray(shell.root->model(), shell.root->commands(), *shell.windows);
+  // Qt opens the context menu itself on a right click; the icon's own handler leaves it alone.
+  tray.iconActivated(QSystemTrayIcon::Context, {40, 40});
+  EXPECT_FALSE(tray.menu().isVisible());
+  tray.iconActivated(QSystemTrayIcon::Trigger, {40, 40});
+  EXPECT_TRUE(tray.menu().isVisible());
+  tray.menu().close();
+}
+
+// The symbol stays visible on a panel of either kind: light on a dark desktop, dark on a light
+// one or where the desktop says nothing.
+TEST(TrayMenuViewTest, TheSymbolContrastsWithTheDesktopsScheme) {
+  Shell shell;
+  struct Case {
+    std::optional<Appearance> scheme;
+    QColor colour;
+  };
+  for (const Case& c : {Case{Appearance::dark, Qt::white}, Case{Appearance::light, Qt::black},
+                        Case{std::nullopt, Qt::black}}) {
+    TrayMenu tray(shell.root->model(), shell.root->commands(), *shell.windows, [&c] { return c.scheme; });
+    EXPECT_EQ(tray.symbolColour(), c.colour);
+    // The icon's drawn pixels are that colour: the ring's opaque pixels are all it draws.
+    const QImage picture = tray.icon().icon().pixmap(64, 64).toImage();
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, y);
+        if (pixel.alpha() < 250) continue;
+        ++drawn;
+        EXPECT_EQ(pixel.rgb(), c.colour.rgb());
+      }
+    }
+    EXPECT_GT(drawn, 0);
+  }
 }
 
 TEST(TrayMenuViewTest, EachEntryStartsItsCall) {

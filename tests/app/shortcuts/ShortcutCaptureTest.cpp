@@ -189,15 +189,26 @@ class CountingWindow : public QWindow {
   }
 };
 
-TEST_F(ShortcutCaptureTest, WhileACommandWaitsNoShortcutFiresAndNoKeyPressGetsThrough) {
+// A shown window with Ctrl+Q as an application shortcut that counts its firings.
+struct QuitWindow {
+  QuitWindow() {
+    window.resize(200, 100);
+    window.show();
+    QObject::connect(&quit, &QShortcut::activated, [this] { ++quits; });
+    quit.setContext(Qt::ApplicationShortcut);
+  }
+  bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+
   CountingWindow window;
-  window.resize(200, 100);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QShortcut quit(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
-  quit.setContext(Qt::ApplicationShortcut);
+  QShortcut quit{QKeySequence(Qt::CTRL | Qt::Key_Q), &window};
   int quits = 0;
-  QObject::connect(&quit, &QShortcut::activated, [&quits] { ++quits; });
+};
+
+TEST_F(ShortcutCaptureTest, WhileACommandWaitsNoShortcutFiresAndNoKeyPressGetsThrough) {
+  QuitWindow shown;
+  ASSERT_TRUE(shown.exposed());
+  CountingWindow& window = shown.window;
+  const int& quits = shown.quits;
 
   // Without a capture the shortcut works: the setup is sound.
   QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
@@ -220,6 +231,54 @@ TEST_F(ShortcutCaptureTest, WhileACommandWaitsNoShortcutFiresAndNoKeyPressGetsTh
   // The capture over, the application's keys work again.
   QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(quits, 2);
+}
+
+// Holding a reserved combination: the first press ends the capture, the auto-repeats that follow
+// while the key is held (a release and a press each, as X11 sends them) must not quit or reach
+// the window; once the key is released, the shortcut works again.
+TEST_F(ShortcutCaptureTest, AHeldCombinationRepeatsIntoNothingUntilReleased) {
+  QuitWindow shown;
+  ASSERT_TRUE(shown.exposed());
+  CountingWindow& window = shown.window;
+  const int& quits = shown.quits;
+
+  for (const int key : {Qt::Key_Q, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    ShortcutCapture capture;
+    capture.setManager(&manager_);
+    capture.toggle(QStringLiteral("undo"));
+    qt_handleKeyEvent(&window, QEvent::KeyPress, key, Qt::ControlModifier);
+    ASSERT_TRUE(capture.capturingAction().isEmpty());
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      qt_handleKeyEvent(&window, QEvent::KeyRelease, key, Qt::ControlModifier, {}, true);
+      qt_handleKeyEvent(&window, QEvent::KeyPress, key, Qt::ControlModifier, {}, true);
+    }
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(window.keyPresses, 0);
+    EXPECT_TRUE(capture.isFiltering());
+    qt_handleKeyEvent(&window, QEvent::KeyRelease, key, Qt::ControlModifier);
+    EXPECT_FALSE(capture.isFiltering());
+  }
+  EXPECT_EQ(manager_.statusMessage(), QStringLiteral("Shortcut rebinding cancelled."));
+
+  QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(quits, 1);
+}
+
+// A release that went to another application leaves the swallowing to the next fresh press,
+// which goes through as usual.
+TEST_F(ShortcutCaptureTest, AFreshPressAfterAMissedReleaseGoesThrough) {
+  CountingWindow window;
+  window.resize(200, 100);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ShortcutCapture capture;
+  capture.setManager(&manager_);
+  capture.toggle(QStringLiteral("undo"));
+  qt_handleKeyEvent(&window, QEvent::KeyPress, Qt::Key_Q, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_A);
+  EXPECT_EQ(window.keyPresses, 1);
+  EXPECT_FALSE(capture.isFiltering());
 }
 
 }  // namespace shortcut_capture_test

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Zividadaz
 import Zividadaz.Design
 import Zividadaz.Shell
@@ -165,10 +166,19 @@ ColumnLayout {
                         color: RivudadiRudozi.tertiaryText
                     }
                 }
-                MouseArea {
+                // The whole rail is one button: a Tab stop that Space and Enter press.
+                T.AbstractButton {
+                    readonly property real focusRingRadius: railButton.cornerRadius
+
                     objectName: "setupRailToggle"
                     anchors.fill: parent
+                    focusPolicy: Qt.StrongFocus
+                    Accessible.role: Accessible.Button
+                    Accessible.name: tab.root.setupSummaryTitle
+                    Accessible.description: tab.root.isRecordSetupExpanded ? "Expanded" : "Collapsed"
                     onClicked: tab.root.toggleRecordSetup()
+                    Keys.onReturnPressed: tab.root.toggleRecordSetup()
+                    Keys.onEnterPressed: tab.root.toggleRecordSetup()
                 }
             }
         }

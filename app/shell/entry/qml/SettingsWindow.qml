@@ -206,5 +206,11 @@ Window {
             manager: window.shortcutManager
             onDismissRequested: referenceWindow.close()
         }
+
+        // A sheet closes on Escape, as its Done button does.
+        Shortcut {
+            sequence: "Esc"
+            onActivated: referenceWindow.close()
+        }
     }
 }

@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Controls
+import Zividadaz.Design
+
+// Every focusable component of the design system as the keyboard's focus shows it: the accent
+// ring just outside the control's shape. (In a window the ring follows the focus; here each
+// component has one of its own.)
+PageLayout {
+    title: "Keyboard focus"
+
+    Showcase {
+        title: "Buttons, field, switches"
+        note: "Each control with the focus ring it shows after Tab or Backtab; a click shows none."
+
+        // The rings sit beside the controls, in the frame that holds both.
+        Item {
+            implicitWidth: controls.width + 16
+            implicitHeight: controls.height + 16
+
+            Flow {
+                id: controls
+                x: 8
+                y: 8
+                width: 720
+                spacing: 24
+
+                StudioButton {
+                    id: button
+                    text: "Continue"
+                }
+                StudioUtilityButton {
+                    id: utility
+                    text: "Reset To Defaults"
+                }
+                StudioField {
+                    id: field
+                    width: 180
+                    TextField {
+                        placeholderText: "Folder name"
+                    }
+                }
+                StudioSwitch {
+                    id: studioSwitch
+                    checked: true
+                }
+                CompactSwitch {
+                    id: compactSwitch
+                }
+                StudioCheckBox {
+                    id: checkBox
+                    text: "Show cursor"
+                }
+            }
+            FocusRing {
+                target: button
+            }
+            FocusRing {
+                target: utility
+            }
+            FocusRing {
+                target: field
+            }
+            FocusRing {
+                target: studioSwitch
+            }
+            FocusRing {
+                target: compactSwitch
+            }
+            FocusRing {
+                target: checkBox
+            }
+        }
+    }
+
+    Showcase {
+        title: "Compact kit"
+        note: "A row, a chip, a title chip, a disclosure header and a stepper's button, each focused."
+
+        Item {
+            implicitWidth: kit.width + 16
+            implicitHeight: kit.height + 16
+
+            Column {
+                id: kit
+                x: 8
+                y: 8
+                width: 360
+                spacing: 14
+
+                InspectorCompactRow {
+                    id: row
+                    width: parent.width
+                    title: "Crop"
+                    subtitle: "Trim the edges"
+                    action: function () {}
+                }
+                Row {
+                    spacing: 14
+                    InspectorCompactChip {
+                        id: chip
+                        title: "Soft"
+                        subtitle: "Gentle easing"
+                        action: function () {}
+                    }
+                    InspectorCompactTitleChip {
+                        id: titleChip
+                        title: "Wide"
+                        fillsWidth: false
+                    }
+                }
+                InspectorCompactDisclosure {
+                    id: disclosure
+                    width: parent.width
+                    title: "Advanced"
+                    badge: "On"
+                }
+                InspectorCompactStepper {
+                    id: stepper
+                    width: parent.width
+                    title: "Size"
+                    subtitle: "Of the drawn cursor"
+                    value: 1.5
+                    from: 0.5
+                    to: 3
+                    step: 0.25
+                    format: function (v) {
+                        return v.toFixed(2) + "x";
+                    }
+                }
+            }
+            FocusRing {
+                target: row
+            }
+            // The chip's body and the disclosure's header are their first items; the stepper's
+            // increase button its fifth.
+            FocusRing {
+                target: chip.children[0]
+            }
+            FocusRing {
+                target: titleChip
+            }
+            FocusRing {
+                target: disclosure.children[0]
+            }
+            FocusRing {
+                target: stepper.children[4]
+            }
+        }
+    }
+}
