@@ -20,12 +20,14 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/editor/EditorViewState.h"
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/shell/QmlModules.h"
 #include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
+#include "bench/SwitchSamples.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
@@ -138,13 +140,18 @@ void BM_LookModuleSwitch(benchmark::State& state) {
   Inspector inspector(*model);
   const auto index = static_cast<std::size_t>(state.range(0));
   const std::size_t before = (index + kModules.size() - 1) % kModules.size();
-  // Warm: every component compiled once, as after the first visit of each module.
+  // Warm: every component compiled once, as after the first visit of each module. The first
+  // switch to the measured module (its compiling included) is kept apart.
+  double firstSwitch = 0;
   for (std::size_t i = 0; i < kModules.size(); ++i) {
+    const auto start = Clock::now();
     if (!inspector.show(i)) {
       state.SkipWithError(inspector.error.c_str());
       return;
     }
+    if (i == index) firstSwitch = std::chrono::duration<double>(inspector.swapped - start).count();
   }
+  std::vector<double> samples;
   double slowest = 0;
   double making = 0;
   qsizetype objects = 0;
@@ -159,8 +166,11 @@ void BM_LookModuleSwitch(benchmark::State& state) {
     objects = inspector.objectsShown;
     objects = inspector.shown->findChildren<QObject*>().size();
     slowest = std::max(slowest, seconds);
+    samples.push_back(seconds);
     state.SetIterationTime(seconds);
   }
+  bench::setPercentileCounters(state, samples);
+  state.counters["first_ms"] = firstSwitch * 1e3;
   state.SetLabel(std::string(kModules[index]) + (state.range(1) == 0 ? "" : " every row"));
   state.counters["max_ms"] = slowest * 1e3;
   // Of each switch, the part until the module's items exist (the rest draws the frame).

@@ -341,6 +341,8 @@ void regionModuleFirstFrame(benchmark::State& state, const char* file) {
     samples.push_back(seconds);
     state.SetIterationTime(seconds);
   }
+  // The first iteration is the module's first switch, its compiling included.
+  state.counters["first_ms"] = samples.empty() ? 0 : 1e3 * samples.front();
   bench::setPercentileCounters(state, samples);
   state.counters["cpu_ms"] = 1e3 * cpuSeconds / static_cast<double>(std::max<std::size_t>(samples.size(), 1));
   state.counters["build_cpu_ms"] = 1e3 * buildCpuSeconds / static_cast<double>(std::max<std::size_t>(samples.size(), 1));

@@ -305,9 +305,12 @@ int run(int argc, char** argv) {
     scrubMilliseconds.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - asked).count());
   }
 
-  // Starts of playback on a device that reports nothing for its first `reportDelay` seconds: the
-  // longest wait for the next frame within the first second after each start (from the start to
-  // the first frame, between frames, and from the last frame to the end of that second).
+  const render::PreviewRenderer::Statistics statistics = renderer.statistics();
+
+  // Then, out of the run's statistics: starts of playback on a device that reports nothing for its
+  // first `reportDelay` seconds. Each gives the longest wait for the next frame within the first
+  // second after it (from the start to the first frame, between frames, and from the last frame
+  // to the end of that second).
   std::vector<double> startStalls;
   if (mix) {
     for (int i = 0; i < 20; ++i) {
@@ -350,8 +353,8 @@ int run(int argc, char** argv) {
     }
   }
   const double startStall = startStalls.empty() ? 0 : *std::max_element(startStalls.begin(), startStalls.end());
+  const double startStallMedian = percentile(startStalls, 0.5);
 
-  const render::PreviewRenderer::Statistics statistics = renderer.statistics();
   printFrameTraces(statistics.frames, settings.framesPerSecond, tracePath);
   const std::vector<double> renderTimes(statistics.renderMilliseconds.begin(), statistics.renderMilliseconds.end());
   // From the edit's request to its first frame on screen: the compositor's making plus the
@@ -378,12 +381,13 @@ int run(int argc, char** argv) {
               static_cast<long long>(played), wall, static_cast<long long>(statistics.dropped), cpu);
   std::printf("frame drawing p50 %.2f ms p99 %.2f ms; edit to redrawn frame p50 %.2f ms p99 %.2f ms (%d edits, "
               "making the compositor p99 %.2f ms on its worker, the rest p99 %.2f ms, the request p99 %.3f ms); "
-              "scrub p99 %.2f ms; longest wait for a frame in the first second after a start %.1f ms (%zu starts, "
-              "the device silent for %.0f ms)\n",
+              "scrub p99 %.2f ms; longest wait for a frame in the first second after a start %.1f ms, median %.1f ms "
+              "(%zu starts, the device silent for %.0f ms)\n",
               percentile(renderTimes, 0.5), percentile(renderTimes, 0.99), percentile(editTimes, 0.5),
               percentile(editTimes, 0.99), edits, percentile(builds, 0.99), percentile(afterBuild, 0.99),
               percentile(requestMilliseconds, 0.99),
-              percentile(scrubMilliseconds, 0.99), startStall, startStalls.size(), 1000 * reportDelaySeconds);
+              percentile(scrubMilliseconds, 0.99), startStall, startStallMedian, startStalls.size(),
+              1000 * reportDelaySeconds);
   std::printf("{\"fps\": %.2f, \"dropped\": %lld, \"p99_frame_ms\": %.2f, \"edit_p99_ms\": %.2f, \"scrub_p99_ms\": %.2f, "
               "\"start_stall_ms\": %.1f, \"processors\": %d, \"workers\": %d, \"cpu_seconds\": %.2f, "
               "\"sink_buffer_ms\": %.0f, \"load\": %s}\n",
