@@ -7,8 +7,10 @@
 // there, not at its first changed pixel. The application's CPU time is read from /proc at every
 // read. The last round then idles 10 s and reads the process's proportional set size. Ends with
 // one JSON line; with ZIVIDADAZ_BENCH_TRACE set it also notes each change of the picture. Run on
-// the test desktop, two cores (add `openbox &` before it for a reparenting window manager):
+// the test desktop, two cores, without a window manager and under a reparenting one:
 //   scripts/with-test-desktop.sh env QT_QPA_PLATFORM=xcb taskset -c 0,1 build/bench/zividadaz-startup-bench
+//   scripts/with-test-desktop.sh bash -c 'openbox & sleep 1;
+//     QT_QPA_PLATFORM=xcb taskset -c 0,1 build/bench/zividadaz-startup-bench'
 #include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
