@@ -5,6 +5,7 @@
 
 #include "app/shell/QmlModules.h"
 #include "app/shell/entry/ApplicationSession.h"
+#include "app/shell/entry/RendererChoice.h"
 
 namespace zividadaz::app {
 
@@ -20,6 +21,7 @@ bool loadMainWindow(QQmlApplicationEngine& engine, const QVariantMap& models) {
 }
 
 int runApplication(int argc, char* argv[]) {
+  RendererChoice::apply();
   QApplication application(argc, argv);
   ApplicationSession::configure();
   ApplicationSession session(application);
