@@ -8,6 +8,13 @@
 // ffmpeg share the same cores: `taskset -c 0,1 scripts/with-test-desktop.sh zividadaz-capture-bench`.
 // The cores this program and the X server may use are printed first; "cores" in the JSON line is
 // this program's count.
+//
+// Then the A/V check of the tests (tests/support/AvSyncProbe.h): bursts into the default sink at the
+// instant a window flashes, recorded with the system sound and a microphone (a source remapped
+// from the sink's monitor, set as the default source for the run), 2 s and 8 s in. The JSON line's
+// "av_offset_ms" and "mic_offset_ms" are picture minus sound of the two, the burst farther off.
+// The stand-in microphone hears up to one sink latency (about 20 ms) late: a remapped monitor
+// reports the monitor's negative latency as none.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -15,6 +22,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +43,8 @@
 #include "engine/capture/XcbStreamConfiguration.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/desktop/XcbShareableContent.h"
+#include "tests/support/AvSyncProbe.h"
+#include "tests/support/ProcessRunner.h"
 
 namespace {
 
@@ -161,6 +172,52 @@ RunFigures runFfmpeg(int framesPerSecond, int length, const std::filesystem::pat
   return figures;
 }
 
+// The offset of the burst farther from the picture; NaN when a burst was not found.
+double worstOffset(const std::vector<std::optional<double>>& offsets) {
+  double worst = 0;
+  for (const std::optional<double>& offset : offsets) {
+    if (!offset) return std::nan("");
+    if (std::fabs(*offset) > std::fabs(worst)) worst = *offset;
+  }
+  return offsets.empty() ? std::nan("") : worst;
+}
+
+struct AvFigures {
+  double systemMs = std::nan("");
+  double microphoneMs = std::nan("");
+};
+
+AvFigures runAvCheck(const std::filesystem::path& folder) {
+  using testing::runProcess;
+  std::string sink = runProcess({"pactl", "get-default-sink"}).standardOutput;
+  while (!sink.empty() && (sink.back() == '\n' || sink.back() == ' ')) sink.pop_back();
+  std::string previousSource = runProcess({"pactl", "get-default-source"}).standardOutput;
+  while (!previousSource.empty() && previousSource.back() == '\n') previousSource.pop_back();
+  std::string module = runProcess({"pactl", "load-module", "module-remap-source", "master=" + sink + ".monitor",
+                                   "source_name=zividadaz_bench_microphone"})
+                           .standardOutput;
+  while (!module.empty() && module.back() == '\n') module.pop_back();
+  runProcess({"pactl", "set-default-source", "zividadaz_bench_microphone"});
+  const char* server = std::getenv("PULSE_SERVER");
+  AvFigures figures;
+  try {
+    const testing::AvSyncRecording recording =
+        testing::recordAvBursts(server != nullptr ? server : "", folder, {2.0, 8.0});
+    figures.systemMs = worstOffset(recording.systemSoundMs);
+    figures.microphoneMs = worstOffset(recording.microphoneMs);
+    for (std::size_t i = 0; i < recording.pictures.size(); ++i) {
+      std::printf("A/V burst at %.2f s: system sound %.1f ms, microphone %.1f ms (picture minus sound)\n",
+                  recording.pictures[i].firstBright, recording.systemSoundMs.at(i).value_or(std::nan("")),
+                  i < recording.microphoneMs.size() ? recording.microphoneMs[i].value_or(std::nan("")) : std::nan(""));
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "A/V check failed: " << error.what() << "\n";
+  }
+  if (!previousSource.empty()) runProcess({"pactl", "set-default-source", previousSource});
+  if (!module.empty()) runProcess({"pactl", "unload-module", module});
+  return figures;
+}
+
 void printRun(const char* who, int framesPerSecond, const RunFigures& figures) {
   std::printf("%-7s %2d fps: delivered %.2f fps, drops %ld, CPU %.2f s (+ X server %.2f s)\n", who, framesPerSecond,
               figures.framesPerSecond, figures.drops, figures.cpuSeconds, figures.serverCpuSeconds);
@@ -189,6 +246,7 @@ int main(int argc, char** argv) {
       theirs[index] = runFfmpeg(rate, length, folder / ("ffmpeg-" + std::to_string(rate) + ".mov"), server);
       printRun("ffmpeg", rate, theirs[index]);
     }
+    const AvFigures av = runAvCheck(folder);
     std::filesystem::remove_all(folder);
     const auto ratio = [](const RunFigures& a, const RunFigures& b) {
       const double base = b.cpuSeconds + b.serverCpuSeconds;
@@ -205,12 +263,13 @@ int main(int argc, char** argv) {
         "{\"seconds\": %d, \"cores\": %u, \"fps_60\": %.2f, \"drops_60\": %ld, \"fps_30\": %.2f, \"drops_30\": %ld, "
         "\"ffmpeg_fps_60\": %.2f, \"ffmpeg_fps_30\": %.2f, \"cpu_ours_60\": %.2f, \"cpu_xserver_ours_60\": %.2f, "
         "\"cpu_ffmpeg_60\": %.2f, \"cpu_xserver_ffmpeg_60\": %.2f, \"cpu_ratio\": %.3f, \"cpu_ratio_30\": %.3f, "
-        "\"cpu_ratio_per_frame_60\": %.3f, \"cpu_ratio_per_frame_30\": %.3f, \"peak_rss_mb\": %.1f}\n",
+        "\"cpu_ratio_per_frame_60\": %.3f, \"cpu_ratio_per_frame_30\": %.3f, \"av_offset_ms\": %.1f, "
+        "\"mic_offset_ms\": %.1f, \"peak_rss_mb\": %.1f}\n",
         length, allowedCpuCount(), ours[0].framesPerSecond, ours[0].drops, ours[1].framesPerSecond,
         ours[1].drops, theirs[0].framesPerSecond, theirs[1].framesPerSecond, ours[0].cpuSeconds,
         ours[0].serverCpuSeconds, theirs[0].cpuSeconds, theirs[0].serverCpuSeconds, ratio(ours[0], theirs[0]),
         ratio(ours[1], theirs[1]), ratioPerFrame(ours[0], theirs[0]), ratioPerFrame(ours[1], theirs[1]),
-        usage.ru_maxrss / 1024.0);
+        av.systemMs, av.microphoneMs, usage.ru_maxrss / 1024.0);
   } catch (const std::exception& error) {
     std::cerr << "zividadaz-capture-bench: " << error.what() << "\n";
     return 1;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+
+#include "engine/capture/RecordingClockZero.h"
 
 namespace zividadaz {
 
@@ -17,6 +20,10 @@ class MicrophoneCapturing {
   virtual std::filesystem::path stop() = 0;
   // Ends any recording and deletes its file. Never throws.
   virtual void cancel() noexcept = 0;
+  // Makes the next recording's file start at `zero`, the instant the movie beside it begins
+  // (known only once that movie has its first sample): silence fills what came before the first
+  // sound, and sound from before it is cut. Without it a file starts when its recording does.
+  virtual void startAt(std::shared_ptr<const RecordingClockZero> zero) { (void)zero; }
 
  protected:
   MicrophoneCapturing() = default;

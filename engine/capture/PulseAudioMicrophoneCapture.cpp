@@ -34,7 +34,7 @@ void PulseAudioMicrophoneCapture::start() {
   // An old file is replaced; failing to remove it is the file system's error, unchanged.
   if (std::filesystem::exists(outputFile_)) std::filesystem::remove(outputFile_);
   try {
-    recording_ = std::make_unique<PulseAudioMicrophoneRecording>(outputFile_, server_);
+    recording_ = std::make_unique<PulseAudioMicrophoneRecording>(outputFile_, server_, zero_);
   } catch (...) {
     // The recording creates its file before it reaches the server; a start that fails keeps none.
     removeCancelledCaptureOutput(outputFile_, log_);
@@ -59,6 +59,11 @@ std::filesystem::path PulseAudioMicrophoneCapture::stop() {
   }
   if (!fileExists(outputFile_)) throw MicrophoneCaptureError(MicrophoneCaptureErrorCase::outputMissing);
   return outputFile_;
+}
+
+void PulseAudioMicrophoneCapture::startAt(std::shared_ptr<const RecordingClockZero> zero) {
+  const std::lock_guard lock(lock_);
+  zero_ = std::move(zero);
 }
 
 void PulseAudioMicrophoneCapture::cancel() noexcept {

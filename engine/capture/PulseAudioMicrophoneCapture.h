@@ -40,6 +40,7 @@ class PulseAudioMicrophoneCapture final : public MicrophoneCapturing {
   // afterwards in either case.
   std::filesystem::path stop() override;
   void cancel() noexcept override;
+  void startAt(std::shared_ptr<const RecordingClockZero> zero) override;
 
   const std::filesystem::path& outputFile() const noexcept { return outputFile_; }
 
@@ -48,6 +49,7 @@ class PulseAudioMicrophoneCapture final : public MicrophoneCapturing {
   const std::optional<std::string> server_;
   const RecoverableFailureLog log_;
   std::mutex lock_;
+  std::shared_ptr<const RecordingClockZero> zero_;
   std::unique_ptr<PulseAudioMicrophoneRecording> recording_;  // present exactly while started
 };
 

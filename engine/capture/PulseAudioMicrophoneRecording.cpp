@@ -25,8 +25,19 @@ using pulse_capture::kConnectTimeout;
 using pulse_capture::kStartTimeout;
 constexpr std::int64_t kFlushEverySamples = PulseAudioMicrophoneRecording::kSampleRate;
 constexpr std::size_t kSilenceChunk = 4096;
-// How far the sound may run ahead of the clock before the excess counts as backlog.
-constexpr std::chrono::milliseconds kClockSlack{30};
+// How far a block's stamp may stray from the file's position before the file is moved to it.
+constexpr std::int64_t kClockToleranceSamples = PulseAudioMicrophoneRecording::kSampleRate / 100;
+// Sound kept while the movie's zero is not known yet; should the movie never begin, the file
+// starts at the stream's start after this much rather than holding more.
+constexpr std::size_t kMaxPendingSamples = 30 * PulseAudioMicrophoneRecording::kSampleRate;
+
+std::int64_t captureSampleOf(std::int64_t microseconds) {
+  return microseconds * PulseAudioMicrophoneRecording::kSampleRate / 1'000'000;
+}
+
+std::int64_t captureSampleOf(std::chrono::steady_clock::time_point at) {
+  return captureSampleOf(std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count());
+}
 // How long a stop waits for the sound up to it, and how often it looks meanwhile.
 constexpr std::chrono::milliseconds kTailWait{250};
 constexpr std::chrono::milliseconds kTailPoll{10};
@@ -73,13 +84,16 @@ media::MediaEncoder openEncoder() {
 }  // namespace
 
 PulseAudioMicrophoneRecording::PulseAudioMicrophoneRecording(const std::filesystem::path& outputFile,
-                                                             const std::optional<std::string>& server)
+                                                             const std::optional<std::string>& server,
+                                                             std::shared_ptr<const RecordingClockZero> zero)
     : muxer_(outputFile, "mp4"),
       encoder_(openEncoder()),
       packet_(av_packet_alloc()),
       frame_(media::allocateFrame()),
       fifo_(av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, 1, kSampleRate)),
       silence_(kSilenceChunk, 0.0f),
+      zero_(std::move(zero)),
+      placement_(encoder_.context().initial_padding, kClockToleranceSamples),
       started_(std::make_shared<OneShotResult<std::monostate>>()) {
   if (!packet_ || !fifo_) throw media::FfmpegError("Allocating the microphone encoder", AVERROR(ENOMEM));
   stream_ = muxer_.addStream(encoder_.context());
@@ -116,7 +130,8 @@ std::exception_ptr PulseAudioMicrophoneRecording::finish() noexcept {
   try {
     // Sound the server never delivered in time becomes silence, so the file lasts as long as the
     // recording did and stays in step with what was recorded beside it.
-    if (stoppedAt_) writeSilence(samplesDue(*stoppedAt_) - samplesReceived_);
+    resolveZero(true);
+    if (stoppedAt_) writeSilence(placement_.fillTo(trackSampleAt(*stoppedAt_)));
     const int rest = av_audio_fifo_size(fifo_.get());
     if (rest > 0) encodeFrame(rest);
     encoder_.send(nullptr);
@@ -145,6 +160,7 @@ void PulseAudioMicrophoneRecording::runStream(std::stop_token stop, const std::o
               .source = source.c_str(),
               .sampleRate = kSampleRate,
               .channels = 1,
+              .flags = pulse_capture::kTimedRecordFlags,
               .onState = &onStreamState,
               .onRead = &onStreamRead,
               .user = this});
@@ -156,7 +172,8 @@ void PulseAudioMicrophoneRecording::runStream(std::stop_token stop, const std::o
       // The sound up to the stop is still on its way from the server: collect it for a moment.
       const auto now = std::chrono::steady_clock::now();
       if (!stoppedAt_) stoppedAt_ = now;
-      if (samplesReceived_ >= samplesDue(*stoppedAt_) || now >= *stoppedAt_ + kTailWait) break;
+      const bool caughtUp = resolveZero(false) && placement_.nextSample() >= trackSampleAt(*stoppedAt_);
+      if (caughtUp || now >= *stoppedAt_ + kTailWait) break;
       pollTimeout = static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(kTailPoll).count());
     }
     if (pa_mainloop_prepare(loop, pollTimeout) < 0 || pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0) {
@@ -179,7 +196,7 @@ void PulseAudioMicrophoneRecording::onStreamState(pa_stream* stream, void* user)
         options.set("movflags", "empty_moov+default_base_moof");
         options.set("frag_duration", "1000000");
         self->muxer_.start(options);
-        self->readyAt_ = std::chrono::steady_clock::now();
+        self->readySample_ = captureSampleOf(std::chrono::steady_clock::now());
         self->started_->succeed(std::monostate());
       } catch (...) {
         self->fail(std::current_exception());
@@ -210,27 +227,65 @@ void PulseAudioMicrophoneRecording::readAvailable(pa_stream* stream) {
     }
     if (bytes == 0) break;
     const int count = static_cast<int>(bytes / sizeof(float));
-    const int backlog = samplesAheadOfClock(count);
-    if (backlog >= count) {
-      // Sound from before the stream started.
-    } else if (data != nullptr) {
-      bufferSamples(static_cast<const float*>(data) + backlog, count - backlog);
-    } else {
-      // A hole: the server lost that much sound; silence keeps later sound at its time.
-      writeSilence(count - backlog);
-    }
+    const std::int64_t captured = stamps_.next(stream, count);
+    // Null data is a hole: the server lost that much sound, silence keeps later sound at its time.
+    acceptBlock(captured, static_cast<const float*>(data), count);
     pa_stream_drop(stream);
   }
 }
 
-std::int64_t PulseAudioMicrophoneRecording::samplesDue(std::chrono::steady_clock::time_point at) const {
-  return std::chrono::duration_cast<std::chrono::microseconds>(at - readyAt_).count() * kSampleRate / 1'000'000;
+void PulseAudioMicrophoneRecording::acceptBlock(std::int64_t captureSample, const float* samples, int count) {
+  if (resolveZero(false)) {
+    placeBlock(captureSample, samples, count);
+    return;
+  }
+  if (pending_.empty()) pendingStart_ = captureSample;
+  if (samples != nullptr) {
+    pending_.insert(pending_.end(), samples, samples + count);
+  } else {
+    pending_.insert(pending_.end(), static_cast<std::size_t>(count), 0.0f);
+  }
+  if (pending_.size() >= kMaxPendingSamples) resolveZero(true);
 }
 
-int PulseAudioMicrophoneRecording::samplesAheadOfClock(int count) const {
-  const auto now = stoppedAt_ ? *stoppedAt_ : std::chrono::steady_clock::now() + kClockSlack;
-  const std::int64_t ahead = samplesReceived_ + count - samplesDue(now);
-  return static_cast<int>(std::clamp<std::int64_t>(ahead, 0, count));
+bool PulseAudioMicrophoneRecording::resolveZero(bool settle) {
+  if (zeroSample_) return true;
+  if (!zero_) {
+    zeroSample_ = readySample_;
+  } else if (const std::optional<std::int64_t> zero = zero_->get()) {
+    zeroSample_ = captureSampleOf(*zero);
+  } else if (settle) {
+    zeroSample_ = readySample_;
+  } else {
+    return false;
+  }
+  if (!pending_.empty()) {
+    placeBlock(pendingStart_, pending_.data(), static_cast<std::int64_t>(pending_.size()));
+    pending_.clear();
+    pending_.shrink_to_fit();
+  }
+  return true;
+}
+
+void PulseAudioMicrophoneRecording::placeBlock(std::int64_t captureSample, const float* samples, std::int64_t count) {
+  const std::int64_t trackStart = captureSample - *zeroSample_ + encoder_.context().initial_padding;
+  const AudioClockPlacement::Placement placement = placement_.place(trackStart, count);
+  writeSilence(placement.silenceSamples);
+  const std::int64_t kept = count - placement.skippedSamples;
+  if (kept <= 0) return;
+  if (samples == nullptr) {
+    writeSilence(kept);
+    return;
+  }
+  for (std::int64_t done = 0; done < kept;) {
+    const int chunk = static_cast<int>(std::min<std::int64_t>(kept - done, kSampleRate));
+    bufferSamples(samples + placement.skippedSamples + done, chunk);
+    done += chunk;
+  }
+}
+
+std::int64_t PulseAudioMicrophoneRecording::trackSampleAt(std::chrono::steady_clock::time_point at) const {
+  return captureSampleOf(at) - zeroSample_.value_or(readySample_) + encoder_.context().initial_padding;
 }
 
 void PulseAudioMicrophoneRecording::writeSilence(std::int64_t count) {
@@ -242,7 +297,6 @@ void PulseAudioMicrophoneRecording::writeSilence(std::int64_t count) {
 }
 
 void PulseAudioMicrophoneRecording::bufferSamples(const float* samples, int count) {
-  samplesReceived_ += count;
   void* planes[1] = {const_cast<float*>(samples)};
   media::checkFfmpeg(av_audio_fifo_write(fifo_.get(), planes, count), "Buffering microphone sound");
   const int frameSize = encoder_.frameSize();

@@ -11,6 +11,9 @@
 #include <variant>
 #include <vector>
 
+#include "engine/capture/AudioClockPlacement.h"
+#include "engine/capture/PulseAudioRecordStream.h"
+#include "engine/capture/RecordingClockZero.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaEncoder.h"
 #include "engine/media/MovieMuxer.h"
@@ -22,12 +25,13 @@ namespace zividadaz {
 
 // One running microphone recording: a worker thread ("microphone") runs a PulseAudio loop with a
 // record stream on the default source, asked for float mono at 48 kHz so the server converts,
-// and encodes each block as it arrives. Sound is numbered by the samples received, holes the
-// server reports are filled with silence, so the file's length is the recording's length. A
-// source may hand a new stream sound it kept from before (a resumed virtual source does, in one
-// burst): whatever runs ahead of the monotonic clock since the stream started is that backlog and
-// is dropped. A stop collects the sound up to it for a moment and fills what never came with
-// silence, so the file lasts as long as the recording.
+// and encodes each block as it arrives. The file starts at the recording's zero on the capture
+// clock (the movie's, when given; else the stream's start), and each block is placed by when it
+// was captured (`AudioClockPlacement`): silence fills what came before the first sound, holes the
+// server reports and gaps; sound from before zero (a resumed virtual source hands a new stream
+// what it kept, in one burst) is cut. Until the movie's zero is known the sound waits in memory.
+// A stop collects the sound up to it for a moment and fills what never came with silence, so the
+// file lasts as long as the recording.
 class PulseAudioMicrophoneRecording {
  public:
   static constexpr int kSampleRate = 48000;
@@ -35,7 +39,9 @@ class PulseAudioMicrophoneRecording {
   // Creates `outputFile` (FFmpeg's error, unchanged, when it cannot) and returns once the stream
   // runs. Throws `MicrophoneCaptureError::unableToStartRecording` when the server cannot be
   // reached, its default source is missing or a sink's monitor, or the stream is refused.
-  PulseAudioMicrophoneRecording(const std::filesystem::path& outputFile, const std::optional<std::string>& server);
+  // `zero`: the movie's zero, which the file starts at; null starts it when the stream does.
+  PulseAudioMicrophoneRecording(const std::filesystem::path& outputFile, const std::optional<std::string>& server,
+                                std::shared_ptr<const RecordingClockZero> zero = nullptr);
   PulseAudioMicrophoneRecording(const PulseAudioMicrophoneRecording&) = delete;
   PulseAudioMicrophoneRecording& operator=(const PulseAudioMicrophoneRecording&) = delete;
   // Stops the worker; an unfinished file keeps its last fragment.
@@ -52,10 +58,15 @@ class PulseAudioMicrophoneRecording {
   static void onStreamState(pa_stream* stream, void* user);
   static void onStreamRead(pa_stream* stream, std::size_t bytes, void* user);
   void readAvailable(pa_stream* stream);
-  // Of `count` samples just read, how many at their front came before the stream started.
-  int samplesAheadOfClock(int count) const;
-  // Samples from the stream's start to `at`.
-  std::int64_t samplesDue(std::chrono::steady_clock::time_point at) const;
+  // Takes `count` samples (null: a hole) whose first was captured at `captureSample` (in samples
+  // of the capture clock).
+  void acceptBlock(std::int64_t captureSample, const float* samples, int count);
+  // Learns the zero when it is known, or (`settle`) takes the stream's start when it is not, then
+  // places the sound that waited for it. Whether the zero is known.
+  bool resolveZero(bool settle);
+  void placeBlock(std::int64_t captureSample, const float* samples, std::int64_t count);
+  // The file's sample at capture-clock time `at`.
+  std::int64_t trackSampleAt(std::chrono::steady_clock::time_point at) const;
   void bufferSamples(const float* samples, int count);
   void writeSilence(std::int64_t count);
   void encodeFrame(int samples);
@@ -71,8 +82,13 @@ class PulseAudioMicrophoneRecording {
   std::vector<float> silence_;
   std::int64_t nextFramePts_ = 0;
   std::int64_t samplesSinceFlush_ = 0;
-  std::int64_t samplesReceived_ = 0;
-  std::chrono::steady_clock::time_point readyAt_{};
+  const std::shared_ptr<const RecordingClockZero> zero_;
+  std::optional<std::int64_t> zeroSample_;  // capture-clock sample of the file's start
+  AudioClockPlacement placement_;           // in file samples, the encoder's priming included
+  std::vector<float> pending_;              // sound waiting for the zero
+  std::int64_t pendingStart_ = 0;
+  pulse_capture::RecordBlockStamps stamps_{kSampleRate};
+  std::int64_t readySample_ = 0;
   std::optional<std::chrono::steady_clock::time_point> stoppedAt_;
 
   std::shared_ptr<OneShotResult<std::monostate>> started_;

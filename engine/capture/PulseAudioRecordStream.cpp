@@ -21,4 +21,22 @@ desktop::PulseStreamPtr connectRecordStream(desktop::PulseAudioConnection& pulse
   return stream;
 }
 
+std::int64_t RecordBlockStamps::next(pa_stream* stream, int count) {
+  const auto toSamples = [this](std::int64_t microseconds) { return microseconds * sampleRate_ / 1'000'000; };
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count();
+  pa_usec_t latency = 0;
+  int negative = 0;
+  std::int64_t stamp = nextSample_;
+  if (pa_stream_get_latency(stream, &latency, &negative) >= 0) {
+    const auto age = static_cast<std::int64_t>(latency);
+    stamp = toSamples(negative != 0 ? now + age : now - age);
+  } else if (stamp < 0) {
+    stamp = toSamples(now) - count;
+  }
+  nextSample_ = stamp + count;
+  return stamp;
+}
+
 }  // namespace zividadaz::pulse_capture

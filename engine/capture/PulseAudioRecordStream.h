@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "engine/desktop/PulseAudioConnection.h"
 #include "engine/desktop/PulseAudioHandles.h"
@@ -31,5 +32,26 @@ struct RecordStreamRequest {
 // 20 ms, so a stop loses at most that much sound still on its way. The callbacks are in place
 // before the stream connects. Throws `PulseAudioError`.
 desktop::PulseStreamPtr connectRecordStream(desktop::PulseAudioConnection& pulse, const RecordStreamRequest& request);
+
+// Stamps the blocks read from one record stream with when their first sample was captured (for
+// a monitor: played), in samples of the capture clock (steady_clock) at the stream's rate. The
+// stream's latency is the age of the next unread sample: it counts the sound still waiting in
+// the stream's buffer, so the stamp holds however late the read comes. Before the server's first
+// timing report a block follows on from the one before (the very first ends now); the next
+// stamped block corrects that guess. Connect the stream with `kTimedRecordFlags`. One thread.
+class RecordBlockStamps {
+ public:
+  explicit RecordBlockStamps(int sampleRate) noexcept : sampleRate_(sampleRate) {}
+  // The stamp of the `count` samples the next `pa_stream_peek` of `stream` hands over.
+  std::int64_t next(pa_stream* stream, int count);
+
+ private:
+  int sampleRate_;
+  std::int64_t nextSample_ = -1;
+};
+
+// Timing that follows the server closely enough for `nextReadCaptureMicroseconds`.
+inline constexpr pa_stream_flags_t kTimedRecordFlags = static_cast<pa_stream_flags_t>(
+    PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
 
 }  // namespace zividadaz::pulse_capture

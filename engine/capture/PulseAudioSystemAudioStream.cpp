@@ -23,11 +23,6 @@ constexpr int kBlockSamples = PulseAudioSystemAudioStream::kSampleRate / 10;
 // PulseAudio names the default sink's monitor so, whatever the sink is called.
 constexpr const char* kDefaultMonitor = "@DEFAULT_MONITOR@";
 
-std::int64_t monotonicMicroseconds() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 }  // namespace
 
 PulseAudioSystemAudioStream::PulseAudioSystemAudioStream(std::optional<std::string> server,
@@ -75,8 +70,7 @@ void PulseAudioSystemAudioStream::runStream(std::stop_token stop) {
               .source = kDefaultMonitor,
               .sampleRate = kSampleRate,
               .channels = kChannels,
-              .flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
-                                                      PA_STREAM_AUTO_TIMING_UPDATE),
+              .flags = pulse_capture::kTimedRecordFlags,
               .onState = &onStreamState,
               .onRead = &onStreamRead,
               .user = this});
@@ -119,12 +113,8 @@ void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream) {
     std::size_t bytes = 0;
     if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0) return;
     const int samples = static_cast<int>(bytes / (kChannels * sizeof(float)));
-    pa_usec_t latency = 0;
-    int negative = 0;
-    if (pa_stream_get_latency(stream, &latency, &negative) < 0 || negative != 0) latency = 0;
-    // The block's last sample arrived now, less what the server still held back.
-    const std::int64_t endMicroseconds = monotonicMicroseconds() - static_cast<std::int64_t>(latency);
-    const std::int64_t pts = endMicroseconds * kSampleRate / 1'000'000 - samples;
+    // Stamped by when its first sample was played.
+    const std::int64_t pts = stamps_.next(stream, samples);
     // In pooled blocks; a read longer than one block (the worker was held up) goes in several.
     for (int done = 0; done < samples;) {
       const int count = std::min(samples - done, blocks_.maxSamples());

@@ -10,6 +10,7 @@
 #include <thread>
 #include <variant>
 
+#include "engine/capture/PulseAudioRecordStream.h"
 #include "engine/media/AudioBlockPool.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/support/OneShotResult.h"
@@ -21,7 +22,7 @@ namespace zividadaz {
 // The sound the system plays, taken from the monitor of PulseAudio's default sink on a worker
 // thread ("system-audio"): each block the server hands over becomes a packed float stereo frame
 // at 48 kHz (pooled, so sample memory is reused) whose pts (ticks of 1/48000 on CLOCK_MONOTONIC,
-// the capture clock) is its arrival time less the stream's reported latency.
+// the capture clock) is when its first sample was played, from the stream's reported latency.
 class PulseAudioSystemAudioStream {
  public:
   static constexpr int kSampleRate = 48000;
@@ -54,6 +55,7 @@ class PulseAudioSystemAudioStream {
   media::AudioBlockPool blocks_;
   // Worker only.
   bool streamEnded_ = false;
+  pulse_capture::RecordBlockStamps stamps_{kSampleRate};
   std::exception_ptr readError_;
   std::jthread worker_;       // last: started when everything it uses exists, stopped first
 };

@@ -28,6 +28,9 @@ constexpr int kChannels = 2;
 constexpr AVRational kNominalFramesPerSecond{60, 1};
 // A key frame at least this often, so fragments (cut at key frames) stay about a second long.
 constexpr std::int64_t kKeyFrameIntervalTicks = 90000;
+// How far a sound block's stamp may stray from the track's position before the track is moved
+// to it: more than the stamps' jitter, well inside what an eye notices between lip and sound.
+constexpr std::int64_t kAudioClockToleranceSamples = kSampleRate / 100;
 constexpr const char* kFragmentedMovieFlags = "frag_keyframe+empty_moov+default_base_moof";
 
 std::exception_ptr sinkError(Case errorCase) { return std::make_exception_ptr(StreamAssetWriterSinkError(errorCase)); }
@@ -86,15 +89,18 @@ bool isUsableAudio(const AVFrame& block) {
 }  // namespace
 
 StreamAssetWriterSink::StreamAssetWriterSink(const std::filesystem::path& outputFile, int width, int height,
-                                             bool includeSystemAudio)
+                                             bool includeSystemAudio,
+                                             std::shared_ptr<RecordingClockZero> clockZero)
     : width_(width),
       height_(height),
+      clockZero_(std::move(clockZero)),
       video_(openVideoEncoder(width, height)),
       audio_(openAudioEncoder(includeSystemAudio)),
       muxer_(outputFile, "mov"),
       freeFrames_(kEncoderQueueDepth),
       work_(kEncoderQueueDepth + kAudioQueueBlocks + 1),
-      packet_(av_packet_alloc()) {
+      packet_(av_packet_alloc()),
+      audioPlacement_(audio_ ? audio_->context().initial_padding : 0, kAudioClockToleranceSamples) {
   if (!packet_) throw media::FfmpegError("Allocating a packet", AVERROR(ENOMEM));
   videoStream_ = muxer_.addStream(video_.context(), av_rescale_q(1, av_inv_q(kNominalFramesPerSecond), kVideoTimeBase));
   for (std::size_t i = 0; i < kEncoderQueueDepth; ++i) {
@@ -105,6 +111,7 @@ StreamAssetWriterSink::StreamAssetWriterSink(const std::filesystem::path& output
   }
   if (audio_) {
     audioStream_ = muxer_.addStream(audio_->context());
+    audioFramePts_ = audio_->context().initial_padding;
     audioFrame_ = media::allocateFrame();
     audioFrame_->format = AV_SAMPLE_FMT_FLTP;
     audioFrame_->sample_rate = kSampleRate;
@@ -119,7 +126,7 @@ StreamAssetWriterSink::StreamAssetWriterSink(const std::filesystem::path& output
 
 StreamAssetWriterSink::~StreamAssetWriterSink() { cancel(); }
 
-bool StreamAssetWriterSink::startSessionLocked(std::int64_t microseconds) {
+bool StreamAssetWriterSink::startSessionLocked(std::int64_t microseconds, bool fromSample) {
   if (didStartSession_) return true;
   try {
     media::Dictionary options;
@@ -131,6 +138,8 @@ bool StreamAssetWriterSink::startSessionLocked(std::int64_t microseconds) {
   }
   sessionStartMicroseconds_ = microseconds;
   didStartSession_ = true;
+  // A movie of only the fallback picture has no time on the capture clock to share.
+  if (clockZero_ && fromSample) clockZero_->set(microseconds);
   return true;
 }
 
@@ -223,7 +232,7 @@ bool StreamAssetWriterSink::prepareForFinish() {
 
 void StreamAssetWriterSink::appendFallbackVideoFrameLocked() {
   if (!didStartSession_) {
-    if (!startSessionLocked(0)) std::rethrow_exception(sinkError(Case::startFailed));
+    if (!startSessionLocked(0, false)) std::rethrow_exception(sinkError(Case::startFailed));
   }
   if (!isWritingLocked()) std::rethrow_exception(sinkError(Case::noVideoSamples));
   std::optional<media::FramePtr> frame = freeFrames_.tryPop();
@@ -280,22 +289,14 @@ void StreamAssetWriterSink::encodeVideo(VideoItem& item) {
 
 void StreamAssetWriterSink::encodeAudio(AudioItem& item) {
   AVFrame& block = *item.block;
-  int skip = 0;
-  if (nextAudioSample_ == AV_NOPTS_VALUE) {
-    // The sound track starts at the movie's zero, like the picture track: the encoder's priming
-    // fills its first samples, the recorded sound follows from there (earlier sound is cut), and
-    // silence fills any gap before the first block. So the encoder's packets start at zero and
-    // the fragmented movie needs no edit list to keep sound and picture together.
-    const std::int64_t priming = audio_->context().initial_padding;
-    nextAudioSample_ = priming;
-    audioFramePts_ = priming;
-    if (item.startSample + block.nb_samples <= priming) {
-      nextAudioSample_ = AV_NOPTS_VALUE;
-      return;
-    }
-    if (item.startSample < priming) skip = static_cast<int>(priming - item.startSample);
-    if (item.startSample > priming) writeSilence(item.startSample - priming);
-  }
+  // Each block goes where its own stamp puts it on the capture clock, the track's sample count
+  // only bridging the stamps' jitter. The track starts at the movie's zero like the picture
+  // track: the encoder's priming fills its first samples, so its packets start at zero and the
+  // fragmented movie needs no edit list to keep sound and picture together.
+  const AudioClockPlacement::Placement placement = audioPlacement_.place(item.startSample, block.nb_samples);
+  if (placement.silenceSamples > 0) writeSilence(placement.silenceSamples);
+  if (placement.skippedSamples >= block.nb_samples) return;
+  const int skip = static_cast<int>(placement.skippedSamples);
   const int samples = block.nb_samples - skip;
   const int channels = block.ch_layout.nb_channels;
   float* planes[kChannels];
@@ -329,7 +330,6 @@ void StreamAssetWriterSink::bufferAudio(float* const* planes, int samples) {
   media::checkFfmpeg(
       av_audio_fifo_write(audioFifo_.get(), reinterpret_cast<void**>(const_cast<float**>(planes)), samples),
       "Buffering sound");
-  nextAudioSample_ += samples;
   const int frameSize = audio_->frameSize();
   while (av_audio_fifo_size(audioFifo_.get()) >= frameSize) encodeAudioFrame(frameSize);
 }

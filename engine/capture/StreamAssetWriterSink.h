@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/capture/AudioClockPlacement.h"
+#include "engine/capture/RecordingClockZero.h"
 #include "engine/capture/ScreenSample.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaEncoder.h"
@@ -50,7 +52,9 @@ class StreamAssetWriterSink {
   // even size at least 2 × 2 that holds it), then creates `outputFile`. Throws
   // `XcbStreamCaptureError::writerFailed` wrapping `videoInputRejected` or `audioInputRejected`
   // when an encoder refuses (no file is made), and FFmpeg's error when the file cannot be created.
-  StreamAssetWriterSink(const std::filesystem::path& outputFile, int width, int height, bool includeSystemAudio);
+  // The movie's zero, once a sample fixes it, goes to `clockZero` when there is one.
+  StreamAssetWriterSink(const std::filesystem::path& outputFile, int width, int height, bool includeSystemAudio,
+                        std::shared_ptr<RecordingClockZero> clockZero = nullptr);
   StreamAssetWriterSink(const StreamAssetWriterSink&) = delete;
   StreamAssetWriterSink& operator=(const StreamAssetWriterSink&) = delete;
   // Cancels a sink that was neither finished nor cancelled.
@@ -68,8 +72,10 @@ class StreamAssetWriterSink {
   // Offers one screen sample; one without a picture or a time is ignored.
   void appendVideo(const ScreenSample& sample);
   // Offers one block of system audio: float samples (packed or planar), 1 or 2 channels, 48 kHz,
-  // pts in ticks of 1/sample rate on the capture clock. Other blocks are dropped and counted;
-  // without an audio input every block is ignored.
+  // pts in ticks of 1/sample rate on the capture clock. Each block is placed at its own pts
+  // (within 10 ms; beyond that silence fills a gap or what overlaps is cut), so the sound stays
+  // on the picture's clock however long the recording runs. Other blocks are dropped and
+  // counted; without an audio input every block is ignored.
   void appendAudio(media::FramePtr block);
 
   // Completes the movie. Throws `StreamAssetWriterSinkError` when even the fallback frame cannot
@@ -95,7 +101,7 @@ class StreamAssetWriterSink {
   using Item = std::variant<VideoItem, AudioItem>;
 
   // With `lock_` held.
-  bool startSessionLocked(std::int64_t microseconds);
+  bool startSessionLocked(std::int64_t microseconds, bool fromSample = true);
   bool isWritingLocked() const noexcept { return didStartSession_ && !writerFailed_.load(); }
   bool prepareForFinish();
   void appendFallbackVideoFrameLocked();
@@ -112,6 +118,7 @@ class StreamAssetWriterSink {
 
   const int width_;
   const int height_;
+  const std::shared_ptr<RecordingClockZero> clockZero_;
   // The encoders first: one that refuses the input leaves no file behind.
   media::MediaEncoder video_;
   std::optional<media::MediaEncoder> audio_;
@@ -142,8 +149,8 @@ class StreamAssetWriterSink {
   media::FramePtr audioFrame_;
   media::AudioFifoPtr audioFifo_;
   std::vector<float> deinterleaved_;
-  std::int64_t nextAudioSample_ = AV_NOPTS_VALUE;  // movie sample of the next one buffered
-  std::int64_t audioFramePts_ = 0;                 // of the next frame the encoder gets
+  AudioClockPlacement audioPlacement_;  // in movie samples, the priming included
+  std::int64_t audioFramePts_ = 0;      // of the next frame the encoder gets
   std::int64_t lastKeyPts_ = AV_NOPTS_VALUE;
 
   std::jthread worker_;  // last: started when everything it uses exists, stopped first

@@ -28,6 +28,8 @@ struct StreamLiveness {
 };
 
 struct XcbStreamCapture::StartedRecorders {
+  // The movie's zero, where the microphone's file starts too.
+  std::shared_ptr<RecordingClockZero> clockZero = std::make_shared<RecordingClockZero>();
   std::shared_ptr<MicrophoneCapturing> microphone;
   std::shared_ptr<CameraCapturing> camera;
   std::vector<std::string> warnings;
@@ -169,6 +171,7 @@ void XcbStreamCapture::startMicrophone(const CaptureOptions& options, StartedRec
   if (!options.audio.includeMicrophone) return;
   if (!microphonePermissions_->requestAccessIfNeeded()) throw XcbStreamCaptureError::microphonePermissionDenied();
   std::shared_ptr<MicrophoneCapturing> microphone = microphoneCaptureFactory_(newOutputFile("mic-capture-", "m4a"));
+  microphone->startAt(recorders.clockZero);
   try {
     microphone->start();
   } catch (...) {
@@ -217,7 +220,7 @@ std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(c
     outputFile = newOutputFile("screen-capture-", "mov");
     std::filesystem::remove(*outputFile);
     writer = std::make_shared<StreamAssetWriterSink>(*outputFile, selection.width, selection.height,
-                                                     options.audio.includeSystemAudio);
+                                                     options.audio.includeSystemAudio, recorders.clockZero);
     auto liveness = std::make_shared<StreamLiveness>();
     writer->setFailureHandler([this, liveness](std::exception_ptr error) {
       interrupt(liveness, {CaptureInterruptionKind::storageFailed, error, isOutOfSpace(error)});

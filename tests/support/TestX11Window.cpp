@@ -64,6 +64,12 @@ void TestX11Window::moveTo(int x, int y) {
                         "xcb_configure_window");
 }
 
+void TestX11Window::setColour(std::uint32_t rgb) {
+  xcb_connection_t* connection = display_.connection.get();
+  xcb_change_window_attributes(connection, window_, XCB_CW_BACK_PIXEL, &rgb);
+  desktop::checkRequest(connection, xcb_clear_area_checked(connection, 0, window_, 0, 0, 0, 0), "xcb_clear_area");
+}
+
 void TestX11Window::resize(int width, int height) {
   const std::uint32_t values[] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};
   desktop::checkRequest(display_.connection.get(),

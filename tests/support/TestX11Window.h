@@ -21,6 +21,8 @@ class TestX11Window {
 
   std::uint32_t id() const noexcept { return window_; }
   void moveTo(int x, int y);
+  // Paints the whole window `rgb` and returns once the X server has done so.
+  void setColour(std::uint32_t rgb);
   void resize(int width, int height);
   // Takes the window off screen (it stays in the client list until destroyed).
   void unmap();

@@ -1,0 +1,59 @@
+// Sound and picture of a real recording on one clock: tone bursts played into a null sink at the
+// instant a window turns white, recorded with the system sound and with a microphone (a remapped
+// monitor of the same sink stands in for one), both found again in the files. On a PulseAudio
+// server of the test's own: its default source is switched, which the shared test desktop's
+// other tests must not see.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "tests/support/AvSyncProbe.h"
+#include "tests/support/PrivatePulseServer.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace zividadaz {
+namespace xcb_stream_capture_sound_test {
+
+using testing::TemporaryFolder;
+
+constexpr double kToleranceMs = 20;
+// The stand-in microphone hears late: the null sink renders its sound ahead of playing it, and
+// the monitor says so with a negative latency, which a source remapped from the monitor reports
+// as none; so its sound comes stamped up to one sink latency (about 20 ms here) after it played.
+// A real microphone's source has no such offset; the allowance is the stand-in's, one-sided.
+constexpr double kStandInMicrophoneLateMs = 25;
+
+// `lateAllowanceMs`: how much later than the tolerance the track's sound may come.
+void expectAligned(const std::vector<std::optional<double>>& offsets,
+                   const std::vector<testing::PictureOnset>& pictures, const char* track,
+                   double lateAllowanceMs = 0) {
+  ASSERT_EQ(offsets.size(), pictures.size()) << track;
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    ASSERT_TRUE(offsets[i].has_value()) << track << ": no burst near the flash at " << pictures[i].firstBright << " s";
+    EXPECT_LE(*offsets[i], kToleranceMs) << track << ": sound early by " << *offsets[i] << " ms";
+    EXPECT_GE(*offsets[i], -kToleranceMs - lateAllowanceMs)
+        << track << ": picture minus sound " << *offsets[i] << " ms at " << pictures[i].firstBright << " s";
+  }
+}
+
+// One recording of a little over a minute serves both checks: the first burst shows how the
+// tracks are anchored, the one after a minute whether the sound drifts away from the picture.
+TEST(XcbStreamCaptureSoundTest, SystemSoundAndMicrophoneStayWithinTwentyMillisecondsOfThePicture) {
+  // A server of the test's own: its default source is switched to the stand-in microphone.
+  testing::PrivatePulseServer pulse({"load-module module-null-sink sink_name=av_sink",
+                                     "set-default-sink av_sink",
+                                     "load-module module-remap-source master=av_sink.monitor source_name=av_mic",
+                                     "set-default-source av_mic"});
+  ASSERT_TRUE(pulse.running());
+  TemporaryFolder folder;
+  const testing::AvSyncRecording recording = testing::recordAvBursts(pulse.address(), folder.path(), {1.5, 61});
+
+  ASSERT_EQ(recording.pictures.size(), 2u) << "the window's two flashes";
+  EXPECT_GT(recording.pictures[1].firstBright, 60.0);
+  expectAligned(recording.systemSoundMs, recording.pictures, "system sound");
+  expectAligned(recording.microphoneMs, recording.pictures, "microphone", kStandInMicrophoneLateMs);
+}
+
+}  // namespace xcb_stream_capture_sound_test
+}  // namespace zividadaz
