@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/capture/PulseAudioMicrophoneCapture.h"
 #include "engine/capture/StreamStartRace.h"
+#include "engine/capture/XcbAsyncBridge.h"
 #include "engine/capture/V4l2CameraCapture.h"
 #include "engine/capture/V4l2CameraDeviceSource.h"
 #include "engine/capture/XcbScreenStream.h"
@@ -50,6 +52,9 @@ struct XcbStreamCapture::ActiveSession {
 };
 
 namespace {
+
+constexpr const char* kContentOperation = "Loading shareable capture content";
+constexpr double kContentTimeoutSeconds = 5;
 
 // The session no longer runs: a failure of its stream from now on is part of taking it down.
 void markEnded(StreamLiveness& liveness) {
@@ -116,8 +121,20 @@ XcbStreamCapture::CameraCaptureFactory XcbStreamCapture::v4l2CameraFactory(
 
 XcbStreamCapture::ShareableContentSource XcbStreamCapture::displayContentSource() {
   return [](std::stop_token cancel) {
-    if (cancel.stop_requested()) throw CancellationError();
-    return desktop::queryShareableContent(std::nullopt);
+    // An X server that stops answering must not hold the start: the query runs on a thread of its
+    // own, which is left to end on its own when the time-out or the caller's cancel comes first.
+    return XcbAsyncBridge::awaitResult<desktop::XcbShareableContent>(
+        kContentOperation, kContentTimeoutSeconds,
+        [](OneShotCompletion<desktop::XcbShareableContent> completion) {
+          std::thread([completion] {
+            try {
+              completion.succeed(desktop::queryShareableContent(std::nullopt));
+            } catch (...) {
+              completion.fail(std::current_exception());
+            }
+          }).detach();
+        },
+        std::move(cancel));
   };
 }
 

@@ -70,7 +70,8 @@ class XcbStreamCapture final : public ScreenStreamCapture {
 
   static MicrophoneCaptureFactory pulseAudioMicrophoneFactory();
   static CameraCaptureFactory v4l2CameraFactory(std::shared_ptr<CameraPermissionProviding> permissions);
-  // The monitors and windows of $DISPLAY.
+  // The monitors and windows of $DISPLAY; throws `XcbAsyncBridgeError::timedOut` when the display
+  // has not answered within 5 seconds.
   static ShareableContentSource displayContentSource();
   static CaptureStreamFactory defaultStreamFactory();
 
