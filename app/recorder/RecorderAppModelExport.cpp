@@ -77,7 +77,10 @@ void RecorderAppModel::exportLatestSession(Done done) {
         [self, fraction = update.fractionCompleted, message = QString::fromStdString(update.message)] {
           if (!self) return;
           self->publish(self->exportProgress_, fraction, &RecorderAppModel::exportProgressChanged);
-          self->publish(self->exportProgressMessage_, message, &RecorderAppModel::exportProgressMessageChanged);
+          // The exporter's beat repeats stage and fraction with no message; the last message stays.
+          if (!message.isEmpty()) {
+            self->publish(self->exportProgressMessage_, message, &RecorderAppModel::exportProgressMessageChanged);
+          }
         },
         Qt::QueuedConnection);
   };

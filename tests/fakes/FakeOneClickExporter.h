@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -13,7 +14,8 @@
 
 namespace zividadaz::testing {
 
-// An exporter whose every export reports `fractions`, then, as scripted, waits for `release()` or
+// An exporter whose every export reports `fractions` (with the message "Exporting"), then a beat at
+// `beatFraction` when set (stage and fraction only, no message, as the real exporter's beat), then, as scripted, waits for `release()` or
 // for its cancel (which ends it as the real one does, with `ExportError` cancelled), throws
 // `error`, or writes a small file at the destination and returns `durationSeconds`.
 class FakeOneClickExporter final : public app::OneClickExporting {
@@ -22,6 +24,7 @@ class FakeOneClickExporter final : public app::OneClickExporting {
   std::exception_ptr error;
   double durationSeconds = 2.5;
   bool holdUntilReleased = false;
+  std::optional<double> beatFraction;
 
   ExportResult exportSession(const EditorSession&, const std::filesystem::path& destination, const ExportPreset&,
                              const ProgressHandler& onProgress, std::stop_token cancel) override {
@@ -32,6 +35,7 @@ class FakeOneClickExporter final : public app::OneClickExporting {
     for (const double fraction : fractions) {
       if (onProgress) onProgress(ExportProgressUpdate::make(ExportProgressStage::transcoding, fraction, "Exporting"));
     }
+    if (beatFraction && onProgress) onProgress(ExportProgressUpdate::make(ExportProgressStage::transcoding, *beatFraction, ""));
     if (holdUntilReleased) {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, cancel, [this] { return released_; });

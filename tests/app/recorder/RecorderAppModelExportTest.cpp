@@ -86,6 +86,19 @@ TEST(RecorderAppModelExportTest, ExportsWithinOneSecondGetTheirOwnNames) {
   for (const fs::path& file : written) EXPECT_TRUE(fs::is_regular_file(file)) << file;
 }
 
+TEST(RecorderAppModelExportTest, ABeatWithoutAMessageMovesTheBarAndKeepsTheLastMessage) {
+  ExportFixture fixture;
+  fixture.exporter->holdUntilReleased = true;
+  fixture.exporter->beatFraction = 0.75;
+  fixture.openModel();
+  bool ended = false;
+  fixture.model->exportLatestSession([&] { ended = true; });
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return fixture.model->exportProgress() == 0.75; }));
+  EXPECT_EQ(fixture.model->exportProgressMessage(), "Exporting");
+  fixture.exporter->release();
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return ended; }));
+}
+
 TEST(RecorderAppModelExportTest, SecondRequestIsRefusedAndCancelEndsTheRunningExport) {
   ExportFixture fixture;
   fixture.exporter->holdUntilReleased = true;
