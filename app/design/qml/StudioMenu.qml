@@ -102,6 +102,9 @@ Popup {
         shadowOffsetY: 10
     }
 
+    // Qt 6.4's qmllint takes the menu's ids inside the rows for unqualified names and will not
+    // defer a content item with an id (gaps of the linter, not of the runtime).
+    // qmllint disable
     contentItem: Column {
         id: column
         focus: true
@@ -193,4 +196,5 @@ Popup {
             }
         }
     }
+    // qmllint enable
 }

@@ -191,11 +191,14 @@ Item {
                 StudioMenu {
                     id: presetMenu
                     objectName: "exportPresetMenuItems"
+                    // Qt 6.4's qmllint does not see a list's array methods (a gap of the linter).
+                    // qmllint disable
                     entries: toolbar.presenter.presetItems.map(item => ({
                                 key: item.id,
                                 text: item.text,
                                 checked: item.checked
                             }))
+                    // qmllint enable
                     onTriggered: key => toolbar.workspace.setExportPreset(key)
                 }
             }

@@ -54,10 +54,13 @@ Column {
             width: parent.width
             // The first entry is "no kit"; the view state's choice is shown through the list's own
             // id text, so a choice in either case marks its row.
+            // Qt 6.4's qmllint does not see a list's array methods (a gap of the linter).
+            // qmllint disable
             options: kits.pickerEntries.map((text, i) => ({
                         key: i === 0 ? "" : kits.kitIDAt(i - 1),
                         text: text
                     }))
+            // qmllint enable
             selectedKey: kits.kitIDAt(kits.rowOf(utilities.viewState.selectedUtilityBrandKitID))
             Accessible.name: "Brand kit"
             onChosen: key => utilities.viewState.chooseUtilityBrandKit(key)
