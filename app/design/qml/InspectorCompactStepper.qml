@@ -96,6 +96,8 @@ Item {
         // Whether the button steps up.
         property bool up: false
         signal activated()
+        // Space or Enter while focused: the stepper decides, as the focus may have to move on.
+        signal keyPressed()
 
         implicitWidth: 22
         implicitHeight: 22
@@ -113,9 +115,9 @@ Item {
 
         // A disabled button is no Tab stop; Up and Down reach the stepper from either button.
         activeFocusOnTab: true
-        Keys.onSpacePressed: stepper.stepFromKeyboard(button.up)
-        Keys.onReturnPressed: stepper.stepFromKeyboard(button.up)
-        Keys.onEnterPressed: stepper.stepFromKeyboard(button.up)
+        Keys.onSpacePressed: button.keyPressed()
+        Keys.onReturnPressed: button.keyPressed()
+        Keys.onEnterPressed: button.keyPressed()
 
         TapHandler {
             onTapped: button.activated()
@@ -178,6 +180,7 @@ Item {
         enabled: stepper.canDecrement
         accessibleLabel: "Decrease " + stepper.title
         onActivated: stepper.decrease()
+        onKeyPressed: stepper.stepFromKeyboard(false)
     }
     StepButton {
         id: increaseButton
@@ -189,6 +192,7 @@ Item {
         enabled: stepper.canIncrement
         accessibleLabel: "Increase " + stepper.title
         onActivated: stepper.increase()
+        onKeyPressed: stepper.stepFromKeyboard(true)
     }
 
     // Most steppers have no presets: the grid and its chips are built only for one that has.

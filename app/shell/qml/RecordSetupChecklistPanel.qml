@@ -74,7 +74,7 @@ StudioInset {
                     required property int index
 
                     objectName: "checklistRow"
-                    width: rowColumn.width
+                    width: parent ? parent.width : 0
                     number: index + 1
                     step: modelData
                     onActionHandler: action => panel.actionHandler(action)

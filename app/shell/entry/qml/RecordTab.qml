@@ -172,7 +172,7 @@ ColumnLayout {
 
                     objectName: "setupRailToggle"
                     anchors.fill: parent
-                    focusPolicy: Qt.StrongFocus
+                    activeFocusOnTab: true
                     Accessible.role: Accessible.Button
                     Accessible.name: tab.root.setupSummaryTitle
                     Accessible.description: tab.root.isRecordSetupExpanded ? "Expanded" : "Collapsed"
