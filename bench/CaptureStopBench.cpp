@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/capture/PrimaryFlowController.h"
+#include "engine/capture/coordinator/PrimaryFlowController.h"
 #include "engine/support/WallClock.h"
 #include "tests/fakes/ScriptedScreenCapture.h"
 #include "tests/support/LongRecording.h"

@@ -10,7 +10,7 @@
 #include "app/support/MainThread.h"
 #include "engine/support/Numeric.h"
 #include "engine/support/TextTrimming.h"
-#include "engine/timeline/PlaybackTrim.h"
+#include "engine/session/PlaybackTrim.h"
 
 namespace zividadaz::app {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
 #include "engine/render/PreviewPictureSize.h"
-#include "engine/timeline/PlaybackTrim.h"
+#include "engine/session/PlaybackTrim.h"
 
 namespace zividadaz::app {
 namespace fs = std::filesystem;

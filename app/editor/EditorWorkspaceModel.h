@@ -41,7 +41,7 @@
 #include "engine/services/CapabilityServicing.h"
 #include "engine/support/ParkedThread.h"
 #include "engine/support/RecoverableFailure.h"
-#include "engine/timeline/ObservableEditorSession.h"
+#include "engine/session/ObservableEditorSession.h"
 
 namespace zividadaz::app {
 

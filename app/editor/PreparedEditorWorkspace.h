@@ -16,8 +16,8 @@
 #include "engine/render/PreviewCompositionPlanner.h"
 #include "engine/services/ExportCapabilitySnapshot.h"
 #include "engine/support/ParkedThread.h"
-#include "engine/timeline/EditorSession.h"
-#include "engine/timeline/ObservableEditorSession.h"
+#include "engine/session/EditorSession.h"
+#include "engine/session/ObservableEditorSession.h"
 
 namespace zividadaz::app {
 

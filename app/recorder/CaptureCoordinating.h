@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/capture/CaptureInterruption.h"
-#include "engine/capture/CaptureOptions.h"
+#include "engine/capture/model/CaptureInterruption.h"
+#include "engine/capture/model/CaptureOptions.h"
 #include "engine/project/CursorStateEvent.h"
 #include "engine/project/KeyEvent.h"
 #include "engine/project/ProjectPackage.h"
-#include "engine/timeline/EditorSession.h"
+#include "engine/session/EditorSession.h"
 
 namespace zividadaz::app {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <mutex>
 
-#include "engine/capture/CaptureInterruption.h"
+#include "engine/capture/model/CaptureInterruption.h"
 
 namespace zividadaz::app {
 

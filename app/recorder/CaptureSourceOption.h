@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/capture/RecordingTarget.h"
+#include "engine/capture/model/RecordingTarget.h"
 #include "engine/support/EnumTable.h"
 #include "engine/support/Rect2D.h"
 

@@ -7,7 +7,7 @@
 #include "app/editor/PreparedEditorWorkspace.h"
 #include "engine/planning/EffectGraphRenderer.h"
 #include "engine/support/AppFolders.h"
-#include "engine/timeline/ObservableEditorSession.h"
+#include "engine/session/ObservableEditorSession.h"
 
 namespace zividadaz::app {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/capture/CaptureCoordinatorError.h"
+#include "engine/capture/coordinator/CaptureCoordinatorError.h"
 
 namespace zividadaz::app {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/recorder/CaptureCoordinating.h"
-#include "engine/capture/CaptureCoordinator.h"
-#include "engine/capture/PrimaryFlowController.h"
-#include "engine/capture/ScreenStreamCapture.h"
+#include "engine/capture/coordinator/CaptureCoordinator.h"
+#include "engine/capture/coordinator/PrimaryFlowController.h"
+#include "engine/capture/stream/ScreenStreamCapture.h"
 
 namespace zividadaz::app {
 

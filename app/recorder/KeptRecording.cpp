@@ -1,6 +1,6 @@
 #include "app/recorder/KeptRecording.h"
 
-#include "engine/capture/CaptureSessionNote.h"
+#include "engine/capture/coordinator/CaptureSessionNote.h"
 #include "engine/project/ProjectPackage.h"
 
 namespace zividadaz::app {

@@ -33,10 +33,10 @@
 #include "app/recorder/RecorderLifecycle.h"
 #include "app/recorder/RecordingLauncherSelectableApplication.h"
 #include "app/recorder/RecordingLauncherSnapshot.h"
-#include "engine/capture/CaptureOptions.h"
+#include "engine/capture/model/CaptureOptions.h"
 #include "engine/project/EditsDocument.h"
 #include "engine/services/PreflightReport.h"
-#include "engine/timeline/ObservableEditorSession.h"
+#include "engine/session/ObservableEditorSession.h"
 #include "engine/support/AppErrorCode.h"
 #include "engine/support/Uuid.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/recorder/EngineCaptureCoordinator.h"
 #include "app/recorder/RecordingRuntimeGuard.h"
-#include "engine/capture/V4l2CameraPermissionProvider.h"
-#include "engine/capture/XcbStreamCapture.h"
+#include "engine/capture/camera/V4l2CameraPermissionProvider.h"
+#include "engine/capture/stream/XcbStreamCapture.h"
 #include "engine/export/ExportReliabilityGuard.h"
 #include "engine/export/FFmpegEffectBakingRenderer.h"
 #include "engine/export/FFmpegMP4Exporter.h"

@@ -8,9 +8,9 @@
 #include "app/recorder/CaptureCoordinating.h"
 #include "app/recorder/OneClickExporting.h"
 #include "app/recorder/RecordingRuntimeGuarding.h"
-#include "engine/capture/MicrophonePermissionProviding.h"
-#include "engine/capture/ScreenCapturePermissionProviding.h"
-#include "engine/capture/ScreenStreamCapture.h"
+#include "engine/capture/audio/MicrophonePermissionProviding.h"
+#include "engine/capture/stream/ScreenCapturePermissionProviding.h"
+#include "engine/capture/stream/ScreenStreamCapture.h"
 #include "engine/planning/CameraAnimator.h"
 
 namespace zividadaz::app {

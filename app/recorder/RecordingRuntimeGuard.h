@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/recorder/RecordingRuntimeGuarding.h"
-#include "engine/capture/ScreenCapturePermissionProviding.h"
+#include "engine/capture/stream/ScreenCapturePermissionProviding.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/support/RecoverableFailure.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/recorder/CaptureSourceGeometry.h"
 #include "app/recorder/X11Screens.h"
-#include "engine/capture/XcbAsyncBridge.h"
+#include "engine/capture/stream/XcbAsyncBridge.h"
 #include "engine/support/Graphemes.h"
 #include "engine/support/NameCollator.h"
 #include "engine/support/StableSort.h"

@@ -11,7 +11,7 @@
 
 #include "app/recorder/CaptureSourceCataloging.h"
 #include "app/recorder/X11CatalogContent.h"
-#include "engine/capture/CaptureApplicationExclusionRule.h"
+#include "engine/capture/model/CaptureApplicationExclusionRule.h"
 
 namespace zividadaz::app {
 

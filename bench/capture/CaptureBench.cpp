@@ -36,11 +36,11 @@
 #include <vector>
 
 #include "bench/ProcessUsage.h"
-#include "engine/capture/CaptureSelection.h"
-#include "engine/capture/StreamAssetWriterSink.h"
-#include "engine/capture/StreamOutputBridge.h"
-#include "engine/capture/XcbScreenStream.h"
-#include "engine/capture/XcbStreamConfiguration.h"
+#include "engine/capture/model/CaptureSelection.h"
+#include "engine/capture/writer/StreamAssetWriterSink.h"
+#include "engine/capture/writer/StreamOutputBridge.h"
+#include "engine/capture/stream/XcbScreenStream.h"
+#include "engine/capture/stream/XcbStreamConfiguration.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/desktop/XcbShareableContent.h"
 #include "tests/support/AvSyncProbe.h"

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "app/recorder/RecorderAppModel.h"
-#include "engine/capture/FFmpegCaptureMediaProbe.h"
-#include "engine/capture/MockScreenStreamCapture.h"
+#include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
+#include "engine/capture/stream/MockScreenStreamCapture.h"
 #include "engine/project/ProjectPackage.h"
 #include "engine/support/WallClock.h"
 #include "tests/app/recorder/LiveRecorderCollaborators.h"

@@ -7,7 +7,7 @@
 
 #include "engine/export/ExportPreset.h"
 #include "engine/export/ExportRequest.h"
-#include "engine/timeline/EditorSession.h"
+#include "engine/session/EditorSession.h"
 
 namespace zividadaz {
 

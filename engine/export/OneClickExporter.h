@@ -13,7 +13,7 @@
 #include "engine/export/ExportReliabilityGuard.h"
 #include "engine/export/ExportResult.h"
 #include "engine/services/CapabilityServicing.h"
-#include "engine/timeline/EditorSession.h"
+#include "engine/session/EditorSession.h"
 
 namespace zividadaz {
 

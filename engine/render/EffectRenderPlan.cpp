@@ -11,7 +11,7 @@
 #include "engine/render/ExtraAudioPlacement.h"
 #include "engine/render/SourceProbing.h"
 #include "engine/render/TemporalFrameSampler.h"
-#include "engine/timeline/PlaybackTrim.h"
+#include "engine/session/PlaybackTrim.h"
 #include "engine/timeline/TimelineTimeMapper.h"
 
 namespace zividadaz {

@@ -9,7 +9,7 @@
 #include "engine/render/EffectVideoComposition.h"
 #include "engine/render/ExportAudioMix.h"
 #include "engine/render/ExportVideoComposition.h"
-#include "engine/timeline/EditorSession.h"
+#include "engine/session/EditorSession.h"
 #include "engine/timeline/ExportAspectPreset.h"
 
 namespace zividadaz {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/recorder/CaptureCoordinating.h"
-#include "engine/capture/CaptureCoordinatorError.h"
+#include "engine/capture/coordinator/CaptureCoordinatorError.h"
 #include "engine/project/ProjectPackage.h"
-#include "engine/timeline/EditorSession.h"
+#include "engine/session/EditorSession.h"
 #include "tests/support/ProjectFixtures.h"
 
 namespace zividadaz::testing {

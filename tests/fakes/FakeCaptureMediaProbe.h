@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/capture/CaptureMediaProbing.h"
+#include "engine/capture/coordinator/CaptureMediaProbing.h"
 
 namespace zividadaz::testing {
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/capture/CameraCapturing.h"
-#include "engine/capture/CameraPermissionProviding.h"
-#include "engine/capture/MicrophoneCapturing.h"
-#include "engine/capture/MicrophonePermissionProviding.h"
-#include "engine/capture/ScreenCapturePermissionProviding.h"
+#include "engine/capture/camera/CameraCapturing.h"
+#include "engine/capture/camera/CameraPermissionProviding.h"
+#include "engine/capture/audio/MicrophoneCapturing.h"
+#include "engine/capture/audio/MicrophonePermissionProviding.h"
+#include "engine/capture/stream/ScreenCapturePermissionProviding.h"
 
 namespace zividadaz::testing {
 

@@ -10,7 +10,7 @@
 #include <stop_token>
 #include <thread>
 
-#include "engine/capture/CaptureStream.h"
+#include "engine/capture/stream/CaptureStream.h"
 #include "engine/support/CancellationError.h"
 #include "tests/support/CaptureSamples.h"
 

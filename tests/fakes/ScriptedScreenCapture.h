@@ -10,7 +10,7 @@
 #include <optional>
 #include <stop_token>
 
-#include "engine/capture/ScreenStreamCapture.h"
+#include "engine/capture/stream/ScreenStreamCapture.h"
 #include "engine/support/CancellationError.h"
 
 namespace zividadaz::testing {

@@ -16,8 +16,8 @@
 #include <memory>
 #include <thread>
 
-#include "engine/capture/CaptureCoordinator.h"
-#include "engine/capture/InitialRecordingEdits.h"
+#include "engine/capture/coordinator/CaptureCoordinator.h"
+#include "engine/capture/coordinator/InitialRecordingEdits.h"
 #include "engine/support/Uuid.h"
 #include "engine/support/WallClock.h"
 

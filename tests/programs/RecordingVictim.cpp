@@ -10,10 +10,10 @@
 #include <memory>
 #include <thread>
 
-#include "engine/capture/CaptureCoordinator.h"
+#include "engine/capture/coordinator/CaptureCoordinator.h"
 #include "engine/support/WallClock.h"
-#include "engine/capture/X11ScreenCapturePermissionProvider.h"
-#include "engine/capture/XcbStreamCapture.h"
+#include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
+#include "engine/capture/stream/XcbStreamCapture.h"
 #include "engine/desktop/XcbHandles.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 

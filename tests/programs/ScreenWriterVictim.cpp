@@ -7,7 +7,7 @@
 #include <exception>
 #include <thread>
 
-#include "engine/capture/StreamAssetWriterSink.h"
+#include "engine/capture/writer/StreamAssetWriterSink.h"
 #include "tests/support/CaptureSamples.h"
 
 int main(int argc, char** argv) {

@@ -11,10 +11,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/capture/PulseAudioMicrophoneCapture.h"
-#include "engine/capture/X11ScreenCapturePermissionProvider.h"
-#include "engine/capture/XcbScreenStream.h"
-#include "engine/capture/XcbStreamCapture.h"
+#include "engine/capture/audio/PulseAudioMicrophoneCapture.h"
+#include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
+#include "engine/capture/stream/XcbScreenStream.h"
+#include "engine/capture/stream/XcbStreamCapture.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TestX11Window.h"

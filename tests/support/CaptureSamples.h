@@ -6,7 +6,7 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
-#include "engine/capture/ScreenSample.h"
+#include "engine/capture/model/ScreenSample.h"
 #include "engine/media/FfmpegHandles.h"
 
 namespace zividadaz::testing {

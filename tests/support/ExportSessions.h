@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/project/EventTimeline.h"
-#include "engine/timeline/EditorSession.h"
+#include "engine/session/EditorSession.h"
 #include "engine/timeline/TimelineModel.h"
 #include "tests/support/TestClip.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/timeline/EditorSession.h"
+#include "engine/session/EditorSession.h"
 #include "tests/support/TestClip.h"
 
 namespace zividadaz::testing {

@@ -4,9 +4,9 @@
 #include "app/recorder/X11LiveCursorStateMonitor.h"
 #include "app/recorder/X11LiveInputEventMonitor.h"
 #include "app/recorder/X11SourceCatalog.h"
-#include "engine/capture/FFmpegCaptureMediaProbe.h"
-#include "engine/capture/PulseAudioMicrophonePermissionProvider.h"
-#include "engine/capture/X11ScreenCapturePermissionProvider.h"
+#include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
+#include "engine/capture/audio/PulseAudioMicrophonePermissionProvider.h"
+#include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
 #include "engine/services/SystemCapabilityService.h"
 
 namespace zividadaz::app {

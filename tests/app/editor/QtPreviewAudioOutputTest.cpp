@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/editor/QtPreviewAudioOutput.h"
-#include "engine/capture/PulseAudioSystemAudioStream.h"
+#include "engine/capture/audio/PulseAudioSystemAudioStream.h"
 #include "tests/support/ToneAnalysis.h"
 
 namespace zividadaz::app {

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "app/recorder/CaptureStartFailure.h"
-#include "engine/capture/CaptureCoordinatorError.h"
+#include "engine/capture/coordinator/CaptureCoordinatorError.h"
 #include "engine/services/ErrorTaxonomy.h"
 #include "engine/services/StructuredAppError.h"
 #include "engine/support/Files.h"

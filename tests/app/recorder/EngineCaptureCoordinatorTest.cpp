@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "engine/capture/CaptureSessionNote.h"
-#include "engine/capture/MockScreenStreamCapture.h"
+#include "engine/capture/coordinator/CaptureSessionNote.h"
+#include "engine/capture/stream/MockScreenStreamCapture.h"
 #include "engine/support/WallClock.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/recorder/RecorderAppModel.h"
-#include "engine/capture/CaptureCoordinatorError.h"
+#include "engine/capture/coordinator/CaptureCoordinatorError.h"
 #include "engine/support/Files.h"
 #include "tests/app/recorder/RecordingRoadFixture.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/recorder/RecorderAppModel.h"
-#include "engine/capture/CaptureCoordinatorError.h"
+#include "engine/capture/coordinator/CaptureCoordinatorError.h"
 #include "tests/app/recorder/RecordingRoadFixture.h"
 
 namespace recorder_app_model_stop_test {

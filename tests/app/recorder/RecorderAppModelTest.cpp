@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/recorder/RecorderAppModel.h"
-#include "engine/capture/MockScreenStreamCapture.h"
+#include "engine/capture/stream/MockScreenStreamCapture.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 
 namespace recorder_app_model_test {

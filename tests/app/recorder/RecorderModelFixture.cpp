@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "engine/capture/MockScreenStreamCapture.h"
+#include "engine/capture/stream/MockScreenStreamCapture.h"
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/support/ProjectFixtures.h"

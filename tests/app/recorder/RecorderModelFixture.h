@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/recorder/RecorderAppModel.h"
-#include "engine/capture/ScreenCapturePermissionProviding.h"
+#include "engine/capture/stream/ScreenCapturePermissionProviding.h"
 #include "tests/fakes/FakeCaptureCoordinator.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/fakes/FakeMicrophoneAuthorization.h"

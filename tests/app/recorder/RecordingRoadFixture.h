@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/recorder/RecorderAppModel.h"
-#include "engine/capture/CaptureSyncValidator.h"
+#include "engine/capture/coordinator/CaptureSyncValidator.h"
 #include "engine/services/CapabilityServicing.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 #include "tests/fakes/FakeCaptureMediaProbe.h"

@@ -11,7 +11,7 @@
 
 #include "app/recorder/CaptureSourceGeometry.h"
 #include "app/recorder/X11SourceCatalog.h"
-#include "engine/capture/XcbAsyncBridgeError.h"
+#include "engine/capture/stream/XcbAsyncBridgeError.h"
 #include "tests/support/TestX11Window.h"
 
 namespace zividadaz::app {

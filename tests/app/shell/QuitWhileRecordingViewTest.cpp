@@ -27,7 +27,7 @@
 #include "app/shell/entry/ShellActivity.h"
 #include "app/shell/entry/WindowManager.h"
 #include "engine/project/ProjectPackage.h"
-#include "engine/timeline/EditorSession.h"
+#include "engine/session/EditorSession.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/shell/ShellRootFixture.h"
 #include "tests/support/Ffprobe.h"

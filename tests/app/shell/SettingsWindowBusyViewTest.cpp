@@ -21,7 +21,7 @@
 #include "app/shell/entry/SettingsWindowModel.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"
-#include "engine/capture/CaptureSyncValidator.h"
+#include "engine/capture/coordinator/CaptureSyncValidator.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 #include "tests/app/shell/ShellRootFixture.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/capture/CameraCaptureError.h"
-#include "engine/capture/CaptureCoordinatorError.h"
-#include "engine/capture/MicrophoneCaptureError.h"
-#include "engine/capture/XcbStreamCaptureError.h"
+#include "engine/capture/camera/CameraCaptureError.h"
+#include "engine/capture/coordinator/CaptureCoordinatorError.h"
+#include "engine/capture/audio/MicrophoneCaptureError.h"
+#include "engine/capture/model/XcbStreamCaptureError.h"
 #include "tests/support/ScopedLocale.h"
 
 namespace zividadaz {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/timeline/EditorSession.h"
+#include "engine/session/EditorSession.h"
 #include "tests/support/LongRecording.h"
 
 namespace zividadaz {

@@ -8,10 +8,10 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/capture/CameraCaptureError.h"
-#include "engine/capture/CaptureCoordinatorError.h"
-#include "engine/capture/MicrophoneCaptureError.h"
-#include "engine/capture/XcbStreamCaptureError.h"
+#include "engine/capture/camera/CameraCaptureError.h"
+#include "engine/capture/coordinator/CaptureCoordinatorError.h"
+#include "engine/capture/audio/MicrophoneCaptureError.h"
+#include "engine/capture/model/XcbStreamCaptureError.h"
 #include "engine/export/OneClickExportError.h"
 #include "engine/render/ExportError.h"
 #include "engine/project/ProjectPackageValidationError.h"

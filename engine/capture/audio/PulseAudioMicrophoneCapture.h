@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/capture/audio/MicrophoneCapturing.h"
+#include "engine/support/RecoverableFailure.h"
+
+namespace zividadaz {
+
+class PulseAudioMicrophoneRecording;
+
+// Records the default PulseAudio source into an AAC file (mono, 48 kHz, 128 kbit/s) in a
+// fragmented MPEG-4 container, so a process that dies keeps the sound up to its last fragment
+// (about a second). A source that is the monitor of a sink is played sound, not a microphone, and
+// is refused.
+//
+// Operations run one at a time (each holds the object's lock to its end). The recording itself
+// runs on a worker thread of its own that owns the PulseAudio connection, the encoder and the
+// file.
+class PulseAudioMicrophoneCapture final : public MicrophoneCapturing {
+ public:
+  // `server`: nullopt records from the server the environment names.
+  explicit PulseAudioMicrophoneCapture(std::filesystem::path outputFile,
+                                       std::optional<std::string> server = std::nullopt);
+  PulseAudioMicrophoneCapture(const PulseAudioMicrophoneCapture&) = delete;
+  PulseAudioMicrophoneCapture& operator=(const PulseAudioMicrophoneCapture&) = delete;
+  // Stops a recording still running; its file stays.
+  ~PulseAudioMicrophoneCapture() override;
+
+  // Fails with `alreadyStarted`; with the file system's error when an old file at the output
+  // cannot be removed; with FFmpeg's error when the file cannot be created; with
+  // `unableToStartRecording` when the server, its default source or the stream refuses. A failed
+  // start leaves no file.
+  void start() override;
+  // Fails with `notStarted`, or `outputMissing` when the file is gone. The object is idle
+  // afterwards in either case.
+  std::filesystem::path stop() override;
+  void cancel() noexcept override;
+  void startAt(std::shared_ptr<const RecordingClockZero> zero) override;
+
+  const std::filesystem::path& outputFile() const noexcept { return outputFile_; }
+
+ private:
+  const std::filesystem::path outputFile_;
+  const std::optional<std::string> server_;
+  const RecoverableFailureLog log_;
+  std::mutex lock_;
+  std::shared_ptr<const RecordingClockZero> zero_;
+  std::unique_ptr<PulseAudioMicrophoneRecording> recording_;  // present exactly while started
+};
+
+}  // namespace zividadaz

@@ -1,0 +1,42 @@
+#include "engine/capture/audio/PulseAudioRecordStream.h"
+
+namespace zividadaz::pulse_capture {
+
+desktop::PulseStreamPtr connectRecordStream(desktop::PulseAudioConnection& pulse, const RecordStreamRequest& request) {
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(request.sampleRate),
+                              static_cast<std::uint8_t>(request.channels)};
+  desktop::PulseStreamPtr stream(pa_stream_new(pulse.context(), request.name, &format, nullptr));
+  if (!stream) throw desktop::PulseAudioError("pa_stream_new", pa_context_errno(pulse.context()));
+  pa_stream_set_state_callback(stream.get(), request.onState, request.user);
+  pa_stream_set_read_callback(stream.get(), request.onRead, request.user);
+  pa_buffer_attr attributes{};
+  attributes.maxlength = static_cast<std::uint32_t>(-1);
+  attributes.tlength = static_cast<std::uint32_t>(-1);
+  attributes.prebuf = static_cast<std::uint32_t>(-1);
+  attributes.minreq = static_cast<std::uint32_t>(-1);
+  attributes.fragsize = static_cast<std::uint32_t>(request.sampleRate / 50 * request.channels) * sizeof(float);
+  if (pa_stream_connect_record(stream.get(), request.source, &attributes, request.flags) < 0) {
+    throw desktop::PulseAudioError("pa_stream_connect_record", pa_context_errno(pulse.context()));
+  }
+  return stream;
+}
+
+std::int64_t RecordBlockStamps::next(pa_stream* stream, int count) {
+  const auto toSamples = [this](std::int64_t microseconds) { return microseconds * sampleRate_ / 1'000'000; };
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count();
+  pa_usec_t latency = 0;
+  int negative = 0;
+  std::int64_t stamp = nextSample_;
+  if (pa_stream_get_latency(stream, &latency, &negative) >= 0) {
+    const auto age = static_cast<std::int64_t>(latency);
+    stamp = toSamples(negative != 0 ? now + age : now - age);
+  } else if (stamp < 0) {
+    stamp = toSamples(now) - count;
+  }
+  nextSample_ = stamp + count;
+  return stamp;
+}
+
+}  // namespace zividadaz::pulse_capture

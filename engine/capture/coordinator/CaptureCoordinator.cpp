@@ -1,0 +1,523 @@
+#include "engine/capture/coordinator/CaptureCoordinator.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <variant>
+
+#include "engine/capture/coordinator/CaptureInputCoordinateNormalizer.h"
+#include "engine/capture/coordinator/CaptureSessionNote.h"
+#include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
+#include "engine/capture/coordinator/InitialRecordingEdits.h"
+#include "engine/media/MovieFragments.h"
+#include "engine/project/EventJournal.h"
+#include "engine/support/FileDescriptor.h"
+#include "engine/support/Files.h"
+#include "engine/support/OneShotResult.h"
+#include "engine/support/Uuid.h"
+#include "engine/support/WallClock.h"
+#include "engine/support/WrappingCaseError.h"
+
+namespace zividadaz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bounds below this are raised to it; NaN too.
+constexpr double kMinimumRaceSeconds = 0.1;
+constexpr std::size_t kMaxNoteBytes = 1 << 20;
+constexpr std::string_view kJournalPrefix = "events-";
+constexpr std::string_view kJournalExtension = ".jsonl";
+
+// The race's loser: the bound passed before the operation ended.
+struct BoundPassed {};
+
+double sanitizedTimeout(double seconds) {
+  return std::isnan(seconds) ? kMinimumRaceSeconds : std::max(seconds, kMinimumRaceSeconds);
+}
+
+// Wall-clock seconds of the file's last change; nullopt when it is missing or empty.
+std::optional<double> nonEmptyFileTime(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) return std::nullopt;
+  return static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
+}
+
+
+bool holdsPackageOrFile(const fs::path& folder) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(folder, error);
+  if (!fs::exists(status)) return false;
+  return !fs::is_directory(status) || fs::exists(fs::symlink_status(folder / ProjectPackage::kManifestFileName));
+}
+
+// The package in `projectURL` when one was written there after `startedAt` (seconds since 1970):
+// the take's own, then, since a take starts in a folder holding none.
+std::optional<ProjectPackage> packageWrittenSince(const fs::path& projectURL, double startedAt) {
+  if (!fs::exists(fs::symlink_status(projectURL / ProjectPackage::kManifestFileName))) return std::nullopt;
+  try {
+    ProjectPackage package = ProjectPackage::load(projectURL);
+    // The manifest keeps whole seconds.
+    const double createdAt =
+        std::chrono::duration<double>(package.manifest().createdAt.time_since_epoch()).count();
+    if (createdAt + 1 > startedAt) return package;
+  } catch (const std::exception&) {
+    // Not a package this take could have written.
+  }
+  return std::nullopt;
+}
+
+void removeQuietly(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove(path, ignored);
+}
+
+}  // namespace
+
+// The capture's temporary files by the names the screen capture gives them.
+struct CaptureCoordinator::RecordedFiles {
+  std::optional<fs::path> screen;
+  std::optional<fs::path> microphone;
+  std::optional<fs::path> camera;
+};
+
+CaptureCoordinator::RecordedFiles CaptureCoordinator::classifyCaptureFiles(const std::vector<fs::path>& files) {
+  RecordedFiles found;
+  for (const fs::path& file : files) {
+    const std::string name = file.filename().string();
+    if (name.starts_with("screen-capture-") && !found.screen) found.screen = file;
+    if (name.starts_with("mic-capture-") && !found.microphone) found.microphone = file;
+    if (name.starts_with("camera-capture-") && !found.camera) found.camera = file;
+  }
+  return found;
+}
+
+// The session in progress; the journal and note only with a capture folder.
+struct CaptureCoordinator::Session {
+  fs::path projectURL;
+  CaptureOptions options;
+  double startedAt = 0;
+  // The capture folder's files before the capture started.
+  std::vector<fs::path> filesBefore;
+  std::optional<fs::path> journalPath;
+  std::optional<fs::path> notePath;
+  // Held locked while the recording runs, so no other coordinator salvages a live recording.
+  std::shared_ptr<FileDescriptor> noteLock;
+};
+
+CaptureCoordinator::CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> screenCapture,
+                                       std::shared_ptr<InputEventRecorder> inputRecorder, double stopTimeoutSeconds,
+                                       double startTimeoutSeconds, std::optional<fs::path> captureFolder)
+    : screenCapture_(std::move(screenCapture)),
+      inputRecorder_(std::move(inputRecorder)),
+      stopTimeoutSeconds_(sanitizedTimeout(stopTimeoutSeconds)),
+      startTimeoutSeconds_(sanitizedTimeout(startTimeoutSeconds)),
+      captureFolder_(std::move(captureFolder)),
+      writer_(captureFolder_),
+      log_(kitFailureLog("CaptureCoordinator")),
+      interruptionRelay_([this](const CaptureInterruption& interruption) { interruptions_.notify(interruption); }),
+      captureInterruptions_(screenCapture_->subscribeInterruption(interruptionRelay_.offerer())) {
+  salvageInterruptedRecordings();
+}
+
+CaptureCoordinator::~CaptureCoordinator() {
+  captureInterruptions_.reset();
+  std::vector<std::jthread> workers;
+  {
+    const std::lock_guard guard(lock_);
+    workers = std::move(lateWorkers_);
+  }
+  // jthread's destructor asks each late call to stop and waits for it.
+}
+
+bool CaptureCoordinator::isRecording() const {
+  const std::lock_guard guard(lock_);
+  return activeSession_ != nullptr;
+}
+
+double CaptureCoordinator::cancelBoundSeconds(double timeoutSeconds) {
+  const double quarter = timeoutSeconds * 0.25;
+  if (std::isnan(quarter)) return 0.25;
+  return std::min(std::max(quarter, 0.25), 2.0);
+}
+
+// --- races ---
+
+template <class Operation>
+bool CaptureCoordinator::runBounded(const char* threadName, double seconds, Operation operation, bool cancelLate) {
+  auto outcome = std::make_shared<OneShotResult<std::monostate>>();
+  std::jthread worker([outcome, threadName, operation = std::move(operation)](std::stop_token stop) mutable {
+    pthread_setname_np(pthread_self(), threadName);
+    try {
+      operation(stop);
+      outcome->succeed({});
+    } catch (...) {
+      outcome->fail(std::current_exception());
+    }
+  });
+  const auto bound = std::chrono::nanoseconds(std::llround(seconds * 1e9));
+  try {
+    outcome->waitUntil({}, OneShotResult<std::monostate>::Clock::now() + bound,
+                       std::make_exception_ptr(BoundPassed{}));
+  } catch (const BoundPassed&) {
+    if (cancelLate) worker.request_stop();
+    keepLateWorker(std::move(worker));
+    return false;
+  }
+  // The worker has reported and ends at once; `worker` joins it on the way out, also when the
+  // operation's error leaves here.
+  return true;
+}
+
+void CaptureCoordinator::keepLateWorker(std::jthread worker) {
+  const std::lock_guard guard(lock_);
+  lateWorkers_.push_back(std::move(worker));
+}
+
+void CaptureCoordinator::startCaptureWithTimeout(const CaptureOptions& options) {
+  const bool finished = runBounded(
+      "capture-start", startTimeoutSeconds_,
+      [this, options](std::stop_token stop) { screenCapture_->start(options, std::move(stop)); }, true);
+  if (!finished) throw CaptureCoordinatorError::startTimedOut(startTimeoutSeconds_);
+}
+
+ScreenCaptureResult CaptureCoordinator::stopCaptureWithTimeout() {
+  // Shared with the worker: a stop that loses its race writes into it after this has returned.
+  auto result = std::make_shared<ScreenCaptureResult>();
+  const bool finished = runBounded(
+      "capture-stop", stopTimeoutSeconds_,
+      [this, result](std::stop_token stop) { *result = screenCapture_->stop(std::move(stop)); }, true);
+  if (!finished) throw CaptureCoordinatorError::stopTimedOut(stopTimeoutSeconds_);
+  return std::move(*result);
+}
+
+void CaptureCoordinator::cancelCaptureAfterFailure(double timeoutSeconds) {
+  runBounded(
+      "capture-cancel", cancelBoundSeconds(timeoutSeconds),
+      [this](std::stop_token) { screenCapture_->cancelRecording(); }, false);
+}
+
+// --- start ---
+
+void CaptureCoordinator::startRecording(const fs::path& projectURL, const CaptureOptions& options) {
+  {
+    const std::lock_guard guard(lock_);
+    if (activeSession_) throw CaptureCoordinatorError::alreadyRecording();
+  }
+  auto session = std::make_unique<Session>();
+  session->projectURL = projectURL;
+  session->options = options;
+  session->filesBefore = captureFolderListing();
+  // Open before the start: a source that dies while the start completes still ends the take.
+  interruptionRelay_.openTake();
+  try {
+    startCaptureWithTimeout(options);
+  } catch (...) {
+    interruptionRelay_.closeTake();
+    cancelCaptureAfterFailure(startTimeoutSeconds_);
+    throw;
+  }
+  session->startedAt = currentWallClockSeconds();
+  armRecorder(*session);
+  writeNote(*session, newCaptureFiles(session->filesBefore));
+  const std::lock_guard guard(lock_);
+  activeSession_ = std::move(session);
+}
+
+std::vector<fs::path> CaptureCoordinator::captureFolderListing() const {
+  std::vector<fs::path> files;
+  if (!captureFolder_) return files;
+  std::error_code error;
+  for (fs::directory_iterator it(*captureFolder_, error), end; !error && it != end; it.increment(error)) {
+    files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::vector<fs::path> CaptureCoordinator::newCaptureFiles(const std::vector<fs::path>& before) const {
+  std::vector<fs::path> added;
+  for (fs::path& file : captureFolderListing()) {
+    if (!std::binary_search(before.begin(), before.end(), file)) added.push_back(std::move(file));
+  }
+  return added;
+}
+
+void CaptureCoordinator::armRecorder(Session& session) {
+  if (captureFolder_) {
+    const fs::path journal =
+        *captureFolder_ / (std::string(kJournalPrefix) + Uuid::random().toString() + std::string(kJournalExtension));
+    try {
+      inputRecorder_->start(journal);
+      session.journalPath = journal;
+      return;
+    } catch (const std::exception& error) {
+      // The recording goes on; only a crash would lose its events.
+      log_.log("startRecording.journal", error, {{"path", journal.string()}});
+    }
+  }
+  inputRecorder_->start();
+}
+
+void CaptureCoordinator::writeNote(Session& session, const std::vector<fs::path>& files) {
+  const RecordedFiles found = classifyCaptureFiles(files);
+  if (!captureFolder_ || !session.journalPath || !found.screen) return;
+  CaptureSessionNote note;
+  note.projectURL = fs::absolute(session.projectURL).lexically_normal();
+  note.startedAt = session.startedAt;
+  note.options = session.options;
+  note.journalFileName = session.journalPath->filename().string();
+  note.screenFileName = found.screen->filename().string();
+  if (found.microphone) note.microphoneFileName = found.microphone->filename().string();
+  if (found.camera) note.cameraFileName = found.camera->filename().string();
+  const fs::path path = *captureFolder_ / (std::string(CaptureSessionNote::kFilePrefix) +
+                                           session.journalPath->stem().string().substr(kJournalPrefix.size()) +
+                                           std::string(CaptureSessionNote::kFileExtension));
+  try {
+    writeFileAtomically(path, note.encode());
+    auto lock = std::make_shared<FileDescriptor>(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (lock->get() < 0 || ::flock(lock->get(), LOCK_EX | LOCK_NB) != 0) throwFileError("Unable to lock", path, errno);
+    session.notePath = path;
+    session.noteLock = std::move(lock);
+  } catch (const std::exception& error) {
+    log_.log("startRecording.note", error, {{"path", path.string()}});
+    removeQuietly(path);
+  }
+}
+
+void CaptureCoordinator::forgetSession(const Session& session) const {
+  if (session.notePath) removeQuietly(*session.notePath);
+  if (session.journalPath) removeQuietly(*session.journalPath);
+}
+
+// --- record operations ---
+
+void CaptureCoordinator::recordMouseMove(double time, double x, double y) { inputRecorder_->recordMove(time, {x, y}); }
+
+void CaptureCoordinator::recordMouseClick(double time, double x, double y, std::int64_t button) {
+  inputRecorder_->recordClick(time, {x, y}, button);
+}
+
+void CaptureCoordinator::recordMouseDrag(double time, double x, double y) { inputRecorder_->recordDrag(time, {x, y}); }
+
+void CaptureCoordinator::recordKeyPress(double time, std::string_view text, std::span<const KeyModifier> modifiers,
+                                        KeyEventContentKind contentKind, bool isRepeat) {
+  inputRecorder_->recordKey(time, text, modifiers, contentKind, isRepeat);
+}
+
+void CaptureCoordinator::recordCursorState(double time, double x, double y, bool visible,
+                                           const CursorAppearance& appearance) {
+  inputRecorder_->recordCursorState(time, {x, y}, visible, appearance);
+}
+
+// --- stop ---
+
+ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdits) {
+  Session session;
+  {
+    const std::lock_guard guard(lock_);
+    if (!activeSession_) throw CaptureCoordinatorError::noActiveSession();
+    session = *activeSession_;
+  }
+  // What fails from here on is the stop's to report.
+  interruptionRelay_.closeTake();
+  const auto endSession = [this] {
+    const std::lock_guard guard(lock_);
+    activeSession_.reset();
+  };
+
+  ScreenCaptureResult capture;
+  try {
+    capture = stopCaptureWithTimeout();
+  } catch (...) {
+    const std::exception_ptr failure = std::current_exception();
+    const EventTimeline events = inputRecorder_->stop();
+    cancelCaptureAfterFailure(stopTimeoutSeconds_);
+    endSession();
+    salvageAfterFailedStop(session, events, initialEdits, failure);
+    std::rethrow_exception(failure);
+  }
+
+  const EventTimeline events = inputRecorder_->stop();
+  if (capture.delivery) logDelivery(session.projectURL, *capture.delivery);
+  try {
+    const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, session.options);
+    std::exception_ptr firstFailure;
+    ProjectPackage package =
+        deliver(session.projectURL, capture, normalized, session.options, initialEdits, false, &firstFailure);
+    // Delivered somewhere: the journal and the note are no longer needed.
+    forgetSession(session);
+    if (firstFailure) {
+      log_.log("stopRecording.writePackage", "The recording was saved beside its project folder.",
+               {{"projectURL", session.projectURL.string()}, {"savedURL", package.rootURL().string()}});
+      std::rethrow_exception(firstFailure);
+    }
+    endSession();
+    return package;
+  } catch (...) {
+    endSession();
+    throw;
+  }
+}
+
+void CaptureCoordinator::logDelivery(const fs::path& projectURL, const CaptureDeliveryReport& delivery) const {
+  // Not a failure: the figures of every take, so drops under load are seen where they happen.
+  const std::string line = "[ZividadazKit.CaptureCoordinator] stopRecording.delivery " +
+                           delivery.line(projectURL.filename().string()) + "\n";
+  std::fputs(line.c_str(), stderr);
+}
+
+ProjectPackage CaptureCoordinator::deliver(const fs::path& projectURL, ScreenCaptureResult& capture,
+                                           const EventTimeline& events, const CaptureOptions& options,
+                                           const EditsDocument& initialEdits, bool besideAPackage,
+                                           std::exception_ptr* firstFailure) const {
+  const auto now = std::chrono::system_clock::now();
+  if (!besideAPackage || !holdsPackageOrFile(projectURL)) {
+    try {
+      return writer_.write(projectURL, capture, events, options, initialEdits, now);
+    } catch (...) {
+      *firstFailure = std::current_exception();
+    }
+  }
+  try {
+    return writer_.write(CapturePackageWriter::recoveredFolder(projectURL), capture, events, options, initialEdits,
+                         now);
+  } catch (...) {
+    if (*firstFailure) std::rethrow_exception(*firstFailure);
+    throw;
+  }
+}
+
+ScreenCaptureResult CaptureCoordinator::salvagedCapture(const RecordedFiles& files, double startedAt,
+                                                       double fallbackEnd) const {
+  const auto keepWhole = [this](const fs::path& file) {
+    try {
+      const media::KeptMovieFragments kept = media::keepWholeFragments(file);
+      if (kept.cutBytes > 0) {
+        log_.log("salvage.cutTornFragment", "The torn end of a recorded file was cut.",
+                 {{"path", file.string()}, {"cutBytes", std::to_string(kept.cutBytes)}});
+      }
+    } catch (const std::exception& error) {
+      // Kept as it is: a torn end is better than no recording.
+      log_.log("salvage.cutTornFragment", error, {{"path", file.string()}});
+    }
+  };
+  keepWhole(*files.screen);
+  // The events end where the movie does, not when the failure was noticed.
+  double endedAt = fallbackEnd;
+  try {
+    const double length = FFmpegCaptureMediaProbe().mediaInfo(*files.screen).duration;
+    if (std::isfinite(length) && length > 0) endedAt = startedAt + length;
+  } catch (const std::exception& error) {
+    // Saved all the same: what the file holds may still be of use.
+    log_.log("salvage.probe", error, {{"path", files.screen->string()}});
+  }
+
+  ScreenCaptureResult capture;
+  capture.screenSourceURL = *files.screen;
+  capture.startedAt = startedAt;
+  capture.endedAt = endedAt;
+  if (files.microphone) {
+    keepWhole(*files.microphone);
+    capture.optionalAudio[AudioTrackDescriptor::Kind::microphone] = *files.microphone;
+  }
+  if (files.camera) {
+    keepWhole(*files.camera);
+    capture.cameraTrack = CameraCaptureTrackResult::make({*files.camera, startedAt, capture.endedAt});
+  }
+  return ScreenCaptureResult::make(std::move(capture));
+}
+
+void CaptureCoordinator::salvageAfterFailedStop(const Session& session, const EventTimeline& events,
+                                                const EditsDocument& initialEdits,
+                                                const std::exception_ptr& failure) const {
+  RecordedFiles files = classifyCaptureFiles(newCaptureFiles(session.filesBefore));
+  if (!files.screen || !nonEmptyFileTime(*files.screen)) return;  // nothing playable was recorded
+  if (files.microphone && !nonEmptyFileTime(*files.microphone)) files.microphone.reset();
+  if (files.camera && !nonEmptyFileTime(*files.camera)) files.camera.reset();
+  try {
+    ScreenCaptureResult capture = salvagedCapture(files, session.startedAt, currentWallClockSeconds());
+    const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, session.options);
+    std::exception_ptr firstFailure;
+    const ProjectPackage package =
+        deliver(session.projectURL, capture, normalized, session.options, initialEdits, true, &firstFailure);
+    forgetSession(session);
+    log_.log("stopRecording.salvage", underlyingErrorText(failure),
+             {{"projectURL", session.projectURL.string()}, {"savedURL", package.rootURL().string()}});
+  } catch (const std::exception& error) {
+    // The files, the journal and the note stay for the next coordinator.
+    log_.log("stopRecording.salvage", error, {{"projectURL", session.projectURL.string()}});
+  }
+}
+
+void CaptureCoordinator::salvageInterruptedRecordings() {
+  for (const fs::path& notePath : captureFolderListing()) {
+    if (!CaptureSessionNote::isNoteFileName(notePath.filename().string())) continue;
+    try {
+      const FileDescriptor lock(::open(notePath.c_str(), O_RDONLY | O_CLOEXEC));
+      if (lock.get() < 0) throwFileError("Unable to open", notePath, errno);
+      // A live recording of another process holds its note locked.
+      if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) continue;
+      salvageInterruptedRecording(notePath, CaptureSessionNote::decode(readFile(notePath, kMaxNoteBytes)));
+    } catch (const std::exception& error) {
+      // Everything stays where it is for a later try.
+      log_.log("salvageInterruptedRecordings", error, {{"notePath", notePath.string()}});
+    }
+  }
+}
+
+void CaptureCoordinator::salvageInterruptedRecording(const fs::path& notePath, const CaptureSessionNote& note) {
+  const fs::path journal = *captureFolder_ / note.journalFileName;
+  const auto forgetNote = [&] {
+    removeQuietly(journal);
+    removeQuietly(notePath);
+  };
+  // A process that died while writing the package has moved some files into the project folder
+  // already: each is taken from where it is now.
+  const auto locate = [&](const std::string& temporaryName, const std::string& packageName) -> std::optional<fs::path> {
+    for (const fs::path& candidate : {*captureFolder_ / temporaryName, note.projectURL / packageName}) {
+      if (nonEmptyFileTime(candidate)) return candidate;
+    }
+    return std::nullopt;
+  };
+  RecordedFiles files;
+  files.screen = locate(note.screenFileName, CapturePackageWriter::kScreenFileName);
+  if (note.microphoneFileName) {
+    files.microphone =
+        locate(*note.microphoneFileName, CapturePackageWriter::audioFileName(AudioTrackDescriptor::Kind::microphone));
+  }
+  if (note.cameraFileName) files.camera = locate(*note.cameraFileName, CapturePackageWriter::kCameraFileName);
+
+  if (const std::optional<ProjectPackage> written = packageWrittenSince(note.projectURL, note.startedAt)) {
+    // It died after the package was complete, before it could tidy up: only the tidying is left.
+    for (const std::optional<fs::path>& file : {files.screen, files.microphone, files.camera}) {
+      if (file && writer_.isTemporary(*file)) removeQuietly(*file);
+    }
+    forgetNote();
+    salvaged_.push_back(*written);
+    return;
+  }
+  if (!files.screen) throwFileError("Unable to salvage", *captureFolder_ / note.screenFileName, ENOENT);
+
+  const EventTimeline events = fs::exists(journal) ? readEventJournal(journal) : EventTimeline();
+  double lastChange = std::max(*nonEmptyFileTime(*files.screen), nonEmptyFileTime(journal).value_or(0));
+  if (files.microphone) lastChange = std::max(lastChange, *nonEmptyFileTime(*files.microphone));
+  ScreenCaptureResult capture = salvagedCapture(files, note.startedAt, lastChange);
+  const EventTimeline normalized = CaptureInputCoordinateNormalizer::normalizedTimeline(events, capture, note.options);
+  std::exception_ptr firstFailure;
+  ProjectPackage package =
+      deliver(note.projectURL, capture, normalized, note.options, initialRecordingEdits(), true, &firstFailure);
+  forgetNote();
+  log_.log("salvageInterruptedRecordings", "An interrupted recording was saved.",
+           {{"notePath", notePath.string()}, {"savedURL", package.rootURL().string()}});
+  salvaged_.push_back(std::move(package));
+}
+
+}  // namespace zividadaz

@@ -1,0 +1,393 @@
+#include "engine/capture/stream/XcbStreamCapture.h"
+
+#include <cerrno>
+#include <chrono>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "engine/capture/audio/PulseAudioMicrophoneCapture.h"
+#include "engine/capture/stream/StreamStartRace.h"
+#include "engine/capture/stream/XcbAsyncBridge.h"
+#include "engine/capture/camera/V4l2CameraCapture.h"
+#include "engine/capture/camera/V4l2CameraDeviceSource.h"
+#include "engine/capture/stream/XcbScreenStream.h"
+#include "engine/capture/model/XcbStreamCaptureError.h"
+#include "engine/support/CancellationError.h"
+#include "engine/support/Uuid.h"
+#include "engine/support/WallClock.h"
+#include "engine/support/WrappingCaseError.h"
+
+namespace zividadaz {
+
+// Whether the session's stream counts as running, so that its failure is news for the observers.
+// A failure that comes between the start confirming and the session being stored waits here.
+struct StreamLiveness {
+  std::mutex lock;
+  bool running = false;
+  bool ended = false;
+  std::optional<CaptureInterruption> pending;
+};
+
+struct XcbStreamCapture::StartedRecorders {
+  // The movie's zero, where the microphone's file starts too.
+  std::shared_ptr<RecordingClockZero> clockZero = std::make_shared<RecordingClockZero>();
+  std::shared_ptr<MicrophoneCapturing> microphone;
+  std::shared_ptr<CameraCapturing> camera;
+  std::vector<std::string> warnings;
+};
+
+struct XcbStreamCapture::ActiveSession {
+  std::shared_ptr<CaptureStream> stream;
+  std::shared_ptr<StreamOutputBridge> outputBridge;
+  std::shared_ptr<StreamAssetWriterSink> writer;
+  std::filesystem::path outputURL;
+  bool includesSystemAudio = false;
+  std::shared_ptr<MicrophoneCapturing> microphoneCapture;
+  std::shared_ptr<CameraCapturing> cameraCapture;
+  std::shared_ptr<GeometryTimelineRecorder> geometryRecorder;
+  std::vector<std::string> warnings;
+  double startedAt = 0;
+  std::shared_ptr<StreamLiveness> liveness;
+};
+
+namespace {
+
+constexpr const char* kContentOperation = "Loading shareable capture content";
+constexpr double kContentTimeoutSeconds = 5;
+
+// The session no longer runs: a failure of its stream from now on is part of taking it down.
+void markEnded(StreamLiveness& liveness) {
+  const std::lock_guard lock(liveness.lock);
+  liveness.running = false;
+  liveness.ended = true;
+}
+
+// Whether `error` (or an error it wraps) is a write that found no space left.
+bool isOutOfSpace(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const media::FfmpegError& failure) {
+    return failure.code() == AVERROR(ENOSPC) || failure.code() == AVERROR(EDQUOT);
+  } catch (const std::system_error& failure) {
+    return failure.code() == std::errc::no_space_on_device || failure.code().value() == EDQUOT;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+XcbStreamCapture::XcbStreamCapture(std::shared_ptr<ScreenCapturePermissionProviding> permissions,
+                                   std::shared_ptr<MicrophonePermissionProviding> microphonePermissions,
+                                   std::shared_ptr<CameraPermissionProviding> cameraPermissions,
+                                   MicrophoneCaptureFactory microphoneCaptureFactory,
+                                   CameraCaptureFactory cameraCaptureFactory, std::filesystem::path outputDirectory,
+                                   ShareableContentSource contentSource, CaptureStreamFactory streamFactory)
+    : permissions_(std::move(permissions)),
+      microphonePermissions_(std::move(microphonePermissions)),
+      cameraPermissions_(std::move(cameraPermissions)),
+      microphoneCaptureFactory_(std::move(microphoneCaptureFactory)),
+      cameraCaptureFactory_(std::move(cameraCaptureFactory)),
+      outputDirectory_(std::move(outputDirectory)),
+      contentSource_(std::move(contentSource)),
+      streamFactory_(std::move(streamFactory)),
+      log_(kitFailureLog("XcbStreamCapture")) {}
+
+XcbStreamCapture::~XcbStreamCapture() {
+  // The streams' threads call into this object: end them before its members go.
+  for (const auto& session : {activeSession_, stoppingSession_}) {
+    if (!session) continue;
+    markEnded(*session->liveness);
+    try {
+      session->stream->stopCapture();
+    } catch (...) {
+      // Its failure has nobody left to tell.
+    }
+  }
+}
+
+XcbStreamCapture::MicrophoneCaptureFactory XcbStreamCapture::pulseAudioMicrophoneFactory() {
+  return [](const std::filesystem::path& file) { return std::make_unique<PulseAudioMicrophoneCapture>(file); };
+}
+
+XcbStreamCapture::CameraCaptureFactory XcbStreamCapture::v4l2CameraFactory(
+    std::shared_ptr<CameraPermissionProviding> permissions) {
+  auto devices = std::make_shared<const V4l2CameraDeviceSource>();
+  return [permissions = std::move(permissions), devices](const std::filesystem::path& file) {
+    return std::make_unique<V4l2CameraCapture>(file, *permissions, devices);
+  };
+}
+
+XcbStreamCapture::ShareableContentSource XcbStreamCapture::displayContentSource() {
+  return [](std::stop_token cancel) {
+    // An X server that stops answering must not hold the start: the query runs on a thread of its
+    // own, which is left to end on its own when the time-out or the caller's cancel comes first.
+    return XcbAsyncBridge::awaitResult<desktop::XcbShareableContent>(
+        kContentOperation, kContentTimeoutSeconds,
+        [](OneShotCompletion<desktop::XcbShareableContent> completion) {
+          std::thread([completion] {
+            try {
+              completion.succeed(desktop::queryShareableContent(std::nullopt));
+            } catch (...) {
+              completion.fail(std::current_exception());
+            }
+          }).detach();
+        },
+        std::move(cancel));
+  };
+}
+
+CaptureStreamFactory XcbStreamCapture::defaultStreamFactory() { return XcbScreenStream::factory(); }
+
+std::filesystem::path XcbStreamCapture::newOutputFile(const std::string& prefix, const std::string& extension) const {
+  return outputDirectory_ / (prefix + Uuid::random().toString() + "." + extension);
+}
+
+void XcbStreamCapture::start(const CaptureOptions& options, std::stop_token cancel) {
+  {
+    const std::lock_guard lock(lock_);
+    if (activeSession_ || stoppingSession_) throw XcbStreamCaptureError::alreadyRecording();
+  }
+  if (!permissions_->requestAccessIfNeeded()) throw XcbStreamCaptureError::permissionDenied();
+  StartedRecorders recorders;
+  startMicrophone(options, recorders);
+  startCamera(options, recorders, cancel);
+  std::shared_ptr<ActiveSession> session = startStream(options, recorders, cancel);
+  {
+    const std::lock_guard lock(lock_);
+    activeSession_ = session;
+  }
+  std::optional<CaptureInterruption> earlyFailure;
+  {
+    const std::lock_guard lock(session->liveness->lock);
+    if (!session->liveness->ended) session->liveness->running = true;
+    earlyFailure = std::exchange(session->liveness->pending, std::nullopt);
+  }
+  if (earlyFailure) interrupt(session->liveness, std::move(*earlyFailure));
+}
+
+void XcbStreamCapture::interrupt(const std::shared_ptr<StreamLiveness>& liveness, CaptureInterruption interruption) {
+  {
+    const std::lock_guard lock(liveness->lock);
+    if (liveness->ended) return;
+    if (!liveness->running) {
+      // Before the start has confirmed: told once it has (the first failure only).
+      if (!liveness->pending) liveness->pending = std::move(interruption);
+      return;
+    }
+    // Told once: the session is not running any more.
+    liveness->running = false;
+  }
+  const bool sourceLost = interruption.kind == CaptureInterruptionKind::sourceLost;
+  log_.log(sourceLost ? "stream.didStopWithError" : "writer.didFail", underlyingErrorText(interruption.error));
+  interruptions_.notify(interruption);
+}
+
+void XcbStreamCapture::startMicrophone(const CaptureOptions& options, StartedRecorders& recorders) {
+  if (!options.audio.includeMicrophone) return;
+  if (!microphonePermissions_->requestAccessIfNeeded()) throw XcbStreamCaptureError::microphonePermissionDenied();
+  std::shared_ptr<MicrophoneCapturing> microphone = microphoneCaptureFactory_(newOutputFile("mic-capture-", "m4a"));
+  microphone->startAt(recorders.clockZero);
+  try {
+    microphone->start();
+  } catch (...) {
+    throw XcbStreamCaptureError::microphoneStartFailed(std::current_exception());
+  }
+  recorders.microphone = std::move(microphone);
+}
+
+void XcbStreamCapture::startCamera(const CaptureOptions& options, StartedRecorders& recorders,
+                                   std::stop_token cancel) {
+  if (!options.camera.includeCamera) return;
+  const bool fallback = options.camera.allowFailureFallbackToScreenOnly;
+  if (!cameraPermissions_->requestAccessIfNeeded()) {
+    if (fallback) {
+      recorders.warnings = {"camera_permission_denied"};
+      return;
+    }
+    if (recorders.microphone) recorders.microphone->cancel();
+    throw XcbStreamCaptureError::cameraPermissionDenied();
+  }
+  std::shared_ptr<CameraCapturing> camera = cameraCaptureFactory_(newOutputFile("camera-capture-", "mov"));
+  try {
+    camera->start(options.camera, cancel);
+  } catch (...) {
+    const std::exception_ptr error = std::current_exception();
+    if (fallback) {
+      recorders.warnings = {"camera_unavailable:" + underlyingErrorText(error)};
+      camera->cancel();
+      return;
+    }
+    if (recorders.microphone) recorders.microphone->cancel();
+    throw XcbStreamCaptureError::cameraStartFailed(error);
+  }
+  recorders.camera = std::move(camera);
+}
+
+std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(const CaptureOptions& options,
+                                                                             StartedRecorders& recorders,
+                                                                             std::stop_token cancel) {
+  std::optional<std::filesystem::path> outputFile;
+  std::shared_ptr<StreamAssetWriterSink> writer;
+  std::shared_ptr<CaptureStream> stream;
+  try {
+    const desktop::XcbShareableContent content = contentSource_(cancel);
+    const CaptureSelection selection = selectCaptureTarget(options, content);
+    outputFile = newOutputFile("screen-capture-", "mov");
+    std::filesystem::remove(*outputFile);
+    writer = std::make_shared<StreamAssetWriterSink>(*outputFile, selection.width, selection.height,
+                                                     options.audio.includeSystemAudio, recorders.clockZero);
+    auto liveness = std::make_shared<StreamLiveness>();
+    writer->setFailureHandler([this, liveness](std::exception_ptr error) {
+      interrupt(liveness, {CaptureInterruptionKind::storageFailed, error, isOutOfSpace(error)});
+    });
+    std::shared_ptr<GeometryTimelineRecorder> geometryRecorder;
+    if (selection.isWindowCapture) {
+      geometryRecorder = std::make_shared<GeometryTimelineRecorder>(
+          Size2D{static_cast<double>(selection.width), static_cast<double>(selection.height)});
+    }
+    auto bridge = std::make_shared<StreamOutputBridge>(writer, geometryRecorder);
+    CaptureStreamFailureHandler failed = [this, bridge, liveness](std::exception_ptr error) {
+      bridge->didStopWithError(error);
+      interrupt(liveness, {CaptureInterruptionKind::sourceLost, error, false});
+    };
+    stream = streamFactory_(selection, streamConfiguration(selection, options), bridge, std::move(failed));
+    try {
+      awaitStreamStart([&stream](std::stop_token raceCancel) { stream->startCapture(std::move(raceCancel)); },
+                       bridge->firstScreenSampleSignal(), cancel);
+    } catch (const CancellationError&) {
+      // The caller gave up (its time-out won): that is not a failure of the stream.
+      throw;
+    } catch (...) {
+      throw XcbStreamCaptureError::captureStartFailed(std::current_exception());
+    }
+    auto session = std::make_shared<ActiveSession>();
+    session->stream = std::move(stream);
+    session->outputBridge = std::move(bridge);
+    session->writer = std::move(writer);
+    session->outputURL = *outputFile;
+    session->includesSystemAudio = options.audio.includeSystemAudio;
+    session->microphoneCapture = std::move(recorders.microphone);
+    session->cameraCapture = std::move(recorders.camera);
+    session->geometryRecorder = std::move(geometryRecorder);
+    session->warnings = std::move(recorders.warnings);
+    session->startedAt = currentWallClockSeconds();
+    session->liveness = std::move(liveness);
+    return session;
+  } catch (...) {
+    cleanupFailedStart(recorders, stream.get(), writer.get(), outputFile);
+    throw;
+  }
+}
+
+void XcbStreamCapture::cleanupFailedStart(StartedRecorders& recorders, CaptureStream* stream,
+                                          StreamAssetWriterSink* writer,
+                                          const std::optional<std::filesystem::path>& outputFile) noexcept {
+  // A stream whose start call went through although the start failed would go on grabbing.
+  if (stream != nullptr) {
+    try {
+      stream->stopCapture();
+    } catch (const std::exception& error) {
+      log_.log("cleanupFailedStart.stopCapture", error);
+    }
+  }
+  if (writer != nullptr) writer->cancel();
+  if (recorders.microphone) recorders.microphone->cancel();
+  if (recorders.camera) recorders.camera->cancel();
+  if (!outputFile) return;
+  std::error_code error;
+  if (std::filesystem::exists(*outputFile, error)) {
+    std::filesystem::remove(*outputFile, error);
+    if (error) {
+      log_.log("cleanupFailedStart.removeOutput", error.message(), {{"outputPath", outputFile->string()}});
+    }
+  }
+}
+
+ScreenCaptureResult XcbStreamCapture::stop(std::stop_token) {
+  std::shared_ptr<ActiveSession> session;
+  {
+    const std::lock_guard lock(lock_);
+    if (!activeSession_) throw XcbStreamCaptureError::notRecording();
+    session = std::exchange(activeSession_, nullptr);
+    stoppingSession_ = session;
+  }
+  markEnded(*session->liveness);
+  const auto forget = [&] {
+    const std::lock_guard lock(lock_);
+    if (stoppingSession_ == session) stoppingSession_.reset();
+  };
+
+  // Whatever fails, what was recorded is still completed before the first failure is thrown.
+  std::exception_ptr failure;
+  try {
+    session->stream->stopCapture();
+  } catch (...) {
+    failure = std::make_exception_ptr(XcbStreamCaptureError::captureStopFailed(std::current_exception()));
+  }
+  // The stream's threads are joined: no sample callback runs or comes any more.
+  session->stream->removeOutputs();
+
+  ScreenCaptureResult result;
+  if (session->microphoneCapture) {
+    try {
+      result.optionalAudio[AudioTrackDescriptor::Kind::microphone] = session->microphoneCapture->stop();
+    } catch (...) {
+      session->microphoneCapture->cancel();
+      if (!failure) failure = std::make_exception_ptr(XcbStreamCaptureError::microphoneStopFailed(std::current_exception()));
+    }
+  }
+  result.warnings = session->warnings;
+  if (session->cameraCapture) {
+    try {
+      result.cameraTrack = session->cameraCapture->stop();
+    } catch (...) {
+      session->cameraCapture->cancel();
+      result.warnings.push_back("camera_stop_failed:" + underlyingErrorText(std::current_exception()));
+    }
+  }
+  try {
+    session->writer->finish();
+  } catch (...) {
+    if (!failure) failure = std::make_exception_ptr(XcbStreamCaptureError::writerFailed(std::current_exception()));
+  }
+  forget();
+  if (failure) std::rethrow_exception(failure);
+
+  result.screenSourceURL = session->outputURL;
+  result.startedAt = session->startedAt;
+  result.endedAt = currentWallClockSeconds();
+  CaptureDeliveryReport delivery;
+  delivery.seconds = result.endedAt - result.startedAt;
+  session->stream->countDelivery(delivery);
+  delivery.writtenFrames = session->writer->queuedVideoFrames();
+  delivery.droppedByWriter = session->writer->droppedVideoFrames();
+  delivery.droppedAudioBlocks = session->writer->droppedAudioBlocks();
+  result.delivery = delivery;
+  if (session->geometryRecorder) result.geometrySamples = session->geometryRecorder->snapshot();
+  return ScreenCaptureResult::make(std::move(result));
+}
+
+void XcbStreamCapture::cancelRecording() noexcept {
+  std::shared_ptr<ActiveSession> session;
+  {
+    const std::lock_guard lock(lock_);
+    session = activeSession_ ? activeSession_ : stoppingSession_;
+    activeSession_.reset();
+    stoppingSession_.reset();
+  }
+  if (!session) return;
+  markEnded(*session->liveness);
+  session->stream->removeOutputs();
+  session->writer->cancel();
+  if (session->microphoneCapture) session->microphoneCapture->cancel();
+  if (session->cameraCapture) session->cameraCapture->cancel();
+  try {
+    session->stream->stopCapture();
+  } catch (const std::exception& error) {
+    log_.log("cancelRecording.stopCapture", error);
+  }
+}
+
+}  // namespace zividadaz

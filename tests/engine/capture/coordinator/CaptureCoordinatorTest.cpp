@@ -1,0 +1,453 @@
+#include "engine/capture/coordinator/CaptureCoordinator.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/capture/coordinator/CaptureSessionNote.h"
+#include "engine/capture/coordinator/InitialRecordingEdits.h"
+#include "engine/project/EventJournal.h"
+#include "engine/support/Files.h"
+#include "engine/support/WallClock.h"
+#include "tests/fakes/ScriptedScreenCapture.h"
+#include "tests/support/EventFixtures.h"
+#include "tests/support/ProjectFixtures.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace zividadaz {
+namespace capture_coordinator_test {
+
+namespace fs = std::filesystem;
+using testing::ScreenCaptureScript;
+using testing::ScriptedScreenCapture;
+using testing::TemporaryFolder;
+using testing::writeText;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::string messageOf(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "none";
+}
+
+// A capture folder, a project folder to record into and a scripted capture whose start writes a
+// screen movie (and the other files the test asks for) into the capture folder, as the X11
+// capture does.
+class CaptureCoordinatorTest : public ::testing::Test {
+ protected:
+  CaptureCoordinatorTest() {
+    fs::create_directories(captureFolder);
+    script->onStart = [this] {
+      startedAt = currentWallClockSeconds();
+      writeText(screenFile, "movie");
+      if (withMicrophone) writeText(microphoneFile, "microphone");
+      if (withCamera) writeText(cameraFile, "camera");
+    };
+    script->result = [this] {
+      ScreenCaptureResult result;
+      result.screenSourceURL = screenFile;
+      result.startedAt = startedAt;
+      result.endedAt = startedAt + 5;
+      if (withMicrophone) result.optionalAudio[AudioTrackDescriptor::Kind::microphone] = microphoneFile;
+      if (withSystemFile) result.optionalAudio[AudioTrackDescriptor::Kind::system] = systemFile;
+      if (withCamera) result.cameraTrack = CameraCaptureTrackResult{cameraFile, startedAt + 0.25, startedAt + 5.25};
+      return ScreenCaptureResult::make(result);
+    };
+    options.mappingContext = CaptureCoordinateMappingContext{Rect2D{0, 0, 1000, 500}, 500.0};
+  }
+
+  std::unique_ptr<CaptureCoordinator> makeCoordinator(double timeoutSeconds = 12,
+                                                      bool withCaptureFolder = true) {
+    return std::make_unique<CaptureCoordinator>(
+        std::make_unique<ScriptedScreenCapture>(script), recorder, timeoutSeconds, timeoutSeconds,
+        withCaptureFolder ? std::optional<fs::path>(captureFolder) : std::nullopt);
+  }
+
+  std::vector<std::string> captureFolderNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(captureFolder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TemporaryFolder folder;
+  fs::path captureFolder = folder / "capture";
+  fs::path projectURL = folder / "Projects" / "session-1";
+  fs::path screenFile = captureFolder / "screen-capture-1.mov";
+  fs::path microphoneFile = captureFolder / "mic-capture-1.m4a";
+  fs::path cameraFile = captureFolder / "camera-capture-1.mov";
+  fs::path systemFile = folder / "elsewhere" / "system.m4a";
+  bool withMicrophone = false;
+  bool withCamera = false;
+  bool withSystemFile = false;
+  double startedAt = 0;
+  std::shared_ptr<ScreenCaptureScript> script = std::make_shared<ScreenCaptureScript>();
+  std::shared_ptr<InputEventRecorder> recorder = std::make_shared<InputEventRecorder>();
+  CaptureOptions options;
+};
+
+TEST_F(CaptureCoordinatorTest, AHangingStartTimesOutWithoutWaitingLongForItsCancel) {
+  script->startHangs = true;
+  script->cancelBlocks = true;
+  auto coordinator = makeCoordinator(0.3);
+
+  // The cancel blocks until released below, so the start comes back on the cancel's bound
+  // (0.25 s for a 0.3 s time-out), not when the cancel ends.
+  EXPECT_EQ(messageOf([&] { coordinator->startRecording(projectURL, options); }),
+            "Recording start timed out after 0.3 seconds.");
+  EXPECT_EQ(script->count(script->cancels), 1);
+  EXPECT_EQ(script->count(script->cancelsEnded), 0);
+  EXPECT_FALSE(coordinator->isRecording());
+  EXPECT_FALSE(recorder->isRecording());
+  EXPECT_FALSE(fs::exists(projectURL));
+  script->releaseCancel();
+
+  coordinator->startRecording(projectURL, options);
+  EXPECT_TRUE(coordinator->isRecording());
+  EXPECT_TRUE(recorder->isRecording());
+  EXPECT_EQ(script->count(script->starts), 2);
+}
+
+TEST_F(CaptureCoordinatorTest, AStartThatFailsQuicklyReportsItsOwnError) {
+  script->startError = std::make_exception_ptr(std::runtime_error("No display to record."));
+  auto coordinator = makeCoordinator(0.2);
+  EXPECT_EQ(messageOf([&] { coordinator->startRecording(projectURL, options); }), "No display to record.");
+  EXPECT_EQ(script->count(script->cancels), 1);
+  EXPECT_FALSE(coordinator->isRecording());
+  EXPECT_FALSE(recorder->isRecording());
+  // The time-out's bound passes long after: nothing happens then.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(coordinator->isRecording());
+  EXPECT_EQ(script->count(script->cancels), 1);
+}
+
+TEST_F(CaptureCoordinatorTest, StopWhenIdleAndStartWhileRecordingAreRefused) {
+  auto coordinator = makeCoordinator();
+  try {
+    coordinator->stopRecording(initialRecordingEdits());
+    FAIL() << "stopped while idle";
+  } catch (const CaptureCoordinatorError& error) {
+    EXPECT_EQ(error.errorCase(), CaptureCoordinatorErrorCase::noActiveSession);
+    EXPECT_STREQ(error.what(), "No recording session is active.");
+  }
+  EXPECT_FALSE(fs::exists(projectURL));
+  EXPECT_EQ(script->count(script->stops), 0);
+
+  coordinator->startRecording(projectURL, options);
+  EXPECT_EQ(messageOf([&] { coordinator->startRecording(folder / "other", options); }),
+            "A recording session is already active.");
+  EXPECT_EQ(script->count(script->starts), 1);
+  EXPECT_TRUE(coordinator->isRecording());
+  // The running session is the first one.
+  EXPECT_EQ(coordinator->stopRecording(initialRecordingEdits()).rootURL(), projectURL);
+}
+
+// What the coordinator's interruption listener heard, and on which thread.
+struct HeardInterruptions {
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<CaptureInterruptionKind> kinds;
+  std::vector<std::thread::id> threads;
+
+  void add(const CaptureInterruption& interruption) {
+    const std::lock_guard guard(lock);
+    kinds.push_back(interruption.kind);
+    threads.push_back(std::this_thread::get_id());
+    changed.notify_all();
+  }
+  bool await(std::size_t count) {
+    std::unique_lock guard(lock);
+    return changed.wait_for(guard, std::chrono::seconds(10), [&] { return kinds.size() >= count; });
+  }
+};
+
+TEST_F(CaptureCoordinatorTest, ATakeThatCannotGoOnIsToldOnceOnTheCoordinatorsThreadWithNoLockHeld) {
+  auto coordinator = makeCoordinator();
+  HeardInterruptions heard;
+  std::optional<ProjectPackage> stoppedByListener;
+  const Subscription subscription = coordinator->subscribeInterruption([&](const CaptureInterruption& interruption) {
+    // The listener may stop the take itself: the coordinator holds no lock while it runs.
+    if (coordinator->isRecording()) stoppedByListener = coordinator->stopRecording(initialRecordingEdits());
+    heard.add(interruption);
+  });
+  const auto interrupt = [&](CaptureInterruptionKind kind) {
+    script->interruptions.notify(CaptureInterruption{kind, std::make_exception_ptr(std::runtime_error("gone")), false});
+  };
+
+  // Before any take, and from a take whose start failed: nobody is told.
+  interrupt(CaptureInterruptionKind::sourceLost);
+  script->startError = std::make_exception_ptr(std::runtime_error("No display to record."));
+  EXPECT_ANY_THROW(coordinator->startRecording(projectURL, options));
+  interrupt(CaptureInterruptionKind::sourceLost);
+
+  coordinator->startRecording(projectURL, options);
+  interrupt(CaptureInterruptionKind::storageFailed);
+  // A second failure of the same take is its consequence, not news.
+  interrupt(CaptureInterruptionKind::sourceLost);
+  ASSERT_TRUE(heard.await(1));
+  EXPECT_FALSE(coordinator->isRecording());
+  ASSERT_TRUE(stoppedByListener.has_value());
+  EXPECT_EQ(stoppedByListener->rootURL(), projectURL);
+
+  // A take stopped by its caller is told nothing of what fails during and after the stop.
+  coordinator->startRecording(folder / "session-2", options);
+  coordinator->stopRecording(initialRecordingEdits());
+  interrupt(CaptureInterruptionKind::sourceLost);
+
+  // The next take is told again.
+  coordinator->startRecording(folder / "session-3", options);
+  interrupt(CaptureInterruptionKind::sourceLost);
+  ASSERT_TRUE(heard.await(2));
+  const std::lock_guard guard(heard.lock);
+  EXPECT_EQ(heard.kinds, (std::vector{CaptureInterruptionKind::storageFailed, CaptureInterruptionKind::sourceLost}));
+  for (const std::thread::id thread : heard.threads) EXPECT_NE(thread, std::this_thread::get_id());
+}
+
+TEST(CaptureCoordinatorBoundsTest, TimeoutsAndTheCancelBoundAreClamped) {
+  struct Case {
+    double given, stored, cancelBound;
+  };
+  for (const Case& row : {Case{12, 12, 2}, Case{0.3, 0.3, 0.25}, Case{4, 4, 1}, Case{0.05, 0.1, 0.25},
+                          Case{0, 0.1, 0.25}, Case{-3, 0.1, 0.25}, Case{kNaN, 0.1, 0.25}}) {
+    SCOPED_TRACE(row.given);
+    const CaptureCoordinator coordinator(
+        std::make_unique<ScriptedScreenCapture>(std::make_shared<ScreenCaptureScript>()),
+        std::make_shared<InputEventRecorder>(), row.given, row.given);
+    EXPECT_EQ(coordinator.stopTimeoutSeconds(), row.stored);
+    EXPECT_EQ(coordinator.startTimeoutSeconds(), row.stored);
+    EXPECT_EQ(CaptureCoordinator::cancelBoundSeconds(coordinator.stopTimeoutSeconds()), row.cancelBound);
+  }
+  EXPECT_EQ(CaptureCoordinator::cancelBoundSeconds(kNaN), 0.25);
+  EXPECT_EQ(CaptureCoordinator::cancelBoundSeconds(100), 2);
+}
+
+TEST_F(CaptureCoordinatorTest, ARecordingBecomesACompletePackageAndItsTemporariesGo) {
+  withMicrophone = true;
+  withSystemFile = true;
+  writeText(systemFile, "system");
+  options.audio = {.includeSystemAudio = true, .includeMicrophone = true};
+  options.excludeCursorFromSource = true;
+  auto coordinator = makeCoordinator();
+  coordinator->startRecording(projectURL, options);
+  coordinator->recordMouseClick(startedAt + 1, 500, 250, 0);
+  coordinator->recordMouseMove(startedAt + 2, 250, 125);
+
+  const ProjectPackage package = coordinator->stopRecording(initialRecordingEdits());
+  EXPECT_FALSE(coordinator->isRecording());
+  EXPECT_FALSE(recorder->isRecording());
+  const ProjectPackage loaded = ProjectPackage::load(projectURL);
+  // The manifest as returned, but for the time, which the file keeps in whole seconds.
+  ProjectManifest returned = package.manifest();
+  EXPECT_LE(std::chrono::abs(returned.createdAt - loaded.manifest().createdAt), std::chrono::seconds(1));
+  returned.createdAt = loaded.manifest().createdAt;
+  EXPECT_EQ(loaded.manifest(), returned);
+  EXPECT_TRUE(loaded.manifest().cursorExcluded);
+  ASSERT_EQ(loaded.manifest().audioTracks.size(), 2u);
+  EXPECT_EQ(loaded.manifest().audioTracks[0], (AudioTrackDescriptor{AudioTrackDescriptor::Kind::microphone, "mic_audio.m4a"}));
+  EXPECT_EQ(loaded.manifest().audioTracks[1], (AudioTrackDescriptor{AudioTrackDescriptor::Kind::system, "system_audio.m4a"}));
+  EXPECT_EQ(readFile(projectURL / "screen.mov"), "movie");
+  EXPECT_EQ(readFile(projectURL / "mic_audio.m4a"), "microphone");
+
+  // Events on the movie's time base and 0..1 across the recorded source.
+  const EventTimeline events = loaded.loadEvents();
+  ASSERT_EQ(events.mouseEvents.size(), 2u);
+  EXPECT_NEAR(events.mouseEvents[0].timestamp, 1, 1e-6);
+  EXPECT_NEAR(events.mouseEvents[0].location.x, 0.5, 1e-9);
+  EXPECT_NEAR(events.mouseEvents[1].location.x, 0.25, 1e-9);
+  EXPECT_EQ(loaded.loadEdits(), initialRecordingEdits());
+
+  // The capture's own files were moved, the journal and its note removed; a file from elsewhere
+  // was copied and stays.
+  EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
+  EXPECT_EQ(readFile(systemFile), "system");
+}
+
+TEST_F(CaptureCoordinatorTest, TheStopLogsTheTakesDeliveredFrameRateAndDropsPerStageUnderItsName) {
+  const auto scriptedResult = script->result;
+  script->result = [&] {
+    ScreenCaptureResult result = scriptedResult();
+    result.delivery = CaptureDeliveryReport{.seconds = 10, .grabbedFrames = 590, .missedDeadlines = 10,
+                                            .droppedByStream = 3, .droppedByWriter = 2, .writtenFrames = 585,
+                                            .droppedAudioBlocks = 1};
+    return result;
+  };
+  auto coordinator = makeCoordinator();
+  coordinator->startRecording(projectURL, options);
+  ::testing::internal::CaptureStderr();
+  coordinator->stopRecording(initialRecordingEdits());
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+              ::testing::HasSubstr("[ZividadazKit.CaptureCoordinator] stopRecording.delivery take=session-1 fps=58.5 "
+                                   "seconds=10.0 written=585 grabbed=590 missedDeadlines=10 droppedByStream=3 "
+                                   "droppedByWriter=2 droppedAudioBlocks=1\n"));
+}
+
+TEST_F(CaptureCoordinatorTest, AudioFilesAreTakenOnlyWhenTheirOptionIsOn) {
+  withMicrophone = true;
+  withSystemFile = true;
+  systemFile = captureFolder / "system-capture-1.m4a";
+  writeText(systemFile, "system");
+  options.audio = {.includeSystemAudio = false, .includeMicrophone = true};
+  auto coordinator = makeCoordinator();
+  coordinator->startRecording(projectURL, options);
+  const ProjectPackage package = coordinator->stopRecording(initialRecordingEdits());
+  EXPECT_EQ(package.manifest().audioTracks,
+            (std::vector<AudioTrackDescriptor>{{AudioTrackDescriptor::Kind::microphone, "mic_audio.m4a"}}));
+  EXPECT_FALSE(fs::exists(projectURL / "system_audio.m4a"));
+  // A temporary the package does not take goes with the others.
+  EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
+}
+
+TEST_F(CaptureCoordinatorTest, ACameraMovieSwitchesThePictureInPictureOnAndAMissingOneKeepsTheFlag) {
+  options.camera.includeCamera = true;
+  EditsDocument edits = initialRecordingEdits();
+  edits.timeline.cameraPiPTrack.style.enabled = false;
+  {
+    withCamera = true;
+    auto coordinator = makeCoordinator();
+    coordinator->startRecording(projectURL, options);
+    const ProjectPackage package = coordinator->stopRecording(edits);
+    ASSERT_EQ(package.manifest().cameraTracks.size(), 1u);
+    EXPECT_EQ(package.manifest().cameraTracks[0].fileName, "camera.mov");
+    EXPECT_NEAR(package.manifest().cameraTracks[0].timebaseOffsetSeconds, 0.25, 1e-6);
+    EXPECT_NEAR(package.manifest().cameraTracks[0].driftMillisecondsPerHour, 0, 1e-3);
+    EXPECT_TRUE(package.loadEdits().timeline.cameraPiPTrack.style.enabled);
+  }
+  {
+    // The capture fell back to the screen only.
+    withCamera = false;
+    const fs::path other = folder / "Projects" / "session-2";
+    auto coordinator = makeCoordinator();
+    coordinator->startRecording(other, options);
+    const ProjectPackage package = coordinator->stopRecording(edits);
+    EXPECT_TRUE(package.manifest().cameraTracks.empty());
+    EXPECT_FALSE(fs::exists(other / "camera.mov"));
+    EXPECT_FALSE(package.loadEdits().timeline.cameraPiPTrack.style.enabled);
+  }
+}
+
+TEST_F(CaptureCoordinatorTest, WithoutACaptureFolderFilesAreCopiedAndNoJournalIsKept) {
+  auto coordinator = makeCoordinator(12, false);
+  coordinator->startRecording(projectURL, options);
+  coordinator->stopRecording(initialRecordingEdits());
+  EXPECT_EQ(captureFolderNames(), std::vector<std::string>{"screen-capture-1.mov"});
+  EXPECT_EQ(readFile(projectURL / "screen.mov"), "movie");
+}
+
+TEST_F(CaptureCoordinatorTest, AFailedStopStillSavesTheRecordingAndReportsTheFailure) {
+  auto coordinator = makeCoordinator();
+  coordinator->startRecording(projectURL, options);
+  // Crash-safe journal and note while the recording runs.
+  const std::vector<std::string> running = captureFolderNames();
+  ASSERT_EQ(running.size(), 3u);
+  coordinator->recordMouseClick(startedAt + 0.5, 100, 100, 0);
+  script->stopError = std::make_exception_ptr(std::runtime_error("The writer failed."));
+
+  EXPECT_EQ(messageOf([&] { coordinator->stopRecording(initialRecordingEdits()); }), "The writer failed.");
+  EXPECT_FALSE(coordinator->isRecording());
+  EXPECT_FALSE(recorder->isRecording());
+  EXPECT_EQ(script->count(script->cancels), 1);
+  const ProjectPackage saved = ProjectPackage::load(projectURL);
+  EXPECT_EQ(readFile(saved.screenURL()), "movie");
+  EXPECT_EQ(saved.loadEvents().mouseEvents.size(), 1u);
+  EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
+}
+
+TEST_F(CaptureCoordinatorTest, AStopThatTimesOutSavesBesideAnExistingPackage) {
+  testing::writePackage(projectURL, 2);
+  const auto before = testing::folderSnapshot(projectURL);
+  script->stopHangs = true;
+  auto coordinator = makeCoordinator(0.3);
+  coordinator->startRecording(projectURL, options);
+  coordinator->recordMouseMove(startedAt + 0.1, 10, 10);
+
+  EXPECT_EQ(messageOf([&] { coordinator->stopRecording(initialRecordingEdits()); }),
+            "Recording stop timed out after 0.3 seconds.");
+  EXPECT_EQ(testing::folderSnapshot(projectURL), before);
+  const fs::path recovered = folder / "Projects" / "session-1 (recovered)";
+  const ProjectPackage saved = ProjectPackage::load(recovered);
+  EXPECT_EQ(saved.loadEvents().mouseEvents.size(), 1u);
+  // A later recording starts afresh.
+  coordinator->startRecording(folder / "Projects" / "session-2", options);
+  EXPECT_TRUE(coordinator->isRecording());
+}
+
+TEST_F(CaptureCoordinatorTest, AFailedWriteLeavesNoManifestAndSavesBesideTheFolder) {
+  // A folder where "edits.json" must go: the edits cannot be written.
+  fs::create_directories(projectURL / "edits.json" / "inside");
+  auto coordinator = makeCoordinator();
+  coordinator->startRecording(projectURL, options);
+  coordinator->recordMouseMove(startedAt + 0.1, 10, 10);
+  EXPECT_THROW(coordinator->stopRecording(initialRecordingEdits()), FileError);
+  EXPECT_FALSE(coordinator->isRecording());
+  EXPECT_FALSE(fs::exists(projectURL / "manifest.json"));
+  const ProjectPackage saved = ProjectPackage::load(folder / "Projects" / "session-1 (recovered)");
+  EXPECT_EQ(readFile(saved.screenURL()), "movie");
+  EXPECT_EQ(saved.loadEvents().mouseEvents.size(), 1u);
+  EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
+}
+
+TEST_F(CaptureCoordinatorTest, TheNextCoordinatorSavesARecordingWhoseProcessDied) {
+  // What a dead recording leaves: its movie, its journal and its note.
+  writeText(screenFile, "movie");
+  const double started = currentWallClockSeconds() - 30;
+  {
+    EventJournalFile journal(captureFolder / "events-A.jsonl");
+    std::string lines;
+    appendJournalLine(lines, testing::mouseClick(started + 10, 0, 500, 250));
+    appendJournalLine(lines, testing::mouseMove(started + 12, 250, 125));
+    journal.append(lines);
+    journal.close();
+  }
+  CaptureSessionNote note;
+  note.projectURL = projectURL;
+  note.startedAt = started;
+  note.options = options;
+  note.journalFileName = "events-A.jsonl";
+  note.screenFileName = screenFile.filename().string();
+  writeText(captureFolder / "session-A.json", note.encode());
+
+  auto coordinator = makeCoordinator();
+  ASSERT_EQ(coordinator->salvagedPackages().size(), 1u);
+  EXPECT_EQ(coordinator->salvagedPackages()[0].rootURL(), projectURL);
+  const ProjectPackage saved = ProjectPackage::load(projectURL);
+  const EventTimeline events = saved.loadEvents();
+  ASSERT_EQ(events.mouseEvents.size(), 2u);
+  EXPECT_NEAR(events.mouseEvents[0].timestamp, 10, 1e-6);
+  EXPECT_NEAR(events.mouseEvents[0].location.x, 0.5, 1e-9);
+  EXPECT_EQ(saved.loadEdits(), initialRecordingEdits());
+  EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
+}
+
+TEST_F(CaptureCoordinatorTest, ALiveRecordingIsNotTakenByAnotherCoordinator) {
+  auto recording = makeCoordinator();
+  recording->startRecording(projectURL, options);
+  const auto names = captureFolderNames();
+
+  auto other = makeCoordinator();
+  EXPECT_TRUE(other->salvagedPackages().empty());
+  EXPECT_EQ(captureFolderNames(), names);
+  EXPECT_FALSE(fs::exists(projectURL));
+  recording->stopRecording(initialRecordingEdits());
+  EXPECT_TRUE(fs::exists(projectURL / "manifest.json"));
+}
+
+TEST_F(CaptureCoordinatorTest, AnUnreadableNoteIsLeftForALaterTry) {
+  writeText(captureFolder / "session-B.json", "{\"projectURL\": \"relative/path\"}");
+  auto coordinator = makeCoordinator();
+  EXPECT_TRUE(coordinator->salvagedPackages().empty());
+  EXPECT_EQ(captureFolderNames(), std::vector<std::string>{"session-B.json"});
+}
+
+}  // namespace capture_coordinator_test
+}  // namespace zividadaz

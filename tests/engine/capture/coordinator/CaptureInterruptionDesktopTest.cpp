@@ -1,0 +1,167 @@
+// A take that cannot go on, on the test desktop: the X11 capture under a coordinator, a recorded
+// window that closes and a capture folder on a tiny file system that fills up. The coordinator
+// tells its listener once, and the stop keeps what was recorded.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/capture/coordinator/CaptureCoordinator.h"
+#include "engine/capture/coordinator/InitialRecordingEdits.h"
+#include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
+#include "engine/capture/stream/XcbStreamCapture.h"
+#include "engine/support/WallClock.h"
+#include "tests/fakes/FakeCaptureRecorders.h"
+#include "tests/support/Ffprobe.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestX11Window.h"
+
+namespace zividadaz {
+namespace capture_interruption_desktop_test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::TemporaryFolder;
+
+std::unique_ptr<XcbStreamCapture> realCapture(const fs::path& captureFolder) {
+  auto unused = std::make_shared<testing::FakePermission>(false);
+  return std::make_unique<XcbStreamCapture>(
+      std::make_shared<X11ScreenCapturePermissionProvider>(), unused, unused,
+      [](const fs::path&) -> std::unique_ptr<MicrophoneCapturing> { return nullptr; },
+      [](const fs::path&) -> std::unique_ptr<CameraCapturing> { return nullptr; }, captureFolder);
+}
+
+CaptureOptions optionsFor(RecordingTarget target) {
+  CaptureOptions options;
+  options.target = std::move(target);
+  options.mappingContext = CaptureCoordinateMappingContext{Rect2D{0, 0, 1920, 1080}, 1080.0};
+  return options;
+}
+
+// The interruptions a coordinator told.
+class Listener {
+ public:
+  explicit Listener(CaptureCoordinator& coordinator)
+      : subscription_(coordinator.subscribeInterruption([this](const CaptureInterruption& interruption) {
+          const std::lock_guard guard(lock_);
+          heard_.push_back(interruption);
+          changed_.notify_all();
+        })) {}
+
+  std::optional<CaptureInterruption> awaitFirst() {
+    std::unique_lock guard(lock_);
+    if (!changed_.wait_for(guard, 20s, [this] { return !heard_.empty(); })) return std::nullopt;
+    return heard_.front();
+  }
+  std::size_t count() {
+    const std::lock_guard guard(lock_);
+    return heard_.size();
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::vector<CaptureInterruption> heard_;
+  Subscription subscription_;
+};
+
+// A tmpfs of `bytes` mounted on a folder of its own, unmounted at the end of the test.
+class TinyFileSystem {
+ public:
+  TinyFileSystem(const fs::path& mountPoint, std::size_t bytes) : mountPoint_(mountPoint) {
+    fs::create_directories(mountPoint_);
+    const std::string size = "size=" + std::to_string(bytes);
+    mounted_ = ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, size.c_str()) == 0;
+  }
+  ~TinyFileSystem() {
+    if (mounted_) ::umount2(mountPoint_.c_str(), MNT_DETACH);
+  }
+  TinyFileSystem(const TinyFileSystem&) = delete;
+  TinyFileSystem& operator=(const TinyFileSystem&) = delete;
+
+  bool mounted() const noexcept { return mounted_; }
+
+  // Takes every byte still free, so the next write of anyone else fails.
+  void fill() const {
+    std::ofstream filler(mountPoint_ / "filler", std::ios::binary);
+    const std::vector<char> block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+  }
+
+ private:
+  fs::path mountPoint_;
+  bool mounted_ = false;
+};
+
+TEST(CaptureInterruptionDesktopTest, ARecordedWindowThatClosesEndsTheTakeOnceAndItsPicturesAreKept) {
+  TemporaryFolder folder;
+  const fs::path captureFolder = folder / "capture";
+  fs::create_directories(captureFolder);
+  testing::TestX11Window window({300, 300, 160, 120}, 0x2060c0);
+  CaptureCoordinator coordinator(realCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12,
+                                 captureFolder);
+  Listener listener(coordinator);
+  coordinator.startRecording(folder / "session-1", optionsFor(RecordingTarget::window(std::to_string(window.id()))));
+  std::this_thread::sleep_for(1500ms);
+  window.destroy();
+
+  const std::optional<CaptureInterruption> interruption = listener.awaitFirst();
+  ASSERT_TRUE(interruption.has_value()) << "the closed window was not noticed";
+  EXPECT_EQ(interruption->kind, CaptureInterruptionKind::sourceLost);
+  EXPECT_FALSE(interruption->diskFull);
+  EXPECT_NE(interruption->error, nullptr);
+
+  const ProjectPackage package = coordinator.stopRecording(initialRecordingEdits());
+  const nlohmann::json probe = testing::probeMedia(package.screenURL(), true);
+  const nlohmann::json* video = testing::firstStream(probe, "video");
+  ASSERT_NE(video, nullptr);
+  EXPECT_GT(std::stoi((*video)["nb_read_frames"].get<std::string>()), 0);
+  EXPECT_EQ(listener.count(), 1u);
+}
+
+TEST(CaptureInterruptionDesktopTest, AFullDiskEndsTheTakeAsAStorageFailure) {
+  TemporaryFolder folder;
+  const fs::path captureFolder = folder / "capture";
+  const TinyFileSystem disk(captureFolder, 4 << 20);
+  ASSERT_TRUE(disk.mounted()) << "no tmpfs could be mounted";
+  CaptureCoordinator coordinator(realCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12,
+                                 captureFolder);
+  Listener listener(coordinator);
+  CaptureOptions options = optionsFor(RecordingTarget::display("main"));
+  options.audio.includeSystemAudio = true;
+  coordinator.startRecording(folder / "session-1", options);
+  std::this_thread::sleep_for(2500ms);
+  disk.fill();
+
+  const std::optional<CaptureInterruption> interruption = listener.awaitFirst();
+  ASSERT_TRUE(interruption.has_value()) << "the full disk was not noticed";
+  EXPECT_EQ(interruption->kind, CaptureInterruptionKind::storageFailed);
+  EXPECT_TRUE(interruption->diskFull);
+  // The user goes on moving the pointer until the take is stopped, well after the movie's end.
+  for (int i = 0; i < 20; ++i) {
+    coordinator.recordMouseMove(currentWallClockSeconds(), 100 + i, 100);
+    std::this_thread::sleep_for(50ms);
+  }
+  // The stop reports the writer's failure; what was recorded is saved all the same, cut after its
+  // last whole fragment so that it decodes cleanly, with its events ending where it does.
+  EXPECT_ANY_THROW(coordinator.stopRecording(initialRecordingEdits()));
+  const ProjectPackage package = ProjectPackage::load(folder / "session-1");
+  EXPECT_EQ(testing::decodingErrors(package.screenURL()), "");
+  const nlohmann::json probe = testing::probeMedia(package.screenURL());
+  ASSERT_TRUE(probe.is_object());
+  const double length = std::stod(probe["format"]["duration"].get<std::string>());
+  EXPECT_GT(length, 0.5);
+  const EventTimeline events = package.loadEvents();
+  ASSERT_FALSE(events.mouseEvents.empty());
+  for (const MouseEvent& event : events.mouseEvents) EXPECT_LE(event.timestamp, length + 0.05);
+  EXPECT_EQ(listener.count(), 1u);
+}
+
+}  // namespace capture_interruption_desktop_test
+}  // namespace zividadaz

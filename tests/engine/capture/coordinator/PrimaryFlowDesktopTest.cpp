@@ -1,0 +1,164 @@
+// The recording road end to end on the test desktop (Xvfb, PulseAudio null sink): the X11 capture
+// under a coordinator and the flow controller, clicks injected through XTest and heard through
+// XInput2 as the live monitor hears them, and a recording process killed mid-way whose recording
+// the next coordinator saves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/capture/coordinator/CaptureSyncValidator.h"
+#include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
+#include "engine/capture/stream/MockScreenStreamCapture.h"
+#include "engine/capture/coordinator/PrimaryFlowController.h"
+#include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
+#include "engine/capture/stream/XcbStreamCapture.h"
+#include "engine/desktop/XcbHandles.h"
+#include "tests/fakes/FakeCaptureRecorders.h"
+#include "tests/support/Ffprobe.h"
+#include "tests/support/ProcessRunner.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/X11PointerInput.h"
+
+namespace zividadaz {
+namespace primary_flow_desktop_test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::TemporaryFolder;
+
+std::unique_ptr<XcbStreamCapture> realCapture(const fs::path& captureFolder) {
+  auto unused = std::make_shared<testing::FakePermission>(false);
+  return std::make_unique<XcbStreamCapture>(
+      std::make_shared<X11ScreenCapturePermissionProvider>(), unused, unused,
+      [](const fs::path&) -> std::unique_ptr<MicrophoneCapturing> { return nullptr; },
+      [](const fs::path&) -> std::unique_ptr<CameraCapturing> { return nullptr; }, captureFolder);
+}
+
+TEST(PrimaryFlowDesktopTest, ThreeClicksOfAFiveSecondRecordingBecomeThreeZooms) {
+  TemporaryFolder folder;
+  const fs::path captureFolder = folder / "capture";
+  fs::create_directories(captureFolder);
+  auto coordinator = std::make_shared<CaptureCoordinator>(realCapture(captureFolder),
+                                                          std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+  PrimaryFlowController flow(coordinator);
+
+  // The live monitor's part: root positions (y down) become global points (y up).
+  const desktop::XcbDisplayConnection display = desktop::connectToDisplay(std::nullopt);
+  const double width = display.screen->width_in_pixels;
+  const double height = display.screen->height_in_pixels;
+  // When each click was heard: on a loaded machine the listener's thread may hear a click late,
+  // and a late first click would otherwise come within the cluster window of the second.
+  std::mutex heardMutex;
+  std::condition_variable heardChanged;
+  std::vector<std::chrono::steady_clock::time_point> heard;
+  const testing::X11ClickListener listener([&](double time, int x, int y, int button) {
+    coordinator->recordMouseClick(time, x, height - y, button);
+    const std::scoped_lock lock(heardMutex);
+    heard.push_back(std::chrono::steady_clock::now());
+    heardChanged.notify_all();
+  });
+  const auto awaitHeard = [&](std::size_t count) {
+    std::unique_lock lock(heardMutex);
+    EXPECT_TRUE(heardChanged.wait_for(lock, 10s, [&] { return heard.size() >= count; })) << "click " << count;
+    return heard.empty() ? std::chrono::steady_clock::now() : heard.back();
+  };
+  CaptureOptions options;
+  options.target = RecordingTarget::display("main");
+  options.mappingContext = CaptureCoordinateMappingContext{Rect2D{0, 0, width, height}, height};
+
+  flow.newRecording(folder / "session-1", options);
+  const auto started = std::chrono::steady_clock::now();
+  const int positions[][2] = {{200, 150}, {960, 540}, {1700, 900}};
+  auto lastHeard = started;
+  for (int i = 0; i < 3; ++i) {
+    // Each click 1.5 s after the one before was heard, well apart from the 1 s cluster window.
+    const auto planned = started + 1s + i * 1500ms;
+    std::this_thread::sleep_until(i == 0 ? planned : std::max(planned, lastHeard + 1500ms));
+    testing::xtestClick(positions[i][0], positions[i][1]);
+    lastHeard = awaitHeard(i + 1);
+  }
+  std::this_thread::sleep_until(std::max(started + 5s, lastHeard + 1s));
+  const EditorSession session = flow.stopAndOpenEditor();
+
+  std::vector<MouseEvent> clicks;
+  for (const MouseEvent& event : session.events().mouseEvents) {
+    if (event.kind == MouseEventKind::clicked) clicks.push_back(event);
+  }
+  ASSERT_EQ(clicks.size(), 3u);
+  for (const MouseEvent& click : clicks) {
+    EXPECT_GE(click.location.x, 0);
+    EXPECT_LE(click.location.x, 1);
+    EXPECT_GE(click.location.y, 0);
+    EXPECT_LE(click.location.y, 1);
+    EXPECT_GE(click.timestamp, 0);
+    EXPECT_LE(click.timestamp, 6);
+  }
+  const auto& zooms = session.edits.timeline.zoomTrack.segments;
+  ASSERT_EQ(zooms.size(), 3u);
+  for (const ZoomSegment& zoom : zooms) EXPECT_EQ(zoom.scale, 1.9);
+  EXPECT_EQ(session.package().loadEdits().timeline.zoomTrack.segments.size(), 3u);
+
+  const CaptureSyncValidator validator =
+      CaptureSyncValidator::make({.probe = std::make_shared<FFmpegCaptureMediaProbe>()});
+  const CaptureSyncValidationReport report = validator.validate(session.package(), options);
+  EXPECT_TRUE(report.passed()) << report.summary();
+}
+
+// The recording's length: 60 s as a user's take, shorter by default so that the suite stays
+// within a small machine's budget; the kill lands at a random 5/60 to 55/60 of it either way.
+double salvageRecordingSeconds() {
+  const char* given = std::getenv("ZIVIDADAZ_SALVAGE_RECORDING_SECONDS");
+  const double seconds = given != nullptr ? std::atof(given) : 0;
+  return seconds > 0 ? seconds : 12;
+}
+
+TEST(PrimaryFlowDesktopTest, ARecordingWhoseProcessIsKilledIsSavedByTheNextCoordinator) {
+  TemporaryFolder folder;
+  const fs::path captureFolder = folder / "capture";
+  const fs::path projectURL = folder / "session-1";
+  fs::create_directories(captureFolder);
+  const double length = salvageRecordingSeconds();
+  std::random_device seed;
+  std::uniform_real_distribution<double> at(std::max(2.5, length * 5 / 60), length * 55 / 60);
+  const double killAt = at(seed);
+  RecordProperty("killAtSeconds", std::to_string(killAt));
+  std::cout << "killing the recording after " << killAt << " of " << length << " s\n";
+
+  const int pid =
+      testing::startProcessAwaitingOutput({ZIVIDADAZ_RECORDING_VICTIM, captureFolder.string(), projectURL.string()});
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_GT(pid, 0) << "the recording did not start";
+  std::this_thread::sleep_until(started + std::chrono::duration<double>(killAt));
+  ASSERT_TRUE(testing::killAndReap(pid)) << "the recording ended on its own";
+  EXPECT_FALSE(fs::exists(projectURL / "manifest.json"));
+
+  const CaptureCoordinator next(std::make_unique<MockScreenStreamCapture>(MockScreenStreamCapture::Configuration{}),
+                                std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+  ASSERT_EQ(next.salvagedPackages().size(), 1u);
+  EXPECT_EQ(next.salvagedPackages()[0].rootURL(), projectURL);
+  const EditorSession session = EditorSession::open(ProjectPackage::load(projectURL));
+
+  // At most 2 s of pictures lost (the movie keeps every whole fragment of about 1 s).
+  const nlohmann::json probe = testing::probeMedia(session.package().screenURL());
+  ASSERT_NE(testing::firstStream(probe, "video"), nullptr) << probe.dump();
+  const double movieSeconds = std::stod(probe["format"]["duration"].get<std::string>());
+  EXPECT_GE(movieSeconds, killAt - 2);
+  // At most 1 s of events lost (the journal is written once a second); a loaded machine may run
+  // the journal's writer a little late, which the small margin allows.
+  ASSERT_FALSE(session.events().mouseEvents.empty());
+  const double lastEventSeconds = session.events().mouseEvents.back().timestamp;
+  EXPECT_GE(lastEventSeconds, killAt - 1 - 0.25);
+  std::cout << "kept " << movieSeconds << " s of movie and events up to " << lastEventSeconds << " s\n";
+  EXPECT_TRUE(fs::is_empty(captureFolder));
+}
+
+}  // namespace primary_flow_desktop_test
+}  // namespace zividadaz
