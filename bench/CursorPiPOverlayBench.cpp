@@ -8,8 +8,8 @@
 
 #include "bench/NoisePicture.h"
 #include "engine/graphics/BgraView.h"
-#include "engine/render/CameraPiPOverlay.h"
-#include "engine/render/CursorOverlay.h"
+#include "engine/render/overlays/CameraPiPOverlay.h"
+#include "engine/render/overlays/CursorOverlay.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/media/MediaSourceInfo.h"
-#include "engine/render/ExportAudioMixer.h"
-#include "engine/render/ExtraAudioPlacement.h"
+#include "engine/render/audio/ExportAudioMixer.h"
+#include "engine/render/audio/ExtraAudioPlacement.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 

@@ -7,7 +7,7 @@
 
 #include "bench/NoisePicture.h"
 #include "engine/media/VideoFrame.h"
-#include "engine/render/EffectFrameCompositor.h"
+#include "engine/render/compositor/EffectFrameCompositor.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/media/MediaSourceInfo.h"
-#include "engine/render/MediaComposition.h"
-#include "engine/render/TemporalFrameSampler.h"
+#include "engine/render/composition/MediaComposition.h"
+#include "engine/render/composition/TemporalFrameSampler.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 

@@ -6,7 +6,7 @@
 
 #include "bench/NoisePicture.h"
 #include "engine/media/VideoFrame.h"
-#include "engine/render/FramedPictureRenderer.h"
+#include "engine/render/overlays/FramedPictureRenderer.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/media/VideoFrame.h"
-#include "engine/render/AnnotationOverlay.h"
-#include "engine/render/TypingChipOverlay.h"
-#include "engine/render/WatermarkOverlay.h"
+#include "engine/render/overlays/AnnotationOverlay.h"
+#include "engine/render/overlays/TypingChipOverlay.h"
+#include "engine/render/overlays/WatermarkOverlay.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "app/editor/PreparedEditorWorkspace.h"
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
-#include "engine/render/PreviewPictureSize.h"
+#include "engine/render/compositor/PreviewPictureSize.h"
 #include "engine/session/PlaybackTrim.h"
 
 namespace zividadaz::app {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/render/EffectBakingLog.h"
+#include "engine/render/composition/EffectBakingLog.h"
 
 namespace zividadaz::app {
 

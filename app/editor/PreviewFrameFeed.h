@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/render/PreviewFrameMailbox.h"
+#include "engine/render/compositor/PreviewFrameMailbox.h"
 
 namespace zividadaz::app {
 

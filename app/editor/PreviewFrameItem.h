@@ -9,7 +9,7 @@
 
 #include "app/editor/PreviewFrameFeed.h"
 #include "engine/media/VideoFrame.h"
-#include "engine/render/PreviewFrameMailbox.h"
+#include "engine/render/compositor/PreviewFrameMailbox.h"
 
 namespace zividadaz::app {
 

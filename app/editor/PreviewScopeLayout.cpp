@@ -5,11 +5,11 @@
 
 #include "app/editor/PreviewGeometry.h"
 #include "app/editor/PreviewScopeBezel.h"
-#include "engine/render/AnnotationOverlay.h"
-#include "engine/render/BackgroundAssetRenderer.h"
-#include "engine/render/FrameGeometry.h"
-#include "engine/render/FrameLayout.h"
-#include "engine/render/PackageFile.h"
+#include "engine/render/overlays/AnnotationOverlay.h"
+#include "engine/render/overlays/BackgroundAssetRenderer.h"
+#include "engine/render/overlays/FrameGeometry.h"
+#include "engine/render/overlays/FrameLayout.h"
+#include "engine/render/composition/PackageFile.h"
 #include "engine/timeline/ExportAspectPreset.h"
 
 namespace zividadaz::app {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/editor/EditorWorkspaceModel.h"
-#include "engine/render/FrameLayout.h"
+#include "engine/render/overlays/FrameLayout.h"
 #include "engine/support/Rect2D.h"
 #include "engine/timeline/AnnotationTrack.h"
 

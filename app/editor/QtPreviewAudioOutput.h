@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/render/PreviewAudioOutput.h"
+#include "engine/render/audio/PreviewAudioOutput.h"
 
 class QAudioSink;
 class QObject;

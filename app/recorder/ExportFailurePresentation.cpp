@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "engine/media/FfmpegHandles.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/support/Files.h"
 
 namespace zividadaz::app {

@@ -1,6 +1,6 @@
 #include "app/recorder/OneClickExporting.h"
 
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 
 namespace zividadaz::app {
 

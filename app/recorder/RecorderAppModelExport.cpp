@@ -9,7 +9,7 @@
 #include "app/recorder/ExportFailurePresentation.h"
 #include "app/recorder/RecorderAppModel.h"
 #include "app/support/MainThread.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/support/CancellationError.h"
 #include "engine/support/TextFormat.h"
 

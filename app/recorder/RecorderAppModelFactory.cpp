@@ -11,7 +11,7 @@
 #include "engine/export/FFmpegEffectBakingRenderer.h"
 #include "engine/export/FFmpegMP4Exporter.h"
 #include "engine/export/OneClickExporter.h"
-#include "engine/render/ParallelFramePass.h"
+#include "engine/render/compositor/ParallelFramePass.h"
 #include "engine/services/SystemCapabilityService.h"
 
 namespace zividadaz::app {

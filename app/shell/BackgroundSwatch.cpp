@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "engine/render/PackageFile.h"
+#include "engine/render/composition/PackageFile.h"
 
 namespace zividadaz::app {
 namespace {

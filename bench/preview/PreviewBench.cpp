@@ -34,11 +34,11 @@
 
 #include "app/editor/PreviewPlaybackClock.h"
 #include "engine/planning/CameraAnimator.h"
-#include "engine/render/PreviewAudioFeed.h"
-#include "engine/render/PreviewAudioOutput.h"
-#include "engine/render/PreviewCompositionPlanner.h"
-#include "engine/render/PreviewCompositorWorker.h"
-#include "engine/render/PreviewRenderer.h"
+#include "engine/render/audio/PreviewAudioFeed.h"
+#include "engine/render/audio/PreviewAudioOutput.h"
+#include "engine/render/compositor/PreviewCompositionPlanner.h"
+#include "engine/render/compositor/PreviewCompositorWorker.h"
+#include "engine/render/compositor/PreviewRenderer.h"
 #include "tests/support/PreviewProjects.h"
 
 namespace zividadaz::bench {

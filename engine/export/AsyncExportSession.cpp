@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 
 namespace zividadaz {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaSourceInfo.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/support/CancellationError.h"
 #include "engine/support/Files.h"
 

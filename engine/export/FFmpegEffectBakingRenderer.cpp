@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "engine/export/AsyncExportSession.h"
-#include "engine/render/EffectBakingLog.h"
+#include "engine/render/composition/EffectBakingLog.h"
 #include "engine/support/Uuid.h"
 
 namespace zividadaz {

@@ -6,7 +6,7 @@
 #include "engine/export/EffectBakingRenderer.h"
 #include "engine/export/FFmpegExportSession.h"
 #include "engine/planning/CameraAnimator.h"
-#include "engine/render/EffectRenderPlan.h"
+#include "engine/render/compositor/EffectRenderPlan.h"
 
 namespace zividadaz {
 

@@ -16,8 +16,8 @@ extern "C" {
 #include "engine/media/AudioFormat.h"
 #include "engine/media/MediaEncoder.h"
 #include "engine/media/MovieMuxer.h"
-#include "engine/render/ExportAudioMixer.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/audio/ExportAudioMixer.h"
+#include "engine/render/composition/ExportError.h"
 
 namespace zividadaz {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "engine/export/AsyncExportSession.h"
 #include "engine/export/ExportRequest.h"
-#include "engine/render/ExportAudioMix.h"
-#include "engine/render/ExportVideoComposition.h"
+#include "engine/render/audio/ExportAudioMix.h"
+#include "engine/render/composition/ExportVideoComposition.h"
 
 namespace zividadaz {
 

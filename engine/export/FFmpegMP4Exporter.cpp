@@ -16,10 +16,10 @@
 #include "engine/media/MediaEncoder.h"
 #include "engine/media/MovieMuxer.h"
 #include "engine/media/Yuv420Converter.h"
-#include "engine/render/ExportAudioMix.h"
-#include "engine/render/ExportAudioMixer.h"
-#include "engine/render/ExportError.h"
-#include "engine/render/ExportVideoComposition.h"
+#include "engine/render/audio/ExportAudioMix.h"
+#include "engine/render/audio/ExportAudioMixer.h"
+#include "engine/render/composition/ExportError.h"
+#include "engine/render/composition/ExportVideoComposition.h"
 #include "engine/support/RecoverableFailure.h"
 
 namespace zividadaz {

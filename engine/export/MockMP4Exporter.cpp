@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/support/FileDescriptor.h"
 #include "engine/support/Files.h"
 

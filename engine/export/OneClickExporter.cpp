@@ -16,7 +16,7 @@
 #include "engine/export/OneClickExportError.h"
 #include "engine/export/PartialExportFile.h"
 #include "engine/export/ProgressHeartbeat.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/support/CancellationError.h"
 #include "engine/support/RecoverableFailure.h"
 

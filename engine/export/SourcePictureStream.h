@@ -7,9 +7,9 @@
 
 #include "engine/graphics/BgraView.h"
 #include "engine/graphics/SeparableResampler.h"
-#include "engine/render/ExportVideoComposition.h"
-#include "engine/render/FFmpegCompositionFrameReader.h"
-#include "engine/render/MediaComposition.h"
+#include "engine/render/composition/ExportVideoComposition.h"
+#include "engine/render/composition/FFmpegCompositionFrameReader.h"
+#include "engine/render/composition/MediaComposition.h"
 #include "engine/support/BoundedQueue.h"
 
 namespace zividadaz {

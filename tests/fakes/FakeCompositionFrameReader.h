@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/render/CompositionFrameReading.h"
-#include "engine/render/TemporalFrameSampler.h"
+#include "engine/render/composition/CompositionFrameReading.h"
+#include "engine/render/composition/TemporalFrameSampler.h"
 
 namespace zividadaz::testing {
 

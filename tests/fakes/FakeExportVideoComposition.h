@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/ExportVideoComposition.h"
+#include "engine/render/composition/ExportVideoComposition.h"
 
 namespace zividadaz::testing {
 

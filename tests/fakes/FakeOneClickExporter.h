@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/recorder/OneClickExporting.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 
 namespace zividadaz::testing {
 

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/render/PreviewAudioOutput.h"
+#include "engine/render/audio/PreviewAudioOutput.h"
 
 namespace zividadaz::testing {
 

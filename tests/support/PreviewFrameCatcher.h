@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/media/VideoFrame.h"
-#include "engine/render/PreviewFrameMailbox.h"
+#include "engine/render/compositor/PreviewFrameMailbox.h"
 
 namespace zividadaz::testing {
 

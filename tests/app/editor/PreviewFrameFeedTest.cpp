@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/editor/PreviewFrameFeed.h"
-#include "engine/render/PreviewFrameMailbox.h"
+#include "engine/render/compositor/PreviewFrameMailbox.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/support/TestPictures.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/editor/PreviewFrameFeed.h"
 #include "app/editor/PreviewFrameItem.h"
-#include "engine/render/PreviewFrameMailbox.h"
+#include "engine/render/compositor/PreviewFrameMailbox.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/support/TestPictures.h"
 

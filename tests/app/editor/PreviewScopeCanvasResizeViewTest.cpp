@@ -16,7 +16,7 @@
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"
-#include "engine/render/PreviewFrameMailbox.h"
+#include "engine/render/compositor/PreviewFrameMailbox.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/support/PreviewFrameCatcher.h"

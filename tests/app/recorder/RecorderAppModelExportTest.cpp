@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/export/OneClickExportError.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/support/Files.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 

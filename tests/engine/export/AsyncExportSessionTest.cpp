@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/export/AsyncExportSession.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 
 namespace zividadaz {
 namespace async_export_session_test {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/export/MockEffectBakingRenderer.h"
-#include "engine/render/ExportAudioMix.h"
-#include "engine/render/ExportVideoComposition.h"
+#include "engine/render/audio/ExportAudioMix.h"
+#include "engine/render/composition/ExportVideoComposition.h"
 
 namespace zividadaz {
 namespace effect_baking_renderer_test {

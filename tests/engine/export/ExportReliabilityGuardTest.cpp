@@ -15,7 +15,7 @@
 
 #include "engine/export/MockMP4Exporter.h"
 #include "engine/media/FfmpegHandles.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/support/CancellationError.h"
 #include "engine/support/Files.h"
 #include "tests/support/TemporaryFolder.h"

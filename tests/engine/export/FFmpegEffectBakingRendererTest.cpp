@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/export/FFmpegEffectBakingRenderer.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "tests/support/ExportSessions.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/TemporaryFolder.h"

@@ -14,8 +14,8 @@
 
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaSourceInfo.h"
-#include "engine/render/ExportError.h"
-#include "engine/render/ExportVideoComposition.h"
+#include "engine/render/composition/ExportError.h"
+#include "engine/render/composition/ExportVideoComposition.h"
 #include "tests/fakes/FakeExportVideoComposition.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/TemporaryFolder.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/support/Files.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -19,7 +19,7 @@
 #include "engine/export/FFmpegMP4Exporter.h"
 #include "engine/export/OneClickExporter.h"
 #include "engine/media/FfmpegHandles.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/timeline/SpeedRegion.h"
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/support/ExportSessions.h"

@@ -25,7 +25,7 @@
 #include "engine/export/MockEffectBakingRenderer.h"
 #include "engine/export/MockMP4Exporter.h"
 #include "engine/export/OneClickExportError.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/support/CancellationError.h"
 #include "engine/support/Files.h"
 #include "tests/fakes/FakeCapabilityService.h"

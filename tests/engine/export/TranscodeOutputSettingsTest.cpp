@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 
 namespace zividadaz {
 namespace transcode_output_settings_test {

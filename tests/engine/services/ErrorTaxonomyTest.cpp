@@ -13,7 +13,7 @@
 #include "engine/capture/audio/MicrophoneCaptureError.h"
 #include "engine/capture/model/XcbStreamCaptureError.h"
 #include "engine/export/OneClickExportError.h"
-#include "engine/render/ExportError.h"
+#include "engine/render/composition/ExportError.h"
 #include "engine/project/ProjectPackageValidationError.h"
 #include "engine/services/StructuredAppError.h"
 #include "engine/support/CancellationError.h"

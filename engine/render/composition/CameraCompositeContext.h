@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/project/ProjectPackage.h"
+#include "engine/render/composition/TemporalFrameSampler.h"
+#include "engine/timeline/CameraPiPStyle.h"
+
+namespace zividadaz {
+
+// What the picture-in-picture of one export needs from the camera movie, opened once while the
+// render plan is built and read by every render worker. Immutable; the sampler is safe for
+// concurrent use.
+struct CameraCompositeContext {
+  std::shared_ptr<TemporalFrameSampler> sampler;  // owns the camera movie's readers
+  CameraPiPStyle style;
+  double timebaseOffsetSeconds = 0;    // camera start minus screen start
+  double driftMillisecondsPerHour = 0; // how much longer the camera runs than the screen
+  double durationSeconds = 0;          // finite, above 0
+  double sourceStartOffsetSeconds = 0; // the trim's start in source seconds, at least 0
+
+  // Equal contexts read the same sampler.
+  friend bool operator==(const CameraCompositeContext&, const CameraCompositeContext&) = default;
+};
+
+// The instant of the camera movie that shows source time `sourceSeconds` of the export:
+// u = sourceSeconds + trim start, then u - offset (a camera that started 0.25 s late shows screen
+// second 1.0 at its own 0.75) plus the drift's u x ms-per-hour / 3,600,000, kept in
+// [0, duration]. A result that is not a number is 0.
+double cameraTimeSeconds(const CameraCompositeContext& context, double sourceSeconds);
+
+// The context of the package's first camera track, or none: picture-in-picture disabled (the disk
+// is not touched), no camera track, no camera file, or a movie without a usable duration. A movie
+// that cannot be read is logged ("makeCameraCompositeContext.loadDuration", with "cameraPath");
+// the export then goes on without a tile. `fallbackFPS` stands in for a camera rate that cannot
+// be read. Never throws.
+std::optional<CameraCompositeContext> makeCameraCompositeContext(const ProjectPackage& package,
+                                                                 const CameraPiPStyle& style, double fallbackFPS,
+                                                                 double sourceStartOffsetSeconds);
+
+}  // namespace zividadaz

@@ -1,0 +1,46 @@
+#include "engine/render/compositor/EffectVideoComposition.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/composition/FFmpegCompositionFrameReader.h"
+#include "engine/render/compositor/ParallelFramePass.h"
+
+namespace zividadaz {
+
+EffectVideoComposition::EffectVideoComposition(MediaComposition asset,
+                                               std::shared_ptr<const EffectFrameCompositor> compositor, int workers)
+    : asset_(std::make_shared<const MediaComposition>(std::move(asset))),
+      compositor_(std::move(compositor)),
+      workers_(std::max(workers, 1)) {}
+
+std::unique_ptr<ExportVideoFrameStream> EffectVideoComposition::start(const ExportFramePassOptions& options) const {
+  ParallelFramePass::Job job;
+  job.width = renderWidth();
+  job.height = renderHeight();
+  job.framesPerSecond = framesPerSecond();
+  job.frameCount = frameCount();
+  job.pixelFormat = options.pixelFormat;
+  job.workers = workers_;
+  job.reader = openCompositionFrameReader(asset_);
+  job.makeRenderer = [compositor = compositor_, alone = workers_ == 1]() -> ParallelFramePass::RenderFrame {
+    auto scratch = std::make_shared<EffectFrameCompositor::Scratch>();
+    // A lone worker draws the frames in order, so one that repeats its predecessor's picture
+    // (the camera at rest over a source slower than the output) is a copy. Several workers
+    // seldom draw neighbours, and each would copy every picture to keep it.
+    if (alone) scratch->keepFramedPictures();
+    return [compositor, scratch](std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame) {
+      compositor->render(index, source, frame, *scratch);
+    };
+  };
+  if (compositor_->blurs() || compositor_->inputs().cameraComposite) {
+    // Blur samples and camera pictures are decoded on the decode thread, once for all workers.
+    job.readAhead = [compositor = compositor_, times = std::vector<double>()](
+                        std::int64_t index, CompositionFrameReading& reader, ParallelFramePass::Holds& held) mutable {
+      compositor->readAhead(index, reader, times, &held);
+    };
+  }
+  return std::make_unique<ParallelFramePass>(std::move(job));
+}
+
+}  // namespace zividadaz

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/graphics/BgraView.h"
+#include "engine/render/overlays/FrameLayout.h"
+#include "engine/support/Rect2D.h"
+#include "engine/support/Vec2.h"
+#include "engine/timeline/AnnotationTrack.h"
+#include "engine/timeline/CropRegion.h"
+#include "engine/timeline/FramingStyle.h"
+
+namespace zividadaz {
+
+// The timed callouts of a project (text boxes, pictures in a framed panel, arrows, rectangles and
+// circles) laid over the exported frames after the cursor and the key-press chips. A region's
+// place and look do not change while it shows, so each is drawn once per export at output size
+// (pictures decoded once) and each frame only blends the ones active at its source time.
+// Immutable after construction: any number of render threads draw with one overlay at once.
+//
+// Regions are placed relative to the crop and to the visible content inside the framing. A
+// region that cannot be drawn (blank text, an unusable size) is left out; an unreadable picture
+// shows its empty panel; unparsable colours take the default of their role.
+class AnnotationOverlay {
+ public:
+  static constexpr double kLeastSide = 18;  // points, unless the content is smaller
+
+  AnnotationOverlay(std::span<const AnnotationRegion> regions, const CropRegion& crop, const FramingStyle& framing,
+                    const FrameLayout& layout, const std::filesystem::path& packageRoot);
+
+  // Lays every region active at `sourceTime` (seconds; both ends inclusive) over `frame` (output
+  // size; any other size is left alone), lowest first.
+  void draw(graphics::BgraView frame, double sourceTime) const noexcept;
+
+  // How many regions have something to draw.
+  std::size_t layerCount() const noexcept { return layers_.size(); }
+
+  // The regions in drawing order: by `zIndex`, then by the upper-case text of `id` (stable).
+  static std::vector<const AnnotationRegion*> drawingOrder(std::span<const AnnotationRegion> regions);
+  // Where a region sits in `content` (y-up points of the framed picture), or none when it would
+  // be 1 point or less on a side.
+  static std::optional<Rect2D> regionRect(const AnnotationRegion& region, const CropRegion& crop,
+                                          const Rect2D& content);
+  // The shaft of an arrow in `rect` (y-up).
+  static std::pair<Vec2, Vec2> arrowEndpoints(const Rect2D& rect, AnnotationArrowDirection direction);
+  // The alpha of a panel's black shadow.
+  static double shadowAlpha(double shadowOpacity) noexcept;
+
+ private:
+  struct Layer {
+    double startTime = 0;
+    double endTime = 0;
+    graphics::PixelRect area;
+    graphics::BgraImage pixels;
+  };
+
+  int outputWidth_ = 0;
+  int outputHeight_ = 0;
+  graphics::PixelRect clip_;
+  std::vector<Layer> layers_;
+};
+
+}  // namespace zividadaz

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/project/CursorStateEvent.h"
+#include "engine/render/overlays/CursorSpriteCache.h"
+#include "engine/timeline/CursorGlyphKind.h"
+
+namespace zividadaz {
+
+// The two kinds of cursor body sprite, rendered with Cairo, and their look-ups through the shared
+// sprite cache. Any thread; nothing is thrown or logged: a sprite that cannot be made is null and
+// the overlay falls back.
+
+// Sprite sides never exceed this many pixels: a recorded size beyond it is not a real cursor.
+inline constexpr int kMaxCursorSpriteSide = 2048;
+
+// The side of a vector sprite at `scale`: max(40, round(44 x scale)).
+int vectorCursorSpriteSide(double scale);
+
+// The recorded image decoded from its PNG and scaled to max(pixelSize x scale, 1) pixels a side
+// (rounded to whole pixels). Null when the PNG cannot be decoded.
+CursorSprite makeCursorSprite(const CursorAppearance& appearance, double scale);
+
+// The glyph outline on a square of `vectorCursorSpriteSide(scale)`, 76 % of the side high, its
+// bounding box 2 pixels in from the top-left corner: a dark outline under a white fill.
+CursorSprite makeCursorSprite(CursorGlyphKind kind, double scale);
+
+// Through `CursorSpriteCache::shared()`, keyed "raster:" + identifier and "vector:" + glyph name.
+CursorSprite cursorSprite(const CursorAppearance& appearance, double sizeMultiplier);
+CursorSprite cursorSprite(CursorGlyphKind kind, double sizeMultiplier);
+
+}  // namespace zividadaz

@@ -1,0 +1,28 @@
+#include "engine/render/overlays/FramedPictureRenderer.h"
+
+namespace zividadaz {
+
+FramedPictureRenderer::FramedPictureRenderer(const FrameLayout& layout, const FramingStyle& style,
+                                             const std::filesystem::path& packageRoot,
+                                             std::shared_ptr<const FramingPlate> reusedPlate)
+    : layout_(layout),
+      plate_(reusedPlate ? std::move(reusedPlate) : std::make_shared<const FramingPlate>(layout, style, packageRoot)) {}
+
+void FramedPictureRenderer::resamplePicture(graphics::ConstBgraView picture, const CameraTransform& camera,
+                                            graphics::BgraView frame, graphics::ResampleScratch& scratch,
+                                            graphics::LoopKind loop) const {
+  if (!fits(frame) || picture.empty()) return;
+  const FrameLayout::SourceAxes axes =
+      layout_.sourceAxes(camera, {static_cast<double>(picture.width), static_cast<double>(picture.height)});
+  graphics::resample(picture, frame, plate_->contentPixels(), axes.x, axes.y, scratch, loop);
+}
+
+void FramedPictureRenderer::render(graphics::ConstBgraView source, const CameraTransform& camera,
+                                   graphics::BgraView frame, graphics::ResampleScratch& scratch,
+                                   graphics::LoopKind loop) const {
+  if (!fits(frame) || source.empty()) return;
+  resamplePicture(source, camera, frame, scratch, loop);
+  plate_->composite(frame, loop);
+}
+
+}  // namespace zividadaz

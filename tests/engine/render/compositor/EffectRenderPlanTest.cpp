@@ -1,0 +1,211 @@
+// The render plan of an export: what it reads, on which time line, and with which settings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/media/MediaSourceInfo.h"
+#include "engine/render/compositor/EffectRenderPlan.h"
+#include "engine/render/composition/ExportError.h"
+#include "engine/render/compositor/ParallelFramePass.h"
+#include "engine/timeline/SpeedRegion.h"
+#include "engine/timeline/ZoomSegment.h"
+#include "tests/support/ExportSessions.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
+#include "tests/support/TestUuids.h"
+
+namespace zividadaz {
+namespace effect_render_plan_test {
+
+EffectRenderSettings settings(int width = 320, int height = 180, double fps = 30) {
+  EffectRenderSettings result;
+  result.width = width;
+  result.height = height;
+  result.fps = fps;
+  return result;
+}
+
+EffectRenderPlan planOf(const EditorSession& session, const EffectRenderSettings& s = settings()) {
+  return makeEffectRenderPlan(session, s, CameraAnimator{}, 2);
+}
+
+testing::TestClipOptions clipOf(double seconds) {
+  testing::TestClipOptions clip;
+  clip.durationSeconds = seconds;
+  return clip;
+}
+
+TEST(EffectRenderPlanTest, ATrimmedRecordingWithASpeedRegionShowsTheFramesTheMapperNames) {
+  testing::TemporaryFolder folder;
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.trimRange = ClipTimeRange{1, 9};
+  timeline.speedTrack.regions = {SpeedRegion::make({.id = testing::uuidNumbered(1), .startTime = 2, .endTime = 4, .speed = PlaybackSpeed::x2})};
+  const EditorSession session = testing::recordedSession(folder / "project", clipOf(10), timeline);
+
+  const EffectRenderPlan plan = planOf(session);
+  EXPECT_EQ(plan.sourceURL, folder / "project" / "screen.mov");
+  ASSERT_NE(plan.videoComposition, nullptr);
+  EXPECT_NEAR(static_cast<double>(plan.videoComposition->frameCount()) / 30, 7, 1.0 / 60);
+  EXPECT_NEAR(plan.asset->composition.durationSeconds, 7, 1.0 / 60);
+  ASSERT_NE(plan.audioMix, nullptr);
+  EXPECT_NEAR(plan.audioMix->durationSeconds, 7, 1.0 / 60);
+
+  // Trimmed time u: 0–1 s as it is, 1–3 s (source 2–4) in half the time, then one second behind.
+  const auto recordedFrame = [](std::int64_t k) {
+    const double t = static_cast<double>(k) / 30;
+    const double u = t < 1 ? t : t < 2 ? 1 + 2 * (t - 1) : t + 1;
+    return std::lround((u + 1) * 30);
+  };
+  const std::unique_ptr<ExportVideoFrameStream> pass = plan.videoComposition->start({});
+  std::int64_t k = 0;
+  while (media::FramePtr frame = pass->next()) {
+    ASSERT_EQ(testing::readFrameIndex(frame->data[0], frame->linesize[0], frame->width), recordedFrame(k))
+        << "output frame " << k;
+    ++k;
+  }
+  EXPECT_EQ(k, plan.videoComposition->frameCount());
+}
+
+TEST(EffectRenderPlanTest, ARecordingWithoutVideoFailsAsAnExport) {
+  testing::TemporaryFolder folder;
+  testing::TestClipOptions audioOnly = clipOf(1);
+  audioOnly.withVideo = false;
+  const EditorSession session = testing::recordedSession(folder / "project", audioOnly, testing::plainTimeline());
+  try {
+    planOf(session);
+    FAIL() << "a plan without pictures";
+  } catch (const ExportError& error) {
+    EXPECT_EQ(error.errorCase(), ExportErrorCase::exportFailed);
+    EXPECT_STREQ(error.what(), "MP4 export failed.");
+  }
+}
+
+TEST(EffectRenderPlanTest, TheAssetIsTheRecordingUnlessATrimOrEditsMakeItAComposition) {
+  testing::TemporaryFolder folder;
+  std::filesystem::create_directories(folder / "project");
+  testing::writeTestClip(folder / "project" / "music.m4a",
+                         {.durationSeconds = 1, .withVideo = false, .toneHz = 660});
+  struct Case {
+    const char* name;
+    std::optional<ClipTimeRange> trim;
+    bool speedRegion;
+    bool extraAudio;
+    std::size_t segments;
+    double firstSourceStart;
+    double duration;
+  };
+  const Case cases[] = {
+      {"nothing", std::nullopt, false, false, 1, 0, 4},
+      {"a trim covering everything", ClipTimeRange{0, 4}, false, false, 1, 0, 4},
+      {"a trim", ClipTimeRange{1, 3}, false, false, 1, 1, 2},
+      {"extra audio alone", std::nullopt, false, true, 1, 0, 4},
+      {"a speed region", std::nullopt, true, false, 3, 0, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimelineModel timeline = testing::plainTimeline();
+    timeline.trimRange = c.trim;
+    if (c.speedRegion) {
+      timeline.speedTrack.regions = {SpeedRegion::make({.id = testing::uuidNumbered(1), .startTime = 1, .endTime = 3, .speed = PlaybackSpeed::x2})};
+    }
+    if (c.extraAudio) {
+      timeline.extraAudioTrack.regions = {ExtraAudioRegion::make({.id = testing::uuidNumbered(3), .startTime = 0.5, .endTime = 1.5, .filePath = "music.m4a"})};
+    }
+    const EditorSession session = testing::recordedSession(folder / "project", clipOf(4), timeline);
+    const EffectRenderPlan plan = planOf(session);
+    const MediaComposition& asset = plan.asset->composition;
+    EXPECT_EQ(plan.sourceURL, folder / "project" / "screen.mov");
+    ASSERT_EQ(asset.segments.size(), c.segments);
+    EXPECT_NEAR(asset.segments.front().sourceRange.startTime, c.firstSourceStart, 1e-9);
+    EXPECT_NEAR(asset.durationSeconds, c.duration, 0.05);
+    EXPECT_EQ(plan.videoComposition->asset().segments, asset.segments);
+    const std::size_t expectedTracks = c.extraAudio ? 2 : 1;
+    ASSERT_NE(plan.audioMix, nullptr);
+    EXPECT_EQ(plan.audioMix->tracks.size(), expectedTracks);
+  }
+}
+
+TEST(EffectRenderPlanTest, ATrimMovesEventsAndTimelineToItsStart) {
+  testing::TemporaryFolder folder;
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.trimRange = ClipTimeRange{1, 3};
+  timeline.zoomTrack.segments = {ZoomSegment::make({.id = testing::uuidNumbered(2), .startTime = 1.5, .endTime = 2.5, .focus = {0.5, 0.5}, .scale = 2})};
+  const EventTimeline events = EventTimeline::make({{2.0, {10, 10}, MouseEventKind::moved, std::nullopt}}, {}, {});
+  const EditorSession session = testing::recordedSession(folder / "project", clipOf(4), timeline, events);
+  const EffectRenderPlan plan = planOf(session);
+  const EffectCompositorInputs& inputs = plan.videoComposition->compositor().inputs();
+  ASSERT_EQ(inputs.timeline.zoomTrack.segments.size(), 1u);
+  EXPECT_NEAR(inputs.timeline.zoomTrack.segments[0].startTime, 0.5, 1e-9);
+  ASSERT_NE(inputs.events, nullptr);
+  ASSERT_FALSE(inputs.events->mouseEvents.empty());
+  EXPECT_NEAR(inputs.events->mouseEvents.back().timestamp, 1.0, 1e-9);
+  EXPECT_NEAR(inputs.sourceDurationSeconds, 2, 1e-9);
+  EXPECT_NEAR(inputs.editedDurationSeconds, 2, 1e-9);
+}
+
+TEST(EffectRenderPlanTest, AMovieThatShowsThePointerGetsTheFollowingCursorStyle) {
+  testing::TemporaryFolder folder;
+  TimelineModel timeline = testing::plainTimeline();
+  CursorStyle& style = timeline.cursorTrack.style;
+  style.hideWhenIdle = true;
+  style.hideDuringZoomSegments = true;
+  style.bodyStyle = CursorBodyStyle::touch;
+  style.glyphSelectionMode = CursorGlyphSelectionMode::manual;
+  style.endBehavior = CursorEndBehavior::stop;
+  for (const bool cursorExcluded : {true, false}) {
+    SCOPED_TRACE(cursorExcluded);
+    const EditorSession session =
+        testing::recordedSession(folder / "project", clipOf(1), timeline, {}, cursorExcluded);
+    const EffectRenderPlan plan = planOf(session);
+  const EffectCompositorInputs& inputs = plan.videoComposition->compositor().inputs();
+    EXPECT_EQ(inputs.sourceEmbedsCursor, !cursorExcluded);
+    if (cursorExcluded) {
+      EXPECT_EQ(inputs.cursorStyle, style);
+    } else {
+      CursorStyle expected = style;
+      expected.hideWhenIdle = false;
+      expected.hideDuringZoomSegments = false;
+      expected.bodyStyle = CursorBodyStyle::pointer;
+      expected.glyphSelectionMode = CursorGlyphSelectionMode::automatic;
+      EXPECT_EQ(inputs.cursorStyle, expected);
+    }
+  }
+}
+
+TEST(EffectRenderPlanTest, FramesAtAVariablePaceGetOneBlurSampleAndNoSampler) {
+  testing::TemporaryFolder folder;
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.motionBlurStyle = MotionBlurStyle::make(0.5);
+  struct Case {
+    const char* name;
+    std::vector<int> dropped;
+    bool blurs;
+  };
+  for (const Case& c : {Case{"steady", {}, true}, Case{"irregular", {5}, false}}) {
+    SCOPED_TRACE(c.name);
+    testing::TestClipOptions clip = clipOf(1);
+    clip.withAudio = false;
+    clip.droppedFrames = c.dropped;
+    const EditorSession session = testing::recordedSession(folder / c.name, clip, timeline);
+    const EffectRenderPlan plan = planOf(session);
+    const EffectCompositorInputs& inputs = plan.videoComposition->compositor().inputs();
+    EXPECT_EQ(plan.videoComposition->compositor().blurs(), c.blurs);
+    EXPECT_EQ(inputs.mainSampler != nullptr, c.blurs);
+    EXPECT_GT(inputs.motionBlurPlan.intensity, 0);
+    if (!c.blurs) {
+      EXPECT_EQ(inputs.motionBlurPlan.sampleCount, 1);
+      EXPECT_EQ(inputs.motionBlurPlan.temporalOffsets, std::vector<double>{0.0});
+    }
+  }
+}
+
+TEST(EffectRenderPlanTest, TheVariablePaceRuleKeepsPlansWithoutTwoOffsets) {
+  const MotionBlurPlan twoOffsets = MotionBlurPlan::make({0.9, 4, {-0.01, 0.01}});
+  EXPECT_EQ(exportMotionBlurPlan(twoOffsets, false), twoOffsets);
+  EXPECT_EQ(exportMotionBlurPlan(twoOffsets, true), MotionBlurPlan::make({0.65, 1, {0.0}}));
+  const MotionBlurPlan oneOffset = MotionBlurPlan::make({0.3, 1, {0.0}});
+  EXPECT_EQ(exportMotionBlurPlan(oneOffset, true), oneOffset);
+}
+
+}  // namespace effect_render_plan_test
+}  // namespace zividadaz

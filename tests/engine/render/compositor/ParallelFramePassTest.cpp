@@ -1,0 +1,208 @@
+// The frame-parallel pass: frames rendered on several workers arrive in order, a cancel ends it
+// at once, and the first error of any thread reaches the consumer.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
+
+#include "engine/render/compositor/ParallelFramePass.h"
+#include "tests/support/TestClip.h"
+#include "tests/support/TestPictures.h"
+
+namespace zividadaz {
+namespace parallel_frame_pass_test {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 128;  // the index blocks of `readFrameIndex` fit
+constexpr int kHeight = 16;
+
+// Hands out a 2×2 picture for every time; throws at `failAt` (seconds) when given.
+class ScriptedReader final : public CompositionFrameReading {
+ public:
+  explicit ScriptedReader(double failAt = -1) : failAt_(failAt) {}
+
+  Frame frameAt(double seconds) override {
+    if (failAt_ >= 0 && seconds >= failAt_) throw std::runtime_error("decoding broke");
+    return {testing::uniformFrame(2, 2, 0xFF000000u), seconds};
+  }
+
+ private:
+  double failAt_;
+};
+
+// Draws frame k's index in 8×8 blocks along the top edge, as the test clips do; later frames of
+// every third index take longer, so workers finish out of order.
+ParallelFramePass::RenderFrame indexPainter(std::chrono::milliseconds slowFrame = std::chrono::milliseconds(3),
+                                            std::int64_t failAt = -1) {
+  return [slowFrame, failAt](std::int64_t index, const media::VideoFrame&, graphics::BgraView frame) {
+    if (index == failAt) throw std::runtime_error("rendering broke");
+    if (index % 3 == 0) std::this_thread::sleep_for(slowFrame);
+    for (int y = 0; y < frame.height; ++y) std::memset(frame.row(y), 0, static_cast<std::size_t>(frame.width) * 4);
+    for (int bit = 0; bit < 16; ++bit) {
+      if (((index >> bit) & 1) == 0) continue;
+      for (int y = 0; y < 8; ++y) std::memset(frame.row(y) + bit * 8 * 4, 0xFF, 8 * 4);
+    }
+  };
+}
+
+ParallelFramePass::Job jobOf(std::int64_t frames, int workers, ParallelFramePass::RenderFrame render,
+                             double failReadingAt = -1) {
+  ParallelFramePass::Job job;
+  job.width = kWidth;
+  job.height = kHeight;
+  job.framesPerSecond = 30;
+  job.frameCount = frames;
+  job.workers = workers;
+  job.reader = std::make_unique<ScriptedReader>(failReadingAt);
+  job.makeRenderer = [render] { return render; };
+  return job;
+}
+
+TEST(ParallelFramePassTest, FramesArriveInOrderWithTheirIndexAsPresentationTime) {
+  for (const int workers : {1, 3, 7}) {
+    SCOPED_TRACE(workers);
+    ParallelFramePass pass(jobOf(60, workers, indexPainter()));
+    std::int64_t expected = 0;
+    while (media::FramePtr frame = pass.next()) {
+      ASSERT_EQ(frame->pts, expected);
+      EXPECT_EQ(frame->format, AV_PIX_FMT_YUV420P);
+      EXPECT_EQ(frame->width, kWidth);
+      EXPECT_EQ(frame->colorspace, AVCOL_SPC_BT709);
+      EXPECT_EQ(frame->color_range, AVCOL_RANGE_MPEG);
+      EXPECT_EQ(testing::readFrameIndex(frame->data[0], frame->linesize[0], frame->width), expected);
+      ++expected;
+    }
+    EXPECT_EQ(expected, 60);
+    EXPECT_EQ(pass.next(), nullptr);
+  }
+}
+
+TEST(ParallelFramePassTest, ReadAheadSeesEveryFrameInOrderWithThePassReaderBeforeAWorkerDrawsIt) {
+  std::vector<std::int64_t> seen;  // written by `decode` only, read once the pass has ended
+  bool samePassReader = true;
+  std::atomic<std::int64_t> readThrough{-1};
+  std::atomic<int> drawnTooEarly{0};
+  // What each frame's read-ahead held: alive while a worker draws that frame, let go afterwards.
+  std::vector<std::weak_ptr<const std::int64_t>> holds(40);
+  std::atomic<int> releasedBeforeDrawn{0};
+  ParallelFramePass::Job job = jobOf(40, 3, indexPainter());
+  const CompositionFrameReading* passReader = job.reader.get();
+  job.readAhead = [&](std::int64_t index, CompositionFrameReading& reader, ParallelFramePass::Holds& held) {
+    seen.push_back(index);
+    samePassReader = samePassReader && &reader == passReader;
+    EXPECT_TRUE(held.empty());
+    auto hold = std::make_shared<const std::int64_t>(index);
+    holds[static_cast<std::size_t>(index)] = hold;
+    held.push_back(std::move(hold));
+    readThrough = index;
+  };
+  job.makeRenderer = [&] {
+    return [&, paint = indexPainter()](std::int64_t index, const media::VideoFrame& source, graphics::BgraView frame) {
+      if (readThrough.load() < index) ++drawnTooEarly;
+      // `holds` is written before the frame is queued, and that slot never again.
+      if (holds[static_cast<std::size_t>(index)].expired()) ++releasedBeforeDrawn;
+      paint(index, source, frame);
+    };
+  };
+  {
+    ParallelFramePass pass(std::move(job));
+    for (std::int64_t k = 0; k < 40; ++k) {
+      const media::FramePtr frame = pass.next();
+      ASSERT_NE(frame, nullptr);
+      EXPECT_EQ(frame->pts, k);
+    }
+    EXPECT_EQ(pass.next(), nullptr);
+  }
+  std::vector<std::int64_t> expected(40);
+  for (std::int64_t k = 0; k < 40; ++k) expected[static_cast<std::size_t>(k)] = k;
+  EXPECT_EQ(seen, expected);
+  EXPECT_TRUE(samePassReader);
+  EXPECT_EQ(drawnTooEarly.load(), 0);
+  EXPECT_EQ(releasedBeforeDrawn.load(), 0);
+  for (const auto& hold : holds) EXPECT_TRUE(hold.expired());
+}
+
+TEST(ParallelFramePassTest, AnotherPixelFormatIsConvertedOnTheWorkers) {
+  ParallelFramePass::Job job = jobOf(4, 2, indexPainter());
+  job.pixelFormat = AV_PIX_FMT_YUV422P10LE;
+  ParallelFramePass pass(std::move(job));
+  int frames = 0;
+  while (media::FramePtr frame = pass.next()) {
+    EXPECT_EQ(frame->format, AV_PIX_FMT_YUV422P10LE);
+    EXPECT_EQ(frame->color_primaries, AVCOL_PRI_BT709);
+    // Black is 64 in 10-bit limited range.
+    EXPECT_EQ(reinterpret_cast<const std::uint16_t*>(frame->data[0] + 12 * frame->linesize[0])[kWidth - 1], 64);
+    ++frames;
+  }
+  EXPECT_EQ(frames, 4);
+}
+
+TEST(ParallelFramePassTest, NoFramesEndsAtOnce) {
+  ParallelFramePass pass(jobOf(0, 3, indexPainter()));
+  EXPECT_EQ(pass.next(), nullptr);
+}
+
+TEST(ParallelFramePassTest, CancelWakesABlockedConsumerAndEveryThreadIsJoinedWithinASecond) {
+  auto pass = std::make_unique<ParallelFramePass>(jobOf(100000, 3, indexPainter(std::chrono::milliseconds(150))));
+  ASSERT_NE(pass->next(), nullptr);
+  std::jthread canceller([&pass] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    pass->cancel();
+  });
+  const Clock::time_point start = Clock::now();
+  // Frame 3 takes 150 ms: the consumer is still waiting when the cancel comes.
+  media::FramePtr frame;
+  while ((frame = pass->next()) != nullptr) {
+  }
+  canceller.join();
+  pass.reset();  // joins decode and workers
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST(ParallelFramePassTest, TheFirstErrorOfADecodeOrARenderReachesTheConsumer) {
+  struct Case {
+    const char* name;
+    double failReadingAt;
+    std::int64_t failRenderingAt;
+    const char* message;
+  };
+  for (const Case& c : {Case{"decode", 10.0 / 30, -1, "decoding broke"}, Case{"render", -1, 10, "rendering broke"}}) {
+    SCOPED_TRACE(c.name);
+    ParallelFramePass pass(
+        jobOf(1000, 3, indexPainter(std::chrono::milliseconds(1), c.failRenderingAt), c.failReadingAt));
+    std::int64_t delivered = 0;
+    try {
+      while (media::FramePtr frame = pass.next()) {
+        EXPECT_LT(frame->pts, 10);
+        ++delivered;
+      }
+      ADD_FAILURE() << "the pass ended without its error";
+    } catch (const std::runtime_error& error) {
+      EXPECT_STREQ(error.what(), c.message);
+    }
+    EXPECT_LE(delivered, 10);
+  }
+}
+
+TEST(ParallelFramePassTest, WorkersAreOneFewerThanTheProcessors) {
+  struct Case {
+    std::int64_t processors;
+    int workers;
+  };
+  for (const Case c : {Case{8, 7}, Case{2, 1}, Case{1, 1}, Case{0, 1}}) {
+    EXPECT_EQ(ParallelFramePass::workersFor(c.processors), c.workers) << c.processors;
+  }
+}
+
+}  // namespace parallel_frame_pass_test
+}  // namespace zividadaz

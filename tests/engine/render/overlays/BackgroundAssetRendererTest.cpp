@@ -1,0 +1,110 @@
+// Backgrounds around the framed picture and their fallbacks.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "engine/render/overlays/BackgroundAssetRenderer.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPictures.h"
+
+namespace zividadaz {
+namespace background_asset_renderer_test {
+
+using testing::pixelAt;
+
+// A target of the extent's own size, pixel for pixel, y up.
+struct Canvas {
+  int width;
+  int height;
+  media::VideoFrame frame = testing::uniformFrame(width, height, 0);
+
+  void draw(const BackgroundStyle& style, const std::filesystem::path& root = {}) {
+    const graphics::PlaneMapping mapping{{1, 0}, graphics::planeFromRows({1, 0}, height)};
+    BackgroundAssetRenderer::draw(style, {0, 0, static_cast<double>(width), static_cast<double>(height)}, mapping,
+                                  root, testing::viewOf(frame));
+  }
+  std::uint32_t at(int x, int y) const { return pixelAt({frame.data(), frame.width(), frame.height(), frame.stride()}, x, y); }
+};
+
+int channel(std::uint32_t pixel, int index) { return static_cast<int>((pixel >> (8 * index)) & 0xFF); }
+
+void writePpm(const std::filesystem::path& path, int width, int height, auto colourOfRow) {
+  std::ofstream out(path, std::ios::binary);
+  out << "P6\n" << width << " " << height << "\n255\n";
+  for (int y = 0; y < height; ++y) {
+    const std::array<char, 3> rgb = colourOfRow(y);
+    for (int x = 0; x < width; ++x) out.write(rgb.data(), 3);
+  }
+}
+
+TEST(BackgroundAssetRendererTest, SolidColoursAndTheirFallback) {
+  Canvas canvas{8, 4};
+  canvas.draw(BackgroundStyle::solid(" #0F172A\n"));
+  EXPECT_EQ(canvas.at(3, 2), 0xFF0F172Au);
+  for (const char* text : {"#fff", "#0f172g"}) {
+    canvas.draw(BackgroundStyle::solid(text));
+    EXPECT_EQ(canvas.at(0, 0), BackgroundAssetRenderer::kFallbackPrimary.premultipliedBgra()) << text;
+  }
+}
+
+TEST(BackgroundAssetRendererTest, GradientRunsDiagonallyAndFallsBackPerEnd) {
+  Canvas canvas{200, 100};
+  canvas.draw(BackgroundStyle::gradient("#000000", "not a colour"));
+  // Lower-left is the start, upper-right the end (fallbackSecondary: 51, 77, 115).
+  const std::uint32_t start = canvas.at(0, 99);
+  const std::uint32_t end = canvas.at(199, 0);
+  EXPECT_LE(channel(start, 0) + channel(start, 1) + channel(start, 2), 3);
+  EXPECT_NEAR(channel(end, 2), 51, 2);
+  EXPECT_NEAR(channel(end, 1), 77, 2);
+  EXPECT_NEAR(channel(end, 0), 115, 2);
+}
+
+TEST(BackgroundAssetRendererTest, UnreadablePicturesDrawTheFallbackGradient) {
+  Canvas expected{64, 36};
+  expected.draw(BackgroundStyle::gradient("?", "?"));
+  testing::TemporaryFolder folder;
+  std::ofstream(folder.path() / "not-a-picture.png") << "hello";
+  for (const std::string path : {"missing.png", "not-a-picture.png", "", "relative.png"}) {
+    SCOPED_TRACE(path);
+    Canvas canvas{64, 36};
+    canvas.draw(BackgroundStyle::image(path), path == "relative.png" ? std::filesystem::path{} : folder.path());
+    EXPECT_EQ(testing::largestChannelDifference({canvas.frame.data(), 64, 36, canvas.frame.stride()},
+                                                {expected.frame.data(), 64, 36, expected.frame.stride()}),
+              0);
+  }
+}
+
+TEST(BackgroundAssetRendererTest, PicturesFillTheExtentCentred) {
+  testing::TemporaryFolder folder;
+  // 400 x 300: the top 37 rows red, the rest blue. Filling 1920 x 1080 scales by 4.8 and cuts 37.5
+  // source rows off the top, so the first output row is already blue.
+  writePpm(folder.path() / "backdrop.ppm", 400, 300, [](int y) {
+    return y < 37 ? std::array<char, 3>{'\xFF', 0, 0} : std::array<char, 3>{0, 0, '\xFF'};
+  });
+  Canvas canvas{1920, 1080};
+  canvas.draw(BackgroundStyle::image("backdrop.ppm"), folder.path());
+  EXPECT_EQ(channel(canvas.at(960, 0), 0), 255);
+  EXPECT_LE(channel(canvas.at(960, 0), 2), 30);
+  EXPECT_EQ(canvas.at(0, 1079), 0xFF0000FFu);
+  // Without the cut the top rows would be red: one source row is 4.8 output rows.
+  Canvas unshifted{400, 300};
+  unshifted.draw(BackgroundStyle::image((folder.path() / "backdrop.ppm").string()));
+  EXPECT_EQ(unshifted.at(10, 0), 0xFFFF0000u);
+}
+
+TEST(BackgroundAssetRendererTest, WallpapersGlowWhereTheirAccentsSit) {
+  Canvas canvas{400, 300};
+  canvas.draw(BackgroundStyle::wallpaper(BuiltInWallpaperStyle::aurora));
+  // Accent 1 (teal) at 18 % across and 82 % up; far from it only the dark base shows.
+  const std::uint32_t glow = canvas.at(72, 54);
+  EXPECT_GT(channel(glow, 1), 150);
+  EXPECT_EQ(channel(glow, 3), 255);
+  const std::uint32_t corner = canvas.at(0, 299);
+  EXPECT_LT(channel(corner, 1), 60);
+}
+
+}  // namespace background_asset_renderer_test
+}  // namespace zividadaz
