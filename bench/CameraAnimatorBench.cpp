@@ -9,7 +9,7 @@
 #include "engine/planning/CameraAnimator.h"
 #include "engine/planning/ZoomTrackIndex.h"
 #include "engine/support/Uuid.h"
-#include "engine/timeline/ZoomTrack.h"
+#include "engine/timeline/tracks/ZoomTrack.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "bench/FrameTimes.h"
 #include "engine/planning/CursorRenderer.h"
-#include "engine/timeline/PremiumDefaults.h"
+#include "engine/timeline/model/PremiumDefaults.h"
 
 namespace {
 

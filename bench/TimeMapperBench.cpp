@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/support/Uuid.h"
-#include "engine/timeline/PlaybackSpeed.h"
-#include "engine/timeline/SpeedRegion.h"
-#include "engine/timeline/TimelineTimeMapper.h"
+#include "engine/timeline/tracks/PlaybackSpeed.h"
+#include "engine/timeline/tracks/SpeedRegion.h"
+#include "engine/timeline/tracks/TimelineTimeMapper.h"
 
 namespace {
 

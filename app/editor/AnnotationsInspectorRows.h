@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/editor/RegionStepperRange.h"
-#include "engine/timeline/AnnotationTrack.h"
+#include "engine/timeline/tracks/AnnotationTrack.h"
 
 namespace zividadaz::app {
 

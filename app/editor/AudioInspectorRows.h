@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/editor/RegionStepperRange.h"
-#include "engine/timeline/ExtraAudioTrack.h"
+#include "engine/timeline/tracks/ExtraAudioTrack.h"
 
 namespace zividadaz::app {
 

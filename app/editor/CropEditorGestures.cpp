@@ -5,7 +5,7 @@
 #include "app/editor/CropEditorHandle.h"
 #include "app/editor/PreviewGeometry.h"
 #include "engine/support/TextFormat.h"
-#include "engine/timeline/ExportAspectPreset.h"
+#include "engine/timeline/styles/ExportAspectPreset.h"
 
 namespace zividadaz::app {
 namespace {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/editor/EditorWorkspaceModel.h"
-#include "engine/timeline/CropRegion.h"
+#include "engine/timeline/styles/CropRegion.h"
 
 namespace zividadaz::app {
 

@@ -4,7 +4,7 @@
 
 #include "engine/support/Rect2D.h"
 #include "engine/support/Vec2.h"
-#include "engine/timeline/CropRegion.h"
+#include "engine/timeline/styles/CropRegion.h"
 
 namespace zividadaz::app {
 

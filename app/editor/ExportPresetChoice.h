@@ -8,9 +8,9 @@
 #include "engine/project/EventTimeline.h"
 #include "engine/services/ExportCapabilityGate.h"
 #include "engine/support/Vec2.h"
-#include "engine/timeline/CropRegion.h"
-#include "engine/timeline/ExportAspectPreset.h"
-#include "engine/timeline/TimelineModel.h"
+#include "engine/timeline/styles/CropRegion.h"
+#include "engine/timeline/styles/ExportAspectPreset.h"
+#include "engine/timeline/model/TimelineModel.h"
 
 // The editor's choice of an export preset for the open take, the centred crop of an aspect, and
 // the take's length as the recording and its edits tell it. Pure functions.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/support/EnumTable.h"
-#include "engine/timeline/BackgroundStyle.h"
+#include "engine/timeline/styles/BackgroundStyle.h"
 
 namespace zividadaz::app {
 

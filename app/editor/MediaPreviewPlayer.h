@@ -14,7 +14,7 @@
 #include "engine/render/audio/PreviewAudioOutput.h"
 #include "engine/render/compositor/PreviewRenderer.h"
 #include "engine/support/RecoverableFailure.h"
-#include "engine/timeline/ClipTimeRange.h"
+#include "engine/timeline/tracks/ClipTimeRange.h"
 
 namespace zividadaz::app {
 

@@ -10,7 +10,7 @@
 #include "engine/render/overlays/FrameGeometry.h"
 #include "engine/render/overlays/FrameLayout.h"
 #include "engine/render/composition/PackageFile.h"
-#include "engine/timeline/ExportAspectPreset.h"
+#include "engine/timeline/styles/ExportAspectPreset.h"
 
 namespace zividadaz::app {
 namespace {

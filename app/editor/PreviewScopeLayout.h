@@ -11,7 +11,7 @@
 #include "app/editor/EditorWorkspaceModel.h"
 #include "engine/render/overlays/FrameLayout.h"
 #include "engine/support/Rect2D.h"
-#include "engine/timeline/AnnotationTrack.h"
+#include "engine/timeline/tracks/AnnotationTrack.h"
 
 namespace zividadaz::app {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/timeline/TimelineTimeMapper.h"
+#include "engine/timeline/tracks/TimelineTimeMapper.h"
 
 namespace zividadaz::app {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/editor/RegionStepperRange.h"
-#include "engine/timeline/SpeedRegion.h"
+#include "engine/timeline/tracks/SpeedRegion.h"
 
 namespace zividadaz::app {
 

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "app/editor/EditorWorkflowShortcut.h"
-#include "engine/timeline/CameraPiPStyle.h"
-#include "engine/timeline/CursorStyle.h"
-#include "engine/timeline/FramingStyle.h"
-#include "engine/timeline/MotionBlurStyle.h"
-#include "engine/timeline/TypingTrack.h"
-#include "engine/timeline/WatermarkStyle.h"
-#include "engine/timeline/ZoomSegment.h"
+#include "engine/timeline/styles/CameraPiPStyle.h"
+#include "engine/timeline/styles/CursorStyle.h"
+#include "engine/timeline/styles/FramingStyle.h"
+#include "engine/timeline/styles/MotionBlurStyle.h"
+#include "engine/timeline/tracks/TypingTrack.h"
+#include "engine/timeline/styles/WatermarkStyle.h"
+#include "engine/timeline/tracks/ZoomSegment.h"
 
 namespace zividadaz::app {
 

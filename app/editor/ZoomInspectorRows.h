@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/editor/RegionStepperRange.h"
-#include "engine/timeline/ZoomSegment.h"
+#include "engine/timeline/tracks/ZoomSegment.h"
 
 namespace zividadaz::app {
 

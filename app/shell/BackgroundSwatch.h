@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/design/HexColor.h"
-#include "engine/timeline/BackgroundStyle.h"
+#include "engine/timeline/styles/BackgroundStyle.h"
 
 // The on-screen swatch of a framing background: which layer it draws and the geometry of the
 // built-in wallpapers. Free of Qt; the preview views draw what this decides.

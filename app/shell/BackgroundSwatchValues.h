@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QtQmlIntegration>
 
-#include "engine/timeline/BackgroundStyle.h"
+#include "engine/timeline/styles/BackgroundStyle.h"
 
 namespace zividadaz::app {
 

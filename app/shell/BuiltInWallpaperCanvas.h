@@ -5,7 +5,7 @@
 #include <QtQmlIntegration>
 
 #include "app/design/PreparablePicture.h"
-#include "engine/timeline/BackgroundStyle.h"
+#include "engine/timeline/styles/BackgroundStyle.h"
 
 namespace zividadaz::app {
 

@@ -8,7 +8,7 @@
 #include "app/shell/ShellButtonLooks.h"
 #include "app/shell/ShellStripLook.h"
 #include "app/shell/WorkflowFeedback.h"
-#include "engine/timeline/BackgroundStyle.h"
+#include "engine/timeline/styles/BackgroundStyle.h"
 
 // QML's faces of the shell's enumerations, capitalised as QML wants; the same numbers as the C++
 // cases. A number outside an enumeration falls back to its first case.

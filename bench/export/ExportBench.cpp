@@ -61,7 +61,7 @@
 #include "engine/render/compositor/ParallelFramePass.h"
 #include "engine/services/SystemCapabilityService.h"
 #include "engine/support/Uuid.h"
-#include "engine/timeline/PremiumDefaults.h"
+#include "engine/timeline/model/PremiumDefaults.h"
 #include "tests/support/LongRecording.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/planning/CameraAnimator.h"
-#include "engine/timeline/ZoomTrack.h"
+#include "engine/timeline/tracks/ZoomTrack.h"
 
 namespace zividadaz::bench {
 

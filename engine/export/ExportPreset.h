@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/timeline/ExportAspectPreset.h"
+#include "engine/timeline/styles/ExportAspectPreset.h"
 #include "engine/export/ExportAudioProfile.h"
 #include "engine/export/ExportBitrateProfile.h"
 #include "engine/services/ExportCodec.h"
 #include "engine/export/ExportCompatibilityConstraints.h"
-#include "engine/timeline/ExportResolution.h"
+#include "engine/timeline/styles/ExportResolution.h"
 #include "engine/export/ExportSpeedQualityMode.h"
 #include "engine/support/EnumTable.h"
 #include "engine/support/Hasher.h"

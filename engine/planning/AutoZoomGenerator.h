@@ -6,7 +6,7 @@
 
 #include "engine/project/EventTimeline.h"
 #include "engine/support/Hasher.h"
-#include "engine/timeline/ZoomSegment.h"
+#include "engine/timeline/tracks/ZoomSegment.h"
 
 namespace zividadaz {
 

@@ -2,7 +2,7 @@
 
 #include "engine/planning/CameraTransform.h"
 #include "engine/planning/ZoomTrackIndex.h"
-#include "engine/timeline/ZoomTrack.h"
+#include "engine/timeline/tracks/ZoomTrack.h"
 
 namespace zividadaz {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/planning/CameraTransform.h"
-#include "engine/timeline/CameraPiPStyle.h"
+#include "engine/timeline/styles/CameraPiPStyle.h"
 #include "engine/support/Rect2D.h"
 
 namespace zividadaz {

@@ -8,8 +8,8 @@
 #include "engine/project/CursorStateEvent.h"
 #include "engine/support/JsonReader.h"
 #include "engine/support/JsonWriter.h"
-#include "engine/timeline/CursorGlyphKind.h"
-#include "engine/timeline/CursorStyle.h"
+#include "engine/timeline/styles/CursorGlyphKind.h"
+#include "engine/timeline/styles/CursorStyle.h"
 #include "engine/support/Vec2.h"
 
 namespace zividadaz {

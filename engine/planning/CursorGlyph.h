@@ -5,7 +5,7 @@
 
 #include "engine/graphics/VectorPath.h"
 #include "engine/support/Hasher.h"
-#include "engine/timeline/CursorGlyphKind.h"
+#include "engine/timeline/styles/CursorGlyphKind.h"
 
 // The outlines of the drawn pointer. The export sprite, the editor preview and the quality check
 // all take them from here, so a glyph looks the same everywhere.

@@ -5,7 +5,7 @@
 
 #include "engine/planning/CursorFrameState.h"
 #include "engine/project/EventTimeline.h"
-#include "engine/timeline/CursorStyle.h"
+#include "engine/timeline/styles/CursorStyle.h"
 
 namespace zividadaz {
 

@@ -5,8 +5,8 @@
 
 #include "engine/support/JsonReader.h"
 #include "engine/support/JsonWriter.h"
-#include "engine/timeline/BackgroundStyle.h"
-#include "engine/timeline/FramingStyle.h"
+#include "engine/timeline/styles/BackgroundStyle.h"
+#include "engine/timeline/styles/FramingStyle.h"
 
 namespace zividadaz {
 

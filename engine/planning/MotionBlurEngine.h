@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/planning/MotionBlurPlan.h"
-#include "engine/timeline/MotionBlurStyle.h"
+#include "engine/timeline/styles/MotionBlurStyle.h"
 
 namespace zividadaz {
 

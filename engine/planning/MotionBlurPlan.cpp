@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/support/Hasher.h"
-#include "engine/timeline/MotionBlurStyle.h"
+#include "engine/timeline/styles/MotionBlurStyle.h"
 
 namespace zividadaz {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/planning/CursorFrameState.h"
-#include "engine/timeline/CursorStyle.h"
-#include "engine/timeline/ZoomTrack.h"
+#include "engine/timeline/styles/CursorStyle.h"
+#include "engine/timeline/tracks/ZoomTrack.h"
 
 namespace zividadaz {
 

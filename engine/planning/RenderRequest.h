@@ -5,7 +5,7 @@
 #include "engine/planning/MotionBlurPlan.h"
 #include "engine/planning/RenderViewport.h"
 #include "engine/project/EventTimeline.h"
-#include "engine/timeline/TimelineModel.h"
+#include "engine/timeline/model/TimelineModel.h"
 
 namespace zividadaz {
 

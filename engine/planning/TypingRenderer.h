@@ -6,7 +6,7 @@
 
 #include "engine/planning/TypingFrameState.h"
 #include "engine/project/EventTimeline.h"
-#include "engine/timeline/TypingTrack.h"
+#include "engine/timeline/tracks/TypingTrack.h"
 
 namespace zividadaz {
 

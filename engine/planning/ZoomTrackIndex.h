@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/support/Vec2.h"
-#include "engine/timeline/ZoomSegment.h"
-#include "engine/timeline/ZoomTrack.h"
+#include "engine/timeline/tracks/ZoomSegment.h"
+#include "engine/timeline/tracks/ZoomTrack.h"
 
 namespace zividadaz {
 

@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "engine/timeline/ExportAspectPreset.h"
+#include "engine/timeline/styles/ExportAspectPreset.h"
 #include "engine/support/Hasher.h"
 #include "engine/support/JsonReader.h"
 #include "engine/support/JsonWriter.h"
-#include "engine/timeline/AudioMixState.h"
-#include "engine/timeline/TimelineModel.h"
+#include "engine/timeline/model/AudioMixState.h"
+#include "engine/timeline/model/TimelineModel.h"
 
 namespace zividadaz {
 

@@ -9,11 +9,11 @@
 #include "engine/support/JsonReader.h"
 #include "engine/support/JsonWriter.h"
 #include "engine/support/Uuid.h"
-#include "engine/timeline/CursorStyle.h"
-#include "engine/timeline/FramingStyle.h"
-#include "engine/timeline/TimelineModel.h"
-#include "engine/timeline/TypingTrack.h"
-#include "engine/timeline/WatermarkStyle.h"
+#include "engine/timeline/styles/CursorStyle.h"
+#include "engine/timeline/styles/FramingStyle.h"
+#include "engine/timeline/model/TimelineModel.h"
+#include "engine/timeline/tracks/TypingTrack.h"
+#include "engine/timeline/styles/WatermarkStyle.h"
 
 namespace zividadaz {
 

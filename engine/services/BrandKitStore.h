@@ -14,7 +14,7 @@
 #include "engine/support/AppFolders.h"
 #include "engine/support/JsonStoreFile.h"
 #include "engine/support/Uuid.h"
-#include "engine/timeline/TimelineModel.h"
+#include "engine/timeline/model/TimelineModel.h"
 
 namespace zividadaz {
 

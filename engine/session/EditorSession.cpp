@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/session/EditorSessionError.h"
-#include "engine/timeline/ReframingEngine.h"
-#include "engine/timeline/TimelineNumberCheck.h"
+#include "engine/timeline/model/ReframingEngine.h"
+#include "engine/timeline/model/TimelineNumberCheck.h"
 
 namespace zividadaz {
 namespace {

@@ -7,19 +7,19 @@
 #include <optional>
 #include <vector>
 
-#include "engine/timeline/ExportAspectPreset.h"
+#include "engine/timeline/styles/ExportAspectPreset.h"
 #include "engine/planning/AutoZoomGenerator.h"
 #include "engine/planning/PreviewPerformanceProfile.h"
 #include "engine/project/EditsDocument.h"
 #include "engine/project/EventTimeline.h"
 #include "engine/project/ProjectPackage.h"
 #include "engine/support/Uuid.h"
-#include "engine/timeline/AudioMixState.h"
-#include "engine/timeline/AutoZoomApplyStrategy.h"
-#include "engine/timeline/InspectorState.h"
-#include "engine/timeline/TimelineModel.h"
+#include "engine/timeline/model/AudioMixState.h"
+#include "engine/timeline/model/AutoZoomApplyStrategy.h"
+#include "engine/timeline/model/InspectorState.h"
+#include "engine/timeline/model/TimelineModel.h"
 #include "engine/support/Vec2.h"
-#include "engine/timeline/ZoomSegment.h"
+#include "engine/timeline/tracks/ZoomSegment.h"
 
 namespace zividadaz {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/project/EventTimeline.h"
-#include "engine/timeline/ClipTimeRange.h"
-#include "engine/timeline/TimelineModel.h"
+#include "engine/timeline/tracks/ClipTimeRange.h"
+#include "engine/timeline/model/TimelineModel.h"
 
 // The trim range of a recording: resolving the stored range against the screen movie, clamping
 // a dragged range, and cutting the edit state and the recorded events to a range so that trimmed

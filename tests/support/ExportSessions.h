@@ -4,7 +4,7 @@
 
 #include "engine/project/EventTimeline.h"
 #include "engine/session/EditorSession.h"
-#include "engine/timeline/TimelineModel.h"
+#include "engine/timeline/model/TimelineModel.h"
 #include "tests/support/TestClip.h"
 
 namespace zividadaz::testing {

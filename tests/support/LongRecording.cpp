@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/support/Uuid.h"
-#include "engine/timeline/PremiumDefaults.h"
+#include "engine/timeline/model/PremiumDefaults.h"
 
 namespace zividadaz::testing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/project/EventTimeline.h"
-#include "engine/timeline/TimelineModel.h"
+#include "engine/timeline/model/TimelineModel.h"
 
 // A long, busy recording for tests and benchmarks that must see the cost or the result of a
 // whole project: the same input every time (the random parts are seeded).

@@ -1,6 +1,6 @@
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
 
-#include "engine/timeline/PremiumDefaults.h"
+#include "engine/timeline/model/PremiumDefaults.h"
 
 namespace zividadaz {
 

@@ -7,7 +7,7 @@
 #include "engine/capture/model/CaptureOptions.h"
 #include "engine/planning/AutoZoomGenerator.h"
 #include "engine/session/EditorSession.h"
-#include "engine/timeline/PremiumDefaults.h"
+#include "engine/timeline/model/PremiumDefaults.h"
 
 namespace zividadaz {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/timeline/AudioMixState.h"
+#include "engine/timeline/model/AudioMixState.h"
 
 namespace zividadaz {
 

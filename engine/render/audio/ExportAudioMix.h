@@ -10,7 +10,7 @@
 #include "engine/render/audio/AudioTrackLevel.h"
 #include "engine/render/audio/ExtraAudioPlacement.h"
 #include "engine/render/composition/MediaComposition.h"
-#include "engine/timeline/AudioMixState.h"
+#include "engine/timeline/model/AudioMixState.h"
 
 namespace zividadaz {
 

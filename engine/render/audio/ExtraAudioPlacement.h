@@ -5,8 +5,8 @@
 
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/render/composition/MediaComposition.h"
-#include "engine/timeline/ExtraAudioTrack.h"
-#include "engine/timeline/TimelineTimeMapper.h"
+#include "engine/timeline/tracks/ExtraAudioTrack.h"
+#include "engine/timeline/tracks/TimelineTimeMapper.h"
 
 namespace zividadaz {
 

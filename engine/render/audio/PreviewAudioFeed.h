@@ -7,7 +7,7 @@
 #include "engine/media/FfmpegHandles.h"
 #include "engine/render/audio/ExportAudioMix.h"
 #include "engine/render/audio/ExportAudioMixer.h"
-#include "engine/timeline/ClipTimeRange.h"
+#include "engine/timeline/tracks/ClipTimeRange.h"
 
 namespace zividadaz::render {
 

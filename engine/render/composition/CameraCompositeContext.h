@@ -5,7 +5,7 @@
 
 #include "engine/project/ProjectPackage.h"
 #include "engine/render/composition/TemporalFrameSampler.h"
-#include "engine/timeline/CameraPiPStyle.h"
+#include "engine/timeline/styles/CameraPiPStyle.h"
 
 namespace zividadaz {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/render/composition/MediaComposition.h"
-#include "engine/timeline/TimelineTimeMapper.h"
+#include "engine/timeline/tracks/TimelineTimeMapper.h"
 
 namespace zividadaz {
 

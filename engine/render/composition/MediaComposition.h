@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/media/MediaSourceInfo.h"
-#include "engine/timeline/ClipTimeRange.h"
+#include "engine/timeline/tracks/ClipTimeRange.h"
 
 namespace zividadaz {
 

@@ -30,8 +30,8 @@
 #include "engine/render/overlays/TypingChipOverlay.h"
 #include "engine/render/overlays/WatermarkOverlay.h"
 #include "engine/support/Vec2.h"
-#include "engine/timeline/TimelineModel.h"
-#include "engine/timeline/TimelineTimeMapper.h"
+#include "engine/timeline/model/TimelineModel.h"
+#include "engine/timeline/tracks/TimelineTimeMapper.h"
 
 namespace zividadaz {
 

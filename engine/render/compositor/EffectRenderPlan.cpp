@@ -12,7 +12,7 @@
 #include "engine/render/composition/SourceProbing.h"
 #include "engine/render/composition/TemporalFrameSampler.h"
 #include "engine/session/PlaybackTrim.h"
-#include "engine/timeline/TimelineTimeMapper.h"
+#include "engine/timeline/tracks/TimelineTimeMapper.h"
 
 namespace zividadaz {
 namespace {

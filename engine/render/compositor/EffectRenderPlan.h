@@ -10,7 +10,7 @@
 #include "engine/render/audio/ExportAudioMix.h"
 #include "engine/render/composition/ExportVideoComposition.h"
 #include "engine/session/EditorSession.h"
-#include "engine/timeline/ExportAspectPreset.h"
+#include "engine/timeline/styles/ExportAspectPreset.h"
 
 namespace zividadaz {
 

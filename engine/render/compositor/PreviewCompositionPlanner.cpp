@@ -11,7 +11,7 @@
 #include "engine/render/audio/ExtraAudioPlacement.h"
 #include "engine/render/composition/FFmpegCompositionFrameReader.h"
 #include "engine/render/composition/SourceProbing.h"
-#include "engine/timeline/TimelineTimeMapper.h"
+#include "engine/timeline/tracks/TimelineTimeMapper.h"
 
 namespace zividadaz::render {
 namespace {

@@ -15,8 +15,8 @@
 #include "engine/render/composition/MediaComposition.h"
 #include "engine/render/composition/TemporalFrameSampler.h"
 #include "engine/project/ProjectPackage.h"
-#include "engine/timeline/TimelineModel.h"
-#include "engine/timeline/ExportAspectPreset.h"
+#include "engine/timeline/model/TimelineModel.h"
+#include "engine/timeline/styles/ExportAspectPreset.h"
 
 namespace zividadaz::render {
 

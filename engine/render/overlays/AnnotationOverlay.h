@@ -10,9 +10,9 @@
 #include "engine/render/overlays/FrameLayout.h"
 #include "engine/support/Rect2D.h"
 #include "engine/support/Vec2.h"
-#include "engine/timeline/AnnotationTrack.h"
-#include "engine/timeline/CropRegion.h"
-#include "engine/timeline/FramingStyle.h"
+#include "engine/timeline/tracks/AnnotationTrack.h"
+#include "engine/timeline/styles/CropRegion.h"
+#include "engine/timeline/styles/FramingStyle.h"
 
 namespace zividadaz {
 

@@ -8,7 +8,7 @@
 #include "engine/graphics/RgbaColor.h"
 #include "engine/media/VideoFrame.h"
 #include "engine/support/Rect2D.h"
-#include "engine/timeline/BackgroundStyle.h"
+#include "engine/timeline/styles/BackgroundStyle.h"
 
 namespace zividadaz {
 

@@ -2,7 +2,7 @@
 
 #include "engine/project/CursorStateEvent.h"
 #include "engine/render/overlays/CursorSpriteCache.h"
-#include "engine/timeline/CursorGlyphKind.h"
+#include "engine/timeline/styles/CursorGlyphKind.h"
 
 namespace zividadaz {
 

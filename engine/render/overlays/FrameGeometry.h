@@ -4,8 +4,8 @@
 
 #include "engine/support/Rect2D.h"
 #include "engine/support/Vec2.h"
-#include "engine/timeline/CropRegion.h"
-#include "engine/timeline/FramingStyle.h"
+#include "engine/timeline/styles/CropRegion.h"
+#include "engine/timeline/styles/FramingStyle.h"
 
 namespace zividadaz {
 

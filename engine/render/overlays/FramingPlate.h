@@ -8,7 +8,7 @@
 #include "engine/graphics/CoverageMask.h"
 #include "engine/graphics/LoopKind.h"
 #include "engine/render/overlays/FrameLayout.h"
-#include "engine/timeline/FramingStyle.h"
+#include "engine/timeline/styles/FramingStyle.h"
 
 namespace zividadaz {
 

@@ -12,7 +12,7 @@
 #include "engine/planning/ZoomTrackIndex.h"
 #include "engine/render/overlays/FramedPictureRenderer.h"
 #include "engine/render/composition/TemporalFrameSampler.h"
-#include "engine/timeline/TimelineTimeMapper.h"
+#include "engine/timeline/tracks/TimelineTimeMapper.h"
 
 namespace zividadaz {
 

@@ -7,7 +7,7 @@
 #include "engine/render/overlays/FrameLayout.h"
 #include "engine/support/Rect2D.h"
 #include "engine/support/Vec2.h"
-#include "engine/timeline/WatermarkStyle.h"
+#include "engine/timeline/styles/WatermarkStyle.h"
 
 namespace zividadaz {
 

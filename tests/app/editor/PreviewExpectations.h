@@ -4,7 +4,7 @@
 
 #include "app/editor/EditorWorkspaceModel.h"
 #include "engine/support/Rect2D.h"
-#include "engine/timeline/CropRegion.h"
+#include "engine/timeline/styles/CropRegion.h"
 
 namespace zividadaz::testing {
 

@@ -20,7 +20,7 @@
 #include "engine/export/OneClickExporter.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/render/composition/ExportError.h"
-#include "engine/timeline/SpeedRegion.h"
+#include "engine/timeline/tracks/SpeedRegion.h"
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/support/ExportSessions.h"
 #include "tests/support/Ffprobe.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/support/TextFormat.h"
-#include "engine/timeline/PremiumDefaults.h"
+#include "engine/timeline/model/PremiumDefaults.h"
 #include "tests/support/JsonDecoding.h"
 #include "tests/support/TestUuids.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/support/Files.h"
 #include "engine/support/TextFormat.h"
-#include "engine/timeline/PremiumDefaults.h"
+#include "engine/timeline/model/PremiumDefaults.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TextLines.h"

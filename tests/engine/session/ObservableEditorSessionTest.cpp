@@ -9,7 +9,7 @@
 
 #include "engine/session/EditorSessionError.h"
 #include "engine/session/ObservableEditorSession.h"
-#include "tests/engine/timeline/VideoTrackFixtures.h"
+#include "tests/engine/timeline/tracks/VideoTrackFixtures.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"

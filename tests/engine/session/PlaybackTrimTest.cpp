@@ -9,7 +9,7 @@
 
 #include "engine/support/Constants.h"
 #include "engine/session/PlaybackTrim.h"
-#include "tests/engine/timeline/VideoTrackFixtures.h"
+#include "tests/engine/timeline/tracks/VideoTrackFixtures.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/TestUuids.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/timeline/AspectPreset.h"
-#include "engine/timeline/ClipTimeRange.h"
+#include "engine/timeline/styles/AspectPreset.h"
+#include "engine/timeline/tracks/ClipTimeRange.h"
 #include "engine/support/Vec2.h"
 #include "tests/support/JsonDecoding.h"
 

@@ -10,8 +10,8 @@
 
 #include "engine/render/compositor/EffectFrameCompositor.h"
 #include "engine/render/overlays/FramedPictureRenderer.h"
-#include "engine/timeline/SpeedRegion.h"
-#include "engine/timeline/ZoomSegment.h"
+#include "engine/timeline/tracks/SpeedRegion.h"
+#include "engine/timeline/tracks/ZoomSegment.h"
 #include "tests/fakes/FakeCompositionFrameReader.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/TestUuids.h"
