@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "engine/capture/coordinator/PrimaryFlowController.h"
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 #include "tests/fakes/ScriptedScreenCapture.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/TemporaryFolder.h"

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/planning/EffectGraphRenderer.h"
-#include "engine/support/Constants.h"
+#include "engine/support/values/Constants.h"
 #include "tests/support/LongRecording.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/support/Graphemes.h"
-#include "engine/support/Uuid.h"
+#include "engine/support/text/Graphemes.h"
+#include "engine/support/values/Uuid.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/support/Uuid.h"
+#include "engine/support/values/Uuid.h"
 #include "engine/timeline/tracks/PlaybackSpeed.h"
 #include "engine/timeline/tracks/SpeedRegion.h"
 #include "engine/timeline/tracks/TimelineTimeMapper.h"

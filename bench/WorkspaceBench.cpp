@@ -24,7 +24,7 @@
 #include "app/editor/EditorWorkspaceModel.h"
 #include "bench/FrameTimes.h"
 #include "engine/services/SystemCapabilityService.h"
-#include "engine/support/Constants.h"
+#include "engine/support/values/Constants.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"

@@ -16,8 +16,8 @@
 
 #include "engine/project/EventTimeline.h"
 #include "engine/project/ProjectPackage.h"
-#include "engine/support/JsonErrors.h"
-#include "engine/support/JsonReader.h"
+#include "engine/support/storage/JsonErrors.h"
+#include "engine/support/storage/JsonReader.h"
 
 namespace zividadaz::fuzzing {
 

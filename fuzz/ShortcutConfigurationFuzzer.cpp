@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "app/shortcuts/ShortcutConfiguration.h"
-#include "engine/support/JsonErrors.h"
+#include "engine/support/storage/JsonErrors.h"
 
 namespace {
 

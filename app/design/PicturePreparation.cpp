@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/design/PreparablePicture.h"
-#include "engine/support/ThreadName.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz::app {
 namespace {

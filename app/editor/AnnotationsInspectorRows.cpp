@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/support/TextTrimming.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz::app {
 

@@ -1,6 +1,6 @@
 #include "app/editor/BrandKitNaming.h"
 
-#include "engine/support/TextTrimming.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz::app {
 

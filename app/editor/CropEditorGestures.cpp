@@ -4,7 +4,7 @@
 
 #include "app/editor/CropEditorHandle.h"
 #include "app/editor/PreviewGeometry.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/text/TextFormat.h"
 #include "engine/timeline/styles/ExportAspectPreset.h"
 
 namespace zividadaz::app {

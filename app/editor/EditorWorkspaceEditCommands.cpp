@@ -8,8 +8,8 @@
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/editor/FramingBackgroundCatalog.h"
 #include "app/support/MainThread.h"
-#include "engine/support/Numeric.h"
-#include "engine/support/TextTrimming.h"
+#include "engine/support/values/Numeric.h"
+#include "engine/support/text/TextTrimming.h"
 #include "engine/session/PlaybackTrim.h"
 
 namespace zividadaz::app {

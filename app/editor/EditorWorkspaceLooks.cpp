@@ -3,7 +3,7 @@
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
-#include "engine/support/TextTrimming.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz::app {
 namespace {

@@ -39,8 +39,8 @@
 #include "engine/services/BrandKitPreset.h"
 #include "engine/services/BrandKitStore.h"
 #include "engine/services/CapabilityServicing.h"
-#include "engine/support/ParkedThread.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/threads/ParkedThread.h"
+#include "engine/support/errors/RecoverableFailure.h"
 #include "engine/session/ObservableEditorSession.h"
 
 namespace zividadaz::app {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/export/ExportPresetStore.h"
-#include "engine/support/Numeric.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz::app::ExportPresetChoice {
 namespace {

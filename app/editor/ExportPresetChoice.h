@@ -7,7 +7,7 @@
 #include "engine/export/ExportPreset.h"
 #include "engine/project/EventTimeline.h"
 #include "engine/services/ExportCapabilityGate.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 #include "engine/timeline/styles/CropRegion.h"
 #include "engine/timeline/styles/ExportAspectPreset.h"
 #include "engine/timeline/model/TimelineModel.h"

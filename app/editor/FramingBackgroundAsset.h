@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 #include "engine/timeline/styles/BackgroundStyle.h"
 
 namespace zividadaz::app {

@@ -10,8 +10,8 @@
 #include <system_error>
 
 #include "app/support/PackageFolder.h"
-#include "engine/support/Files.h"
-#include "engine/support/NameCollator.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/text/NameCollator.h"
 
 namespace zividadaz::app::FramingBackgroundCatalog {
 namespace fs = std::filesystem;

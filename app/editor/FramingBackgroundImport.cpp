@@ -7,7 +7,7 @@
 
 #include "app/editor/FramingBackgroundCatalog.h"
 #include "app/support/MainThread.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz::app::FramingBackgroundImport {
 

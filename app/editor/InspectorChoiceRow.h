@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/editor/InspectorRow.h"
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz::app {
 

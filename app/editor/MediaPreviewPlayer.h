@@ -13,7 +13,7 @@
 #include "engine/render/audio/PreviewAudioFeed.h"
 #include "engine/render/audio/PreviewAudioOutput.h"
 #include "engine/render/compositor/PreviewRenderer.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 #include "engine/timeline/tracks/ClipTimeRange.h"
 
 namespace zividadaz::app {

@@ -15,7 +15,7 @@
 #include "engine/render/audio/ExportAudioMix.h"
 #include "engine/render/compositor/PreviewCompositionPlanner.h"
 #include "engine/services/ExportCapabilitySnapshot.h"
-#include "engine/support/ParkedThread.h"
+#include "engine/support/threads/ParkedThread.h"
 #include "engine/session/EditorSession.h"
 #include "engine/session/ObservableEditorSession.h"
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/support/Rect2D.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Rect2D.h"
+#include "engine/support/values/Vec2.h"
 #include "engine/timeline/styles/CropRegion.h"
 
 namespace zividadaz::app {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "engine/support/Numeric.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/values/Numeric.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz::app {
 namespace {

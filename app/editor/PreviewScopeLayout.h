@@ -10,7 +10,7 @@
 
 #include "app/editor/EditorWorkspaceModel.h"
 #include "engine/render/overlays/FrameLayout.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 #include "engine/timeline/tracks/AnnotationTrack.h"
 
 namespace zividadaz::app {

@@ -18,7 +18,7 @@
 #include <QtQmlIntegration>
 
 #include "app/editor/EditorWorkspaceModel.h"
-#include "engine/support/Uuid.h"
+#include "engine/support/values/Uuid.h"
 
 namespace zividadaz::app {
 

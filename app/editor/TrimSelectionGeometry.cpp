@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/editor/PreviewScopeFormatting.h"
-#include "engine/support/Numeric.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/values/Numeric.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz::app {
 namespace {

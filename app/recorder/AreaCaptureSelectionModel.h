@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/support/Rect2D.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Rect2D.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz::app {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz::app {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/capture/model/RecordingTarget.h"
-#include "engine/support/EnumTable.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz::app {
 

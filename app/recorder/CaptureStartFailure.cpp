@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/services/ErrorTaxonomy.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz::app {
 

@@ -6,8 +6,8 @@
 
 #include "app/recorder/RecorderLifecycleState.h"
 #include "engine/services/PreflightReport.h"
-#include "engine/support/AppErrorCode.h"
-#include "engine/support/EngineError.h"
+#include "engine/support/errors/AppErrorCode.h"
+#include "engine/support/errors/EngineError.h"
 
 namespace zividadaz::app {
 

@@ -6,7 +6,7 @@
 #include "app/editor/EditorWorkspaceModel.h"
 #include "app/editor/PreparedEditorWorkspace.h"
 #include "engine/planning/EffectGraphRenderer.h"
-#include "engine/support/AppFolders.h"
+#include "engine/support/storage/AppFolders.h"
 #include "engine/session/ObservableEditorSession.h"
 
 namespace zividadaz::app {

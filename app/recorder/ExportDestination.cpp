@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "app/support/PackageFolder.h"
-#include "engine/support/Files.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz::app {
 

@@ -4,7 +4,7 @@
 
 #include "engine/media/FfmpegHandles.h"
 #include "engine/render/composition/ExportError.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz::app {
 

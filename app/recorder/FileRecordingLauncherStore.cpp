@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/support/Files.h"
-#include "engine/support/JsonStoreFile.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/storage/JsonStoreFile.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz::app {
 

@@ -6,7 +6,7 @@
 
 #include "app/recorder/RecordingLauncherPersisting.h"
 #include "app/support/AsideMovingStoreFile.h"
-#include "engine/support/AppFolders.h"
+#include "engine/support/storage/AppFolders.h"
 
 namespace zividadaz::app {
 

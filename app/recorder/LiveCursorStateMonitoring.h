@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/project/CursorStateEvent.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz::app {
 

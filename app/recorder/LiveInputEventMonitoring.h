@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/project/KeyEvent.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz::app {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/support/Graphemes.h"
+#include "engine/support/text/Graphemes.h"
 
 namespace zividadaz::app {
 namespace {

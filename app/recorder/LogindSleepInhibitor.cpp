@@ -5,7 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
 
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz::app {
 

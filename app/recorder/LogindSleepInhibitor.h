@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "engine/support/FileDescriptor.h"
+#include "engine/support/storage/FileDescriptor.h"
 
 namespace zividadaz::app {
 

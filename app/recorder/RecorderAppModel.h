@@ -37,8 +37,8 @@
 #include "engine/project/EditsDocument.h"
 #include "engine/services/PreflightReport.h"
 #include "engine/session/ObservableEditorSession.h"
-#include "engine/support/AppErrorCode.h"
-#include "engine/support/Uuid.h"
+#include "engine/support/errors/AppErrorCode.h"
+#include "engine/support/values/Uuid.h"
 
 namespace zividadaz::app {
 

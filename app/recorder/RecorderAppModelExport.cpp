@@ -10,8 +10,8 @@
 #include "app/recorder/RecorderAppModel.h"
 #include "app/support/MainThread.h"
 #include "engine/render/composition/ExportError.h"
-#include "engine/support/CancellationError.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/errors/CancellationError.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz::app {
 

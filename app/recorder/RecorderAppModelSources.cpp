@@ -7,8 +7,8 @@
 #include "app/recorder/RecorderAppModel.h"
 #include "app/recorder/TransientCaptureSourceError.h"
 #include "app/support/MainThread.h"
-#include "engine/support/NameCollator.h"
-#include "engine/support/StableSort.h"
+#include "engine/support/text/NameCollator.h"
+#include "engine/support/values/StableSort.h"
 
 namespace zividadaz::app {
 

@@ -9,7 +9,7 @@
 
 #include "app/recorder/RecorderAppModel.h"
 #include "app/support/MainThread.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz::app {
 

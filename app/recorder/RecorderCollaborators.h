@@ -26,7 +26,7 @@
 #include "engine/services/DiagnosticsCenter.h"
 #include "engine/services/DisplayTopologyValidator.h"
 #include "engine/services/PreflightCheckRunner.h"
-#include "engine/support/AppFolders.h"
+#include "engine/support/storage/AppFolders.h"
 
 namespace zividadaz::app {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/support/MainThread.h"
-#include "engine/support/ThreadName.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz::app {
 

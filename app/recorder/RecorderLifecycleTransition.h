@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/recorder/RecorderLifecycleState.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
-#include "engine/support/Uuid.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
+#include "engine/support/values/Uuid.h"
 
 namespace zividadaz::app {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/recorder/RecordingLauncherSetup.h"
-#include "engine/support/Uuid.h"
+#include "engine/support/values/Uuid.h"
 
 namespace zividadaz::app {
 

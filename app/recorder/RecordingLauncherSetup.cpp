@@ -1,6 +1,6 @@
 #include "app/recorder/RecordingLauncherSetup.h"
 
-#include "engine/support/TextFormat.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz::app {
 

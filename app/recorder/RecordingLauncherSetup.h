@@ -7,8 +7,8 @@
 
 #include "app/recorder/RecordingLauncherAreaSelection.h"
 #include "app/recorder/RecordingLauncherCaptureMode.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz::app {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/support/NameCollator.h"
-#include "engine/support/StableSort.h"
+#include "engine/support/text/NameCollator.h"
+#include "engine/support/values/StableSort.h"
 
 namespace zividadaz::app {
 

@@ -15,7 +15,7 @@
 #include "app/recorder/RecordingRuntimeGuarding.h"
 #include "engine/capture/stream/ScreenCapturePermissionProviding.h"
 #include "engine/desktop/XcbHandles.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 class QSocketNotifier;
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz::app {
 

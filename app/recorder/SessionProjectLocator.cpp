@@ -7,8 +7,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/support/Files.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz::app {
 

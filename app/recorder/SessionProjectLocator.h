@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "engine/support/AppFolders.h"
+#include "engine/support/storage/AppFolders.h"
 
 namespace zividadaz::app {
 

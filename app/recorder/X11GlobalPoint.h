@@ -2,7 +2,7 @@
 
 #include <xcb/xcb.h>
 
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz::app {
 

@@ -10,7 +10,7 @@
 #include "app/recorder/LiveCursorSignature.h"
 #include "app/recorder/LiveCursorStateMonitoring.h"
 #include "engine/desktop/XcbHandles.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 class QTimer;
 

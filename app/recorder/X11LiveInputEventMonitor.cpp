@@ -8,7 +8,7 @@
 
 #include "app/recorder/LiveKeyMapper.h"
 #include "app/recorder/X11GlobalPoint.h"
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 
 namespace zividadaz::app {
 namespace {

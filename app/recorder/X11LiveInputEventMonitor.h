@@ -10,7 +10,7 @@
 #include "app/recorder/LiveInputEventMonitoring.h"
 #include "app/recorder/XkbKeyboardState.h"
 #include "engine/desktop/XcbHandles.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 class QSocketNotifier;
 

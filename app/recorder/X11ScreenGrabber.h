@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/desktop/XcbHandles.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz::app {
 

@@ -11,10 +11,10 @@
 #include "app/recorder/CaptureSourceGeometry.h"
 #include "app/recorder/X11Screens.h"
 #include "engine/capture/stream/XcbAsyncBridge.h"
-#include "engine/support/Graphemes.h"
-#include "engine/support/NameCollator.h"
-#include "engine/support/StableSort.h"
-#include "engine/support/TextTrimming.h"
+#include "engine/support/text/Graphemes.h"
+#include "engine/support/text/NameCollator.h"
+#include "engine/support/values/StableSort.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz::app {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/support/NameCollator.h"
-#include "engine/support/TextTrimming.h"
+#include "engine/support/text/NameCollator.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz::app::CaptureSourcePickerBuilder {
 namespace {

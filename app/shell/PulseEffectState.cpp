@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/support/Easing.h"
+#include "engine/support/values/Easing.h"
 
 namespace zividadaz::app {
 

@@ -12,7 +12,7 @@
 #include "app/recorder/RecordingLauncherAreaSelection.h"
 #include "app/shell/RecordingLauncherPresentation.h"
 #include "app/shell/RecordingLauncherState.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 // The recording launcher's decisions, as pure functions of the model's state: what each control
 // shows, which controls respond, and what the mode buttons and the display menu arm. The launcher's

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/recorder/RecorderLifecycleTransition.h"
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz::app {
 

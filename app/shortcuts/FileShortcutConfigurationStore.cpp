@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz::app {
 

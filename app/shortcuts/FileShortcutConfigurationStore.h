@@ -5,7 +5,7 @@
 
 #include "app/shortcuts/ShortcutConfigurationPersisting.h"
 #include "app/support/AsideMovingStoreFile.h"
-#include "engine/support/AppFolders.h"
+#include "engine/support/storage/AppFolders.h"
 
 namespace zividadaz::app {
 

@@ -10,8 +10,8 @@
 #include <QList>
 #include <QString>
 
-#include "engine/support/EnumTable.h"
-#include "engine/support/Utf8.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/text/Utf8.h"
 
 namespace zividadaz::app {
 namespace {

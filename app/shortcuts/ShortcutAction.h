@@ -5,7 +5,7 @@
 
 #include "app/shortcuts/ShortcutActionGroup.h"
 #include "app/shortcuts/ShortcutBinding.h"
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz::app {
 

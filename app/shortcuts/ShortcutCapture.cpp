@@ -10,7 +10,7 @@
 #include "app/shortcuts/QtShortcutMapping.h"
 #include "app/support/MainThread.h"
 #include "app/support/Utf8Text.h"
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz::app {
 namespace {

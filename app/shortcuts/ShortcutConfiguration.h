@@ -10,8 +10,8 @@
 #include "app/shortcuts/ShortcutAction.h"
 #include "app/shortcuts/ShortcutBinding.h"
 #include "app/shortcuts/ShortcutConflict.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz::app {
 

@@ -4,7 +4,7 @@
 #include <set>
 #include <string_view>
 
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz::app {
 

@@ -4,7 +4,7 @@
 
 #include "app/support/MainThread.h"
 #include "app/support/Utf8Text.h"
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz::app {
 namespace {

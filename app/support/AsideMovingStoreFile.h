@@ -7,8 +7,8 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/support/Files.h"
-#include "engine/support/JsonErrors.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/storage/JsonErrors.h"
 
 namespace zividadaz::app {
 

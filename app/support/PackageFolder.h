@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz::app {
 

@@ -60,7 +60,7 @@
 #include "engine/render/overlays/FrameLayout.h"
 #include "engine/render/compositor/ParallelFramePass.h"
 #include "engine/services/SystemCapabilityService.h"
-#include "engine/support/Uuid.h"
+#include "engine/support/values/Uuid.h"
 #include "engine/timeline/model/PremiumDefaults.h"
 #include "tests/support/LongRecording.h"
 

@@ -19,7 +19,7 @@ std::string exactText(double value) {
   return text;
 }
 
-// The easing curve of a transition style (engine/support/Easing.h) applied to `p`.
+// The easing curve of a transition style (engine/support/values/Easing.h) applied to `p`.
 std::string easingExpression(ZoomTransitionStyle style, const std::string& p) {
   switch (style) {
     case ZoomTransitionStyle::gentle:

@@ -24,7 +24,7 @@
 #include "bench/ProcessUsage.h"
 #include "app/recorder/X11LiveInputEventMonitor.h"
 #include "engine/desktop/XcbHandles.h"
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/stream/MockScreenStreamCapture.h"
 #include "engine/project/ProjectPackage.h"
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 #include "tests/app/recorder/LiveRecorderCollaborators.h"
 #include "tests/fakes/FakeRecorderCollaborators.h"
 #include "tests/support/ProcessRunner.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/support/EngineError.h"
+#include "engine/support/errors/EngineError.h"
 
 namespace zividadaz::desktop {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/support/FileDescriptor.h"
+#include "engine/support/storage/FileDescriptor.h"
 
 namespace zividadaz::desktop {
 namespace {

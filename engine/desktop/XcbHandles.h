@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/support/EngineError.h"
+#include "engine/support/errors/EngineError.h"
 
 namespace zividadaz::desktop {
 

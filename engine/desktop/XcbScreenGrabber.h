@@ -11,7 +11,7 @@
 
 #include "engine/desktop/XcbHandles.h"
 #include "engine/desktop/XcbShmRing.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz::desktop {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz::desktop {
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/support/Hasher.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 

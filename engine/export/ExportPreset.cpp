@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/support/TextFormat.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz {
 namespace {

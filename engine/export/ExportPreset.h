@@ -15,10 +15,10 @@
 #include "engine/export/ExportCompatibilityConstraints.h"
 #include "engine/timeline/styles/ExportResolution.h"
 #include "engine/export/ExportSpeedQualityMode.h"
-#include "engine/support/EnumTable.h"
-#include "engine/support/Hasher.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <utility>
 
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
-#include "engine/support/NameCollator.h"
-#include "engine/support/RecoverableFailure.h"
-#include "engine/support/StableSort.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
+#include "engine/support/text/NameCollator.h"
+#include "engine/support/errors/RecoverableFailure.h"
+#include "engine/support/values/StableSort.h"
 
 namespace zividadaz {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "engine/services/ExportCapabilityGate.h"
 #include "engine/export/ExportPreset.h"
-#include "engine/support/AppFolders.h"
-#include "engine/support/JsonStoreFile.h"
+#include "engine/support/storage/AppFolders.h"
+#include "engine/support/storage/JsonStoreFile.h"
 
 namespace zividadaz {
 

@@ -10,7 +10,7 @@
 
 #include "engine/services/ExportCapabilitySnapshot.h"
 #include "engine/export/ExportPreset.h"
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/support/EnumTable.h"
-#include "engine/support/Hasher.h"
-#include "engine/support/JsonWriter.h"
-#include "engine/support/Numeric.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/storage/JsonWriter.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 

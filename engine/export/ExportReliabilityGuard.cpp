@@ -11,8 +11,8 @@
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/render/composition/ExportError.h"
-#include "engine/support/CancellationError.h"
-#include "engine/support/Files.h"
+#include "engine/support/errors/CancellationError.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/support/EnumTable.h"
-#include "engine/support/Hasher.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

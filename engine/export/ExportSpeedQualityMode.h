@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/planning/MotionBlurPlan.h"
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz {
 

@@ -20,7 +20,7 @@
 #include "engine/render/audio/ExportAudioMixer.h"
 #include "engine/render/composition/ExportError.h"
 #include "engine/render/composition/ExportVideoComposition.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 namespace {

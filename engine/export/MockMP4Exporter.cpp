@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "engine/render/composition/ExportError.h"
-#include "engine/support/FileDescriptor.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/FileDescriptor.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz {
 

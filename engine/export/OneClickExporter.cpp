@@ -17,8 +17,8 @@
 #include "engine/export/PartialExportFile.h"
 #include "engine/export/ProgressHeartbeat.h"
 #include "engine/render/composition/ExportError.h"
-#include "engine/support/CancellationError.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/CancellationError.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 namespace {

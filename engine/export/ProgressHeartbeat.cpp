@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "engine/support/ThreadName.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 

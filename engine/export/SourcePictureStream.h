@@ -10,7 +10,7 @@
 #include "engine/render/composition/ExportVideoComposition.h"
 #include "engine/render/composition/FFmpegCompositionFrameReader.h"
 #include "engine/render/composition/MediaComposition.h"
-#include "engine/support/BoundedQueue.h"
+#include "engine/support/threads/BoundedQueue.h"
 
 namespace zividadaz {
 

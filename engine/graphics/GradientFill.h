@@ -3,7 +3,7 @@
 #include "engine/graphics/AxisMap.h"
 #include "engine/graphics/BgraView.h"
 #include "engine/graphics/RgbaColor.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz::graphics {
 

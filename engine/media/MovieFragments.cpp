@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/support/FileDescriptor.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/FileDescriptor.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz::media {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/project/EventTimeline.h"
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 #include "engine/timeline/tracks/ZoomSegment.h"
 
 namespace zividadaz {

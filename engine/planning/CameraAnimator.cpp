@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/support/Numeric.h"
-#include "engine/support/Easing.h"
+#include "engine/support/values/Numeric.h"
+#include "engine/support/values/Easing.h"
 
 namespace zividadaz {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/planning/CameraPiPLayoutResolver.h"
 
-#include "engine/support/Numeric.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 namespace {

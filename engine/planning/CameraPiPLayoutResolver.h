@@ -2,7 +2,7 @@
 
 #include "engine/planning/CameraTransform.h"
 #include "engine/timeline/styles/CameraPiPStyle.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz {
 

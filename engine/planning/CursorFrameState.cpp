@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/planning/CursorGlyph.h"
-#include "engine/support/Hasher.h"
-#include "engine/support/Numeric.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/project/CursorStateEvent.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 #include "engine/timeline/styles/CursorGlyphKind.h"
 #include "engine/timeline/styles/CursorStyle.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz {
 

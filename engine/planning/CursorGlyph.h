@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/graphics/VectorPath.h"
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 #include "engine/timeline/styles/CursorGlyphKind.h"
 
 // The outlines of the drawn pointer. The export sprite, the editor preview and the quality check

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/planning/CursorGlyph.h"
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

@@ -11,7 +11,7 @@
 #include "engine/planning/RenderPlan.h"
 #include "engine/planning/RenderRequest.h"
 #include "engine/planning/TypingRenderer.h"
-#include "engine/support/Constants.h"
+#include "engine/support/values/Constants.h"
 
 namespace zividadaz {
 

@@ -1,6 +1,6 @@
 #include "engine/planning/FramingRenderer.h"
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

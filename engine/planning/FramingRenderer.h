@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 #include "engine/timeline/styles/BackgroundStyle.h"
 #include "engine/timeline/styles/FramingStyle.h"
 

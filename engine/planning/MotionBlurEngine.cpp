@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/support/Numeric.h"
-#include "engine/support/Constants.h"
+#include "engine/support/values/Numeric.h"
+#include "engine/support/values/Constants.h"
 
 namespace zividadaz {
 namespace {

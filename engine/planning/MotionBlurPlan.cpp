@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 #include "engine/timeline/styles/MotionBlurStyle.h"
 
 namespace zividadaz {

@@ -9,7 +9,7 @@
 
 #include "engine/planning/CursorPlaybackSupport.h"
 #include "engine/planning/PointerHidingSpans.h"
-#include "engine/support/Numeric.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 namespace {

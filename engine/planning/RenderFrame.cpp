@@ -1,6 +1,6 @@
 #include "engine/planning/RenderFrame.h"
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

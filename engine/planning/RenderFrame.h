@@ -8,8 +8,8 @@
 #include "engine/planning/FramingRenderer.h"
 #include "engine/planning/MotionBlurPlan.h"
 #include "engine/planning/TypingFrameState.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/support/Hasher.h"
-#include "engine/support/Numeric.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 

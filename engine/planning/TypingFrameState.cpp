@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/support/Hasher.h"
-#include "engine/support/Numeric.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/planning/TypingChipState.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 

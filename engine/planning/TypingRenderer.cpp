@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/support/Graphemes.h"
-#include "engine/support/Numeric.h"
+#include "engine/support/text/Graphemes.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 #include "engine/timeline/tracks/ZoomSegment.h"
 #include "engine/timeline/tracks/ZoomTrack.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/support/Base64.h"
+#include "engine/support/text/Base64.h"
 
 namespace zividadaz {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/timeline/styles/ExportAspectPreset.h"
-#include "engine/support/Hasher.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 #include "engine/timeline/model/AudioMixState.h"
 #include "engine/timeline/model/TimelineModel.h"
 

@@ -12,10 +12,10 @@
 
 #include "engine/project/EventJsonParser.h"
 #include "engine/project/EventJsonWriter.h"
-#include "engine/support/Files.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/RecoverableFailure.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/errors/RecoverableFailure.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz {
 namespace {

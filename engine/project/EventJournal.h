@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/project/EventTimeline.h"
-#include "engine/support/FileDescriptor.h"
+#include "engine/support/storage/FileDescriptor.h"
 
 namespace zividadaz {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "engine/support/Base64.h"
-#include "engine/support/Utf8.h"
+#include "engine/support/text/Base64.h"
+#include "engine/support/text/Utf8.h"
 
 namespace zividadaz {
 namespace {

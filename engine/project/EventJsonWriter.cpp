@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/support/Base64.h"
-#include "engine/support/Utf8.h"
-#include "engine/support/JsonErrors.h"
+#include "engine/support/text/Base64.h"
+#include "engine/support/text/Utf8.h"
+#include "engine/support/storage/JsonErrors.h"
 
 namespace zividadaz {
 namespace {

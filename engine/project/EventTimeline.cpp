@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/support/Graphemes.h"
+#include "engine/support/text/Graphemes.h"
 
 namespace zividadaz {
 namespace {

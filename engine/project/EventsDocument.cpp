@@ -6,7 +6,7 @@
 
 #include "engine/project/EventJsonParser.h"
 #include "engine/project/EventJsonWriter.h"
-#include "engine/support/JsonReader.h"
+#include "engine/support/storage/JsonReader.h"
 
 namespace zividadaz {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/project/EventJournal.h"
-#include "engine/support/Files.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 namespace {

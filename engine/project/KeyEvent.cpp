@@ -1,6 +1,6 @@
 #include "engine/project/KeyEvent.h"
 
-#include "engine/support/Graphemes.h"
+#include "engine/support/text/Graphemes.h"
 
 namespace zividadaz {
 namespace {

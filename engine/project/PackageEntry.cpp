@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "engine/project/ProjectPackageValidationError.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/project/ProjectManifest.h"
 
-#include "engine/support/Numeric.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/values/Numeric.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz {
 namespace {

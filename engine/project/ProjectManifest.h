@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/EnumTable.h"
-#include "engine/support/Hasher.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
-#include "engine/support/Constants.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
+#include "engine/support/values/Constants.h"
 
 namespace zividadaz {
 

@@ -6,8 +6,8 @@
 
 #include "engine/project/EventsDocument.h"
 #include "engine/project/PackageEntry.h"
-#include "engine/support/Files.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 namespace {

@@ -8,8 +8,8 @@
 #include <system_error>
 
 #include "engine/project/PackageEntry.h"
-#include "engine/support/Files.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz {
 namespace {

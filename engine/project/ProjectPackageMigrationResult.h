@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/support/TextTrimming.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/support/EngineError.h"
+#include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
 

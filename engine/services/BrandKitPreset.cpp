@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engine/support/Hasher.h"
-#include "engine/support/TextFormat.h"
-#include "engine/support/TextTrimming.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/text/TextFormat.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
-#include "engine/support/Uuid.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
+#include "engine/support/values/Uuid.h"
 #include "engine/timeline/styles/CursorStyle.h"
 #include "engine/timeline/styles/FramingStyle.h"
 #include "engine/timeline/model/TimelineModel.h"

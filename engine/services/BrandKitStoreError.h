@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/support/EngineError.h"
+#include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
 

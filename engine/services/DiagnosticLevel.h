@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz {
 

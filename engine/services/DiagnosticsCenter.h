@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/AppErrorCode.h"
+#include "engine/support/errors/AppErrorCode.h"
 #include "engine/services/DiagnosticCategory.h"
 #include "engine/services/DiagnosticEntry.h"
 #include "engine/services/DiagnosticLevel.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/support/Hasher.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 

@@ -5,8 +5,8 @@
 #include <unordered_set>
 #include <utility>
 
-#include "engine/support/TextFormat.h"
-#include "engine/support/TextTrimming.h"
+#include "engine/support/text/TextFormat.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "engine/support/AppErrorCode.h"
-#include "engine/support/EngineError.h"
+#include "engine/support/errors/AppErrorCode.h"
+#include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
 

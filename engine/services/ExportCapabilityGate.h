@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

@@ -11,7 +11,7 @@
 
 #include "engine/services/ExportCapabilityGate.h"
 #include "engine/services/ExportCodec.h"
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "engine/support/AppErrorCode.h"
+#include "engine/support/errors/AppErrorCode.h"
 #include "engine/services/StringMetadata.h"
-#include "engine/support/EnumTable.h"
-#include "engine/support/Hasher.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 

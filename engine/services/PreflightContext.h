@@ -9,7 +9,7 @@
 #include "engine/services/DeviceCapabilitySnapshot.h"
 #include "engine/services/DiskCapacityCheck.h"
 #include "engine/services/DisplayValidationReport.h"
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/AppErrorCode.h"
+#include "engine/support/errors/AppErrorCode.h"
 #include "engine/services/PreflightCheckResult.h"
-#include "engine/support/Hasher.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "engine/support/Hasher.h"
-#include "engine/support/JsonReader.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/storage/JsonReader.h"
 
 namespace zividadaz {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "engine/support/AppErrorCode.h"
+#include "engine/support/errors/AppErrorCode.h"
 #include "engine/services/StringMetadata.h"
-#include "engine/support/EngineError.h"
+#include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
 

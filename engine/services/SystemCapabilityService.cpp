@@ -19,7 +19,7 @@ extern "C" {
 #include "engine/desktop/PulseAudioHandles.h"
 #include "engine/desktop/PulseAudioSourceList.h"
 #include "engine/desktop/V4l2DeviceList.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/project/EditsDocument.h"
 #include "engine/project/EventTimeline.h"
 #include "engine/project/ProjectPackage.h"
-#include "engine/support/Uuid.h"
+#include "engine/support/values/Uuid.h"
 #include "engine/timeline/model/AudioMixState.h"
 #include "engine/timeline/model/AutoZoomApplyStrategy.h"
 #include "engine/timeline/model/InspectorState.h"
 #include "engine/timeline/model/TimelineModel.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 #include "engine/timeline/tracks/ZoomSegment.h"
 
 namespace zividadaz {

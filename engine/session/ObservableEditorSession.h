@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/support/ObserverList.h"
+#include "engine/support/threads/ObserverList.h"
 #include "engine/session/EditorSession.h"
 
 namespace zividadaz {

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/capture/stream/CaptureStream.h"
-#include "engine/support/CancellationError.h"
+#include "engine/support/errors/CancellationError.h"
 #include "tests/support/CaptureSamples.h"
 
 namespace zividadaz::testing {

@@ -11,7 +11,7 @@
 #include <stop_token>
 
 #include "engine/capture/stream/ScreenStreamCapture.h"
-#include "engine/support/CancellationError.h"
+#include "engine/support/errors/CancellationError.h"
 
 namespace zividadaz::testing {
 

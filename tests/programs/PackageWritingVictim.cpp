@@ -18,8 +18,8 @@
 
 #include "engine/capture/coordinator/CaptureCoordinator.h"
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
-#include "engine/support/Uuid.h"
-#include "engine/support/WallClock.h"
+#include "engine/support/values/Uuid.h"
+#include "engine/support/values/WallClock.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "engine/capture/coordinator/CaptureCoordinator.h"
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 #include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
 #include "engine/capture/stream/XcbStreamCapture.h"
 #include "engine/desktop/XcbHandles.h"

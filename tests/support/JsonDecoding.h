@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/support/JsonErrors.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonErrors.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz::testing {
 

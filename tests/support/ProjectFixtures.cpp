@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "engine/project/ProjectPackageValidationError.h"
-#include "engine/support/Files.h"
-#include "engine/support/JsonErrors.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/storage/JsonErrors.h"
 
 namespace zividadaz::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/support/AppFolders.h"
+#include "engine/support/storage/AppFolders.h"
 
 namespace zividadaz::testing {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/support/Uuid.h"
+#include "engine/support/values/Uuid.h"
 
 namespace zividadaz::testing {
 

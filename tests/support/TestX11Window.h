@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/desktop/XcbHandles.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz::testing {
 

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 
 namespace zividadaz::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "app/design/RivudadiRudozi.h"
 #include "app/shell/entry/DesktopPortalSettings.h"
 #include "app/support/MainThread.h"
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz::app {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/shell/entry/RecorderRootPlatform.h"
-#include "engine/support/AppFolders.h"
+#include "engine/support/storage/AppFolders.h"
 
 namespace zividadaz::app {
 

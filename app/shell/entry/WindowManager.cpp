@@ -23,7 +23,7 @@
 #include "app/shell/entry/SettingsWindowSizing.h"
 #include "app/shortcuts/ShortcutManager.h"
 #include "app/support/MainThread.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz::app {
 

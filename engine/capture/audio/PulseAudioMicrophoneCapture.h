@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/capture/audio/MicrophoneCapturing.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 

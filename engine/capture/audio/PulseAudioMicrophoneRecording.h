@@ -17,7 +17,7 @@
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaEncoder.h"
 #include "engine/media/MovieMuxer.h"
-#include "engine/support/OneShotResult.h"
+#include "engine/support/threads/OneShotResult.h"
 
 struct pa_stream;
 

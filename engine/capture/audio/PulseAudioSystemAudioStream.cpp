@@ -9,7 +9,7 @@
 
 #include "engine/capture/audio/PulseAudioRecordStream.h"
 #include "engine/desktop/PulseAudioConnection.h"
-#include "engine/support/CancellationError.h"
+#include "engine/support/errors/CancellationError.h"
 
 namespace zividadaz {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/capture/audio/PulseAudioRecordStream.h"
 #include "engine/media/AudioBlockPool.h"
 #include "engine/media/FfmpegHandles.h"
-#include "engine/support/OneShotResult.h"
+#include "engine/support/threads/OneShotResult.h"
 
 struct pa_stream;
 

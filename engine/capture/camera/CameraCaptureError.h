@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/support/WrappingCaseError.h"
+#include "engine/support/errors/WrappingCaseError.h"
 
 namespace zividadaz {
 

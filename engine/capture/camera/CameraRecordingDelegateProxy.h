@@ -8,7 +8,7 @@
 #include <stop_token>
 #include <variant>
 
-#include "engine/support/OneShotResult.h"
+#include "engine/support/threads/OneShotResult.h"
 
 namespace zividadaz {
 

@@ -16,7 +16,7 @@ extern "C" {
 #include "engine/capture/camera/CameraMovieWriter.h"
 #include "engine/capture/model/CaptureOutputFile.h"
 #include "engine/capture/camera/CameraRecordingDelegateProxy.h"
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 
 namespace zividadaz {
 namespace {

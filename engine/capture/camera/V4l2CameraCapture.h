@@ -9,7 +9,7 @@
 #include "engine/capture/camera/CameraCapturing.h"
 #include "engine/capture/camera/CameraDeviceSource.h"
 #include "engine/capture/camera/CameraPermissionProviding.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "engine/support/FileDescriptor.h"
+#include "engine/support/storage/FileDescriptor.h"
 
 namespace zividadaz {
 

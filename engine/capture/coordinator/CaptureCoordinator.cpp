@@ -18,12 +18,12 @@
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
 #include "engine/media/MovieFragments.h"
 #include "engine/project/EventJournal.h"
-#include "engine/support/FileDescriptor.h"
-#include "engine/support/Files.h"
-#include "engine/support/OneShotResult.h"
-#include "engine/support/Uuid.h"
-#include "engine/support/WallClock.h"
-#include "engine/support/WrappingCaseError.h"
+#include "engine/support/storage/FileDescriptor.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/threads/OneShotResult.h"
+#include "engine/support/values/Uuid.h"
+#include "engine/support/values/WallClock.h"
+#include "engine/support/errors/WrappingCaseError.h"
 
 namespace zividadaz {
 namespace {

@@ -22,8 +22,8 @@
 #include "engine/project/EditsDocument.h"
 #include "engine/project/InputEventRecorder.h"
 #include "engine/project/ProjectPackage.h"
-#include "engine/support/ObserverList.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/threads/ObserverList.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 

@@ -1,6 +1,6 @@
 #include "engine/capture/coordinator/CaptureCoordinatorError.h"
 
-#include "engine/support/TextFormat.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz {
 

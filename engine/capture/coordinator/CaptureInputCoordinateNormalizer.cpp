@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "engine/support/Numeric.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 namespace {

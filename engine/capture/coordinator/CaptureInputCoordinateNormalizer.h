@@ -8,8 +8,8 @@
 #include "engine/capture/model/CaptureOptions.h"
 #include "engine/capture/model/ScreenCaptureResult.h"
 #include "engine/project/EventTimeline.h"
-#include "engine/support/Rect2D.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Rect2D.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz {
 

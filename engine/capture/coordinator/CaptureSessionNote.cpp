@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/support/EnumTable.h"
-#include "engine/support/Hasher.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

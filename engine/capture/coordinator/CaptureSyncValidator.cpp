@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/support/Numeric.h"
-#include "engine/support/TextFormat.h"
-#include "engine/support/WrappingCaseError.h"
+#include "engine/support/values/Numeric.h"
+#include "engine/support/text/TextFormat.h"
+#include "engine/support/errors/WrappingCaseError.h"
 
 namespace zividadaz {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/media/FfmpegHandles.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz {
 

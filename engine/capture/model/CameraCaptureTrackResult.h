@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

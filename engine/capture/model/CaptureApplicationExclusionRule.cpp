@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "engine/support/Constants.h"
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Constants.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/support/Rect2D.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Rect2D.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz {
 

@@ -7,9 +7,9 @@
 
 #include "engine/capture/model/CaptureApplicationExclusionRule.h"
 #include "engine/capture/model/RecordingTarget.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 

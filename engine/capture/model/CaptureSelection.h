@@ -7,8 +7,8 @@
 
 #include "engine/capture/model/CaptureOptions.h"
 #include "engine/desktop/XcbShareableContent.h"
-#include "engine/support/Rect2D.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Rect2D.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/capture/model/CaptureOptions.h"
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz {
 

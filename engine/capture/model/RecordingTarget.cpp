@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 namespace {

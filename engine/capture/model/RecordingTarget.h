@@ -5,9 +5,9 @@
 #include <string>
 #include <variant>
 
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz {
 

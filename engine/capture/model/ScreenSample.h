@@ -9,7 +9,7 @@ extern "C" {
 }
 
 #include "engine/media/VideoFrame.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz {
 

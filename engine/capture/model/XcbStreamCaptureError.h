@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/support/WrappingCaseError.h"
+#include "engine/support/errors/WrappingCaseError.h"
 
 namespace zividadaz {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/capture/stream/ScreenStreamCapture.h"
-#include "engine/support/EngineError.h"
+#include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
 

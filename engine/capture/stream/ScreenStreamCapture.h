@@ -6,7 +6,7 @@
 #include "engine/capture/model/CaptureInterruption.h"
 #include "engine/capture/model/CaptureOptions.h"
 #include "engine/capture/model/ScreenCaptureResult.h"
-#include "engine/support/ObserverList.h"
+#include "engine/support/threads/ObserverList.h"
 
 namespace zividadaz {
 

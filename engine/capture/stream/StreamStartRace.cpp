@@ -6,8 +6,8 @@
 #include <thread>
 #include <utility>
 
-#include "engine/support/BoundedQueue.h"
-#include "engine/support/CancellationError.h"
+#include "engine/support/threads/BoundedQueue.h"
+#include "engine/support/errors/CancellationError.h"
 
 namespace zividadaz {
 namespace {

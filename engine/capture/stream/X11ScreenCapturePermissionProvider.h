@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/capture/stream/ScreenCapturePermissionProviding.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "engine/capture/stream/XcbAsyncBridgeError.h"
-#include "engine/support/CancellationError.h"
-#include "engine/support/OneShotResult.h"
+#include "engine/support/errors/CancellationError.h"
+#include "engine/support/threads/OneShotResult.h"
 
 namespace zividadaz {
 

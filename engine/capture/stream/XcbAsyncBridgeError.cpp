@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/support/TextFormat.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz {
 

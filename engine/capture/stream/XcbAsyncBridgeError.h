@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/support/EngineError.h"
+#include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
 

@@ -14,7 +14,7 @@ extern "C" {
 
 #include "engine/capture/stream/FramePacer.h"
 #include "engine/media/MediaTime.h"
-#include "engine/support/CancellationError.h"
+#include "engine/support/errors/CancellationError.h"
 
 namespace zividadaz {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/desktop/XcbScreenGrabber.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/FramePool.h"
-#include "engine/support/BoundedQueue.h"
+#include "engine/support/threads/BoundedQueue.h"
 
 namespace zividadaz {
 

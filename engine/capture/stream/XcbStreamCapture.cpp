@@ -13,10 +13,10 @@
 #include "engine/capture/camera/V4l2CameraDeviceSource.h"
 #include "engine/capture/stream/XcbScreenStream.h"
 #include "engine/capture/model/XcbStreamCaptureError.h"
-#include "engine/support/CancellationError.h"
-#include "engine/support/Uuid.h"
-#include "engine/support/WallClock.h"
-#include "engine/support/WrappingCaseError.h"
+#include "engine/support/errors/CancellationError.h"
+#include "engine/support/values/Uuid.h"
+#include "engine/support/values/WallClock.h"
+#include "engine/support/errors/WrappingCaseError.h"
 
 namespace zividadaz {
 

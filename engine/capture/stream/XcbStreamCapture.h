@@ -20,8 +20,8 @@
 #include "engine/capture/stream/ScreenStreamCapture.h"
 #include "engine/capture/writer/StreamAssetWriterSink.h"
 #include "engine/desktop/XcbShareableContent.h"
-#include "engine/support/ObserverList.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/threads/ObserverList.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 

@@ -8,7 +8,7 @@ extern "C" {
 
 #include "engine/capture/model/CaptureOptions.h"
 #include "engine/capture/model/CaptureSelection.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz {
 

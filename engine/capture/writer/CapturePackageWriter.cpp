@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/support/Files.h"
-#include "engine/support/RecoverableFailure.h"
-#include "engine/support/StableSort.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/errors/RecoverableFailure.h"
+#include "engine/support/values/StableSort.h"
 
 namespace zividadaz {
 namespace {

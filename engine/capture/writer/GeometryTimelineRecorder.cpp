@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 
 namespace zividadaz {
 namespace {

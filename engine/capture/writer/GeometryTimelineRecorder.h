@@ -6,7 +6,7 @@
 
 #include "engine/capture/model/CaptureGeometrySample.h"
 #include "engine/capture/model/ScreenSample.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz {
 

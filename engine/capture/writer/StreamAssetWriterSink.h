@@ -19,7 +19,7 @@
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaEncoder.h"
 #include "engine/media/MovieMuxer.h"
-#include "engine/support/BoundedQueue.h"
+#include "engine/support/threads/BoundedQueue.h"
 
 namespace zividadaz {
 

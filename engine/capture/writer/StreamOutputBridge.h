@@ -8,7 +8,7 @@
 #include "engine/capture/model/ScreenSample.h"
 #include "engine/capture/writer/StreamAssetWriterSink.h"
 #include "engine/media/FfmpegHandles.h"
-#include "engine/support/OneShotResult.h"
+#include "engine/support/threads/OneShotResult.h"
 
 namespace zividadaz {
 

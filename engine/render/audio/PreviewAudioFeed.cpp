@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz::render {
 

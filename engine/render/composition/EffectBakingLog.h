@@ -3,7 +3,7 @@
 #include <exception>
 #include <string_view>
 
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz {
 

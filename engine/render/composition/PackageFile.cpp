@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "engine/support/Files.h"
-#include "engine/support/TextTrimming.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz {
 namespace {

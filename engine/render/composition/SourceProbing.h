@@ -9,7 +9,7 @@ extern "C" {
 
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/render/composition/MediaComposition.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 
 // What an export needs to know of the recorded movie before it builds a composition: the size of
 // its picture as shown, its frame rate, and whether its frames arrive at a steady pace.

@@ -8,7 +8,7 @@
 #include "engine/media/MediaTime.h"
 #include "engine/render/composition/EffectBakingLog.h"
 #include "engine/render/composition/FFmpegCompositionFrameReader.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/text/TextFormat.h"
 
 namespace zividadaz {
 namespace {

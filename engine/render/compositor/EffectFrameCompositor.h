@@ -29,7 +29,7 @@
 #include "engine/render/overlays/TemporalMotionBlur.h"
 #include "engine/render/overlays/TypingChipOverlay.h"
 #include "engine/render/overlays/WatermarkOverlay.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 #include "engine/timeline/model/TimelineModel.h"
 #include "engine/timeline/tracks/TimelineTimeMapper.h"
 

@@ -14,7 +14,7 @@ extern "C" {
 }
 
 #include "engine/graphics/BgraView.h"
-#include "engine/support/ThreadName.h"
+#include "engine/support/threads/ThreadName.h"
 #include "engine/media/Yuv420Converter.h"
 
 namespace zividadaz {

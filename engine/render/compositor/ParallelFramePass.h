@@ -19,7 +19,7 @@ extern "C" {
 #include "engine/media/VideoFrame.h"
 #include "engine/render/composition/CompositionFrameReading.h"
 #include "engine/render/composition/ExportVideoComposition.h"
-#include "engine/support/BoundedQueue.h"
+#include "engine/support/threads/BoundedQueue.h"
 
 namespace zividadaz {
 

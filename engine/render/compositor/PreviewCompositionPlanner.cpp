@@ -6,7 +6,7 @@
 #include "engine/media/FfmpegHandles.h"
 #include "engine/planning/MotionBlurEngine.h"
 #include "engine/planning/PointerHidingSpans.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/errors/RecoverableFailure.h"
 #include "engine/render/compositor/EffectRenderPlan.h"
 #include "engine/render/audio/ExtraAudioPlacement.h"
 #include "engine/render/composition/FFmpegCompositionFrameReader.h"

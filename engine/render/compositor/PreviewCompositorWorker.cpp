@@ -3,8 +3,8 @@
 #include <exception>
 #include <utility>
 
-#include "engine/support/RecoverableFailure.h"
-#include "engine/support/ThreadName.h"
+#include "engine/support/errors/RecoverableFailure.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz::render {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/graphics/BgraView.h"
-#include "engine/support/ThreadName.h"
-#include "engine/support/RecoverableFailure.h"
+#include "engine/support/threads/ThreadName.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz::render {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/render/composition/CompositionFrameReading.h"
 #include "engine/render/compositor/EffectFrameCompositor.h"
 #include "engine/render/compositor/PreviewFrameMailbox.h"
-#include "engine/support/BoundedQueue.h"
+#include "engine/support/threads/BoundedQueue.h"
 
 namespace zividadaz::render {
 

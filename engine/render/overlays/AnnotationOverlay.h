@@ -8,8 +8,8 @@
 
 #include "engine/graphics/BgraView.h"
 #include "engine/render/overlays/FrameLayout.h"
-#include "engine/support/Rect2D.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Rect2D.h"
+#include "engine/support/values/Vec2.h"
 #include "engine/timeline/tracks/AnnotationTrack.h"
 #include "engine/timeline/styles/CropRegion.h"
 #include "engine/timeline/styles/FramingStyle.h"

@@ -7,7 +7,7 @@
 #include "engine/graphics/GradientFill.h"
 #include "engine/graphics/RgbaColor.h"
 #include "engine/media/VideoFrame.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 #include "engine/timeline/styles/BackgroundStyle.h"
 
 namespace zividadaz {

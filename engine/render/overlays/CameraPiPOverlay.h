@@ -10,7 +10,7 @@
 #include "engine/planning/CameraTransform.h"
 #include "engine/render/composition/CameraCompositeContext.h"
 #include "engine/render/overlays/FrameLayout.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 

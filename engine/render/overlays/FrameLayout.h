@@ -3,8 +3,8 @@
 #include "engine/graphics/AxisMap.h"
 #include "engine/graphics/SeparableResampler.h"
 #include "engine/planning/CameraTransform.h"
-#include "engine/support/Rect2D.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Rect2D.h"
+#include "engine/support/values/Vec2.h"
 #include "engine/timeline/styles/CropRegion.h"
 #include "engine/timeline/styles/FramingStyle.h"
 

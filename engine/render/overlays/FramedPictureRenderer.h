@@ -9,7 +9,7 @@
 #include "engine/planning/CameraTransform.h"
 #include "engine/render/overlays/FrameLayout.h"
 #include "engine/render/overlays/FramingPlate.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz {
 

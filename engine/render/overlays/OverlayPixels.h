@@ -2,7 +2,7 @@
 
 #include "engine/graphics/BgraView.h"
 #include "engine/render/overlays/FrameLayout.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 
 namespace zividadaz {
 

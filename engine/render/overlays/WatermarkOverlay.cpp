@@ -15,7 +15,7 @@
 #include "engine/render/overlays/BackgroundAssetRenderer.h"
 #include "engine/render/overlays/OverlayPixels.h"
 #include "engine/render/composition/PackageFile.h"
-#include "engine/support/TextTrimming.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz {
 namespace {

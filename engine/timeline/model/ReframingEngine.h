@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/timeline/styles/AspectPreset.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 #include "engine/timeline/tracks/ZoomSegment.h"
 #include "engine/timeline/tracks/ZoomTrack.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 #include "engine/timeline/tracks/AnnotationTrack.h"
 #include "engine/timeline/model/AudioMixState.h"
 #include "engine/timeline/styles/CameraPiPStyle.h"

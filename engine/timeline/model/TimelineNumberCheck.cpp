@@ -3,8 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "engine/support/JsonErrors.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonErrors.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 namespace {

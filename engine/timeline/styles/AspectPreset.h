@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz {
 

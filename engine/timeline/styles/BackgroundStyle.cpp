@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 
 namespace zividadaz {
 namespace {

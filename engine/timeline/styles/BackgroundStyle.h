@@ -6,9 +6,9 @@
 #include <string>
 #include <variant>
 
-#include "engine/support/EnumTable.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 

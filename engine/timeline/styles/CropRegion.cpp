@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/support/Numeric.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/support/EnumTable.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 #include "engine/timeline/styles/CursorGlyphKind.h"
 
 namespace zividadaz {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/timeline/styles/ExportResolution.h"
-#include "engine/support/EnumTable.h"
+#include "engine/support/values/EnumTable.h"
 #include "engine/timeline/styles/AspectPreset.h"
 
 namespace zividadaz {

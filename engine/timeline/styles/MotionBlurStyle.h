@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/support/Hasher.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
-#include "engine/support/Numeric.h"
-#include "engine/support/Constants.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
+#include "engine/support/values/Numeric.h"
+#include "engine/support/values/Constants.h"
 
 namespace zividadaz {
 

@@ -1,8 +1,8 @@
 #include "engine/timeline/styles/WatermarkStyle.h"
 
-#include "engine/support/Hasher.h"
-#include "engine/support/Numeric.h"
-#include "engine/support/TextTrimming.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/values/Numeric.h"
+#include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz {
 

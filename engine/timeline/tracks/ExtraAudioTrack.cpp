@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/support/Hasher.h"
-#include "engine/support/Numeric.h"
-#include "engine/support/TextTrimming.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/values/Numeric.h"
+#include "engine/support/text/TextTrimming.h"
 #include "engine/timeline/tracks/ClipTimeRange.h"
 #include "engine/timeline/tracks/RegionOrder.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/support/Hasher.h"
+#include "engine/support/values/Hasher.h"
 #include "engine/timeline/tracks/ClipTimeRange.h"
 
 namespace zividadaz {

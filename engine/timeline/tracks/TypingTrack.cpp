@@ -1,7 +1,7 @@
 #include "engine/timeline/tracks/TypingTrack.h"
 
-#include "engine/support/Hasher.h"
-#include "engine/support/Numeric.h"
+#include "engine/support/values/Hasher.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/support/Numeric.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/support/EngineError.h"
+#include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
 

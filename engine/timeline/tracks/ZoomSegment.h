@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/support/EnumTable.h"
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
-#include "engine/support/Uuid.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/EnumTable.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
+#include "engine/support/values/Uuid.h"
+#include "engine/support/values/Vec2.h"
 
 namespace zividadaz {
 

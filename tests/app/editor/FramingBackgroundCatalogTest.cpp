@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 

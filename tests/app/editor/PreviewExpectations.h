@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/editor/EditorWorkspaceModel.h"
-#include "engine/support/Rect2D.h"
+#include "engine/support/values/Rect2D.h"
 #include "engine/timeline/styles/CropRegion.h"
 
 namespace zividadaz::testing {

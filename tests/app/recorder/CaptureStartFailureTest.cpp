@@ -8,7 +8,7 @@
 #include "engine/capture/coordinator/CaptureCoordinatorError.h"
 #include "engine/services/ErrorTaxonomy.h"
 #include "engine/services/StructuredAppError.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 
 namespace capture_start_failure_test {
 

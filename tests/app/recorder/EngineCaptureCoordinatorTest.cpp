@@ -6,7 +6,7 @@
 
 #include "engine/capture/coordinator/CaptureSessionNote.h"
 #include "engine/capture/stream/MockScreenStreamCapture.h"
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 

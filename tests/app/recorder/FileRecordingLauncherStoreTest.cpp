@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/recorder/FileRecordingLauncherStore.h"
-#include "engine/support/Files.h"
-#include "engine/support/JsonErrors.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/storage/JsonErrors.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/export/OneClickExportError.h"
 #include "engine/render/composition/ExportError.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 
 namespace recorder_app_model_export_test {

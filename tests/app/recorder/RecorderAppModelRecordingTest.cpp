@@ -9,7 +9,7 @@
 
 #include "app/recorder/RecorderAppModel.h"
 #include "engine/capture/coordinator/CaptureCoordinatorError.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "tests/app/recorder/RecordingRoadFixture.h"
 
 namespace recorder_app_model_recording_test {

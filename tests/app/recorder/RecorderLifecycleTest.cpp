@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/recorder/RecorderLifecycle.h"
-#include "engine/support/JsonErrors.h"
+#include "engine/support/storage/JsonErrors.h"
 
 namespace recorder_lifecycle_test {
 

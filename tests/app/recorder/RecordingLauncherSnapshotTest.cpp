@@ -8,8 +8,8 @@
 
 #include "app/recorder/RecordingLauncherSelectableApplication.h"
 #include "app/recorder/RecordingLauncherSnapshot.h"
-#include "engine/support/Files.h"
-#include "engine/support/JsonErrors.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/storage/JsonErrors.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/TestUuids.h"
 

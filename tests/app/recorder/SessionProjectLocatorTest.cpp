@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/recorder/SessionProjectLocator.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/TemporaryFolder.h"

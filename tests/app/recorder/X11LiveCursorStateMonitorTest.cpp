@@ -7,7 +7,7 @@
 #include <QTest>
 #include <vector>
 
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/XTestInput.h"
 

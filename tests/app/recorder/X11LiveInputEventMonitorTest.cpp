@@ -8,7 +8,7 @@
 #include <QTest>
 #include <vector>
 
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/XTestInput.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/shortcuts/ShortcutConfigurationPersisting.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz::app {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "tests/app/shortcuts/ShortcutTestValues.h"
 #include "tests/support/TemporaryFolder.h"
 

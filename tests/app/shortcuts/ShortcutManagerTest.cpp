@@ -10,7 +10,7 @@
 
 #include "app/shortcuts/FileShortcutConfigurationStore.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "tests/app/shortcuts/FailingShortcutStore.h"
 #include "tests/app/shortcuts/ShortcutTestValues.h"
 #include "tests/support/TemporaryFolder.h"

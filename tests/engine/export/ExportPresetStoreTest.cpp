@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/Files.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/text/TextFormat.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TextLines.h"

@@ -16,8 +16,8 @@
 #include "engine/export/MockMP4Exporter.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/render/composition/ExportError.h"
-#include "engine/support/CancellationError.h"
-#include "engine/support/Files.h"
+#include "engine/support/errors/CancellationError.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/render/composition/ExportError.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {

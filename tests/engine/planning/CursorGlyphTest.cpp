@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/support/JsonReader.h"
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonReader.h"
+#include "engine/support/storage/JsonWriter.h"
 #include "tests/support/PathRaster.h"
 
 namespace zividadaz {

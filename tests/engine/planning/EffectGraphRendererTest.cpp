@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/Uuid.h"
+#include "engine/support/values/Uuid.h"
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/planning/TypingRenderer.h"
-#include "engine/support/Graphemes.h"
+#include "engine/support/text/Graphemes.h"
 
 namespace zividadaz {
 namespace typing_renderer_test {

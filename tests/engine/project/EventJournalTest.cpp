@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/Base64.h"
-#include "engine/support/Files.h"
+#include "engine/support/text/Base64.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/JsonDecoding.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/TemporaryFolder.h"

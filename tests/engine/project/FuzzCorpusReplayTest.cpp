@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "fuzz/ProjectDocumentsFuzzing.h"
 
 namespace zividadaz {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/project/EventJournal.h"
-#include "engine/support/Base64.h"
-#include "engine/support/Files.h"
+#include "engine/support/text/Base64.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 

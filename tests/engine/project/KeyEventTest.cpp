@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/Graphemes.h"
+#include "engine/support/text/Graphemes.h"
 
 #include "tests/support/JsonDecoding.h"
 

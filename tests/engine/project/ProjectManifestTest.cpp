@@ -5,7 +5,7 @@
 #include <chrono>
 #include <limits>
 
-#include "engine/support/TextFormat.h"
+#include "engine/support/text/TextFormat.h"
 
 #include "tests/support/JsonDecoding.h"
 

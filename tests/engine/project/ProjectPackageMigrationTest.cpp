@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/project/ProjectPackage.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 

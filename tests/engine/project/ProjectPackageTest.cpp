@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"

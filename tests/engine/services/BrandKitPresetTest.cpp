@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/support/TextFormat.h"
+#include "engine/support/text/TextFormat.h"
 #include "engine/timeline/model/PremiumDefaults.h"
 #include "tests/support/JsonDecoding.h"
 #include "tests/support/TestUuids.h"

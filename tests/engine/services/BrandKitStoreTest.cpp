@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/support/Files.h"
-#include "engine/support/TextFormat.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/text/TextFormat.h"
 #include "engine/timeline/model/PremiumDefaults.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/TemporaryFolder.h"

@@ -16,8 +16,8 @@
 #include "engine/render/composition/ExportError.h"
 #include "engine/project/ProjectPackageValidationError.h"
 #include "engine/services/StructuredAppError.h"
-#include "engine/support/CancellationError.h"
-#include "engine/support/JsonReader.h"
+#include "engine/support/errors/CancellationError.h"
+#include "engine/support/storage/JsonReader.h"
 
 namespace zividadaz {
 namespace error_taxonomy_test {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/support/Files.h"
-#include "engine/support/JsonErrors.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/storage/JsonErrors.h"
 #include "engine/session/EditorSession.h"
 #include "engine/session/EditorSessionError.h"
 #include "engine/timeline/model/ReframingEngine.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/support/Constants.h"
+#include "engine/support/values/Constants.h"
 #include "engine/session/PlaybackTrim.h"
 #include "tests/engine/timeline/tracks/VideoTrackFixtures.h"
 #include "tests/support/EventFixtures.h"

@@ -8,7 +8,7 @@
 
 #include "engine/timeline/styles/AspectPreset.h"
 #include "engine/timeline/tracks/ClipTimeRange.h"
-#include "engine/support/Vec2.h"
+#include "engine/support/values/Vec2.h"
 #include "tests/support/JsonDecoding.h"
 
 namespace zividadaz {

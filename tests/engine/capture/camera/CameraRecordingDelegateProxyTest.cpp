@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "engine/capture/camera/CameraCaptureError.h"
-#include "engine/support/CancellationError.h"
+#include "engine/support/errors/CancellationError.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {

@@ -16,7 +16,7 @@
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
 #include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
 #include "engine/capture/stream/XcbStreamCapture.h"
-#include "engine/support/WallClock.h"
+#include "engine/support/values/WallClock.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/TemporaryFolder.h"

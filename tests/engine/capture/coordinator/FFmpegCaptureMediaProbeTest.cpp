@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/media/FfmpegHandles.h"
-#include "engine/support/Files.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/ProjectFixtures.h"

@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
-#include "engine/support/Files.h"
-#include "engine/support/WallClock.h"
+#include "engine/support/storage/Files.h"
+#include "engine/support/values/WallClock.h"
 #include "tests/fakes/ScriptedScreenCapture.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"

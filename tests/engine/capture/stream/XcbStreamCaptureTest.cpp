@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/capture/model/XcbStreamCaptureError.h"
-#include "engine/support/CancellationError.h"
+#include "engine/support/errors/CancellationError.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/fakes/FakeCaptureStream.h"
 #include "tests/support/Ffprobe.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 namespace premium_defaults_test {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/support/JsonErrors.h"
+#include "engine/support/storage/JsonErrors.h"
 #include "engine/timeline/model/PremiumDefaults.h"
 #include "engine/timeline/model/TimelineNumberCheck.h"
 #include "tests/engine/timeline/tracks/VideoTrackFixtures.h"

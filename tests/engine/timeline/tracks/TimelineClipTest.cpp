@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/support/JsonWriter.h"
+#include "engine/support/storage/JsonWriter.h"
 #include "engine/timeline/tracks/TakeGroup.h"
 #include "engine/timeline/tracks/VideoTrack.h"
 #include "tests/engine/timeline/tracks/VideoTrackFixtures.h"
