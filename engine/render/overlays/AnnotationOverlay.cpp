@@ -33,8 +33,8 @@ constexpr double kTextFill = 0.92;
 constexpr double kPictureFill = 0.16;
 constexpr double kFigureFill = 0.14;
 constexpr double kFigureInnerFill = 0.18;
-constexpr double kShadowRise = 3;  // points, upwards
-constexpr double kShadowBlur = 10;  // a blur of 10 spreads about as far as a Gaussian of sigma 5
+constexpr double kAnnotationShadowRise = 3;  // points, upwards
+constexpr double kAnnotationShadowBlur = 10;  // a blur of 10 spreads about as far as a Gaussian of sigma 5
 constexpr double kSmallestCrop = 0.05;
 
 RgbaColor colorOr(const std::string& hex, RgbaColor fallback) { return RgbaColor::fromHex(hex).value_or(fallback); }
@@ -91,11 +91,12 @@ void drawPanel(LayerPixels& layer, const AnnotationStyle& style, double fillOpac
   const int height = layer.image.height();
   graphics::BgraImage shadow(width, height);
   graphics::silhouette(layer.image.view(), shadow.view(), alpha);
-  graphics::boxBlurPremultiplied(shadow.view(), kShadowBlur / 2 * layer.scaleX, kShadowBlur / 2 * layer.scaleY,
-                                 graphics::BlurEdges::transparent);
+  graphics::boxBlurPremultiplied(shadow.view(), kAnnotationShadowBlur / 2 * layer.scaleX,
+                                 kAnnotationShadowBlur / 2 * layer.scaleY, graphics::BlurEdges::transparent);
   graphics::BgraImage result(width, height);
   result.clear();
-  graphics::drawOver(result.view(), 0, -static_cast<int>(std::lround(kShadowRise * layer.scaleY)), shadow.view());
+  graphics::drawOver(result.view(), 0, -static_cast<int>(std::lround(kAnnotationShadowRise * layer.scaleY)),
+                     shadow.view());
   graphics::drawOver(result.view(), 0, 0, layer.image.view());
   layer.image = std::move(result);
 }
