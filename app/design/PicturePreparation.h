@@ -1,11 +1,9 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
+
+#include "engine/support/threads/SerialWorker.h"
 
 class QQuickItem;
 
@@ -18,7 +16,6 @@ namespace zividadaz::app {
 class PicturePreparation {
  public:
   PicturePreparation();
-  ~PicturePreparation();
   PicturePreparation(const PicturePreparation&) = delete;
   PicturePreparation& operator=(const PicturePreparation&) = delete;
 
@@ -28,12 +25,7 @@ class PicturePreparation {
   std::size_t prepare(const QQuickItem& root, double devicePixelRatio, std::function<void()> done = {});
 
  private:
-  void run(const std::stop_token& stop);
-
-  std::mutex mutex_;
-  std::condition_variable_any wake_;
-  std::deque<std::function<void()>> jobs_;
-  std::jthread worker_;  // last: stopped and joined before the queue goes
+  SerialWorker worker_;
 };
 
 }  // namespace zividadaz::app

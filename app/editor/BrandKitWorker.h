@@ -1,10 +1,8 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
+
+#include "engine/support/threads/SerialWorker.h"
 
 namespace zividadaz::app {
 
@@ -19,17 +17,11 @@ class BrandKitWorker {
   BrandKitWorker();
   BrandKitWorker(const BrandKitWorker&) = delete;
   BrandKitWorker& operator=(const BrandKitWorker&) = delete;
-  ~BrandKitWorker();
 
   void post(std::function<void()> job);
 
  private:
-  void run(std::stop_token stop);
-
-  std::mutex mutex_;
-  std::condition_variable_any jobsChanged_;
-  std::deque<std::function<void()>> jobs_;
-  std::jthread thread_;  // last: it starts once the queue exists
+  SerialWorker worker_;
 };
 
 }  // namespace zividadaz::app

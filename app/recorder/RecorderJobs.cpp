@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/support/MainThread.h"
-#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz::app {
 
@@ -19,11 +18,7 @@ void RecorderJobs::run(Work work) {
     // Only this thread sets a worker busy, so an idle one stays free until it is handed the job.
     if (!worker.idle.load(std::memory_order_acquire)) continue;
     worker.idle.store(false, std::memory_order_relaxed);
-    {
-      const std::lock_guard lock(worker.mutex);
-      worker.next = std::move(work);
-    }
-    worker.wake.notify_one();
+    worker.thread.post(job(worker, std::move(work)));
     return;
   }
   startWorker(std::move(work));
@@ -35,25 +30,12 @@ void RecorderJobs::run(Work work) {
 void RecorderJobs::startWorker(std::optional<Work> work) {
   Worker& worker = workers_.emplace_back();
   worker.idle.store(!work.has_value(), std::memory_order_relaxed);
-  worker.next = std::move(work);
-  worker.thread = std::jthread([&worker, owner = owner_, accepting = accepting_](std::stop_token stop) {
-    serve(worker, owner, accepting, stop);
-  });
+  if (work) worker.thread.post(job(worker, std::move(*work)));
 }
 
-void RecorderJobs::serve(Worker& worker, QPointer<QObject> owner, std::shared_ptr<bool> accepting,
-                         std::stop_token stop) {
-  nameCurrentThread("recorder-job");
-  QObject* const context = owner.data();
-  while (true) {
-    Work work;
-    {
-      std::unique_lock lock(worker.mutex);
-      // A job handed over before a stop still runs, with its token stopped.
-      if (!worker.wake.wait(lock, stop, [&] { return worker.next.has_value(); })) return;
-      work = std::move(*worker.next);
-      worker.next.reset();
-    }
+SerialWorker::Job RecorderJobs::job(Worker& worker, Work work) const {
+  return [&worker, work = std::move(work), owner = owner_, context = owner_.data(),
+          accepting = accepting_](std::stop_token stop) mutable {
     MainThreadStep step = work(stop);
     // What the job captured goes here, before the worker counts as free.
     work = nullptr;
@@ -71,12 +53,12 @@ void RecorderJobs::serve(Worker& worker, QPointer<QObject> owner, std::shared_pt
           },
           Qt::QueuedConnection);
     }
-  }
+  };
 }
 
 void RecorderJobs::cancelAndJoin() {
   *accepting_ = false;
-  for (Worker& worker : workers_) worker.thread.request_stop();
+  for (Worker& worker : workers_) worker.thread.requestStop();
   workers_.clear();  // joins
   accepting_ = std::make_shared<bool>(true);
 }

@@ -1,17 +1,16 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stop_token>
-#include <thread>
 
 #include <QObject>
 #include <QPointer>
+
+#include "engine/support/threads/SerialWorker.h"
 
 namespace zividadaz::app {
 
@@ -44,17 +43,15 @@ class RecorderJobs {
  private:
   // One thread, one job at a time; idle between jobs.
   struct Worker {
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    std::optional<Work> next;  // handed over by the main thread, taken by the thread
     std::atomic<bool> idle = false;
-    std::jthread thread;  // last: joined before the rest goes
+    // A job handed over before a stop still runs, with its token stopped.
+    SerialWorker thread{"recorder-job", SerialWorker::AtStop::RunsWaitingJobs};  // last: joined before the rest goes
   };
 
   // Starts a worker with `work`, none: idle.
   void startWorker(std::optional<Work> work);
-  static void serve(Worker& worker, QPointer<QObject> owner, std::shared_ptr<bool> accepting,
-                    std::stop_token stop);
+  // `work` as the job of `worker`, which answers through the owner.
+  SerialWorker::Job job(Worker& worker, Work work) const;
 
   QPointer<QObject> owner_;
   // Shared with every delivered step: false once cancelled.

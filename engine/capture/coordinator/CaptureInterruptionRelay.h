@@ -1,13 +1,12 @@
 #pragma once
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "engine/capture/model/CaptureInterruption.h"
+#include "engine/support/threads/SerialWorker.h"
 
 namespace zividadaz {
 
@@ -40,16 +39,18 @@ class CaptureInterruptionRelay {
  private:
   struct Mailbox {
     std::mutex lock;
-    std::condition_variable_any wake;
     bool takeOpen = false;
     std::optional<CaptureInterruption> pending;
+    SerialWorker* worker = nullptr;  // none once the relay goes
   };
 
-  void run(std::stop_token stop);
+  // On the worker: hands on the pending interruption, if a close has not dropped it.
+  void handOn() const;
 
   const Listener listener_;
   const std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
-  std::jthread thread_;  // last: started when the mailbox exists, stopped first
+  // Last: stopped first. One offered before a stop is still handed on.
+  SerialWorker worker_{"capture-notify", SerialWorker::AtStop::RunsWaitingJobs};
 };
 
 }  // namespace zividadaz

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stop_token>
-#include <thread>
 
 #include "engine/render/compositor/EffectFrameCompositor.h"
+#include "engine/support/errors/RecoverableFailure.h"
+#include "engine/support/threads/SerialWorker.h"
 
 namespace zividadaz::render {
 
@@ -44,13 +44,16 @@ class PreviewCompositorWorker {
     SteadyTime asked;
   };
 
-  void compose(std::stop_token stop);
+  // Makes and installs the request waiting, if a newer one has not been taken already.
+  void compose(const std::stop_token& stop);
 
   Install install_;
+  const RecoverableFailureLog log_ = kitFailureLog("PreviewCompositorWorker");
   std::mutex mutex_;  // guards `pending_`
-  std::condition_variable_any changed_;
+  // Engaged from a request until the worker takes it; one job is queued for it meanwhile.
   std::optional<Pending> pending_;
-  std::jthread thread_;  // last: joined before the state above goes
+  // Last: joined before the state above goes. A stop leaves a waiting request unmade.
+  SerialWorker worker_{"compose", SerialWorker::AtStop::DropsWaitingJobs};
 };
 
 }  // namespace zividadaz::render
