@@ -44,8 +44,9 @@ class RecorderJobs {
   // One thread, one job at a time; idle between jobs.
   struct Worker {
     std::atomic<bool> idle = false;
-    // A job handed over before a stop still runs, with its token stopped.
-    SerialWorker thread{"recorder-job", SerialWorker::AtStop::RunsWaitingJobs};  // last: joined before the rest goes
+    // Last: joined before the rest goes. A job handed over before a stop still runs, with its
+    // token stopped.
+    SerialWorker thread{"recorder-job", SerialWorker::AtStop::RunsWaitingJobs};
   };
 
   // Starts a worker with `work`, none: idle.
