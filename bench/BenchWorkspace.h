@@ -8,7 +8,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/EditorWorkspaceBuilder.h"
 #include "engine/services/SystemCapabilityService.h"
 

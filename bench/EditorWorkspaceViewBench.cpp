@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/editor/EditorViewState.h"
-#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/workspace/EditorViewState.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/shell/QmlModules.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"

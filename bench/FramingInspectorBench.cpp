@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/editor/EditorViewState.h"
-#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/workspace/EditorViewState.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/shell/QmlModules.h"
 #include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"

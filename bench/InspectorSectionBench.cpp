@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor/EditorWorkspaceModel.h"
-#include "app/editor/InspectorTrackCatalog.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/inspector/InspectorTrackCatalog.h"
 #include "app/shell/QmlModules.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "app/editor/EditorViewState.h"
-#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/workspace/EditorViewState.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/shell/QmlModules.h"
 #include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"

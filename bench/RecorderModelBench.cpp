@@ -17,9 +17,9 @@
 #include <memory>
 #include <string>
 
-#include "app/editor/ExportPresetChoice.h"
-#include "app/editor/FramingBackgroundCatalog.h"
-#include "app/editor/PreparedEditorWorkspace.h"
+#include "app/editor/workspace/ExportPresetChoice.h"
+#include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
+#include "app/editor/workspace/PreparedEditorWorkspace.h"
 #include "app/recorder/EditorWorkspaceBuilder.h"
 #include "app/recorder/RecorderAppModel.h"
 #include "engine/project/ProjectPackage.h"

@@ -27,9 +27,9 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/editor/EditorViewState.h"
-#include "app/editor/EditorWorkspaceModel.h"
-#include "app/editor/ZoomSegmentListModel.h"
+#include "app/editor/workspace/EditorViewState.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/inspector/regions/ZoomSegmentListModel.h"
 #include "app/shell/QmlModules.h"
 #include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"

@@ -18,10 +18,10 @@
 #include <mutex>
 #include <string>
 
-#include "app/editor/CropEditorGestures.h"
-#include "app/editor/EditorPreviewWindowController.h"
-#include "app/editor/EditorPreviewWindowHosting.h"
-#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/canvas/CropEditorGestures.h"
+#include "app/editor/detached/EditorPreviewWindowController.h"
+#include "app/editor/detached/EditorPreviewWindowHosting.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "bench/FrameTimes.h"
 #include "engine/services/SystemCapabilityService.h"
 #include "engine/support/values/Constants.h"

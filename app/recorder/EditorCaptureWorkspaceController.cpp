@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/editor/EditorPreviewWindowController.h"
+#include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {

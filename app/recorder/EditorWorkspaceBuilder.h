@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/editor/EditorWorkspaceModel.h"
-#include "app/editor/PreparedEditorWorkspace.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/workspace/PreparedEditorWorkspace.h"
 #include "engine/planning/EffectGraphRenderer.h"
 #include "engine/support/storage/AppFolders.h"
 #include "engine/session/ObservableEditorSession.h"

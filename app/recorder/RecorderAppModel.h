@@ -20,7 +20,7 @@
 #include <QUrl>
 #include <QVariant>
 
-#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/CaptureCoordinating.h"
 #include "app/recorder/CaptureInterruptionForwarder.h"
 #include "app/recorder/CaptureSourceOption.h"

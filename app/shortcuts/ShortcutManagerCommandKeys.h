@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QtQmlIntegration>
 
-#include "app/editor/EditorCommandKeys.h"
+#include "app/editor/toolbar/EditorCommandKeys.h"
 #include "app/shortcuts/ShortcutManager.h"
 
 namespace zividadaz::app {

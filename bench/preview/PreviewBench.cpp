@@ -32,7 +32,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/editor/PreviewPlaybackClock.h"
+#include "app/editor/preview/PreviewPlaybackClock.h"
 #include "engine/planning/CameraAnimator.h"
 #include "engine/render/audio/PreviewAudioFeed.h"
 #include "engine/render/audio/PreviewAudioOutput.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor/PreviewPlayer.h"
+#include "app/editor/preview/PreviewPlayer.h"
 
 namespace zividadaz::testing {
 

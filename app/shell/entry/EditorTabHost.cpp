@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/editor/EditorPreviewWindowController.h"
+#include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/recorder/RecorderAppModel.h"
 #include "app/shell/entry/FileRevealer.h"
 #include "app/shell/entry/FolderChooser.h"

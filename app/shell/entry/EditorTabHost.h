@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-Q_MOC_INCLUDE("app/editor/EditorWorkspaceModel.h")
+Q_MOC_INCLUDE("app/editor/workspace/EditorWorkspaceModel.h")
 Q_MOC_INCLUDE("app/shortcuts/ShortcutManager.h")
 
 namespace zividadaz::app {

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "app/editor/ApplicationWorkspaceServices.h"
-#include "app/editor/EditorPreviewWindowController.h"
+#include "app/editor/workspace/ApplicationWorkspaceServices.h"
+#include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/recorder/AreaCaptureSelectionController.h"
 #include "app/recorder/EditorCaptureWorkspaceController.h"
 #include "app/recorder/FileRecordingLauncherStore.h"

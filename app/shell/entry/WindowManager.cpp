@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "app/editor/EditorPreviewWindowController.h"
+#include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/recorder/AreaCaptureSelectionController.h"
 #include "app/recorder/RecorderAppModel.h"
 #include "app/recorder/RecordingWorkspaceController.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 
 namespace zividadaz::testing {

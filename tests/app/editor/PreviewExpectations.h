@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "engine/support/values/Rect2D.h"
 #include "engine/timeline/styles/CropRegion.h"
 

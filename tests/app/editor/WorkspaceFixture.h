@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "app/editor/EditorWorkspaceModel.h"
-#include "app/editor/PreparedEditorWorkspace.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/workspace/PreparedEditorWorkspace.h"
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/fakes/FakePreviewPlayer.h"
 #include "tests/support/TemporaryFolder.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/editor/EditorPreviewWindowController.h"
+#include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/recorder/EditorCaptureWorkspaceController.h"
 #include "app/recorder/RecordingWorkspaceController.h"
 #include "tests/app/design/QmlScene.h"

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/editor/EditorPreviewWindowController.h"
-#include "app/editor/EditorWorkspaceModel.h"
+#include "app/editor/detached/EditorPreviewWindowController.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/RecorderAppModel.h"
 #include "app/shell/entry/EditorTabHost.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/design/MotionPreference.h"
-#include "app/editor/EditorPreviewWindowController.h"
+#include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/recorder/RecorderAppModel.h"
 #include "app/shell/entry/EditorTabHost.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/editor/EditorPreviewWindowController.h"
+#include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/recorder/RecordingWorkspaceController.h"
 #include "app/shell/entry/RecorderCommands.h"
 #include "app/shell/entry/RecorderRootViewModel.h"

@@ -1,0 +1,83 @@
+#include "app/editor/inspector/framing/QuickFileDialogImagePicker.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+
+#include "app/support/MainThread.h"
+
+namespace zividadaz::app {
+namespace {
+
+constexpr const char* kPickerOwner = "QuickFileDialogImagePicker";
+
+// FileDialog.OpenFile: one file that exists.
+constexpr const char* kDialogSource = R"(
+import QtQuick
+import QtQuick.Dialogs
+FileDialog {
+    fileMode: FileDialog.OpenFile
+    modality: Qt.ApplicationModal
+}
+)";
+
+}  // namespace
+
+QString QuickFileDialogImagePicker::nameFilter() {
+  // The catalog's own list, then the usual types the system's registry also calls pictures.
+  return QStringLiteral("Images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.gif *.bmp *.PNG *.JPG *.JPEG)");
+}
+
+QuickFileDialogImagePicker::QuickFileDialogImagePicker(QQmlEngine& engine, QObject* dialogParent, QObject* parent)
+    : QObject(parent), engine_(engine), dialogParent_(dialogParent) {
+  assertMainThread(kPickerOwner);
+}
+
+void QuickFileDialogImagePicker::pickImage(Chosen chosen) {
+  assertMainThread(kPickerOwner);
+  if (dialog_ != nullptr) return;
+  QQmlComponent component(&engine_);
+  component.setData(kDialogSource, QUrl(QStringLiteral("qrc:/zividadaz/editor/BackgroundImageDialog.qml")));
+  QObject* dialog = component.beginCreate(engine_.rootContext());
+  if (dialog == nullptr) {
+    qWarning("QuickFileDialogImagePicker: %s", qPrintable(component.errorString()));
+    chosen(std::nullopt);
+    return;
+  }
+  // The dialog finds its window through its parent item when it is completed.
+  dialog->setParent(dialogParent_ != nullptr ? dialogParent_.data() : this);
+  if (auto* item = qobject_cast<QQuickItem*>(dialogParent_.data()); item != nullptr && item->window() != nullptr) {
+    dialog->setProperty("parentWindow", QVariant::fromValue<QWindow*>(item->window()));
+  }
+  dialog->setProperty("acceptLabel", QString::fromLatin1(kAcceptLabel));
+  dialog->setProperty("nameFilters", QStringList{nameFilter()});
+  component.completeCreate();
+  dialog_ = dialog;
+  pending_ = std::move(chosen);
+  // The dialog type is Qt Quick's own; its signals are reached by name.
+  connect(dialog, SIGNAL(accepted()), this, SLOT(dialogAccepted()));
+  connect(dialog, SIGNAL(rejected()), this, SLOT(dialogRejected()));
+  QMetaObject::invokeMethod(dialog, "open");
+}
+
+void QuickFileDialogImagePicker::finish(bool accepted) {
+  QObject* dialog = dialog_;
+  if (dialog == nullptr) return;
+  std::optional<std::filesystem::path> file;
+  if (accepted) {
+    const QUrl url = dialog->property("selectedFile").toUrl();
+    if (url.isLocalFile() && !url.toLocalFile().isEmpty()) file = std::filesystem::path(url.toLocalFile().toStdString());
+  }
+  dialog_ = nullptr;
+  dialog->deleteLater();
+  Chosen chosen = std::move(pending_);
+  pending_ = nullptr;
+  if (chosen) chosen(std::move(file));
+}
+
+}  // namespace zividadaz::app

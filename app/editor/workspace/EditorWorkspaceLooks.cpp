@@ -1,0 +1,215 @@
+// One-click looks: fixed values for one inspector module, applied as the module's ordinary edits
+// one after another, so each changed field is its own undo step.
+#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/support/MainThread.h"
+#include "engine/planning/AutoZoomGenerator.h"
+#include "engine/support/text/TextTrimming.h"
+
+namespace zividadaz::app {
+namespace {
+
+using ID = EditorWorkflowShortcutID;
+
+struct CursorLook {
+  double size;
+  CursorSmoothingPreset smoothing;
+  double shakeReduction;
+  double glyphStabilization;
+  ClickHighlightStyle highlight;
+  double highlightDuration;
+  double highlightIntensity;
+  CursorTrailStyle trail;
+  std::optional<double> trailLength;
+  std::optional<double> trailIntensity;
+  CursorEndBehavior endBehavior;
+  bool hideWhenIdle;
+  std::optional<double> idleHideAfter;
+  std::optional<double> idleFade;
+};
+
+CursorLook cursorLook(ID id) {
+  using S = CursorSmoothingPreset;
+  using H = ClickHighlightStyle;
+  using T = CursorTrailStyle;
+  using E = CursorEndBehavior;
+  switch (id) {
+    case ID::cursorQuiet:
+      return {1.15, S::low, 0.4, 0.12, H::ring, 0.18, 0.35, T::none, std::nullopt, std::nullopt, E::natural, true, 0.8, 0.18};
+    case ID::cursorSpotlight:
+      return {1.8, S::medium, 0.25, 0.12, H::halo, 0.36, 0.9, T::dynamic, 0.55, 0.75, E::stop, false, std::nullopt,
+              std::nullopt};
+    default:
+      return {1.4, S::medium, 0.35, 0.18, H::ring, 0.28, 0.65, T::subtle, 0.45, 0.55, E::natural, true, 1.2, 0.28};
+  }
+}
+
+struct CameraLook {
+  CameraPiPShape shape;
+  double width;
+  double margin;
+  CameraPiPLayoutMode layout;
+  double reaction;
+  CameraPiPBackgroundTreatment treatment;
+};
+
+CameraLook cameraLook(ID id) {
+  using Shape = CameraPiPShape;
+  using Layout = CameraPiPLayoutMode;
+  using Treatment = CameraPiPBackgroundTreatment;
+  switch (id) {
+    case ID::cameraCircle:
+      return {Shape::circle, 0.2, 0.04, Layout::fixed, 0.7, Treatment::glow};
+    case ID::cameraAdaptive:
+      return {Shape::roundedRect, 0.22, 0.05, Layout::focusAware, 0.9, Treatment::plate};
+    default:
+      return {Shape::roundedRect, 0.24, 0.04, Layout::fixed, 0.7, Treatment::plate};
+  }
+}
+
+}  // namespace
+
+void EditorWorkspaceModel::applyWorkflowShortcut(EditorWorkflowShortcutID id) {
+  assertMainThread("EditorWorkspaceModel");
+  switch (id) {
+    case ID::generateZooms:
+    case ID::refreshZooms:
+      generateAutoZooms();
+      return;
+    case ID::cursorQuiet:
+    case ID::cursorBalanced:
+    case ID::cursorSpotlight:
+      applyCursorLook(id);
+      return;
+    case ID::typingOff:
+    case ID::typingBalanced:
+    case ID::typingShowcase:
+      applyTypingLook(id);
+      return;
+    case ID::framingMinimal:
+    case ID::framingStudio:
+    case ID::framingDepth:
+      applyFramingLook(id);
+      return;
+    case ID::watermarkOff:
+    case ID::watermarkText:
+    case ID::watermarkSignature:
+    case ID::watermarkImage:
+      applyWatermarkLook(id);
+      return;
+    case ID::cameraOff:
+    case ID::cameraPresenter:
+    case ID::cameraCircle:
+    case ID::cameraAdaptive:
+      applyCameraLook(id);
+      return;
+    case ID::blurOff:
+    case ID::blurClean:
+      setMotionBlurIntensity(0);
+      return;
+    case ID::blurLight:
+      setMotionBlurIntensity(0.18);
+      return;
+    case ID::blurBalanced:
+      setMotionBlurIntensity(0.32);
+      return;
+    case ID::blurCinematic:
+      setMotionBlurIntensity(0.5);
+      return;
+  }
+}
+
+void EditorWorkspaceModel::applyCursorLook(EditorWorkflowShortcutID id) {
+  const CursorLook look = cursorLook(id);
+  setCursorSizeMultiplier(look.size);
+  setCursorSmoothing(look.smoothing);
+  setCursorBodyStyle(CursorBodyStyle::pointer);
+  setCursorShakeReduction(look.shakeReduction);
+  setCursorGlyphStabilization(look.glyphStabilization);
+  setCursorClickHighlight(look.highlight);
+  setCursorClickHighlightDuration(look.highlightDuration);
+  setCursorClickHighlightIntensity(look.highlightIntensity);
+  setCursorTrailStyle(look.trail);
+  if (look.trailLength) setCursorTrailLength(*look.trailLength);
+  if (look.trailIntensity) setCursorTrailIntensity(*look.trailIntensity);
+  setCursorEndBehavior(look.endBehavior);
+  setCursorHideDuringZoomSegments(false);
+  // Idle hiding only matters when the drawn cursor is the only one in the picture.
+  if (!cursorExcluded()) return;
+  setCursorHideWhenIdle(look.hideWhenIdle);
+  if (look.idleHideAfter) setCursorIdleHideAfter(*look.idleHideAfter);
+  if (look.idleFade) setCursorIdleFadeDuration(*look.idleFade);
+}
+
+void EditorWorkspaceModel::applyTypingLook(EditorWorkflowShortcutID id) {
+  if (id == ID::typingOff) {
+    setTypingEnabled(false);
+    return;
+  }
+  const bool showcase = id == ID::typingShowcase;
+  setTypingEnabled(true);
+  setTypingBurstGap(showcase ? 0.2 : 0.32);
+  setTypingHoldDuration(showcase ? 1.4 : 1.0);
+  setTypingFadeDuration(showcase ? 0.4 : 0.28);
+  setTypingMaxVisibleChips(showcase ? 12 : 8);
+}
+
+void EditorWorkspaceModel::applyFramingLook(EditorWorkflowShortcutID id) {
+  switch (id) {
+    case ID::framingMinimal:
+      setFramingPadding(20);
+      setFramingCornerRadius(14);
+      setFramingShadowOpacity(0);
+      setFramingShadowBlur(0);
+      setFramingBackground(BackgroundStyle::solid("#111827"));
+      return;
+    case ID::framingDepth:
+      setFramingPadding(72);
+      setFramingCornerRadius(28);
+      setFramingShadowOpacity(0.32);
+      setFramingShadowBlur(42);
+      setFramingBackground(BackgroundStyle::gradient("#0d3b66", "#457b9d"));
+      return;
+    default:
+      setFramingPadding(48);
+      setFramingCornerRadius(24);
+      setFramingShadowOpacity(0.2);
+      setFramingShadowBlur(24);
+      setFramingBackground(BackgroundStyle::gradient("#111827", "#334155"));
+      return;
+  }
+}
+
+void EditorWorkspaceModel::applyWatermarkLook(EditorWorkflowShortcutID id) {
+  if (id == ID::watermarkOff) {
+    setWatermarkEnabled(false);
+    return;
+  }
+  const bool image = id == ID::watermarkImage;
+  setWatermarkEnabled(true);
+  setWatermarkKind(image ? WatermarkKind::image : WatermarkKind::text);
+  // A text the user typed is never replaced.
+  if (!image && trimmingWhitespaceAndNewlines(watermarkStyle_.text).empty()) setWatermarkText(std::string_view("Zividadaz"));
+  setWatermarkOpacity(0.28);
+  setWatermarkWidthFraction(0.18);
+  setWatermarkMarginFraction(0.035);
+  setWatermarkAnchor(WatermarkAnchor::bottomRight);
+  setWatermarkShadowEnabled(true);
+}
+
+void EditorWorkspaceModel::applyCameraLook(EditorWorkflowShortcutID id) {
+  if (id == ID::cameraOff) {
+    setCameraPiPEnabled(false);
+    return;
+  }
+  const CameraLook look = cameraLook(id);
+  setCameraPiPEnabled(true);
+  setCameraPiPAnchor(CameraPiPAnchor::bottomRight);
+  setCameraPiPShape(look.shape);
+  setCameraPiPWidthFraction(look.width);
+  setCameraPiPMarginFraction(look.margin);
+  setCameraPiPLayoutMode(look.layout);
+  setCameraPiPFocusReactionStrength(look.reaction);
+  setCameraPiPBackgroundTreatment(look.treatment);
+}
+
+}  // namespace zividadaz::app

@@ -1,0 +1,85 @@
+// The application's background picker: a Qt Quick file dialog, answered here by the test.
+#include "app/editor/inspector/framing/QuickFileDialogImagePicker.h"
+
+#include <gtest/gtest.h>
+
+#include <QMetaObject>
+#include <QUrl>
+
+#include "tests/app/design/QmlScene.h"
+#include "tests/support/ProjectFixtures.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace zividadaz::app {
+namespace quick_file_dialog_image_picker_view_test {
+
+using zividadaz::app::testing::QmlScene;
+
+class QuickFileDialogImagePickerViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+    picker = std::make_unique<QuickFileDialogImagePicker>(scene.engine(), scene.item("host"));
+  }
+
+  QmlScene scene{QStringLiteral("Item { objectName: \"host\"; anchors.fill: parent }")};
+  std::unique_ptr<QuickFileDialogImagePicker> picker;
+  int answers = 0;
+  std::optional<std::filesystem::path> answer;
+};
+
+TEST_F(QuickFileDialogImagePickerViewTest, OffersOnePictureFileUnderTheImportLabel) {
+  picker->pickImage([this](std::optional<std::filesystem::path> file) {
+    ++answers;
+    answer = std::move(file);
+  });
+  QObject* dialog = picker->openDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->property("acceptLabel").toString(), QStringLiteral("Import Background"));
+  EXPECT_EQ(dialog->property("nameFilters").toStringList(), QStringList{QuickFileDialogImagePicker::nameFilter()});
+  EXPECT_TRUE(QuickFileDialogImagePicker::nameFilter().contains(QStringLiteral("*.png")));
+  EXPECT_EQ(dialog->property("fileMode").toInt(), 0);  // FileDialog.OpenFile
+  EXPECT_EQ(dialog->parent(), scene.item("host"));
+
+  // A second request while the user answers the first gets no dialog and no answer.
+  int secondAnswers = 0;
+  picker->pickImage([&secondAnswers](std::optional<std::filesystem::path>) { ++secondAnswers; });
+  EXPECT_EQ(picker->openDialog(), dialog);
+
+  const zividadaz::testing::TemporaryFolder folder;
+  const std::filesystem::path shot = folder / "shot one.png";
+  zividadaz::testing::writeText(shot, "picture");
+  // The user's choice, made in the dialog's own popup.
+  QObject* popup = nullptr;
+  for (QObject* child : scene.window()->findChildren<QObject*>()) {
+    if (child->inherits("QQuickFileDialogImpl")) popup = child;
+  }
+  ASSERT_NE(popup, nullptr);
+  popup->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(folder.path().string())));
+  popup->setProperty("selectedFile", QUrl::fromLocalFile(QString::fromStdString(shot.string())));
+  QMetaObject::invokeMethod(dialog, "accept");
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([this] { return answers > 0; }));
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(answer, shot);
+  EXPECT_EQ(secondAnswers, 0);
+  EXPECT_EQ(picker->openDialog(), nullptr);
+}
+
+TEST_F(QuickFileDialogImagePickerViewTest, ACancelledDialogAnswersNone) {
+  picker->pickImage([this](std::optional<std::filesystem::path> file) {
+    ++answers;
+    answer = std::move(file);
+  });
+  ASSERT_NE(picker->openDialog(), nullptr);
+  EXPECT_TRUE(picker->openDialog()->property("visible").toBool());
+  QMetaObject::invokeMethod(picker->openDialog(), "reject");
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([this] { return answers > 0; }));
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(answer, std::nullopt);
+  // The next request opens a new dialog.
+  picker->pickImage([](std::optional<std::filesystem::path>) {});
+  EXPECT_NE(picker->openDialog(), nullptr);
+}
+
+}  // namespace quick_file_dialog_image_picker_view_test
+}  // namespace zividadaz::app
