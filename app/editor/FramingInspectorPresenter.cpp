@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-#include "app/design/AdaptiveGridColumns.h"
+#include "app/design/layout/AdaptiveGridColumns.h"
 #include "app/editor/FramingBackgroundImport.h"
 #include "app/editor/QuickFileDialogImagePicker.h"
 #include "app/support/MainThread.h"

@@ -1,6 +1,6 @@
 #include "app/shell/BackgroundSwatchValues.h"
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/shell/BackgroundSwatch.h"
 #include "app/shell/ShellEnums.h"
 

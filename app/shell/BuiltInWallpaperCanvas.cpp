@@ -6,9 +6,9 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "app/design/BoxBlur.h"
-#include "app/design/RivudadiRudozi.h"
-#include "app/design/SharedPictures.h"
+#include "app/design/chrome/BoxBlur.h"
+#include "app/design/color/RivudadiRudozi.h"
+#include "app/design/pictures/SharedPictures.h"
 #include "app/shell/BackgroundSwatch.h"
 #include "app/shell/ShellEnums.h"
 

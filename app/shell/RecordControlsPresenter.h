@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/design/StudioButtonLook.h"
+#include "app/design/controls/StudioButtonLook.h"
 #include "app/shell/RecorderShellSnapshot.h"
 #include "app/shell/ShellStatusTexts.h"
 

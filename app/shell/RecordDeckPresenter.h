@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "app/design/PaletteColor.h"
+#include "app/design/color/PaletteColor.h"
 #include "app/shell/RecordSetupChecklistStep.h"
 #include "app/shell/RecorderRootTab.h"
 #include "app/shell/RecorderShellSnapshot.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/design/PaletteColor.h"
-#include "app/design/StudioBadgeLook.h"
+#include "app/design/color/PaletteColor.h"
+#include "app/design/controls/StudioBadgeLook.h"
 #include "app/recorder/RecordingLauncherCaptureMode.h"
 
 namespace zividadaz::app {

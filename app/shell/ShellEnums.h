@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QtQmlIntegration>
 
-#include "app/design/DesignEnums.h"
+#include "app/design/controls/DesignEnums.h"
 #include "app/recorder/CaptureSourceOption.h"
 #include "app/shell/ShellButtonLooks.h"
 #include "app/shell/ShellStripLook.h"

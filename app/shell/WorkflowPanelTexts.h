@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "app/design/StudioBadgeLook.h"
-#include "app/design/StudioButtonLook.h"
+#include "app/design/controls/StudioBadgeLook.h"
+#include "app/design/controls/StudioButtonLook.h"
 #include "app/shell/RecordSetupChecklistStep.h"
 #include "app/shell/WorkflowFeedback.h"
 

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/EditorPreviewWindowController.h"
 #include "app/recorder/AreaCaptureSelecting.h"
 #include "app/recorder/RecorderAppModel.h"

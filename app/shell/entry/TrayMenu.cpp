@@ -4,7 +4,7 @@
 #include <QCursor>
 #include <QPixmap>
 
-#include "app/design/SymbolImageCache.h"
+#include "app/design/symbols/SymbolImageCache.h"
 #include "app/recorder/RecorderAppModel.h"
 #include "app/shell/entry/AppearanceController.h"
 #include "app/shell/entry/RecorderCommands.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/design/DynamicColor.h"
+#include "app/design/color/DynamicColor.h"
 #include "app/shell/TrayMenuModel.h"
 
 namespace zividadaz::app {

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <future>
 
-#include "app/design/PicturePreparation.h"
+#include "app/design/pictures/PicturePreparation.h"
 #include "app/shell/BuiltInWallpaperCanvas.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/support/TemporaryFolder.h"

@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/shell/CaptureSourcePickerSheetModel.h"
 #include "tests/app/design/QmlScene.h"
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/design/MotionPreference.h"
+#include "app/design/accessibility/MotionPreference.h"
 #include "app/editor/EditorPreviewWindowController.h"
 #include "app/recorder/RecorderAppModel.h"
 #include "app/shell/entry/EditorTabHost.h"

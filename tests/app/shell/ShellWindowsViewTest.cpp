@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/recorder/RecorderAppModel.h"
 #include "app/shell/QmlModules.h"
 #include "app/shell/entry/AppearanceController.h"
