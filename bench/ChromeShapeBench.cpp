@@ -11,8 +11,8 @@
 #include <QSizeF>
 #include <cmath>
 
-#include "app/design/AlphaGaussianBlur.h"
-#include "app/design/ChromePainter.h"
+#include "app/design/chrome/AlphaGaussianBlur.h"
+#include "app/design/chrome/ChromePainter.h"
 
 namespace {
 

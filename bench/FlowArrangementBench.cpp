@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/design/FlowArrangement.h"
+#include "app/design/layout/FlowArrangement.h"
 
 namespace {
 

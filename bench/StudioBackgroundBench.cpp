@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "app/design/StudioBackgroundPainter.h"
+#include "app/design/backdrop/StudioBackgroundPainter.h"
 
 namespace {
 

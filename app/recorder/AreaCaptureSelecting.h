@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/recorder/CaptureSourceOption.h"
-#include "app/recorder/RecordingLauncherAreaSelection.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
+#include "app/recorder/stores/RecordingLauncherAreaSelection.h"
 
 class QWindow;
 

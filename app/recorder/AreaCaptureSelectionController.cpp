@@ -1,4 +1,4 @@
-#include "app/recorder/AreaCaptureSelectionController.h"
+#include "app/recorder/windows/AreaCaptureSelectionController.h"
 
 #include <QGuiApplication>
 #include <QVariantMap>
@@ -10,8 +10,8 @@
 #include <thread>
 #include <utility>
 
-#include "app/recorder/WholePixelRect.h"
-#include "app/recorder/X11ScreenGrabber.h"
+#include "app/recorder/windows/WholePixelRect.h"
+#include "app/recorder/x11/X11ScreenGrabber.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {

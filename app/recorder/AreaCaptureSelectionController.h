@@ -8,10 +8,10 @@
 #include <memory>
 #include <thread>
 
-#include "app/recorder/AreaCaptureSelecting.h"
-#include "app/recorder/AreaCaptureSelectionModel.h"
-#include "app/recorder/RecorderQmlEngine.h"
-#include "app/recorder/X11Screens.h"
+#include "app/recorder/windows/AreaCaptureSelecting.h"
+#include "app/recorder/windows/AreaCaptureSelectionModel.h"
+#include "app/recorder/windows/RecorderQmlEngine.h"
+#include "app/recorder/x11/X11Screens.h"
 
 namespace zividadaz::app {
 

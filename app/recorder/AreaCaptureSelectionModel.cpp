@@ -1,10 +1,10 @@
-#include "app/recorder/AreaCaptureSelectionModel.h"
+#include "app/recorder/windows/AreaCaptureSelectionModel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "app/recorder/RecordingLauncherAreaSelection.h"
+#include "app/recorder/stores/RecordingLauncherAreaSelection.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {

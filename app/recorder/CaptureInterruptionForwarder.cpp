@@ -1,4 +1,4 @@
-#include "app/recorder/CaptureInterruptionForwarder.h"
+#include "app/recorder/capture/CaptureInterruptionForwarder.h"
 
 #include <QMetaObject>
 

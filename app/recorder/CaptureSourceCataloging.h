@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
 
 namespace zividadaz::app {
 

@@ -1,4 +1,4 @@
-#include "app/recorder/CaptureSourceGeometry.h"
+#include "app/recorder/x11/CaptureSourceGeometry.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
 
 #include <cstdint>
 

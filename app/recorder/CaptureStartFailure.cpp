@@ -1,4 +1,4 @@
-#include "app/recorder/CaptureStartFailure.h"
+#include "app/recorder/capture/CaptureStartFailure.h"
 
 #include <system_error>
 #include <utility>

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/recorder/RecorderLifecycleState.h"
+#include "app/recorder/model/RecorderLifecycleState.h"
 #include "engine/services/PreflightReport.h"
 #include "engine/support/errors/AppErrorCode.h"
 #include "engine/support/errors/EngineError.h"

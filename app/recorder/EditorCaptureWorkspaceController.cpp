@@ -1,4 +1,4 @@
-#include "app/recorder/EditorCaptureWorkspaceController.h"
+#include "app/recorder/windows/EditorCaptureWorkspaceController.h"
 
 #include <utility>
 

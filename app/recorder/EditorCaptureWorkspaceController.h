@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/recorder/RecordingWorkspaceControlling.h"
+#include "app/recorder/windows/RecordingWorkspaceControlling.h"
 
 namespace zividadaz::app {
 

@@ -1,4 +1,4 @@
-#include "app/recorder/EditorWorkspaceBuilder.h"
+#include "app/recorder/model/EditorWorkspaceBuilder.h"
 
 #include <chrono>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/recorder/EngineCaptureCoordinator.h"
+#include "app/recorder/capture/EngineCaptureCoordinator.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/recorder/CaptureCoordinating.h"
+#include "app/recorder/capture/CaptureCoordinating.h"
 #include "engine/capture/coordinator/CaptureCoordinator.h"
 #include "engine/capture/coordinator/PrimaryFlowController.h"
 #include "engine/capture/stream/ScreenStreamCapture.h"

@@ -1,4 +1,4 @@
-#include "app/recorder/ExportDestination.h"
+#include "app/recorder/stores/ExportDestination.h"
 
 #include <cstdint>
 #include <string>

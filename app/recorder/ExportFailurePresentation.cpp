@@ -1,4 +1,4 @@
-#include "app/recorder/ExportFailurePresentation.h"
+#include "app/recorder/model/ExportFailurePresentation.h"
 
 #include <cerrno>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/recorder/RecorderLifecycleState.h"
+#include "app/recorder/model/RecorderLifecycleState.h"
 
 namespace zividadaz::app {
 

@@ -1,4 +1,4 @@
-#include "app/recorder/FileRecordingLauncherStore.h"
+#include "app/recorder/stores/FileRecordingLauncherStore.h"
 
 #include <fcntl.h>
 #include <stdio.h>

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/recorder/RecordingLauncherPersisting.h"
+#include "app/recorder/stores/RecordingLauncherPersisting.h"
 #include "app/support/AsideMovingStoreFile.h"
 #include "engine/support/storage/AppFolders.h"
 

@@ -1,4 +1,4 @@
-#include "app/recorder/KeptRecording.h"
+#include "app/recorder/capture/KeptRecording.h"
 
 #include "engine/capture/coordinator/CaptureSessionNote.h"
 #include "engine/project/ProjectPackage.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/recorder/LiveCursorStateMonitoring.h"
+#include "app/recorder/capture/LiveCursorStateMonitoring.h"
 
 namespace zividadaz::app {
 

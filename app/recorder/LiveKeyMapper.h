@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/recorder/LiveInputEventMonitoring.h"
+#include "app/recorder/capture/LiveInputEventMonitoring.h"
 
 namespace zividadaz::app {
 

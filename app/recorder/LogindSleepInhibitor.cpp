@@ -1,4 +1,4 @@
-#include "app/recorder/LogindSleepInhibitor.h"
+#include "app/recorder/capture/LogindSleepInhibitor.h"
 
 #include <fcntl.h>
 

@@ -1,4 +1,4 @@
-#include "app/recorder/MicrophoneAuthorizationReading.h"
+#include "app/recorder/capture/MicrophoneAuthorizationReading.h"
 
 #include <pulse/error.h>
 

@@ -1,4 +1,4 @@
-#include "app/recorder/OneClickExporting.h"
+#include "app/recorder/model/OneClickExporting.h"
 
 #include "engine/render/composition/ExportError.h"
 

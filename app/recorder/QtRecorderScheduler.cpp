@@ -1,4 +1,4 @@
-#include "app/recorder/QtRecorderScheduler.h"
+#include "app/recorder/model/QtRecorderScheduler.h"
 
 #include <QTimer>
 

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "app/recorder/RecorderScheduler.h"
+#include "app/recorder/model/RecorderScheduler.h"
 
 namespace zividadaz::app {
 

@@ -1,4 +1,4 @@
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 
 #include <stdexcept>
 #include <utility>

@@ -5,9 +5,9 @@
 
 #include <utility>
 
-#include "app/recorder/ExportDestination.h"
-#include "app/recorder/ExportFailurePresentation.h"
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/stores/ExportDestination.h"
+#include "app/recorder/model/ExportFailurePresentation.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/support/MainThread.h"
 #include "engine/render/composition/ExportError.h"
 #include "engine/support/errors/CancellationError.h"

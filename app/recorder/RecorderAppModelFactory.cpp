@@ -1,10 +1,10 @@
-#include "app/recorder/RecorderAppModelFactory.h"
+#include "app/recorder/model/RecorderAppModelFactory.h"
 
 #include <thread>
 #include <utility>
 
-#include "app/recorder/EngineCaptureCoordinator.h"
-#include "app/recorder/RecordingRuntimeGuard.h"
+#include "app/recorder/capture/EngineCaptureCoordinator.h"
+#include "app/recorder/capture/RecordingRuntimeGuard.h"
 #include "engine/capture/camera/V4l2CameraPermissionProvider.h"
 #include "engine/capture/stream/XcbStreamCapture.h"
 #include "engine/export/ExportReliabilityGuard.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/recorder/CaptureCoordinating.h"
-#include "app/recorder/OneClickExporting.h"
-#include "app/recorder/RecordingRuntimeGuarding.h"
+#include "app/recorder/capture/CaptureCoordinating.h"
+#include "app/recorder/model/OneClickExporting.h"
+#include "app/recorder/capture/RecordingRuntimeGuarding.h"
 #include "engine/capture/audio/MicrophonePermissionProviding.h"
 #include "engine/capture/stream/ScreenCapturePermissionProviding.h"
 #include "engine/capture/stream/ScreenStreamCapture.h"

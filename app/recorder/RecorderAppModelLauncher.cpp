@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {

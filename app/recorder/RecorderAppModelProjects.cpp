@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/support/MainThread.h"
 #include "engine/project/ProjectPackage.h"
 #include "engine/services/DiagnosticsMetadataKey.h"

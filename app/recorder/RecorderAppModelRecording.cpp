@@ -7,8 +7,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/recorder/CaptureStartFailure.h"
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/capture/CaptureStartFailure.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/support/MainThread.h"
 #include "engine/services/DiagnosticsMetadataKey.h"
 #include "engine/services/StructuredAppError.h"

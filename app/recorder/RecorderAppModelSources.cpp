@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/recorder/RecorderAppModel.h"
-#include "app/recorder/TransientCaptureSourceError.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/capture/TransientCaptureSourceError.h"
 #include "app/support/MainThread.h"
 #include "engine/support/text/NameCollator.h"
 #include "engine/support/values/StableSort.h"

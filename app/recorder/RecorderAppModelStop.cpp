@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/support/MainThread.h"
 #include "engine/support/text/TextFormat.h"
 

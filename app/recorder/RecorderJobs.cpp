@@ -1,4 +1,4 @@
-#include "app/recorder/RecorderJobs.h"
+#include "app/recorder/model/RecorderJobs.h"
 
 #include <QMetaObject>
 

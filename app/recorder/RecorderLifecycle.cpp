@@ -1,4 +1,4 @@
-#include "app/recorder/RecorderLifecycle.h"
+#include "app/recorder/model/RecorderLifecycle.h"
 
 #include <utility>
 

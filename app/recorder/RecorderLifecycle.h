@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/recorder/RecorderLifecycleState.h"
-#include "app/recorder/RecorderLifecycleTransition.h"
+#include "app/recorder/model/RecorderLifecycleState.h"
+#include "app/recorder/model/RecorderLifecycleTransition.h"
 
 namespace zividadaz::app {
 

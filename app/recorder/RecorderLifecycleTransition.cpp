@@ -1,6 +1,6 @@
-#include "app/recorder/RecorderLifecycleTransition.h"
+#include "app/recorder/model/RecorderLifecycleTransition.h"
 
-#include "app/recorder/RecordingLauncherSetup.h"
+#include "app/recorder/stores/RecordingLauncherSetup.h"
 
 namespace zividadaz::app {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/recorder/RecorderLifecycleState.h"
+#include "app/recorder/model/RecorderLifecycleState.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
 #include "engine/support/values/Uuid.h"

@@ -1,4 +1,4 @@
-#include "app/recorder/RecorderQmlEngine.h"
+#include "app/recorder/windows/RecorderQmlEngine.h"
 
 #include <QQuickWindow>
 #include <QTimer>

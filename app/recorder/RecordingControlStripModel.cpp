@@ -1,4 +1,4 @@
-#include "app/recorder/RecordingControlStripModel.h"
+#include "app/recorder/windows/RecordingControlStripModel.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "app/recorder/RecordingLauncherAreaSelection.h"
+#include "app/recorder/stores/RecordingLauncherAreaSelection.h"
 
 #include <cmath>
 #include <limits>

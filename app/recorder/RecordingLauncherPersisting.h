@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/recorder/RecordingLauncherSnapshot.h"
+#include "app/recorder/stores/RecordingLauncherSnapshot.h"
 
 namespace zividadaz::app {
 

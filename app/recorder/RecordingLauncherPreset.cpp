@@ -1,4 +1,4 @@
-#include "app/recorder/RecordingLauncherPreset.h"
+#include "app/recorder/stores/RecordingLauncherPreset.h"
 
 namespace zividadaz::app {
 

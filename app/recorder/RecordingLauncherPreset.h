@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/recorder/RecordingLauncherSetup.h"
+#include "app/recorder/stores/RecordingLauncherSetup.h"
 #include "engine/support/values/Uuid.h"
 
 namespace zividadaz::app {

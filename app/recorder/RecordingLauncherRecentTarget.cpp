@@ -1,4 +1,4 @@
-#include "app/recorder/RecordingLauncherRecentTarget.h"
+#include "app/recorder/stores/RecordingLauncherRecentTarget.h"
 
 namespace zividadaz::app {
 

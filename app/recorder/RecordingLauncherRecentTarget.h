@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/recorder/RecordingLauncherAreaSelection.h"
-#include "app/recorder/RecordingLauncherCaptureMode.h"
-#include "app/recorder/RecordingLauncherSetup.h"
+#include "app/recorder/stores/RecordingLauncherAreaSelection.h"
+#include "app/recorder/stores/RecordingLauncherCaptureMode.h"
+#include "app/recorder/stores/RecordingLauncherSetup.h"
 
 namespace zividadaz::app {
 

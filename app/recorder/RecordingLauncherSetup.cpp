@@ -1,4 +1,4 @@
-#include "app/recorder/RecordingLauncherSetup.h"
+#include "app/recorder/stores/RecordingLauncherSetup.h"
 
 #include "engine/support/text/TextFormat.h"
 

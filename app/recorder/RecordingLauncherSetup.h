@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecordingLauncherAreaSelection.h"
-#include "app/recorder/RecordingLauncherCaptureMode.h"
+#include "app/recorder/stores/RecordingLauncherAreaSelection.h"
+#include "app/recorder/stores/RecordingLauncherCaptureMode.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
 

@@ -1,4 +1,4 @@
-#include "app/recorder/RecordingLauncherSnapshot.h"
+#include "app/recorder/stores/RecordingLauncherSnapshot.h"
 
 #include <utility>
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/recorder/RecordingLauncherPreset.h"
-#include "app/recorder/RecordingLauncherRecentTarget.h"
-#include "app/recorder/RecordingLauncherSetup.h"
+#include "app/recorder/stores/RecordingLauncherPreset.h"
+#include "app/recorder/stores/RecordingLauncherRecentTarget.h"
+#include "app/recorder/stores/RecordingLauncherSetup.h"
 
 namespace zividadaz::app {
 

@@ -1,4 +1,4 @@
-#include "app/recorder/RecordingRuntimeGuard.h"
+#include "app/recorder/capture/RecordingRuntimeGuard.h"
 
 #include <xcb/randr.h>
 

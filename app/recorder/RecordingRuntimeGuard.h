@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/recorder/RecordingRuntimeGuarding.h"
+#include "app/recorder/capture/RecordingRuntimeGuarding.h"
 #include "engine/capture/stream/ScreenCapturePermissionProviding.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/support/errors/RecoverableFailure.h"

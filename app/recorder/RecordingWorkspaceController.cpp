@@ -1,13 +1,13 @@
-#include "app/recorder/RecordingWorkspaceController.h"
+#include "app/recorder/windows/RecordingWorkspaceController.h"
 
 #include <QVariantMap>
 
 #include <cmath>
 #include <utility>
 
-#include "app/recorder/UncapturedPlacement.h"
-#include "app/recorder/WholePixelRect.h"
-#include "app/recorder/X11WindowHints.h"
+#include "app/recorder/windows/UncapturedPlacement.h"
+#include "app/recorder/windows/WholePixelRect.h"
+#include "app/recorder/x11/X11WindowHints.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {

@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/recorder/RecorderQmlEngine.h"
-#include "app/recorder/RecordingControlStripModel.h"
-#include "app/recorder/RecordingWorkspaceControlling.h"
-#include "app/recorder/TeleprompterWindowController.h"
-#include "app/recorder/X11Screens.h"
+#include "app/recorder/windows/RecorderQmlEngine.h"
+#include "app/recorder/windows/RecordingControlStripModel.h"
+#include "app/recorder/windows/RecordingWorkspaceControlling.h"
+#include "app/recorder/windows/TeleprompterWindowController.h"
+#include "app/recorder/x11/X11Screens.h"
 
 namespace zividadaz::app {
 

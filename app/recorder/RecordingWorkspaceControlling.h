@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
 
 namespace zividadaz::app {
 

@@ -1,4 +1,4 @@
-#include "app/recorder/ScreenGrabItem.h"
+#include "app/recorder/windows/ScreenGrabItem.h"
 
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>

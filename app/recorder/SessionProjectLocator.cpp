@@ -1,4 +1,4 @@
-#include "app/recorder/SessionProjectLocator.h"
+#include "app/recorder/stores/SessionProjectLocator.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "app/recorder/TeleprompterWindowController.h"
+#include "app/recorder/windows/TeleprompterWindowController.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <utility>
 
-#include "app/recorder/UncapturedPlacement.h"
-#include "app/recorder/WholePixelRect.h"
-#include "app/recorder/X11WindowHints.h"
+#include "app/recorder/windows/UncapturedPlacement.h"
+#include "app/recorder/windows/WholePixelRect.h"
+#include "app/recorder/x11/X11WindowHints.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "app/recorder/RecorderQmlEngine.h"
-#include "app/recorder/TeleprompterControlling.h"
-#include "app/recorder/X11Screens.h"
+#include "app/recorder/windows/RecorderQmlEngine.h"
+#include "app/recorder/windows/TeleprompterControlling.h"
+#include "app/recorder/x11/X11Screens.h"
 
 namespace zividadaz::app {
 

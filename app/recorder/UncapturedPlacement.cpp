@@ -1,4 +1,4 @@
-#include "app/recorder/UncapturedPlacement.h"
+#include "app/recorder/windows/UncapturedPlacement.h"
 
 #include <array>
 

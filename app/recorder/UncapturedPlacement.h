@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/recorder/X11Screens.h"
+#include "app/recorder/x11/X11Screens.h"
 
 namespace zividadaz::app {
 

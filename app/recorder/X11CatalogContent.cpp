@@ -1,11 +1,11 @@
-#include "app/recorder/X11CatalogContent.h"
+#include "app/recorder/x11/X11CatalogContent.h"
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 
-#include "app/recorder/X11Screens.h"
-#include "app/recorder/X11WindowHints.h"
+#include "app/recorder/x11/X11Screens.h"
+#include "app/recorder/x11/X11WindowHints.h"
 #include "engine/desktop/XcbHandles.h"
 
 namespace zividadaz::app {

@@ -1,4 +1,4 @@
-#include "app/recorder/X11CursorAppearance.h"
+#include "app/recorder/x11/X11CursorAppearance.h"
 
 #include <openssl/evp.h>
 

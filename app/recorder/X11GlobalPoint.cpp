@@ -1,4 +1,4 @@
-#include "app/recorder/X11GlobalPoint.h"
+#include "app/recorder/x11/X11GlobalPoint.h"
 
 #include "engine/desktop/XcbShareableContent.h"
 

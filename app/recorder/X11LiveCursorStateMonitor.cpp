@@ -1,4 +1,4 @@
-#include "app/recorder/X11LiveCursorStateMonitor.h"
+#include "app/recorder/x11/X11LiveCursorStateMonitor.h"
 
 #include <xcb/xfixes.h>
 
@@ -6,8 +6,8 @@
 #include <exception>
 #include <utility>
 
-#include "app/recorder/X11CursorAppearance.h"
-#include "app/recorder/X11GlobalPoint.h"
+#include "app/recorder/x11/X11CursorAppearance.h"
+#include "app/recorder/x11/X11GlobalPoint.h"
 #include "engine/support/values/WallClock.h"
 
 namespace zividadaz::app {

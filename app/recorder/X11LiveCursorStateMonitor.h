@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "app/recorder/LiveCursorSignature.h"
-#include "app/recorder/LiveCursorStateMonitoring.h"
+#include "app/recorder/x11/LiveCursorSignature.h"
+#include "app/recorder/capture/LiveCursorStateMonitoring.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/support/errors/RecoverableFailure.h"
 

@@ -1,4 +1,4 @@
-#include "app/recorder/X11LiveInputEventMonitor.h"
+#include "app/recorder/x11/X11LiveInputEventMonitor.h"
 
 #include <xcb/xinput.h>
 
@@ -6,8 +6,8 @@
 #include <exception>
 #include <utility>
 
-#include "app/recorder/LiveKeyMapper.h"
-#include "app/recorder/X11GlobalPoint.h"
+#include "app/recorder/x11/LiveKeyMapper.h"
+#include "app/recorder/x11/X11GlobalPoint.h"
 #include "engine/support/values/WallClock.h"
 
 namespace zividadaz::app {

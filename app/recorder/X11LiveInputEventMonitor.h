@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/LiveInputEventMonitoring.h"
-#include "app/recorder/XkbKeyboardState.h"
+#include "app/recorder/capture/LiveInputEventMonitoring.h"
+#include "app/recorder/x11/XkbKeyboardState.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/support/errors/RecoverableFailure.h"
 

@@ -1,4 +1,4 @@
-#include "app/recorder/X11ScreenGrabber.h"
+#include "app/recorder/x11/X11ScreenGrabber.h"
 
 #include <xcb/shm.h>
 #include <xcb/xcb.h>

@@ -1,4 +1,4 @@
-#include "app/recorder/X11Screens.h"
+#include "app/recorder/x11/X11Screens.h"
 
 #include <xcb/xcb.h>
 

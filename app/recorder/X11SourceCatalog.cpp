@@ -1,4 +1,4 @@
-#include "app/recorder/X11SourceCatalog.h"
+#include "app/recorder/x11/X11SourceCatalog.h"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -8,8 +8,8 @@
 #include <exception>
 #include <utility>
 
-#include "app/recorder/CaptureSourceGeometry.h"
-#include "app/recorder/X11Screens.h"
+#include "app/recorder/x11/CaptureSourceGeometry.h"
+#include "app/recorder/x11/X11Screens.h"
 #include "engine/capture/stream/XcbAsyncBridge.h"
 #include "engine/support/text/Graphemes.h"
 #include "engine/support/text/NameCollator.h"

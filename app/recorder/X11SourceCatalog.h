@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/recorder/CaptureSourceCataloging.h"
-#include "app/recorder/X11CatalogContent.h"
+#include "app/recorder/capture/CaptureSourceCataloging.h"
+#include "app/recorder/x11/X11CatalogContent.h"
 #include "engine/capture/model/CaptureApplicationExclusionRule.h"
 
 namespace zividadaz::app {

@@ -1,4 +1,4 @@
-#include "app/recorder/X11WindowHints.h"
+#include "app/recorder/x11/X11WindowHints.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

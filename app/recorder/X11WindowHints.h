@@ -6,7 +6,7 @@
 #include <QRegion>
 #include <QSize>
 
-#include "app/recorder/UncapturedPlacement.h"
+#include "app/recorder/windows/UncapturedPlacement.h"
 
 class QWindow;
 

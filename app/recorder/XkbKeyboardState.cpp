@@ -1,4 +1,4 @@
-#include "app/recorder/XkbKeyboardState.h"
+#include "app/recorder/x11/XkbKeyboardState.h"
 
 // xcb/xkb.h names a member `explicit`, which C++ reserves.
 #define explicit explicit_

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/recorder/LiveKeyMapper.h"
+#include "app/recorder/x11/LiveKeyMapper.h"
 
 namespace zividadaz::app {
 

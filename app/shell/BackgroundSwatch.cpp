@@ -1,4 +1,4 @@
-#include "app/shell/BackgroundSwatch.h"
+#include "app/shell/backgrounds/BackgroundSwatch.h"
 
 #include <type_traits>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/design/HexColor.h"
+#include "app/design/color/HexColor.h"
 #include "engine/timeline/styles/BackgroundStyle.h"
 
 // The on-screen swatch of a framing background: which layer it draws and the geometry of the

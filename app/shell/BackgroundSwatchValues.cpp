@@ -1,7 +1,7 @@
-#include "app/shell/BackgroundSwatchValues.h"
+#include "app/shell/backgrounds/BackgroundSwatchValues.h"
 
-#include "app/design/RivudadiRudozi.h"
-#include "app/shell/BackgroundSwatch.h"
+#include "app/design/color/RivudadiRudozi.h"
+#include "app/shell/backgrounds/BackgroundSwatch.h"
 #include "app/shell/ShellEnums.h"
 
 namespace zividadaz::app {

@@ -1,4 +1,4 @@
-#include "app/shell/BuiltInWallpaperCanvas.h"
+#include "app/shell/backgrounds/BuiltInWallpaperCanvas.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -6,10 +6,10 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "app/design/BoxBlur.h"
-#include "app/design/RivudadiRudozi.h"
-#include "app/design/SharedPictures.h"
-#include "app/shell/BackgroundSwatch.h"
+#include "app/design/chrome/BoxBlur.h"
+#include "app/design/color/RivudadiRudozi.h"
+#include "app/design/pictures/SharedPictures.h"
+#include "app/shell/backgrounds/BackgroundSwatch.h"
 #include "app/shell/ShellEnums.h"
 
 namespace zividadaz::app {

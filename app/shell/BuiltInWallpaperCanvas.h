@@ -4,7 +4,7 @@
 #include <QQuickPaintedItem>
 #include <QtQmlIntegration>
 
-#include "app/design/PreparablePicture.h"
+#include "app/design/pictures/PreparablePicture.h"
 #include "engine/timeline/styles/BackgroundStyle.h"
 
 namespace zividadaz::app {

@@ -1,4 +1,4 @@
-#include "app/shell/CaptureSourcePickerBuilder.h"
+#include "app/shell/presenters/CaptureSourcePickerBuilder.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/shell/CaptureSourcePickerPresentation.h"
+#include "app/shell/presenters/CaptureSourcePickerPresentation.h"
 
 namespace zividadaz::app::CaptureSourcePickerBuilder {
 

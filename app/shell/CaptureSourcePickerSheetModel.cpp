@@ -1,9 +1,9 @@
-#include "app/shell/CaptureSourcePickerSheetModel.h"
+#include "app/shell/panels/CaptureSourcePickerSheetModel.h"
 
 #include <algorithm>
 
-#include "app/shell/CaptureSourcePickerBuilder.h"
-#include "app/shell/CaptureSourcePickerTexts.h"
+#include "app/shell/presenters/CaptureSourcePickerBuilder.h"
+#include "app/shell/panels/CaptureSourcePickerTexts.h"
 #include "app/shell/ShellEnums.h"
 #include "app/support/Utf8Text.h"
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/recorder/CaptureSourceOption.h"
-#include "app/shell/CaptureSourcePickerPresentation.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
+#include "app/shell/presenters/CaptureSourcePickerPresentation.h"
 
 namespace zividadaz::app {
 

@@ -1,4 +1,4 @@
-#include "app/shell/CaptureSourcePickerTexts.h"
+#include "app/shell/panels/CaptureSourcePickerTexts.h"
 
 namespace zividadaz::app::CaptureSourcePickerTexts {
 

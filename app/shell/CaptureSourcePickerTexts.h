@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/recorder/CaptureSourceOption.h"
-#include "app/shell/CaptureSourcePickerPresentation.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
+#include "app/shell/presenters/CaptureSourcePickerPresentation.h"
 
 // The texts the source picker sheet derives from its presentation and search text.
 namespace zividadaz::app::CaptureSourcePickerTexts {

@@ -1,4 +1,4 @@
-#include "app/shell/PulseEffectDriver.h"
+#include "app/shell/controls/PulseEffectDriver.h"
 
 namespace zividadaz::app {
 

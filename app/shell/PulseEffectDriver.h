@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QtQmlIntegration>
 
-#include "app/shell/PulseEffectState.h"
+#include "app/shell/controls/PulseEffectState.h"
 
 namespace zividadaz::app {
 

@@ -1,4 +1,4 @@
-#include "app/shell/PulseEffectState.h"
+#include "app/shell/controls/PulseEffectState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-#include "app/design/FocusIndication.h"
+#include "app/design/accessibility/FocusIndication.h"
 
 namespace zividadaz::app {
 

@@ -1,4 +1,4 @@
-#include "app/shell/RecordControlsPresenter.h"
+#include "app/shell/presenters/RecordControlsPresenter.h"
 
 namespace zividadaz::app::RecordControlsPresenter {
 

@@ -4,9 +4,9 @@
 
 #include <QString>
 
-#include "app/design/StudioButtonLook.h"
-#include "app/shell/RecorderShellSnapshot.h"
-#include "app/shell/ShellStatusTexts.h"
+#include "app/design/controls/StudioButtonLook.h"
+#include "app/shell/presenters/RecorderShellSnapshot.h"
+#include "app/shell/presenters/ShellStatusTexts.h"
 
 // The Record tab's control deck and the two texts it lends the guidance line: which hero control
 // shows and which controls are enabled, the most urgent model message, the one-sentence summary of

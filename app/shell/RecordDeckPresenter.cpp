@@ -1,10 +1,10 @@
-#include "app/shell/RecordDeckPresenter.h"
+#include "app/shell/presenters/RecordDeckPresenter.h"
 
 #include <algorithm>
 
-#include "app/shell/RecordControlsPresenter.h"
-#include "app/shell/RecordSetupChecklistBuilder.h"
-#include "app/shell/ShellStatusPresenter.h"
+#include "app/shell/presenters/RecordControlsPresenter.h"
+#include "app/shell/presenters/RecordSetupChecklistBuilder.h"
+#include "app/shell/presenters/ShellStatusPresenter.h"
 
 namespace zividadaz::app::RecordDeckPresenter {
 

@@ -6,12 +6,12 @@
 
 #include <QString>
 
-#include "app/design/PaletteColor.h"
-#include "app/shell/RecordSetupChecklistStep.h"
-#include "app/shell/RecorderRootTab.h"
-#include "app/shell/RecorderShellSnapshot.h"
-#include "app/shell/ShellStatusTexts.h"
-#include "app/shell/WorkflowFeedback.h"
+#include "app/design/color/PaletteColor.h"
+#include "app/shell/presenters/RecordSetupChecklistStep.h"
+#include "app/shell/presenters/RecorderRootTab.h"
+#include "app/shell/presenters/RecorderShellSnapshot.h"
+#include "app/shell/presenters/ShellStatusTexts.h"
+#include "app/shell/presenters/WorkflowFeedback.h"
 
 // The Record tab's deck header, guidance line and setup rail, and the feedback card's context of
 // both tabs. Each text is a fixed priority list whose first matching row wins.

@@ -1,4 +1,4 @@
-#include "app/shell/RecordSetupChecklistBuilder.h"
+#include "app/shell/presenters/RecordSetupChecklistBuilder.h"
 
 #include <algorithm>
 

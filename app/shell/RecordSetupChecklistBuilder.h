@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
-#include "app/shell/RecordSetupChecklistStep.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/shell/presenters/RecordSetupChecklistStep.h"
 
 namespace zividadaz::app::RecordSetupChecklistBuilder {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/WorkflowFeedback.h"
+#include "app/shell/presenters/WorkflowFeedback.h"
 
 namespace zividadaz::app {
 

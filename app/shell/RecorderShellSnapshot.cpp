@@ -1,4 +1,4 @@
-#include "app/shell/RecorderShellSnapshot.h"
+#include "app/shell/presenters/RecorderShellSnapshot.h"
 
 #include "app/support/MainThread.h"
 

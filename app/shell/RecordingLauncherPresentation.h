@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/design/PaletteColor.h"
-#include "app/design/StudioBadgeLook.h"
-#include "app/recorder/RecordingLauncherCaptureMode.h"
+#include "app/design/color/PaletteColor.h"
+#include "app/design/controls/StudioBadgeLook.h"
+#include "app/recorder/stores/RecordingLauncherCaptureMode.h"
 
 namespace zividadaz::app {
 

@@ -1,9 +1,9 @@
-#include "app/shell/RecordingLauncherPresenter.h"
+#include "app/shell/presenters/RecordingLauncherPresenter.h"
 
 #include <algorithm>
 #include <variant>
 
-#include "app/recorder/CaptureSourceGeometry.h"
+#include "app/recorder/x11/CaptureSourceGeometry.h"
 
 namespace zividadaz::app::RecordingLauncherPresenter {
 

@@ -8,10 +8,10 @@
 
 #include <QString>
 
-#include "app/recorder/CaptureSourceOption.h"
-#include "app/recorder/RecordingLauncherAreaSelection.h"
-#include "app/shell/RecordingLauncherPresentation.h"
-#include "app/shell/RecordingLauncherState.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
+#include "app/recorder/stores/RecordingLauncherAreaSelection.h"
+#include "app/shell/presenters/RecordingLauncherPresentation.h"
+#include "app/shell/presenters/RecordingLauncherState.h"
 #include "engine/support/values/Rect2D.h"
 
 // The recording launcher's decisions, as pure functions of the model's state: what each control

@@ -1,4 +1,4 @@
-#include "app/shell/SettingsPresentation.h"
+#include "app/shell/presenters/SettingsPresentation.h"
 
 namespace zividadaz::app {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/design/StudioBadgeLook.h"
-#include "app/design/StudioButtonLook.h"
-#include "app/recorder/RecorderAppModel.h"
+#include "app/design/controls/StudioBadgeLook.h"
+#include "app/design/controls/StudioButtonLook.h"
+#include "app/recorder/model/RecorderAppModel.h"
 
 namespace zividadaz::app {
 

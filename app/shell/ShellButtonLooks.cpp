@@ -1,4 +1,4 @@
-#include "app/shell/ShellButtonLooks.h"
+#include "app/shell/controls/ShellButtonLooks.h"
 
 namespace zividadaz::app {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/design/DesignColor.h"
-#include "app/design/StudioButtonLook.h"
+#include "app/design/color/DesignColor.h"
+#include "app/design/controls/StudioButtonLook.h"
 
 // The colour and state rules of the shell's own buttons: the hero record button, the compact
 // action button, the workspace tab segment and the primary button's tone dot. Free of Qt; the

@@ -1,7 +1,7 @@
-#include "app/shell/ShellLookValues.h"
+#include "app/shell/controls/ShellLookValues.h"
 
-#include "app/design/DesignEnums.h"
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/controls/DesignEnums.h"
+#include "app/design/color/RivudadiRudozi.h"
 
 namespace zividadaz::app {
 namespace {

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QtQmlIntegration>
 
-#include "app/shell/ShellButtonLooks.h"
-#include "app/shell/ShellStripLook.h"
+#include "app/shell/controls/ShellButtonLooks.h"
+#include "app/shell/controls/ShellStripLook.h"
 
 // The shell's button and strip looks resolved for one appearance, as QML value types, and the
 // singleton that makes them. Each function takes the appearance (RivudadiRudozi.appearance), so a

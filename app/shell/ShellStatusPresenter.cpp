@@ -1,4 +1,4 @@
-#include "app/shell/ShellStatusPresenter.h"
+#include "app/shell/presenters/ShellStatusPresenter.h"
 
 #include <algorithm>
 #include <cmath>

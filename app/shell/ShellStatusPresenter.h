@@ -4,10 +4,10 @@
 
 #include <QString>
 
-#include "app/design/PaletteColor.h"
-#include "app/shell/RecorderRootTab.h"
-#include "app/shell/RecorderShellSnapshot.h"
-#include "app/shell/ShellStatusTexts.h"
+#include "app/design/color/PaletteColor.h"
+#include "app/shell/presenters/RecorderRootTab.h"
+#include "app/shell/presenters/RecorderShellSnapshot.h"
+#include "app/shell/presenters/ShellStatusTexts.h"
 
 // The live status cluster of the main window's top bar: the stage badge and the runtime label
 // beside it. Each is a fixed priority list whose first matching row wins.

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "app/design/PaletteColor.h"
-#include "app/design/StudioBadgeLook.h"
+#include "app/design/color/PaletteColor.h"
+#include "app/design/controls/StudioBadgeLook.h"
 
 namespace zividadaz::app {
 

@@ -1,4 +1,4 @@
-#include "app/shell/ShellStripLook.h"
+#include "app/shell/controls/ShellStripLook.h"
 
 namespace zividadaz::app {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/design/DesignColor.h"
-#include "app/design/StudioBadgeLook.h"
+#include "app/design/color/DesignColor.h"
+#include "app/design/controls/StudioBadgeLook.h"
 
 // The shared background and rules of the shell's two strips (label-and-value readouts, workflow
 // steps), laid out in a row or a column.

@@ -1,4 +1,4 @@
-#include "app/shell/TrayMenuModel.h"
+#include "app/shell/presenters/TrayMenuModel.h"
 
 #include <algorithm>
 #include <utility>

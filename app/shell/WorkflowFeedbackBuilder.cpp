@@ -1,4 +1,4 @@
-#include "app/shell/WorkflowFeedbackBuilder.h"
+#include "app/shell/presenters/WorkflowFeedbackBuilder.h"
 
 #include <cmath>
 

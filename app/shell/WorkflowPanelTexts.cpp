@@ -1,4 +1,4 @@
-#include "app/shell/WorkflowPanelTexts.h"
+#include "app/shell/panels/WorkflowPanelTexts.h"
 
 #include <algorithm>
 

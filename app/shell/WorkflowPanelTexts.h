@@ -3,10 +3,10 @@
 #include <span>
 #include <string>
 
-#include "app/design/StudioBadgeLook.h"
-#include "app/design/StudioButtonLook.h"
-#include "app/shell/RecordSetupChecklistStep.h"
-#include "app/shell/WorkflowFeedback.h"
+#include "app/design/controls/StudioBadgeLook.h"
+#include "app/design/controls/StudioButtonLook.h"
+#include "app/shell/presenters/RecordSetupChecklistStep.h"
+#include "app/shell/presenters/WorkflowFeedback.h"
 
 // The texts and tones the feedback card and the setup checklist derive from what they show.
 namespace zividadaz::app::WorkflowPanelTexts {

@@ -1,9 +1,9 @@
-#include "app/shell/WorkflowPanelValues.h"
+#include "app/shell/panels/WorkflowPanelValues.h"
 
-#include "app/recorder/RecorderAppModel.h"
-#include "app/shell/RecordSetupChecklistBuilder.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/shell/presenters/RecordSetupChecklistBuilder.h"
 #include "app/shell/ShellEnums.h"
-#include "app/shell/WorkflowPanelTexts.h"
+#include "app/shell/panels/WorkflowPanelTexts.h"
 #include "app/support/Utf8Text.h"
 
 namespace zividadaz::app {

@@ -6,8 +6,8 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
-#include "app/shell/RecordSetupChecklistStep.h"
-#include "app/shell/WorkflowFeedback.h"
+#include "app/shell/presenters/RecordSetupChecklistStep.h"
+#include "app/shell/presenters/WorkflowFeedback.h"
 
 namespace zividadaz::app {
 

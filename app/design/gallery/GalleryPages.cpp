@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 
-#include "app/design/FocusIndication.h"
+#include "app/design/accessibility/FocusIndication.h"
 
 namespace zividadaz::app::gallery {
 namespace {

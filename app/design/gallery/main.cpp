@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/design/gallery/GalleryGrabber.h"
 #include "app/design/gallery/GalleryPages.h"
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QtQmlIntegration>
 
-#include "app/design/AdaptiveGridColumns.h"
+#include "app/design/layout/AdaptiveGridColumns.h"
 
 namespace zividadaz::app {
 

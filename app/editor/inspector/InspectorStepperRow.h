@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/design/CompactStepperLogic.h"
+#include "app/design/layout/CompactStepperLogic.h"
 #include "app/editor/inspector/InspectorRow.h"
 #include "app/editor/inspector/InspectorValueFormat.h"
 

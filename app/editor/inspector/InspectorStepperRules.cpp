@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/design/CompactStepperLogic.h"
+#include "app/design/layout/CompactStepperLogic.h"
 
 namespace zividadaz::app {
 namespace {

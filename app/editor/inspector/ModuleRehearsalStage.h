@@ -3,7 +3,7 @@
 #include <QQuickItem>
 #include <QtQmlIntegration>
 
-#include "app/design/PicturePreparation.h"
+#include "app/design/pictures/PicturePreparation.h"
 
 class QQuickWindow;
 

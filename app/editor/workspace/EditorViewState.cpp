@@ -5,7 +5,7 @@
 
 #include <QQuickWindow>
 
-#include "app/design/ChromeResizeHold.h"
+#include "app/design/chrome/ChromeResizeHold.h"
 #include "app/editor/brandkits/BrandKitNaming.h"
 #include "app/support/MainThread.h"
 

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/shell/entry/DesktopPortalSettings.h"
 #include "app/support/MainThread.h"
 #include "engine/support/values/EnumTable.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/design/DynamicColor.h"
+#include "app/design/color/DynamicColor.h"
 #include "app/shell/AppAppearanceMode.h"
 
 class QSettings;

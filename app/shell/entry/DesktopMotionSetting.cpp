@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/design/MotionPreference.h"
+#include "app/design/accessibility/MotionPreference.h"
 #include "app/shell/entry/DesktopPortalSettings.h"
 #include "app/shell/entry/XSettingsBlock.h"
 #include "app/shell/entry/XSettingsWatch.h"

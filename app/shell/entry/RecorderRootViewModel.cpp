@@ -6,14 +6,14 @@
 
 #include <utility>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/detached/EditorPreviewWindowController.h"
-#include "app/recorder/AreaCaptureSelecting.h"
-#include "app/recorder/RecorderAppModel.h"
-#include "app/recorder/RecordingWorkspaceController.h"
-#include "app/shell/RecordDeckPresenter.h"
+#include "app/recorder/windows/AreaCaptureSelecting.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/windows/RecordingWorkspaceController.h"
+#include "app/shell/presenters/RecordDeckPresenter.h"
 #include "app/shell/ShellEnums.h"
-#include "app/shell/WorkflowFeedbackBuilder.h"
+#include "app/shell/presenters/WorkflowFeedbackBuilder.h"
 #include "app/shell/entry/FileRevealer.h"
 #include "app/shell/entry/RecorderCommands.h"
 #include "app/shell/entry/ShellClock.h"

@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
-#include "app/design/RivudadiRudozi.h"
-#include "app/recorder/AreaCaptureSelecting.h"
-#include "app/recorder/RecorderAppModel.h"
-#include "app/shell/RecordingLauncherPresenter.h"
+#include "app/design/color/RivudadiRudozi.h"
+#include "app/recorder/windows/AreaCaptureSelecting.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/shell/presenters/RecordingLauncherPresenter.h"
 #include "app/shell/entry/RecorderRootViewModel.h"
 #include "app/support/MainThread.h"
 

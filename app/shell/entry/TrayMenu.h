@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/design/DynamicColor.h"
-#include "app/shell/TrayMenuModel.h"
+#include "app/design/color/DynamicColor.h"
+#include "app/shell/presenters/TrayMenuModel.h"
 
 namespace zividadaz::app {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/recorder/AreaCaptureSelectionController.h"
+#include "app/recorder/windows/AreaCaptureSelectionController.h"
 #include "tests/app/recorder/RecorderScreenFixtures.h"
 
 namespace zividadaz::app {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/recorder/AreaCaptureSelectionController.h"
+#include "app/recorder/windows/AreaCaptureSelectionController.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/recorder/RecorderScreenFixtures.h"
 #include "tests/support/TestX11Window.h"

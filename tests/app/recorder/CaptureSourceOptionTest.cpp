@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
 
 namespace capture_source_option_test {
 

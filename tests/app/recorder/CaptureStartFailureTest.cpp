@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/recorder/CaptureStartFailure.h"
+#include "app/recorder/capture/CaptureStartFailure.h"
 #include "engine/capture/coordinator/CaptureCoordinatorError.h"
 #include "engine/services/ErrorTaxonomy.h"
 #include "engine/services/StructuredAppError.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/FileRecordingLauncherStore.h"
+#include "app/recorder/stores/FileRecordingLauncherStore.h"
 #include "engine/support/storage/Files.h"
 #include "engine/support/storage/JsonErrors.h"
 #include "tests/support/ScopedTimeZone.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/recorder/KeptRecording.h"
+#include "app/recorder/capture/KeptRecording.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -1,4 +1,4 @@
-#include "app/recorder/LiveKeyMapper.h"
+#include "app/recorder/x11/LiveKeyMapper.h"
 
 #include <gtest/gtest.h>
 #include <xkbcommon/xkbcommon-keysyms.h>

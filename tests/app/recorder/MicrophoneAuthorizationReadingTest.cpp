@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/recorder/MicrophoneAuthorizationReading.h"
+#include "app/recorder/capture/MicrophoneAuthorizationReading.h"
 #include "tests/support/PrivatePulseServer.h"
 #include "tests/support/TemporaryFolder.h"
 

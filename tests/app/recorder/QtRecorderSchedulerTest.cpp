@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/recorder/QtRecorderScheduler.h"
+#include "app/recorder/model/QtRecorderScheduler.h"
 
 namespace qt_recorder_scheduler_test {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "engine/capture/coordinator/CaptureCoordinatorError.h"
 #include "engine/support/storage/Files.h"
 #include "tests/app/recorder/RecordingRoadFixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/TransientCaptureSourceError.h"
+#include "app/recorder/capture/TransientCaptureSourceError.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 
 namespace recorder_app_model_sources_test {

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "engine/capture/coordinator/CaptureCoordinatorError.h"
 #include "tests/app/recorder/RecordingRoadFixture.h"
 

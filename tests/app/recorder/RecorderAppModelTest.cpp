@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "engine/capture/stream/MockScreenStreamCapture.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 

@@ -12,7 +12,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/recorder/RecorderJobs.h"
+#include "app/recorder/model/RecorderJobs.h"
 
 namespace recorder_jobs_test {
 

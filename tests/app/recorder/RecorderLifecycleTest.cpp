@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecorderLifecycle.h"
+#include "app/recorder/model/RecorderLifecycle.h"
 #include "engine/support/storage/JsonErrors.h"
 
 namespace recorder_lifecycle_test {

@@ -1,6 +1,6 @@
 // The floating windows' engine: a window is made whatever state the preload of its file is in,
 // and a preload outlived by its engine does nothing.
-#include "app/recorder/RecorderQmlEngine.h"
+#include "app/recorder/windows/RecorderQmlEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecordingLauncherSelectableApplication.h"
-#include "app/recorder/RecordingLauncherSnapshot.h"
+#include "app/recorder/stores/RecordingLauncherSelectableApplication.h"
+#include "app/recorder/stores/RecordingLauncherSnapshot.h"
 #include "engine/support/storage/Files.h"
 #include "engine/support/storage/JsonErrors.h"
 #include "tests/support/ScopedLocale.h"

@@ -12,9 +12,9 @@
 #include <memory>
 #include <thread>
 
-#include "app/recorder/RecorderAppModel.h"
-#include "app/recorder/X11LiveCursorStateMonitor.h"
-#include "app/recorder/X11LiveInputEventMonitor.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/x11/X11LiveCursorStateMonitor.h"
+#include "app/recorder/x11/X11LiveInputEventMonitor.h"
 #include "engine/project/ProjectPackage.h"
 #include "tests/app/recorder/LiveRecorderCollaborators.h"
 #include "tests/support/PrivateXServer.h"

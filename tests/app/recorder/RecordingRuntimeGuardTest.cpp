@@ -1,6 +1,6 @@
 // The runtime guard against an X server of the test's own (Xvfb, 1512 × 982 within 1600 × 1000) and
 // a fake logind on a private bus.
-#include "app/recorder/RecordingRuntimeGuard.h"
+#include "app/recorder/capture/RecordingRuntimeGuard.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 #include <mutex>
 #include <vector>
 
-#include "app/recorder/LogindSleepInhibitor.h"
+#include "app/recorder/capture/LogindSleepInhibitor.h"
 #include "engine/desktop/XcbHandles.h"
 #include "tests/support/PrivateDbusBus.h"
 #include "tests/support/PrivateXServer.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/editor/detached/EditorPreviewWindowController.h"
-#include "app/recorder/EditorCaptureWorkspaceController.h"
-#include "app/recorder/RecordingWorkspaceController.h"
+#include "app/recorder/windows/EditorCaptureWorkspaceController.h"
+#include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/app/recorder/RecorderScreenFixtures.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/recorder/SessionProjectLocator.h"
+#include "app/recorder/stores/SessionProjectLocator.h"
 #include "engine/support/storage/Files.h"
 #include "tests/support/ScopedLocale.h"
 #include "tests/support/ScopedTimeZone.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <xcb/xcb.h>
 
-#include "app/recorder/TeleprompterWindowController.h"
+#include "app/recorder/windows/TeleprompterWindowController.h"
 #include "engine/desktop/XcbHandles.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/recorder/RecorderScreenFixtures.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/recorder/UncapturedPlacement.h"
+#include "app/recorder/windows/UncapturedPlacement.h"
 
 namespace uncaptured_placement_test {
 

@@ -1,11 +1,11 @@
-#include "app/recorder/X11CursorAppearance.h"
+#include "app/recorder/x11/X11CursorAppearance.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <vector>
 
-#include "app/recorder/LiveCursorSignature.h"
+#include "app/recorder/x11/LiveCursorSignature.h"
 
 namespace zividadaz::app {
 namespace x11_cursor_appearance_test {

@@ -1,5 +1,5 @@
 // The cursor monitor on an X server of the test's own (Xvfb 1512 × 982), moved through XTest.
-#include "app/recorder/X11LiveCursorStateMonitor.h"
+#include "app/recorder/x11/X11LiveCursorStateMonitor.h"
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>

@@ -1,6 +1,6 @@
 // The input monitor on an X server of the test's own (Xvfb 1512 × 982, US keyboard), driven through
 // XTest.
-#include "app/recorder/X11LiveInputEventMonitor.h"
+#include "app/recorder/x11/X11LiveInputEventMonitor.h"
 
 #include <gtest/gtest.h>
 #include <xkbcommon/xkbcommon-keysyms.h>

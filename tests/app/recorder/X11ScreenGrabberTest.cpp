@@ -1,7 +1,7 @@
 // The grab of the root window behind the area overlay, over a red window of the test desktop:
 // opaque pixels where the screen is, black where the area leaves it, the dimming baked in, and a
 // grab that stays as it was when a copy is painted on or the kept segment is grabbed into again.
-#include "app/recorder/X11ScreenGrabber.h"
+#include "app/recorder/x11/X11ScreenGrabber.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // conversion from and to X11 root coordinates.
 #include <gtest/gtest.h>
 
-#include "app/recorder/X11Screens.h"
+#include "app/recorder/x11/X11Screens.h"
 #include "tests/app/recorder/RecorderScreenFixtures.h"
 
 namespace zividadaz::app {

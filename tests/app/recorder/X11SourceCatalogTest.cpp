@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/CaptureSourceGeometry.h"
-#include "app/recorder/X11SourceCatalog.h"
+#include "app/recorder/x11/CaptureSourceGeometry.h"
+#include "app/recorder/x11/X11SourceCatalog.h"
 #include "engine/capture/stream/XcbAsyncBridgeError.h"
 #include "tests/support/TestX11Window.h"
 

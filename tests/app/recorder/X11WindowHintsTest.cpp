@@ -2,7 +2,7 @@
 
 #include <QRegion>
 
-#include "app/recorder/X11WindowHints.h"
+#include "app/recorder/x11/X11WindowHints.h"
 
 namespace x11_window_hints_test {
 

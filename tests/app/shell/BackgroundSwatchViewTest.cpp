@@ -11,8 +11,8 @@
 #include <fstream>
 #include <future>
 
-#include "app/design/PicturePreparation.h"
-#include "app/shell/BuiltInWallpaperCanvas.h"
+#include "app/design/pictures/PicturePreparation.h"
+#include "app/shell/backgrounds/BuiltInWallpaperCanvas.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/support/TemporaryFolder.h"
 

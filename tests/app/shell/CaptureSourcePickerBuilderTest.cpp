@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/CaptureSourcePickerBuilder.h"
+#include "app/shell/presenters/CaptureSourcePickerBuilder.h"
 
 namespace zividadaz::app {
 namespace capture_source_picker_builder_test {

@@ -9,8 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "app/design/RivudadiRudozi.h"
-#include "app/shell/CaptureSourcePickerSheetModel.h"
+#include "app/design/color/RivudadiRudozi.h"
+#include "app/shell/panels/CaptureSourcePickerSheetModel.h"
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {

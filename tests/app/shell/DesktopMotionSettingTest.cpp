@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/design/MotionPreference.h"
+#include "app/design/accessibility/MotionPreference.h"
 #include "app/shell/entry/DesktopMotionSetting.h"
 #include "app/shell/entry/XSettingsBlock.h"
 #include "app/shell/entry/XSettingsWatch.h"

@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
-#include "app/design/FocusIndication.h"
-#include "app/design/FocusRing.h"
-#include "app/design/MotionPreference.h"
+#include "app/design/accessibility/FocusIndication.h"
+#include "app/design/accessibility/FocusRing.h"
+#include "app/design/accessibility/MotionPreference.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/shell/RecorderRootRig.h"
 #include "tests/app/shell/ShellRootFixture.h"

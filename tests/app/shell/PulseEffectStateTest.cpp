@@ -1,7 +1,7 @@
 // The pulse's state table and its swing, on a clock the test moves.
 #include <gtest/gtest.h>
 
-#include "app/shell/PulseEffectState.h"
+#include "app/shell/controls/PulseEffectState.h"
 
 namespace zividadaz::app {
 namespace pulse_effect_state_test {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/RecordControlsPresenter.h"
+#include "app/shell/presenters/RecordControlsPresenter.h"
 
 namespace zividadaz::app {
 namespace record_controls_presenter_test {

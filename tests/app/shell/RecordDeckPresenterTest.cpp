@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/RecordDeckPresenter.h"
+#include "app/shell/presenters/RecordDeckPresenter.h"
 
 namespace zividadaz::app {
 namespace record_deck_presenter_test {

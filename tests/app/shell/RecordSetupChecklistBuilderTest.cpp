@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/shell/RecordSetupChecklistBuilder.h"
+#include "app/shell/presenters/RecordSetupChecklistBuilder.h"
 
 namespace zividadaz::app {
 namespace record_setup_checklist_builder_test {

@@ -14,11 +14,11 @@
 #include <functional>
 #include <string>
 
-#include "app/design/MotionPreference.h"
-#include "app/design/RivudadiRudozi.h"
-#include "app/design/StudioBackgroundPainter.h"
-#include "app/design/StudioBadgeLook.h"
-#include "app/shell/ShellButtonLooks.h"
+#include "app/design/accessibility/MotionPreference.h"
+#include "app/design/color/RivudadiRudozi.h"
+#include "app/design/backdrop/StudioBackgroundPainter.h"
+#include "app/design/controls/StudioBadgeLook.h"
+#include "app/shell/controls/ShellButtonLooks.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/shell/RecorderRootRig.h"
 

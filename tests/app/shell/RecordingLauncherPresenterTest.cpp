@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/RecordingLauncherPresenter.h"
+#include "app/shell/presenters/RecordingLauncherPresenter.h"
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz::app {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/design/MotionPreference.h"
+#include "app/design/accessibility/MotionPreference.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/shell/RecorderRootRig.h"
 

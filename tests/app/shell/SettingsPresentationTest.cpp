@@ -1,7 +1,7 @@
 // The Permissions card of the settings: each permission's row and the card's badge.
 #include <gtest/gtest.h>
 
-#include "app/shell/SettingsPresentation.h"
+#include "app/shell/presenters/SettingsPresentation.h"
 
 namespace zividadaz::app {
 namespace settings_presentation_test {

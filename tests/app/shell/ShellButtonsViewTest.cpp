@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/design/ChromeShape.h"
-#include "app/design/MotionPreference.h"
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/chrome/ChromeShape.h"
+#include "app/design/accessibility/MotionPreference.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {

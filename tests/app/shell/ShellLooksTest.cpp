@@ -1,10 +1,10 @@
 // The derived texts and tone tables of the shell's panels, sheet, buttons and strips.
 #include <gtest/gtest.h>
 
-#include "app/shell/CaptureSourcePickerTexts.h"
-#include "app/shell/ShellButtonLooks.h"
-#include "app/shell/ShellStripLook.h"
-#include "app/shell/WorkflowPanelTexts.h"
+#include "app/shell/panels/CaptureSourcePickerTexts.h"
+#include "app/shell/controls/ShellButtonLooks.h"
+#include "app/shell/controls/ShellStripLook.h"
+#include "app/shell/panels/WorkflowPanelTexts.h"
 
 namespace zividadaz::app {
 namespace shell_looks_test {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/ShellStatusPresenter.h"
+#include "app/shell/presenters/ShellStatusPresenter.h"
 
 namespace zividadaz::app {
 namespace shell_status_presenter_test {

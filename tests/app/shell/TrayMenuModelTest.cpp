@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/TrayMenuModel.h"
+#include "app/shell/presenters/TrayMenuModel.h"
 
 namespace zividadaz::app {
 namespace tray_menu_model_test {

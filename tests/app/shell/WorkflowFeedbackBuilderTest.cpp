@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/shell/WorkflowFeedbackBuilder.h"
+#include "app/shell/presenters/WorkflowFeedbackBuilder.h"
 
 namespace zividadaz::app {
 namespace workflow_feedback_builder_test {

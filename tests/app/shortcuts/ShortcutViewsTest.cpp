@@ -9,7 +9,7 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"
 #include "tests/app/design/QmlScene.h"

@@ -4,7 +4,7 @@
 
 #include <QVariantMap>
 
-#include "app/design/AdaptiveGridColumns.h"
+#include "app/design/layout/AdaptiveGridColumns.h"
 #include "app/editor/inspector/InspectorNumberText.h"
 #include "app/support/MainThread.h"
 #include "app/support/Utf8Text.h"

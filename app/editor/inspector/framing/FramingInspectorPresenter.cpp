@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-#include "app/design/AdaptiveGridColumns.h"
+#include "app/design/layout/AdaptiveGridColumns.h"
 #include "app/editor/inspector/framing/FramingBackgroundImport.h"
 #include "app/editor/inspector/framing/QuickFileDialogImagePicker.h"
 #include "app/support/MainThread.h"

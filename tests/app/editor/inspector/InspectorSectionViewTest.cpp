@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "app/design/InspectorCompactChrome.h"
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/compact/InspectorCompactChrome.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/workspace/EditorViewState.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/editor/inspector/InspectorTrackCatalog.h"

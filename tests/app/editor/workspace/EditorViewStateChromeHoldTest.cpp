@@ -9,7 +9,7 @@
 
 #include "engine/media/VideoFrame.h"
 
-#include "app/design/ChromeResizeHold.h"
+#include "app/design/chrome/ChromeResizeHold.h"
 #include "app/editor/workspace/EditorViewState.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 

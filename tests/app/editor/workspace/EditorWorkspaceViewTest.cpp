@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/workspace/EditorViewState.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/design/InspectorCompactChrome.h"
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/compact/InspectorCompactChrome.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/workspace/EditorViewState.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "tests/app/design/QmlScene.h"

@@ -6,7 +6,7 @@
 
 #include <QVariantMap>
 
-#include "app/design/CompactStepperRules.h"
+#include "app/design/layout/CompactStepperRules.h"
 #include "app/editor/inspector/InspectorNumberText.h"
 #include "tests/app/editor/PreviewExpectations.h"
 #include "tests/app/editor/WorkspaceFixture.h"

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/workspace/EditorViewState.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "tests/app/design/QmlScene.h"

@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/design/RivudadiRudozi.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/workspace/EditorViewState.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "tests/app/design/QmlScene.h"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <variant>
+
+#include "app/design/color/DynamicColor.h"
+#include "app/design/color/HexColor.h"
+#include "app/design/color/PaletteColor.h"
+
+namespace zividadaz::app {
+
+// A colour of the design rules before the appearance is known: a palette entry or a fixed colour,
+// with an extra opacity that multiplies the base colour's own alpha.
+struct DesignColor {
+  std::variant<PaletteColor, HexColor> base = kClear;
+  double opacity = 1.0;
+
+  static DesignColor palette(PaletteColor entry, double opacity = 1.0) { return {entry, opacity}; }
+  static DesignColor fixed(HexColor colour, double opacity = 1.0) { return {colour, opacity}; }
+
+  // The same base with the opacity multiplied by `factor`.
+  DesignColor scaled(double factor) const { return {base, opacity * factor}; }
+
+  HexColor resolve(Appearance appearance) const;
+
+  friend bool operator==(const DesignColor&, const DesignColor&) = default;
+};
+
+// A two-stop linear gradient from the top-leading to the bottom-trailing corner.
+struct DiagonalFill {
+  DesignColor first;
+  DesignColor second;
+
+  friend bool operator==(const DiagonalFill&, const DiagonalFill&) = default;
+};
+
+}  // namespace zividadaz::app

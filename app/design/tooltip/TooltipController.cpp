@@ -1,0 +1,164 @@
+#include "app/design/tooltip/TooltipController.h"
+
+#include <QQuickWindow>
+
+#include "app/design/tooltip/TooltipHost.h"
+
+namespace zividadaz::app {
+
+TooltipController::QtRevealTimer::QtRevealTimer() {
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    if (auto fire = std::move(fire_)) fire();
+  });
+}
+
+void TooltipController::QtRevealTimer::start(std::chrono::milliseconds delay, std::function<void()> fire) {
+  fire_ = std::move(fire);
+  timer_.start(delay);
+}
+
+void TooltipController::QtRevealTimer::cancel() {
+  timer_.stop();
+  fire_ = nullptr;
+}
+
+TooltipController::TooltipController(QObject* parent)
+    : QObject(parent), reveal_(timer_, [this](bool visible, TooltipTransition transition) {
+        visibilityChanged(visible, transition);
+      }) {}
+
+TooltipController::~TooltipController() {
+  for (const auto& connection : targetConnections_) disconnect(connection);
+  for (const auto& connection : hostConnections_) disconnect(connection);
+  raiseTarget(false);
+  delete bubbleItem_.data();
+}
+
+void TooltipController::setTarget(QQuickItem* target) {
+  if (target == target_) return;
+  reveal_.remove();
+  for (const auto& connection : targetConnections_) disconnect(connection);
+  targetConnections_.clear();
+  target_ = target;
+  if (target != nullptr) {
+    for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                        &QQuickItem::heightChanged}) {
+      targetConnections_.append(connect(target, signal, this, &TooltipController::place));
+    }
+    targetConnections_.append(connect(target, &QQuickItem::visibleChanged, this, &TooltipController::targetLeftOrHid));
+    targetConnections_.append(connect(target, &QQuickItem::windowChanged, this, &TooltipController::targetLeftOrHid));
+  }
+  emit targetChanged();
+}
+
+void TooltipController::setText(const QVariant& text) {
+  if (text == text_) return;
+  text_ = text;
+  if (!active()) reveal_.remove();
+  emit textChanged();
+}
+
+QString TooltipController::displayText() const {
+  return text_.isValid() && !text_.isNull() ? text_.toString() : QString();
+}
+
+bool TooltipController::active() const {
+  return !displayText().isEmpty();
+}
+
+void TooltipController::setBubble(QQmlComponent* bubble) {
+  if (bubble == bubble_) return;
+  bubble_ = bubble;
+  emit bubbleChanged();
+}
+
+void TooltipController::setHovered(bool hovered) {
+  if (hovered && !active()) return;
+  reveal_.hover(hovered);
+}
+
+void TooltipController::showNow() {
+  if (active()) reveal_.revealNow();
+}
+
+void TooltipController::targetLeftOrHid() {
+  if (target_ == nullptr || !target_->isVisible() || target_->window() == nullptr) reveal_.remove();
+}
+
+void TooltipController::visibilityChanged(bool visible, TooltipTransition transition) {
+  const Transition next = transition == TooltipTransition::reveal    ? Reveal
+                          : transition == TooltipTransition::fadeOut ? FadeOut
+                                                                     : Instant;
+  // The transition is announced first, so the bubble's animations read it before `shown` moves.
+  if (next != transition_) {
+    transition_ = next;
+    emit transitionChanged();
+  }
+  if (visible) {
+    ensureBubble();
+    place();
+  }
+  raiseTarget(visible && host_ == nullptr);
+  emit shownChanged();
+}
+
+void TooltipController::ensureBubble() {
+  TooltipHost* host = TooltipHost::enclosing(target_);
+  QQuickItem* layer = host != nullptr && host->bubbleLayer() != nullptr ? host->bubbleLayer() : target_.data();
+  if (host != host_) {
+    for (const auto& connection : hostConnections_) disconnect(connection);
+    hostConnections_.clear();
+    host_ = host;
+    if (host != nullptr) {
+      hostConnections_.append(connect(host, &QQuickItem::widthChanged, this, &TooltipController::place));
+      hostConnections_.append(connect(host, &QQuickItem::heightChanged, this, &TooltipController::place));
+    }
+  }
+  if (bubbleItem_ == nullptr && bubble_ != nullptr && layer != nullptr) {
+    QObject* created = bubble_->createWithInitialProperties({{QStringLiteral("controller"), QVariant::fromValue(this)}});
+    bubbleItem_ = qobject_cast<QQuickItem*>(created);
+    if (bubbleItem_ == nullptr) {
+      delete created;
+      return;
+    }
+    bubbleItem_->setParent(this);
+    connect(bubbleItem_, &QQuickItem::widthChanged, this, &TooltipController::place);
+    connect(bubbleItem_, &QQuickItem::heightChanged, this, &TooltipController::place);
+  }
+  if (bubbleItem_ != nullptr && bubbleItem_->parentItem() != layer) bubbleItem_->setParentItem(layer);
+}
+
+void TooltipController::place() {
+  if (!reveal_.visible() || target_ == nullptr) return;
+  if (bubbleItem_ != nullptr && bubbleItem_->width() > 0 && bubbleItem_->height() > 0) {
+    measured_ = bubbleItem_->size();
+  }
+  QSizeF hostSize;
+  QRectF anchor;
+  if (host_ != nullptr) {
+    hostSize = host_->size();
+    anchor = target_->mapRectToItem(host_, QRectF(0, 0, target_->width(), target_->height()));
+  }
+  const TooltipPlacement placement = placeTooltip(hostSize, anchor, measured_);
+  const QPointF position = host_ != nullptr ? anchor.topLeft() + placement.offset : placement.offset;
+  if (placement == placement_ && position == position_) return;
+  placement_ = placement;
+  position_ = position;
+  emit placementChanged();
+}
+
+// Without a host the bubble is the control's child, so the control is drawn above its siblings
+// while the bubble shows.
+void TooltipController::raiseTarget(bool raise) {
+  if (target_ == nullptr || raise == raised_) return;
+  if (raise) {
+    targetZ_ = target_->z();
+    target_->setZ(std::max(targetZ_, 1.0));
+  } else {
+    target_->setZ(targetZ_);
+  }
+  raised_ = raise;
+}
+
+}  // namespace zividadaz::app

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QPointF>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTimer>
+#include <QVariant>
+#include <QtQmlIntegration>
+#include <memory>
+
+#include "app/design/tooltip/TooltipPlacement.h"
+#include "app/design/tooltip/TooltipReveal.h"
+
+namespace zividadaz::app {
+
+class TooltipHost;
+
+// The tooltip of one control (StudioHelp): follows the hover, creates the bubble from `bubble` at
+// its first reveal and keeps it, puts it into the enclosing host's layer (or on the control when
+// there is none) and places it. A text that is absent or empty makes it inactive. Main thread.
+class TooltipController : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+
+  Q_PROPERTY(QQuickItem* target READ target WRITE setTarget NOTIFY targetChanged)
+  Q_PROPERTY(QVariant text READ text WRITE setText NOTIFY textChanged)
+  Q_PROPERTY(QString displayText READ displayText NOTIFY textChanged)
+  Q_PROPERTY(bool active READ active NOTIFY textChanged)
+  Q_PROPERTY(QQmlComponent* bubble READ bubble WRITE setBubble NOTIFY bubbleChanged)
+  // Read by the bubble: appearing is a plain fade when on.
+  Q_PROPERTY(bool reduceMotion MEMBER reduceMotion_ NOTIFY reduceMotionChanged)
+  Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+  Q_PROPERTY(Transition transition READ transition NOTIFY transitionChanged)
+  Q_PROPERTY(Side side READ side NOTIFY placementChanged)
+  Q_PROPERTY(double bubbleX READ bubbleX NOTIFY placementChanged)
+  Q_PROPERTY(double bubbleY READ bubbleY NOTIFY placementChanged)
+
+ public:
+  enum Transition { Reveal, FadeOut, Instant };
+  Q_ENUM(Transition)
+  enum Side { Above, Below };
+  Q_ENUM(Side)
+
+  explicit TooltipController(QObject* parent = nullptr);
+  ~TooltipController() override;
+
+  QQuickItem* target() const { return target_; }
+  void setTarget(QQuickItem* target);
+  QVariant text() const { return text_; }
+  void setText(const QVariant& text);
+  QString displayText() const;
+  bool active() const;
+  QQmlComponent* bubble() const { return bubble_; }
+  void setBubble(QQmlComponent* bubble);
+
+  bool shown() const { return reveal_.visible(); }
+  Transition transition() const { return transition_; }
+  Side side() const { return placement_.side == TooltipSide::below ? Below : Above; }
+  // The bubble's top-left corner in its parent: the host's layer, or the control without a host.
+  QPointF position() const { return position_; }
+  double bubbleX() const { return position_.x(); }
+  double bubbleY() const { return position_.y(); }
+
+  Q_INVOKABLE void setHovered(bool hovered);
+  // Shows the bubble at once (showcases and tests).
+  Q_INVOKABLE void showNow();
+
+ signals:
+  void targetChanged();
+  void textChanged();
+  void bubbleChanged();
+  void reduceMotionChanged();
+  void shownChanged();
+  void transitionChanged();
+  void placementChanged();
+
+ private:
+  class QtRevealTimer : public RevealTimer {
+   public:
+    QtRevealTimer();
+    void start(std::chrono::milliseconds delay, std::function<void()> fire) override;
+    void cancel() override;
+
+   private:
+    QTimer timer_;
+    std::function<void()> fire_;
+  };
+
+  void visibilityChanged(bool visible, TooltipTransition transition);
+  void ensureBubble();
+  void place();
+  void targetLeftOrHid();
+  void raiseTarget(bool raise);
+
+  QPointer<QQuickItem> target_;
+  QVariant text_;
+  QPointer<QQmlComponent> bubble_;
+  QPointer<QQuickItem> bubbleItem_;
+  QPointer<TooltipHost> host_;
+  QSizeF measured_;
+  TooltipPlacement placement_;
+  QPointF position_;
+  Transition transition_ = Reveal;
+  double targetZ_ = 0;
+  bool raised_ = false;
+  bool reduceMotion_ = false;
+  QtRevealTimer timer_;
+  TooltipReveal reveal_;
+  QList<QMetaObject::Connection> targetConnections_;
+  QList<QMetaObject::Connection> hostConnections_;
+};
+
+}  // namespace zividadaz::app
