@@ -79,10 +79,15 @@ class FakeCaptureStream final : public CaptureStream {
 
   void startCapture(std::stop_token cancel) override {
     {
-      const std::lock_guard guard(script_->lock);
-      script_->grabbing = true;
+      // A stop that came first (a start the caller gave up on) leaves nothing to start.
+      const std::lock_guard ending(endLock_);
+      if (ended_) throw CancellationError();
+      {
+        const std::lock_guard guard(script_->lock);
+        script_->grabbing = true;
+      }
+      grabber_ = std::jthread([this](std::stop_token stop) { run(stop); });
     }
-    grabber_ = std::jthread([this](std::stop_token stop) { run(stop); });
     if (script_->startError) std::rethrow_exception(script_->startError);
     if (script_->startHangs) {
       std::mutex waitLock;
@@ -121,6 +126,7 @@ class FakeCaptureStream final : public CaptureStream {
 
   void endGrabber() {
     const std::lock_guard ending(endLock_);
+    ended_ = true;
     if (grabber_.joinable()) {
       grabber_.request_stop();
       grabber_.join();
@@ -134,7 +140,8 @@ class FakeCaptureStream final : public CaptureStream {
   int height_;
   std::shared_ptr<StreamOutputBridge> bridge_;
   std::atomic<bool> attached_ = true;
-  std::mutex endLock_;  // a stop and a cancel may end the grabber at once
+  std::mutex endLock_;  // a start, a stop and a cancel may meet
+  bool ended_ = false;
   std::jthread grabber_;
 };
 

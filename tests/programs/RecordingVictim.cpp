@@ -12,10 +12,8 @@
 
 #include "engine/capture/coordinator/CaptureCoordinator.h"
 #include "engine/support/values/WallClock.h"
-#include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
-#include "engine/capture/stream/XcbStreamCapture.h"
 #include "engine/desktop/XcbHandles.h"
-#include "tests/fakes/FakeCaptureRecorders.h"
+#include "tests/support/ScreenOnlyCapture.h"
 
 int main(int argc, char** argv) {
   using namespace zividadaz;
@@ -29,12 +27,7 @@ int main(int argc, char** argv) {
     const double width = display.screen->width_in_pixels;
     const double height = display.screen->height_in_pixels;
 
-    auto unused = std::make_shared<testing::FakePermission>(false);
-    auto capture = std::make_unique<XcbStreamCapture>(
-        std::make_shared<X11ScreenCapturePermissionProvider>(), unused, unused,
-        [](const std::filesystem::path&) -> std::unique_ptr<MicrophoneCapturing> { return nullptr; },
-        [](const std::filesystem::path&) -> std::unique_ptr<CameraCapturing> { return nullptr; }, captureFolder);
-    CaptureCoordinator coordinator(std::move(capture), std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+    CaptureCoordinator coordinator(testing::screenOnlyCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
     CaptureOptions options;
     options.target = RecordingTarget::display("main");
     options.mappingContext = CaptureCoordinateMappingContext{Rect2D{0, 0, width, height}, height};

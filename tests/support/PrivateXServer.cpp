@@ -1,6 +1,7 @@
 #include "tests/support/PrivateXServer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "tests/support/ProcessRunner.h"
 
@@ -21,7 +22,18 @@ PrivateXServer::PrivateXServer(int width, int height) {
 }
 
 PrivateXServer::~PrivateXServer() {
-  if (pid_ > 0) terminateAndReap(pid_);
+  if (pid_ <= 0) return;
+  // A stopped process would hold the termination until continued.
+  thaw();
+  terminateAndReap(pid_);
+}
+
+void PrivateXServer::freeze() {
+  if (pid_ > 0) ::kill(pid_, SIGSTOP);
+}
+
+void PrivateXServer::thaw() {
+  if (pid_ > 0) ::kill(pid_, SIGCONT);
 }
 
 }  // namespace zividadaz::testing

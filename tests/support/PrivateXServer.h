@@ -20,6 +20,10 @@ class PrivateXServer {
   const std::string& displayName() const noexcept { return displayName_; }
   bool running() const noexcept { return !displayName_.empty(); }
 
+  // Stops the server from answering anything, as a hung X server would, until `thaw`.
+  void freeze();
+  void thaw();
+
  private:
   std::string displayName_;
   pid_t pid_ = -1;

@@ -9,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/capture/stream/CaptureStream.h"
 #include "engine/capture/stream/XcbAsyncBridgeError.h"
+#include "engine/desktop/XcbShareableContent.h"
 #include "engine/support/errors/CancellationError.h"
 #include "engine/support/threads/OneShotResult.h"
 
@@ -23,9 +25,27 @@ namespace zividadaz {
 // from any thread, at any time (also before `start` returns), any number of times. `start` runs
 // even when the caller is already cancelled, so the operation is still issued and its answer
 // dropped. Any number of threads may wait at once: each wait has its own box.
+//
+// The capture engine calls the three named operations; each issues its call on a thread of its
+// own that holds what the call needs, so a caller that gave up leaves the call to end by itself.
 class XcbAsyncBridge {
  public:
   using Clock = std::chrono::steady_clock;
+
+  // The monitors and the on-screen windows of the X display `displayName` (nullopt: $DISPLAY).
+  // Throws `XcbAsyncBridgeError::timedOut("Loading shareable capture content", …)` when the
+  // display has not answered within the effective time-out, the query's own error as it came, or
+  // `CancellationError`.
+  static desktop::XcbShareableContent shareableContent(const std::optional<std::string>& displayName,
+                                                       double timeoutSeconds, std::stop_token cancel);
+  // Starts `stream` ("Starting screen capture"): returns once it runs, throws its start error as it
+  // came, or `CancellationError` at once when `cancel` comes first; the start call then gets the
+  // same cancellation and its answer is dropped. No time-out: the caller bounds it.
+  static void startCapture(std::shared_ptr<CaptureStream> stream, std::stop_token cancel);
+  // Stops `stream` ("Stopping screen capture"): returns once its threads are joined, throws its
+  // stop error as it came, or `CancellationError` at once when `cancel` comes first, while the
+  // stop goes on by itself.
+  static void stopCapture(std::shared_ptr<CaptureStream> stream, std::stop_token cancel);
 
   // The time-out a request really gets: at least 0.1 seconds, and 0.1 for NaN. +∞ stays, and
   // means no deadline.

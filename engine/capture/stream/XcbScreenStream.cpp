@@ -104,7 +104,11 @@ CaptureStreamFactory XcbScreenStream::factory(std::optional<std::string> display
 }
 
 void XcbScreenStream::startCapture(std::stop_token cancel) {
-  if (cancel.stop_requested()) throw CancellationError();
+  // A caller that gave up on the start stops the stream while the start may still run: the stop
+  // waits for it (it ends soon, being cancelled too), and a start that comes after the stop
+  // starts nothing.
+  const std::lock_guard lock(stopLock_);
+  if (stopped_ || cancel.stop_requested()) throw CancellationError();
   if (configuration_.capturesAudio) {
     audio_ = std::make_unique<PulseAudioSystemAudioStream>(
         pulseServer_,
@@ -120,6 +124,7 @@ void XcbScreenStream::startCapture(std::stop_token cancel) {
 
 void XcbScreenStream::stopCapture() {
   const std::lock_guard lock(stopLock_);
+  stopped_ = true;
   if (grabber_.joinable()) {
     grabber_.request_stop();
     grabber_.join();

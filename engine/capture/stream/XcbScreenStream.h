@@ -85,7 +85,8 @@ class XcbScreenStream final : public CaptureStream {
   std::atomic<std::uint64_t> missedDeadlines_ = 0;
   std::atomic<std::uint64_t> droppedFrames_ = 0;
   BoundedQueue<ScreenSample> samples_;
-  std::mutex stopLock_;  // orders a stop and a cancel that meet
+  std::mutex stopLock_;  // orders the start, the stop and a cancel that meet
+  bool stopped_ = false;
   std::mutex paceLock_;
   std::condition_variable_any paceWake_;
 

@@ -53,7 +53,6 @@ struct XcbStreamCapture::ActiveSession {
 
 namespace {
 
-constexpr const char* kContentOperation = "Loading shareable capture content";
 constexpr double kContentTimeoutSeconds = 5;
 
 // The session no longer runs: a failure of its stream from now on is part of taking it down.
@@ -121,20 +120,7 @@ XcbStreamCapture::CameraCaptureFactory XcbStreamCapture::v4l2CameraFactory(
 
 XcbStreamCapture::ShareableContentSource XcbStreamCapture::displayContentSource() {
   return [](std::stop_token cancel) {
-    // An X server that stops answering must not hold the start: the query runs on a thread of its
-    // own, which is left to end on its own when the time-out or the caller's cancel comes first.
-    return XcbAsyncBridge::awaitResult<desktop::XcbShareableContent>(
-        kContentOperation, kContentTimeoutSeconds,
-        [](OneShotCompletion<desktop::XcbShareableContent> completion) {
-          std::thread([completion] {
-            try {
-              completion.succeed(desktop::queryShareableContent(std::nullopt));
-            } catch (...) {
-              completion.fail(std::current_exception());
-            }
-          }).detach();
-        },
-        std::move(cancel));
+    return XcbAsyncBridge::shareableContent(std::nullopt, kContentTimeoutSeconds, std::move(cancel));
   };
 }
 
@@ -254,7 +240,8 @@ std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(c
     };
     stream = streamFactory_(selection, streamConfiguration(selection, options), bridge, std::move(failed));
     try {
-      awaitStreamStart([&stream](std::stop_token raceCancel) { stream->startCapture(std::move(raceCancel)); },
+      awaitStreamStart(
+          [&stream](std::stop_token raceCancel) { XcbAsyncBridge::startCapture(stream, std::move(raceCancel)); },
                        bridge->firstScreenSampleSignal(), cancel);
     } catch (const CancellationError&) {
       // The caller gave up (its time-out won): that is not a failure of the stream.
@@ -276,18 +263,18 @@ std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(c
     session->liveness = std::move(liveness);
     return session;
   } catch (...) {
-    cleanupFailedStart(recorders, stream.get(), writer.get(), outputFile);
+    cleanupFailedStart(recorders, stream, writer.get(), outputFile);
     throw;
   }
 }
 
-void XcbStreamCapture::cleanupFailedStart(StartedRecorders& recorders, CaptureStream* stream,
+void XcbStreamCapture::cleanupFailedStart(StartedRecorders& recorders, const std::shared_ptr<CaptureStream>& stream,
                                           StreamAssetWriterSink* writer,
                                           const std::optional<std::filesystem::path>& outputFile) noexcept {
   // A stream whose start call went through although the start failed would go on grabbing.
-  if (stream != nullptr) {
+  if (stream) {
     try {
-      stream->stopCapture();
+      XcbAsyncBridge::stopCapture(stream, {});
     } catch (const std::exception& error) {
       log_.log("cleanupFailedStart.stopCapture", error);
     }
@@ -305,7 +292,7 @@ void XcbStreamCapture::cleanupFailedStart(StartedRecorders& recorders, CaptureSt
   }
 }
 
-ScreenCaptureResult XcbStreamCapture::stop(std::stop_token) {
+ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   std::shared_ptr<ActiveSession> session;
   {
     const std::lock_guard lock(lock_);
@@ -322,11 +309,11 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token) {
   // Whatever fails, what was recorded is still completed before the first failure is thrown.
   std::exception_ptr failure;
   try {
-    session->stream->stopCapture();
+    XcbAsyncBridge::stopCapture(session->stream, cancel);
   } catch (...) {
     failure = std::make_exception_ptr(XcbStreamCaptureError::captureStopFailed(std::current_exception()));
   }
-  // The stream's threads are joined: no sample callback runs or comes any more.
+  // The stream's threads are joined, or (a stop the caller gave up on) hand nothing on any more.
   session->stream->removeOutputs();
 
   ScreenCaptureResult result;
@@ -384,7 +371,7 @@ void XcbStreamCapture::cancelRecording() noexcept {
   if (session->microphoneCapture) session->microphoneCapture->cancel();
   if (session->cameraCapture) session->cameraCapture->cancel();
   try {
-    session->stream->stopCapture();
+    XcbAsyncBridge::stopCapture(session->stream, {});
   } catch (const std::exception& error) {
     log_.log("cancelRecording.stopCapture", error);
   }

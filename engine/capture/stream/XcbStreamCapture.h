@@ -84,7 +84,8 @@ class XcbStreamCapture final : public ScreenStreamCapture {
   std::shared_ptr<ActiveSession> startStream(const CaptureOptions& options, StartedRecorders& recorders,
                                              std::stop_token cancel);
   void interrupt(const std::shared_ptr<StreamLiveness>& liveness, CaptureInterruption interruption);
-  void cleanupFailedStart(StartedRecorders& recorders, CaptureStream* stream, StreamAssetWriterSink* writer,
+  void cleanupFailedStart(StartedRecorders& recorders, const std::shared_ptr<CaptureStream>& stream,
+                          StreamAssetWriterSink* writer,
                           const std::optional<std::filesystem::path>& outputFile) noexcept;
   std::filesystem::path newOutputFile(const std::string& prefix, const std::string& extension) const;
 

@@ -2,7 +2,6 @@
 // window that closes and a capture folder on a tiny file system that fills up. The coordinator
 // tells its listener once, and the stop keeps what was recorded.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -14,11 +13,11 @@
 
 #include "engine/capture/coordinator/CaptureCoordinator.h"
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
-#include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
-#include "engine/capture/stream/XcbStreamCapture.h"
 #include "engine/support/values/WallClock.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/support/Ffprobe.h"
+#include "tests/support/MountedTmpfs.h"
+#include "tests/support/ScreenOnlyCapture.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestX11Window.h"
 
@@ -28,14 +27,6 @@ namespace capture_interruption_desktop_test {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::TemporaryFolder;
-
-std::unique_ptr<XcbStreamCapture> realCapture(const fs::path& captureFolder) {
-  auto unused = std::make_shared<testing::FakePermission>(false);
-  return std::make_unique<XcbStreamCapture>(
-      std::make_shared<X11ScreenCapturePermissionProvider>(), unused, unused,
-      [](const fs::path&) -> std::unique_ptr<MicrophoneCapturing> { return nullptr; },
-      [](const fs::path&) -> std::unique_ptr<CameraCapturing> { return nullptr; }, captureFolder);
-}
 
 CaptureOptions optionsFor(RecordingTarget target) {
   CaptureOptions options;
@@ -71,40 +62,19 @@ class Listener {
   Subscription subscription_;
 };
 
-// A tmpfs of `bytes` mounted on a folder of its own, unmounted at the end of the test.
-class TinyFileSystem {
- public:
-  TinyFileSystem(const fs::path& mountPoint, std::size_t bytes) : mountPoint_(mountPoint) {
-    fs::create_directories(mountPoint_);
-    const std::string size = "size=" + std::to_string(bytes);
-    mounted_ = ::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, size.c_str()) == 0;
-  }
-  ~TinyFileSystem() {
-    if (mounted_) ::umount2(mountPoint_.c_str(), MNT_DETACH);
-  }
-  TinyFileSystem(const TinyFileSystem&) = delete;
-  TinyFileSystem& operator=(const TinyFileSystem&) = delete;
-
-  bool mounted() const noexcept { return mounted_; }
-
-  // Takes every byte still free, so the next write of anyone else fails.
-  void fill() const {
-    std::ofstream filler(mountPoint_ / "filler", std::ios::binary);
-    const std::vector<char> block(4096, 'x');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
-  }
-
- private:
-  fs::path mountPoint_;
-  bool mounted_ = false;
-};
+// Takes every byte still free on the file system of `folder`, so the next write of anyone else fails.
+void fill(const fs::path& folder) {
+  std::ofstream filler(folder / "filler", std::ios::binary);
+  const std::vector<char> block(4096, 'x');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+}
 
 TEST(CaptureInterruptionDesktopTest, ARecordedWindowThatClosesEndsTheTakeOnceAndItsPicturesAreKept) {
   TemporaryFolder folder;
   const fs::path captureFolder = folder / "capture";
   fs::create_directories(captureFolder);
   testing::TestX11Window window({300, 300, 160, 120}, 0x2060c0);
-  CaptureCoordinator coordinator(realCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12,
+  CaptureCoordinator coordinator(testing::screenOnlyCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12,
                                  captureFolder);
   Listener listener(coordinator);
   coordinator.startRecording(folder / "session-1", optionsFor(RecordingTarget::window(std::to_string(window.id()))));
@@ -128,16 +98,17 @@ TEST(CaptureInterruptionDesktopTest, ARecordedWindowThatClosesEndsTheTakeOnceAnd
 TEST(CaptureInterruptionDesktopTest, AFullDiskEndsTheTakeAsAStorageFailure) {
   TemporaryFolder folder;
   const fs::path captureFolder = folder / "capture";
-  const TinyFileSystem disk(captureFolder, 4 << 20);
-  ASSERT_TRUE(disk.mounted()) << "no tmpfs could be mounted";
-  CaptureCoordinator coordinator(realCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12,
+  fs::create_directories(captureFolder);
+  const testing::MountedTmpfs disk(captureFolder, 4 << 20);
+  ASSERT_TRUE(disk.mounted()) << disk.whyNot();
+  CaptureCoordinator coordinator(testing::screenOnlyCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12,
                                  captureFolder);
   Listener listener(coordinator);
   CaptureOptions options = optionsFor(RecordingTarget::display("main"));
   options.audio.includeSystemAudio = true;
   coordinator.startRecording(folder / "session-1", options);
   std::this_thread::sleep_for(2500ms);
-  disk.fill();
+  fill(captureFolder);
 
   const std::optional<CaptureInterruption> interruption = listener.awaitFirst();
   ASSERT_TRUE(interruption.has_value()) << "the full disk was not noticed";

@@ -24,6 +24,7 @@
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/ScreenOnlyCapture.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/X11PointerInput.h"
 
@@ -34,19 +35,11 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::TemporaryFolder;
 
-std::unique_ptr<XcbStreamCapture> realCapture(const fs::path& captureFolder) {
-  auto unused = std::make_shared<testing::FakePermission>(false);
-  return std::make_unique<XcbStreamCapture>(
-      std::make_shared<X11ScreenCapturePermissionProvider>(), unused, unused,
-      [](const fs::path&) -> std::unique_ptr<MicrophoneCapturing> { return nullptr; },
-      [](const fs::path&) -> std::unique_ptr<CameraCapturing> { return nullptr; }, captureFolder);
-}
-
 TEST(PrimaryFlowDesktopTest, ThreeClicksOfAFiveSecondRecordingBecomeThreeZooms) {
   TemporaryFolder folder;
   const fs::path captureFolder = folder / "capture";
   fs::create_directories(captureFolder);
-  auto coordinator = std::make_shared<CaptureCoordinator>(realCapture(captureFolder),
+  auto coordinator = std::make_shared<CaptureCoordinator>(testing::screenOnlyCapture(captureFolder),
                                                           std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
   PrimaryFlowController flow(coordinator);
 

@@ -4,10 +4,16 @@
 
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <limits>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
+#include "tests/support/PrivateXServer.h"
 #include "tests/support/ScopedLocale.h"
 
 namespace zividadaz {
@@ -155,6 +161,150 @@ TEST(XcbAsyncBridgeTest, AnEndlessTimeOutWaitsWithoutDeadline) {
     EXPECT_THROW(XcbAsyncBridge::awaitResult<int>(kOperation, endless, neverAnswers, cancel.get_token()),
                  CancellationError);
   }
+}
+
+// The content query against an X server of its own, which a test can freeze as a hung server.
+TEST(XcbAsyncBridgeTest, TheContentQueryAnswersTimesOutOrIsCancelledAndALateAnswerIsDropped) {
+  testing::PrivateXServer server(320, 240);
+  ASSERT_TRUE(server.running());
+  const desktop::XcbShareableContent content = XcbAsyncBridge::shareableContent(server.displayName(), 5, {});
+  ASSERT_EQ(content.displays.size(), 1u);
+  EXPECT_EQ(content.displays.front().pixelsWide, 320);
+
+  server.freeze();
+  try {
+    XcbAsyncBridge::shareableContent(server.displayName(), 0.3, {});
+    ADD_FAILURE() << "a frozen server answered";
+  } catch (const XcbAsyncBridgeError& error) {
+    EXPECT_EQ(error.errorCase(), XcbAsyncBridgeErrorCase::timedOut);
+    EXPECT_STREQ(error.what(), "Loading shareable capture content timed out after 0.3 seconds.");
+  }
+  std::stop_source cancel;
+  std::jthread canceller([&] {
+    std::this_thread::sleep_for(50ms);
+    cancel.request_stop();
+  });
+  EXPECT_THROW(XcbAsyncBridge::shareableContent(server.displayName(), 60, cancel.get_token()), CancellationError);
+  // The queries that were given up on now get their answers, which nobody waits for any more.
+  server.thaw();
+  EXPECT_EQ(XcbAsyncBridge::shareableContent(server.displayName(), 5, {}).displays.size(), 1u);
+}
+
+TEST(XcbAsyncBridgeTest, AMissingDisplayFailsWithTheQuerysOwnError) {
+  EXPECT_THROW(XcbAsyncBridge::shareableContent(":31999", 5, {}), std::exception);
+  try {
+    XcbAsyncBridge::shareableContent(":31999", 5, {});
+  } catch (const XcbAsyncBridgeError&) {
+    ADD_FAILURE() << "the connection error became a bridge error";
+  } catch (...) {
+  }
+}
+
+// A stream whose start and stop calls block until the test opens their gates, or fail as told.
+struct GatedStreamLog {
+  std::mutex lock;
+  std::condition_variable_any changed;
+  bool startOpen = false;
+  bool stopOpen = false;
+  bool startCancelled = false;
+  bool startReturned = false;
+  bool stopReturned = false;
+  std::exception_ptr startError;
+  std::exception_ptr stopError;
+
+  void open(bool GatedStreamLog::*gate) {
+    const std::lock_guard guard(lock);
+    this->*gate = true;
+    changed.notify_all();
+  }
+  bool waitFor(bool GatedStreamLog::*flag) {
+    std::unique_lock guard(lock);
+    return changed.wait_for(guard, 10s, [&] { return this->*flag; });
+  }
+};
+
+class GatedStream final : public CaptureStream {
+ public:
+  explicit GatedStream(std::shared_ptr<GatedStreamLog> log) : log_(std::move(log)) {}
+
+  void startCapture(std::stop_token cancel) override {
+    std::unique_lock guard(log_->lock);
+    const bool opened = log_->changed.wait(guard, cancel, [&] { return log_->startOpen; });
+    if (!opened) log_->startCancelled = true;
+    log_->startReturned = true;
+    log_->changed.notify_all();
+    if (!opened) throw CancellationError();
+    if (log_->startError) std::rethrow_exception(log_->startError);
+  }
+  void stopCapture() override {
+    std::unique_lock guard(log_->lock);
+    log_->changed.wait(guard, [&] { return log_->stopOpen; });
+    log_->stopReturned = true;
+    log_->changed.notify_all();
+    if (log_->stopError) std::rethrow_exception(log_->stopError);
+  }
+  void removeOutputs() noexcept override {}
+
+ private:
+  std::shared_ptr<GatedStreamLog> log_;
+};
+
+// Opens `gate` of `log` after a moment, from a thread of its own.
+std::jthread openLater(const std::shared_ptr<GatedStreamLog>& log, bool GatedStreamLog::*gate) {
+  return std::jthread([log, gate] {
+    std::this_thread::sleep_for(30ms);
+    log->open(gate);
+  });
+}
+
+TEST(XcbAsyncBridgeTest, StartAndStopReturnWhenTheStreamAnswersAndPassItsErrorOn) {
+  auto log = std::make_shared<GatedStreamLog>();
+  auto stream = std::make_shared<GatedStream>(log);
+  {
+    const std::jthread opener = openLater(log, &GatedStreamLog::startOpen);
+    XcbAsyncBridge::startCapture(stream, {});
+    EXPECT_TRUE(log->startReturned);
+  }
+  {
+    const std::jthread opener = openLater(log, &GatedStreamLog::stopOpen);
+    XcbAsyncBridge::stopCapture(stream, {});
+    EXPECT_TRUE(log->stopReturned);
+  }
+  log->startError = std::make_exception_ptr(std::runtime_error("no such window"));
+  log->stopError = std::make_exception_ptr(std::logic_error("stuck grabber"));
+  try {
+    XcbAsyncBridge::startCapture(stream, {});
+    ADD_FAILURE() << "the start's error was lost";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), "no such window");
+  }
+  EXPECT_THROW(XcbAsyncBridge::stopCapture(stream, {}), std::logic_error);
+}
+
+TEST(XcbAsyncBridgeTest, ACancelledStartOrStopEndsAtOnceAndTheStreamsLateAnswerIsDropped) {
+  auto log = std::make_shared<GatedStreamLog>();
+  auto stream = std::make_shared<GatedStream>(log);
+  std::stop_source cancelStart;
+  std::jthread canceller([&] {
+    std::this_thread::sleep_for(30ms);
+    cancelStart.request_stop();
+  });
+  EXPECT_THROW(XcbAsyncBridge::startCapture(stream, cancelStart.get_token()), CancellationError);
+  // The start call hears the same cancellation and ends by itself.
+  ASSERT_TRUE(log->waitFor(&GatedStreamLog::startReturned));
+  EXPECT_TRUE(log->startCancelled);
+
+  std::stop_source cancelStop;
+  cancelStop.request_stop();
+  std::weak_ptr<GatedStream> watched = stream;
+  EXPECT_THROW(XcbAsyncBridge::stopCapture(std::exchange(stream, nullptr), cancelStop.get_token()),
+               CancellationError);
+  // The stop goes on without its caller, holding the stream, and its answer reaches nobody.
+  EXPECT_FALSE(log->stopReturned);
+  EXPECT_FALSE(watched.expired());
+  log->stopError = std::make_exception_ptr(std::logic_error("late"));
+  log->open(&GatedStreamLog::stopOpen);
+  ASSERT_TRUE(log->waitFor(&GatedStreamLog::stopReturned));
 }
 
 }  // namespace xcb_async_bridge_test

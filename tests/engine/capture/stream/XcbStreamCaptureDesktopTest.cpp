@@ -18,6 +18,7 @@
 #include "tests/support/Ffprobe.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScreenOnlyCapture.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestX11Window.h"
 
@@ -26,14 +27,6 @@ namespace xcb_stream_capture_desktop_test {
 
 using testing::TemporaryFolder;
 using testing::TestX11Window;
-
-std::unique_ptr<XcbStreamCapture> realCapture(const TemporaryFolder& folder) {
-  auto unused = std::make_shared<testing::FakePermission>(false);
-  return std::make_unique<XcbStreamCapture>(
-      std::make_shared<X11ScreenCapturePermissionProvider>(), unused, unused,
-      [](const std::filesystem::path&) -> std::unique_ptr<MicrophoneCapturing> { return nullptr; },
-      [](const std::filesystem::path&) -> std::unique_ptr<CameraCapturing> { return nullptr; }, folder.path());
-}
 
 CaptureOptions optionsFor(RecordingTarget target) {
   CaptureOptions options;
@@ -64,7 +57,7 @@ TEST(XcbStreamCaptureDesktopTest, RecordsTheMainDisplayAtUpToSixtyFramesWithTheS
                                  "sine=frequency=440:duration=5:sample_rate=48000", tone.string()})
                 .exitCode,
             0);
-  auto capture = realCapture(folder);
+  auto capture = testing::screenOnlyCapture(folder.path());
   CaptureOptions options = optionsFor(RecordingTarget::display("main"));
   options.audio.includeSystemAudio = true;
   // From before the start to after the stop: every grab lies within.
@@ -95,7 +88,7 @@ TEST(XcbStreamCaptureDesktopTest, RecordsTheMainDisplayAtUpToSixtyFramesWithTheS
 
 TEST(XcbStreamCaptureDesktopTest, AnAreaRecordsAMovieOfItsSize) {
   TemporaryFolder folder;
-  auto capture = realCapture(folder);
+  auto capture = testing::screenOnlyCapture(folder.path());
   capture->start(optionsFor(RecordingTarget::area("main", {100, 100, 200, 100})), {});
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const ScreenCaptureResult result = capture->stop({});
@@ -112,7 +105,7 @@ TEST(XcbStreamCaptureDesktopTest, AnAreaRecordsAMovieOfItsSize) {
 TEST(XcbStreamCaptureDesktopTest, MovingTheRecordedWindowAddsGeometrySamples) {
   TemporaryFolder folder;
   TestX11Window window({50, 60, 160, 120}, 0x4080c0);
-  auto capture = realCapture(folder);
+  auto capture = testing::screenOnlyCapture(folder.path());
   capture->start(optionsFor(RecordingTarget::window(std::to_string(window.id()))), {});
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   window.moveTo(400, 300);
@@ -132,7 +125,7 @@ TEST(XcbStreamCaptureDesktopTest, MovingTheRecordedWindowAddsGeometrySamples) {
 TEST(XcbStreamCaptureDesktopTest, AResizedWindowIsFittedIntoTheMovieAndItsPlaceRecorded) {
   TemporaryFolder folder;
   TestX11Window window({700, 100, 160, 120}, 0x808040);
-  auto capture = realCapture(folder);
+  auto capture = testing::screenOnlyCapture(folder.path());
   capture->start(optionsFor(RecordingTarget::window(std::to_string(window.id()))), {});
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   window.resize(80, 120);
@@ -154,7 +147,7 @@ TEST(XcbStreamCaptureDesktopTest, AResizedWindowIsFittedIntoTheMovieAndItsPlaceR
 TEST(XcbStreamCaptureDesktopTest, AWindowClosedWhileRecordingIsReportedAndTheRecordingSaves) {
   TemporaryFolder folder;
   TestX11Window window({500, 500, 96, 64}, 0xc04020);
-  auto capture = realCapture(folder);
+  auto capture = testing::screenOnlyCapture(folder.path());
   std::promise<void> reported;
   const Subscription subscription = capture->subscribeInterruption([&](const CaptureInterruption&) { reported.set_value(); });
   capture->start(optionsFor(RecordingTarget::window(std::to_string(window.id()))), {});

@@ -320,6 +320,25 @@ TEST(XcbStreamCaptureTest, StopFailuresStillCompleteEverythingRecordedBeforeThro
     EXPECT_NE(testing::firstStream(testing::probeMedia(harness.folder / screens.front()), "video"), nullptr);
     expectCaptureError([&] { capture->stop({}); }, Case::notRecording);
   }
+  {
+    // A stream whose stop hangs, and a caller that gives up on it (its time-out won): the stop
+    // ends at once, and what was recorded is completed all the same while the stream's own stop
+    // goes on by itself.
+    Harness harness;
+    harness.stream->stopWaits = true;
+    auto capture = harness.make();
+    capture->start(withRecorders(displayOptions()), {});
+    std::stop_source cancel;
+    cancel.request_stop();
+    EXPECT_EQ(expectCaptureError([&] { capture->stop(cancel.get_token()); }, Case::captureStopFailed),
+              "Unable to stop screen capture: The operation was cancelled.");
+    EXPECT_EQ(harness.microphone->snapshot(), (std::vector<std::string>{"start", "stop"}));
+    const auto screens = harness.filesStartingWith("screen-capture-");
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_NE(testing::firstStream(testing::probeMedia(harness.folder / screens.front()), "video"), nullptr);
+    harness.stream->releaseStop();
+    while (harness.stream->isGrabbing()) std::this_thread::yield();
+  }
 }
 
 TEST(XcbStreamCaptureTest, CameraStopFailureIsAWarningAfterTheStartWarnings) {
