@@ -78,6 +78,7 @@ AreaCaptureSelectionController::~AreaCaptureSelectionController() {
 void AreaCaptureSelectionController::attachMainWindow(QWindow* window) {
   assertMainThread(kAreaSelectionOwner);
   if (window != mainWindow_) mainWindow_ = window;
+  engine_.holdPreloadsUntilDrawn(window);
 }
 
 QQuickWindow* AreaCaptureSelectionController::readyWindow() {

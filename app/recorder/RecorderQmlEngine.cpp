@@ -25,17 +25,41 @@ QQmlEngine& RecorderQmlEngine::engine() {
 void RecorderQmlEngine::preload(const char* fileName, std::chrono::milliseconds delay,
                                 std::function<void()> compiled) {
   QTimer::singleShot(delay, &preloadContext_, [this, name = std::string(fileName), compiled = std::move(compiled)] {
-    QQmlComponent& made = component(name.c_str(), QQmlComponent::Asynchronous);
-    if (!compiled) return;
-    if (!made.isLoading()) {
-      compiled();
+    if (undrawnMainWindow_) {
+      heldPreloads_.push_back([this, name, compiled] { startPreload(name, compiled); });
       return;
     }
-    // Loading becomes Ready or Error once. The component goes with this engine, and the
-    // connection with it.
-    QObject::connect(&made, &QQmlComponent::statusChanged, &made, [compiled] { compiled(); },
-                     Qt::SingleShotConnection);
+    startPreload(name, compiled);
   });
+}
+
+void RecorderQmlEngine::holdPreloadsUntilDrawn(QWindow* mainWindow) {
+  auto* window = qobject_cast<QQuickWindow*>(mainWindow);
+  if (window == nullptr || std::exchange(hasHeldForAWindow_, true)) return;
+  undrawnMainWindow_ = window;
+  QObject::connect(window, &QQuickWindow::frameSwapped, &preloadContext_, [this] { releaseHeldPreloads(); },
+                   Qt::SingleShotConnection);
+  // A window gone before it drew holds nothing back any more.
+  QObject::connect(window, &QObject::destroyed, &preloadContext_, [this] { releaseHeldPreloads(); });
+}
+
+void RecorderQmlEngine::releaseHeldPreloads() {
+  undrawnMainWindow_ = nullptr;
+  for (std::function<void()>& start : std::exchange(heldPreloads_, {})) {
+    QTimer::singleShot(kPreloadDelay, &preloadContext_, std::move(start));
+  }
+}
+
+void RecorderQmlEngine::startPreload(const std::string& fileName, const std::function<void()>& compiled) {
+  QQmlComponent& made = component(fileName.c_str(), QQmlComponent::Asynchronous);
+  if (!compiled) return;
+  if (!made.isLoading()) {
+    compiled();
+    return;
+  }
+  // Loading becomes Ready or Error once. The component goes with this engine, and the
+  // connection with it.
+  QObject::connect(&made, &QQmlComponent::statusChanged, &made, [compiled] { compiled(); }, Qt::SingleShotConnection);
 }
 
 QQmlComponent& RecorderQmlEngine::component(const char* fileName, QQmlComponent::CompilationMode mode) {

@@ -53,6 +53,7 @@ RecordingWorkspaceController::~RecordingWorkspaceController() { closeControlPane
 void RecordingWorkspaceController::attachMainWindow(QWindow* window) {
   assertMainThread(kRecordingWorkspaceOwner);
   if (window != mainWindow_) mainWindow_ = window;
+  engine_.holdPreloadsUntilDrawn(window);
 }
 
 void RecordingWorkspaceController::prepareForCapture(const CaptureSourceOption& source) {

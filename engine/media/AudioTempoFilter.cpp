@@ -5,24 +5,25 @@
 #include <cstdio>
 
 extern "C" {
-#include <libavfilter/buffersink.h>
-#include <libavfilter/buffersrc.h>
 #include <libavutil/channel_layout.h>
 }
+
+#include "engine/media/FfmpegOnDemand.h"
 
 namespace zividadaz::media {
 namespace {
 
 AVFilterContext* createFilter(AVFilterGraph* graph, const char* filterName, const char* name, const char* arguments) {
+  const FilterFunctions& filters = filterFunctions();
   AVFilterContext* context = nullptr;
-  checkFfmpeg(avfilter_graph_create_filter(&context, avfilter_get_by_name(filterName), name, arguments, nullptr, graph),
+  checkFfmpeg(filters.graphCreateFilter(&context, filters.filterByName(filterName), name, arguments, nullptr, graph),
               "avfilter_graph_create_filter");
   return context;
 }
 
 // An endpoint for avfilter_graph_parse_ptr.
 FilterInOutPtr endpoint(const char* name, AVFilterContext* context) {
-  FilterInOutPtr point(avfilter_inout_alloc());
+  FilterInOutPtr point(filterFunctions().inOutAlloc());
   if (point == nullptr) throw FfmpegError("avfilter_inout_alloc", AVERROR(ENOMEM));
   point->name = av_strdup(name);
   point->filter_ctx = context;
@@ -54,7 +55,7 @@ std::string AudioTempoFilter::chainFor(double tempo) {
 }
 
 AudioTempoFilter::AudioTempoFilter(AudioFormat format, double tempo)
-    : graph_(avfilter_graph_alloc()), input_(allocateFrame()), output_(allocateFrame()), format_(format) {
+    : graph_(filterFunctions().graphAlloc()), input_(allocateFrame()), output_(allocateFrame()), format_(format) {
   if (!graph_) throw FfmpegError("avfilter_graph_alloc", AVERROR(ENOMEM));
   const std::string chain = chainFor(tempo);
   if (chain.empty()) throw FfmpegError("atempo tempo", AVERROR(EINVAL));
@@ -76,11 +77,12 @@ AudioTempoFilter::AudioTempoFilter(AudioFormat format, double tempo)
   // The parser takes the lists and hands back what it left unlinked, which the owners then free.
   AVFilterInOut* inputList = inputs.release();
   AVFilterInOut* outputList = outputs.release();
-  const int parsed = avfilter_graph_parse_ptr(graph_.get(), description.c_str(), &inputList, &outputList, nullptr);
+  const FilterFunctions& filters = filterFunctions();
+  const int parsed = filters.graphParse(graph_.get(), description.c_str(), &inputList, &outputList, nullptr);
   inputs.reset(inputList);
   outputs.reset(outputList);
   checkFfmpeg(parsed, "avfilter_graph_parse_ptr");
-  checkFfmpeg(avfilter_graph_config(graph_.get(), nullptr), "avfilter_graph_config");
+  checkFfmpeg(filters.graphConfig(graph_.get(), nullptr), "avfilter_graph_config");
 }
 
 void AudioTempoFilter::push(const AVFrame& frame) {
@@ -88,17 +90,20 @@ void AudioTempoFilter::push(const AVFrame& frame) {
   input_->pts = nextPts_;
   nextPts_ += frame.nb_samples;
   // The source takes the reference over and leaves `input_` empty.
-  const int added = av_buffersrc_add_frame_flags(source_, input_.get(), 0);
+  const int added = filterFunctions().sourceAddFrame(source_, input_.get(), 0);
   av_frame_unref(input_.get());
   checkFfmpeg(added, "av_buffersrc_add_frame");
 }
 
-void AudioTempoFilter::finish() { checkFfmpeg(av_buffersrc_add_frame_flags(source_, nullptr, 0), "av_buffersrc_close"); }
+void AudioTempoFilter::finish() {
+  checkFfmpeg(filterFunctions().sourceAddFrame(source_, nullptr, 0), "av_buffersrc_close");
+}
 
 const AVFrame* AudioTempoFilter::pull() {
   av_frame_unref(output_.get());
+  const auto getFrame = filterFunctions().sinkGetFrame;
   while (true) {
-    const int received = av_buffersink_get_frame(sink_, output_.get());
+    const int received = getFrame(sink_, output_.get());
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return nullptr;
     checkFfmpeg(received, "av_buffersink_get_frame");
     if (output_->nb_samples > 0) return output_.get();

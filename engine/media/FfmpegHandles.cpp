@@ -1,5 +1,7 @@
 #include "engine/media/FfmpegHandles.h"
 
+#include "engine/media/FfmpegOnDemand.h"
+
 extern "C" {
 #include <libavutil/error.h>
 }
@@ -11,6 +13,10 @@ std::string ffmpegErrorText(int code) {
   av_strerror(code, buffer, sizeof buffer);
   return buffer;
 }
+
+void FilterGraphDeleter::operator()(AVFilterGraph* graph) const noexcept { filterFunctions().graphFree(&graph); }
+
+void FilterInOutDeleter::operator()(AVFilterInOut* list) const noexcept { filterFunctions().inOutFree(&list); }
 
 FramePtr allocateFrame() {
   FramePtr frame(av_frame_alloc());

@@ -50,12 +50,13 @@ struct SwsContextDeleter {
 struct SwrContextDeleter {
   void operator()(SwrContext* context) const noexcept { swr_free(&context); }
 };
-// A filter graph frees every filter placed in it.
+// A filter graph frees every filter placed in it. Both free through the library loaded on first
+// use (FfmpegOnDemand.h), which any graph or list to free was made by.
 struct FilterGraphDeleter {
-  void operator()(AVFilterGraph* graph) const noexcept { avfilter_graph_free(&graph); }
+  void operator()(AVFilterGraph* graph) const noexcept;
 };
 struct FilterInOutDeleter {
-  void operator()(AVFilterInOut* list) const noexcept { avfilter_inout_free(&list); }
+  void operator()(AVFilterInOut* list) const noexcept;
 };
 struct AudioFifoDeleter {
   void operator()(AVAudioFifo* fifo) const noexcept { av_audio_fifo_free(fifo); }

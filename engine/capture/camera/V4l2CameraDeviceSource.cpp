@@ -6,11 +6,11 @@
 #include <system_error>
 
 extern "C" {
-#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 }
 
 #include "engine/desktop/V4l2DeviceList.h"
+#include "engine/media/FfmpegOnDemand.h"
 
 namespace zividadaz {
 namespace {
@@ -49,7 +49,7 @@ std::vector<CameraDevice> V4l2CameraDeviceSource::devices() const {
 
 media::InputFormatContextPtr V4l2CameraDeviceSource::open(const CameraDevice& device) const {
   static std::once_flag registered;
-  std::call_once(registered, [] { avdevice_register_all(); });
+  std::call_once(registered, [] { media::deviceFunctions().registerAll(); });
   const AVInputFormat* format = av_find_input_format("video4linux2");
   if (format == nullptr) throw media::FfmpegError("Finding the video4linux2 input", AVERROR_DEMUXER_NOT_FOUND);
   AVFormatContext* raw = nullptr;

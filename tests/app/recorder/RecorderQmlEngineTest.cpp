@@ -1,5 +1,6 @@
 // The floating windows' engine: a window is made whatever state the preload of its file is in,
-// and a preload outlived by its engine does nothing.
+// a preload outlived by its engine does nothing, and preloads wait for the main window's first
+// frame.
 #include "app/recorder/windows/RecorderQmlEngine.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,35 @@ TEST(RecorderQmlEngineTest, AFileThatIsNoWindowMakesNone) {
   engine.preload("Missing.qml", milliseconds(0));
   QTest::qWait(50);
   EXPECT_EQ(engine.makeWindow("Missing.qml", {}, "missing window"), nullptr);
+}
+
+TEST(RecorderQmlEngineTest, PreloadsWaitForTheMainWindowsFirstFrame) {
+  enum class MainWindow { drawn, goneUndrawn };
+  for (const MainWindow fate : {MainWindow::drawn, MainWindow::goneUndrawn}) {
+    SCOPED_TRACE(static_cast<int>(fate));
+    auto mainWindow = std::make_unique<QQuickWindow>();
+    mainWindow->resize(200, 100);
+    RecorderQmlEngine engine;
+    engine.holdPreloadsUntilDrawn(mainWindow.get());
+    bool compiled = false;
+    engine.preload("TeleprompterPanel.qml", milliseconds(0), [&compiled] { compiled = true; });
+    // Due at once, yet held while the main window has not drawn.
+    QTest::qWait(300);
+    EXPECT_FALSE(compiled);
+
+    if (fate == MainWindow::drawn) {
+      mainWindow->show();
+    } else {
+      mainWindow.reset();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&compiled] { return compiled; }, 10'000));
+    // Once drawn, a later window changes nothing and preloads run when due.
+    QQuickWindow second;
+    engine.holdPreloadsUntilDrawn(&second);
+    bool again = false;
+    engine.preload("TeleprompterPanel.qml", milliseconds(0), [&again] { again = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&again] { return again; }, 5000));
+  }
 }
 
 }  // namespace recorder_qml_engine_test

@@ -10,13 +10,13 @@
 #include <thread>
 
 extern "C" {
-#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 }
 
 #include "engine/capture/camera/CameraCaptureError.h"
 #include "engine/capture/camera/V4l2CameraDeviceSource.h"
 #include "engine/capture/camera/V4l2CameraPermissionProvider.h"
+#include "engine/media/FfmpegOnDemand.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -54,7 +54,7 @@ class GeneratedCameraSource final : public CameraDeviceSource {
   media::InputFormatContextPtr open(const CameraDevice& device) const override {
     opened.push_back(device.uniqueID);
     if (busy_) throw media::FfmpegError("Opening the camera", AVERROR(EBUSY));
-    avdevice_register_all();
+    media::deviceFunctions().registerAll();
     AVFormatContext* raw = nullptr;
     media::checkFfmpeg(avformat_open_input(&raw, filter_.c_str(), av_find_input_format("lavfi"), nullptr),
                        "Opening the generated camera");
