@@ -1,6 +1,7 @@
 #include "engine/export/FFmpegMP4Exporter.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,14 @@ struct PicturePlan {
   int framesPerSecond = 1;
   double durationSeconds = 0;  // what progress is measured against
 };
+
+// The processors this process may run on.
+int usableProcessors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) != 0) return std::max<int>(std::thread::hardware_concurrency(), 1);
+  return std::max(CPU_COUNT(&set), 1);
+}
 
 const RecoverableFailureLog& transcoderLog() {
   static const RecoverableFailureLog log = kitFailureLog("FFmpegMP4Exporter");
@@ -278,6 +287,10 @@ media::BitRateVideoEncoderSettings videoEncoderSettings(const ExportPreset& pres
   settings.preset = preset.mode == ExportSpeedQualityMode::fastPreview ? "veryfast" : "fast";
   settings.keyFrameInterval = videoSettings.maxKeyFrameInterval;
   settings.maxBFrames = 0;
+  // One encoder thread per processor rather than the encoder's own choice of one and a half:
+  // each thread holds frames of its own (a 1080p encoder 90 MB more on 8 processors), and the
+  // render workers that feed it are busy on the same processors anyway.
+  settings.threads = usableProcessors();
   return settings;
 }
 

@@ -386,18 +386,10 @@ void resample(ConstBgraView source, BgraView target, PixelRect region, const Tap
   const bool avx2 = loop == LoopKind::vectorised && hasAvx2();
   const bool xVectorised = vectorised && tx.taps <= source.width;
 
-  // The source rows the vertical taps read, each resampled across once.
-  const int rowBytes = region.width * 4;
-  const std::size_t rowStride = (static_cast<std::size_t>(rowBytes) + 63) / 64 * 64;
-  const int rowCount = ty.highestSource - ty.lowestSource + 1;
-  if (scratchRows.size() < rowStride * static_cast<std::size_t>(rowCount)) {
-    scratchRows.resize(rowStride * static_cast<std::size_t>(rowCount));
-  }
-  for (int r = 0; r < rowCount; ++r) {
-    const std::uint8_t* src = source.row(ty.lowestSource + r);
-    std::uint8_t* dst = scratchRows.data() + rowStride * static_cast<std::size_t>(r);
+  const auto resampleAcross = [&](int sourceRow, std::uint8_t* dst) {
+    const std::uint8_t* src = source.row(sourceRow);
     if (tx.unit) {
-      std::memcpy(dst, src + 4 * static_cast<std::size_t>(tx.unitStart), static_cast<std::size_t>(rowBytes));
+      std::memcpy(dst, src + 4 * static_cast<std::size_t>(tx.unitStart), static_cast<std::size_t>(region.width) * 4);
     } else if (xVectorised && tx.taps == 2 && avx2) {
       horizontalAvx2(src, dst, tx);
     } else if (xVectorised && tx.taps == 2) {
@@ -409,20 +401,39 @@ void resample(ConstBgraView source, BgraView target, PixelRect region, const Tap
     } else {
       horizontalScalar(src, source.width, dst, tx);
     }
+  };
+  if (ty.unit) {
+    // Each target row is one source row: resampled across straight into place.
+    for (int i = 0; i < region.height; ++i) {
+      resampleAcross(ty.unitStart + i, target.row(region.y + i) + 4 * static_cast<std::ptrdiff_t>(region.x));
+    }
+    return;
   }
 
+  // The source rows the vertical taps read, each resampled across once, in a ring of `taps`
+  // rows: the taps of a target row are consecutive source rows, and their first one never moves
+  // up, so a row leaves the ring only after its last use. A picture-sized buffer would cost a
+  // frame's memory per worker and fall out of the cache between the two passes.
+  const std::size_t rowStride = (static_cast<std::size_t>(region.width) * 4 + 63) / 64 * 64;
+  const auto ringRows = static_cast<std::size_t>(ty.taps);
+  if (scratchRows.size() < rowStride * ringRows) scratchRows.resize(rowStride * ringRows);
+  std::array<int, kMaxRawTaps + 2> held;  // the source row each ring slot holds
+  held.fill(-1);
+  const int rowBytes = region.width * 4;
   std::array<const std::uint8_t*, kMaxRawTaps + 2> rows{};
   for (int i = 0; i < region.height; ++i) {
     std::uint8_t* dst = target.row(region.y + i) + 4 * static_cast<std::ptrdiff_t>(region.x);
     const int start = ty.first[static_cast<std::size_t>(i)];
     for (int k = 0; k < ty.taps; ++k) {
-      const int r = std::min(start + k, ty.highestSource) - ty.lowestSource;
-      rows[static_cast<std::size_t>(k)] = scratchRows.data() + rowStride * static_cast<std::size_t>(r);
-    }
-    if (ty.unit) {
-      const int r = ty.unitStart + i - ty.lowestSource;
-      std::memcpy(dst, scratchRows.data() + rowStride * static_cast<std::size_t>(r), static_cast<std::size_t>(rowBytes));
-      continue;
+      // At most `taps` distinct consecutive rows: each has a slot of its own.
+      const int r = std::min(start + k, ty.highestSource);
+      const std::size_t slot = static_cast<std::size_t>(r) % ringRows;
+      std::uint8_t* row = scratchRows.data() + rowStride * slot;
+      if (held[slot] != r) {
+        resampleAcross(r, row);
+        held[slot] = r;
+      }
+      rows[static_cast<std::size_t>(k)] = row;
     }
     const std::int16_t* w = &ty.weights[static_cast<std::size_t>(i) * static_cast<std::size_t>(ty.taps)];
     const std::int32_t* pairs = &ty.pairs[static_cast<std::size_t>(i) * static_cast<std::size_t>(ty.taps / 2)];

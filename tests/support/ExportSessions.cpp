@@ -1,15 +1,28 @@
 #include "tests/support/ExportSessions.h"
 
 namespace zividadaz::testing {
+namespace {
 
-EditorSession recordedSession(const std::filesystem::path& root, const TestClipOptions& clip, TimelineModel timeline,
-                              EventTimeline events, bool cursorExcluded) {
+EditorSession openedSession(const std::filesystem::path& root, const ProjectManifest& manifest,
+                            const TestClipOptions& clip, TimelineModel timeline, EventTimeline events) {
   std::filesystem::create_directories(root);
-  ProjectManifest manifest;
-  manifest.cursorExcluded = cursorExcluded;
   writeTestClip(root / manifest.screenFileName, clip);
   return EditorSession(ProjectPackage(root, manifest), std::move(events), EditsDocument{std::move(timeline), {}, {}},
                        InspectorState{"Zoom"}, PreviewPerformanceProfile{});
+}
+
+}  // namespace
+
+EditorSession recordedSession(const std::filesystem::path& root, const TestClipOptions& clip, TimelineModel timeline,
+                              EventTimeline events, bool cursorExcluded) {
+  ProjectManifest manifest;
+  manifest.cursorExcluded = cursorExcluded;
+  return openedSession(root, manifest, clip, std::move(timeline), std::move(events));
+}
+
+EditorSession recordedSession(const std::filesystem::path& root, const ProjectManifest& manifest,
+                              const TestClipOptions& clip, TimelineModel timeline) {
+  return openedSession(root, manifest, clip, std::move(timeline), {});
 }
 
 TimelineModel plainTimeline() {

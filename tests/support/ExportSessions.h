@@ -15,6 +15,11 @@ namespace zividadaz::testing {
 EditorSession recordedSession(const std::filesystem::path& root, const TestClipOptions& clip, TimelineModel timeline,
                               EventTimeline events = {}, bool cursorExcluded = true);
 
+// The same over a package described by `manifest` (its screen movie is written under the
+// manifest's screen file name), so a test can list camera or audio tracks it made itself.
+EditorSession recordedSession(const std::filesystem::path& root, const ProjectManifest& manifest,
+                              const TestClipOptions& clip, TimelineModel timeline);
+
 // A timeline that leaves the picture as recorded: no framing padding or corners, no watermark.
 TimelineModel plainTimeline();
 

@@ -122,12 +122,23 @@ ParallelFramePass::ParallelFramePass(Job job)
   try {
     const std::stop_token stop = stop_.get_token();
     threads_.emplace_back([this, stop] { decode(stop); });
-    for (int i = 0; i < job_.workers; ++i) threads_.emplace_back([this, i, stop] { work(i, stop); });
+    for (int i = 0; i < std::min(job_.workers, kFirstWorkers); ++i) startWorker();
   } catch (...) {
     cancel();
     threads_.clear();
     throw;
   }
+}
+
+void ParallelFramePass::startWorker() {
+  int number = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    number = startedWorkers_++;
+  }
+  threads_.emplace_back([this, number, stop = stop_.get_token()] { work(number, stop); });
+  // A started worker widens the reorder window.
+  changed_.notify_all();
 }
 
 ParallelFramePass::~ParallelFramePass() {
@@ -188,7 +199,10 @@ void ParallelFramePass::work(int number, std::stop_token stop) {
 bool ParallelFramePass::deliver(std::int64_t index, media::FramePtr frame, std::stop_token stop) {
   std::unique_lock lock(mutex_);
   const auto capacity = static_cast<std::int64_t>(reorderCapacity_);
-  if (!changed_.wait(lock, stop, [&] { return index < nextIndex_ + capacity; })) return false;
+  const auto fits = [&] {
+    return index < nextIndex_ + startedWorkers_ + static_cast<std::int64_t>(kReorderSlack);
+  };
+  if (!changed_.wait(lock, stop, fits)) return false;
   reorder_[static_cast<std::size_t>(index % capacity)] = std::move(frame);
   lock.unlock();
   changed_.notify_all();
@@ -200,6 +214,7 @@ media::FramePtr ParallelFramePass::next() {
   if (nextIndex_ >= job_.frameCount && !error_) return nullptr;
   const auto capacity = static_cast<std::int64_t>(reorderCapacity_);
   media::FramePtr& slot = reorder_[static_cast<std::size_t>(nextIndex_ % capacity)];
+  const auto asked = std::chrono::steady_clock::now();
   changed_.wait(lock, stop_.get_token(), [&] { return slot != nullptr || error_ != nullptr; });
   if (error_) std::rethrow_exception(error_);
   if (!slot) return nullptr;  // cancelled
@@ -207,7 +222,24 @@ media::FramePtr ParallelFramePass::next() {
   ++nextIndex_;
   lock.unlock();
   changed_.notify_all();
+  if (consumerStarved(asked)) startWorker();
   return frame;
+}
+
+bool ParallelFramePass::consumerStarved(std::chrono::steady_clock::time_point asked) {
+  const auto now = std::chrono::steady_clock::now();
+  // Only this thread writes `nextIndex_` and `startedWorkers_`: read without the lock.
+  if (nextIndex_ <= job_.framesPerSecond) {
+    windowStart_ = now;
+    return false;
+  }
+  waited_ += now - asked;
+  if (++windowFrames_ < kWindowFrames) return false;
+  const bool starved = waited_ * 4 > now - windowStart_;
+  windowStart_ = now;
+  waited_ = {};
+  windowFrames_ = 0;
+  return starved && startedWorkers_ < job_.workers && !stop_.stop_requested();
 }
 
 }  // namespace zividadaz

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -31,12 +32,16 @@ namespace zividadaz {
 // through `Job::readAhead`, whatever else the renderer will ask its sampler for). Each
 // worker renders whole frames (any k) into its own BGRA picture and converts it to the encoder's
 // pixel format, so the encoder thread only encodes. Frames in flight are bounded by what keeps
-// the workers and the encoder busy, not by the length of the export nor a multiple of the cores:
-// decoding a picture takes a fraction of drawing one, so a lead of 2 keeps every worker fed, and
-// a worker more than W + 2 frames ahead of the consumer waits (room for each worker's frame while
-// one slow frame holds up the order, and the next ones the encoder will ask for). One stop source
-// ends every wait; the first error of any thread stops the pass and is rethrown by `next`. The
-// destructor cancels and joins every thread.
+// the encoder busy, not by the length of the export nor the cores alone: the pass starts with
+// `kFirstWorkers` workers and starts another (up to W) when the consumer, past its first second
+// of frames (an encoder's look-ahead swallows those at once), spent more than a quarter of the
+// time of `kWindowFrames` frames waiting for them. Each worker holds an output picture and its
+// scratch, so workers the encoder does not need cost no memory. Decoding a picture takes a
+// fraction of drawing one, so a lead of 2 keeps every worker fed, and a worker more than
+// (started workers + 2) frames ahead of the consumer waits (room for each worker's frame while
+// one slow frame holds up the order, and the next ones the encoder will ask for). One stop
+// source ends every wait; the first error of any thread stops the pass and is rethrown by
+// `next`. The destructor cancels and joins every thread.
 class ParallelFramePass final : public ExportVideoFrameStream {
  public:
   // Draws output frame `index` from the composition's picture `source` into `frame` (output size).
@@ -46,8 +51,11 @@ class ParallelFramePass final : public ExportVideoFrameStream {
 
   // Pictures the decode thread may have read before a worker takes them.
   static constexpr std::size_t kDecodeLead = 2;
-  // Frames a reorder buffer holds beyond one per worker.
+  // Frames a reorder buffer holds beyond one per started worker.
   static constexpr std::size_t kReorderSlack = 2;
+  // Workers started with the pass, and the frames over which the consumer's waiting is measured.
+  static constexpr int kFirstWorkers = 2;
+  static constexpr int kWindowFrames = 12;
 
   struct Job {
     int width = 0;  // output size
@@ -55,7 +63,7 @@ class ParallelFramePass final : public ExportVideoFrameStream {
     int framesPerSecond = 1;  // F
     std::int64_t frameCount = 0;
     AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
-    int workers = 1;  // W, at least 1
+    int workers = 1;  // W, at least 1: the most that may run
     // Opened by the caller, so a source that cannot be opened fails `start`; read on `decode`.
     std::unique_ptr<CompositionFrameReading> reader;
     // Called once on each worker thread; the renderer it returns keeps that worker's scratch.
@@ -88,6 +96,10 @@ class ParallelFramePass final : public ExportVideoFrameStream {
     Holds held;
   };
 
+  void startWorker();
+  // Whether the consumer, which asked for the frame it got at `asked`, waits for the workers
+  // enough that another should start. Consumer thread only.
+  bool consumerStarved(std::chrono::steady_clock::time_point asked);
   void decode(std::stop_token stop);
   void work(int number, std::stop_token stop);
   // Waits until frame `index` fits the reorder buffer, then stores it. False when stopped.
@@ -103,9 +115,17 @@ class ParallelFramePass final : public ExportVideoFrameStream {
   std::condition_variable_any changed_;
   std::vector<media::FramePtr> reorder_;  // slot k % capacity holds frame k
   std::int64_t nextIndex_ = 0;            // the frame `next` hands out next
+  int startedWorkers_ = 0;  // written by the consumer's thread only
+
+  // The consumer's waiting in the current window; its thread only.
+  std::chrono::steady_clock::time_point windowStart_;
+  std::chrono::steady_clock::duration waited_{};
+  int windowFrames_ = 0;
   std::exception_ptr error_;
 
-  std::vector<std::jthread> threads_;  // last: joined before the state above goes
+  // Last: joined before the state above goes. Grown only by the constructor and `next` (the
+  // consumer's thread), never past its reserved size.
+  std::vector<std::jthread> threads_;
 };
 
 }  // namespace zividadaz

@@ -66,6 +66,28 @@ struct Fixture {
   }
 };
 
+// Every picture of `file` decoded by the ffmpeg tool as packed RGB, one after another.
+std::string rgbFramesOf(const std::filesystem::path& file, int width, int height) {
+  const testing::ProcessOutput frames =
+      testing::runProcess({"ffmpeg", "-v", "error", "-i", file.string(), "-f", "rawvideo", "-pix_fmt", "rgb24",
+                           "-s", std::to_string(width) + "x" + std::to_string(height), "-"});
+  EXPECT_EQ(frames.exitCode, 0) << frames.standardError;
+  return frames.standardOutput;
+}
+
+struct Rgb {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+};
+
+// The pixel at column x, row y (from the top) of picture `frame` in `frames`.
+Rgb rgbAt(const std::string& frames, int width, int height, int frame, int x, int y) {
+  const std::size_t at = ((static_cast<std::size_t>(frame) * height + y) * width + x) * 3;
+  const auto* pixel = reinterpret_cast<const std::uint8_t*>(frames.data()) + at;
+  return {pixel[0], pixel[1], pixel[2]};
+}
+
 TEST(OneClickExporterMediaTest, ATrimmedRecordingWithADoubleSpeedRegionExportsAsTheMapperSays) {
   Fixture fixture;
   TimelineModel timeline = testing::plainTimeline();
@@ -117,16 +139,67 @@ TEST(OneClickExporterMediaTest, TheCornerOfAFramedRecordingShowsTheFramingBackgr
   const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, timeline);
   fixture.exporter.export_(session, fixture.destination, Fixture::preset());
 
-  const testing::ProcessOutput frame =
-      testing::runProcess({"ffmpeg", "-v", "error", "-i", fixture.destination.string(), "-frames:v", "1", "-f",
-                           "rawvideo", "-pix_fmt", "rgb24", "-"});
-  ASSERT_EQ(frame.exitCode, 0) << frame.standardError;
-  ASSERT_EQ(frame.standardOutput.size(), 320u * 180u * 3u);
+  const std::string frames = rgbFramesOf(fixture.destination, 320, 180);
+  ASSERT_GE(frames.size(), 320u * 180u * 3u);
   // A pixel a little inside the top-left corner, clear of chroma bleeding from the picture.
-  const auto* pixel = reinterpret_cast<const std::uint8_t*>(frame.standardOutput.data()) + (4 * 320 + 4) * 3;
-  EXPECT_GT(pixel[0], 200);
-  EXPECT_LT(pixel[1], 60);
-  EXPECT_LT(pixel[2], 60);
+  const Rgb pixel = rgbAt(frames, 320, 180, 0, 4, 4);
+  EXPECT_GT(pixel.red, 200);
+  EXPECT_LT(pixel.green, 60);
+  EXPECT_LT(pixel.blue, 60);
+}
+
+TEST(OneClickExporterMediaTest, TheCameraPictureShowsInTheStylesCornerAtTheCamerasOwnTime) {
+  // Output 320×180: the tile is 24 % of the width at 16:9 (76.8 × 43.2) and 4 % of the height
+  // (7.2) in from its corner. The camera is red for its first half second, then blue; the
+  // screen's picture is grey.
+  struct Case {
+    CameraPiPAnchor anchor;
+    int tileX, tileY;      // the tile's centre, in output rows from the top
+    int screenX, screenY;  // the centre of the tile's place in the opposite corner
+  };
+  for (const Case& c : {Case{CameraPiPAnchor::bottomRight, 274, 151, 45, 29},
+                        Case{CameraPiPAnchor::topLeft, 45, 29, 274, 151}}) {
+    SCOPED_TRACE(static_cast<int>(c.anchor));
+    Fixture fixture;
+    const std::filesystem::path project = fixture.folder / "project";
+    std::filesystem::create_directories(project);
+    const testing::ProcessOutput camera = testing::runProcess(
+        {"ffmpeg", "-v", "error", "-f", "lavfi", "-i", "color=c=red:s=160x90:r=30:d=0.5", "-f", "lavfi", "-i",
+         "color=c=blue:s=160x90:r=30:d=0.5", "-filter_complex", "[0][1]concat=n=2:v=1", "-c:v", "libx264",
+         "-pix_fmt", "yuv420p", (project / "camera.mov").string()});
+    ASSERT_EQ(camera.exitCode, 0) << camera.standardError;
+    ProjectManifest manifest;
+    manifest.cameraTracks = {CameraTrackDescriptor::make({.fileName = "camera.mov"})};
+    TimelineModel timeline = testing::plainTimeline();
+    timeline.cameraPiPTrack.style.enabled = true;
+    timeline.cameraPiPTrack.style.anchor = c.anchor;
+    testing::TestClipOptions clip;
+    clip.durationSeconds = 1;
+    const EditorSession session = testing::recordedSession(project, manifest, clip, timeline);
+
+    fixture.exporter.export_(session, fixture.destination, Fixture::preset());
+
+    const std::string frames = rgbFramesOf(fixture.destination, 320, 180);
+    ASSERT_EQ(frames.size(), 30u * 320u * 180u * 3u);
+    struct Instant {
+      int frame;
+      bool red;
+    };
+    for (const Instant at : {Instant{6, true}, Instant{24, false}}) {
+      SCOPED_TRACE(at.frame);
+      // The wash over the tile lightens it a little; the camera's own colour still dominates.
+      const Rgb tile = rgbAt(frames, 320, 180, at.frame, c.tileX, c.tileY);
+      const int cameraColour = at.red ? tile.red : tile.blue;
+      const int otherColour = at.red ? tile.blue : tile.red;
+      EXPECT_GT(cameraColour, 170) << tile.red << "," << tile.green << "," << tile.blue;
+      EXPECT_LT(otherColour, 90) << tile.red << "," << tile.green << "," << tile.blue;
+      EXPECT_LT(tile.green, 90);
+      // The other corner shows the screen's grey picture.
+      const Rgb screen = rgbAt(frames, 320, 180, at.frame, c.screenX, c.screenY);
+      EXPECT_LT(std::abs(screen.red - screen.blue), 16) << screen.red << "," << screen.blue;
+      EXPECT_LT(std::abs(screen.red - screen.green), 16) << screen.red << "," << screen.green;
+    }
+  }
 }
 
 TEST(OneClickExporterMediaTest, AnExportCancelledPartWayLeavesTheOlderFileAndNothingElse) {

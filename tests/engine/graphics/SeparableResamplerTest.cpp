@@ -2,7 +2,9 @@
 // the clamp interval, and a vectorised loop that gives exactly the scalar loop's bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,61 @@ TEST(SeparableResamplerTest, VectorisedLoopMatchesTheScalarTwin) {
       media::VideoFrame vector = testing::uniformFrame(203, 131, 0);
       resample(testing::viewOf(source), testing::viewOf(vector), {1, 2, 201, 128}, c.x, c.y, scratch, loop);
       EXPECT_EQ(largestChannelDifference(testing::viewOf(vector), testing::viewOf(scalar)), 0);
+    }
+  }
+}
+
+// Both passes from the tap tables, one whole row at a time, straight from the source.
+std::uint8_t referenceChannel(ConstBgraView source, const TapTable& tx, const TapTable& ty, int i, int j, int c) {
+  const auto tap = [](const TapTable& t, int target, int k, int length) {
+    return std::pair{std::min(t.first[static_cast<std::size_t>(target)] + k, length - 1),
+                     t.weights[static_cast<std::size_t>(target) * static_cast<std::size_t>(t.taps) +
+                               static_cast<std::size_t>(k)]};
+  };
+  std::int32_t down = 1 << 13;
+  for (int k = 0; k < ty.taps; ++k) {
+    const auto [row, weight] = tap(ty, i, k, source.height);
+    std::int32_t across = 1 << 13;
+    for (int m = 0; m < tx.taps; ++m) {
+      const auto [column, w] = tap(tx, j, m, source.width);
+      across += w * source.row(row)[4 * column + c];
+    }
+    down += weight * std::clamp(across >> 14, 0, 255);
+  }
+  return static_cast<std::uint8_t>(std::clamp(down >> 14, 0, 255));
+}
+
+TEST(SeparableResamplerTest, TallPicturesGiveTheTwoPassesOfTheTapTables) {
+  // Tall sources, so the rows resampled across are reused and replaced many times over.
+  struct Case {
+    const char* name;
+    ResampleAxis x;
+    ResampleAxis y;
+  };
+  const Case cases[] = {
+      {"shrink 7.3 down", {{1.3, 0.2}}, {{7.3, 0.4}}},
+      {"enlarge 2.7", {{0.8, 1}}, {{0.37, 3.1}}},
+      {"rows as they stand", {{1.7, 0}}, {{1, 5}}},
+  };
+  media::VideoFrame source = testing::noiseFrame(61, 1500, 11);
+  const ConstBgraView in = testing::viewOf(source);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const LoopKind loop : {LoopKind::vectorised, LoopKind::baseline, LoopKind::scalar}) {
+      media::VideoFrame target = testing::uniformFrame(40, 190, 0);
+      ResampleScratch scratch;
+      resample(in, testing::viewOf(target), {0, 0, 40, 190}, c.x, c.y, scratch, loop);
+      int mismatches = 0;
+      for (int i = 0; i < 190; ++i) {
+        for (int j = 0; j < 40; ++j) {
+          for (int channel = 0; channel < 4; ++channel) {
+            if (target.row(i)[4 * j + channel] != referenceChannel(in, scratch.x, scratch.y, i, j, channel)) {
+              ++mismatches;
+            }
+          }
+        }
+      }
+      EXPECT_EQ(mismatches, 0) << static_cast<int>(loop);
     }
   }
 }

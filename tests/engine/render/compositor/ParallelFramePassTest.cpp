@@ -194,6 +194,37 @@ TEST(ParallelFramePassTest, TheFirstErrorOfADecodeOrARenderReachesTheConsumer) {
   }
 }
 
+TEST(ParallelFramePassTest, WorkersStartWhileTheConsumerWaitsForThemUpToTheMost) {
+  struct Case {
+    const char* name;
+    int workers;
+    std::int64_t frames;
+    int started;
+  };
+  // Rendering slower than the consumer takes frames: past the first second (30 frames) the
+  // consumer does little but wait, so workers start until all 4 run. A pass too short to be past
+  // its first second keeps the first two; a pass allowed only one keeps that.
+  for (const Case& c : {Case{"starved", 4, 180, 4}, Case{"short", 4, 30, 2}, Case{"one allowed", 1, 60, 1}}) {
+    SCOPED_TRACE(c.name);
+    std::atomic<int> renderers{0};
+    ParallelFramePass::Job job = jobOf(c.frames, c.workers, {});
+    job.makeRenderer = [&renderers] {
+      ++renderers;
+      return ParallelFramePass::RenderFrame([](std::int64_t, const media::VideoFrame&, graphics::BgraView) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      });
+    };
+    ParallelFramePass pass(std::move(job));
+    std::int64_t delivered = 0;
+    while (media::FramePtr frame = pass.next()) {
+      EXPECT_EQ(frame->pts, delivered);
+      ++delivered;
+    }
+    EXPECT_EQ(delivered, c.frames);
+    EXPECT_EQ(renderers.load(), c.started);
+  }
+}
+
 TEST(ParallelFramePassTest, WorkersAreOneFewerThanTheProcessors) {
   struct Case {
     std::int64_t processors;
