@@ -1,6 +1,7 @@
 // The editor tab's view at 1440 by 900: how long from creating it to its first drawn frame, and
 // how many frames a second the window draws while the inspector handle is dragged over a
-// maximised live preview. The drag should keep at least 30 frames a second.
+// maximised live preview, and while the crop is dragged on the Crop module's canvas beside the
+// live preview. Both drags should keep at least 30 frames a second.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/editor/workspace/EditorViewState.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
@@ -24,6 +27,7 @@
 #include "app/shortcuts/ShortcutManager.h"
 #include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
+#include "bench/SwitchSamples.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
@@ -37,13 +41,14 @@ using Clock = std::chrono::steady_clock;
 constexpr double kProjectSeconds = 20;
 
 // A project with a real screen movie, drawn by the compositor as the application draws it.
-std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryFolder& folder) {
+std::unique_ptr<app::EditorWorkspaceModel> openProject(const testing::TemporaryFolder& folder,
+                                                        const std::string& module = "Zoom") {
   testing::writeTestClip(folder / "screen.mov", {.width = 1280, .height = 720, .durationSeconds = kProjectSeconds,
                                                  .withAudio = false});
   EditsDocument edits;
   edits.timeline = testing::longRecordingTimeline(kProjectSeconds);
   EditorSession session(ProjectPackage(folder.path(), ProjectManifest{}), testing::longRecordingEvents(kProjectSeconds),
-                        std::move(edits), InspectorState{"Zoom"}, PreviewPerformanceProfile{});
+                        std::move(edits), InspectorState{module}, PreviewPerformanceProfile{});
   return bench::openWorkspace(std::move(session), true);
 }
 
@@ -185,5 +190,63 @@ void BM_EditorHandleDragFrame(benchmark::State& state) {
   state.counters["picture_ms"] = drawn ? drawnMs : -1;
 }
 BENCHMARK(BM_EditorHandleDragFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
+
+// One iteration is one step of a crop drag on the Crop module's canvas (the pointer 3 points on),
+// as the canvas's drag hands it over, until the preview's picture of the new crop has come and the
+// window has drawn a frame after it. `pictures` counts the steps whose picture came (within 2 s);
+// `picture_p50_ms` and `picture_p99_ms` time a step to its picture.
+void BM_CropCanvasDragFrame(benchmark::State& state) {
+  bench::ensureOffscreenQuickApplication();
+  const testing::TemporaryFolder folder;
+  const auto model = openProject(folder, "Crop");
+  model->setCropRegion({0.1, 0.1, 0.6, 0.6});
+  app::ShortcutManager shortcuts(std::make_unique<app::MemoryShortcutConfigurationStore>());
+  ViewWindow view(*model, shortcuts, false);
+  QQuickWindow* window = view.create();
+  if (window == nullptr) {
+    state.SkipWithError(view.component->errorString().toStdString().c_str());
+    return;
+  }
+  QObject* gestures = nullptr;
+  bench::turnEventsUntil([&] {
+    const auto found = window->findChildren<QObject*>();
+    const auto it = std::find_if(found.begin(), found.end(), [](QObject* object) {
+      return QByteArrayView(object->metaObject()->className()).contains("CropEditorGestures");
+    });
+    gestures = it != found.end() ? *it : nullptr;
+    return gestures != nullptr && gestures->property("hasPicture").toBool();
+  });
+  bench::PreviewPictures preview(*model);
+  if (gestures == nullptr || !preview.waitForNewerThan(0)) {
+    state.SkipWithError("no crop canvas or no first picture");
+    return;
+  }
+  double dx = 0;
+  double step = 3;
+  int pictures = 0;
+  std::vector<double> stepToPicture;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    const std::uint64_t seen = preview.newest();
+    if (dx + step > 150 || dx + step < -30) step = -step;
+    dx += step;
+    QMetaObject::invokeMethod(gestures, "changeMove", Q_ARG(double, dx), Q_ARG(double, 0.0));
+    if (preview.waitForNewerThan(seen, std::chrono::seconds(2))) {
+      ++pictures;
+      stepToPicture.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    bool swapped = false;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
+    window->update();
+    bench::turnEventsUntil([&] { return swapped; });
+    QObject::disconnect(connection);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  QMetaObject::invokeMethod(gestures, "endMove");
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["pictures"] = pictures;
+  bench::setPercentileCounters(state, stepToPicture, "picture_");
+}
+BENCHMARK(BM_CropCanvasDragFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 
 }  // namespace

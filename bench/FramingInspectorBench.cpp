@@ -17,12 +17,14 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/editor/workspace/EditorViewState.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/shell/QmlModules.h"
 #include "bench/BenchWorkspace.h"
 #include "bench/OffscreenQuick.h"
+#include "bench/SwitchSamples.h"
 #include "tests/support/LongRecording.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
@@ -210,7 +212,8 @@ void BM_FramingEditFrame(benchmark::State& state) {
 BENCHMARK(BM_FramingEditFrame)->Arg(0)->Arg(kProjectPictures)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
 
 // One step of a crop drag (the crop moves by 0.5 % of the frame) and the compositor's picture of
-// the preview at the new crop, then the Crop module's frame.
+// the preview at the new crop, then the Crop module's frame; picture_p50_ms and picture_p99_ms
+// time a step to its picture.
 void BM_CropDragPreviewFrame(benchmark::State& state) {
   bench::ensureOffscreenQuickApplication();
   const testing::TemporaryFolder folder;
@@ -230,19 +233,24 @@ void BM_CropDragPreviewFrame(benchmark::State& state) {
   double x = 0.1;
   double step = 0.005;
   int pictures = 0;
+  std::vector<double> stepToPicture;  // from a step to its picture in the preview
   for (auto _ : state) {
     const auto start = Clock::now();
     const std::uint64_t seen = preview.newest();
     if (x + step > 0.4 || x + step < 0) step = -step;
     x += step;
     model->setCropX(x);
-    if (preview.waitForNewerThan(seen, std::chrono::seconds(2))) ++pictures;
+    if (preview.waitForNewerThan(seen, std::chrono::seconds(2))) {
+      ++pictures;
+      stepToPicture.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    }
     view.nextFrame();
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
   model->endEditGesture();
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["pictures"] = pictures;
+  bench::setPercentileCounters(state, stepToPicture, "picture_");
 }
 BENCHMARK(BM_CropDragPreviewFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 

@@ -5,7 +5,8 @@
 // rows built in the frames after belong to those frames, also when the event loop's same turn
 // goes on to build them before it returns. The second
 // benchmark holds a stepper of the Cursor module over a live preview: each step is one edit, the
-// preview's picture of it and the module's frame; the steps a second should stay at 30 or more.
+// preview's picture of it and the module's frame; the steps a second should stay at 30 or more,
+// and a press should be in the preview's picture within 50 ms (picture_p50_ms, picture_p99_ms).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -223,6 +224,8 @@ void BM_HeldStepperPreviewRate(benchmark::State& state) {
   bool up = true;
   int pictures = 0;
   int stepped = 0;
+  // From a press to its picture in the preview, each press alone (also what a single press waits).
+  std::vector<double> pressToPicture;
   for (auto _ : state) {
     const auto start = Clock::now();
     const std::uint64_t seen = preview.newest();
@@ -233,6 +236,7 @@ void BM_HeldStepperPreviewRate(benchmark::State& state) {
     if (model->cursorStyle().sizeMultiplier != before) ++stepped;
     if (preview.waitForNewerThan(seen, std::chrono::seconds(2))) {
       ++pictures;
+      pressToPicture.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
     inspector.window.update();
     bench::waitForFrame(inspector.window);
@@ -241,6 +245,7 @@ void BM_HeldStepperPreviewRate(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["pictures"] = pictures;
   state.counters["stepped"] = stepped;
+  bench::setPercentileCounters(state, pressToPicture, "picture_");
 }
 BENCHMARK(BM_HeldStepperPreviewRate)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The wall times of a view benchmark's iterations (a module switch, a first frame), summed up as
@@ -17,11 +18,11 @@ inline double percentile(const std::vector<double>& sortedSeconds, double fracti
   return sortedSeconds[std::min(sortedSeconds.size() - 1, index)];
 }
 
-// Sorts `seconds` and sets the counters p50_ms and p99_ms.
-inline void setPercentileCounters(benchmark::State& state, std::vector<double>& seconds) {
+// Sorts `seconds` and sets the counters p50_ms and p99_ms, their names after `prefix`.
+inline void setPercentileCounters(benchmark::State& state, std::vector<double>& seconds, const std::string& prefix = {}) {
   std::sort(seconds.begin(), seconds.end());
-  state.counters["p50_ms"] = 1e3 * percentile(seconds, 0.5);
-  state.counters["p99_ms"] = 1e3 * percentile(seconds, 0.99);
+  state.counters[prefix + "p50_ms"] = 1e3 * percentile(seconds, 0.5);
+  state.counters[prefix + "p99_ms"] = 1e3 * percentile(seconds, 0.99);
 }
 
 }  // namespace zividadaz::bench

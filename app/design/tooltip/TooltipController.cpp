@@ -52,6 +52,13 @@ void TooltipController::setTarget(QQuickItem* target) {
   emit targetChanged();
 }
 
+void TooltipController::setKeepClear(QQuickItem* item) {
+  if (item == keepClear_) return;
+  keepClear_ = item;
+  place();
+  emit keepClearChanged();
+}
+
 void TooltipController::setText(const QVariant& text) {
   if (text == text_) return;
   text_ = text;
@@ -134,18 +141,23 @@ void TooltipController::place() {
   if (bubbleItem_ != nullptr && bubbleItem_->width() > 0 && bubbleItem_->height() > 0) {
     measured_ = bubbleItem_->size();
   }
-  QSizeF hostSize;
-  QRectF anchor;
-  if (host_ != nullptr) {
-    hostSize = host_->size();
-    anchor = target_->mapRectToItem(host_, QRectF(0, 0, target_->width(), target_->height()));
-  }
+  const QSizeF hostSize = host_ != nullptr ? host_->size() : QSizeF();
+  // Without a host the bubble is the control's child, so the frame is taken in the control.
+  const QRectF anchor = anchorIn(host_ != nullptr ? static_cast<QQuickItem*>(host_.data()) : target_.data());
   const TooltipPlacement placement = placeTooltip(hostSize, anchor, measured_);
-  const QPointF position = host_ != nullptr ? anchor.topLeft() + placement.offset : placement.offset;
+  const QPointF position = anchor.topLeft() + placement.offset;
   if (placement == placement_ && position == position_) return;
   placement_ = placement;
   position_ = position;
   emit placementChanged();
+}
+
+QRectF TooltipController::anchorIn(QQuickItem* frame) const {
+  QRectF anchor = target_->mapRectToItem(frame, QRectF(0, 0, target_->width(), target_->height()));
+  if (keepClear_ != nullptr && keepClear_->isVisible() && keepClear_->window() == target_->window()) {
+    anchor = anchor.united(keepClear_->mapRectToItem(frame, QRectF(0, 0, keepClear_->width(), keepClear_->height())));
+  }
+  return anchor;
 }
 
 // Without a host the bubble is the control's child, so the control is drawn above its siblings

@@ -24,6 +24,9 @@ class TooltipController : public QObject {
   QML_ELEMENT
 
   Q_PROPERTY(QQuickItem* target READ target WRITE setTarget NOTIFY targetChanged)
+  // An item the bubble must not cover either, such as the header a control belongs to: the bubble
+  // is placed for the frame spanning the control and it. None: the control's frame alone.
+  Q_PROPERTY(QQuickItem* keepClear READ keepClear WRITE setKeepClear NOTIFY keepClearChanged)
   Q_PROPERTY(QVariant text READ text WRITE setText NOTIFY textChanged)
   Q_PROPERTY(QString displayText READ displayText NOTIFY textChanged)
   Q_PROPERTY(bool active READ active NOTIFY textChanged)
@@ -47,6 +50,8 @@ class TooltipController : public QObject {
 
   QQuickItem* target() const { return target_; }
   void setTarget(QQuickItem* target);
+  QQuickItem* keepClear() const { return keepClear_; }
+  void setKeepClear(QQuickItem* item);
   QVariant text() const { return text_; }
   void setText(const QVariant& text);
   QString displayText() const;
@@ -68,6 +73,7 @@ class TooltipController : public QObject {
 
  signals:
   void targetChanged();
+  void keepClearChanged();
   void textChanged();
   void bubbleChanged();
   void reduceMotionChanged();
@@ -90,10 +96,12 @@ class TooltipController : public QObject {
   void visibilityChanged(bool visible, TooltipTransition transition);
   void ensureBubble();
   void place();
+  QRectF anchorIn(QQuickItem* frame) const;
   void targetLeftOrHid();
   void raiseTarget(bool raise);
 
   QPointer<QQuickItem> target_;
+  QPointer<QQuickItem> keepClear_;
   QVariant text_;
   QPointer<QQmlComponent> bubble_;
   QPointer<QQuickItem> bubbleItem_;

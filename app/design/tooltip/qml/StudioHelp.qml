@@ -4,11 +4,13 @@ import Zividadaz.Design
 
 // A control's hover help: declared inside the control, it shows `text` in a bubble 0.18 s after
 // the pointer comes to rest on it and gives the control that text as its accessibility hint. An
-// absent or empty text does nothing at all.
+// absent or empty text does nothing at all. `keepClear` names an item the bubble must not cover
+// either (the header of what the control picks, say): the bubble keeps off both.
 HoverHandler {
     id: help
 
     property var text
+    property Item keepClear: null
     property bool reduceMotion: MotionPreference.reduceMotion
     readonly property bool shown: controller.shown
 
@@ -21,6 +23,7 @@ HoverHandler {
 
     readonly property TooltipController controller: TooltipController {
         target: help.parent
+        keepClear: help.keepClear
         text: help.text
         reduceMotion: help.reduceMotion
         bubble: Component {

@@ -311,8 +311,10 @@ StudioInset {
             width: parent.width
             implicitHeight: section.wrapsPicker ? wrapped.implicitHeight : scrolling.height
 
+            // Resting on the picker must leave the header and its Utilities button readable.
             StudioHelp {
                 text: "Choose which inspector module to edit."
+                keepClear: header
             }
 
             Flickable {

@@ -127,6 +127,49 @@ TEST(StudioTooltipViewTest, InAHostTheBubbleIsPlacedWithinItAndLetsClicksThrough
   EXPECT_EQ(clicked.count(), 1);
 }
 
+TEST(StudioTooltipViewTest, ABubbleKeepsOffTheItemItKeepsClearAsItKeepsOffItsControl) {
+  // A header 30 high right above its control. With the header far enough down the bubble goes
+  // above the header; near the top it goes below the control; with no host it sits above the header.
+  struct Case {
+    const char* name;
+    int headerY;
+    bool hosted;
+    const char* side;
+  };
+  for (const Case c : {Case{"room above", 120, true, "above"}, Case{"near the top", 20, true, "below"},
+                       Case{"no host", 20, false, "above"}}) {
+    SCOPED_TRACE(c.name);
+    const QString controls = QStringLiteral(
+                                 "  Rectangle { id: header; objectName: \"header\"; x: 100; y: %1; width: 360; height: 30 }\n"
+                                 "  Rectangle { objectName: \"control\"; x: 100; y: %2; width: 360; height: 40\n"
+                                 "    StudioHelp { text: \"Choose one\"; keepClear: header } }\n")
+                                 .arg(c.headerY)
+                                 .arg(c.headerY + 36);
+    QmlScene scene(c.hosted ? QStringLiteral("StudioTooltipHost { anchors.fill: parent\n%1}\n").arg(controls)
+                            : QStringLiteral("Item { anchors.fill: parent\n%1}\n").arg(controls),
+                   {560, 400});
+    ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+    QQuickItem* control = scene.item("control");
+    QQuickItem* header = scene.item("header");
+    QObject* help = helpOf(control);
+    ASSERT_TRUE(control && header && help);
+    QMetaObject::invokeMethod(help, "showNow");
+    const QList<QQuickItem*> bubbles = bubblesIn(scene.window()->contentItem());
+    ASSERT_EQ(bubbles.size(), 1);
+    QQuickItem* bubble = bubbles.front();
+    const double height = std::max(bubble->height(), 44.0);
+    const double y = QString::fromLatin1(c.side) == QLatin1String("above") ? c.headerY - height - 12
+                                                                              : c.headerY + 36 + 40 + 12;
+    // Its place, not where the appearing scale has it now.
+    const QPointF at = bubble->parentItem()->mapToItem(scene.window()->contentItem(), bubble->position());
+    // Hosted, centred on the span of both (x 100 to 460); without a host, leading edges aligned.
+    EXPECT_DOUBLE_EQ(at.x(), c.hosted ? 280 - std::max(bubble->width(), 240.0) / 2 : 100);
+    EXPECT_DOUBLE_EQ(at.y(), y);
+    EXPECT_EQ(helpOf(control)->property("controller").value<QObject*>()->property("side").toInt(),
+              QString::fromLatin1(c.side) == QLatin1String("above") ? 0 : 1);
+  }
+}
+
 TEST(StudioTooltipViewTest, WithoutAHostTheBubbleSitsAboveTheControl) {
   QmlScene scene(
       "Rectangle { objectName: \"control\"; x: 20; y: 10; width: 40; height: 24\n"

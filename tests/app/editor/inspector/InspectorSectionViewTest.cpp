@@ -105,7 +105,8 @@ struct ColumnScene {
   // which reads them ahead.
   explicit ColumnScene(QSize size, const std::function<void(WorkspaceFixture&)>& prepare = {}, bool withStubs = true,
                        std::string_view missing = "Audio",
-                       const std::function<std::string(std::string_view)>& stubFor = {}) {
+                       const std::function<std::string(std::string_view)>& stubFor = {},
+                       const std::string& content = kViewContent) {
     if (prepare) prepare(fixture);
     model = fixture.open(eventsUntil(8));
     if (withStubs) {
@@ -116,7 +117,7 @@ struct ColumnScene {
                                       stub.empty() ? stubModule(name) : stub);
       }
     }
-    scene = std::make_unique<QmlScene>(QString::fromLatin1(kViewContent), size, QString::fromLatin1(kImports),
+    scene = std::make_unique<QmlScene>(QString::fromStdString(content), size, QString::fromLatin1(kImports),
                                        [this](QQmlEngine& engine) {
                                          engine.rootContext()->setContextProperty("testWorkspace", model.get());
                                          engine.rootContext()->setContextProperty("testShortcuts", &shortcuts);
@@ -213,6 +214,34 @@ TEST(InspectorSectionViewTest, ThePickerScrollsBelow1180AndWrapsFromItInCoreThen
     EXPECT_TRUE(closeTo(fillAt(zoom), fillAt(reference), 12));
     EXPECT_FALSE(closeTo(fillAt(s.chip("Crop")), fillAt(reference), 40));
     s.shoot(c.name, s.section());
+  }
+}
+
+TEST(InspectorSectionViewTest, ThePickersHelpLeavesTheHeaderAndThePickerUncovered) {
+  const std::string hosted = std::string("StudioTooltipHost { anchors.fill: parent\n") + kViewContent + "}\n";
+  for (const QSize size : {QSize(1179, 1400), QSize(1440, 1000)}) {
+    SCOPED_TRACE(size.width());
+    ColumnScene s(size, {}, true, "Audio", {}, hosted);
+    ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+    QQuickItem* picker = s.item("inspectorTrackPicker");
+    QQuickItem* header = s.item("inspectorHeader");
+    ASSERT_TRUE(picker && header);
+    QObject* help = nullptr;
+    for (QObject* child : picker->children()) {
+      if (child->metaObject()->indexOfMethod("showNow()") >= 0) help = child;
+    }
+    ASSERT_NE(help, nullptr);
+    QMetaObject::invokeMethod(help, "showNow");
+    QQuickItem* bubble = findDescendant(s.scene->window()->contentItem(), "tooltipBubble");
+    ASSERT_NE(bubble, nullptr);
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    // Where it is placed, not where the appearing scale has it now.
+    ASSERT_TRUE(waitFor([&] { return bubble->height() > 0; }));
+    const QRectF shown(bubble->parentItem()->mapToScene(bubble->position()), bubble->size());
+    EXPECT_FALSE(shown.intersects(sceneRect(header))) << shown.y() << " header " << sceneRect(header).y();
+    EXPECT_FALSE(shown.intersects(sceneRect(picker)));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(shown));
+    s.shoot(size.width() < 1180 ? "picker-help-stacked" : "picker-help-side-by-side");
   }
 }
 
