@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
-#include "app/recorder/EditorWorkspaceBuilder.h"
+#include "app/recorder/model/EditorWorkspaceBuilder.h"
 #include "engine/services/SystemCapabilityService.h"
 
 // The editor workspace the benchmarks of the app's views time, built as the application builds it.

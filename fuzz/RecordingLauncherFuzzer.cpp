@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/recorder/RecordingLauncherSnapshot.h"
+#include "app/recorder/stores/RecordingLauncherSnapshot.h"
 #include "engine/support/JsonErrors.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
 
 namespace zividadaz::app {
 

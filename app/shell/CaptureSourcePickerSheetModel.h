@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
 #include "app/shell/CaptureSourcePickerPresentation.h"
 
 namespace zividadaz::app {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
 #include "app/shell/CaptureSourcePickerPresentation.h"
 
 // The texts the source picker sheet derives from its presentation and search text.

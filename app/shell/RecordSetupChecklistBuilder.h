@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/RecordSetupChecklistStep.h"
 
 namespace zividadaz::app::RecordSetupChecklistBuilder {

@@ -8,10 +8,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/recorder/RecorderAppModel.h"
-#include "app/recorder/RecorderLifecycleState.h"
-#include "app/recorder/RecorderLifecycleTransition.h"
-#include "app/recorder/RecordingLauncherCaptureMode.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/model/RecorderLifecycleState.h"
+#include "app/recorder/model/RecorderLifecycleTransition.h"
+#include "app/recorder/stores/RecordingLauncherCaptureMode.h"
 
 namespace zividadaz::app {
 

@@ -4,7 +4,7 @@
 
 #include "app/design/PaletteColor.h"
 #include "app/design/StudioBadgeLook.h"
-#include "app/recorder/RecordingLauncherCaptureMode.h"
+#include "app/recorder/stores/RecordingLauncherCaptureMode.h"
 
 namespace zividadaz::app {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <variant>
 
-#include "app/recorder/CaptureSourceGeometry.h"
+#include "app/recorder/x11/CaptureSourceGeometry.h"
 
 namespace zividadaz::app::RecordingLauncherPresenter {
 

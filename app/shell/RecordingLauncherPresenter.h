@@ -8,8 +8,8 @@
 
 #include <QString>
 
-#include "app/recorder/CaptureSourceOption.h"
-#include "app/recorder/RecordingLauncherAreaSelection.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
+#include "app/recorder/stores/RecordingLauncherAreaSelection.h"
 #include "app/shell/RecordingLauncherPresentation.h"
 #include "app/shell/RecordingLauncherState.h"
 #include "engine/support/Rect2D.h"

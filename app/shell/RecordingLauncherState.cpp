@@ -1,6 +1,6 @@
 #include "app/shell/RecordingLauncherState.h"
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/CaptureSourceOption.h"
-#include "app/recorder/RecordingLauncherAreaSelection.h"
-#include "app/recorder/RecordingLauncherCaptureMode.h"
-#include "app/recorder/RecordingLauncherPreset.h"
-#include "app/recorder/RecordingLauncherRecentTarget.h"
-#include "app/recorder/RecordingLauncherSelectableApplication.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
+#include "app/recorder/stores/RecordingLauncherAreaSelection.h"
+#include "app/recorder/stores/RecordingLauncherCaptureMode.h"
+#include "app/recorder/stores/RecordingLauncherPreset.h"
+#include "app/recorder/stores/RecordingLauncherRecentTarget.h"
+#include "app/recorder/stores/RecordingLauncherSelectableApplication.h"
 
 namespace zividadaz::app {
 

@@ -5,7 +5,7 @@
 
 #include "app/design/StudioBadgeLook.h"
 #include "app/design/StudioButtonLook.h"
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 
 namespace zividadaz::app {
 

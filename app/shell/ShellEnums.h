@@ -4,7 +4,7 @@
 #include <QtQmlIntegration>
 
 #include "app/design/DesignEnums.h"
-#include "app/recorder/CaptureSourceOption.h"
+#include "app/recorder/capture/CaptureSourceOption.h"
 #include "app/shell/ShellButtonLooks.h"
 #include "app/shell/ShellStripLook.h"
 #include "app/shell/WorkflowFeedback.h"

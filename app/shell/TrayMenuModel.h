@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecordingLauncherPreset.h"
-#include "app/recorder/RecordingLauncherRecentTarget.h"
+#include "app/recorder/stores/RecordingLauncherPreset.h"
+#include "app/recorder/stores/RecordingLauncherRecentTarget.h"
 
 namespace zividadaz::app {
 

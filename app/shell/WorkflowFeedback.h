@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecorderLifecycleTransition.h"
+#include "app/recorder/model/RecorderLifecycleTransition.h"
 #include "engine/support/EnumTable.h"
 
 namespace zividadaz::app {

@@ -1,6 +1,6 @@
 #include "app/shell/WorkflowPanelValues.h"
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/RecordSetupChecklistBuilder.h"
 #include "app/shell/ShellEnums.h"
 #include "app/shell/WorkflowPanelTexts.h"

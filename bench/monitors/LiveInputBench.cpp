@@ -20,9 +20,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/recorder/X11LiveCursorStateMonitor.h"
+#include "app/recorder/x11/X11LiveCursorStateMonitor.h"
 #include "bench/ProcessUsage.h"
-#include "app/recorder/X11LiveInputEventMonitor.h"
+#include "app/recorder/x11/X11LiveInputEventMonitor.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/support/WallClock.h"
 

@@ -19,9 +19,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/recorder/AreaCaptureSelectionController.h"
-#include "app/recorder/RecordingWorkspaceController.h"
-#include "app/recorder/X11ScreenGrabber.h"
+#include "app/recorder/windows/AreaCaptureSelectionController.h"
+#include "app/recorder/windows/RecordingWorkspaceController.h"
+#include "app/recorder/x11/X11ScreenGrabber.h"
 
 namespace {
 

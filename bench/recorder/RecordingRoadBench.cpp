@@ -26,7 +26,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "engine/capture/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/MockScreenStreamCapture.h"
 #include "engine/project/ProjectPackage.h"

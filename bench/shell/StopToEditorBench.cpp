@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/ApplicationSession.h"
 #include "app/shell/entry/RecorderCommands.h"
 #include "app/shell/entry/WindowManager.h"

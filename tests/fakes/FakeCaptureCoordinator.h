@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/CaptureCoordinating.h"
+#include "app/recorder/capture/CaptureCoordinating.h"
 #include "engine/capture/CaptureCoordinatorError.h"
 #include "engine/project/ProjectPackage.h"
 #include "engine/timeline/EditorSession.h"

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "app/recorder/MicrophoneAuthorizationReading.h"
+#include "app/recorder/capture/MicrophoneAuthorizationReading.h"
 
 namespace zividadaz::testing {
 

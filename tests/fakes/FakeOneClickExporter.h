@@ -9,7 +9,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "app/recorder/OneClickExporting.h"
+#include "app/recorder/model/OneClickExporting.h"
 #include "engine/render/ExportError.h"
 
 namespace zividadaz::testing {

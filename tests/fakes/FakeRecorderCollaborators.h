@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/recorder/AreaCaptureSelecting.h"
-#include "app/recorder/CaptureSourceCataloging.h"
-#include "app/recorder/LiveCursorStateMonitoring.h"
-#include "app/recorder/LiveInputEventMonitoring.h"
-#include "app/recorder/RecorderScheduler.h"
-#include "app/recorder/RecordingRuntimeGuarding.h"
-#include "app/recorder/RecordingWorkspaceControlling.h"
-#include "app/recorder/TeleprompterControlling.h"
+#include "app/recorder/windows/AreaCaptureSelecting.h"
+#include "app/recorder/capture/CaptureSourceCataloging.h"
+#include "app/recorder/capture/LiveCursorStateMonitoring.h"
+#include "app/recorder/capture/LiveInputEventMonitoring.h"
+#include "app/recorder/model/RecorderScheduler.h"
+#include "app/recorder/capture/RecordingRuntimeGuarding.h"
+#include "app/recorder/windows/RecordingWorkspaceControlling.h"
+#include "app/recorder/windows/TeleprompterControlling.h"
 
 namespace zividadaz::testing {
 

@@ -4,7 +4,7 @@
 #include <QQuickStyle>
 #include <QSettings>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/QmlModules.h"
 #include "app/shell/entry/TrayMenu.h"
 #include "app/shell/entry/WindowManager.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/editor/detached/EditorPreviewWindowController.h"
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/FileRevealer.h"
 #include "app/shell/entry/FolderChooser.h"
 #include "app/shell/entry/PathComponentName.h"

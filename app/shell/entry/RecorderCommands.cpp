@@ -1,6 +1,6 @@
 #include "app/shell/entry/RecorderCommands.h"
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 
 namespace zividadaz::app {
 

@@ -1,9 +1,9 @@
 #include "app/shell/entry/RecorderRootPlatform.h"
 
-#include "app/recorder/QtRecorderScheduler.h"
-#include "app/recorder/X11LiveCursorStateMonitor.h"
-#include "app/recorder/X11LiveInputEventMonitor.h"
-#include "app/recorder/X11SourceCatalog.h"
+#include "app/recorder/model/QtRecorderScheduler.h"
+#include "app/recorder/x11/X11LiveCursorStateMonitor.h"
+#include "app/recorder/x11/X11LiveInputEventMonitor.h"
+#include "app/recorder/x11/X11SourceCatalog.h"
 #include "engine/capture/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/PulseAudioMicrophonePermissionProvider.h"
 #include "engine/capture/X11ScreenCapturePermissionProvider.h"

@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/recorder/CaptureSourceCataloging.h"
-#include "app/recorder/LiveCursorStateMonitoring.h"
-#include "app/recorder/LiveInputEventMonitoring.h"
-#include "app/recorder/LogindSleepInhibitor.h"
-#include "app/recorder/MicrophoneAuthorizationReading.h"
-#include "app/recorder/RecorderAppModelFactory.h"
-#include "app/recorder/RecorderScheduler.h"
+#include "app/recorder/capture/CaptureSourceCataloging.h"
+#include "app/recorder/capture/LiveCursorStateMonitoring.h"
+#include "app/recorder/capture/LiveInputEventMonitoring.h"
+#include "app/recorder/capture/LogindSleepInhibitor.h"
+#include "app/recorder/capture/MicrophoneAuthorizationReading.h"
+#include "app/recorder/model/RecorderAppModelFactory.h"
+#include "app/recorder/model/RecorderScheduler.h"
 #include "app/shell/entry/RecorderCommands.h"
 #include "engine/capture/CaptureApplicationExclusionRule.h"
 #include "engine/capture/CaptureSyncValidator.h"

@@ -8,9 +8,9 @@
 
 #include "app/design/RivudadiRudozi.h"
 #include "app/editor/detached/EditorPreviewWindowController.h"
-#include "app/recorder/AreaCaptureSelecting.h"
-#include "app/recorder/RecorderAppModel.h"
-#include "app/recorder/RecordingWorkspaceController.h"
+#include "app/recorder/windows/AreaCaptureSelecting.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/shell/RecordDeckPresenter.h"
 #include "app/shell/ShellEnums.h"
 #include "app/shell/WorkflowFeedbackBuilder.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "app/design/RivudadiRudozi.h"
-#include "app/recorder/AreaCaptureSelecting.h"
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/windows/AreaCaptureSelecting.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/RecordingLauncherPresenter.h"
 #include "app/shell/entry/RecorderRootViewModel.h"
 #include "app/support/MainThread.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtQmlIntegration>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/AppearanceController.h"
 #include "app/shell/entry/FileRevealer.h"
 #include "app/shell/entry/FolderChooser.h"

@@ -1,6 +1,6 @@
 #include "app/shell/entry/ShellActivity.h"
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/RecorderCommands.h"
 
 namespace zividadaz::app {

@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "app/design/SymbolImageCache.h"
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/AppearanceController.h"
 #include "app/shell/entry/RecorderCommands.h"
 #include "app/shell/entry/WindowManager.h"

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "app/editor/detached/EditorPreviewWindowController.h"
-#include "app/recorder/AreaCaptureSelectionController.h"
-#include "app/recorder/RecorderAppModel.h"
-#include "app/recorder/RecordingWorkspaceController.h"
+#include "app/recorder/windows/AreaCaptureSelectionController.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/shell/Application.h"
 #include "app/shell/entry/EditorTabHost.h"
 #include "app/shell/entry/FileRevealer.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/recorder/RecorderCollaborators.h"
+#include "app/recorder/model/RecorderCollaborators.h"
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/fakes/FakeRecorderCollaborators.h"
 

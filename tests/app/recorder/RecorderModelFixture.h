@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "engine/capture/ScreenCapturePermissionProviding.h"
 #include "tests/fakes/FakeCaptureCoordinator.h"
 #include "tests/fakes/FakeCaptureRecorders.h"

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QQuickWindow>
 
-#include "app/recorder/X11Screens.h"
+#include "app/recorder/x11/X11Screens.h"
 
 namespace zividadaz::app::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "engine/capture/CaptureSyncValidator.h"
 #include "engine/services/CapabilityServicing.h"
 #include "tests/app/recorder/RecorderModelFixture.h"

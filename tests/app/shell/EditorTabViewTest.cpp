@@ -17,7 +17,7 @@
 
 #include "app/design/MotionPreference.h"
 #include "app/editor/detached/EditorPreviewWindowController.h"
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/EditorTabHost.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"

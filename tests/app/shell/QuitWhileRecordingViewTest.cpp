@@ -17,7 +17,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/QmlModules.h"
 #include "app/shell/entry/AppearanceController.h"
 #include "app/shell/entry/QuitCoordinator.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/editor/detached/EditorPreviewWindowController.h"
-#include "app/recorder/RecordingWorkspaceController.h"
+#include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/shell/entry/RecorderCommands.h"
 #include "app/shell/entry/RecorderRootViewModel.h"
 #include "app/shell/entry/ShellClock.h"

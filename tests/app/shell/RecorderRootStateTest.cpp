@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "app/recorder/RecorderAppModel.h"
-#include "app/recorder/RecordingWorkspaceController.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/shell/entry/RecorderRootState.h"
 #include "app/shortcuts/ShortcutManager.h"
 #include "tests/app/shell/ShellRootFixture.h"

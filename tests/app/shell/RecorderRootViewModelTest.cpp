@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/RecorderRootViewModel.h"
 #include "tests/app/shell/RecorderRootRig.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/RecordingLauncherViewModel.h"
 #include "tests/app/shell/RecorderRootRig.h"
 

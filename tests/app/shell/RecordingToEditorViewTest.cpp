@@ -26,8 +26,8 @@
 
 #include <unistd.h>
 
-#include "app/recorder/RecorderAppModel.h"
-#include "app/recorder/RecordingWorkspaceController.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/shell/CaptureSourcePickerSheetModel.h"
 #include "app/shell/entry/ApplicationSession.h"
 #include "app/shell/entry/WindowManager.h"

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/QmlModules.h"
 #include "app/shell/entry/AppearanceController.h"
 #include "app/shell/entry/SettingsWindowModel.h"

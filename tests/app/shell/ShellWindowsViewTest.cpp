@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/design/RivudadiRudozi.h"
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/QmlModules.h"
 #include "app/shell/entry/AppearanceController.h"
 #include "app/shell/entry/QuitCoordinator.h"

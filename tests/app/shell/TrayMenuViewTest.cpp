@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/recorder/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/TrayMenu.h"
 #include "engine/desktop/XcbHandles.h"
 #include "tests/app/design/QmlScene.h"

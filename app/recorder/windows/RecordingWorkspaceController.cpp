@@ -1,0 +1,156 @@
+#include "app/recorder/windows/RecordingWorkspaceController.h"
+
+#include <QVariantMap>
+
+#include <cmath>
+#include <utility>
+
+#include "app/recorder/windows/UncapturedPlacement.h"
+#include "app/recorder/windows/WholePixelRect.h"
+#include "app/recorder/x11/X11WindowHints.h"
+#include "app/support/MainThread.h"
+
+namespace zividadaz::app {
+
+namespace {
+
+constexpr const char* kRecordingWorkspaceOwner = "RecordingWorkspaceController";
+constexpr const char* kStripFile = "RecordingControlStrip.qml";
+// The strip's panel chrome has this corner radius (see its QML).
+constexpr double kStripCornerRadius = 20;
+
+const X11Screen* targetScreen(const CaptureSourceOption& source, const X11Screens& screens) {
+  if (const auto* display = std::get_if<RecordingTarget::Display>(&source.target.value)) {
+    return screens.screenFor(display->displayID);
+  }
+  if (const auto* area = std::get_if<RecordingTarget::Area>(&source.target.value)) {
+    return screens.screenFor(area->displayID);
+  }
+  if (!source.captureBounds) return nullptr;
+  return screens.screenContaining(Vec2{source.captureBounds->midX(), source.captureBounds->midY()});
+}
+
+// Centred, just below the top of the screen's usable area.
+Rect2D stripFrameOn(const X11Screen& screen) {
+  const Rect2D& usable = screen.availableFrame;
+  return Rect2D{usable.midX() - RecordingWorkspaceController::kStripWidth / 2,
+                usable.maxY() - RecordingWorkspaceController::kStripHeight - RecordingWorkspaceController::kStripTopGap,
+                RecordingWorkspaceController::kStripWidth, RecordingWorkspaceController::kStripHeight};
+}
+
+
+}  // namespace
+
+RecordingWorkspaceController::RecordingWorkspaceController(ScreensSource screens, QQmlEngine* engine,
+                                                           RecordingControlStripModel::Clock now)
+    : screens_(std::move(screens)), engine_(engine), now_(std::move(now)) {
+  assertMainThread(kRecordingWorkspaceOwner);
+  engine_.preload(kStripFile);
+}
+
+RecordingWorkspaceController::~RecordingWorkspaceController() { closeControlPanel(); }
+
+void RecordingWorkspaceController::attachMainWindow(QWindow* window) {
+  assertMainThread(kRecordingWorkspaceOwner);
+  if (window != mainWindow_) mainWindow_ = window;
+}
+
+void RecordingWorkspaceController::prepareForCapture(const CaptureSourceOption& source) {
+  assertMainThread(kRecordingWorkspaceOwner);
+  closeControlPanel();
+  if (QWindow* window = mainWindow_) {
+    if (window->isVisible()) mainWindowGeometry_ = window->geometry();
+    window->hide();
+  }
+  if (const std::shared_ptr<TeleprompterWindowController> panel = teleprompter.lock()) {
+    panel->keepOutOf(capturedRegion(source, screens_()));
+  }
+}
+
+void RecordingWorkspaceController::recordingDidStart(const CaptureSourceOption& source) {
+  assertMainThread(kRecordingWorkspaceOwner);
+  presentControlPanel(source);
+}
+
+void RecordingWorkspaceController::recordingWillStop() {
+  assertMainThread(kRecordingWorkspaceOwner);
+  closeControlPanel();
+}
+
+void RecordingWorkspaceController::restoreMainWorkspace() {
+  assertMainThread(kRecordingWorkspaceOwner);
+  closeControlPanel();
+  if (const std::shared_ptr<TeleprompterWindowController> panel = teleprompter.lock()) panel->keepOutOf(std::nullopt);
+  if (QWindow* window = mainWindow_) {
+    const std::optional<QRect> geometry = std::exchange(mainWindowGeometry_, std::nullopt);
+    if (geometry) window->setGeometry(*geometry);
+    window->showNormal();
+    // Asked again once mapped: a manager that placed the window anew moves it back.
+    if (geometry && window->geometry() != *geometry) window->setGeometry(*geometry);
+    window->raise();
+    window->requestActivate();
+  }
+}
+
+std::optional<Rect2D> RecordingWorkspaceController::stripFrame(const CaptureSourceOption& source,
+                                                               const X11Screens& screens,
+                                                               std::optional<Rect2D> mainWindowRootFrame) {
+  const X11Screen* screen = targetScreen(source, screens);
+  if (screen == nullptr && mainWindowRootFrame) {
+    const Rect2D main = screens.globalFromRoot(*mainWindowRootFrame);
+    screen = screens.screenContaining(Vec2{main.midX(), main.midY()});
+  }
+  if (screen == nullptr && !screens.screens().empty()) screen = &screens.screens().front();
+  if (screen == nullptr) return std::nullopt;
+  return screens.rootFromGlobal(
+      placeOutsideCapture(stripFrameOn(*screen), capturedRegion(source, screens), screens, stripFrameOn));
+}
+
+std::optional<Rect2D> RecordingWorkspaceController::capturedRegion(const CaptureSourceOption& source,
+                                                                   const X11Screens& screens) {
+  if (const auto* area = std::get_if<RecordingTarget::Area>(&source.target.value)) return area->rect.standardized();
+  if (const auto* display = std::get_if<RecordingTarget::Display>(&source.target.value)) {
+    if (const X11Screen* screen = screens.screenFor(display->displayID)) return screen->frame;
+  }
+  return std::nullopt;
+}
+
+void RecordingWorkspaceController::presentControlPanel(const CaptureSourceOption& source) {
+  // Every start is prepared first, which closes the strip; a second start without one must not
+  // leave an orphan strip on screen either.
+  closeControlPanel();
+  // The Stop button reads `stopAction` when pressed, and does nothing once this controller is gone.
+  auto strip = std::make_unique<RecordingControlStripModel>(
+      QString::fromStdString(source.title),
+      [this] {
+        if (const std::function<void()> action = stopAction) action();
+      },
+      now_);
+  QQuickWindow* window = engine_.makeWindow(
+      kStripFile, QVariantMap{{QStringLiteral("strip"), QVariant::fromValue(strip.get())}},
+      "recording control strip");
+  if (window == nullptr) return;
+  std::optional<Rect2D> mainFrame;
+  if (const QWindow* main = mainWindow_) mainFrame = rectOf(main->geometry());
+  if (const std::optional<Rect2D> frame = stripFrame(source, screens_(), mainFrame)) {
+    window->setGeometry(wholePixelRect(*frame));
+  }
+  window->installEventFilter(strip.get());
+  markStickyUtilityWindow(*window);
+  shapeRoundedUnlessComposited(*window, kStripCornerRadius);
+  window->show();
+  window->raise();
+  window->requestActivate();
+  controlPanel_ = window;
+  strip_ = std::move(strip);
+}
+
+void RecordingWorkspaceController::closeControlPanel() {
+  if (QQuickWindow* window = std::exchange(controlPanel_, nullptr)) {
+    window->hide();
+    window->deleteLater();
+  }
+  if (strip_) strip_.release()->deleteLater();
+}
+
+}  // namespace zividadaz::app

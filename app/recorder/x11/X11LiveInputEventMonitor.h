@@ -1,0 +1,73 @@
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/recorder/capture/LiveInputEventMonitoring.h"
+#include "app/recorder/x11/XkbKeyboardState.h"
+#include "engine/desktop/XcbHandles.h"
+#include "engine/support/RecoverableFailure.h"
+
+class QSocketNotifier;
+
+namespace zividadaz::app {
+
+// Watches every master pointer and keyboard of an X display through XInput2 raw events on the
+// root window, which reach it whichever application has the focus, and hands each press, move and
+// drag to the handler; it only observes. Buttons 1 → 0, 3 → 1, 2 and 8 upwards → 2; the wheel
+// (4 to 7) and releases yield nothing; a move with a button held is `dragged`. Keys are read with
+// xkbcommon and mapped by `LiveKeyMapper`; a press of a key already down is a repeat.
+//
+// X11 lets any client read the keyboard, so the monitor keeps its own hands off what the user
+// types into a secured prompt: a key press is dropped while another client holds an active
+// keyboard grab, as password dialogs and screen lockers do. Password fields that grab nothing
+// cannot be told apart on X11.
+//
+// Each run has a connection of its own, opened by `start` and read through the main thread's event
+// loop; when the display cannot be reached the run yields nothing (one line on standard error).
+// Main thread only.
+class X11LiveInputEventMonitor final : public LiveInputEventMonitoring {
+ public:
+  // `displayName`: nullopt watches the display $DISPLAY names.
+  explicit X11LiveInputEventMonitor(std::optional<std::string> displayName = std::nullopt);
+  X11LiveInputEventMonitor(const X11LiveInputEventMonitor&) = delete;
+  X11LiveInputEventMonitor& operator=(const X11LiveInputEventMonitor&) = delete;
+  ~X11LiveInputEventMonitor() override;
+
+  void start(Handler handler) override;
+  void stop() override;
+
+ private:
+  void connect();
+  void readEvents();
+  // Turns an event into a pending sample kind, or keeps the key and button state.
+  void handle(const xcb_generic_event_t& event);
+  void handleInput(const xcb_ge_generic_event_t& event);
+  // Hands the pending kinds on, placed where the pointer is now; false when the handler ended or
+  // replaced this run.
+  bool emitPending();
+  bool keyboardGrabbedByAnotherClient(xcb_timestamp_t eventTime);
+
+  std::optional<std::string> displayName_;
+  Handler handler_;
+  // Counts runs, so a handler that stops or restarts the monitor ends the reading of the old one.
+  std::uint64_t run_ = 0;
+
+  desktop::XcbDisplayConnection display_;
+  std::optional<XkbKeyboardState> keyboard_;
+  std::unique_ptr<QSocketNotifier> notifier_;
+  std::uint8_t inputOpcode_ = 0;
+  double primaryDisplayHeight_ = 0;
+  std::bitset<256> keysDown_;
+  // Buttons held, without the wheel's.
+  std::bitset<256> buttonsDown_;
+  // Kinds read but not yet handed on; its storage is reused from one batch to the next.
+  std::vector<LiveInputEventKind> pending_;
+  RecoverableFailureLog log_;
+};
+
+}  // namespace zividadaz::app

@@ -1,0 +1,119 @@
+// The recording road on a private X server with the real capture engine, monitors and source
+// catalog: what a user's clicks and moves become in "events.json". Named *ViewTest so that the
+// Xvfb run of this target picks it up.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/x11/X11LiveCursorStateMonitor.h"
+#include "app/recorder/x11/X11LiveInputEventMonitor.h"
+#include "engine/project/ProjectPackage.h"
+#include "tests/app/recorder/LiveRecorderCollaborators.h"
+#include "tests/support/PrivateXServer.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestAppFolders.h"
+#include "tests/support/XTestInput.h"
+
+namespace recording_road_view_test {
+
+using namespace zividadaz;
+using namespace zividadaz::app;
+namespace fs = std::filesystem;
+using zividadaz::testing::PrivateXServer;
+using zividadaz::testing::XTestInput;
+
+// A recorder with the application's capture engine, monitors and catalog on its own X server;
+// windows, the teleprompter, the runtime guard, logind and the launcher file are left out.
+struct LiveRecorder {
+  bool start() {
+    if (!server.running()) return false;
+    RecorderCollaborators given = zividadaz::testing::liveRecorderCollaborators(folders);
+    given.inputMonitor = std::make_shared<X11LiveInputEventMonitor>(server.displayName());
+    given.cursorMonitor = std::make_shared<X11LiveCursorStateMonitor>(std::chrono::milliseconds(100), server.displayName());
+    model = std::make_unique<RecorderAppModel>(std::move(given));
+    bool booted = false;
+    model->bootstrap([&] { booted = true; });
+    if (!QTest::qWaitFor([&] { return booted; }, 10000)) return false;
+    model->setIncludeSystemAudio(std::getenv("PULSE_SERVER") != nullptr);
+    bool armed = false;
+    model->armRecordingCountdown(1, false, [&] { armed = true; });
+    return QTest::qWaitFor([&] { return armed; }, 10000) &&
+           QTest::qWaitFor([&] { return model->isRecording() || model->lifecycleError(); }, 15000) &&
+           model->isRecording();
+  }
+
+  // Stops and reads the written events; empty when the stop failed.
+  std::optional<EventTimeline> stop() {
+    bool stopped = false;
+    model->stopRecording(RecorderAppModel::RecordingStopReason::manual, [&] { stopped = true; });
+    if (!QTest::qWaitFor([&] { return stopped; }, 30000) || !model->editorWorkspace()) return std::nullopt;
+    return ProjectPackage::load(*model->activeProjectURL()).loadEvents();
+  }
+
+  PrivateXServer server{1280, 720};
+  zividadaz::testing::ScopedEnvironment display{"DISPLAY", server.displayName()};
+  zividadaz::testing::TemporaryFolder home;
+  AppFolders folders = zividadaz::testing::appFoldersIn(home.path());
+  std::unique_ptr<RecorderAppModel> model;
+};
+
+std::size_t countOf(const EventTimeline& events, MouseEventKind kind) {
+  return static_cast<std::size_t>(std::count_if(events.mouseEvents.begin(), events.mouseEvents.end(),
+                                                [kind](const MouseEvent& event) { return event.kind == kind; }));
+}
+
+TEST(RecordingRoadViewTest, ClicksDuringAFiveSecondRecordingAreInTheEvents) {
+  LiveRecorder recorder;
+  ASSERT_TRUE(recorder.start()) << recorder.model->statusMessage().toStdString() << " / "
+                                << recorder.model->errorMessage().toStdString();
+  XTestInput input{recorder.server.displayName()};
+  for (int i = 0; i < 3; ++i) {
+    input.moveTo(200 + 100 * i, 300);
+    input.click(1);
+    QTest::qWait(1500);
+  }
+  QTest::qWait(500);
+
+  const std::optional<EventTimeline> events = recorder.stop();
+
+  ASSERT_TRUE(events) << recorder.model->errorMessage().toStdString();
+  EXPECT_EQ(countOf(*events, MouseEventKind::clicked), 3u);
+  EXPECT_FALSE(events->cursorStates.empty());
+}
+
+TEST(RecordingRoadViewTest, EveryMoveAtOneKilohertzForTenSecondsIsInTheEvents) {
+  LiveRecorder recorder;
+  ASSERT_TRUE(recorder.start()) << recorder.model->errorMessage().toStdString();
+  constexpr int kMoves = 10'000;
+  std::atomic<bool> done = false;
+  // The moves come from a thread of their own, paced at 1 ms, while the main thread delivers.
+  std::jthread hands([&] {
+    XTestInput input{recorder.server.displayName()};
+    auto next = std::chrono::steady_clock::now();
+    for (int i = 0; i < kMoves; ++i) {
+      input.moveTo(100 + i % 1000, 100 + (i / 1000) * 50 + (i % 2));
+      next += std::chrono::milliseconds(1);
+      std::this_thread::sleep_until(next);
+    }
+    input.sync();
+    done = true;
+  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 60000));
+  QTest::qWait(500);
+
+  const std::optional<EventTimeline> events = recorder.stop();
+
+  ASSERT_TRUE(events) << recorder.model->errorMessage().toStdString();
+  EXPECT_EQ(countOf(*events, MouseEventKind::moved), static_cast<std::size_t>(kMoves));
+}
+
+}  // namespace recording_road_view_test

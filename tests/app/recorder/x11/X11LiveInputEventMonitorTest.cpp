@@ -1,0 +1,191 @@
+// The input monitor on an X server of the test's own (Xvfb 1512 × 982, US keyboard), driven through
+// XTest.
+#include "app/recorder/x11/X11LiveInputEventMonitor.h"
+
+#include <gtest/gtest.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+#include <QTest>
+#include <vector>
+
+#include "engine/support/WallClock.h"
+#include "tests/support/PrivateXServer.h"
+#include "tests/support/ProcessRunner.h"
+#include "tests/support/XTestInput.h"
+
+namespace zividadaz::app {
+namespace x11_live_input_event_monitor_test {
+
+using zividadaz::testing::PrivateXServer;
+using zividadaz::testing::XTestInput;
+using Kind = LiveInputEventKind;
+using KeyPressed = LiveInputEventKind::KeyPressed;
+
+struct Fixture {
+  PrivateXServer server{1512, 982};
+  XTestInput input{server.displayName()};
+  X11LiveInputEventMonitor monitor{server.displayName()};
+  std::vector<LiveInputEventSample> samples;
+
+  Fixture() {
+    input.moveTo(700, 500);
+    monitor.start(recorder());
+  }
+  LiveInputEventMonitoring::Handler recorder() {
+    return [this](const LiveInputEventSample& sample) { samples.push_back(sample); };
+  }
+  // Waits until `count` samples have come, then a moment longer for any extra one.
+  bool received(std::size_t count) {
+    const bool arrived = QTest::qWaitFor([&] { return samples.size() >= count; }, 3000);
+    QTest::qWait(50);
+    return arrived && samples.size() == count;
+  }
+  std::vector<Kind> kinds() const {
+    std::vector<Kind> result;
+    for (const LiveInputEventSample& sample : samples) result.push_back(sample.kind);
+    return result;
+  }
+};
+
+TEST(X11LiveInputEventMonitorTest, MovesAreInGlobalPointsAtTheWallClock) {
+  Fixture fixture;
+  ASSERT_TRUE(fixture.server.running());
+  const double before = currentWallClockSeconds();
+  fixture.input.moveTo(10, 20);
+  ASSERT_TRUE(fixture.received(1));
+  EXPECT_EQ(fixture.samples[0].kind, Kind{Kind::Moved{}});
+  EXPECT_EQ(fixture.samples[0].location, (Vec2{10, 962}));
+  EXPECT_GE(fixture.samples[0].timestamp, before);
+  EXPECT_LE(fixture.samples[0].timestamp, currentWallClockSeconds());
+}
+
+TEST(X11LiveInputEventMonitorTest, ButtonsMapToLeftRightOtherAndHeldMovesDrag) {
+  Fixture fixture;
+  ASSERT_TRUE(fixture.server.running());
+  for (const int button : {1, 3, 2, 8, 9}) fixture.input.click(button);
+  // The wheel and releases yield nothing.
+  for (const int button : {4, 5, 6, 7}) fixture.input.click(button);
+  ASSERT_TRUE(fixture.received(5));
+  EXPECT_EQ(fixture.kinds(), (std::vector<Kind>{Kind{Kind::Clicked{0}}, Kind{Kind::Clicked{1}}, Kind{Kind::Clicked{2}},
+                                                Kind{Kind::Clicked{2}}, Kind{Kind::Clicked{2}}}));
+
+  fixture.samples.clear();
+  fixture.input.pressButton(1);
+  fixture.input.moveTo(720, 500);
+  fixture.input.releaseButton(1);
+  fixture.input.moveTo(740, 500);
+  fixture.input.pressButton(8);
+  fixture.input.moveTo(760, 500);
+  fixture.input.releaseButton(8);
+  ASSERT_TRUE(fixture.received(5));
+  EXPECT_EQ(fixture.kinds(), (std::vector<Kind>{Kind{Kind::Clicked{0}}, Kind{Kind::Dragged{}}, Kind{Kind::Moved{}},
+                                                Kind{Kind::Clicked{2}}, Kind{Kind::Dragged{}}}));
+}
+
+TEST(X11LiveInputEventMonitorTest, KeysMapThroughTheLayout) {
+  Fixture fixture;
+  ASSERT_TRUE(fixture.server.running());
+  constexpr auto kPrintable = KeyEventContentKind::printable;
+  constexpr auto kSpecial = KeyEventContentKind::special;
+  struct Case {
+    std::uint32_t keysym;
+    std::vector<std::uint32_t> held;
+    KeyPressed expected;
+  };
+  const std::vector<Case> cases = {
+      {XKB_KEY_a, {}, {"a", {}, kPrintable, false}},
+      {XKB_KEY_a, {XKB_KEY_Shift_L}, {"A", {}, kPrintable, false}},
+      {XKB_KEY_c, {XKB_KEY_Control_L}, {"C", {KeyModifier::control}, kPrintable, false}},
+      {XKB_KEY_z, {XKB_KEY_Super_L, XKB_KEY_Shift_L}, {"Z", {KeyModifier::shift, KeyModifier::command}, kPrintable, false}},
+      {XKB_KEY_k,
+       {XKB_KEY_Control_L, XKB_KEY_Alt_L, XKB_KEY_Super_L},
+       {"K", {KeyModifier::control, KeyModifier::option, KeyModifier::command}, kPrintable, false}},
+      {XKB_KEY_e, {XKB_KEY_Alt_L}, {"E", {KeyModifier::option}, kPrintable, false}},
+      {XKB_KEY_space, {}, {" ", {}, kPrintable, false}},
+      {XKB_KEY_space, {XKB_KEY_Super_L}, {"Space", {KeyModifier::command}, kSpecial, false}},
+      {XKB_KEY_BackSpace, {}, {"Delete", {}, kSpecial, false}},
+      {XKB_KEY_Delete, {}, {"Forward Delete", {}, kSpecial, false}},
+      {XKB_KEY_Escape, {}, {"Esc", {}, kSpecial, false}},
+      {XKB_KEY_Prior, {}, {"Page Up", {}, kSpecial, false}},
+  };
+  std::vector<Kind> expected;
+  for (const Case& row : cases) {
+    fixture.input.typeKey(row.keysym, row.held);
+    expected.push_back(Kind{row.expected});
+  }
+  ASSERT_TRUE(fixture.received(cases.size()));
+  EXPECT_EQ(fixture.kinds(), expected);
+
+  // A press of a key already down is a repeat.
+  fixture.samples.clear();
+  fixture.input.pressKey(XKB_KEY_a);
+  fixture.input.pressKey(XKB_KEY_a);
+  fixture.input.releaseKey(XKB_KEY_a);
+  ASSERT_TRUE(fixture.received(2));
+  EXPECT_EQ(fixture.kinds(), (std::vector<Kind>{Kind{KeyPressed{"a", {}, kPrintable, false}},
+                                                Kind{KeyPressed{"a", {}, kPrintable, true}}}));
+}
+
+TEST(X11LiveInputEventMonitorTest, KeysAreDroppedWhileAnotherClientGrabsTheKeyboard) {
+  Fixture fixture;
+  ASSERT_TRUE(fixture.server.running());
+  const int grabber = zividadaz::testing::startProcessAwaitingOutput({ZIVIDADAZ_KEYBOARD_GRABBER, fixture.server.displayName()});
+  ASSERT_GT(grabber, 0);
+  fixture.input.typeKey(XKB_KEY_p);
+  fixture.input.typeKey(XKB_KEY_w, {XKB_KEY_Shift_L});
+  fixture.input.click(1);
+  ASSERT_TRUE(fixture.received(1));
+  EXPECT_EQ(fixture.samples[0].kind, Kind{Kind::Clicked{0}});
+
+  zividadaz::testing::killAndReap(grabber);
+  // The grabber's connection closes with it; a round trip makes sure the server has seen that.
+  fixture.input.sync();
+  fixture.input.typeKey(XKB_KEY_q, {XKB_KEY_Shift_L});
+  ASSERT_TRUE(fixture.received(2));
+  EXPECT_EQ(fixture.samples[1].kind, (Kind{KeyPressed{"Q", {}, KeyEventContentKind::printable, false}}));
+}
+
+TEST(X11LiveInputEventMonitorTest, RestartReplacesTheHandlerAndStopEndsTheSamples) {
+  Fixture fixture;
+  ASSERT_TRUE(fixture.server.running());
+  std::vector<LiveInputEventSample> second;
+  fixture.monitor.start([&](const LiveInputEventSample& sample) { second.push_back(sample); });
+  fixture.input.click(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return second.size() == 1; }, 3000));
+  QTest::qWait(50);
+  EXPECT_TRUE(fixture.samples.empty());
+  EXPECT_EQ(second.size(), 1u);
+
+  fixture.monitor.stop();
+  fixture.monitor.stop();
+  fixture.input.click(1);
+  fixture.input.typeKey(XKB_KEY_a);
+  QTest::qWait(200);
+  EXPECT_EQ(second.size(), 1u);
+  EXPECT_TRUE(fixture.samples.empty());
+}
+
+TEST(X11LiveInputEventMonitorTest, AHandlerMayStopTheMonitor) {
+  Fixture fixture;
+  ASSERT_TRUE(fixture.server.running());
+  int calls = 0;
+  fixture.monitor.start([&](const LiveInputEventSample&) {
+    ++calls;
+    fixture.monitor.stop();
+  });
+  for (int i = 0; i < 5; ++i) fixture.input.click(1);
+  QTest::qWait(200);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(X11LiveInputEventMonitorTest, UnreachableDisplayGivesNothingAndNoCrash) {
+  X11LiveInputEventMonitor monitor(std::string(":9999"));
+  int samples = 0;
+  monitor.start([&](const LiveInputEventSample&) { ++samples; });
+  QTest::qWait(50);
+  monitor.stop();
+  EXPECT_EQ(samples, 0);
+}
+
+}  // namespace x11_live_input_event_monitor_test
+}  // namespace zividadaz::app
