@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/recorder/RecordingLauncherSnapshot.h"
-#include "engine/support/storage/JsonErrors.h"
+#include "app/recorder/stores/RecordingLauncherSnapshot.h"
+#include "engine/support/JsonErrors.h"
 
 namespace {
 

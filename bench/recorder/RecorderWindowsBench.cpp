@@ -4,8 +4,8 @@
 // start-up" rounds make a new controller and ask once it has been idle for a while, as the
 // application's controllers are (made at start-up, the window asked for later); warm rounds reuse
 // one controller, whose engine has made the window before. The screen grab the overlay starts with
-// is timed on its own too. The windows draw with the renderer the application chooses (Qt Quick's
-// software renderer without a GPU). Run on the test desktop, two cores:
+// is timed on its own too. Run on the test desktop, two
+// cores:
 //   scripts/with-test-desktop.sh env QT_QPA_PLATFORM=xcb taskset -c 0,1 build/bench/zividadaz-recorder-windows-bench
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,7 +22,6 @@
 #include "app/recorder/windows/AreaCaptureSelectionController.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/recorder/x11/X11ScreenGrabber.h"
-#include "app/shell/entry/RendererChoice.h"
 
 namespace {
 
@@ -175,7 +174,6 @@ void reportTimes(const char* name, std::vector<double> times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  zividadaz::app::RendererChoice::apply();
   QGuiApplication application(argc, argv);
   const X11Screens screens = X11Screens::query();
   if (screens.screens().empty()) {
