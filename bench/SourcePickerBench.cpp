@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/CaptureSourcePickerBuilder.h"
-#include "app/shell/CaptureSourcePickerSheetModel.h"
+#include "app/shell/presenters/CaptureSourcePickerBuilder.h"
+#include "app/shell/panels/CaptureSourcePickerSheetModel.h"
 #include "app/shell/QmlModules.h"
 #include "bench/OffscreenQuick.h"
 

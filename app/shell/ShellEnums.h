@@ -5,9 +5,9 @@
 
 #include "app/design/controls/DesignEnums.h"
 #include "app/recorder/CaptureSourceOption.h"
-#include "app/shell/ShellButtonLooks.h"
-#include "app/shell/ShellStripLook.h"
-#include "app/shell/WorkflowFeedback.h"
+#include "app/shell/controls/ShellButtonLooks.h"
+#include "app/shell/controls/ShellStripLook.h"
+#include "app/shell/presenters/WorkflowFeedback.h"
 #include "engine/timeline/BackgroundStyle.h"
 
 // QML's faces of the shell's enumerations, capitalised as QML wants; the same numbers as the C++

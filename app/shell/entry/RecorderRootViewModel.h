@@ -13,13 +13,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/shell/RecordControlsPresenter.h"
-#include "app/shell/RecordSetupChecklistStep.h"
-#include "app/shell/RecorderRootTab.h"
-#include "app/shell/RecorderShellSnapshot.h"
-#include "app/shell/ShellStatusPresenter.h"
-#include "app/shell/WorkflowFeedback.h"
-#include "app/shell/WorkflowPanelValues.h"
+#include "app/shell/presenters/RecordControlsPresenter.h"
+#include "app/shell/presenters/RecordSetupChecklistStep.h"
+#include "app/shell/presenters/RecorderRootTab.h"
+#include "app/shell/presenters/RecorderShellSnapshot.h"
+#include "app/shell/presenters/ShellStatusPresenter.h"
+#include "app/shell/presenters/WorkflowFeedback.h"
+#include "app/shell/panels/WorkflowPanelValues.h"
 #include "app/shell/entry/EditorTabHost.h"
 #include "app/shell/entry/RecordingLauncherViewModel.h"
 

@@ -9,7 +9,7 @@
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/recorder/AreaCaptureSelecting.h"
 #include "app/recorder/RecorderAppModel.h"
-#include "app/shell/RecordingLauncherPresenter.h"
+#include "app/shell/presenters/RecordingLauncherPresenter.h"
 #include "app/shell/entry/RecorderRootViewModel.h"
 #include "app/support/MainThread.h"
 

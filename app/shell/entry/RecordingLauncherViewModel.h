@@ -7,8 +7,8 @@
 #include <QVariantMap>
 #include <QtQmlIntegration>
 
-#include "app/shell/RecordingLauncherPresentation.h"
-#include "app/shell/RecordingLauncherState.h"
+#include "app/shell/presenters/RecordingLauncherPresentation.h"
+#include "app/shell/presenters/RecordingLauncherState.h"
 
 namespace zividadaz::app {
 

@@ -1,6 +1,6 @@
 #include "app/shell/entry/SettingsWindowModel.h"
 
-#include "app/shell/SettingsPresentation.h"
+#include "app/shell/presenters/SettingsPresentation.h"
 #include "app/shell/entry/PathComponentName.h"
 
 namespace zividadaz::app {

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/design/color/DynamicColor.h"
-#include "app/shell/TrayMenuModel.h"
+#include "app/shell/presenters/TrayMenuModel.h"
 
 namespace zividadaz::app {
 

@@ -18,7 +18,7 @@
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/design/backdrop/StudioBackgroundPainter.h"
 #include "app/design/controls/StudioBadgeLook.h"
-#include "app/shell/ShellButtonLooks.h"
+#include "app/shell/controls/ShellButtonLooks.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/shell/RecorderRootRig.h"
 

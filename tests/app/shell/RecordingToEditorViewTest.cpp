@@ -28,7 +28,7 @@
 
 #include "app/recorder/RecorderAppModel.h"
 #include "app/recorder/RecordingWorkspaceController.h"
-#include "app/shell/CaptureSourcePickerSheetModel.h"
+#include "app/shell/panels/CaptureSourcePickerSheetModel.h"
 #include "app/shell/entry/ApplicationSession.h"
 #include "app/shell/entry/WindowManager.h"
 #include "engine/project/ProjectPackage.h"

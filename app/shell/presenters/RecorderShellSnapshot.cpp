@@ -1,0 +1,48 @@
+#include "app/shell/presenters/RecorderShellSnapshot.h"
+
+#include "app/support/MainThread.h"
+
+namespace zividadaz::app {
+
+namespace {
+
+std::optional<QString> present(const QString& text) {
+  return text.isNull() ? std::nullopt : std::optional<QString>(text);
+}
+
+}  // namespace
+
+RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& model,
+                                                     std::chrono::system_clock::time_point now) {
+  assertMainThread("RecorderShellSnapshot");
+  RecorderShellSnapshot snapshot;
+  snapshot.statusMessage = model.statusMessage();
+  snapshot.errorMessage = present(model.errorMessage());
+  snapshot.isRecording = model.isRecording();
+  snapshot.isRecordingPaused = model.isRecordingPaused();
+  snapshot.isBusy = model.isBusy();
+  snapshot.countdownRemainingSeconds = model.countdownRemainingSeconds();
+  snapshot.recordingMarkerCount = model.recordingMarkers().size();
+  snapshot.screenPermission = model.screenPermission();
+  snapshot.microphonePermission = model.microphonePermission();
+  snapshot.includeMicrophone = model.includeMicrophone();
+  snapshot.selectedCaptureMode = model.selectedCaptureMode();
+  if (const std::optional<CaptureSourceOption> armed = model.armedCaptureSource()) {
+    snapshot.armedSourceTitle = QString::fromStdString(armed->title);
+  }
+  snapshot.isExporting = model.isExporting();
+  snapshot.exportProgress = model.exportProgress();
+  snapshot.exportProgressMessage = present(model.exportProgressMessage());
+  snapshot.exportRecoveryMessage = present(model.exportRecoveryMessage());
+  snapshot.preflightWarnings = model.preflightWarnings();
+  snapshot.preflightSummary = present(model.preflightSummary());
+  snapshot.captureValidationSummary = present(model.captureValidationSummary());
+  snapshot.lifecycleError = model.lifecycleError();
+  snapshot.lifecycleState = model.lifecycleState();
+  snapshot.hasEditorWorkspace = model.editorWorkspace() != nullptr;
+  snapshot.lastExportURL = model.lastExportURL();
+  snapshot.recordingElapsedLabel = model.recordingElapsedLabel(now);
+  return snapshot;
+}
+
+}  // namespace zividadaz::app

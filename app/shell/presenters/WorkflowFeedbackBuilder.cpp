@@ -1,0 +1,76 @@
+#include "app/shell/presenters/WorkflowFeedbackBuilder.h"
+
+#include <cmath>
+
+namespace zividadaz::app::WorkflowFeedbackBuilder {
+namespace {
+
+bool isPresent(const std::optional<std::string>& text) { return text.has_value() && !text->empty(); }
+
+// The status message as the one detail of a card, unless it repeats the card's message.
+std::vector<std::string> statusAsDetail(const std::string& status, const std::string& message) {
+  if (status == message) return {};
+  return {status};
+}
+
+std::optional<WorkflowFeedbackAction> lifecycleAction(RecorderLifecycleErrorID id) {
+  if (id == RecorderLifecycleErrorID::errPermissionScreenRevoked ||
+      id == RecorderLifecycleErrorID::errPermissionDeniedAtStart) {
+    return WorkflowFeedbackAction::grantScreenPermission;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string exportProgressText(double exportProgress) {
+  const double percent = exportProgress * 100;
+  // A percentage beyond the range of `long` cannot come from a fraction of 0...1; such a value
+  // (or a non-finite one) reads as nothing done rather than as a wrapped number.
+  const long rounded = std::isfinite(percent) && std::abs(percent) < 1e15 ? std::lround(percent) : 0;
+  return std::to_string(rounded) + "% complete";
+}
+
+std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext& context) {
+  if (context.lifecycleError) {
+    const RecorderLifecycleErrorContext& error = *context.lifecycleError;
+    const bool blocking = error.severity == RecorderLifecycleErrorSeverity::blocking;
+    return WorkflowFeedbackInsight{
+        blocking ? WorkflowFeedbackTone::danger : WorkflowFeedbackTone::warning,
+        blocking ? "Action required" : "Recovery available", error.message,
+        statusAsDetail(context.statusMessage, error.message), lifecycleAction(error.id)};
+  }
+  if (isPresent(context.exportRecoveryMessage)) {
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::warning, "Export needs attention",
+                                   *context.exportRecoveryMessage,
+                                   statusAsDetail(context.statusMessage, *context.exportRecoveryMessage),
+                                   std::nullopt};
+  }
+  if (context.isExporting) {
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::info, "Export in progress",
+                                   context.exportProgressMessage.value_or(context.statusMessage),
+                                   {exportProgressText(context.exportProgress)},
+                                   WorkflowFeedbackAction::cancelExport};
+  }
+  if (context.isShowingLatestExportAction && isPresent(context.latestExportFileName)) {
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::success, "Export complete",
+                                   "The latest MP4 is ready in your project folder.",
+                                   {*context.latestExportFileName},
+                                   WorkflowFeedbackAction::showLatestExportInFinder};
+  }
+  if (!context.preflightWarnings.empty()) {
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::warning, "Ready with warnings", context.statusMessage,
+                                   context.preflightWarnings, std::nullopt};
+  }
+  if (isPresent(context.captureValidationSummary)) {
+    // The status says how the last take ended (stopped for a lost window or a full disk, say),
+    // which the summary alone does not.
+    std::vector<std::string> details;
+    if (!context.statusMessage.empty()) details = statusAsDetail(context.statusMessage, *context.captureValidationSummary);
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::success, "Capture validation",
+                                   *context.captureValidationSummary, std::move(details), std::nullopt};
+  }
+  return std::nullopt;
+}
+
+}  // namespace zividadaz::app::WorkflowFeedbackBuilder

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/shell/presenters/WorkflowFeedback.h"
+
+namespace zividadaz::app::WorkflowFeedbackBuilder {
+
+// The one card for the situation, from a fixed priority list whose first matching rule wins:
+// lifecycle error, export recovery, running export, finished export, pre-recording warnings,
+// capture validation. None when no rule applies.
+std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext& context);
+
+// A running export's share done as a whole percentage, halves away from zero ("43% complete" for
+// 0.425). The export pipeline never reports a non-finite fraction; one would read 0%.
+std::string exportProgressText(double exportProgress);
+
+}  // namespace zividadaz::app::WorkflowFeedbackBuilder

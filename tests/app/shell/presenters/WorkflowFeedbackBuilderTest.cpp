@@ -1,0 +1,141 @@
+// The feedback card's priority list: which rule wins, what the card says, and the percentage.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/shell/presenters/WorkflowFeedbackBuilder.h"
+
+namespace zividadaz::app {
+namespace workflow_feedback_builder_test {
+
+using Action = WorkflowFeedbackAction;
+using Tone = WorkflowFeedbackTone;
+
+RecorderLifecycleErrorContext lifecycleError(RecorderLifecycleErrorID id, RecorderLifecycleErrorSeverity severity,
+                                             std::string message) {
+  RecorderLifecycleErrorContext error;
+  error.id = id;
+  error.severity = severity;
+  error.message = std::move(message);
+  return error;
+}
+
+WorkflowFeedbackContext exporting(double progress) {
+  WorkflowFeedbackContext context;
+  context.statusMessage = "Exporting the take.";
+  context.isExporting = true;
+  context.exportProgress = progress;
+  return context;
+}
+
+TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
+  struct Case {
+    const char* name;
+    WorkflowFeedbackContext context;
+    std::optional<WorkflowFeedbackInsight> expected;
+  };
+  WorkflowFeedbackContext blockedWhileExporting = exporting(0.3);
+  blockedWhileExporting.lifecycleError = lifecycleError(RecorderLifecycleErrorID::errCaptureFinalizeFailed,
+                                                        RecorderLifecycleErrorSeverity::blocking, "The take failed.");
+  WorkflowFeedbackContext recoverableRepeatingStatus;
+  recoverableRepeatingStatus.statusMessage = "Displays changed.";
+  recoverableRepeatingStatus.lifecycleError = lifecycleError(
+      RecorderLifecycleErrorID::errDisplayConfigurationChanged, RecorderLifecycleErrorSeverity::recoverable,
+      "Displays changed.");
+  WorkflowFeedbackContext deniedAtStart;
+  deniedAtStart.statusMessage = "";
+  deniedAtStart.lifecycleError = lifecycleError(RecorderLifecycleErrorID::errPermissionDeniedAtStart,
+                                                RecorderLifecycleErrorSeverity::blocking, "No screen access.");
+  WorkflowFeedbackContext microphoneGone;
+  microphoneGone.statusMessage = "Idle";
+  microphoneGone.lifecycleError = lifecycleError(RecorderLifecycleErrorID::errMicrophoneUnavailable,
+                                                 RecorderLifecycleErrorSeverity::recoverable, "No microphone.");
+  WorkflowFeedbackContext recovery;
+  recovery.statusMessage = "Idle";
+  recovery.exportRecoveryMessage = "The export stopped.";
+  recovery.isExporting = true;
+  WorkflowFeedbackContext emptyRecoveryThenExport = exporting(0.5);
+  emptyRecoveryThenExport.exportRecoveryMessage = "";
+  WorkflowFeedbackContext progressMessage = exporting(0.425);
+  progressMessage.exportProgressMessage = "";
+  WorkflowFeedbackContext finished;
+  finished.isShowingLatestExportAction = true;
+  finished.latestExportFileName = "take.mp4";
+  WorkflowFeedbackContext finishedButHidden;
+  finishedButHidden.latestExportFileName = "take.mp4";
+  finishedButHidden.captureValidationSummary = "Capture looks healthy.";
+  WorkflowFeedbackContext stoppedForALostWindow = finishedButHidden;
+  stoppedForALostWindow.statusMessage = "Recording stopped because the recorded window or display is gone.";
+  WorkflowFeedbackContext warnings;
+  warnings.statusMessage = "Ready.";
+  warnings.preflightWarnings = {"Low disk space", "Battery"};
+  warnings.captureValidationSummary = "ignored";
+  WorkflowFeedbackContext emptySummary;
+  emptySummary.captureValidationSummary = "";
+  emptySummary.latestExportFileName = "";
+  emptySummary.isShowingLatestExportAction = true;
+
+  const Case cases[] = {
+      {"blocking error beats the running export", blockedWhileExporting,
+       WorkflowFeedbackInsight{Tone::danger, "Action required", "The take failed.", {"Exporting the take."},
+                               std::nullopt}},
+      {"recoverable, status repeats the message", recoverableRepeatingStatus,
+       WorkflowFeedbackInsight{Tone::warning, "Recovery available", "Displays changed.", {}, std::nullopt}},
+      {"denied at start offers screen access; an empty status still differs", deniedAtStart,
+       WorkflowFeedbackInsight{Tone::danger, "Action required", "No screen access.", {""},
+                               Action::grantScreenPermission}},
+      {"microphone unavailable offers nothing", microphoneGone,
+       WorkflowFeedbackInsight{Tone::warning, "Recovery available", "No microphone.", {"Idle"}, std::nullopt}},
+      {"export recovery", recovery,
+       WorkflowFeedbackInsight{Tone::warning, "Export needs attention", "The export stopped.", {"Idle"},
+                               std::nullopt}},
+      {"an empty recovery message is absent", emptyRecoveryThenExport,
+       WorkflowFeedbackInsight{Tone::info, "Export in progress", "Exporting the take.", {"50% complete"},
+                               Action::cancelExport}},
+      {"an empty progress message is still the message", progressMessage,
+       WorkflowFeedbackInsight{Tone::info, "Export in progress", "", {"43% complete"}, Action::cancelExport}},
+      {"finished export", finished,
+       WorkflowFeedbackInsight{Tone::success, "Export complete", "The latest MP4 is ready in your project folder.",
+                               {"take.mp4"}, Action::showLatestExportInFinder}},
+      {"finished export not offered: later rules", finishedButHidden,
+       WorkflowFeedbackInsight{Tone::success, "Capture validation", "Capture looks healthy.", {}, std::nullopt}},
+      {"the validation summary with how the take ended", stoppedForALostWindow,
+       WorkflowFeedbackInsight{Tone::success, "Capture validation", "Capture looks healthy.",
+                               {"Recording stopped because the recorded window or display is gone."}, std::nullopt}},
+      {"warnings beat the validation summary", warnings,
+       WorkflowFeedbackInsight{Tone::warning, "Ready with warnings", "Ready.", {"Low disk space", "Battery"},
+                               std::nullopt}},
+      {"empty optional texts count as absent", emptySummary, std::nullopt},
+      {"nothing set", WorkflowFeedbackContext{}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(WorkflowFeedbackBuilder::makeInsight(c.context), c.expected);
+  }
+}
+
+TEST(WorkflowFeedbackBuilderTest, PercentagesRoundHalvesAwayFromZeroAndNonFiniteReadsZero) {
+  struct Case {
+    double progress;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.5, "50% complete"},
+      {0.425, "43% complete"},
+      {0.004, "0% complete"},
+      {0.005, "1% complete"},
+      {1, "100% complete"},
+      {-0.005, "-1% complete"},
+      {std::numeric_limits<double>::quiet_NaN(), "0% complete"},
+      {std::numeric_limits<double>::infinity(), "0% complete"},
+      {1e300, "0% complete"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progress);
+    EXPECT_EQ(WorkflowFeedbackBuilder::exportProgressText(c.progress), c.expected);
+  }
+}
+
+}  // namespace workflow_feedback_builder_test
+}  // namespace zividadaz::app
