@@ -1,5 +1,8 @@
 #include "engine/capture/audio/PulseAudioRecordStream.h"
 
+#include <exception>
+#include <string>
+
 namespace zividadaz::pulse_capture {
 
 desktop::PulseStreamPtr connectRecordStream(desktop::PulseAudioConnection& pulse, const RecordStreamRequest& request) {
@@ -9,6 +12,9 @@ desktop::PulseStreamPtr connectRecordStream(desktop::PulseAudioConnection& pulse
   if (!stream) throw desktop::PulseAudioError("pa_stream_new", pa_context_errno(pulse.context()));
   pa_stream_set_state_callback(stream.get(), request.onState, request.user);
   pa_stream_set_read_callback(stream.get(), request.onRead, request.user);
+  if (request.sinkInput != PA_INVALID_INDEX && pa_stream_set_monitor_stream(stream.get(), request.sinkInput) < 0) {
+    throw desktop::PulseAudioError("pa_stream_set_monitor_stream", pa_context_errno(pulse.context()));
+  }
   pa_buffer_attr attributes{};
   attributes.maxlength = static_cast<std::uint32_t>(-1);
   attributes.tlength = static_cast<std::uint32_t>(-1);
@@ -19,6 +25,23 @@ desktop::PulseStreamPtr connectRecordStream(desktop::PulseAudioConnection& pulse
     throw desktop::PulseAudioError("pa_stream_connect_record", pa_context_errno(pulse.context()));
   }
   return stream;
+}
+
+bool excludesSinkInput(const CaptureApplicationExclusionRule& rule, const pa_proplist* properties) {
+  std::optional<std::int32_t> process;
+  if (const char* id = pa_proplist_gets(properties, PA_PROP_APPLICATION_PROCESS_ID)) {
+    try {
+      process = static_cast<std::int32_t>(std::stol(id));
+    } catch (const std::exception&) {
+      // A client may write anything there; such an application is known by its names only.
+    }
+  }
+  if (process && rule.excludes(std::nullopt, process)) return true;
+  for (const char* key : {PA_PROP_APPLICATION_NAME, PA_PROP_APPLICATION_PROCESS_BINARY, PA_PROP_APPLICATION_ID}) {
+    const char* identifier = pa_proplist_gets(properties, key);
+    if (identifier != nullptr && rule.excludes(identifier, std::nullopt)) return true;
+  }
+  return false;
 }
 
 std::int64_t RecordBlockStamps::next(pa_stream* stream, int count) {

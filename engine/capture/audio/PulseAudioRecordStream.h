@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/capture/model/CaptureApplicationExclusionRule.h"
 #include "engine/desktop/PulseAudioConnection.h"
 #include "engine/desktop/PulseAudioHandles.h"
 
@@ -26,6 +27,8 @@ struct RecordStreamRequest {
   pa_stream_notify_cb_t onState = nullptr;
   pa_stream_request_cb_t onRead = nullptr;
   void* user = nullptr;
+  // Records only what this sink input plays (`source` is then its sink's monitor).
+  std::uint32_t sinkInput = PA_INVALID_INDEX;
 };
 
 // Opens and connects a record stream of native-endian float samples whose blocks hold about
@@ -49,6 +52,10 @@ class RecordBlockStamps {
   int sampleRate_;
   std::int64_t nextSample_ = -1;
 };
+
+// Whether `rule` names the application behind a sink input with these properties: its name,
+// its binary or its id among the identifiers, or its process.
+bool excludesSinkInput(const CaptureApplicationExclusionRule& rule, const pa_proplist* properties);
 
 // Timing that follows the server closely enough for `nextReadCaptureMicroseconds`.
 inline constexpr pa_stream_flags_t kTimedRecordFlags = static_cast<pa_stream_flags_t>(

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "engine/capture/audio/AudioClockPlacement.h"
 #include "engine/capture/audio/PulseAudioRecordStream.h"
 #include "engine/desktop/PulseAudioConnection.h"
 #include "engine/support/errors/CancellationError.h"
@@ -22,17 +23,59 @@ using pulse_capture::kStartTimeout;
 constexpr int kBlockSamples = PulseAudioSystemAudioStream::kSampleRate / 10;
 // PulseAudio names the default sink's monitor so, whatever the sink is called.
 constexpr const char* kDefaultMonitor = "@DEFAULT_MONITOR@";
+// The mix hands a stretch on once this long has passed since it was played, so the sink inputs'
+// blocks of it have come in even on a busy machine (a new input's first blocks come a few
+// hundred milliseconds after they were played); a block later than that is left out.
+constexpr int kMixDelaySamples = PulseAudioSystemAudioStream::kSampleRate / 2;
+constexpr int kMixCapacitySamples = PulseAudioSystemAudioStream::kSampleRate * 2;
+// How often the mix is handed on, also when no sink input plays.
+constexpr int kMixBeatMicroseconds = 20'000;
+constexpr std::int64_t kNever = INT64_MAX;
+// Stamp jitter below this keeps an input's sound gap-free.
+constexpr std::int64_t kTapToleranceSamples = PulseAudioSystemAudioStream::kSampleRate / 100;
+
+std::int64_t captureClockSamples() {
+  const auto microseconds =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
+  return microseconds.count() * PulseAudioSystemAudioStream::kSampleRate / 1'000'000;
+}
 
 }  // namespace
 
+// One sink input recorded by itself while the stream mixes.
+struct PulseAudioSystemAudioStream::InputTap {
+  // What the server hands over first was played before the tap began: it is left out. The
+  // server may also hand a stretch over again (after rewinding the input): placed on the input's
+  // own track, it is cut rather than added twice.
+  explicit InputTap(PulseAudioSystemAudioStream* owner)
+      : owner(owner), placement(captureClockSamples(), kTapToleranceSamples) {}
+
+  PulseAudioSystemAudioStream* owner;
+  pulse_capture::RecordBlockStamps stamps{kSampleRate};
+  AudioClockPlacement placement;
+  desktop::PulseStreamPtr stream;
+
+  static void onRead(pa_stream* stream, std::size_t, void* user) {
+    auto* tap = static_cast<InputTap*>(user);
+    try {
+      tap->owner->readTap(*tap, stream);
+    } catch (...) {
+      tap->owner->fail(std::current_exception());
+    }
+  }
+};
+
 PulseAudioSystemAudioStream::PulseAudioSystemAudioStream(std::optional<std::string> server,
+                                                         CaptureApplicationExclusionRule silenced,
                                                          std::function<void(media::FramePtr)> deliver,
                                                          std::function<void(std::exception_ptr)> failed)
     : server_(std::move(server)),
+      silenced_(std::move(silenced)),
       deliver_(std::move(deliver)),
       failed_(std::move(failed)),
       started_(std::make_shared<OneShotResult<std::monostate>>()),
-      blocks_(kSampleRate, kChannels, kBlockSamples) {}
+      blocks_(kSampleRate, kChannels, kBlockSamples),
+      mix_(kChannels, kMixCapacitySamples) {}
 
 PulseAudioSystemAudioStream::~PulseAudioSystemAudioStream() { stop(); }
 
@@ -65,25 +108,51 @@ void PulseAudioSystemAudioStream::run(std::stop_token stop) {
 
 void PulseAudioSystemAudioStream::runStream(std::stop_token stop) {
   desktop::PulseAudioConnection pulse(server_, "Zividadaz system audio", kConnectTimeout);
-  const desktop::PulseStreamPtr stream = pulse_capture::connectRecordStream(
-      pulse, {.name = "System audio",
-              .source = kDefaultMonitor,
-              .sampleRate = kSampleRate,
-              .channels = kChannels,
-              .flags = pulse_capture::kTimedRecordFlags,
-              .onState = &onStreamState,
-              .onRead = &onStreamRead,
-              .user = this});
+  // The streams go before the connection they were made on.
+  try {
+    runLoop(pulse, std::move(stop));
+  } catch (...) {
+    taps_.clear();
+    monitor_.reset();
+    throw;
+  }
+  taps_.clear();
+  monitor_.reset();
+}
+
+void PulseAudioSystemAudioStream::runLoop(desktop::PulseAudioConnection& pulse, std::stop_token stop) {
+  pulse_ = &pulse;
+  context_ = pulse.context();
+  // Which sink inputs play into the sink, before the first sound is read and whenever they change.
+  pa_context_set_subscribe_callback(context_, &onSubscription, this);
+  desktop::PulseOperationPtr(pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
+  query(pa_context_get_server_info(context_, &onServerInfo, this));
+  monitor_ = pulse_capture::connectRecordStream(pulse, {.name = "System audio",
+                                                        .source = kDefaultMonitor,
+                                                        .sampleRate = kSampleRate,
+                                                        .channels = kChannels,
+                                                        .flags = pulse_capture::kTimedRecordFlags,
+                                                        .onState = &onStreamState,
+                                                        .onRead = &onStreamRead,
+                                                        .user = this});
   pa_mainloop* loop = pulse.mainloop();
   const std::stop_callback wake(stop, [loop] { pa_mainloop_wakeup(loop); });
   while (!stop.stop_requested() && !streamEnded_) {
-    if (pa_mainloop_iterate(loop, 1, nullptr) < 0) throw PulseAudioError("pa_mainloop_iterate", PA_ERR_INTERNAL);
+    // While mixing, the loop wakes on a beat to hand the mix on even when nothing plays.
+    if (pa_mainloop_prepare(loop, mixing_ ? kMixBeatMicroseconds : -1) < 0 || pa_mainloop_poll(loop) < 0 ||
+        pa_mainloop_dispatch(loop) < 0) {
+      throw PulseAudioError("pa_mainloop_iterate", PA_ERR_INTERNAL);
+    }
+    if (mixing_) deliverMix(captureClockSamples() - kMixDelaySamples);
   }
   if (readError_) std::rethrow_exception(readError_);
   if (streamEnded_ && !stop.stop_requested()) {
-    throw PulseAudioError("system audio stream", pa_context_errno(pulse.context()));
+    throw PulseAudioError("system audio stream", pa_context_errno(context_));
   }
-  pa_stream_disconnect(stream.get());
+  // What was played up to the stop, as far as it has come in.
+  if (mixing_) deliverMix(captureClockSamples());
+  taps_.clear();
+  if (monitor_) pa_stream_disconnect(monitor_.get());
 }
 
 void PulseAudioSystemAudioStream::onStreamState(pa_stream* stream, void* user) {
@@ -98,16 +167,16 @@ void PulseAudioSystemAudioStream::onStreamState(pa_stream* stream, void* user) {
 
 void PulseAudioSystemAudioStream::onStreamRead(pa_stream* stream, std::size_t, void* user) {
   auto* self = static_cast<PulseAudioSystemAudioStream*>(user);
+  if (self->awaitedAnswers_ > 0) return;
   // Nothing may unwind through PulseAudio's loop: the error ends the loop and is thrown after it.
   try {
-    self->readAvailable(stream);
+    self->readAvailable(stream, kNever);
   } catch (...) {
-    self->readError_ = std::current_exception();
-    self->streamEnded_ = true;
+    self->fail(std::current_exception());
   }
 }
 
-void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream) {
+void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream, std::int64_t before) {
   while (pa_stream_readable_size(stream) > 0) {
     const void* data = nullptr;
     std::size_t bytes = 0;
@@ -115,9 +184,10 @@ void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream) {
     const int samples = static_cast<int>(bytes / (kChannels * sizeof(float)));
     // Stamped by when its first sample was played.
     const std::int64_t pts = stamps_.next(stream, samples);
+    const int kept = static_cast<int>(std::clamp<std::int64_t>(before - pts, 0, samples));
     // In pooled blocks; a read longer than one block (the worker was held up) goes in several.
-    for (int done = 0; done < samples;) {
-      const int count = std::min(samples - done, blocks_.maxSamples());
+    for (int done = 0; done < kept;) {
+      const int count = std::min(kept - done, blocks_.maxSamples());
       media::FramePtr block = blocks_.acquire(count);
       block->pts = pts + done;
       const std::size_t blockBytes = static_cast<std::size_t>(count) * kChannels * sizeof(float);
@@ -132,6 +202,149 @@ void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream) {
       done += count;
     }
     pa_stream_drop(stream);
+  }
+}
+
+void PulseAudioSystemAudioStream::query(pa_operation* operation) {
+  if (operation == nullptr) throw PulseAudioError("sink input query", pa_context_errno(context_));
+  desktop::PulseOperationPtr owned(operation);
+  if (awaitedAnswers_++ == 0) awaitedSince_ = captureClockSamples();
+}
+
+void PulseAudioSystemAudioStream::answered() {
+  if (--awaitedAnswers_ > 0 || mixing_ || !monitor_) return;
+  // The monitor's sound held back meanwhile holds no silenced application: hand it on.
+  readAvailable(monitor_.get(), kNever);
+}
+
+void PulseAudioSystemAudioStream::onSubscription(pa_context* context, pa_subscription_event_type_t type,
+                                                 std::uint32_t index, void* user) {
+  auto* self = static_cast<PulseAudioSystemAudioStream*>(user);
+  if ((type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE) {
+    self->inputs_.erase(index);
+    self->taps_.erase(index);
+    return;
+  }
+  // A new input, or one that moved or changed: what it is decides before more sound is read.
+  try {
+    self->query(pa_context_get_sink_input_info(context, index, &onSinkInputInfo, user));
+  } catch (...) {
+    self->fail(std::current_exception());
+  }
+}
+
+void PulseAudioSystemAudioStream::onServerInfo(pa_context* context, const pa_server_info* info, void* user) {
+  auto* self = static_cast<PulseAudioSystemAudioStream*>(user);
+  try {
+    if (info != nullptr && info->default_sink_name != nullptr) {
+      self->query(pa_context_get_sink_info_by_name(context, info->default_sink_name, &onSinkInfo, user));
+    }
+    self->answered();
+  } catch (...) {
+    self->fail(std::current_exception());
+  }
+}
+
+void PulseAudioSystemAudioStream::onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* user) {
+  auto* self = static_cast<PulseAudioSystemAudioStream*>(user);
+  try {
+    if (eol != 0) {
+      self->answered();
+      return;
+    }
+    self->sinkIndex_ = info->index;
+    self->sinkMonitor_ = info->monitor_source_name != nullptr ? info->monitor_source_name : "";
+    self->query(pa_context_get_sink_input_info_list(context, &onSinkInputInfo, user));
+  } catch (...) {
+    self->fail(std::current_exception());
+  }
+}
+
+void PulseAudioSystemAudioStream::onSinkInputInfo(pa_context*, const pa_sink_input_info* info, int eol,
+                                                  void* user) {
+  auto* self = static_cast<PulseAudioSystemAudioStream*>(user);
+  try {
+    if (eol == 0) {
+      self->learn(*info);
+    } else {
+      self->answered();
+    }
+  } catch (...) {
+    self->fail(std::current_exception());
+  }
+}
+
+void PulseAudioSystemAudioStream::fail(std::exception_ptr error) {
+  readError_ = std::move(error);
+  streamEnded_ = true;
+}
+
+void PulseAudioSystemAudioStream::learn(const pa_sink_input_info& info) {
+  const KnownInput input{info.sink == sinkIndex_ && sinkIndex_ != PA_INVALID_INDEX,
+                         pulse_capture::excludesSinkInput(silenced_, info.proplist)};
+  inputs_[info.index] = input;
+  if (input.onSink && input.silenced && !mixing_) startMixing(awaitedSince_);
+  if (!mixing_) return;
+  if (input.onSink && !input.silenced) {
+    if (!taps_.contains(info.index)) tap(info.index);
+  } else {
+    taps_.erase(info.index);
+  }
+}
+
+void PulseAudioSystemAudioStream::startMixing(std::int64_t from) {
+  // Up to the moment the question was asked, the monitor holds no sound of the silenced input.
+  readAvailable(monitor_.get(), from);
+  pa_stream_set_state_callback(monitor_.get(), nullptr, nullptr);
+  pa_stream_set_read_callback(monitor_.get(), nullptr, nullptr);
+  pa_stream_disconnect(monitor_.get());
+  monitor_.reset();
+  mixing_ = true;
+  mix_.startAt(from);
+  for (const auto& [index, input] : inputs_) {
+    if (input.onSink && !input.silenced) tap(index);
+  }
+}
+
+void PulseAudioSystemAudioStream::tap(std::uint32_t index) {
+  auto tap = std::make_unique<InputTap>(this);
+  tap->stream = pulse_capture::connectRecordStream(*pulse_, {.name = "System audio of one application",
+                                                             .source = sinkMonitor_.c_str(),
+                                                             .sampleRate = kSampleRate,
+                                                             .channels = kChannels,
+                                                             .flags = pulse_capture::kTimedRecordFlags,
+                                                             .onRead = &InputTap::onRead,
+                                                             .user = tap.get(),
+                                                             .sinkInput = index});
+  taps_[index] = std::move(tap);
+}
+
+void PulseAudioSystemAudioStream::readTap(InputTap& tap, pa_stream* stream) {
+  while (pa_stream_readable_size(stream) > 0) {
+    const void* data = nullptr;
+    std::size_t bytes = 0;
+    if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0) return;
+    const int samples = static_cast<int>(bytes / (kChannels * sizeof(float)));
+    const std::int64_t stamp = tap.stamps.next(stream, samples);
+    const std::int64_t at = tap.placement.nextSample();
+    const AudioClockPlacement::Placement placed = tap.placement.place(stamp, samples);
+    const auto skipped = static_cast<int>(placed.skippedSamples);
+    // A hole adds nothing: the mix is silent there already.
+    if (data != nullptr && skipped < samples) {
+      mix_.add(at + placed.silenceSamples,
+               static_cast<const float*>(data) + static_cast<std::ptrdiff_t>(skipped) * kChannels, samples - skipped);
+    }
+    pa_stream_drop(stream);
+  }
+}
+
+void PulseAudioSystemAudioStream::deliverMix(std::int64_t upTo) {
+  while (upTo > mix_.readPosition()) {
+    const auto count = static_cast<int>(std::min<std::int64_t>(upTo - mix_.readPosition(), blocks_.maxSamples()));
+    media::FramePtr block = blocks_.acquire(count);
+    block->pts = mix_.readPosition();
+    mix_.take(reinterpret_cast<float*>(block->data[0]), count, upTo);
+    deliver_(std::move(block));
   }
 }
 

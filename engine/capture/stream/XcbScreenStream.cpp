@@ -111,7 +111,7 @@ void XcbScreenStream::startCapture(std::stop_token cancel) {
   if (stopped_ || cancel.stop_requested()) throw CancellationError();
   if (configuration_.capturesAudio) {
     audio_ = std::make_unique<PulseAudioSystemAudioStream>(
-        pulseServer_,
+        pulseServer_, configuration_.silencedApplications,
         [this](media::FramePtr block) {
           if (audioAttached_.load()) bridge_->didOutputAudioSample(std::move(block));
         },

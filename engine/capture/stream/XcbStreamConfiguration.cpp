@@ -8,6 +8,7 @@ XcbStreamConfiguration streamConfiguration(const CaptureSelection& selection, co
   configuration.height = selection.height;
   configuration.showsCursor = !options.excludeCursorFromSource;
   configuration.capturesAudio = options.audio.includeSystemAudio;
+  if (configuration.capturesAudio) configuration.silencedApplications = options.applicationExclusionRule;
   configuration.scalesToFit = selection.isWindowCapture || selection.sourceRect.has_value();
   configuration.sourceRect = selection.sourceRect;
   return configuration;

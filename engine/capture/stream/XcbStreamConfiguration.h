@@ -22,6 +22,8 @@ struct XcbStreamConfiguration {
   AVRational minimumFrameInterval{1, 60};
   bool showsCursor = true;
   bool capturesAudio = false;
+  // Applications whose sound stays out of the system audio.
+  CaptureApplicationExclusionRule silencedApplications{};
   int sampleRate = 48000;
   int channelCount = 2;
   // A grab whose size differs from width × height is scaled into it (keeping its shape).
@@ -32,7 +34,8 @@ struct XcbStreamConfiguration {
   friend bool operator==(const XcbStreamConfiguration& a, const XcbStreamConfiguration& b) {
     return a.width == b.width && a.height == b.height && a.queueDepth == b.queueDepth &&
            av_cmp_q(a.minimumFrameInterval, b.minimumFrameInterval) == 0 && a.showsCursor == b.showsCursor &&
-           a.capturesAudio == b.capturesAudio && a.sampleRate == b.sampleRate && a.channelCount == b.channelCount &&
+           a.capturesAudio == b.capturesAudio && a.silencedApplications == b.silencedApplications &&
+           a.sampleRate == b.sampleRate && a.channelCount == b.channelCount &&
            a.scalesToFit == b.scalesToFit && a.sourceRect == b.sourceRect;
   }
 };

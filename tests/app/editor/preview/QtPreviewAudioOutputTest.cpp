@@ -46,7 +46,7 @@ struct TonePull {
 class SinkMonitor {
  public:
   SinkMonitor()
-      : stream_(std::nullopt,
+      : stream_(std::nullopt, {},
                 [this](media::FramePtr frame) {
                   const auto* samples = reinterpret_cast<const float*>(frame->data[0]);
                   std::lock_guard lock(mutex_);

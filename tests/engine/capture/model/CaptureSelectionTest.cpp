@@ -219,12 +219,15 @@ TEST(CaptureSelectionTest, ConfigurationFollowsTheSelectionAndOptions) {
   EXPECT_EQ(display.channelCount, 2);
   EXPECT_FALSE(display.scalesToFit);
   EXPECT_FALSE(display.sourceRect.has_value());
+  EXPECT_EQ(display.silencedApplications, CaptureApplicationExclusionRule{});
 
   CaptureOptions areaOptions = optionsFor(RecordingTarget::area("main", {100, 100, 200, 100}), 1080);
   areaOptions.audio.includeSystemAudio = true;
+  areaOptions.applicationExclusionRule = {{"Firefox"}, {4242}};
   const XcbStreamConfiguration area = streamConfiguration(selectCaptureTarget(areaOptions, content), areaOptions);
   EXPECT_TRUE(area.showsCursor);
   EXPECT_TRUE(area.capturesAudio);
+  EXPECT_EQ(area.silencedApplications, areaOptions.applicationExclusionRule);
   EXPECT_TRUE(area.scalesToFit);
   EXPECT_EQ(area.sourceRect, (Rect2D{100, 880, 200, 100}));
 
