@@ -146,6 +146,21 @@ bool shouldApplyVideoComposition(const MediaComposition& composition, int width,
   return requiresVideoComposition(sourceWidth, sourceHeight, width, height);
 }
 
+// The source's tracks, read once for the whole transcode. Without a video composition this is
+// also where the composition decision loads the video tracks it needs, so a source that cannot
+// be read is logged under that step before its error ends the export.
+media::MediaSourceInfo probeSource(const ExportRequest& request) {
+  try {
+    return media::probeMediaSource(request.sourcePath);
+  } catch (const std::exception& error) {
+    if (!request.videoComposition) {
+      transcoderLog().log("shouldApplyVideoComposition.loadVideoTracks", error,
+                          {{"assetPath", request.sourcePath.string()}});
+    }
+    throw;
+  }
+}
+
 PicturePlan planPictures(const ExportRequest& request, const MediaComposition& composition) {
   PicturePlan plan;
   if (request.videoComposition) {
@@ -305,9 +320,8 @@ ExportResult FFmpegMP4Exporter::export_(const ExportRequest& request, const Tran
 
   // Reported before the source is read, so a source that cannot be read still shows the start.
   report(kOpenedProgress);
-  const MediaComposition composition = request.sourceAsset
-                                           ? request.sourceAsset->composition
-                                           : MediaComposition::wholeSource(media::probeMediaSource(request.sourcePath));
+  const MediaComposition composition =
+      request.sourceAsset ? request.sourceAsset->composition : MediaComposition::wholeSource(probeSource(request));
   if (composition.source.videoTracks.empty()) throw ExportError(ExportErrorCase::exportFailed);
 
   try {

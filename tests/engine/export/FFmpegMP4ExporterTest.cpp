@@ -294,6 +294,12 @@ TEST(FFmpegMP4ExporterTest, ASourceWithoutVideoOrThatCannotBeReadFailsAfterTheSt
     SCOPED_TRACE(c.source);
     ExportRequest request{folder / c.source, nullptr, folder / "out.mp4", smallPreset(160, 90, 30), nullptr, nullptr};
     std::vector<double> progress;
+    ::testing::internal::CaptureStderr();
+    const auto logged = [&] {
+      return ::testing::internal::GetCapturedStderr().find(
+                 "[ZividadazKit.FFmpegMP4Exporter] shouldApplyVideoComposition.loadVideoTracks assetPath=" +
+                 (folder / c.source).string() + " error=") != std::string::npos;
+    };
     try {
       FFmpegMP4Exporter().export_(request, [&](double f) { progress.push_back(f); }, {});
       ADD_FAILURE() << "exported";
@@ -302,6 +308,9 @@ TEST(FFmpegMP4ExporterTest, ASourceWithoutVideoOrThatCannotBeReadFailsAfterTheSt
     } catch (const media::FfmpegError& error) {
       EXPECT_EQ(c.error, nullptr) << error.what();
     }
+    // A source that cannot be read is logged under the step that loads its video tracks; one
+    // read without pictures is no failure of that step.
+    EXPECT_EQ(logged(), c.error == nullptr);
     EXPECT_EQ(progress, std::vector<double>{0.02});
     EXPECT_FALSE(std::filesystem::exists(folder / "out.mp4"));
   }
