@@ -1,10 +1,6 @@
 // The floating windows' engine: a window is made whatever state the preload of its file is in,
-<<<<<<< HEAD:tests/app/recorder/windows/RecorderQmlEngineTest.cpp
 // a preload outlived by its engine does nothing, and preloads wait for the main window's first
 // frame.
-=======
-// and a preload outlived by its engine does nothing.
->>>>>>> mapp1:tests/app/recorder/windows/RecorderQmlEngineTest.cpp
 #include "app/recorder/windows/RecorderQmlEngine.h"
 
 #include <gtest/gtest.h>
