@@ -12,7 +12,7 @@
 #include <variant>
 
 #include "engine/capture/model/CaptureApplicationExclusionRule.h"
-#include "engine/capture/CaptureClockMix.h"
+#include "engine/capture/audio/CaptureClockMix.h"
 #include "engine/capture/audio/PulseAudioRecordStream.h"
 #include "engine/desktop/PulseAudioConnection.h"
 #include "engine/media/AudioBlockPool.h"

@@ -1,4 +1,4 @@
-#include "engine/capture/CaptureClockMix.h"
+#include "engine/capture/audio/CaptureClockMix.h"
 
 #include <algorithm>
 
