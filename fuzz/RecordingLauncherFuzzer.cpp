@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "app/recorder/stores/RecordingLauncherSnapshot.h"
-#include "engine/support/JsonErrors.h"
+#include "engine/support/storage/JsonErrors.h"
 
 namespace {
 
