@@ -13,8 +13,6 @@
 // instant a window flashes, recorded with the system sound and a microphone (a source remapped
 // from the sink's monitor, set as the default source for the run), 2 s and 8 s in. The JSON line's
 // "av_offset_ms" and "mic_offset_ms" are picture minus sound of the two, the burst farther off.
-// The stand-in microphone hears up to one sink latency (about 20 ms) late: a remapped monitor
-// reports the monitor's negative latency as none.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>

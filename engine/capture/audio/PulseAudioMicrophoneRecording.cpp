@@ -268,8 +268,10 @@ bool PulseAudioMicrophoneRecording::resolveZero(bool settle) {
 }
 
 void PulseAudioMicrophoneRecording::placeBlock(std::int64_t captureSample, const float* samples, std::int64_t count) {
-  const std::int64_t trackStart = captureSample - *zeroSample_ + encoder_.context().initial_padding;
-  const AudioClockPlacement::Placement placement = placement_.place(trackStart, count);
+  // A sample's place on the track is its time since the movie's zero. The priming already sits
+  // before the first placed sample (the placement begins after it), so the sound of the first
+  // priming-long stretch is cut, as it is on the screen movie's sound track.
+  const AudioClockPlacement::Placement placement = placement_.place(captureSample - *zeroSample_, count);
   writeSilence(placement.silenceSamples);
   const std::int64_t kept = count - placement.skippedSamples;
   if (kept <= 0) return;
@@ -285,7 +287,7 @@ void PulseAudioMicrophoneRecording::placeBlock(std::int64_t captureSample, const
 }
 
 std::int64_t PulseAudioMicrophoneRecording::trackSampleAt(std::chrono::steady_clock::time_point at) const {
-  return captureSampleOf(at) - zeroSample_.value_or(readySample_) + encoder_.context().initial_padding;
+  return captureSampleOf(at) - zeroSample_.value_or(readySample_);
 }
 
 void PulseAudioMicrophoneRecording::writeSilence(std::int64_t count) {

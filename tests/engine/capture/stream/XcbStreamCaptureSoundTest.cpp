@@ -5,6 +5,7 @@
 // other tests must not see.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -18,21 +19,13 @@ namespace xcb_stream_capture_sound_test {
 using testing::TemporaryFolder;
 
 constexpr double kToleranceMs = 20;
-// The stand-in microphone hears late: the null sink renders its sound ahead of playing it, and
-// the monitor says so with a negative latency, which a source remapped from the monitor reports
-// as none; so its sound comes stamped up to one sink latency (about 20 ms here) after it played.
-// A real microphone's source has no such offset; the allowance is the stand-in's, one-sided.
-constexpr double kStandInMicrophoneLateMs = 25;
 
-// `lateAllowanceMs`: how much later than the tolerance the track's sound may come.
 void expectAligned(const std::vector<std::optional<double>>& offsets,
-                   const std::vector<testing::PictureOnset>& pictures, const char* track,
-                   double lateAllowanceMs = 0) {
+                   const std::vector<testing::PictureOnset>& pictures, const char* track) {
   ASSERT_EQ(offsets.size(), pictures.size()) << track;
   for (std::size_t i = 0; i < offsets.size(); ++i) {
     ASSERT_TRUE(offsets[i].has_value()) << track << ": no burst near the flash at " << pictures[i].firstBright << " s";
-    EXPECT_LE(*offsets[i], kToleranceMs) << track << ": sound early by " << *offsets[i] << " ms";
-    EXPECT_GE(*offsets[i], -kToleranceMs - lateAllowanceMs)
+    EXPECT_LE(std::abs(*offsets[i]), kToleranceMs)
         << track << ": picture minus sound " << *offsets[i] << " ms at " << pictures[i].firstBright << " s";
   }
 }
@@ -52,7 +45,7 @@ TEST(XcbStreamCaptureSoundTest, SystemSoundAndMicrophoneStayWithinTwentyMillisec
   ASSERT_EQ(recording.pictures.size(), 2u) << "the window's two flashes";
   EXPECT_GT(recording.pictures[1].firstBright, 60.0);
   expectAligned(recording.systemSoundMs, recording.pictures, "system sound");
-  expectAligned(recording.microphoneMs, recording.pictures, "microphone", kStandInMicrophoneLateMs);
+  expectAligned(recording.microphoneMs, recording.pictures, "microphone");
 }
 
 }  // namespace xcb_stream_capture_sound_test
