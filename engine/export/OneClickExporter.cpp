@@ -19,6 +19,7 @@
 #include "engine/render/composition/ExportError.h"
 #include "engine/support/errors/CancellationError.h"
 #include "engine/support/errors/RecoverableFailure.h"
+#include "engine/support/threads/FreedMemoryRelease.h"
 
 namespace zividadaz {
 namespace {
@@ -183,6 +184,8 @@ OneClickExporter::OneClickExporter(std::shared_ptr<ExportReliabilityGuard> relia
 ExportResult OneClickExporter::export_(const EditorSession& session, const std::filesystem::path& destination,
                                        const ExportPreset& preset, const ExportProgressHandler& onProgress,
                                        std::stop_token cancel) {
+  // Goes last, on every way out: the pictures of the export are all free by then.
+  const FreedMemoryRelease release;
   using Stage = ExportProgressStage;
   const ExportPresetValidationResult validation =
       presetValidator_.validate(preset, capabilityService_->exportCapabilities());
