@@ -174,20 +174,28 @@ void EffectFrameCompositor::renderFramedPicture(const media::VideoFrame& source,
   };
   // While the scratch holds the source frame its buffer cannot be handed out again, so the same
   // pixel address is the same picture.
-  const media::VideoFrame& kept = scratch.framedSource;
-  if (!kept.empty() && kept.data() == source.data() && kept.width() == source.width() &&
-      kept.height() == source.height() && kept.stride() == source.stride() && scratch.framedCamera == camera &&
-      scratch.framed.width() == frame.width && scratch.framed.height() == frame.height) {
+  const media::VideoFrame& last = scratch.framedSource;
+  const bool repeats = !last.empty() && last.data() == source.data() && last.width() == source.width() &&
+                       last.height() == source.height() && last.stride() == source.stride() &&
+                       scratch.framedCamera == camera;
+  if (repeats && scratch.framedKept && scratch.framed.width() == frame.width &&
+      scratch.framed.height() == frame.height) {
     copyRows(scratch.framed.view(), frame);
+    scratch.framedRepeated = true;
     return;
   }
+  const bool keep = repeats || scratch.framedRepeated;
+  scratch.framedRepeated = repeats;
+  scratch.framedKept = false;
   scratch.framedSource = {};
   picture_.render(pixelsOf(source), camera, frame, scratch.resample);
   if (source.empty()) return;
-  scratch.framed.resize(frame.width, frame.height);
-  copyRows(frame, scratch.framed.view());
   scratch.framedSource = source;
   scratch.framedCamera = camera;
+  if (!keep) return;
+  scratch.framed.resize(frame.width, frame.height);
+  copyRows(frame, scratch.framed.view());
+  scratch.framedKept = true;
 }
 
 }  // namespace zividadaz

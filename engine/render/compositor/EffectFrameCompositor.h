@@ -79,7 +79,9 @@ class EffectFrameCompositor {
     // Keeps the framed picture of the last frame drawn without motion blur (before the overlays:
     // one output-sized picture more), so a frame that shows the same source picture through the
     // same camera starts from a copy of it instead of resampling again: every other frame of a
-    // 30 fps recording exported at 60 fps while the camera rests. For a renderer that draws
+    // 30 fps recording exported at 60 fps while the camera rests. The copy is made only while
+    // pictures repeat (the frame drawn, or the one before it, showed its predecessor's), so a
+    // source as fast as the output costs no copy per frame. For a renderer that draws
     // consecutive frames, as a lone export worker does.
     void keepFramedPictures() noexcept { keepsFramedPictures_ = true; }
 
@@ -89,6 +91,8 @@ class EffectFrameCompositor {
     graphics::BgraImage framed;
     media::VideoFrame framedSource;  // shares the pixels, so their buffer cannot be reused meanwhile
     CameraTransform framedCamera;
+    bool framedKept = false;     // `framed` holds the picture drawn from `framedSource`
+    bool framedRepeated = false;  // the last frame drawn showed the same picture as the one before
     graphics::ResampleScratch resample;
     MotionBlurScratch blur;
     std::vector<double> sampleTimes;

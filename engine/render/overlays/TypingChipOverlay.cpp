@@ -50,6 +50,21 @@ void clearOutside(graphics::BgraView image, graphics::PixelRect keep) {
   }
 }
 
+// `to` = `from` (premultiplied black of any alpha: a shadow) with its alpha scaled by `factor`.
+void copyScaledAlpha(graphics::ConstBgraView from, double factor, graphics::BgraView to) {
+  const auto scale = static_cast<unsigned>(std::lround(clamp01(factor) * 65536));
+  for (int y = 0; y < to.height; ++y) {
+    const std::uint8_t* in = from.row(y);
+    std::uint8_t* out = to.row(y);
+    for (int x = 0; x < to.width; ++x) {
+      out[4 * x] = 0;
+      out[4 * x + 1] = 0;
+      out[4 * x + 2] = 0;
+      out[4 * x + 3] = static_cast<std::uint8_t>((in[4 * x + 3] * scale + 32768) >> 16);
+    }
+  }
+}
+
 // Premultiplied channels scaled each by its own factor: the blue tint of the glow.
 void tint(graphics::BgraView image, double blue, double green, double red, double alpha) {
   const auto factor = [](double f) { return static_cast<unsigned>(std::lround(clamp01(f) * 256)); };
@@ -203,7 +218,31 @@ void TypingChipOverlay::draw(graphics::BgraView frame, const TypingFrameState& s
   }
   drawn.valid = false;
   panel.resize(area.width + 2 * spread, area.height + 2 * spread);
-  panel.clear();
+  const double radius = std::min(panelHeight * 0.5, 20.0);
+  const Rect2D r{kBitmapMargin, kBitmapMargin, panelWidth, panelHeight};  // y down from here on
+  const Scratch::ShadowShape shape{panel.width(), panel.height(), panelWidth, panelHeight, scaleX, scaleY};
+  if (!(scratch.shadowShape_ == shape)) {
+    // The shadow: the panel's shape moved up, blurred, cut off at the bitmap's edge.
+    scratch.shadowShape_ = {};
+    graphics::BgraImage& shadow = scratch.shadow_;
+    shadow.resize(panel.width(), panel.height());
+    shadow.clear();
+    {
+      graphics::CairoCanvas canvas(shadow.view());
+      cairo_t* context = canvas.context;
+      if (context == nullptr) return;
+      cairo_translate(context, spread, spread);
+      cairo_scale(context, scaleX, scaleY);
+      graphics::appendRoundedRect(context, r.x, r.y - kShadowRise, r.width, r.height, radius, radius);
+      cairo_set_source_rgba(context, 0, 0, 0, 1);
+      cairo_fill(context);
+    }
+    graphics::boxBlurPremultiplied(shadow.view(), kShadowSigma * scaleX, kShadowSigma * scaleY,
+                                   graphics::BlurEdges::transparent);
+    clearOutside(shadow.view(), {spread, spread, area.width, area.height});
+    scratch.shadowShape_ = shape;
+  }
+  copyScaledAlpha(scratch.shadow_.view(), panelShadowAlpha(opacity), panel.view());
 
   {
     graphics::CairoCanvas canvas(panel.view());
@@ -211,18 +250,6 @@ void TypingChipOverlay::draw(graphics::BgraView frame, const TypingFrameState& s
     if (context == nullptr) return;
     cairo_translate(context, spread, spread);
     cairo_scale(context, scaleX, scaleY);
-    const double radius = std::min(panelHeight * 0.5, 20.0);
-    const Rect2D r{kBitmapMargin, kBitmapMargin, panelWidth, panelHeight};  // y down from here on
-    // The shadow: the panel's shape moved up, blurred, cut off at the bitmap's edge.
-    graphics::appendRoundedRect(context, r.x, r.y - kShadowRise, r.width, r.height, radius, radius);
-    cairo_set_source_rgba(context, 0, 0, 0, panelShadowAlpha(opacity));
-    cairo_fill(context);
-    cairo_surface_flush(cairo_get_target(context));
-    graphics::boxBlurPremultiplied(panel.view(), kShadowSigma * scaleX, kShadowSigma * scaleY,
-                                   graphics::BlurEdges::transparent);
-    clearOutside(panel.view(), {spread, spread, area.width, area.height});
-    cairo_surface_mark_dirty(cairo_get_target(context));
-
     graphics::appendRoundedRect(context, r.x, r.y, r.width, r.height, radius, radius);
     cairo_set_fill_rule(context, CAIRO_FILL_RULE_WINDING);
     graphics::setSourceColor(context, panelFill(opacity));

@@ -53,11 +53,24 @@ class TypingChipOverlay {
       double baseFontSize = 0;
       std::vector<TypingChipState> chips;  // the chips shown, oldest first
     };
+    // The panel's shadow at full strength, blurred once for a panel of this shape: a row whose
+    // chips change but not its size (a key's emphasis fading) only scales it by its opacity.
+    struct ShadowShape {
+      int width = 0;  // the panel bitmap's, spread included
+      int height = 0;
+      double panelWidth = 0;
+      double panelHeight = 0;
+      double scaleX = 0;
+      double scaleY = 0;
+      friend bool operator==(const ShadowShape&, const ShadowShape&) = default;
+    };
     std::unordered_map<std::string, graphics::TextLayout> lines_;
     std::string key_;
     std::vector<Measured> measured_;
     graphics::BgraImage panel_;
     graphics::BgraImage glow_;
+    graphics::BgraImage shadow_;
+    ShadowShape shadowShape_;
     DrawnRow drawn_;
   };
 
