@@ -219,19 +219,10 @@ void PulseAudioMicrophoneRecording::onStreamRead(pa_stream* stream, std::size_t,
 
 void PulseAudioMicrophoneRecording::readAvailable(pa_stream* stream) {
   if (error_ || !muxer_.started()) return;
-  while (pa_stream_readable_size(stream) > 0) {
-    const void* data = nullptr;
-    std::size_t bytes = 0;
-    if (pa_stream_peek(stream, &data, &bytes) < 0) {
-      throw PulseAudioError("pa_stream_peek", pa_context_errno(pa_stream_get_context(stream)));
-    }
-    if (bytes == 0) break;
-    const int count = static_cast<int>(bytes / sizeof(float));
-    const std::int64_t captured = stamps_.next(stream, count);
-    // Null data is a hole: the server lost that much sound, silence keeps later sound at its time.
-    acceptBlock(captured, static_cast<const float*>(data), count);
-    pa_stream_drop(stream);
-  }
+  // Null data is a hole: the server lost that much sound, silence keeps later sound at its time.
+  pulse_capture::readEachBlock(stream, 1, stamps_, [this](const float* samples, int count, std::int64_t captured) {
+    acceptBlock(captured, samples, count);
+  });
 }
 
 void PulseAudioMicrophoneRecording::acceptBlock(std::int64_t captureSample, const float* samples, int count) {

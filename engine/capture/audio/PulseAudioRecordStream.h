@@ -53,6 +53,25 @@ class RecordBlockStamps {
   std::int64_t nextSample_ = -1;
 };
 
+// Hands each block waiting in `stream` (float samples of `channels` interleaved) to
+// `use(samples, frames, stamp)` with its stamp from `stamps`, then drops it. `samples` is null
+// for a hole the server reports, which stands for that much silence. Throws `PulseAudioError`
+// when a block cannot be read.
+template <class Use>
+void readEachBlock(pa_stream* stream, int channels, RecordBlockStamps& stamps, Use&& use) {
+  while (pa_stream_readable_size(stream) > 0) {
+    const void* data = nullptr;
+    std::size_t bytes = 0;
+    if (pa_stream_peek(stream, &data, &bytes) < 0) {
+      throw desktop::PulseAudioError("pa_stream_peek", pa_context_errno(pa_stream_get_context(stream)));
+    }
+    if (bytes == 0) return;
+    const int frames = static_cast<int>(bytes / (static_cast<std::size_t>(channels) * sizeof(float)));
+    use(static_cast<const float*>(data), frames, stamps.next(stream, frames));
+    pa_stream_drop(stream);
+  }
+}
+
 // Whether `rule` names the application behind a sink input with these properties: its name,
 // its binary or its id among the identifiers, or its process.
 bool excludesSinkInput(const CaptureApplicationExclusionRule& rule, const pa_proplist* properties);

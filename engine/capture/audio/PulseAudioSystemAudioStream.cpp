@@ -108,16 +108,15 @@ void PulseAudioSystemAudioStream::run(std::stop_token stop) {
 
 void PulseAudioSystemAudioStream::runStream(std::stop_token stop) {
   desktop::PulseAudioConnection pulse(server_, "Zividadaz system audio", kConnectTimeout);
-  // The streams go before the connection they were made on.
-  try {
-    runLoop(pulse, std::move(stop));
-  } catch (...) {
-    taps_.clear();
-    monitor_.reset();
-    throw;
-  }
-  taps_.clear();
-  monitor_.reset();
+  // The streams go before the connection they were made on, on every way out.
+  struct StreamsFirst {
+    PulseAudioSystemAudioStream& self;
+    ~StreamsFirst() {
+      self.taps_.clear();
+      self.monitor_.reset();
+    }
+  } streamsFirst{*this};
+  runLoop(pulse, std::move(stop));
 }
 
 void PulseAudioSystemAudioStream::runLoop(desktop::PulseAudioConnection& pulse, std::stop_token stop) {
@@ -177,13 +176,8 @@ void PulseAudioSystemAudioStream::onStreamRead(pa_stream* stream, std::size_t, v
 }
 
 void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream, std::int64_t before) {
-  while (pa_stream_readable_size(stream) > 0) {
-    const void* data = nullptr;
-    std::size_t bytes = 0;
-    if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0) return;
-    const int samples = static_cast<int>(bytes / (kChannels * sizeof(float)));
-    // Stamped by when its first sample was played.
-    const std::int64_t pts = stamps_.next(stream, samples);
+  // Each block stamped by when its first sample was played.
+  pulse_capture::readEachBlock(stream, kChannels, stamps_, [&](const float* data, int samples, std::int64_t pts) {
     const int kept = static_cast<int>(std::clamp<std::int64_t>(before - pts, 0, samples));
     // In pooled blocks; a read longer than one block (the worker was held up) goes in several.
     for (int done = 0; done < kept;) {
@@ -192,8 +186,7 @@ void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream, std::int64_t 
       block->pts = pts + done;
       const std::size_t blockBytes = static_cast<std::size_t>(count) * kChannels * sizeof(float);
       if (data != nullptr) {
-        std::memcpy(block->data[0], static_cast<const float*>(data) + static_cast<std::ptrdiff_t>(done) * kChannels,
-                    blockBytes);
+        std::memcpy(block->data[0], data + static_cast<std::ptrdiff_t>(done) * kChannels, blockBytes);
       } else {
         // A hole the server reports: silence keeps later sound at its time.
         std::memset(block->data[0], 0, blockBytes);
@@ -201,8 +194,7 @@ void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream, std::int64_t 
       deliver_(std::move(block));
       done += count;
     }
-    pa_stream_drop(stream);
-  }
+  });
 }
 
 void PulseAudioSystemAudioStream::query(pa_operation* operation) {
@@ -320,22 +312,15 @@ void PulseAudioSystemAudioStream::tap(std::uint32_t index) {
 }
 
 void PulseAudioSystemAudioStream::readTap(InputTap& tap, pa_stream* stream) {
-  while (pa_stream_readable_size(stream) > 0) {
-    const void* data = nullptr;
-    std::size_t bytes = 0;
-    if (pa_stream_peek(stream, &data, &bytes) < 0 || bytes == 0) return;
-    const int samples = static_cast<int>(bytes / (kChannels * sizeof(float)));
-    const std::int64_t stamp = tap.stamps.next(stream, samples);
+  pulse_capture::readEachBlock(stream, kChannels, tap.stamps, [&](const float* data, int samples, std::int64_t stamp) {
     const std::int64_t at = tap.placement.nextSample();
     const AudioClockPlacement::Placement placed = tap.placement.place(stamp, samples);
     const auto skipped = static_cast<int>(placed.skippedSamples);
     // A hole adds nothing: the mix is silent there already.
     if (data != nullptr && skipped < samples) {
-      mix_.add(at + placed.silenceSamples,
-               static_cast<const float*>(data) + static_cast<std::ptrdiff_t>(skipped) * kChannels, samples - skipped);
+      mix_.add(at + placed.silenceSamples, data + static_cast<std::ptrdiff_t>(skipped) * kChannels, samples - skipped);
     }
-    pa_stream_drop(stream);
-  }
+  });
 }
 
 void PulseAudioSystemAudioStream::deliverMix(std::int64_t upTo) {
