@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 
 extern "C" {
@@ -16,12 +17,17 @@ extern "C" {
 namespace zividadaz::media {
 namespace {
 
+// An opened library, closed again unless every function was found in it.
+struct LibraryCloser {
+  void operator()(void* library) const noexcept { dlclose(library); }
+};
+using LibraryPtr = std::unique_ptr<void, LibraryCloser>;
+
 // The library's file by the major version the engine was built against, so a newer, incompatible
 // FFmpeg installed beside it is never picked up.
-void* openFfmpegLibrary(const char* file) {
-  // Never unloaded: FFmpeg's registries point into the library for the life of the process.
-  void* library = dlopen(file, RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) {
+LibraryPtr openFfmpegLibrary(const char* file) {
+  LibraryPtr library(dlopen(file, RTLD_NOW | RTLD_LOCAL));
+  if (!library) {
     const char* reason = dlerror();
     throw FfmpegError(std::string("Loading ") + file + (reason != nullptr ? std::string(" (") + reason + ")" : ""),
                       AVERROR(ENOENT));
@@ -30,14 +36,14 @@ void* openFfmpegLibrary(const char* file) {
 }
 
 template <class Function>
-void resolveFunction(void* library, const char* file, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(library, name));
+void resolveFunction(const LibraryPtr& library, const char* file, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library.get(), name));
   if (function == nullptr) throw FfmpegError(std::string("Finding ") + name + " in " + file, AVERROR(ENOSYS));
 }
 
 FilterFunctions loadFilterFunctions() {
   static constexpr const char* kFile = "libavfilter.so." AV_STRINGIFY(LIBAVFILTER_VERSION_MAJOR);
-  void* library = openFfmpegLibrary(kFile);
+  LibraryPtr library = openFfmpegLibrary(kFile);
   FilterFunctions functions;
   resolveFunction(library, kFile, "avfilter_graph_alloc", functions.graphAlloc);
   resolveFunction(library, kFile, "avfilter_graph_free", functions.graphFree);
@@ -49,14 +55,18 @@ FilterFunctions loadFilterFunctions() {
   resolveFunction(library, kFile, "avfilter_inout_free", functions.inOutFree);
   resolveFunction(library, kFile, "av_buffersrc_add_frame_flags", functions.sourceAddFrame);
   resolveFunction(library, kFile, "av_buffersink_get_frame", functions.sinkGetFrame);
+  // Never unloaded once in use: FFmpeg's registries point into the library for the life of the
+  // process.
+  library.release();
   return functions;
 }
 
 DeviceFunctions loadDeviceFunctions() {
   static constexpr const char* kFile = "libavdevice.so." AV_STRINGIFY(LIBAVDEVICE_VERSION_MAJOR);
-  void* library = openFfmpegLibrary(kFile);
+  LibraryPtr library = openFfmpegLibrary(kFile);
   DeviceFunctions functions;
   resolveFunction(library, kFile, "avdevice_register_all", functions.registerAll);
+  library.release();  // never unloaded, as above
   return functions;
 }
 

@@ -221,7 +221,7 @@ void TypingChipOverlay::draw(graphics::BgraView frame, const TypingFrameState& s
   const double radius = std::min(panelHeight * 0.5, 20.0);
   const Rect2D r{kBitmapMargin, kBitmapMargin, panelWidth, panelHeight};  // y down from here on
   const Scratch::ShadowShape shape{panel.width(), panel.height(), panelWidth, panelHeight, scaleX, scaleY};
-  if (!(scratch.shadowShape_ == shape)) {
+  if (scratch.shadowShape_ != shape) {
     // The shadow: the panel's shape moved up, blurred, cut off at the bitmap's edge.
     scratch.shadowShape_ = {};
     graphics::BgraImage& shadow = scratch.shadow_;

@@ -31,8 +31,13 @@ void SerialWorker::post(Job job) {
 }
 
 void SerialWorker::requestStop() {
-  const std::lock_guard lock(mutex_);
-  thread_.request_stop();
+  // The stop runs the callbacks its jobs registered; they may post or ask, so not under the lock.
+  std::stop_source stop;
+  {
+    const std::lock_guard lock(mutex_);
+    stop = thread_.get_stop_source();
+  }
+  stop.request_stop();
 }
 
 bool SerialWorker::stopRequested() const {
