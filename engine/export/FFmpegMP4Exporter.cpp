@@ -1,7 +1,6 @@
 #include "engine/export/FFmpegMP4Exporter.h"
 
 #include <pthread.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +21,7 @@
 #include "engine/render/composition/ExportError.h"
 #include "engine/render/composition/ExportVideoComposition.h"
 #include "engine/support/errors/RecoverableFailure.h"
+#include "engine/support/threads/UsableProcessors.h"
 
 namespace zividadaz {
 namespace {
@@ -117,14 +117,6 @@ struct PicturePlan {
   int framesPerSecond = 1;
   double durationSeconds = 0;  // what progress is measured against
 };
-
-// The processors this process may run on.
-int usableProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) != 0) return std::max<int>(std::thread::hardware_concurrency(), 1);
-  return std::max(CPU_COUNT(&set), 1);
-}
 
 const RecoverableFailureLog& transcoderLog() {
   static const RecoverableFailureLog log = kitFailureLog("FFmpegMP4Exporter");

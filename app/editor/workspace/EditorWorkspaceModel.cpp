@@ -15,6 +15,7 @@
 #include "engine/planning/AutoZoomGenerator.h"
 #include "engine/render/compositor/PreviewPictureSize.h"
 #include "engine/session/PlaybackTrim.h"
+#include "engine/support/threads/UsableProcessors.h"
 
 namespace zividadaz::app {
 namespace fs = std::filesystem;
@@ -521,10 +522,10 @@ EditorWorkspaceModel::PreviewDrawing EditorWorkspaceModel::startPreviewDrawing(
   options.mailbox = std::move(mailbox);
   options.sourceMailbox = std::move(sourceMailbox);
   options.framesPerSecond = framesPerSecond;
-  options.workers = workers > 0 ? workers : render::PreviewRenderer::workersFor(std::thread::hardware_concurrency());
+  options.workers = workers > 0 ? workers : render::PreviewRenderer::workersFor(usableProcessors());
   options.clearSourceWidth = static_cast<int>(planner.sourceSize().width);
   options.clearSourceHeight = static_cast<int>(planner.sourceSize().height);
-  options.makeReader = planner.readerFactory(std::thread::hardware_concurrency());
+  options.makeReader = planner.readerFactory(usableProcessors());
   PreviewDrawing drawing;
   drawing.renderer = std::make_shared<render::PreviewRenderer>(std::move(options));
   drawing.compositors = std::make_shared<render::PreviewCompositorWorker>(

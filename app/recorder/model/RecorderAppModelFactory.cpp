@@ -1,6 +1,5 @@
 #include "app/recorder/model/RecorderAppModelFactory.h"
 
-#include <thread>
 #include <utility>
 
 #include "app/recorder/capture/EngineCaptureCoordinator.h"
@@ -13,6 +12,7 @@
 #include "engine/export/OneClickExporter.h"
 #include "engine/render/compositor/ParallelFramePass.h"
 #include "engine/services/SystemCapabilityService.h"
+#include "engine/support/threads/UsableProcessors.h"
 
 namespace zividadaz::app {
 
@@ -53,7 +53,7 @@ RecorderAppModelFactory RecorderAppModelFactory::standard() {
     auto exporter = std::make_shared<OneClickExporter>(
         std::make_shared<ExportReliabilityGuard>(std::make_shared<FFmpegMP4Exporter>(), settings.maxRetries),
         std::make_shared<FFmpegEffectBakingRenderer>(settings.cameraAnimator,
-                                                     ParallelFramePass::workersFor(std::thread::hardware_concurrency())),
+                                                     ParallelFramePass::workersFor(usableProcessors())),
         std::make_shared<SystemCapabilityService>(), ExportPresetValidator{});
     return std::make_shared<EngineOneClickExporter>(std::move(exporter));
   };
