@@ -20,14 +20,17 @@ SerialWorker::~SerialWorker() {
   if (thread_.joinable()) thread_.join();
 }
 
-void SerialWorker::post(Job job) {
+bool SerialWorker::post(Job job) {
   {
     const std::lock_guard lock(mutex_);
+    // Queued after a stop, a job would wait for a thread that has ended or will never start.
+    if (stopAsked_) return false;
     jobs_.push_back(std::move(job));
     // Started under the lock, so two first posts start one thread; it waits for the lock.
     if (!thread_.joinable()) startLocked();
   }
   wake_.notify_one();
+  return true;
 }
 
 void SerialWorker::requestStop() {
@@ -35,6 +38,7 @@ void SerialWorker::requestStop() {
   std::stop_source stop;
   {
     const std::lock_guard lock(mutex_);
+    stopAsked_ = true;
     stop = thread_.get_stop_source();
   }
   stop.request_stop();
@@ -42,7 +46,7 @@ void SerialWorker::requestStop() {
 
 bool SerialWorker::stopRequested() const {
   const std::lock_guard lock(mutex_);
-  return thread_.get_stop_token().stop_requested();
+  return stopAsked_;
 }
 
 void SerialWorker::startLocked() {

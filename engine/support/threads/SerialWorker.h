@@ -17,6 +17,8 @@ namespace zividadaz {
 // Going (or `requestStop`) asks the thread to stop; the destructor then joins it. What a stop
 // does to the jobs still waiting is the owner's choice: run them all first (a file still to be
 // written) or leave them (pictures nobody will show). The job under way always ends of itself.
+// A stop holds from the moment it is asked, also before a thread that starts with its first job
+// has started: from then on `post` refuses every job.
 class SerialWorker {
  public:
   using Job = std::function<void(std::stop_token)>;
@@ -31,7 +33,8 @@ class SerialWorker {
   SerialWorker& operator=(const SerialWorker&) = delete;
   ~SerialWorker();
 
-  void post(Job job);
+  // False, and the job dropped unrun, once a stop was asked.
+  bool post(Job job);
   void requestStop();
   bool stopRequested() const;
 
@@ -44,6 +47,7 @@ class SerialWorker {
   mutable std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<Job> jobs_;
+  bool stopAsked_ = false;
   std::jthread thread_;  // last: stopped and joined before the queue goes
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <stop_token>
@@ -77,6 +78,38 @@ TEST(SerialWorkerTest, AStopRunsOrLeavesTheWaitingJobsAsChosen) {
     }  // joins
     ASSERT_EQ(static_cast<int>(stoppedAtRun.size()), c.expectedRuns);
     for (const bool stopped : stoppedAtRun) EXPECT_TRUE(stopped);
+  }
+}
+
+// A stop holds from the moment it is asked, whether or not the thread has started: a job posted
+// afterwards is refused, not queued to wait for a thread that has ended or will never start.
+TEST(SerialWorkerTest, RefusesEveryJobPostedAfterAStop) {
+  struct Case {
+    SerialWorker::AtStop atStop;
+    SerialWorker::Start start;
+    bool postBeforeStop;
+  };
+  for (const Case& c : {Case{SerialWorker::AtStop::RunsWaitingJobs, SerialWorker::Start::Now, true},
+                        Case{SerialWorker::AtStop::DropsWaitingJobs, SerialWorker::Start::Now, true},
+                        Case{SerialWorker::AtStop::RunsWaitingJobs, SerialWorker::Start::WithFirstJob, true},
+                        Case{SerialWorker::AtStop::RunsWaitingJobs, SerialWorker::Start::WithFirstJob, false},
+                        Case{SerialWorker::AtStop::DropsWaitingJobs, SerialWorker::Start::WithFirstJob, false}}) {
+    SCOPED_TRACE(testing::Message() << "drops=" << (c.atStop == SerialWorker::AtStop::DropsWaitingJobs)
+                                    << " withFirstJob=" << (c.start == SerialWorker::Start::WithFirstJob)
+                                    << " postBeforeStop=" << c.postBeforeStop);
+    std::atomic<int> lateRuns{0};
+    {
+      SerialWorker worker("serial-test", c.atStop, c.start);
+      if (c.postBeforeStop) {
+        std::promise<void> ran;
+        EXPECT_TRUE(worker.post([&](std::stop_token) { ran.set_value(); }));
+        ran.get_future().wait();
+      }
+      worker.requestStop();
+      EXPECT_TRUE(worker.stopRequested());
+      EXPECT_FALSE(worker.post([&](std::stop_token) { ++lateRuns; }));
+    }  // joins whatever thread there is
+    EXPECT_EQ(lateRuns.load(), 0);
   }
 }
 
