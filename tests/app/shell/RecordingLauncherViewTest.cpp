@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -259,6 +260,19 @@ TEST_F(RecordingLauncherViewTest, AtTheFirstSizeStartRecordingIsOnScreenAndTheBa
   ASSERT_NE(handle, nullptr);
   EXPECT_TRUE(waitFor([&] { return handle->opacity() > 0.5; }));
   EXPECT_LE(item("recordDeck")->mapToItem(tab, QPointF(item("recordDeck")->width(), 0)).x(), scrollBar->x());
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/record-tab");
+  QDir().mkpath(folder);
+  window().grabWindow().save(folder + QStringLiteral("/first-size-with-recents-and-exclusions.png"));
+
+  // Scrolled to the end, the controls are back at the deck's end, below the recent targets.
+  viewport->setProperty("contentY", viewport->property("contentHeight").toDouble() - viewport->height());
+  settle();
+  EXPECT_GT(start->mapToScene(QPointF(0, 0)).y(),
+            item("launcherRecentTargets")->mapToScene(QPointF(0, item("launcherRecentTargets")->height())).y());
+  EXPECT_FALSE(item("recordControlsBackdrop")->isVisible());
+  viewport->setProperty("contentY", 0);
+  settle();
+  EXPECT_TRUE(item("recordControlsBackdrop")->isVisible());
 
   window().resize(1080, 2400);
   settle();
