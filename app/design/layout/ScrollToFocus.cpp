@@ -64,11 +64,24 @@ bool isWithin(const QQuickItem& item, const QQuickItem& ancestor) {
   return false;
 }
 
-ScrollAxis axisOf(const QQuickItem& flickable, const char* offset, const char* origin, const char* content,
-                  double viewLength) {
-  const double minOffset = flickable.property(origin).toDouble();
-  const double contentLength = flickable.property(content).toDouble();
-  return {flickable.property(offset).toDouble(), viewLength, minOffset,
+// One axis of a Flickable by the names of its properties: the offset, the origin, the content's
+// length and the margins before and after it.
+struct AxisNames {
+  const char* offset;
+  const char* origin;
+  const char* content;
+  const char* marginBefore;
+  const char* marginAfter;
+};
+constexpr AxisNames kVertical{"contentY", "originY", "contentHeight", "topMargin", "bottomMargin"};
+constexpr AxisNames kHorizontal{"contentX", "originX", "contentWidth", "leftMargin", "rightMargin"};
+
+ScrollAxis axisOf(const QQuickItem& flickable, const AxisNames& names, double viewLength) {
+  const double minOffset = flickable.property(names.origin).toDouble() - flickable.property(names.marginBefore).toDouble();
+  const double contentLength = flickable.property(names.content).toDouble() +
+                               flickable.property(names.marginBefore).toDouble() +
+                               flickable.property(names.marginAfter).toDouble();
+  return {flickable.property(names.offset).toDouble(), viewLength, minOffset,
           minOffset + std::max(0.0, contentLength - viewLength)};
 }
 
@@ -103,13 +116,13 @@ void ScrollToFocus::reveal(QQuickItem& flickable, const QQuickItem& control, con
     if (footerTop > 0 && footerTop < viewHeight) viewHeight = footerTop;
   }
   const QRectF frame = control.mapRectToItem(&flickable, QRectF(0, 0, control.width(), control.height()));
-  ScrollAxis vertical = axisOf(flickable, "contentY", "originY", "contentHeight", flickable.height());
+  ScrollAxis vertical = axisOf(flickable, kVertical, flickable.height());
   vertical.viewLength = viewHeight;
   const double y = offsetRevealing(vertical, frame.top(), frame.bottom(), kMargin);
-  if (y != vertical.offset) flickable.setProperty("contentY", y);
-  const ScrollAxis horizontal = axisOf(flickable, "contentX", "originX", "contentWidth", flickable.width());
+  if (y != vertical.offset) flickable.setProperty(kVertical.offset, y);
+  const ScrollAxis horizontal = axisOf(flickable, kHorizontal, flickable.width());
   const double x = offsetRevealing(horizontal, frame.left(), frame.right(), kMargin);
-  if (x != horizontal.offset) flickable.setProperty("contentX", x);
+  if (x != horizontal.offset) flickable.setProperty(kHorizontal.offset, x);
 }
 
 }  // namespace zividadaz::app
