@@ -60,6 +60,12 @@ QColor RivudadiRudozi::withOpacity(const QColor& colour, double opacity) const {
   return result;
 }
 
+QColor RivudadiRudozi::withAlpha(const QColor& colour, double alpha) const {
+  QColor result = colour;
+  result.setAlphaF(static_cast<float>(std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 0.0));
+  return result;
+}
+
 QStringList RivudadiRudozi::entryNames() const {
   QStringList names;
   for (const PaletteEntry& entry : paletteEntries()) {

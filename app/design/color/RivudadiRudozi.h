@@ -78,6 +78,8 @@ class RivudadiRudozi : public QObject {
   Q_INVOKABLE QColor hex(const QString& text) const;
   // `colour` with its own alpha multiplied by `opacity`.
   Q_INVOKABLE QColor withOpacity(const QColor& colour, double opacity) const;
+  // `colour` with its alpha set to `alpha` (1: opaque, whatever its own alpha).
+  Q_INVOKABLE QColor withAlpha(const QColor& colour, double alpha) const;
 
   QStringList entryNames() const;
 

@@ -59,6 +59,14 @@ void TooltipController::setKeepClear(QQuickItem* item) {
   emit keepClearChanged();
 }
 
+void TooltipController::setPreferredSide(Side side) {
+  const TooltipSide preferred = side == Below ? TooltipSide::below : TooltipSide::above;
+  if (preferred == preferredSide_) return;
+  preferredSide_ = preferred;
+  place();
+  emit preferredSideChanged();
+}
+
 void TooltipController::setText(const QVariant& text) {
   if (text == text_) return;
   text_ = text;
@@ -144,7 +152,7 @@ void TooltipController::place() {
   const QSizeF hostSize = host_ != nullptr ? host_->size() : QSizeF();
   // Without a host the bubble is the control's child, so the frame is taken in the control.
   const QRectF anchor = anchorIn(host_ != nullptr ? static_cast<QQuickItem*>(host_.data()) : target_.data());
-  const TooltipPlacement placement = placeTooltip(hostSize, anchor, measured_);
+  const TooltipPlacement placement = placeTooltip(hostSize, anchor, measured_, preferredSide_);
   const QPointF position = anchor.topLeft() + placement.offset;
   if (placement == placement_ && position == position_) return;
   placement_ = placement;

@@ -33,6 +33,8 @@ class TooltipController : public QObject {
   Q_PROPERTY(QQmlComponent* bubble READ bubble WRITE setBubble NOTIFY bubbleChanged)
   // Read by the bubble: appearing is a plain fade when on.
   Q_PROPERTY(bool reduceMotion MEMBER reduceMotion_ NOTIFY reduceMotionChanged)
+  // The side the bubble goes to while there is room for it there (Above unless told).
+  Q_PROPERTY(Side preferredSide READ preferredSide WRITE setPreferredSide NOTIFY preferredSideChanged)
   Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
   Q_PROPERTY(Transition transition READ transition NOTIFY transitionChanged)
   Q_PROPERTY(Side side READ side NOTIFY placementChanged)
@@ -58,6 +60,8 @@ class TooltipController : public QObject {
   bool active() const;
   QQmlComponent* bubble() const { return bubble_; }
   void setBubble(QQmlComponent* bubble);
+  Side preferredSide() const { return preferredSide_ == TooltipSide::below ? Below : Above; }
+  void setPreferredSide(Side side);
 
   bool shown() const { return reveal_.visible(); }
   Transition transition() const { return transition_; }
@@ -77,6 +81,7 @@ class TooltipController : public QObject {
   void textChanged();
   void bubbleChanged();
   void reduceMotionChanged();
+  void preferredSideChanged();
   void shownChanged();
   void transitionChanged();
   void placementChanged();
@@ -108,6 +113,7 @@ class TooltipController : public QObject {
   QPointer<TooltipHost> host_;
   QSizeF measured_;
   TooltipPlacement placement_;
+  TooltipSide preferredSide_ = TooltipSide::above;
   QPointF position_;
   Transition transition_ = Reveal;
   double targetZ_ = 0;

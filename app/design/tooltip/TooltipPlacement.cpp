@@ -22,7 +22,7 @@ QSizeF estimatedTooltipSize(QSizeF size) {
   return {std::max(width, kMinimumWidth), std::max(height, kMinimumHeight)};
 }
 
-TooltipPlacement placeTooltip(QSizeF host, QRectF anchor, QSizeF measuredSize) {
+TooltipPlacement placeTooltip(QSizeF host, QRectF anchor, QSizeF measuredSize, TooltipSide preferred) {
   const QSizeF bubble = estimatedTooltipSize(measuredSize);
   const double w = bubble.width();
   const double h = bubble.height();
@@ -38,7 +38,11 @@ TooltipPlacement placeTooltip(QSizeF host, QRectF anchor, QSizeF measuredSize) {
 
   const double roomAbove = anchor.top() - kMargin;
   const double roomBelow = host.height() - anchor.bottom() - kMargin;
-  const TooltipSide side = std::min(h + kMargin, roomBelow) > roomAbove ? TooltipSide::below : TooltipSide::above;
+  const bool prefersAbove = preferred == TooltipSide::above;
+  const double roomPreferred = prefersAbove ? roomAbove : roomBelow;
+  const double roomOther = prefersAbove ? roomBelow : roomAbove;
+  const bool other = std::min(h + kMargin, roomOther) > roomPreferred;
+  const TooltipSide side = prefersAbove != other ? TooltipSide::above : TooltipSide::below;
 
   double y = side == TooltipSide::above ? anchor.top() - h - kMargin : anchor.bottom() + kMargin;
   const double yLimit = host.height() - h - kMargin;

@@ -22,9 +22,12 @@ struct TooltipPlacement {
 QSizeF estimatedTooltipSize(QSizeF measured);
 
 // Places a bubble of `measured` size for a control whose frame in the host is `anchor`, in a host
-// of `host` size, keeping 12 points from the host's edges and from the control. It goes above
-// unless the room above is less than its height plus 12 and there is more room below. With no
-// host (an empty size) or a control not yet measured, it sits above with leading edges aligned.
-TooltipPlacement placeTooltip(QSizeF host, QRectF anchor, QSizeF measured);
+// of `host` size, keeping 12 points from the host's edges and from the control. It goes on the
+// `preferred` side unless the room there is less than its height plus 12 and there is more room
+// on the other (a tie keeps the preferred side). Controls whose neighbours above are pressed next
+// (a toolbar under the feedback card's buttons) prefer below. With no host (an empty size) or a
+// control not yet measured, it sits above with leading edges aligned.
+TooltipPlacement placeTooltip(QSizeF host, QRectF anchor, QSizeF measured,
+                              TooltipSide preferred = TooltipSide::above);
 
 }  // namespace zividadaz::app

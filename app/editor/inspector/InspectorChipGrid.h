@@ -9,6 +9,9 @@ namespace zividadaz::app {
 
 // The adaptive columns of the inspector's chip grids, 6 points apart: look chips take 78 to 128
 // points, choice chips 78 to 124. At least one column; in less room it overflows at its minimum.
+// A grid of fewer chips than would fit side by side shares the whole width among them instead
+// (wider than the maximum if need be), so a wide card does not keep its chips, and their cut
+// titles, in narrow columns at its left.
 class InspectorChipGrid : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -22,13 +25,14 @@ class InspectorChipGrid : public QObject {
 
   using QObject::QObject;
 
-  static AdaptiveGridColumns lookColumns(double width);
-  static AdaptiveGridColumns choiceColumns(double width);
+  // `chips`: how many the grid holds.
+  static AdaptiveGridColumns lookColumns(double width, int chips);
+  static AdaptiveGridColumns choiceColumns(double width, int chips);
 
-  Q_INVOKABLE static int lookColumnCount(double width) { return lookColumns(width).count; }
-  Q_INVOKABLE static double lookColumnWidth(double width) { return lookColumns(width).width; }
-  Q_INVOKABLE static int choiceColumnCount(double width) { return choiceColumns(width).count; }
-  Q_INVOKABLE static double choiceColumnWidth(double width) { return choiceColumns(width).width; }
+  Q_INVOKABLE static int lookColumnCount(double width, int chips) { return lookColumns(width, chips).count; }
+  Q_INVOKABLE static double lookColumnWidth(double width, int chips) { return lookColumns(width, chips).width; }
+  Q_INVOKABLE static int choiceColumnCount(double width, int chips) { return choiceColumns(width, chips).count; }
+  Q_INVOKABLE static double choiceColumnWidth(double width, int chips) { return choiceColumns(width, chips).width; }
 };
 
 }  // namespace zividadaz::app

@@ -53,9 +53,17 @@ ApplicationWindow {
                     objectName: "recordTab"
                     anchors.fill: parent
                     contentWidth: availableWidth
+                    // The bar shows whenever there is more below, not only while scrolling, and
+                    // the content keeps clear of it.
+                    rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0
                     opacity: window.root.selectedTab === 0 ? 1 : 0
                     visible: opacity > 0
-                    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+                    ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+
+                    ScrollToFocus {
+                        flickable: recordScroll.contentItem
+                        footer: recordTab.controlsDock
+                    }
 
                     // Qt 6.4's qmllint does not know the easing curve type (a gap of the linter, not of the
                     // runtime), so the animation is not linted.
@@ -70,8 +78,10 @@ ApplicationWindow {
                     // qmllint enable
 
                     RecordTab {
+                        id: recordTab
                         width: recordScroll.availableWidth
                         root: window.root
+                        visibleBottom: (recordScroll.contentItem as Flickable).contentY + recordScroll.availableHeight
                     }
                 }
 
@@ -80,9 +90,16 @@ ApplicationWindow {
                     objectName: "editorTab"
                     anchors.fill: parent
                     contentWidth: availableWidth
+                    // The bar shows whenever there is more below, not only while scrolling, and
+                    // the content keeps clear of it.
+                    rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0
                     opacity: window.root.selectedTab === 1 ? 1 : 0
                     visible: opacity > 0
-                    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+                    ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+
+                    ScrollToFocus {
+                        flickable: editorScroll.contentItem
+                    }
 
                     // Qt 6.4's qmllint does not know the easing curve type (a gap of the linter, not of the
                     // runtime), so the animation is not linted.

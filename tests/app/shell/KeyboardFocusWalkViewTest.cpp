@@ -42,6 +42,26 @@ bool isActionable(QQuickItem* item) {
   return kRoles.contains(accessible->role());
 }
 
+// Whether the item, with its focus ring, lies between the top and the bottom of the shown part of
+// the vertical scroll view `view` (a ScrollView, whose flickable is its content item).
+::testing::AssertionResult shownInside(QQuickItem* view, QQuickItem* item) {
+  auto* viewport = view->property("contentItem").value<QQuickItem*>();
+  if (viewport == nullptr) return ::testing::AssertionFailure() << "no viewport";
+  const double ring = FocusRing::kGap + FocusRing::kWidth;
+  const QRectF frame = item->mapRectToItem(viewport, QRectF(0, 0, item->width(), item->height())).adjusted(0, -ring, 0, ring);
+  const QRectF shown(0, 0, viewport->width(), viewport->height());
+  if (frame.top() >= shown.top() && frame.bottom() <= shown.bottom()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << describe(item) << " at y " << frame.top() << "..." << frame.bottom()
+                                       << " outside 0..." << shown.height();
+}
+
+bool isInside(QQuickItem* item, QQuickItem* ancestor) {
+  for (QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+    if (up == ancestor) return true;
+  }
+  return false;
+}
+
 class KeyboardFocusWalkViewTest : public ::testing::Test {
  protected:
   void SetUp() override { MotionPreference::shared().setReduceMotion(true); }
@@ -104,6 +124,65 @@ TEST_F(KeyboardFocusWalkViewTest, EveryStopOfTheSettingsWindowIsAFocusedControl)
   }
   EXPECT_GT(stops.size(), 5U);
   EXPECT_EQ(std::set<QQuickItem*>(stops.begin(), stops.end()).size(), stops.size());
+}
+
+// Every stop the keyboard reaches is scrolled into sight, going down and coming back up: in the
+// Record tab of a short main window (its record controls kept in sight at the bottom) and in the
+// settings window at its own size.
+TEST_F(KeyboardFocusWalkViewTest, EachFocusedControlIsScrolledIntoView) {
+  ASSERT_TRUE(rig.start());
+  RecorderRootWindow shown(rig);
+  ASSERT_NE(shown.window, nullptr) << shown.errors.toStdString();
+  Shell shell;
+  QQuickWindow& settings = shell.openSettings();
+  struct Walk {
+    const char* name;
+    QQuickWindow* window;
+    QQuickItem* view;
+  };
+  shown.window->resize(1080, 460);
+  shown.window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.window.get()));
+  const Walk walks[] = {
+      {"record tab", shown.window.get(), shown.item(QStringLiteral("recordTab"))},
+      {"settings", &settings,
+       zividadaz::app::testing::findDescendant(settings.contentItem(), QStringLiteral("settings-scroll-layout-v2"))},
+  };
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.name);
+    ASSERT_NE(walk.view, nullptr);
+    ASSERT_TRUE(zividadaz::app::testing::activateWindow(walk.window));
+    rig.settle();
+    auto* viewport = walk.view->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(viewport, nullptr);
+    // Its content is taller than it, or the walk proves nothing.
+    ASSERT_GT(viewport->property("contentHeight").toDouble(), viewport->height() + 100);
+    int inside = 0;
+    bool scrolled = false;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+      QQuickItem* first = nullptr;
+      for (int press = 0; press < 80; ++press) {
+        QTest::keyClick(walk.window, key);
+        QQuickItem* focused = walk.window->activeFocusItem();
+        if (focused == nullptr || focused == first) break;
+        if (first == nullptr) first = focused;
+        if (!isInside(focused, viewport)) continue;
+        ++inside;
+        scrolled = scrolled || viewport->property("contentY").toDouble() > 0;
+        EXPECT_TRUE(shownInside(walk.view, focused));
+        // Nor is it hidden under the record controls kept in sight at the bottom.
+        QQuickItem* dock = zividadaz::app::testing::findDescendant(walk.view, QStringLiteral("recordControlsDock"));
+        QQuickItem* tab = dock;
+        while (tab != nullptr && !tab->property("controlsLift").isValid()) tab = tab->parentItem();
+        if (tab != nullptr && tab->property("controlsLift").toDouble() < 0 && !isInside(focused, dock)) {
+          const double dockTop = dock->mapToItem(viewport, QPointF(0, 0)).y();
+          EXPECT_LE(focused->mapToItem(viewport, QPointF(0, focused->height())).y(), dockTop) << describe(focused);
+        }
+      }
+    }
+    EXPECT_GT(inside, 10);
+    EXPECT_TRUE(scrolled);
+  }
 }
 
 // The reference sheet the settings open closes on Escape, as its Done button does.

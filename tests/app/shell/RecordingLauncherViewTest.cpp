@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -23,6 +24,9 @@ using ::zividadaz::testing::RecorderRootRig;
 using ::zividadaz::testing::RecorderRootWindow;
 using app::testing::findDescendant;
 using app::testing::waitFor;
+using ::zividadaz::testing::displaySource;
+using ::zividadaz::testing::ScriptedCaptureSourceCatalog;
+using ::zividadaz::testing::windowSource;
 
 class RecordingLauncherViewTest : public ::testing::Test {
  protected:
@@ -176,6 +180,104 @@ TEST_F(RecordingLauncherViewTest, NarrowLauncherStacksTheChips) {
   settle();
   EXPECT_GT(item("launcherCameraChip")->y(), item("launcherMicrophoneChip")->y());
   EXPECT_GT(item("launcherSystemAudioChip")->y(), item("launcherCameraChip")->y());
+}
+
+// The notes are no keyboard trap: Tab and Shift+Tab leave them for the controls around them,
+// and Ctrl+Tab types a tab where one is wanted, over the selection like any typed key.
+TEST_F(RecordingLauncherViewTest, TabLeavesTheSpeakerNotesAndCtrlTabTypesATab) {
+  ASSERT_TRUE(open());
+  ASSERT_TRUE(app::testing::activateWindow(&window()));
+  QQuickItem* notes = item("launcherNotesEditor");
+  click("launcherNotesEditor");
+  ASSERT_TRUE(notes->hasActiveFocus());
+  app::testing::typeText(&window(), QStringLiteral("ab"));
+  QTest::keyClick(&window(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(rig.model().speakerNotes(), QStringLiteral("ab\t"));
+  QMetaObject::invokeMethod(notes, "select", Q_ARG(int, 0), Q_ARG(int, 1));
+  QTest::keyClick(&window(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(rig.model().speakerNotes(), QStringLiteral("\tb\t"));
+
+  QTest::keyClick(&window(), Qt::Key_Tab);
+  QQuickItem* after = window().activeFocusItem();
+  EXPECT_NE(after, notes);
+  EXPECT_FALSE(notes->hasActiveFocus());
+  QTest::keyClick(&window(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(window().activeFocusItem(), notes);
+  QTest::keyClick(&window(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(window().activeFocusItem(), item("launcherTeleprompterSwitch"));
+  EXPECT_EQ(rig.model().speakerNotes(), QStringLiteral("\tb\t"));
+
+  // From the notes the keyboard reaches the record buttons below them.
+  click("launcherNotesEditor");
+  bool reachedStart = false;
+  for (int press = 0; press < 10 && !reachedStart; ++press) {
+    QTest::keyClick(&window(), Qt::Key_Tab);
+    reachedStart = window().activeFocusItem() == item("heroRecordButton");
+  }
+  EXPECT_TRUE(reachedStart);
+}
+
+// At the window's first size, with the recent targets and the system-audio exclusions shown, the
+// primary action lies inside the window without scrolling, and the scroll bar shows that there is
+// more; a tall window has no more and shows none.
+TEST_F(RecordingLauncherViewTest, AtTheFirstSizeStartRecordingIsOnScreenAndTheBarShowsMore) {
+  std::vector<CaptureSourceOption> sources = {displaySource(1), windowSource(7, "Notes", "org.notes"),
+                                              windowSource(8, "Mail", "org.mail"),
+                                              windowSource(9, "Chat", "org.chat")};
+  rig.road.fixture.catalog = std::make_shared<ScriptedCaptureSourceCatalog>(
+      std::vector<ScriptedCaptureSourceCatalog::Outcome>{{sources, nullptr}});
+  ASSERT_TRUE(rig.start());
+  rig.model().recordSuccessfulLauncherStart(sources[1]);
+  rig.model().recordSuccessfulLauncherStart(sources[0]);
+  shown = std::make_unique<RecorderRootWindow>(rig);
+  ASSERT_NE(shown->window, nullptr) << shown->errors.toStdString();
+  window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+  settle();
+  ASSERT_EQ(window().size(), QSize(1080, 720));
+  ASSERT_TRUE(item("launcherExclusions")->isVisible());
+  ASSERT_TRUE(item("launcherRecentTargets")->isVisible());
+
+  QQuickItem* tab = item("recordTab");
+  auto* viewport = tab->property("contentItem").value<QQuickItem*>();
+  ASSERT_NE(viewport, nullptr);
+  EXPECT_EQ(viewport->property("contentY").toDouble(), 0);
+  QQuickItem* start = item("heroRecordButton");
+  const QRectF startFrame = start->mapRectToItem(viewport, QRectF(0, 0, start->width(), start->height()));
+  EXPECT_TRUE(QRectF(0, 0, viewport->width(), viewport->height()).contains(startFrame))
+      << startFrame.top() << "..." << startFrame.bottom() << " in " << viewport->height();
+  EXPECT_TRUE(QRectF(0, 0, 1080, 720).contains(start->mapRectToScene(QRectF(0, 0, start->width(), start->height()))));
+
+  // The bar is drawn while nothing scrolls, and the content keeps clear of it.
+  QQuickItem* scrollBar = nullptr;
+  for (QQuickItem* child : tab->childItems()) {
+    if (child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Vertical) scrollBar = child;
+  }
+  ASSERT_NE(scrollBar, nullptr);
+  ASSERT_GT(viewport->property("contentHeight").toDouble(), viewport->height());
+  EXPECT_TRUE(scrollBar->isVisible());
+  auto* handle = scrollBar->property("contentItem").value<QQuickItem*>();
+  ASSERT_NE(handle, nullptr);
+  EXPECT_TRUE(waitFor([&] { return handle->opacity() > 0.5; }));
+  EXPECT_LE(item("recordDeck")->mapToItem(tab, QPointF(item("recordDeck")->width(), 0)).x(), scrollBar->x());
+  const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots/record-tab");
+  QDir().mkpath(folder);
+  window().grabWindow().save(folder + QStringLiteral("/first-size-with-recents-and-exclusions.png"));
+
+  // Scrolled to the end, the controls are back at the deck's end, below the recent targets.
+  viewport->setProperty("contentY", viewport->property("contentHeight").toDouble() - viewport->height());
+  settle();
+  EXPECT_GT(start->mapToScene(QPointF(0, 0)).y(),
+            item("launcherRecentTargets")->mapToScene(QPointF(0, item("launcherRecentTargets")->height())).y());
+  EXPECT_FALSE(item("recordControlsBackdrop")->isVisible());
+  viewport->setProperty("contentY", 0);
+  settle();
+  EXPECT_TRUE(item("recordControlsBackdrop")->isVisible());
+
+  window().resize(1080, 2400);
+  settle();
+  ASSERT_TRUE(waitFor([&] { return viewport->property("contentHeight").toDouble() <= viewport->height(); }));
+  EXPECT_TRUE(waitFor([&] { return !scrollBar->isVisible() || handle->opacity() == 0; }));
 }
 
 }  // namespace recording_launcher_view_test

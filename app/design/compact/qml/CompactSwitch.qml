@@ -31,7 +31,7 @@ Rectangle {
     width: implicitWidth
     height: implicitHeight
     radius: height / 2
-    color: checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.insetBackground
+    color: checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.tertiaryText
     border.width: 1
     border.color: checked ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.6) : RivudadiRudozi.insetBorder
     opacity: enabled ? 1 : 0.5

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Zividadaz.Design
 
-// A switch in the studio's colours: a rounded track, accent while on and inset while off, with a
-// white knob at the end it points to. Everything else is the Controls switch: its text, hover,
+// A switch in the studio's colours: a rounded track, accent while on and mid-grey (the tertiary
+// text colour, at least 3:1 against every panel) while off, with a white knob at the end it
+// points to. Everything else is the Controls switch: its text, hover,
 // keys and accessibility.
 //
 //   StudioSwitch {
@@ -22,7 +23,7 @@ Switch {
         implicitWidth: 34
         implicitHeight: 20
         radius: height / 2
-        color: control.checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.insetBackground
+        color: control.checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.tertiaryText
         border.width: 1
         border.color: control.checked ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.6)
                                       : RivudadiRudozi.insetBorder

@@ -5,12 +5,15 @@ import Zividadaz.Design
 // A control's hover help: declared inside the control, it shows `text` in a bubble 0.18 s after
 // the pointer comes to rest on it and gives the control that text as its accessibility hint. An
 // absent or empty text does nothing at all. `keepClear` names an item the bubble must not cover
-// either (the header of what the control picks, say): the bubble keeps off both.
+// either (the header of what the control picks, say): the bubble keeps off both. `preferredSide`
+// sends it below the control while there is room there.
 HoverHandler {
     id: help
 
     property var text
     property Item keepClear: null
+    // TooltipController.Below for a control whose neighbours above are pressed next.
+    property alias preferredSide: tooltipController.preferredSide
     property bool reduceMotion: MotionPreference.reduceMotion
     readonly property bool shown: controller.shown
 
@@ -22,6 +25,7 @@ HoverHandler {
     onHoveredChanged: controller.setHovered(hovered)
 
     readonly property TooltipController controller: TooltipController {
+        id: tooltipController
         target: help.parent
         keepClear: help.keepClear
         text: help.text

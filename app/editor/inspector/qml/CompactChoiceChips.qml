@@ -20,8 +20,8 @@ import Zividadaz.Editor
 // chosen(string key)   a chip was tapped; emitted also when it is the selected one, so the caller
 //                      writes the value again
 //
-// The grid has adaptive columns of 78 to 124 points, 6 apart; every chip fills its column. It
-// takes its parent's width unless given one.
+// The grid has adaptive columns of 78 to 124 points, 6 apart (fewer chips than fit share the
+// whole row); every chip fills its column. It takes its parent's width unless given one.
 Column {
     id: choices
 
@@ -52,7 +52,7 @@ Column {
         id: grid
         objectName: "choiceGrid"
         width: parent.width
-        columns: InspectorChipGrid.choiceColumnCount(width)
+        columns: InspectorChipGrid.choiceColumnCount(width, choices.options.length)
         rowSpacing: 6
         columnSpacing: 6
 
@@ -68,7 +68,7 @@ Column {
                 required property var modelData
 
                 objectName: "choice " + modelData.key
-                width: InspectorChipGrid.choiceColumnWidth(grid.width)
+                width: InspectorChipGrid.choiceColumnWidth(grid.width, choices.options.length)
                 title: modelData.label
                 tone: choices.tone
                 isSelected: modelData.key === choices.selectedKey

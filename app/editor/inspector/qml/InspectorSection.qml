@@ -311,10 +311,12 @@ StudioInset {
             width: parent.width
             implicitHeight: section.wrapsPicker ? wrapped.implicitHeight : scrolling.height
 
-            // Resting on the picker must leave the header and its Utilities button readable.
+            // Resting on the picker must leave the header and its Utilities button readable, and
+            // the toolbar above the column: the help goes below, over the module's top.
             StudioHelp {
                 text: "Choose which inspector module to edit."
                 keepClear: header
+                preferredSide: TooltipController.Below
             }
 
             Flickable {
@@ -378,6 +380,13 @@ StudioInset {
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
             clip: true
+            // Room below the module's last control for its focus ring, inside the card (the
+            // margin ScrollToFocus keeps).
+            bottomMargin: 8
+
+            ScrollToFocus {
+                flickable: moduleScroll
+            }
 
             Loader {
                 id: firstLoader
@@ -408,7 +417,7 @@ StudioInset {
         // translucent).
         background: Rectangle {
             radius: 14
-            color: RivudadiRudozi.withOpacity(RivudadiRudozi.panelElevated, 1)
+            color: RivudadiRudozi.withAlpha(RivudadiRudozi.panelElevated, 1)
             border.width: 1
             border.color: RivudadiRudozi.panelBorder
         }

@@ -13,6 +13,8 @@ T.Button {
     property string symbol: ""
     property var tooltip
     property bool isProminent: false
+    // The side its hover help prefers (TooltipController.Above or Below).
+    property alias tooltipSide: help.preferredSide
 
     readonly property bool hasTooltip: tooltip !== undefined && tooltip !== null && tooltip !== ""
 
@@ -48,6 +50,7 @@ T.Button {
     }
 
     StudioHelp {
+        id: help
         text: control.hasTooltip ? control.tooltip : undefined
     }
 }

@@ -90,6 +90,7 @@ Item {
             EditorIconButton {
                 objectName: "openButton"
                 anchors.verticalCenter: parent.verticalCenter
+                tooltipSide: TooltipController.Below
                 symbol: "folder"
                 tooltip: "Open another project."
                 onClicked: toolbar.openProjectRequested()
@@ -97,6 +98,7 @@ Item {
             EditorIconButton {
                 objectName: "saveButton"
                 anchors.verticalCenter: parent.verticalCenter
+                tooltipSide: TooltipController.Below
                 symbol: "square.and.arrow.down"
                 tooltip: "Save the current project."
                 onClicked: toolbar.saveProjectRequested()
@@ -104,6 +106,7 @@ Item {
             EditorIconButton {
                 objectName: "undoButton"
                 anchors.verticalCenter: parent.verticalCenter
+                tooltipSide: TooltipController.Below
                 symbol: "arrow.uturn.backward"
                 tooltip: "Undo the last edit."
                 enabled: toolbar.workspace.canUndo
@@ -112,6 +115,7 @@ Item {
             EditorIconButton {
                 objectName: "redoButton"
                 anchors.verticalCenter: parent.verticalCenter
+                tooltipSide: TooltipController.Below
                 symbol: "arrow.uturn.forward"
                 tooltip: "Redo the last undone edit."
                 enabled: toolbar.workspace.canRedo
@@ -120,6 +124,7 @@ Item {
             EditorIconButton {
                 objectName: "shortcutReferenceButton"
                 anchors.verticalCenter: parent.verticalCenter
+                tooltipSide: TooltipController.Below
                 symbol: "keyboard"
                 tooltip: "Show the current shortcut reference."
                 onClicked: toolbar.viewState.presentShortcutReference()
@@ -183,6 +188,7 @@ Item {
                 }
 
                 StudioHelp {
+                    preferredSide: TooltipController.Below
                     text: "Choose the export aspect before rendering."
                 }
 
@@ -209,6 +215,7 @@ Item {
                 iconName: toolbar.presenter.exportIcon
                 tone: toolbar.presenter.offersCancel ? StudioButtonTone.Destructive : StudioButtonTone.Cool
                 tooltip: toolbar.presenter.exportTooltip
+                tooltipSide: TooltipController.Below
                 enabled: toolbar.presenter.exportEnabled
                 onClicked: toolbar.presenter.offersCancel ? toolbar.cancelExportRequested() : toolbar.exportRequested()
             }

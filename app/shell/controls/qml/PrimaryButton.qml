@@ -11,6 +11,8 @@ StudioButton {
     // A symbol name; T.Button keeps `icon` for itself.
     property string iconName: ""
     property var tooltip
+    // The side its hover help prefers (TooltipController.Above or Below).
+    property alias tooltipSide: help.preferredSide
 
     text: ""
     accessibleLabel: title
@@ -55,6 +57,7 @@ StudioButton {
     }
 
     StudioHelp {
+        id: help
         text: control.tooltip
     }
 }

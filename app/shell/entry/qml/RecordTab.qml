@@ -12,6 +12,12 @@ ColumnLayout {
     id: tab
 
     required property RecorderRootViewModel root
+    // The lowest point of the tab its scroll view shows, in the tab's coordinates.
+    property real visibleBottom: Infinity
+    // While the deck runs on below what shows, its record controls stay in sight at the bottom,
+    // over the launcher's last rows: moved up by this much (0 or less).
+    readonly property real controlsLift: Math.min(0, visibleBottom - 12 - (deck.y + deck.height - 12))
+    readonly property Item controlsDock: dock
 
     spacing: 10
 
@@ -107,10 +113,33 @@ ColumnLayout {
                     }
                 }
 
-                RecordControls {
-                    objectName: "recordControls"
+                Item {
+                    id: dock
+                    objectName: "recordControlsDock"
                     Layout.fillWidth: true
-                    root: tab.root
+                    implicitHeight: controls.implicitHeight
+                    transform: Translate {
+                        y: tab.controlsLift
+                    }
+
+                    // Lifted, the controls lie on an opaque strip of the deck's width.
+                    Rectangle {
+                        objectName: "recordControlsBackdrop"
+                        visible: tab.controlsLift < 0
+                        x: -12
+                        y: -6
+                        width: parent.width + 24
+                        height: parent.height + 18
+                        color: RivudadiRudozi.withAlpha(RivudadiRudozi.panelElevated, 1)
+                        border.width: 1
+                        border.color: RivudadiRudozi.panelBorder
+                    }
+                    RecordControls {
+                        id: controls
+                        objectName: "recordControls"
+                        width: parent.width
+                        root: tab.root
+                    }
                 }
             }
         }

@@ -324,7 +324,23 @@ ColumnLayout {
             color: RivudadiRudozi.primaryText
             text: panel.launcher.speakerNotes
             Accessible.name: "Speaker Notes"
+            Accessible.description: "Tab leaves the notes; Ctrl+Tab types a tab."
             onTextChanged: panel.launcher.speakerNotes = text
+
+            // Tab and Shift+Tab move on, so the record buttons below stay reachable from the
+            // keyboard; a tab character is typed with Ctrl+Tab.
+            Keys.onPressed: event => {
+                if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
+                    return;
+                event.accepted = true;
+                if (event.key === Qt.Key_Tab && (event.modifiers & Qt.ControlModifier)) {
+                    remove(selectionStart, selectionEnd);
+                    insert(cursorPosition, "\t");
+                    return;
+                }
+                const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier);
+                nextItemInFocusChain(forward).forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+            }
 
             background: ChromeShape {
                 readonly property color fill: RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.72)

@@ -43,7 +43,12 @@ Window {
         objectName: "settings-scroll-layout-v2"
         anchors.fill: parent
         contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+        // The bar shows whenever there is more below, not only while scrolling.
+        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+
+        ScrollToFocus {
+            flickable: scroll.contentItem
+        }
 
         Column {
             id: column

@@ -7,6 +7,10 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/design/color/RivudadiRudozi.h"
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
@@ -63,6 +67,45 @@ TEST(CompactSwitchViewTest, WhileDisabledNothingFlipsIt) {
   spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_FALSE(toggle->property("checked").toBool());
   EXPECT_EQ(toggle->property("flips").toInt(), 0);
+}
+
+// The relative luminance of an opaque colour and the contrast of two, as the accessibility
+// guidelines define them.
+double luminance(const QColor& colour) {
+  const auto linear = [](double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double first = luminance(a);
+  const double second = luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// Off, the track of both switches stands out at least 3:1 from any row it sits on, in both
+// appearances: the panels, the elevated and secondary panels and the insets over the window.
+TEST(CompactSwitchViewTest, TheOffTrackStandsOutThreeToOneFromEveryPanel) {
+  QmlScene scene(QStringLiteral("CompactSwitch { objectName: \"compact\" }\n"
+                                "StudioSwitch { objectName: \"studio\"; y: 40 }\n"));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  RivudadiRudozi& palette = RivudadiRudozi::shared();
+  for (const auto appearance : {RivudadiRudozi::Light, RivudadiRudozi::Dark}) {
+    SCOPED_TRACE(appearance == RivudadiRudozi::Light ? "light" : "dark");
+    palette.setAppearance(appearance);
+    const QColor tracks[] = {scene.item("compact")->property("color").value<QColor>(),
+                             scene.item("track")->property("color").value<QColor>()};
+    for (const QColor& surface : {palette.panelBackground(), palette.panelElevated(), palette.panelSecondary(),
+                                  palette.insetBackground(), palette.workspace()}) {
+      const QColor row = zividadaz::app::testing::blendOver(surface, palette.background());
+      for (const QColor& track : tracks) {
+        SCOPED_TRACE(track.name().toStdString() + " on " + row.name().toStdString());
+        EXPECT_GE(contrast(zividadaz::app::testing::blendOver(track, row), row), 3.0);
+      }
+    }
+  }
+  palette.setAppearance(RivudadiRudozi::Light);
 }
 
 }  // namespace compact_switch_view_test

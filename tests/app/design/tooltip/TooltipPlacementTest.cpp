@@ -47,6 +47,31 @@ TEST(TooltipPlacementTest, ItGoesAboveUnlessThereIsTooLittleRoomAndMoreBelow) {
   }
 }
 
+TEST(TooltipPlacementTest, PreferringBelowItGoesBelowUnlessThereIsTooLittleRoomAndMoreAbove) {
+  struct Row {
+    const char* name;
+    double hostHeight;
+    QRectF anchor;
+    TooltipSide side;
+    double y;
+  };
+  const Row rows[] = {
+      {"plenty of room either way", 600, {100, 300, 40, 20}, TooltipSide::below, 332},
+      {"room below exactly 56", 400, {100, 312, 40, 20}, TooltipSide::below, 344},
+      {"room below 18, more above", 400, {100, 350, 40, 20}, TooltipSide::above, 294},
+      {"room below 18, above 18: a tie", 80, {100, 30, 40, 20}, TooltipSide::below, 24},
+      {"room below 10, above 18", 78, {100, 30, 40, 26}, TooltipSide::above, 12},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TooltipPlacement placement = placeTooltip({1000, row.hostHeight}, row.anchor, {}, TooltipSide::below);
+    EXPECT_EQ(placement.side, row.side);
+    EXPECT_DOUBLE_EQ(row.anchor.top() + placement.offset.y(), row.y);
+  }
+  // Without a host it still sits above: there is nothing to measure the room by.
+  EXPECT_EQ(placeTooltip({}, {10, 10, 40, 20}, {}, TooltipSide::below).side, TooltipSide::above);
+}
+
 TEST(TooltipPlacementTest, AHostSmallerThanTheBubbleAndMarginsPutsItAtTwelveTwelve) {
   EXPECT_EQ(origin({200, 60}, {80, 20, 40, 20}), QPointF(12, 12));
   EXPECT_EQ(origin({263, 67}, {200, 40, 40, 20}), QPointF(12, 12));

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QQmlContext>
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "tests/app/design/QmlScene.h"
@@ -312,6 +314,53 @@ CompactChoiceChips {
   EXPECT_FALSE(findDescendant(plain, "title")->property("truncated").toBool());
   EXPECT_EQ(plain->property("accessibleDescription").toString(), QString());
   EXPECT_FALSE(findDescendant(plain, "fullTitleHelp")->property("active").toBool());
+}
+
+// A look chip whose title its column cuts ("Presenter" in a narrow grid) keeps the title whole in
+// its spoken name and its hover help; a wide card shares its width among its few looks, and then
+// no title is cut.
+TEST(InspectorRowsViewTest, LookChipsWithCutTitlesGiveThemWholeAndAWideGridSharesItsWidth) {
+  RowScene s(R"(
+WorkflowShortcutChips { objectName: "camera"; width: 170; workspace: testWorkspace; moduleName: "Camera PiP" }
+)",
+             {}, {1200, 300});
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  QQuickItem* grid = s.item("camera");
+  ASSERT_EQ(grid->property("count").toInt(), 4);
+  s.scene->grab();
+  const auto chips = [&] {
+    std::vector<QQuickItem*> found;
+    for (QQuickItem* child : grid->childItems()) {
+      if (child->objectName().startsWith(QStringLiteral("look "))) found.push_back(child);
+    }
+    return found;
+  };
+  int cut = 0;
+  for (QQuickItem* chip : chips()) {
+    SCOPED_TRACE(chip->objectName().toStdString());
+    const QString full = chip->property("title").toString();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name), full);
+    const bool truncated = findDescendant(chip, "title")->property("truncated").toBool();
+    EXPECT_EQ(findDescendant(chip, "fullTitleHelp")->property("active").toBool(), truncated);
+    if (!truncated) continue;
+    ++cut;
+    QObject* help = nullptr;
+    for (QObject* child : findDescendant(chip, "fullTitleHelp")->findChildren<QObject*>()) {
+      if (child->metaObject()->indexOfProperty("controller") >= 0) help = child;
+    }
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->property("text").toString(), full);
+  }
+  EXPECT_GT(cut, 0);
+
+  grid->setWidth(1150);
+  s.scene->grab();
+  for (QQuickItem* chip : chips()) {
+    SCOPED_TRACE(chip->objectName().toStdString());
+    EXPECT_DOUBLE_EQ(chip->width(), (1150 - 3 * 6) / 4.0);
+    EXPECT_FALSE(findDescendant(chip, "title")->property("truncated").toBool());
+    EXPECT_FALSE(findDescendant(chip, "fullTitleHelp")->property("active").toBool());
+  }
 }
 
 TEST(InspectorRowsViewTest, LookChipsApplyTheirLookAndFollowTheStyles) {

@@ -240,8 +240,103 @@ TEST(InspectorSectionViewTest, ThePickersHelpLeavesTheHeaderAndThePickerUncovere
     const QRectF shown(bubble->parentItem()->mapToScene(bubble->position()), bubble->size());
     EXPECT_FALSE(shown.intersects(sceneRect(header))) << shown.y() << " header " << sceneRect(header).y();
     EXPECT_FALSE(shown.intersects(sceneRect(picker)));
+    // Nor the toolbar's buttons above the column: it goes below the picker, over the module.
+    EXPECT_FALSE(shown.intersects(sceneRect(s.item("toolbarInset"))));
+    EXPECT_GE(shown.top(), sceneRect(picker).bottom());
     EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(shown));
     s.shoot(size.width() < 1180 ? "picker-help-stacked" : "picker-help-side-by-side");
+  }
+}
+
+// The toolbar's help goes below its buttons, clear of the feedback card's buttons above the
+// editor (Cancel Export, Show in File Manager).
+TEST(InspectorSectionViewTest, TheToolbarsHelpGoesBelowItsButtons) {
+  // The editor lies 300 points down, below where the card would be: there is room above.
+  const std::string hosted = std::string("StudioTooltipHost { anchors.fill: parent\n"
+                                         "Item { y: 300; width: parent.width; height: parent.height - 300\n") +
+                             kViewContent + "}}\n";
+  ColumnScene s({1440, 1300}, {}, true, "Audio", {}, hosted);
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  QQuickItem* toolbar = s.item("toolbarInset");
+  const double toolbarTop = toolbar->mapToScene(QPointF(0, 0)).y();
+  for (const char* name : {"openButton", "saveButton", "undoButton", "redoButton", "shortcutReferenceButton",
+                           "exportPresetMenu", "exportButton"}) {
+    SCOPED_TRACE(name);
+    QQuickItem* button = s.item(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr);
+    QObject* help = nullptr;
+    for (QObject* child : button->findChildren<QObject*>()) {
+      if (help == nullptr && child->metaObject()->indexOfMethod("showNow()") >= 0) help = child;
+    }
+    ASSERT_NE(help, nullptr);
+    QMetaObject::invokeMethod(help, "showNow");
+    auto* controller = help->property("controller").value<QObject*>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(waitFor([&] { return controller->property("shown").toBool(); }));
+    const QRectF frame = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_GE(controller->property("bubbleY").toDouble(), frame.bottom());
+    EXPECT_GT(controller->property("bubbleY").toDouble(), toolbarTop);
+    QMetaObject::invokeMethod(controller, "setHovered", Q_ARG(bool, false));
+  }
+}
+
+// The utilities popover hides what lies beneath it in both appearances: its surface is opaque.
+TEST(InspectorSectionViewTest, TheUtilitiesPopoverIsOpaque) {
+  ColumnScene s({1440, 1000});
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  s.state()->setProperty("isUtilitiesPopoverPresented", true);
+  QObject* popover = s.section()->findChild<QObject*>(QStringLiteral("utilitiesPopover"));
+  ASSERT_NE(popover, nullptr);
+  ASSERT_TRUE(waitFor([&] { return popover->property("opened").toBool(); }));
+  auto* surface = popover->property("background").value<QQuickItem*>();
+  ASSERT_NE(surface, nullptr);
+  for (const auto appearance : {RivudadiRudozi::Dark, RivudadiRudozi::Light}) {
+    RivudadiRudozi::shared().setAppearance(appearance);
+    const QColor colour = surface->property("color").value<QColor>();
+    EXPECT_EQ(colour.alpha(), 255);
+    EXPECT_EQ(colour.rgb(), RivudadiRudozi::shared().panelElevated().rgb());
+  }
+}
+
+// A module control that takes the keyboard's focus below the fold is scrolled into the module's
+// area, its ring inside the card, going down and coming back up; the last one too.
+TEST(InspectorSectionViewTest, TheKeyboardsFocusIsScrolledIntoTheModulesArea) {
+  const auto tallModule = [](std::string_view name) {
+    if (name != "Zoom") return std::string();
+    return std::string(
+        "import QtQuick\nimport Zividadaz.Editor\nColumn {\n"
+        "  required property EditorWorkspaceModel workspace\n"
+        "  required property EditorViewState viewState\n"
+        "  required property string moduleDescription\n"
+        "  required property bool reduceMotion\n"
+        "  objectName: \"module Zoom\"\n"
+        "  spacing: 10\n"
+        "  InspectorModuleHeader { title: \"Zoom\"; subtitle: \"A module of many controls.\" }\n"
+        "  Repeater { model: 30\n"
+        "    Rectangle { required property int index; objectName: \"stop \" + index; width: parent.width;"
+        " height: 44; color: activeFocus ? \"#3b82f6\" : \"#999999\"; activeFocusOnTab: true }\n"
+        "  }\n"
+        "}\n");
+  };
+  ColumnScene s({1440, 900}, {}, true, "Audio", tallModule);
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(s.scene->window()));
+  QQuickItem* scroll = s.item("moduleScroll");
+  ASSERT_GT(scroll->property("contentHeight").toDouble(), scroll->height() + 200);
+  QQuickItem* first = s.item("stop 0");
+  first->forceActiveFocus(Qt::TabFocusReason);
+  const double ring = 4;
+  for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+    for (int press = 0; press < 29; ++press) {
+      QTest::keyClick(s.scene->window(), key);
+      QQuickItem* focused = s.scene->window()->activeFocusItem();
+      ASSERT_NE(focused, nullptr);
+      ASSERT_TRUE(focused->objectName().startsWith(QStringLiteral("stop "))) << focused->objectName().toStdString();
+      const QRectF frame = focused->mapRectToItem(scroll, QRectF(0, 0, focused->width(), focused->height()));
+      SCOPED_TRACE(focused->objectName().toStdString());
+      EXPECT_GE(frame.top() - ring, 0);
+      EXPECT_LE(frame.bottom() + ring, scroll->height());
+    }
   }
 }
 

@@ -52,7 +52,7 @@ Column {
     // chips.
     function leastPresenterRowHeight(chips: int, width: real): real {
         if (chips > 0) {
-            const columns = width > 0 ? InspectorChipGrid.choiceColumnCount(width) : chips;
+            const columns = width > 0 ? InspectorChipGrid.choiceColumnCount(width, chips) : chips;
             return 10 + 6 + module.leastGridHeight(chips, columns);
         }
         if (chips < 0) {
@@ -65,7 +65,7 @@ Column {
         if (child === header)
             return module.leastHeaderHeight;
         if (child === looks)
-            return module.leastGridHeight(looks.count, module.width > 0 ? InspectorChipGrid.lookColumnCount(module.width) : looks.count);
+            return module.leastGridHeight(looks.count, module.width > 0 ? InspectorChipGrid.lookColumnCount(module.width, looks.count) : looks.count);
         if (child === highlightRow)
             return module.leastPresenterRowHeight(module.highlightChipCount, module.width);
         if (child === trailRow)

@@ -15,8 +15,9 @@ import Zividadaz.Editor
 // tone        int     StudioBadgeTone of the chips (default accent)
 // count       int     read-only: how many chips are shown
 //
-// Adaptive columns of 78 to 128 points, 6 apart; every chip fills its column and speaks its look's
-// subtitle as its hint. It takes its parent's width unless given one.
+// Adaptive columns of 78 to 128 points, 6 apart (fewer chips than fit share the whole row); every
+// chip fills its column and speaks its look's subtitle as its hint. It takes its parent's width
+// unless given one.
 Grid {
     id: looks
 
@@ -26,7 +27,7 @@ Grid {
     readonly property alias count: chipList.count
 
     width: parent ? parent.width : implicitWidth
-    columns: InspectorChipGrid.lookColumnCount(width)
+    columns: InspectorChipGrid.lookColumnCount(width, looks.count)
     rowSpacing: 6
     columnSpacing: 6
 
@@ -45,7 +46,7 @@ Grid {
             required property var model
 
             objectName: "look " + model.title
-            width: InspectorChipGrid.lookColumnWidth(looks.width)
+            width: InspectorChipGrid.lookColumnWidth(looks.width, looks.count)
             title: model.title
             tone: looks.tone
             isSelected: model.isSelected
@@ -55,6 +56,20 @@ Grid {
             onActivated: {
                 lookChip.forceActiveFocus();
                 chipList.apply(index);
+            }
+
+            // A title the column cuts is shown whole in the chip's hover help (its spoken name
+            // is whole already).
+            readonly property bool titleCut: (titleItem as Text)?.truncated ?? false
+            Loader {
+                objectName: "fullTitleHelp"
+                anchors.fill: parent
+                active: lookChip.titleCut
+                sourceComponent: Item {
+                    StudioHelp {
+                        text: lookChip.model.title
+                    }
+                }
             }
         }
     }

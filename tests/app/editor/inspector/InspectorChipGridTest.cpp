@@ -1,0 +1,42 @@
+// The chip grids' columns: as many as fit between their least and greatest widths, and a grid of
+// fewer chips than that shares its whole width among them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/editor/inspector/InspectorChipGrid.h"
+
+namespace zividadaz::app {
+namespace inspector_chip_grid_test {
+
+struct GridCase {
+  const char* name;
+  double width;
+  int chips;
+  AdaptiveGridColumns look;
+  AdaptiveGridColumns choice;
+};
+
+TEST(InspectorChipGridTest, Cases) {
+  const std::vector<GridCase> cases = {
+      {"a side-by-side column full of chips", 360, 12, {4, 85.5}, {4, 85.5}},
+      {"room for 13, holding 24: the widths the columns allow", 1150, 24, {13, (1150 - 72) / 13.0},
+       {13, (1150 - 72) / 13.0}},
+      {"room for 6, holding 9", 530, 9, {6, (530 - 30) / 6.0}, {6, (530 - 30) / 6.0}},
+      {"a stacked card of four looks shares its width", 1150, 4, {4, (1150 - 18) / 4.0}, {4, (1150 - 18) / 4.0}},
+      {"two chips in a side-by-side column", 360, 2, {2, 177}, {2, 177}},
+      {"exactly as many chips as fit", 360, 4, {4, 85.5}, {4, 85.5}},
+      {"one column wider than the greatest width", 140, 5, {1, 128}, {1, 124}},
+      {"a lone chip takes the row", 360, 1, {1, 360}, {1, 360}},
+      {"less room than one column: one at its least width", 50, 3, {1, 78}, {1, 78}},
+      {"an empty grid keeps the fitted columns", 360, 0, {4, 85.5}, {4, 85.5}},
+  };
+  for (const GridCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(InspectorChipGrid::lookColumns(c.width, c.chips), c.look);
+    EXPECT_EQ(InspectorChipGrid::choiceColumns(c.width, c.chips), c.choice);
+  }
+}
+
+}  // namespace inspector_chip_grid_test
+}  // namespace zividadaz::app
