@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -63,28 +64,48 @@ class PlanePools {
 };
 
 // Converts one worker's BGRA pictures into encoder frames of the pass's format: the own BT.709
-// loop for 4:2:0, swscale (told BT.709, limited range) for anything else.
+// loop for 4:2:0, swscale (told BT.709, limited range) for anything else. Every frame has even
+// sides, the size the encoder is opened with whatever its format: an odd side grows by one and
+// repeats the picture's last column or row there.
 class PictureConverter {
  public:
   PictureConverter(int width, int height, AVPixelFormat format)
-      : format_(format),
-        frames_(format == AV_PIX_FMT_YUV420P ? media::evenPictureSide(width) : width,
-                format == AV_PIX_FMT_YUV420P ? media::evenPictureSide(height) : height, format) {
+      : width_(width),
+        height_(height),
+        format_(format),
+        frames_(media::evenPictureSide(width), media::evenPictureSide(height), format) {
     if (format_ == AV_PIX_FMT_YUV420P) return;
-    scaler_.reset(sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, format, SWS_POINT, nullptr, nullptr,
-                                 nullptr));
+    const int evenWidth = media::evenPictureSide(width);
+    const int evenHeight = media::evenPictureSide(height);
+    scaler_.reset(sws_getContext(evenWidth, evenHeight, AV_PIX_FMT_BGRA, evenWidth, evenHeight, format, SWS_POINT,
+                                 nullptr, nullptr, nullptr));
     if (!scaler_) throw std::invalid_argument("ParallelFramePass: unsupported pixel format");
     const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
     media::checkFfmpeg(sws_setColorspaceDetails(scaler_.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16),
                        "sws_setColorspaceDetails");
   }
 
-  media::FramePtr convert(const graphics::BgraImage& picture) const {
+  // A picture of the frames' (even) size, of which the worker draws the pass's size.
+  graphics::BgraImage makePicture() const {
+    return graphics::BgraImage(media::evenPictureSide(width_), media::evenPictureSide(height_));
+  }
+  graphics::BgraView drawnPart(graphics::BgraImage& picture) const {
+    graphics::BgraView view = picture.view();
+    view.width = width_;
+    view.height = height_;
+    return view;
+  }
+
+  // `picture` comes from `makePicture`, drawn in its `drawnPart`.
+  media::FramePtr convert(graphics::BgraImage& picture) const {
     media::FramePtr frame = frames_.acquire();
-    const graphics::ConstBgraView view = picture.view();
     if (format_ == AV_PIX_FMT_YUV420P) {
-      media::convertBgraToYuv420({view.data, static_cast<int>(view.stride), view.width, view.height}, *frame);
+      // The loop repeats the last column and row itself.
+      const graphics::ConstBgraView drawn = drawnPart(picture);
+      media::convertBgraToYuv420({drawn.data, static_cast<int>(drawn.stride), drawn.width, drawn.height}, *frame);
     } else {
+      const graphics::BgraView view = picture.view();
+      repeatLastColumnAndRow(view);
       const std::uint8_t* planes[1] = {view.data};
       const int strides[1] = {static_cast<int>(view.stride)};
       sws_scale(scaler_.get(), planes, strides, 0, view.height, frame->data, frame->linesize);
@@ -94,6 +115,18 @@ class PictureConverter {
   }
 
  private:
+  // Fills the padding of an odd side with the drawn picture's last column or row.
+  void repeatLastColumnAndRow(const graphics::BgraView& view) const noexcept {
+    if (view.width > width_) {
+      for (int y = 0; y < height_; ++y) std::memcpy(view.row(y) + 4 * width_, view.row(y) + 4 * (width_ - 1), 4);
+    }
+    for (int y = height_; y < view.height; ++y) {
+      std::memcpy(view.row(y), view.row(height_ - 1), static_cast<std::size_t>(view.width) * 4);
+    }
+  }
+
+  int width_;
+  int height_;
   AVPixelFormat format_;
   PlanePools frames_;
   media::SwsContextPtr scaler_;
@@ -181,9 +214,10 @@ void ParallelFramePass::work(int number, std::stop_token stop) {
   try {
     const RenderFrame render = job_.makeRenderer();
     const PictureConverter converter(job_.width, job_.height, job_.pixelFormat);
-    graphics::BgraImage picture(job_.width, job_.height);
+    graphics::BgraImage picture = converter.makePicture();
+    const graphics::BgraView drawn = converter.drawnPart(picture);
     while (std::optional<Work> item = work_.pop(stop)) {
-      render(item->index, item->source, picture.view());
+      render(item->index, item->source, drawn);
       item->source = {};  // the decoder's buffer goes back to its pool before the wait below
       item->held.clear();
       media::FramePtr frame = converter.convert(picture);
