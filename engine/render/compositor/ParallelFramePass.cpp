@@ -19,12 +19,13 @@ extern "C" {
 #include "engine/media/Yuv420Converter.h"
 
 namespace zividadaz {
-namespace {
 
 // Encoder frames of one size and format whose planes come from buffer pools, so a warm pass
-// allocates no picture memory. Frames may outlive the pool (FFmpeg frees a pool when its last
-// buffer returns). Any thread.
-class PlanePools {
+// allocates no picture memory. Shared by every worker: a pool keeps each buffer it ever handed
+// out, so pools of their own would together hold the most frames each worker ever had in flight
+// rather than the most the pass had. Frames may outlive the pool (FFmpeg frees a pool when its
+// last buffer returns). Any thread.
+class ParallelFramePass::PlanePools {
  public:
   PlanePools(int width, int height, AVPixelFormat format) : width_(width), height_(height), format_(format) {
     media::checkFfmpeg(av_image_fill_linesizes(linesizes_, format, FFALIGN(width, 64)), "av_image_fill_linesizes");
@@ -63,17 +64,17 @@ class PlanePools {
   media::BufferPoolPtr pools_[4];
 };
 
+namespace {
+
 // Converts one worker's BGRA pictures into encoder frames of the pass's format: the own BT.709
 // loop for 4:2:0, swscale (told BT.709, limited range) for anything else. Every frame has even
 // sides, the size the encoder is opened with whatever its format: an odd side grows by one and
 // repeats the picture's last column or row there.
 class PictureConverter {
  public:
-  PictureConverter(int width, int height, AVPixelFormat format)
-      : width_(width),
-        height_(height),
-        format_(format),
-        frames_(media::evenPictureSide(width), media::evenPictureSide(height), format) {
+  // Takes its frames from `frames` (of the even sides and `format`), which must outlive it.
+  PictureConverter(int width, int height, AVPixelFormat format, const ParallelFramePass::PlanePools& frames)
+      : width_(width), height_(height), format_(format), frames_(frames) {
     if (format_ == AV_PIX_FMT_YUV420P) return;
     const int evenWidth = media::evenPictureSide(width);
     const int evenHeight = media::evenPictureSide(height);
@@ -128,7 +129,7 @@ class PictureConverter {
   int width_;
   int height_;
   AVPixelFormat format_;
-  PlanePools frames_;
+  const ParallelFramePass::PlanePools& frames_;
   media::SwsContextPtr scaler_;
 };
 
@@ -148,8 +149,10 @@ ParallelFramePass::ParallelFramePass(Job job)
   job_.workers = std::max(job_.workers, 1);
   job_.framesPerSecond = std::max(job_.framesPerSecond, 1);
   job_.frameCount = std::max<std::int64_t>(job_.frameCount, 0);
+  pools_ = std::make_unique<PlanePools>(media::evenPictureSide(job_.width), media::evenPictureSide(job_.height),
+                                        job_.pixelFormat);
   // Fails here, on the caller's thread, for a format no worker could write.
-  PictureConverter probe(job_.width, job_.height, job_.pixelFormat);
+  PictureConverter probe(job_.width, job_.height, job_.pixelFormat, *pools_);
 
   threads_.reserve(static_cast<std::size_t>(job_.workers) + 1);
   try {
@@ -213,7 +216,7 @@ void ParallelFramePass::work(int number, std::stop_token stop) {
   nameCurrentThread("render-" + std::to_string(number));
   try {
     const RenderFrame render = job_.makeRenderer();
-    const PictureConverter converter(job_.width, job_.height, job_.pixelFormat);
+    const PictureConverter converter(job_.width, job_.height, job_.pixelFormat, *pools_);
     graphics::BgraImage picture = converter.makePicture();
     const graphics::BgraView drawn = converter.drawnPart(picture);
     while (std::optional<Work> item = work_.pop(stop)) {

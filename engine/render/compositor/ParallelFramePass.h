@@ -90,6 +90,8 @@ class ParallelFramePass final : public ExportVideoFrameStream {
   // The workers of a machine with `processors` logical processors: one fewer, at least 1.
   static int workersFor(std::int64_t processors) noexcept;
 
+  class PlanePools;
+
  private:
   struct Work {
     std::int64_t index = 0;
@@ -111,6 +113,7 @@ class ParallelFramePass final : public ExportVideoFrameStream {
   std::size_t reorderCapacity_;
   std::stop_source stop_;
   BoundedQueue<Work> work_;
+  std::unique_ptr<PlanePools> pools_;  // the frames every worker converts into; set once
 
   std::mutex mutex_;  // guards everything below
   std::condition_variable_any changed_;
