@@ -1,10 +1,11 @@
 // zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M] [--cancel-only] [--keep] [--workers W]:
 // generates an N-second (30 by default) 1080p30 screen recording with sound, makes it a project with
 // zooms, a drawn cursor, shadowed framing on a background and key-press chips, and exports it with
-// the default preset through the one-click exporter, without and with motion blur, printing when
-// each step began.
+// the default preset through the one-click exporter, without and with motion blur, and with the
+// fastPreview preset, printing when each step began.
 // In the same run it times the nearest ffmpeg command at the same encoder settings (libx264 and
-// AAC), without and with a frame-mixing blur, and melt's affine zoom when melt is installed (over
+// AAC), without and with a frame-mixing blur and at the fast preset's settings ("fast_ratio",
+// "fast_peak_rss_mb" against "ffmpeg_fast_peak_rss_mb" and "ffmpeg_peak_rss_mb"), and melt's affine zoom when melt is installed (over
 // the first M seconds only when asked: melt is slow, so its speed is compared per second of output).
 //
 // The ffmpeg command does the same zoom as ours: the recording at 60 frames a second is scaled by
@@ -225,6 +226,9 @@ OneClickExporter benchExporter(const fs::path& temporaryFolder) {
 
 const ExportPreset kDefaultPreset =
     ExportPreset::required1080p(ExportAspectPreset::horizontal16x9, ExportSpeedQualityMode::highQuality);
+// The same look exported for a quick look: x264's veryfast preset, a lower bit rate, faststart.
+const ExportPreset kFastPreset =
+    ExportPreset::required1080p(ExportAspectPreset::horizontal16x9, ExportSpeedQualityMode::fastPreview);
 
 // Seconds from a stop request, `after` into an export, until the call has returned.
 double cancelSeconds(const fs::path& project, const fs::path& destination, int length,
@@ -256,10 +260,10 @@ double cancelSeconds(const fs::path& project, const fs::path& destination, int l
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-OursFigures runOurs(const fs::path& project, const fs::path& destination, int length, bool blur) {
+OursFigures runOurs(const fs::path& project, const fs::path& destination, int length, bool blur,
+                    const ExportPreset& preset = kDefaultPreset) {
   const EditorSession session = benchSession(project, length, blur);
   OneClickExporter exporter = benchExporter(project.parent_path());
-  const ExportPreset& preset = kDefaultPreset;
 
   OursFigures figures;
   std::mutex mutex;
@@ -299,20 +303,21 @@ OursFigures runOurs(const fs::path& project, const fs::path& destination, int le
   return figures;
 }
 
-// Our encoder settings of the default preset, for the other programs.
+// Our encoder settings of a preset (the default one unless said), for the other programs.
 struct EncoderArguments {
   std::string videoBitRate;
   std::string keyFrameInterval;
   std::string audioBitRate;
+  std::string x264Preset;
+  bool faststart = false;
 };
 
-EncoderArguments encoderArguments() {
-  const ExportPreset preset =
-      ExportPreset::required1080p(ExportAspectPreset::horizontal16x9, ExportSpeedQualityMode::highQuality);
+EncoderArguments encoderArguments(const ExportPreset& preset = kDefaultPreset) {
   const TranscodeVideoSettings video = videoOutputSettings(preset);
   const TranscodeAudioSettings audio = audioOutputSettings(preset.audio);
+  const bool fast = preset.mode == ExportSpeedQualityMode::fastPreview;
   return {std::to_string(video.averageBitRate), std::to_string(video.maxKeyFrameInterval),
-          std::to_string(audio.bitRate)};
+          std::to_string(audio.bitRate), fast ? "veryfast" : "fast", fast};
 }
 
 std::string number(double value, bool present = true) {
@@ -374,8 +379,8 @@ struct FfmpegJob {
 };
 
 RunFigures runFfmpeg(const fs::path& screen, const fs::path& plate, const fs::path& output, int length,
-                     const FfmpegJob& job, bool blur) {
-  const EncoderArguments encoder = encoderArguments();
+                     const FfmpegJob& job, bool blur, const ExportPreset& preset = kDefaultPreset) {
+  const EncoderArguments encoder = encoderArguments(preset);
   const std::string width = std::to_string(job.area.width);
   const std::string height = std::to_string(job.area.height);
   const std::string zoom = "(" + job.zoom.scale + ")";
@@ -396,10 +401,12 @@ RunFigures runFfmpeg(const fs::path& screen, const fs::path& plate, const fs::pa
   std::vector<std::string> arguments = {
       "ffmpeg", "-nostdin", "-v", "error", "-y", "-i", screen.string(), "-framerate", "60", "-i", plate.string(),
       "-filter_complex", graph, "-map", "[out]", "-map", "0:a", "-t", std::to_string(length),
-      "-c:v", "libx264", "-preset", "fast", "-profile:v", "high", "-b:v", encoder.videoBitRate, "-g",
+      "-c:v", "libx264", "-preset", encoder.x264Preset, "-profile:v", "high", "-b:v", encoder.videoBitRate, "-g",
       encoder.keyFrameInterval, "-bf", "0", "-forced-idr", "1", "-pix_fmt", "yuv420p", "-colorspace", "bt709",
       "-color_primaries", "bt709", "-color_trc", "bt709", "-c:a", "aac", "-b:a", encoder.audioBitRate, "-ar",
-      "48000", "-ac", "2", "-f", "mp4", output.string()};
+      "48000", "-ac", "2", "-f", "mp4"};
+  if (encoder.faststart) arguments.insert(arguments.end(), {"-movflags", "+faststart"});
+  arguments.push_back(output.string());
   RunFigures figures = runProgram(arguments);
   checkOutput(output, length, figures);
   return figures;
@@ -542,6 +549,8 @@ int main(int argc, char** argv) {
     printRun("ours", ours);
     const OursFigures oursBlur = runOurs(project, folder / "ours-blur.mp4", length, true);
     printRun("ours blur", oursBlur);
+    const OursFigures oursFast = runOurs(project, folder / "ours-fast.mp4", length, false, kFastPreset);
+    printRun("ours fast", oursFast);
     const double floor = encoderFloorSeconds(folder / "ours.mp4");
     std::printf("encoder floor  wall %7.2f s (x264 alone, the same pictures from memory)\n", floor);
     // Once while the render plan is built, once two seconds in, while frames are encoded.
@@ -555,6 +564,8 @@ int main(int argc, char** argv) {
     printRun("ffmpeg", ffmpeg);
     const RunFigures ffmpegBlur = runFfmpeg(screen, plate, folder / "ffmpeg-blur.mp4", length, job, true);
     printRun("ffmpeg blur", ffmpegBlur);
+    const RunFigures ffmpegFast = runFfmpeg(screen, plate, folder / "ffmpeg-fast.mp4", length, job, false, kFastPreset);
+    printRun("ffmpeg fast", ffmpegFast);
     // After the timing: how alike our picture and the command's are (cursor and chips differ).
     std::string likenessJson;
     for (const ComparedFrame& compared : comparedFrames(timeline.zoomTrack, benchAnimator())) {
@@ -584,27 +595,29 @@ int main(int argc, char** argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const bool meltOk = meltRun && meltRun->outputOk;
-    const bool allOk = ours.outputOk && oursBlur.outputOk && ffmpeg.outputOk && ffmpegBlur.outputOk &&
-                       (!meltRun || meltRun->outputOk);
+    const bool allOk = ours.outputOk && oursBlur.outputOk && oursFast.outputOk && ffmpeg.outputOk &&
+                       ffmpegBlur.outputOk && ffmpegFast.outputOk && (!meltRun || meltRun->outputOk);
     std::printf(
         "{\"seconds\": %d, \"cores\": %d, \"workers\": %d, \"ratio\": %s, \"ratio_blur\": %s, \"floor_ratio\": %s, "
         "\"encoder_floor_s\": %s, \"melt_speedup\": %s, "
         "\"peak_rss_mb\": %.1f, \"ours_s\": %s, \"ours_blur_s\": %s, \"ffmpeg_s\": %s, \"ffmpeg_blur_s\": %s, "
         "\"melt_s\": %s, \"melt_seconds_exported\": %d, \"ours_cpu_s\": %s, \"ours_blur_cpu_s\": %s, \"ffmpeg_cpu_s\": %s, "
-        "\"ffmpeg_blur_cpu_s\": %s, \"melt_cpu_s\": %s, \"ffmpeg_peak_rss_mb\": %.1f, "
+        "\"ffmpeg_blur_cpu_s\": %s, \"melt_cpu_s\": %s, \"ffmpeg_peak_rss_mb\": %.1f, \"fast_ratio\": %s, "
+        "\"fast_peak_rss_mb\": %.1f, \"ffmpeg_fast_peak_rss_mb\": %.1f, "
         "\"longest_progress_gap_s\": %s, \"cancel_s\": %s, \"reference_zoom_error\": %.2e, "
         "\"ssim_picture\": {%s\"every frame\": %s}, \"psnr_picture_db\": %s, \"outputs_ok\": %s}\n",
         length, allowedProcessors(), renderWorkers(), number(ours.wallSeconds / ffmpeg.wallSeconds).c_str(),
         number(oursBlur.wallSeconds / ffmpegBlur.wallSeconds).c_str(), number(ours.wallSeconds / floor).c_str(),
         number(floor).c_str(),
         number(meltOk ? (meltRun->wallSeconds / meltLength) / (ours.wallSeconds / length) : 0, meltOk).c_str(),
-        std::max({ours.peakRssMb, oursBlur.peakRssMb, static_cast<double>(usage.ru_maxrss) / 1024.0}),
+        std::max({ours.peakRssMb, oursBlur.peakRssMb, oursFast.peakRssMb, static_cast<double>(usage.ru_maxrss) / 1024.0}),
         number(ours.wallSeconds).c_str(),
         number(oursBlur.wallSeconds).c_str(), number(ffmpeg.wallSeconds).c_str(),
         number(ffmpegBlur.wallSeconds).c_str(), number(meltOk ? meltRun->wallSeconds : 0, meltOk).c_str(), meltRun ? meltLength : 0,
         number(ours.cpuSeconds).c_str(), number(oursBlur.cpuSeconds).c_str(), number(ffmpeg.cpuSeconds).c_str(),
         number(ffmpegBlur.cpuSeconds).c_str(), number(meltRun ? meltRun->cpuSeconds : 0, meltRun.has_value()).c_str(),
-        std::max(ffmpeg.peakRssMb, ffmpegBlur.peakRssMb),
+        std::max(ffmpeg.peakRssMb, ffmpegBlur.peakRssMb), number(oursFast.wallSeconds / ffmpegFast.wallSeconds).c_str(),
+        oursFast.peakRssMb, ffmpegFast.peakRssMb,
         number(std::max(ours.longestProgressGapSeconds, oursBlur.longestProgressGapSeconds)).c_str(),
         number(cancel).c_str(), zoomError, likenessJson.c_str(), number(whole.ssim).c_str(),
         number(whole.psnr).c_str(), allOk ? "true" : "false");

@@ -30,6 +30,10 @@ bool isDestinationFailure(const std::exception& error) noexcept {
   return errorNumber == EROFS || errorNumber == EACCES || errorNumber == ENOSPC || errorNumber == EDQUOT;
 }
 
+bool failsEveryAttempt(const std::exception& error) noexcept {
+  return isDestinationFailure(error) || dynamic_cast<const media::DamagedMediaError*>(&error) != nullptr;
+}
+
 ExportReliabilityGuard::ExportReliabilityGuard(std::shared_ptr<MP4Exporting> exporter, int maxRetries,
                                                ExportOutputValidator validator)
     // T = maxRetries + 1 must stay an int.
@@ -69,7 +73,7 @@ ExportResult ExportReliabilityGuard::exportWithRetry(const ExportRequest& reques
         throw ExportError(ExportErrorCase::cancelled);
       }
       if (dynamic_cast<const CancellationError*>(&error) != nullptr) throw CancellationError();
-      if (isDestinationFailure(error)) throw;
+      if (failsEveryAttempt(error)) throw;
       // The description goes in as it stands: one ending in a full stop gives two in a row.
       report(ExportReliabilityPhase::retrying, std::min((attempt - 1 + 0.99) / total, 0.99),
              "Attempt " + std::to_string(attempt) + " failed: " + error.what() + ". Retrying.");

@@ -19,11 +19,17 @@ using ExportOutputValidator = std::function<void(const ExportResult&)>;
 // ENOSPC, EDQUOT). Another attempt, or a baked intermediate, cannot mend that.
 bool isDestinationFailure(const std::exception& error) noexcept;
 
+// Whether `error` fails every transcode of the same export alike: a destination failure, or a
+// source whose decoder refuses its data (`media::DamagedMediaError`), which every reading of it,
+// a bake's included, reaches again.
+bool failsEveryAttempt(const std::exception& error) noexcept;
+
 // Runs one transcode up to `maxRetries` + 1 times until an output passes its checks: a duration
 // that is finite and not negative, then the validator. Attempt a of T fills the progress slice
 // from (a − 1) / T to a / T. A cancellation (`ExportError` cancelled, or `CancellationError`) ends
-// the call at once and is never retried, and so does a destination failure (`isDestinationFailure`,
-// thrown as it came, without a "retrying" report); any other failure is reported as "retrying"
+// the call at once and is never retried, and so does a failure that no attempt can avoid
+// (`failsEveryAttempt`: the destination's, or a damaged source's), thrown as it came, without a
+// "retrying" report; any other failure is reported as "retrying"
 // and the next attempt starts at once with the same request; the last attempt's failure is thrown
 // after its report.
 //

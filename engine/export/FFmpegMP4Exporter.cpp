@@ -124,8 +124,10 @@ const RecoverableFailureLog& transcoderLog() {
 }
 
 // Whether a source read without a composition is centre-cropped and scaled to the preset's size.
-// A track whose displayed size cannot be told is reshaped, which is right for any size. (Its
-// tracks were read once, with the source: a source without video fails before this is asked.)
+// A track whose displayed size cannot be told is reshaped, which is right for any size. A track
+// already at the size the encoder is opened with (an odd preset's bake, padded to even) is taken
+// as it stands: rescaling it would only blur it. (Its tracks were read once, with the source: a
+// source without video fails before this is asked.)
 bool shouldApplyVideoComposition(const MediaComposition& composition, int width, int height) {
   const media::VideoTrackInfo& track = composition.source.videoTracks.front();
   const double sourceWidth = track.displayedWidth();
@@ -135,6 +137,7 @@ bool shouldApplyVideoComposition(const MediaComposition& composition, int width,
                         "The video track's displayed size is not a positive number.");
     return true;
   }
+  if (sourceWidth == media::evenPictureSide(width) && sourceHeight == media::evenPictureSide(height)) return false;
   return requiresVideoComposition(sourceWidth, sourceHeight, width, height);
 }
 

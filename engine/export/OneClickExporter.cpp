@@ -230,8 +230,9 @@ ExportResult OneClickExporter::export_(const EditorSession& session, const std::
                                      "Starting direct MP4 export.", cancel);
   } catch (const std::exception& error) {
     if (isCancellation(error)) throw;
-    // A destination that cannot be written fails the baked file's transcode alike: say so now.
-    if (isDestinationFailure(error)) throw;
+    // A destination that cannot be written, or a source its decoder refuses, fails the bake or
+    // its transcode alike: say so now.
+    if (failsEveryAttempt(error)) throw;
     // A transcode that failed while the caller gave up is a cancelled export, never a reason to bake.
     if (cancel.stop_requested()) throw CancellationError();
     exporterLog().log("export.directCompositionFallback", error, {{"sourcePath", prepared.sourceURL.string()}});

@@ -56,7 +56,8 @@ class OneClickExporter {
   // before the renderer is asked), the renderer's errors unchanged, the guard's last error, a
   // `FileError` when the finished file cannot be moved into place. A stop requested on `cancel`
   // ends the export with `ExportError` cancelled or a `CancellationError` and never falls back;
-  // nor does a destination that cannot be written (`isDestinationFailure`), whose error is thrown.
+  // nor does a failure no road avoids (`failsEveryAttempt`: a destination that cannot be written,
+  // a source its decoder refuses), whose error is thrown.
   ExportResult export_(const EditorSession& session, const std::filesystem::path& destination,
                        const ExportPreset& preset, const ExportProgressHandler& onProgress = {},
                        std::stop_token cancel = {});

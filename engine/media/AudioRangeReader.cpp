@@ -26,14 +26,16 @@ constexpr int kMaxChannels = 64;
 
 }  // namespace
 
-AudioRangeReader::AudioRangeReader(const std::filesystem::path& file, int streamIndex, AudioFormat output)
+AudioRangeReader::AudioRangeReader(const std::filesystem::path& file, int streamIndex, AudioFormat output,
+                                   DamagedData damaged)
     : input_(openMediaInput(file)),
       packet_(av_packet_alloc()),
       decoded_(allocateFrame()),
       converted_(allocateFrame()),
       silence_(allocateFrame()),
       streamIndex_(streamIndex),
-      output_(output) {
+      output_(output),
+      damaged_(damaged) {
   if (!packet_) throw FfmpegError("av_packet_alloc", AVERROR(ENOMEM));
   if (output.sampleRate <= 0 || output.channels <= 0 || output.channels > kMaxChannels) {
     throw FfmpegError("audio output format", AVERROR(EINVAL));
@@ -193,7 +195,7 @@ void AudioRangeReader::convert(const AVFrame* frame, int offset, int count) {
 }
 
 bool AudioRangeReader::decodeNext() {
-  return !streamEnded_ && decodeNextFrame(*input_, *codec_, *packet_, streamIndex_, *decoded_, decoding_, DamagedData::skip);
+  return !streamEnded_ && decodeNextFrame(*input_, *codec_, *packet_, streamIndex_, *decoded_, decoding_, damaged_);
 }
 
 bool AudioRangeReader::matchesInput(const AVFrame& frame) const noexcept {

@@ -17,14 +17,16 @@ namespace zividadaz::media {
 // decoded frames (or a stream that begins after the stretch does) is filled with silence, and a
 // frame that overlaps what came before loses the overlap. A stream that ends early ends the
 // stretch early; the caller pads. Frames whose rate, format or layout differ from the stream's
-// first are taken as gaps. Damaged packets are skipped, as players do.
+// first are taken as gaps. A packet the decoder refuses fails the stretch (`DamagedData::fail`,
+// for an export) or is skipped, as players do (`DamagedData::skip`).
 //
 // One thread at a time; not copyable.
 class AudioRangeReader {
  public:
   // Opens stream `streamIndex` of `file`. Throws an `FfmpegError` when the file, the stream or
   // its decoder cannot be opened.
-  AudioRangeReader(const std::filesystem::path& file, int streamIndex, AudioFormat output);
+  AudioRangeReader(const std::filesystem::path& file, int streamIndex, AudioFormat output,
+                   DamagedData damaged = DamagedData::fail);
   ~AudioRangeReader();
   AudioRangeReader(const AudioRangeReader&) = delete;
   AudioRangeReader& operator=(const AudioRangeReader&) = delete;
@@ -35,7 +37,8 @@ class AudioRangeReader {
 
   // The next converted samples of the stretch (never empty; pts counts output samples from the
   // stretch's start), valid until the next call; null once the stretch is delivered. Throws an
-  // `FfmpegError` when reading fails for want of memory.
+  // `FfmpegError` when reading fails for want of memory, and a `DamagedMediaError` for a packet
+  // the decoder refuses unless damaged packets are skipped.
   const AVFrame* next();
 
   AudioFormat output() const noexcept { return output_; }
@@ -61,6 +64,7 @@ class AudioRangeReader {
   SwrContextPtr converter_;
   int streamIndex_;
   AudioFormat output_;
+  DamagedData damaged_;
   AVRational timeBase_;
   std::int64_t originTicks_ = 0;
   // The input as the decoder opened it; frames that differ are skipped.

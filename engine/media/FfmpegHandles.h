@@ -123,6 +123,14 @@ class MovieFileError : public FfmpegError {
   using FfmpegError::FfmpegError;
 };
 
+// Data of a source that its decoder refuses (a packet or picture it cannot decode), or that stops
+// before the source's own index does: the same data fails the same way on every reading, so
+// another attempt cannot succeed.
+class DamagedMediaError : public FfmpegError {
+ public:
+  using FfmpegError::FfmpegError;
+};
+
 // FFmpeg's text for an error code.
 std::string ffmpegErrorText(int code);
 

@@ -1,7 +1,9 @@
 #include "engine/media/SequentialVideoDecoder.h"
 
 #include <cerrno>
+#include <exception>
 #include <limits>
+#include <utility>
 
 #include "engine/media/MediaTime.h"
 #include "engine/media/StreamDecoding.h"
@@ -19,7 +21,7 @@ SequentialVideoDecoder::SequentialVideoDecoder(const std::filesystem::path& file
 }
 
 const AVFrame& SequentialVideoDecoder::frameAt(std::int64_t ticks) {
-  if (unreadable_ && ticks > unreadableAfter_) throw *unreadable_;
+  if (unreadable_ && ticks > unreadableAfter_) std::rethrow_exception(unreadable_);
   if (!positioned_) {
     // Freshly opened: the reader stands at the start, so only a far request needs a seek.
     positioned_ = true;
@@ -41,11 +43,11 @@ const AVFrame& SequentialVideoDecoder::frameAt(std::int64_t ticks) {
       continue;
     }
     if (!decoded) {
-      if (unreadable_ && ticks > unreadableAfter_) throw *unreadable_;
+      if (unreadable_ && ticks > unreadableAfter_) std::rethrow_exception(unreadable_);
       if (const AVFrame* answer = answerFromWindow(ticks)) return *answer;
       const FfmpegError nothing("decode video frame", AVERROR_INVALIDDATA);
       // Nothing decodable up to the end from the very start holds for every later request too.
-      if (count_ == 0) markUnreadablePastWindow(nothing);
+      if (count_ == 0) markUnreadablePastWindow(std::make_exception_ptr(nothing));
       throw nothing;
     }
   }
@@ -89,7 +91,8 @@ bool SequentialVideoDecoder::decodeNext() {
   try {
     decoded = decodeNextFrame(*input_, *codec_, *packet_, streamIndex_, *pending_, decoding_, DamagedData::fail);
   } catch (const FfmpegError& error) {
-    if (error.code() != AVERROR(ENOMEM)) markUnreadablePastWindow(error);
+    // Kept as thrown, so a later request fails with the same kind of error.
+    if (error.code() != AVERROR(ENOMEM)) markUnreadablePastWindow(std::current_exception());
     throw;
   }
   if (decoded) {
@@ -100,9 +103,11 @@ bool SequentialVideoDecoder::decodeNext() {
   // Data that cannot be read, or that stops before the frames the index lists, is no end of the
   // movie: what follows is missing, not over.
   if (decoding_.readError < 0 && decoding_.readError != AVERROR_EOF) {
-    markUnreadablePastWindow(FfmpegError("Reading the video stream", decoding_.readError));
+    markUnreadablePastWindow(std::make_exception_ptr(FfmpegError("Reading the video stream", decoding_.readError)));
   } else if (packetsStoppedShort()) {
-    markUnreadablePastWindow(FfmpegError("Reading the video stream (its data stops before its index ends)", AVERROR_EOF));
+    // Data the file lacks stays lacking: damaged as surely as data the decoder refuses.
+    markUnreadablePastWindow(std::make_exception_ptr(
+        DamagedMediaError("Reading the video stream (its data stops before its index ends)", AVERROR_EOF)));
   }
   return false;
 }
@@ -115,7 +120,7 @@ bool SequentialVideoDecoder::packetsStoppedShort() const noexcept {
   return last != nullptr && last->timestamp > decoding_.lastPacketDts;
 }
 
-void SequentialVideoDecoder::markUnreadablePastWindow(const FfmpegError& error) {
+void SequentialVideoDecoder::markUnreadablePastWindow(std::exception_ptr error) {
   std::int64_t after = std::numeric_limits<std::int64_t>::min();
   if (count_ > 0) {
     after = held(count_ - 1)->best_effort_timestamp;
@@ -123,7 +128,7 @@ void SequentialVideoDecoder::markUnreadablePastWindow(const FfmpegError& error) 
     return;  // a seek that found nothing: where the trouble starts is unknown
   }
   if (unreadable_ && unreadableAfter_ <= after) return;
-  unreadable_ = error;
+  unreadable_ = std::move(error);
   unreadableAfter_ = after;
 }
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
-#include <optional>
 
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/StreamDecoding.h"
@@ -34,7 +34,8 @@ class SequentialVideoDecoder {
   // The picture shown at `ticks` (the stream's time base): the last one that starts at or before
   // it; the first picture for a time before it and the last for a time after the end. Its
   // `best_effort_timestamp` is its start. Valid until the next call. Throws an `FfmpegError` when
-  // no picture can be decoded there: the decoder's error for damaged data, or the stream's data
+  // no picture can be decoded there: a `DamagedMediaError` with the decoder's error for damaged
+  // data, or for the stream's data
   // stopping before its index does (a file copied in part), or an empty stream. What lies past
   // such a place is remembered, so later requests there fail at once instead of decoding up to
   // it again; requests before it still decode.
@@ -56,8 +57,8 @@ class SequentialVideoDecoder {
   // Whether the packets ran out before the last one the index lists.
   bool packetsStoppedShort() const noexcept;
   // Requests past the last picture held (every request when the window is empty at the stream's
-  // start) fail with `error` from now on.
-  void markUnreadablePastWindow(const FfmpegError& error);
+  // start) fail with `error` (an `FfmpegError`) from now on.
+  void markUnreadablePastWindow(std::exception_ptr error);
   // Moves `pending_` into the window, dropping the oldest picture when it is full.
   void push();
 
@@ -76,7 +77,7 @@ class SequentialVideoDecoder {
   bool positioned_ = false;          // false until the first request
   bool windowStartsStream_ = false;  // the oldest picture held is the stream's first
   // Where the stream became unreadable: requests after `unreadableAfter_` throw `unreadable_`.
-  std::optional<FfmpegError> unreadable_;
+  std::exception_ptr unreadable_;
   std::int64_t unreadableAfter_ = 0;
   std::size_t seekCount_ = 0;
 };

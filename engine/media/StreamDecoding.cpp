@@ -39,7 +39,8 @@ bool decodeNextFrame(AVFormatContext& input, AVCodecContext& codec, AVPacket& pa
     if (received == 0) return true;
     if (received == AVERROR_EOF) return false;
     if (received != AVERROR(EAGAIN)) {
-      if (isFatal(received, damaged)) throw FfmpegError("Decoding a frame", received);
+      if (received == AVERROR(ENOMEM)) throw FfmpegError("Decoding a frame", received);
+      if (isFatal(received, damaged)) throw DamagedMediaError("Decoding a frame", received);
       continue;
     }
     if (state.flushSent) return false;
@@ -54,7 +55,8 @@ bool decodeNextFrame(AVFormatContext& input, AVCodecContext& codec, AVPacket& pa
       const int sent = avcodec_send_packet(&codec, &packet);
       if (sent < 0 && isFatal(sent, damaged)) {
         av_packet_unref(&packet);
-        throw FfmpegError("Decoding a packet", sent);
+        if (sent == AVERROR(ENOMEM)) throw FfmpegError("Decoding a packet", sent);
+        throw DamagedMediaError("Decoding a packet", sent);
       }
     }
     av_packet_unref(&packet);

@@ -16,8 +16,9 @@ struct StreamDecoding {
   std::int64_t lastPacketDts = AV_NOPTS_VALUE;
 };
 
-// What a decode error does: sound skips the damaged packet, as players do; a picture that cannot
-// be decoded fails, since showing the one before in its place would freeze the movie unnoticed.
+// What a decode error does: fail, as an export must (a picture shown in place of a damaged one
+// would freeze the movie unnoticed, and skipped sound leaves a silent hole), or skip the damaged
+// packet, as players do.
 enum class DamagedData { skip, fail };
 
 // A decoder for stream `streamIndex` of `input`, which must be of `type`; every other stream of
@@ -29,8 +30,9 @@ CodecContextPtr openStreamDecoder(AVFormatContext& input, int streamIndex, AVMed
 // Decodes the next frame of stream `streamIndex` into `frame`, reading packets from `input` into
 // `packet` and feeding them to `codec` as it needs them; false once the stream has ended. A read
 // error past the start ends the stream as its end does (`state` keeps it, and the last packet's
-// time, for callers that must tell the two apart). Throws an `FfmpegError` when memory runs out and, with `DamagedData::fail`,
-// with the decoder's error for a packet or frame it cannot decode.
+// time, for callers that must tell the two apart). Throws an `FfmpegError` when memory runs out
+// and, with `DamagedData::fail`, a `DamagedMediaError` with the decoder's error for a packet or
+// frame it cannot decode.
 bool decodeNextFrame(AVFormatContext& input, AVCodecContext& codec, AVPacket& packet, int streamIndex, AVFrame& frame,
                      StreamDecoding& state, DamagedData damaged);
 

@@ -26,10 +26,10 @@ inline float clipped(float sample) noexcept {
 }  // namespace
 
 ExportAudioMixer::ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format, int samplesPerBlock)
-    : ExportAudioMixer(mix, format, samplesPerBlock, {0, mix.durationSeconds}) {}
+    : ExportAudioMixer(mix, format, samplesPerBlock, {0, mix.durationSeconds}, media::DamagedData::fail) {}
 
 ExportAudioMixer::ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format, int samplesPerBlock,
-                                   FadeSpan fades)
+                                   FadeSpan fades, media::DamagedData damaged)
     : format_(format), samplesPerBlock_(samplesPerBlock), fades_(fades) {
   if (format.sampleRate < 1 || format.channels < 1 || format.channels > kMaxMixChannels || samplesPerBlock < 1) {
     throw media::FfmpegError("audio mix format", AVERROR(EINVAL));
@@ -38,7 +38,7 @@ ExportAudioMixer::ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat
   totalSamples_ = total == AV_NOPTS_VALUE ? 0 : std::max<std::int64_t>(total, 0);
   for (const ExportAudioTrack& track : mix.tracks) {
     if (!(track.level.volume > 0)) continue;
-    tracks_.push_back({std::make_unique<RetimedAudioTrack>(track, format), track.level});
+    tracks_.push_back({std::make_unique<RetimedAudioTrack>(track, format, damaged), track.level});
   }
   pool_.reset(av_buffer_pool_init(sizeof(float) * static_cast<std::size_t>(samplesPerBlock), av_buffer_allocz));
   if (!pool_) throw media::FfmpegError("av_buffer_pool_init", AVERROR(ENOMEM));

@@ -6,6 +6,7 @@
 
 #include "engine/media/AudioFormat.h"
 #include "engine/media/FfmpegHandles.h"
+#include "engine/media/StreamDecoding.h"
 #include "engine/render/audio/AudioTrackLevel.h"
 #include "engine/render/audio/ExportAudioMix.h"
 #include "engine/render/audio/RetimedAudioTrack.h"
@@ -37,17 +38,19 @@ class ExportAudioMixer {
   };
 
   // Opens every audible track. Throws an `FfmpegError` when one cannot be opened or the format
-  // is unusable (a rate or channel count below 1, more than 8 channels, a block below 1).
+  // is unusable (a rate or channel count below 1, more than 8 channels, a block below 1). Sound a
+  // decoder refuses fails an export; a preview plays on past it (`damaged`).
   ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format,
                    int samplesPerBlock = kDefaultSamplesPerBlock);
-  ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format, int samplesPerBlock, FadeSpan fades);
+  ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format, int samplesPerBlock, FadeSpan fades,
+                   media::DamagedData damaged);
   ExportAudioMixer(const ExportAudioMixer&) = delete;
   ExportAudioMixer& operator=(const ExportAudioMixer&) = delete;
 
   // The next block: float planar in the mixer's format, pts in samples (ticks of 1/rate) from
   // the export's start; null once the whole export has been handed out. The block's buffers
   // come from a pool and return to it when the last reference goes. Throws an `FfmpegError` when
-  // a track cannot be read.
+  // a track cannot be read (a `media::DamagedMediaError` when its decoder refuses its data).
   media::FramePtr nextBlock();
 
   std::int64_t totalSamples() const noexcept { return totalSamples_; }

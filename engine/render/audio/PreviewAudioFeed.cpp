@@ -36,7 +36,8 @@ PreviewAudioFeed::PreviewAudioFeed(const ExportAudioMix& mix, double fromSeconds
   const ClipTimeRange fades = ClipTimeRange::make(fadeRange);
   mixer_ = std::make_unique<ExportAudioMixer>(
       audioMixFrom(mix, start), format, ExportAudioMixer::kDefaultSamplesPerBlock,
-      ExportAudioMixer::FadeSpan{start - fades.startTime, fades.endTime - fades.startTime});
+      ExportAudioMixer::FadeSpan{start - fades.startTime, fades.endTime - fades.startTime},
+      media::DamagedData::skip);
 }
 
 std::size_t PreviewAudioFeed::pull(float* interleaved, std::size_t frames) noexcept {

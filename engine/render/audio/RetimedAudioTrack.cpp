@@ -18,9 +18,10 @@ constexpr int kMaxPlanes = 64;
 
 }  // namespace
 
-RetimedAudioTrack::RetimedAudioTrack(const ExportAudioTrack& track, media::AudioFormat format)
+RetimedAudioTrack::RetimedAudioTrack(const ExportAudioTrack& track, media::AudioFormat format,
+                                     media::DamagedData damaged)
     : format_(format),
-      reader_(track.file, track.streamIndex, format),
+      reader_(track.file, track.streamIndex, format, damaged),
       fifo_(av_audio_fifo_alloc(AV_SAMPLE_FMT_FLTP, format.channels, 4096)) {
   if (!fifo_) throw media::FfmpegError("av_audio_fifo_alloc", AVERROR(ENOMEM));
   const AVRational sampleBase = format.timeBase();

@@ -8,6 +8,7 @@
 #include "engine/media/AudioRangeReader.h"
 #include "engine/media/AudioTempoFilter.h"
 #include "engine/media/FfmpegHandles.h"
+#include "engine/media/StreamDecoding.h"
 #include "engine/render/audio/ExportAudioMix.h"
 
 namespace zividadaz {
@@ -22,13 +23,16 @@ namespace zividadaz {
 // One thread at a time; not copyable. The file is opened on construction.
 class RetimedAudioTrack {
  public:
-  // Throws an `FfmpegError` when the track's file or stream cannot be opened.
-  RetimedAudioTrack(const ExportAudioTrack& track, media::AudioFormat format);
+  // Throws an `FfmpegError` when the track's file or stream cannot be opened. `damaged` says what
+  // a packet the decoder refuses does (`media::AudioRangeReader`).
+  RetimedAudioTrack(const ExportAudioTrack& track, media::AudioFormat format,
+                    media::DamagedData damaged = media::DamagedData::fail);
   RetimedAudioTrack(const RetimedAudioTrack&) = delete;
   RetimedAudioTrack& operator=(const RetimedAudioTrack&) = delete;
 
   // Writes the next `count` samples into `planes` (one per output channel). Throws an
-  // `FfmpegError` when the file cannot be read or retimed.
+  // `FfmpegError` when the file cannot be read or retimed (a `media::DamagedMediaError` for data
+  // the decoder refuses, unless it is skipped).
   void read(float* const* planes, int count);
 
   // The next sample `read` writes, counted from edited time 0.

@@ -28,8 +28,9 @@ class ExportVideoFrameStream {
  public:
   virtual ~ExportVideoFrameStream() = default;
 
-  // The next picture in presentation order: the composition's render size, in the pass's pixel
-  // format, with `pts` = its frame index k (presentation time k / framesPerSecond). Null once
+  // The next picture in presentation order: the composition's render size with an odd side
+  // padded to even (its last column or row repeated), whatever the pass's pixel format, since
+  // encoders are opened at even sides; in the pass's pixel format, with `pts` = its frame index k (presentation time k / framesPerSecond). Null once
   // every picture has been delivered or after `cancel`. Blocks until the picture is ready; throws
   // the error that stopped the pass (an `ExportError`, or an `FfmpegError` of a failing step).
   virtual media::FramePtr next() = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -18,12 +19,13 @@ extern "C" {
 #include "engine/media/Yuv420Converter.h"
 
 namespace zividadaz {
-namespace {
 
 // Encoder frames of one size and format whose planes come from buffer pools, so a warm pass
-// allocates no picture memory. Frames may outlive the pool (FFmpeg frees a pool when its last
-// buffer returns). Any thread.
-class PlanePools {
+// allocates no picture memory. Shared by every worker: a pool keeps each buffer it ever handed
+// out, so pools of their own would together hold the most frames each worker ever had in flight
+// rather than the most the pass had. Frames may outlive the pool (FFmpeg frees a pool when its
+// last buffer returns). Any thread.
+class ParallelFramePass::PlanePools {
  public:
   PlanePools(int width, int height, AVPixelFormat format) : width_(width), height_(height), format_(format) {
     media::checkFfmpeg(av_image_fill_linesizes(linesizes_, format, FFALIGN(width, 64)), "av_image_fill_linesizes");
@@ -62,29 +64,49 @@ class PlanePools {
   media::BufferPoolPtr pools_[4];
 };
 
+namespace {
+
 // Converts one worker's BGRA pictures into encoder frames of the pass's format: the own BT.709
-// loop for 4:2:0, swscale (told BT.709, limited range) for anything else.
+// loop for 4:2:0, swscale (told BT.709, limited range) for anything else. Every frame has even
+// sides, the size the encoder is opened with whatever its format: an odd side grows by one and
+// repeats the picture's last column or row there.
 class PictureConverter {
  public:
-  PictureConverter(int width, int height, AVPixelFormat format)
-      : format_(format),
-        frames_(format == AV_PIX_FMT_YUV420P ? media::evenPictureSide(width) : width,
-                format == AV_PIX_FMT_YUV420P ? media::evenPictureSide(height) : height, format) {
+  // Takes its frames from `frames` (of the even sides and `format`), which must outlive it.
+  PictureConverter(int width, int height, AVPixelFormat format, const ParallelFramePass::PlanePools& frames)
+      : width_(width), height_(height), format_(format), frames_(frames) {
     if (format_ == AV_PIX_FMT_YUV420P) return;
-    scaler_.reset(sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, format, SWS_POINT, nullptr, nullptr,
-                                 nullptr));
+    const int evenWidth = media::evenPictureSide(width);
+    const int evenHeight = media::evenPictureSide(height);
+    scaler_.reset(sws_getContext(evenWidth, evenHeight, AV_PIX_FMT_BGRA, evenWidth, evenHeight, format, SWS_POINT,
+                                 nullptr, nullptr, nullptr));
     if (!scaler_) throw std::invalid_argument("ParallelFramePass: unsupported pixel format");
     const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
     media::checkFfmpeg(sws_setColorspaceDetails(scaler_.get(), bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16),
                        "sws_setColorspaceDetails");
   }
 
-  media::FramePtr convert(const graphics::BgraImage& picture) const {
+  // A picture of the frames' (even) size, of which the worker draws the pass's size.
+  graphics::BgraImage makePicture() const {
+    return graphics::BgraImage(media::evenPictureSide(width_), media::evenPictureSide(height_));
+  }
+  graphics::BgraView drawnPart(graphics::BgraImage& picture) const {
+    graphics::BgraView view = picture.view();
+    view.width = width_;
+    view.height = height_;
+    return view;
+  }
+
+  // `picture` comes from `makePicture`, drawn in its `drawnPart`.
+  media::FramePtr convert(graphics::BgraImage& picture) const {
     media::FramePtr frame = frames_.acquire();
-    const graphics::ConstBgraView view = picture.view();
     if (format_ == AV_PIX_FMT_YUV420P) {
-      media::convertBgraToYuv420({view.data, static_cast<int>(view.stride), view.width, view.height}, *frame);
+      // The loop repeats the last column and row itself.
+      const graphics::ConstBgraView drawn = drawnPart(picture);
+      media::convertBgraToYuv420({drawn.data, static_cast<int>(drawn.stride), drawn.width, drawn.height}, *frame);
     } else {
+      const graphics::BgraView view = picture.view();
+      repeatLastColumnAndRow(view);
       const std::uint8_t* planes[1] = {view.data};
       const int strides[1] = {static_cast<int>(view.stride)};
       sws_scale(scaler_.get(), planes, strides, 0, view.height, frame->data, frame->linesize);
@@ -94,8 +116,20 @@ class PictureConverter {
   }
 
  private:
+  // Fills the padding of an odd side with the drawn picture's last column or row.
+  void repeatLastColumnAndRow(const graphics::BgraView& view) const noexcept {
+    if (view.width > width_) {
+      for (int y = 0; y < height_; ++y) std::memcpy(view.row(y) + 4 * width_, view.row(y) + 4 * (width_ - 1), 4);
+    }
+    for (int y = height_; y < view.height; ++y) {
+      std::memcpy(view.row(y), view.row(height_ - 1), static_cast<std::size_t>(view.width) * 4);
+    }
+  }
+
+  int width_;
+  int height_;
   AVPixelFormat format_;
-  PlanePools frames_;
+  const ParallelFramePass::PlanePools& frames_;
   media::SwsContextPtr scaler_;
 };
 
@@ -115,8 +149,10 @@ ParallelFramePass::ParallelFramePass(Job job)
   job_.workers = std::max(job_.workers, 1);
   job_.framesPerSecond = std::max(job_.framesPerSecond, 1);
   job_.frameCount = std::max<std::int64_t>(job_.frameCount, 0);
+  pools_ = std::make_unique<PlanePools>(media::evenPictureSide(job_.width), media::evenPictureSide(job_.height),
+                                        job_.pixelFormat);
   // Fails here, on the caller's thread, for a format no worker could write.
-  PictureConverter probe(job_.width, job_.height, job_.pixelFormat);
+  PictureConverter probe(job_.width, job_.height, job_.pixelFormat, *pools_);
 
   threads_.reserve(static_cast<std::size_t>(job_.workers) + 1);
   try {
@@ -180,10 +216,11 @@ void ParallelFramePass::work(int number, std::stop_token stop) {
   nameCurrentThread("render-" + std::to_string(number));
   try {
     const RenderFrame render = job_.makeRenderer();
-    const PictureConverter converter(job_.width, job_.height, job_.pixelFormat);
-    graphics::BgraImage picture(job_.width, job_.height);
+    const PictureConverter converter(job_.width, job_.height, job_.pixelFormat, *pools_);
+    graphics::BgraImage picture = converter.makePicture();
+    const graphics::BgraView drawn = converter.drawnPart(picture);
     while (std::optional<Work> item = work_.pop(stop)) {
-      render(item->index, item->source, picture.view());
+      render(item->index, item->source, drawn);
       item->source = {};  // the decoder's buffer goes back to its pool before the wait below
       item->held.clear();
       media::FramePtr frame = converter.convert(picture);

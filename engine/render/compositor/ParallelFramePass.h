@@ -31,7 +31,8 @@ namespace zividadaz {
 // The decode thread reads the composition's picture of every output time k / F in order (and,
 // through `Job::readAhead`, whatever else the renderer will ask its sampler for). Each
 // worker renders whole frames (any k) into its own BGRA picture and converts it to the encoder's
-// pixel format, so the encoder thread only encodes. Frames in flight are bounded by what keeps
+// pixel format, so the encoder thread only encodes. Frames have even sides in every format (an
+// odd side repeats its last column or row), the size encoders are opened with. Frames in flight are bounded by what keeps
 // the encoder busy, not by the length of the export nor the cores alone: the pass starts with
 // `kFirstWorkers` workers and starts another (up to W) when the consumer, past its first second
 // of frames (an encoder's look-ahead swallows those at once), spent more than a quarter of the
@@ -89,6 +90,8 @@ class ParallelFramePass final : public ExportVideoFrameStream {
   // The workers of a machine with `processors` logical processors: one fewer, at least 1.
   static int workersFor(std::int64_t processors) noexcept;
 
+  class PlanePools;
+
  private:
   struct Work {
     std::int64_t index = 0;
@@ -110,6 +113,7 @@ class ParallelFramePass final : public ExportVideoFrameStream {
   std::size_t reorderCapacity_;
   std::stop_source stop_;
   BoundedQueue<Work> work_;
+  std::unique_ptr<PlanePools> pools_;  // the frames every worker converts into; set once
 
   std::mutex mutex_;  // guards everything below
   std::condition_variable_any changed_;

@@ -216,7 +216,7 @@ TEST(ExportReliabilityGuardTest, DefaultValidatorRejectsAMovieOfAHundredthOfASec
   }
 }
 
-TEST(ExportReliabilityGuardTest, ADestinationThatCannotBeWrittenFailsAtOnceAndOtherFailuresAreRetried) {
+TEST(ExportReliabilityGuardTest, ADestinationThatCannotBeWrittenOrADamagedSourceFailsAtOnceAndOtherFailuresAreRetried) {
   struct Case {
     const char* name;
     std::function<void()> fail;
@@ -230,6 +230,8 @@ TEST(ExportReliabilityGuardTest, ADestinationThatCannotBeWrittenFailsAtOnceAndOt
       {"read-only, file system", [] { throw FileError("Creating out.mp4", EROFS); }, 1},
       {"a disk error", [] { throw media::MovieFileError("Writing a movie packet", AVERROR(EIO)); }, 3},
       {"the encoder's own", [] { throw media::FfmpegError("Encoding a frame", AVERROR(ENOSPC)); }, 3},
+      {"a damaged source", [] { throw media::DamagedMediaError("Decoding a packet", AVERROR_INVALIDDATA); }, 1},
+      {"a source that cannot be read", [] { throw media::FfmpegError("Reading the video stream", AVERROR(EIO)); }, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

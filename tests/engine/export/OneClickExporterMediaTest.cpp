@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +23,7 @@
 #include "engine/render/composition/ExportError.h"
 #include "engine/timeline/tracks/SpeedRegion.h"
 #include "tests/fakes/FakeCapabilityService.h"
+#include "tests/support/DamagedMedia.h"
 #include "tests/support/ExportSessions.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/MountedTmpfs.h"
@@ -270,25 +272,54 @@ class CompositionRefusingTranscoder final : public MP4Exporting {
   }
 };
 
-TEST(OneClickExporterMediaTest, ARecordingDamagedPartWayFailsThroughTheRetriesAndTheFallback) {
-  Fixture fixture;
-  testing::TestClipOptions clip;
-  clip.durationSeconds = 2;
-  clip.damagedFromFrame = 10;
-  const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, testing::plainTimeline());
-  Messages messages;
-  ::testing::internal::CaptureStderr();
-  EXPECT_THROW(fixture.exporter.export_(session, fixture.destination, Fixture::preset(), messages.handler()),
-               media::FfmpegError);
-  ::testing::internal::GetCapturedStderr();
-  // Each of the three direct attempts failed, then the bake of the same pictures did.
-  EXPECT_EQ(messages.countStartingWith("Attempt "), 3);
-  EXPECT_EQ(messages.countStartingWith(kFallbackMessage), 1);
-  EXPECT_EQ(messages.countStartingWith("Export completed."), 0);
-  EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "tmp"}));
+// The real transcoder, counting the transcodes it is asked for.
+class CountingTranscoder final : public MP4Exporting {
+ public:
+  using MP4Exporting::export_;
+  ExportResult export_(const ExportRequest& request, const TranscodeProgressHandler& onProgress,
+                       std::stop_token cancel) override {
+    ++calls;
+    return FFmpegMP4Exporter().export_(request, onProgress, cancel);
+  }
+  std::atomic<int> calls{0};
+};
+
+TEST(OneClickExporterMediaTest, ARecordingItsDecoderRefusesPartWayFailsAtTheFirstAttemptWithoutABake) {
+  for (const testing::DamagedStream damaged : {testing::DamagedStream::video, testing::DamagedStream::audio}) {
+    SCOPED_TRACE(damaged == testing::DamagedStream::video ? "pictures" : "sound");
+    Fixture fixture;
+    testing::TestClipOptions clip;
+    clip.durationSeconds = 2;
+    const std::filesystem::path project = fixture.folder / "project";
+    const EditorSession session = testing::recordedSession(project, clip, testing::plainTimeline());
+    ASSERT_GT(testing::damagePacketsFrom(project / "screen.mov", damaged, 1.0), 0);
+    // Another reader finds the damage too.
+    ASSERT_NE(testing::decodingErrors(project / "screen.mov"), "");
+    const auto transcoder = std::make_shared<CountingTranscoder>();
+    OneClickExporter exporter{std::make_shared<ExportReliabilityGuard>(transcoder, 2),
+                              std::make_shared<FFmpegEffectBakingRenderer>(CameraAnimator{}, 2, fixture.bakes),
+                              std::make_shared<testing::FakeCapabilityService>(), ExportPresetValidator{}};
+    Messages messages;
+    try {
+      exporter.export_(session, fixture.destination, Fixture::preset(), messages.handler());
+      ADD_FAILURE() << "a damaged recording was exported";
+    } catch (const media::DamagedMediaError& error) {
+      // The decoder's own verdict.
+      EXPECT_EQ(error.code(), AVERROR_INVALIDDATA) << error.what();
+    }
+    EXPECT_EQ(transcoder->calls.load(), 1);
+    EXPECT_EQ(messages.countStartingWith("Attempt "), 0);
+    EXPECT_EQ(messages.countStartingWith(kFallbackMessage), 0);
+    EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "tmp"}));
+  }
 }
 
-TEST(OneClickExporterMediaTest, AnOddPresetGivesTheSameEvenSizeOnTheDirectAndTheFallbackRoad) {
+// Two lossy encodes of one picture (the fallback's through a ProRes bake) differ by up to about 26
+// levels where the test picture's pattern jumps; bytes read past a picture, or the picture
+// scaled by a pixel, by about 100 along the edges.
+constexpr int kEdgeTolerance = 45;
+
+TEST(OneClickExporterMediaTest, AnOddPresetGivesTheSamePictureOnTheDirectAndTheFallbackRoad) {
   Fixture fixture;
   testing::TestClipOptions clip;
   clip.durationSeconds = 1;
@@ -304,6 +335,7 @@ TEST(OneClickExporterMediaTest, AnOddPresetGivesTheSameEvenSizeOnTheDirectAndThe
     OneClickExporter* exporter;
     int fallbacks;
   };
+  std::vector<std::string> pictures;
   for (const Road& road : {Road{"direct", &fixture.exporter, 0}, Road{"fallback", &fallbackOnly, 1}}) {
     SCOPED_TRACE(road.name);
     Messages messages;
@@ -324,6 +356,33 @@ TEST(OneClickExporterMediaTest, AnOddPresetGivesTheSameEvenSizeOnTheDirectAndThe
     EXPECT_NE(testing::firstStream(probe, "audio"), nullptr);
     // The baked intermediate is gone with the export.
     EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "exports/export.mp4", "tmp"}));
+    pictures.push_back(rgbFramesOf(fixture.destination, 322, 182));
+  }
+  ASSERT_EQ(pictures.size(), 2u);
+  ASSERT_EQ(pictures[0].size(), 30u * 322u * 182u * 3u);
+  ASSERT_EQ(pictures[1].size(), pictures[0].size());
+  // The edges where an odd side was padded, and the last drawn row and column beside them, show
+  // the same picture on both roads: no bytes from past a picture, no second scaling.
+  const auto edgeDifference = [&](int frame, int x, int y) {
+    const Rgb direct = rgbAt(pictures[0], 322, 182, frame, x, y);
+    const Rgb fallback = rgbAt(pictures[1], 322, 182, frame, x, y);
+    return std::max({std::abs(direct.red - fallback.red), std::abs(direct.green - fallback.green),
+                     std::abs(direct.blue - fallback.blue)});
+  };
+  for (int frame = 0; frame < 30; ++frame) {
+    SCOPED_TRACE(frame);
+    int largest = 0;
+    for (int x = 0; x < 322; ++x) {
+      for (const int y : {179, 180, 181}) {
+        largest = std::max(largest, edgeDifference(frame, x, y));
+      }
+    }
+    for (int y = 0; y < 182; ++y) {
+      for (const int x : {319, 320, 321}) {
+        largest = std::max(largest, edgeDifference(frame, x, y));
+      }
+    }
+    EXPECT_LT(largest, kEdgeTolerance);
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/media/AudioRangeReader.h"
 #include "engine/media/MediaSourceInfo.h"
+#include "tests/support/DamagedMedia.h"
+#include "tests/support/Ffprobe.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 #include "tests/support/ToneAnalysis.h"
@@ -126,6 +128,31 @@ TEST(AudioRangeReaderTest, RefusesWhatIsNotAnAudioStream) {
   EXPECT_THROW(AudioRangeReader(info.file, info.videoTracks.front().streamIndex, {48000, 2}), FfmpegError);
   EXPECT_THROW(AudioRangeReader(info.file, 7, {48000, 2}), FfmpegError);
   EXPECT_THROW(AudioRangeReader(folder / "none.m4a", 0, {48000, 2}), FfmpegError);
+}
+
+TEST(AudioRangeReaderTest, SoundTheDecoderRefusesFailsWithItsErrorUnlessSkipped) {
+  TemporaryFolder folder;
+  writeTestClip(folder / "damaged.m4a", {.durationSeconds = 2, .withVideo = false});
+  ASSERT_GT(testing::damagePacketsFrom(folder / "damaged.m4a", testing::DamagedStream::audio, 1.0), 0);
+  ASSERT_NE(testing::decodingErrors(folder / "damaged.m4a"), "");
+  const MediaSourceInfo info = probeMediaSource(folder / "damaged.m4a");
+  const int stream = info.audioTracks.front().streamIndex;
+
+  // Before the damage both read alike.
+  AudioRangeReader failing(info.file, stream, {48000, 2}, DamagedData::fail);
+  EXPECT_LT(largestToneError(readStretch(failing, 0, 0.5).at(0), 48000, 440, 0), 0.02);
+  try {
+    readStretch(failing, 0.5, 1.5);
+    ADD_FAILURE() << "damaged sound was read";
+  } catch (const DamagedMediaError& error) {
+    EXPECT_EQ(error.code(), AVERROR_INVALIDDATA) << error.what();
+  }
+
+  // A player plays on past the refused packets (here to the end of the stream).
+  AudioRangeReader skipping(info.file, stream, {48000, 2}, DamagedData::skip);
+  const std::vector<float> played = readStretch(skipping, 0.5, 1.5).at(0);
+  ASSERT_GE(played.size(), 19200u);
+  EXPECT_LT(largestToneError(std::vector<float>(played.begin(), played.begin() + 19200), 48000, 440, 0.5), 0.02);
 }
 
 }  // namespace audio_range_reader_test

@@ -3,6 +3,7 @@
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/media/MediaTime.h"
 #include "engine/media/SequentialVideoDecoder.h"
+#include "tests/support/DamagedMedia.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 
@@ -89,6 +90,16 @@ TEST(SequentialVideoDecoderErrorTest, DamagedPicturesThrowTheDecodersErrorAndInt
   EXPECT_THROW(nothing.frameAt(0), FfmpegError);
   EXPECT_THROW(nothing.frameAt(5), FfmpegError);
   EXPECT_EQ(nothing.seekCount(), 0u);
+
+  // Damage the decoder itself refuses fails as such on every request past it, so an export
+  // knows another attempt is futile.
+  writeTestClip(folder / "refused.mp4", {.framesPerSecond = 10, .durationSeconds = 3, .withAudio = false});
+  ASSERT_GT(testing::damagePacketsFrom(folder / "refused.mp4", testing::DamagedStream::video, 2.0), 0);
+  const MediaSourceInfo refused = probeMediaSource(folder / "refused.mp4");
+  SequentialVideoDecoder refusing(refused.file, refused.videoTracks.front().streamIndex, 1);
+  EXPECT_EQ(indexShown(refusing, 1.5), 15);
+  EXPECT_THROW(indexShown(refusing, 2.5), DamagedMediaError);
+  EXPECT_THROW(indexShown(refusing, 2.8), DamagedMediaError);
 }
 
 TEST(SequentialVideoDecoderErrorTest, AStreamWhoseDataStopsBeforeItsIndexFailsPastTheCutAtOnce) {

@@ -147,6 +147,53 @@ TEST(ParallelFramePassTest, AnotherPixelFormatIsConvertedOnTheWorkers) {
   EXPECT_EQ(frames, 4);
 }
 
+TEST(ParallelFramePassTest, AnOddSideIsPaddedToEvenInEveryFormatWithTheLastColumnAndRowRepeated) {
+  // Each drawn pixel differs from its neighbours, so a padding that is not a copy of the last
+  // column or row (left unwritten, or read from past the picture) shows.
+  const auto gradient = [](std::int64_t, const media::VideoFrame&, graphics::BgraView frame) {
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        const auto grey = static_cast<std::uint8_t>((x * 3 + y * 11) % 256);
+        std::uint8_t* pixel = frame.row(y) + 4 * x;
+        pixel[0] = grey;
+        pixel[1] = grey;
+        pixel[2] = grey;
+        pixel[3] = 0xFF;
+      }
+    }
+  };
+  for (const AVPixelFormat format : {AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUV422P10LE}) {
+    SCOPED_TRACE(format);
+    ParallelFramePass::Job job = jobOf(2, 2, gradient);
+    job.width = 129;
+    job.height = 17;
+    job.pixelFormat = format;
+    ParallelFramePass pass(std::move(job));
+    while (media::FramePtr frame = pass.next()) {
+      ASSERT_EQ(frame->width, 130);
+      ASSERT_EQ(frame->height, 18);
+      const int bytes = format == AV_PIX_FMT_YUV420P ? 1 : 2;
+      const auto luma = [&](int x, int y) {
+        const std::uint8_t* sample = frame->data[0] + y * frame->linesize[0] + x * bytes;
+        return bytes == 1 ? sample[0] : sample[0] | (sample[1] << 8);
+      };
+      for (int y = 0; y < 17; ++y) EXPECT_EQ(luma(129, y), luma(128, y)) << "row " << y;
+      for (int x = 0; x < 130; ++x) EXPECT_EQ(luma(x, 17), luma(x, 16)) << "column " << x;
+      // The drawn picture itself is kept: its last column and row are not copies of the ones before.
+      EXPECT_NE(luma(128, 5), luma(127, 5));
+      EXPECT_NE(luma(5, 16), luma(5, 15));
+      if (format == AV_PIX_FMT_YUV422P10LE) {
+        // 4:2:2 keeps every row of chroma: the padded row repeats the last one there too.
+        for (int plane = 1; plane < 3; ++plane) {
+          EXPECT_EQ(std::memcmp(frame->data[plane] + 17 * frame->linesize[plane],
+                                frame->data[plane] + 16 * frame->linesize[plane], 65 * 2),
+                    0);
+        }
+      }
+    }
+  }
+}
+
 TEST(ParallelFramePassTest, NoFramesEndsAtOnce) {
   ParallelFramePass pass(jobOf(0, 3, indexPainter()));
   EXPECT_EQ(pass.next(), nullptr);
