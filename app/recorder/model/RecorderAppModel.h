@@ -188,6 +188,8 @@ class RecorderAppModel final : public QObject {
   Q_INVOKABLE void openProjectSession(const QUrl& folder);
   // Writes the open workspace's edits document on a worker.
   void saveEditorSession(Done done);
+  // The open workspace's edits differ from those last read or written.
+  bool hasUnsavedEdits() const;
   Q_INVOKABLE void saveEditorSession() { saveEditorSession(Done()); }
 
   // --- Recording ---
@@ -361,7 +363,6 @@ class RecorderAppModel final : public QObject {
   // its events freed on a job.
   void retireEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
   void releaseRetiringWorkspace();
-  bool hasUnsavedEdits() const;
   // The open workspace's edits when closing it would lose them, for a worker to write first.
   struct PendingEditsSave {
     ProjectPackage package;
