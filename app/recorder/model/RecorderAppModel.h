@@ -188,9 +188,9 @@ class RecorderAppModel final : public QObject {
   Q_INVOKABLE void openProjectSession(const QUrl& folder);
   // Writes the open workspace's edits document on a worker.
   void saveEditorSession(Done done);
+  Q_INVOKABLE void saveEditorSession() { saveEditorSession(Done()); }
   // The open workspace's edits differ from those last read or written.
   bool hasUnsavedEdits() const;
-  Q_INVOKABLE void saveEditorSession() { saveEditorSession(Done()); }
 
   // --- Recording ---
   // Checks the request, saves the open workspace's changed edits, reserves the session folder,
