@@ -1,5 +1,5 @@
 // One-click looks: fixed values for one inspector module, applied as the module's ordinary edits
-// one after another, so each changed field is its own undo step.
+// one after another inside one edit gesture, so the whole look is one undo step and one redo step.
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
@@ -70,6 +70,15 @@ CameraLook cameraLook(ID id) {
 
 void EditorWorkspaceModel::applyWorkflowShortcut(EditorWorkflowShortcutID id) {
   assertMainThread("EditorWorkspaceModel");
+  // The user pressed once, so one undo takes the whole look back; a look that changes nothing
+  // leaves no step and keeps the redo history.
+  struct OneStep {
+    EditorWorkspaceModel& model;
+    explicit OneStep(EditorWorkspaceModel& workspace) : model(workspace) { model.beginEditGesture(); }
+    ~OneStep() { model.endEditGesture(); }
+    OneStep(const OneStep&) = delete;
+    OneStep& operator=(const OneStep&) = delete;
+  } oneStep(*this);
   switch (id) {
     case ID::generateZooms:
     case ID::refreshZooms:

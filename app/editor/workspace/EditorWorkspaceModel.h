@@ -342,8 +342,7 @@ class EditorWorkspaceModel : public QObject {
   Q_INVOKABLE void beginEditGesture();
   Q_INVOKABLE void endEditGesture();
 
-  // One-click looks: each field the look sets is its own edit, so a look of n changes is n undo
-  // steps.
+  // One-click looks: the fields a look sets are edited one by one, as one undo step.
   void applyWorkflowShortcut(EditorWorkflowShortcutID id);
 
   // Brand kits. The library is read and written on the model's brand-kit worker, one call after

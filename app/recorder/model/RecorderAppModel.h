@@ -189,6 +189,8 @@ class RecorderAppModel final : public QObject {
   // Writes the open workspace's edits document on a worker.
   void saveEditorSession(Done done);
   Q_INVOKABLE void saveEditorSession() { saveEditorSession(Done()); }
+  // The open workspace's edits differ from those last read or written.
+  bool hasUnsavedEdits() const;
 
   // --- Recording ---
   // Checks the request, saves the open workspace's changed edits, reserves the session folder,
@@ -361,7 +363,6 @@ class RecorderAppModel final : public QObject {
   // its events freed on a job.
   void retireEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
   void releaseRetiringWorkspace();
-  bool hasUnsavedEdits() const;
   // The open workspace's edits when closing it would lose them, for a worker to write first.
   struct PendingEditsSave {
     ProjectPackage package;

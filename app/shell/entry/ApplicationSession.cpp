@@ -31,6 +31,7 @@ ApplicationSession::ApplicationSession(QGuiApplication& application, Tray tray)
   motion_ = std::make_unique<DesktopMotionSetting>(QDBusConnection::sessionBus(), xsettings_.get());
   QObject::connect(&sessionEnd_, &SessionEndSignals::sessionEnding, &quit_, &QuitCoordinator::requestQuit);
   QObject::connect(&application, &QGuiApplication::commitDataRequest, &quit_, &QuitCoordinator::requestQuit);
+  QObject::connect(&application, &QCoreApplication::aboutToQuit, &quit_, &QuitCoordinator::saveBeforeExit);
   prepareQmlEngine(engine_);
   windows_ = std::make_unique<WindowManager>(engine_, root_, quit_, settings_, [this] { return tray_ != nullptr; });
   if (tray == Tray::whenAvailable && TrayMenu::isAvailable()) {

@@ -25,7 +25,8 @@ class WindowManager;
 // The running application's objects, built once over the process's Qt application in the order
 // the entry needs them: the composition root (over the XDG folders of the environment), the
 // settings window's collaborators, the quit rule (the desktop session's end and Qt's session
-// manager ask it too), the QML engine, the windows and, where the desktop has one and `tray` allows
+// manager ask it too, and an end of the event loop around it still writes unsaved edits), the QML
+// engine, the windows and, where the desktop has one and `tray` allows
 // it, the tray item. Making it opens the main window. The tray goes first at the end, then the
 // windows. Main thread.
 class ApplicationSession {

@@ -1,7 +1,12 @@
 #include "app/shell/entry/ShellActivity.h"
 
+#include <exception>
+#include <utility>
+
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/RecorderCommands.h"
+#include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz::app {
 
@@ -22,5 +27,26 @@ void RecorderShellActivity::stopRecording() {
 }
 
 void RecorderShellActivity::cancelExport() { model_.cancelExport(); }
+
+bool RecorderShellActivity::hasUnsavedEdits() const { return model_.hasUnsavedEdits(); }
+
+void RecorderShellActivity::saveEdits(std::function<void(bool saved)> done) {
+  // The model outlives every step of its own jobs; this object need not.
+  model_.saveEditorSession([&model = model_, done = std::move(done)] {
+    if (done) done(!model.hasUnsavedEdits());
+  });
+}
+
+void RecorderShellActivity::saveEditsNow() {
+  EditorWorkspaceModel* workspace = model_.editorWorkspace();
+  if (workspace == nullptr || !model_.hasUnsavedEdits()) return;
+  const ObservableEditorSession& session = workspace->sessionModel();
+  try {
+    session.package().saveEdits(session.edits());
+  } catch (const std::exception& error) {
+    static const RecoverableFailureLog log("ZividadazApp", "RecorderShellActivity");
+    log.log("saveEditsNow", error);
+  }
+}
 
 }  // namespace zividadaz::app

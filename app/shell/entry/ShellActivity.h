@@ -2,12 +2,14 @@
 
 #include <QObject>
 
+#include <functional>
+
 namespace zividadaz::app {
 
 class RecorderAppModel;
 struct RecorderCommands;
 
-// What the quit and close rules read of the recorder, and the two things they ask of it. The
+// What the quit and close rules read of the recorder, and the things they ask of it. The
 // application's is `RecorderShellActivity`; tests script their own. Main thread.
 class ShellActivity : public QObject {
   Q_OBJECT
@@ -23,6 +25,13 @@ class ShellActivity : public QObject {
   virtual void stopRecording() = 0;
   // Cancels the running export; its movie is not kept.
   virtual void cancelExport() = 0;
+  // The open project has edits its file does not hold yet.
+  virtual bool hasUnsavedEdits() const = 0;
+  // Writes them as the Save command does, a failure shown as it shows one; `done` follows on the
+  // main thread, `saved` true when nothing is left unwritten.
+  virtual void saveEdits(std::function<void(bool saved)> done) = 0;
+  // Writes them at once on the calling thread, for the process's last moment; a failure is logged.
+  virtual void saveEditsNow() = 0;
 
   // Nothing records, starts, stops or exports.
   bool isIdle() const { return !isRecording() && !isBusy() && !isExporting(); }
@@ -44,6 +53,9 @@ class RecorderShellActivity final : public ShellActivity {
   bool isExporting() const override;
   void stopRecording() override;
   void cancelExport() override;
+  bool hasUnsavedEdits() const override;
+  void saveEdits(std::function<void(bool saved)> done) override;
+  void saveEditsNow() override;
 
  private:
   RecorderAppModel& model_;

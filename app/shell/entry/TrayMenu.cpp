@@ -86,6 +86,9 @@ void TrayMenu::trigger(const TrayMenuModel::Row& row) {
     case Action::openSettings:
       windows_.openWindow(QString::fromLatin1(WindowManager::kSettingsWindowID));
       break;
+    case Action::quit:
+      windows_.quit();
+      break;
     case Action::none:
       break;
   }

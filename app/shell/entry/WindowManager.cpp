@@ -99,10 +99,15 @@ void WindowManager::minimizeFocusedWindow() {
 
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Close && watched == mainWindow_) {
+    // The application's end closes every window; a refusal would cancel it.
+    if (quit_.hasEnded()) return false;
     const bool hasTray = hasTray_ && hasTray_();
     if (quit_.closeMainWindow(hasTray) == QuitCoordinator::MainWindowClose::quit) {
       quit_.requestQuit();
-      return false;
+      if (quit_.hasEnded()) return false;
+      // The quit waits for the edits to be written; should that fail, this window shows why.
+      event->ignore();
+      return true;
     }
     event->ignore();
     mainWindow_->hide();

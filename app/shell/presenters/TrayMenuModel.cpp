@@ -40,6 +40,9 @@ std::vector<TrayMenuModel::Row> TrayMenuModel::rows(const State& state) {
   rows.push_back(divider);
   rows.push_back(entry("Open Main Window", Action::openMainWindow));
   rows.push_back(entry("Settings\u2026", Action::openSettings));
+  // With the windows closed the tray is the only way out.
+  rows.push_back(divider);
+  rows.push_back(entry("Quit", Action::quit));
   return rows;
 }
 

@@ -23,6 +23,7 @@ struct TrayMenuModel {
     launchPreset,
     applyRecentTarget,
     openSettings,
+    quit,
     none,
   };
 

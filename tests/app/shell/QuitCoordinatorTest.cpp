@@ -1,6 +1,7 @@
-// When the application may end: a quit saves a running recording and cancels an export before
-// it ends the application; closing the main window hides it unless nothing runs and no tray
-// keeps the application reachable.
+// When the application may end: a quit saves a running recording, cancels an export and writes
+// the open project's unsaved edits before it ends the application, and a failed write holds it
+// once; closing the main window hides it unless nothing runs and no tray keeps the application
+// reachable.
 #include <gtest/gtest.h>
 
 #include "app/shell/entry/QuitCoordinator.h"
@@ -64,6 +65,78 @@ TEST(QuitCoordinatorTest, AnExportIsCancelledOnceAndTheApplicationEndsWhenItHasS
   EXPECT_EQ(fixture.quits, 0);
   fixture.activity.set(false, false, false);
   EXPECT_EQ(fixture.quits, 1);
+}
+
+TEST(QuitCoordinatorTest, UnsavedEditsAreWrittenLastAndTheApplicationEndsOnceTheyAre) {
+  Fixture fixture;
+  fixture.activity.unsavedEdits = true;
+  fixture.activity.recording = true;
+  fixture.coordinator.requestQuit();
+  // The stopped recording comes first: its project is what is open afterwards.
+  EXPECT_EQ(fixture.activity.saves, 0);
+  fixture.activity.set(false, false, false);
+  EXPECT_EQ(fixture.activity.saves, 1);
+  EXPECT_EQ(fixture.quits, 0);
+
+  // The save's own busy state, and another quit, start no second save.
+  fixture.activity.set(false, true, false);
+  fixture.coordinator.requestQuit();
+  fixture.activity.set(false, false, false);
+  EXPECT_EQ(fixture.activity.saves, 1);
+
+  // Edits made while it was written are written next.
+  fixture.activity.pendingSave(true);
+  EXPECT_EQ(fixture.activity.saves, 2);
+  EXPECT_EQ(fixture.quits, 0);
+  fixture.activity.finishSave(true);
+  EXPECT_EQ(fixture.quits, 1);
+  EXPECT_EQ(fixture.activity.immediateSaves, 0);
+}
+
+TEST(QuitCoordinatorTest, AFailedSaveHoldsTheQuitOnceAndShowsTheMainWindow) {
+  Fixture fixture;
+  int shows = 0;
+  QObject::connect(&fixture.coordinator, &QuitCoordinator::showMainWindowRequested, [&shows] { ++shows; });
+  fixture.activity.unsavedEdits = true;
+  fixture.coordinator.requestQuit();
+  fixture.activity.finishSave(false);
+  EXPECT_EQ(fixture.quits, 0);
+  EXPECT_EQ(shows, 1);
+  EXPECT_FALSE(fixture.coordinator.isQuitting());
+  EXPECT_FALSE(fixture.coordinator.hasEnded());
+
+  // Held, nothing follows the states any more.
+  fixture.activity.set(false, false, false);
+  EXPECT_EQ(fixture.activity.saves, 1);
+
+  // The next quit tries again and goes ahead whatever its save does.
+  fixture.coordinator.requestQuit();
+  EXPECT_EQ(fixture.activity.saves, 2);
+  fixture.activity.finishSave(false);
+  EXPECT_EQ(fixture.quits, 1);
+  EXPECT_EQ(shows, 1);
+}
+
+TEST(QuitCoordinatorTest, AnEndAroundTheQuitWritesUnsavedEditsAtOnceUnlessASaveIsOnItsWay) {
+  struct Case {
+    const char* name;
+    bool unsaved;
+    bool saveOnItsWay;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"unsaved", true, false, 1},
+      {"nothing to write", false, false, 0},
+      {"save on its way", true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture fixture;
+    fixture.activity.unsavedEdits = c.unsaved;
+    if (c.saveOnItsWay) fixture.coordinator.requestQuit();
+    fixture.coordinator.saveBeforeExit();
+    EXPECT_EQ(fixture.activity.immediateSaves, c.expected);
+  }
 }
 
 TEST(QuitCoordinatorTest, ClosingTheMainWindowQuitsOnlyWithoutATrayAndWhileIdle) {

@@ -33,9 +33,8 @@
 #include "app/shell/entry/WindowManager.h"
 #include "engine/project/ProjectPackage.h"
 #include "tests/app/design/QmlScene.h"
+#include "tests/app/shell/LiveApplication.h"
 #include "tests/support/Ffprobe.h"
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestX11Window.h"
 #include "tests/support/XTestInput.h"
 
@@ -44,46 +43,8 @@ namespace recording_to_editor_view_test {
 
 using Clock = std::chrono::steady_clock;
 using ::zividadaz::app::testing::findDescendant;
-using ::zividadaz::testing::ScopedEnvironment;
+using ::zividadaz::testing::LiveApplication;
 using ::zividadaz::testing::XTestInput;
-
-// The process-wide settings the application's start changes, put back afterwards for the tests
-// that run after this one in the same process.
-struct ApplicationSettingsGuard {
-  QString name = QCoreApplication::applicationName();
-  QString organisation = QCoreApplication::organizationName();
-  QString desktopFile = QGuiApplication::desktopFileName();
-  bool quitsOnLastWindow = QGuiApplication::quitOnLastWindowClosed();
-  ~ApplicationSettingsGuard() {
-    QCoreApplication::setApplicationName(name);
-    QCoreApplication::setOrganizationName(organisation);
-    QGuiApplication::setDesktopFileName(desktopFile);
-    QGuiApplication::setQuitOnLastWindowClosed(quitsOnLastWindow);
-  }
-};
-
-// The application started as its entry starts it, with its folders in a temporary home.
-struct LiveApplication {
-  ::zividadaz::testing::TemporaryFolder home;
-  ScopedEnvironment homeVariable{"HOME", home.path().string()};
-  ScopedEnvironment config{"XDG_CONFIG_HOME", (home.path() / "config").string()};
-  ScopedEnvironment cache{"XDG_CACHE_HOME", (home.path() / "cache").string()};
-  ScopedEnvironment data{"XDG_DATA_HOME", (home.path() / "data").string()};
-  ScopedEnvironment videos{"XDG_VIDEOS_DIR", (home.path() / "Videos").string()};
-  ApplicationSettingsGuard settings;
-  std::unique_ptr<ApplicationSession> session;
-
-  LiveApplication() {
-    ApplicationSession::configure();
-    session = std::make_unique<ApplicationSession>(*qGuiApp, ApplicationSession::Tray::none);
-  }
-
-  RecorderAppModel& model() { return session->root().model(); }
-  QQuickWindow* mainWindow() { return session->windows().mainWindow(); }
-  QQuickItem* find(QQuickWindow* window, const char* objectName) {
-    return window != nullptr ? findDescendant(window->contentItem(), QString::fromLatin1(objectName)) : nullptr;
-  }
-};
 
 // A left click through the X server at the centre of `item`, as a user's hand gives it.
 void clickThroughServer(XTestInput& input, const QQuickItem& item) {

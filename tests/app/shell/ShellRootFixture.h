@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -26,20 +27,37 @@
 namespace zividadaz::testing {
 
 // A recorder whose states the test sets; a stop or a cancel is only noted, as the real ones
-// report later through the states.
+// report later through the states. A save waits in `pendingSave` until the test finishes it with
+// `finishSave`.
 class ScriptedActivity final : public app::ShellActivity {
  public:
   bool recording = false;
   bool busy = false;
   bool exporting = false;
+  bool unsavedEdits = false;
   int stops = 0;
   int cancels = 0;
+  int saves = 0;
+  int immediateSaves = 0;
+  std::function<void(bool)> pendingSave;
 
   bool isRecording() const override { return recording; }
   bool isBusy() const override { return busy; }
   bool isExporting() const override { return exporting; }
   void stopRecording() override { ++stops; }
   void cancelExport() override { ++cancels; }
+  bool hasUnsavedEdits() const override { return unsavedEdits; }
+  void saveEdits(std::function<void(bool saved)> done) override {
+    ++saves;
+    pendingSave = std::move(done);
+  }
+  void saveEditsNow() override { ++immediateSaves; }
+
+  // Ends the waiting save: written, or failed (the edits stay unsaved).
+  void finishSave(bool written) {
+    if (written) unsavedEdits = false;
+    std::exchange(pendingSave, nullptr)(written);
+  }
 
   void set(bool isRecording, bool isBusy, bool isExporting) {
     recording = isRecording;

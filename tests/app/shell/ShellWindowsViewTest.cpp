@@ -141,6 +141,28 @@ TEST(ShellWindowsViewTest, WithoutATrayClosingTheIdleMainWindowQuits) {
   EXPECT_EQ(shell.quits, 1);
 }
 
+// The window stays while the edits are written, so that a failed write is shown in it; the
+// application ends once they are, or at the next close after a failure.
+TEST(ShellWindowsViewTest, WithoutATrayClosingTheMainWindowWithUnsavedEditsWaitsForTheirSave) {
+  for (const bool written : {true, false}) {
+    SCOPED_TRACE(written ? "written" : "failed");
+    Shell shell;
+    QQuickWindow& main = shell.openMain();
+    shell.activity.unsavedEdits = true;
+    main.close();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(shell.activity.saves, 1);
+    shell.activity.finishSave(written);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(shell.quits, written ? 1 : 0);
+    if (written) continue;
+
+    main.close();
+    shell.activity.finishSave(false);
+    EXPECT_EQ(shell.quits, 1);
+  }
+}
+
 TEST(ShellWindowsViewTest, WithoutATrayAMainWindowClosedWhileRecordingHidesAndReturnsAfterTheStop) {
   Shell shell;
   QQuickWindow& main = shell.openMain();

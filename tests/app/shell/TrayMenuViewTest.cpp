@@ -45,12 +45,12 @@ TEST(TrayMenuViewTest, TheMenuShowsTheRowsAndFollowsTheModel) {
   Shell shell;
   TrayMenu tray(shell.root->model(), shell.root->commands(), *shell.windows);
   EXPECT_EQ(entries(tray.menu()), (std::vector<std::string>{"Open Zividadaz", "Quick Capture (off)", "-",
-                                                             "Open Main Window", "Settings\u2026"}));
+                                                             "Open Main Window", "Settings\u2026", "-", "Quit"}));
 
   shell.root->model().saveLauncherPreset(QStringLiteral("Demo"));
   EXPECT_EQ(entries(tray.menu()),
             (std::vector<std::string>{"Open Zividadaz", "Quick Capture (off)", "-", "Launch Demo", "-",
-                                      "Open Main Window", "Settings\u2026"}));
+                                      "Open Main Window", "Settings\u2026", "-", "Quit"}));
 }
 
 TEST(TrayMenuViewTest, SettingsTwiceShowsOneSettingsWindow) {

@@ -1,14 +1,18 @@
-// One-click looks: each changed field is its own undo step, idle hiding only for projects whose
-// movie holds no system cursor, and a typed watermark text is never replaced.
+// One-click looks: a look is one undo step and one redo step however many fields it sets, idle
+// hiding only for projects whose movie holds no system cursor, and a typed watermark text is never
+// replaced.
 #include <gtest/gtest.h>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "tests/app/editor/WorkspaceFixture.h"
+#include "tests/support/EventFixtures.h"
 
 namespace zividadaz::app {
 namespace editor_workspace_looks_test {
 
 using zividadaz::testing::eventsUntil;
+using zividadaz::testing::mouseClick;
+using zividadaz::testing::mouseMove;
 using zividadaz::testing::undoSteps;
 using zividadaz::testing::WorkspaceFixture;
 using ID = EditorWorkflowShortcutID;
@@ -81,24 +85,108 @@ TEST(EditorWorkspaceLooksTest, TextWatermarkFillsOnlyABlankText) {
   }
 }
 
-TEST(EditorWorkspaceLooksTest, EachChangedFieldIsOneStepAndALookInPlaceAddsNone) {
-  WorkspaceFixture fixture;
+// Every field a look can set holds a value no look gives it, so each look changes several fields
+// at once (the typing and watermark "Off" looks one).
+EditsDocument unlikeEveryLook() {
   EditsDocument edits;
-  edits.timeline.framingTrack.style = FramingStyle{1, 2, {0.5, 3, 0, 0}, BackgroundStyle::solid("#000000")};
-  const auto model = fixture.open(eventsUntil(4), edits);
+  TimelineModel& t = edits.timeline;
+  t.cursorTrack.style = CursorStyle{.sizeMultiplier = 2.2,
+                                    .smoothing = CursorSmoothingPreset::high,
+                                    .hideWhenIdle = true,
+                                    .clickHighlightStyle = ClickHighlightStyle::none,
+                                    .idleHideAfterSeconds = 3,
+                                    .bodyStyle = CursorBodyStyle::touch,
+                                    .shakeReduction = 0.9,
+                                    .glyphStabilizationSeconds = 0.9,
+                                    .endBehavior = CursorEndBehavior::loopTail,
+                                    .hideDuringZoomSegments = true,
+                                    .clickHighlightDurationSeconds = 1,
+                                    .clickHighlightIntensity = 0.1,
+                                    .trailStyle = CursorTrailStyle::subtle,
+                                    .trailLengthSeconds = 1,
+                                    .trailIntensity = 0.2,
+                                    .idleFadeDurationSeconds = 0.9};
+  t.typingTrack.style = TypingStyle{.enabled = true,
+                                    .burstGapSeconds = 0.9,
+                                    .holdDurationSeconds = 2.5,
+                                    .fadeDurationSeconds = 1,
+                                    .maxVisibleChips = 3};
+  t.framingTrack.style = FramingStyle{1, 2, {0.5, 3, 0, 0}, BackgroundStyle::solid("#000000")};
+  t.watermarkTrack.style.enabled = true;
+  t.watermarkTrack.style.kind = WatermarkKind::image;
+  t.watermarkTrack.style.opacity = 0.9;
+  t.watermarkTrack.style.widthFraction = 0.4;
+  t.watermarkTrack.style.marginFraction = 0.1;
+  t.watermarkTrack.style.anchor = WatermarkAnchor::topLeft;
+  t.cameraPiPTrack.style = CameraPiPStyle{.enabled = true,
+                                          .anchor = CameraPiPAnchor::topLeft,
+                                          .widthFraction = 0.4,
+                                          .marginFraction = 0.15,
+                                          .shape = CameraPiPShape::circle,
+                                          .layoutMode = CameraPiPLayoutMode::focusAware,
+                                          .focusReactionStrength = 0.2,
+                                          .backgroundTreatment = CameraPiPBackgroundTreatment::none};
+  t.motionBlurStyle.intensity = 0.6;
+  return edits;
+}
 
+TEST(EditorWorkspaceLooksTest, EveryLookIsOneUndoStepAndOneRedoStepAndPlainEditsKeepTheirOwn) {
+  const std::vector<std::pair<ID, const char*>> looks{
+      {ID::generateZooms, "generateZooms"},       {ID::refreshZooms, "refreshZooms"},
+      {ID::cursorQuiet, "cursorQuiet"},           {ID::cursorBalanced, "cursorBalanced"},
+      {ID::cursorSpotlight, "cursorSpotlight"},   {ID::typingOff, "typingOff"},
+      {ID::typingBalanced, "typingBalanced"},     {ID::typingShowcase, "typingShowcase"},
+      {ID::framingMinimal, "framingMinimal"},     {ID::framingStudio, "framingStudio"},
+      {ID::framingDepth, "framingDepth"},         {ID::watermarkOff, "watermarkOff"},
+      {ID::watermarkText, "watermarkText"},       {ID::watermarkImage, "watermarkImage"},
+      {ID::watermarkSignature, "watermarkSignature"}, {ID::cameraOff, "cameraOff"},
+      {ID::cameraPresenter, "cameraPresenter"},   {ID::cameraCircle, "cameraCircle"},
+      {ID::cameraAdaptive, "cameraAdaptive"},     {ID::blurOff, "blurOff"},
+      {ID::blurLight, "blurLight"},               {ID::blurClean, "blurClean"},
+      {ID::blurBalanced, "blurBalanced"},         {ID::blurCinematic, "blurCinematic"},
+  };
+  // Two clicks, so the zoom looks have a segment to add.
+  const EventTimeline clicks =
+      EventTimeline::make({mouseMove(0), mouseClick(1, 0, 0.3, 0.3), mouseClick(1.2, 0, 0.3, 0.3), mouseMove(4)}, {}, {});
+  for (const auto& [look, name] : looks) {
+    SCOPED_TRACE(name);
+    WorkspaceFixture fixture;
+    const auto model = fixture.open(clicks, unlikeEveryLook());
+    const EditsDocument before = model->sessionModel().edits();
+
+    model->applyWorkflowShortcut(look);
+    const EditsDocument after = model->sessionModel().edits();
+    ASSERT_NE(after, before);
+    model->undo();
+    EXPECT_EQ(model->sessionModel().edits(), before);
+    EXPECT_FALSE(model->canUndo());
+    model->redo();
+    EXPECT_EQ(model->sessionModel().edits(), after);
+    EXPECT_FALSE(model->canRedo());
+
+    // The look's step is closed: the edits after it are steps of their own.
+    model->setCameraPiPWidthFraction(0.3);
+    model->setTypingMaxVisibleChips(5);
+    model->undo();
+    EXPECT_EQ(model->cameraPiPStyle().widthFraction, 0.3);
+    model->undo();
+    EXPECT_EQ(model->sessionModel().edits(), after);
+  }
+}
+
+TEST(EditorWorkspaceLooksTest, ALookInPlaceAddsNoStepAndKeepsTheRedoHistory) {
+  WorkspaceFixture fixture;
+  const auto model = fixture.open(eventsUntil(4), unlikeEveryLook());
   model->applyWorkflowShortcut(ID::framingStudio);
-  EXPECT_EQ(undoSteps(*model), 5);
-  EXPECT_EQ(model->framingStyle().padding, 48);
-  EXPECT_EQ(model->framingStyle().background, BackgroundStyle::gradient("#111827", "#334155"));
-
-  model->applyWorkflowShortcut(ID::framingStudio);
-  EXPECT_EQ(undoSteps(*model), 5);
-
+  model->setCameraPiPWidthFraction(0.3);
   model->undo();
-  EXPECT_EQ(model->framingStyle().background, BackgroundStyle::solid("#000000"));
-  EXPECT_EQ(model->framingStyle().padding, 48);
-  EXPECT_EQ(model->framingStyle().shadow.blurRadius, 24);
+  ASSERT_TRUE(model->canRedo());
+
+  model->applyWorkflowShortcut(ID::framingStudio);
+  EXPECT_EQ(undoSteps(*model), 1);
+  EXPECT_TRUE(model->canRedo());
+  model->redo();
+  EXPECT_EQ(model->cameraPiPStyle().widthFraction, 0.3);
 }
 
 TEST(EditorWorkspaceLooksTest, BlurAndCameraLooksSetTheirValues) {

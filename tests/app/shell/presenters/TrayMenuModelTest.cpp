@@ -49,16 +49,16 @@ TEST(TrayMenuModelTest, PresetsAndRecentTargetsAreCutAndDividedAsListed) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"nothing saved", 0, 0, {"Open Zividadaz", "Quick Capture", "-", "Open Main Window", "Settings\u2026"}},
+      {"nothing saved", 0, 0, {"Open Zividadaz", "Quick Capture", "-", "Open Main Window", "Settings\u2026", "-", "Quit"}},
       {"two presets", 2, 0,
        {"Open Zividadaz", "Quick Capture", "-", "Launch Preset 0", "Launch Preset 1", "-", "Open Main Window",
-        "Settings\u2026"}},
+        "Settings\u2026", "-", "Quit"}},
       {"six presets show four", 6, 0,
        {"Open Zividadaz", "Quick Capture", "-", "Launch Preset 0", "Launch Preset 1", "Launch Preset 2",
-        "Launch Preset 3", "-", "Open Main Window", "Settings\u2026"}},
+        "Launch Preset 3", "-", "Open Main Window", "Settings\u2026", "-", "Quit"}},
       {"five recents show three", 0, 5,
        {"Open Zividadaz", "Quick Capture", "-", "Target 0", "Target 1", "Target 2", "-", "Open Main Window",
-        "Settings\u2026"}},
+        "Settings\u2026", "-", "Quit"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,14 +80,14 @@ TEST(TrayMenuModelTest, RecordingBusyAndUnarmedDisableWhatTheyMust) {
   const std::vector<Case> cases = {
       {"recording", true, false, true,
        {"Stop Recording", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0", "-",
-        "Open Main Window", "Settings\u2026"}},
+        "Open Main Window", "Settings\u2026", "-", "Quit"}},
       {"busy", false, true, true,
        {"Open Zividadaz", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0", "-",
-        "Open Main Window", "Settings\u2026"}},
+        "Open Main Window", "Settings\u2026", "-", "Quit"}},
       // A preset brings its own source.
       {"unarmed", false, false, false,
        {"Open Zividadaz", "Quick Capture (off)", "-", "Launch Preset 0", "-", "Target 0", "-", "Open Main Window",
-        "Settings\u2026"}},
+        "Settings\u2026", "-", "Quit"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,7 +109,8 @@ TEST(TrayMenuModelTest, EntriesCarryTheirActionAndTheIdOfWhatTheyName) {
   EXPECT_EQ(rows[3].id, "00000000-0000-0000-0000-000000000000");
   EXPECT_EQ(rows[5].action, Action::applyRecentTarget);
   EXPECT_EQ(rows[5].id, "recent-0");
-  EXPECT_EQ(rows.back().action, Action::openSettings);
+  EXPECT_EQ(rows[rows.size() - 3].action, Action::openSettings);
+  EXPECT_EQ(rows.back().action, Action::quit);
 
   state.isRecording = true;
   EXPECT_EQ(TrayMenuModel::rows(state)[0].action, Action::stopRecording);
