@@ -7,6 +7,10 @@ namespace zividadaz::app {
 
 bool ControlKeys::takesSpace(QQuickItem* item) {
   if (item == nullptr || !item->isEnabled()) return false;
+  // Qt's own controls tell their role only while an assistive tool listens; their types tell.
+  for (const char* type : {"QQuickAbstractButton", "QQuickComboBox", "QQuickTextInput", "QQuickTextEdit"}) {
+    if (item->inherits(type)) return true;
+  }
   const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
   if (accessible == nullptr) return false;
   switch (accessible->role()) {

@@ -8,8 +8,9 @@ namespace zividadaz::app {
 
 // Which keys a focused control keeps for itself ahead of its window's shortcuts. Space presses a
 // button, ticks a check box, opens a picker and types into a text field, so a window's Space
-// command gives way while such a control has the focus. A control is known by the role it
-// presents to assistive technology (a hand-made button says `Accessible.role: Accessible.Button`).
+// command gives way while such a control has the focus. Qt's controls are known by their type,
+// hand-made ones by the role they present to assistive technology (`Accessible.role:
+// Accessible.Button`).
 // Main thread only.
 class ControlKeys : public QObject {
   Q_OBJECT
