@@ -122,14 +122,27 @@ void ShortcutCapture::store(const ShortcutBinding& binding, ShortcutAction actio
 }
 
 bool ShortcutCapture::swallowsRestOfPress(const QKeyEvent& event) {
-  if (!heldKey_) return false;
-  if (event.isAutoRepeat() && event.key() == *heldKey_) return true;
-  const bool releaseOfHeldKey = event.type() == QEvent::KeyRelease && event.key() == *heldKey_;
-  const bool freshPress = event.type() != QEvent::KeyRelease && !event.isAutoRepeat();
-  if (!releaseOfHeldKey && !freshPress) return false;
-  heldKey_.reset();
+  if (!held_) return false;
+  const bool heldKey = event.key() == held_->key;
+  if (event.type() == QEvent::KeyRelease) {
+    if (!heldKey) return false;
+    // Qt flags a release as a repeat only when the server's press is already queued behind it;
+    // otherwise this may be the last release or one more repeat, which the next key event tells.
+    if (!event.isAutoRepeat()) held_->releasedAt = event.timestamp();
+    return true;
+  }
+  // A press (or its shortcut override, which comes first with the same time). The server sends
+  // each repeat as a release and a press at one time; while no release was seen the key cannot
+  // have been pressed afresh.
+  const bool repeat = heldKey && (event.isAutoRepeat() || !held_->releasedAt ||
+                                  *held_->releasedAt == event.timestamp());
+  if (repeat) {
+    held_->releasedAt.reset();
+    return true;
+  }
+  held_.reset();
   updateFilter();
-  return releaseOfHeldKey;
+  return false;
 }
 
 bool ShortcutCapture::eventFilter(QObject* watched, QEvent* event) {
@@ -145,7 +158,7 @@ bool ShortcutCapture::eventFilter(QObject* watched, QEvent* event) {
       if (!handleCapture(key)) return false;
       // A press that ended the wait keeps repeating while held; those repeats are part of it.
       if (!capturing_ && !isModifierKey(key.key())) {
-        heldKey_ = key.key();
+        held_ = HeldPress{key.key(), std::nullopt};
         updateFilter();
       }
       return true;
@@ -165,7 +178,7 @@ void ShortcutCapture::setCapturing(std::optional<ShortcutAction> action) {
 }
 
 void ShortcutCapture::updateFilter() {
-  const bool wanted = (capturing_.has_value() && shown_) || heldKey_.has_value();
+  const bool wanted = (capturing_.has_value() && shown_) || held_.has_value();
   if (wanted == filtering_) return;
   filtering_ = wanted;
   if (filtering_) {

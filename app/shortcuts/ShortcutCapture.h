@@ -20,8 +20,11 @@ namespace zividadaz::app {
 // shortcut override, so no window or application shortcut (Ctrl+Q quitting, say) fires before
 // the key press, and it consumes every key press. Hiding the section (or closing its window)
 // ends the capture, so a section shown again never waits for keys nobody sends it. The press that
-// ends a capture is swallowed whole: its auto-repeats, until the key is released, never reach the
-// application either (a held Ctrl+Q would otherwise quit once the key starts repeating).
+// ends a capture is swallowed whole: its auto-repeats never reach the application either (a held
+// Ctrl+Q would otherwise quit once the key starts repeating). X11 repeats a held key as a release
+// and a press at one server time, and Qt does not always flag that release as a repeat, so the
+// swallowing ends only at the next press that is not such a repeat (the key pressed afresh, or
+// another key), which goes through as usual.
 //
 // Main thread only.
 class ShortcutCapture : public QObject {
@@ -59,7 +62,7 @@ class ShortcutCapture : public QObject {
   bool handleCapture(const QKeyEvent& event);
 
   // Whether the application's events pass through this object now: while a command waits, and
-  // after that until the press that ended the wait is released.
+  // after that until a key press that is not a repeat of the one that ended the wait.
   bool isFiltering() const { return filtering_; }
 
  signals:
@@ -73,8 +76,9 @@ class ShortcutCapture : public QObject {
  private:
   void setCapturing(std::optional<ShortcutAction> action);
   void store(const ShortcutBinding& binding, ShortcutAction action, const QString& successMessage);
-  // Whether a key event belongs to the held press that ended the capture; its release (or any
-  // fresh press) ends the swallowing.
+  // Whether a key event belongs to the held press that ended the capture: its repeats and
+  // releases. The first press that is not one of its repeats (another key, or the same key at a
+  // time other than its last release's) ends the swallowing and goes through.
   bool swallowsRestOfPress(const QKeyEvent& event);
   // Installs or removes the application event filter to match the capture and visibility.
   void updateFilter();
@@ -82,8 +86,13 @@ class ShortcutCapture : public QObject {
   QPointer<ShortcutManager> manager_;
   QMetaObject::Connection managerGoneConnection_;
   std::optional<ShortcutAction> capturing_;
-  // The Qt key of the press that ended the capture, while it is still held down.
-  std::optional<int> heldKey_;
+  // The press that ended the capture, while its key may still be down.
+  struct HeldPress {
+    int key = 0;
+    // The time (the event's timestamp, ms) of its last release that Qt did not flag as a repeat.
+    std::optional<quint64> releasedAt;
+  };
+  std::optional<HeldPress> held_;
   bool shown_ = true;
   bool filtering_ = false;
 };

@@ -1,11 +1,12 @@
 #include "app/design/accessibility/FocusRing.h"
 
 #include <QPainter>
-#include <QPen>
+#include <QPainterPath>
 #include <QQuickWindow>
 
 #include <optional>
 
+#include "app/design/color/DesignColor.h"
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/support/MainThread.h"
 
@@ -30,6 +31,8 @@ FocusRing::FocusRing(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAcceptedMouseButtons(Qt::NoButton);
   setVisible(false);
   connect(&RivudadiRudozi::shared(), &RivudadiRudozi::appearanceChanged, this, [this] { update(); });
+  // Made inside a window, the ring was placed in it before its own scene changes were heard.
+  watchWindow(window());
 }
 
 void FocusRing::setTarget(QQuickItem* target) {
@@ -38,10 +41,16 @@ void FocusRing::setTarget(QQuickItem* target) {
   disconnectTarget();
   target_ = target;
   if (target_ != nullptr) {
-    // The target's own moves are seen at once; an ancestor's (a scrolled list) on the frame after.
+    // The target's own moves and its ancestors' (a row that places a growing chip anew, a
+    // scrolled list) are seen at once; a transform's on the frame after.
     for (const auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
                               &QQuickItem::heightChanged, &QQuickItem::visibleChanged}) {
       connections_.append(connect(target_, signal, this, &FocusRing::follow));
+    }
+    for (QQuickItem* ancestor = target_->parentItem(); ancestor != nullptr && ancestor != parentItem();
+         ancestor = ancestor->parentItem()) {
+      connections_.append(connect(ancestor, &QQuickItem::xChanged, this, &FocusRing::follow));
+      connections_.append(connect(ancestor, &QQuickItem::yChanged, this, &FocusRing::follow));
     }
     // The pointer is already cleared when the target's destruction is announced.
     connections_.append(connect(target_, &QObject::destroyed, this, [this] {
@@ -54,15 +63,36 @@ void FocusRing::setTarget(QQuickItem* target) {
   emit targetChanged();
 }
 
+void FocusRing::setShowsInInactiveWindow(bool shows) {
+  if (shows == showsInInactiveWindow_) return;
+  showsInInactiveWindow_ = shows;
+  follow();
+  emit showsInInactiveWindowChanged();
+}
+
+FocusRing::Tones FocusRing::tones(Appearance appearance) {
+  const auto opaque = [appearance](PaletteColor entry) {
+    QColor colour = toQColor(DesignColor::palette(entry).resolve(appearance));
+    colour.setAlphaF(1);
+    return colour;
+  };
+  return {opaque(PaletteColor::primaryText),
+          opaque(appearance == Appearance::dark ? PaletteColor::backgroundBottom : PaletteColor::backgroundTop)};
+}
+
 void FocusRing::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickPaintedItem::itemChange(change, value);
-  if (change != ItemSceneChange) return;
+  if (change == ItemSceneChange) watchWindow(value.window);
+}
+
+void FocusRing::watchWindow(QQuickWindow* window) {
   disconnect(frameConnection_);
-  if (value.window != nullptr) {
-    frameConnection_ = connect(value.window, &QQuickWindow::afterAnimating, this, [this] {
-      if (target_ != nullptr) follow();
-    });
-  }
+  disconnect(activeConnection_);
+  if (window == nullptr) return;
+  frameConnection_ = connect(window, &QQuickWindow::afterAnimating, this, [this] {
+    if (target_ != nullptr) follow();
+  });
+  activeConnection_ = connect(window, &QWindow::activeChanged, this, &FocusRing::follow);
 }
 
 double FocusRing::controlRadius(const QQuickItem& control) {
@@ -76,7 +106,8 @@ double FocusRing::controlRadius(const QQuickItem& control) {
 }
 
 void FocusRing::follow() {
-  const bool shown = target_ != nullptr && parentItem() != nullptr && target_->isVisible();
+  const bool windowShows = window() != nullptr && (showsInInactiveWindow_ || window()->isActive());
+  const bool shown = target_ != nullptr && parentItem() != nullptr && target_->isVisible() && windowShows;
   setVisible(shown);
   if (!shown) return;
   const double outset = kGap + kWidth;
@@ -98,12 +129,21 @@ void FocusRing::disconnectTarget() {
 
 void FocusRing::paint(QPainter* painter) {
   painter->setRenderHint(QPainter::Antialiasing);
-  painter->setPen(QPen(RivudadiRudozi::shared().accent(), kWidth));
-  painter->setBrush(Qt::NoBrush);
-  const double inset = kWidth / 2;
-  const QRectF stroke = QRectF(0, 0, width(), height()).adjusted(inset, inset, -inset, -inset);
-  const double radius = radius_ > 0 ? radius_ + kGap + inset : 0;
-  painter->drawRoundedRect(stroke, radius, radius);
+  const Tones colours = tones(RivudadiRudozi::shared().resolvedAppearance());
+  // The area between the outlines `from` and `to` beyond the control's shape, in the ring's
+  // coordinates (the path's even-odd fill leaves the inner outline's inside empty).
+  const auto between = [this](double from, double to) {
+    QPainterPath path;
+    for (const double outset : {from, to}) {
+      const double inset = kGap + kWidth - outset;
+      const double radius = radius_ > 0 ? radius_ + outset : 0;
+      path.addRoundedRect(QRectF(0, 0, width(), height()).adjusted(inset, inset, -inset, -inset), radius, radius);
+    }
+    return path;
+  };
+  // The halo lies under the whole ring and the band over it, so no seam shows between them.
+  painter->fillPath(between(kGap, kGap + kWidth), colours.halo);
+  painter->fillPath(between(kGap, kGap + kBandWidth), colours.band);
 }
 
 }  // namespace zividadaz::app

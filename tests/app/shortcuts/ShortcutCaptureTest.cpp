@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
+
+#include <QCoreApplication>
 
 #include <QKeyEvent>
 #include <QShortcut>
@@ -235,8 +238,8 @@ TEST_F(ShortcutCaptureTest, WhileACommandWaitsNoShortcutFiresAndNoKeyPressGetsTh
 
 // Holding a reserved combination: the first press ends the capture, the auto-repeats that follow
 // while the key is held (a release and a press each, as X11 sends them) must not quit or reach
-// the window; once the key is released, the shortcut works again.
-TEST_F(ShortcutCaptureTest, AHeldCombinationRepeatsIntoNothingUntilReleased) {
+// the window; once the key is released and pressed again, the shortcut works again.
+TEST_F(ShortcutCaptureTest, AHeldCombinationRepeatsIntoNothingUntilPressedAgain) {
   QuitWindow shown;
   ASSERT_TRUE(shown.exposed());
   CountingWindow& window = shown.window;
@@ -257,12 +260,87 @@ TEST_F(ShortcutCaptureTest, AHeldCombinationRepeatsIntoNothingUntilReleased) {
     EXPECT_EQ(window.keyPresses, 0);
     EXPECT_TRUE(capture.isFiltering());
     qt_handleKeyEvent(&window, QEvent::KeyRelease, key, Qt::ControlModifier);
-    EXPECT_FALSE(capture.isFiltering());
   }
   EXPECT_EQ(manager_.statusMessage(), QStringLiteral("Shortcut rebinding cancelled."));
 
+  // The synthetic events carry the milliseconds since start: the next press must come later
+  // than the last release to be told from a repeat.
+  QTest::qWait(3);
   QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(quits, 1);
+}
+
+// One key event as the window system delivers it: a press comes after its shortcut override.
+struct Delivered {
+  QEvent::Type type;
+  int key;
+  bool autoRepeat;
+  quint64 timestamp;  // ms
+};
+
+// What reached the window of a sequence that follows the Ctrl+Q press (at time 100) which ended
+// a capture: each press that got through as `true`, each swallowed one as `false`.
+TEST_F(ShortcutCaptureTest, TheRestOfTheEndingPressIsToldByItsRepeatsTimes) {
+  struct Case {
+    const char* name;
+    std::vector<Delivered> events;
+    std::vector<bool> pressesThrough;
+    bool filteringAfter;
+  };
+  constexpr auto press = QEvent::KeyPress;
+  constexpr auto release = QEvent::KeyRelease;
+  const Case cases[] = {
+      {"repeats Qt flagged", {{release, Qt::Key_Q, true, 760}, {press, Qt::Key_Q, true, 760}}, {false}, true},
+      // The server's press was not queued yet when Qt read the release: neither is flagged.
+      {"repeats Qt did not flag",
+       {{release, Qt::Key_Q, false, 760}, {press, Qt::Key_Q, false, 760},
+        {release, Qt::Key_Q, false, 800}, {press, Qt::Key_Q, false, 800}},
+       {false, false},
+       true},
+      {"a repeat without its release", {{press, Qt::Key_Q, false, 760}}, {false}, true},
+      {"released, then pressed again",
+       {{release, Qt::Key_Q, false, 300}, {press, Qt::Key_Q, false, 900}, {press, Qt::Key_Q, true, 1500}},
+       {true, true},
+       false},
+      {"released, then another key", {{release, Qt::Key_Q, false, 300}, {press, Qt::Key_A, false, 300}}, {true}, false},
+      {"another key while held", {{press, Qt::Key_A, false, 200}, {press, Qt::Key_Q, true, 800}}, {true, true}, false},
+  };
+  CountingWindow window;
+  window.resize(200, 100);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShortcutCapture capture;
+    capture.setManager(&manager_);
+    capture.toggle(QStringLiteral("undo"));
+    const auto deliver = [&window](const Delivered& event) {
+      QKeyEvent keyEvent(event.type, event.key, Qt::ControlModifier, QString(), event.autoRepeat);
+      keyEvent.setTimestamp(event.timestamp);
+      // The shortcut map asks with an ignored override; whoever accepts it keeps the key.
+      if (event.type == QEvent::ShortcutOverride) keyEvent.ignore();
+      QCoreApplication::sendEvent(&window, &keyEvent);
+      return keyEvent.isAccepted();
+    };
+    deliver({QEvent::ShortcutOverride, Qt::Key_Q, false, 100});
+    deliver({press, Qt::Key_Q, false, 100});
+    ASSERT_TRUE(capture.capturingAction().isEmpty());
+    std::vector<bool> through;
+    for (const Delivered& event : c.events) {
+      if (event.type != press) {
+        deliver(event);
+        continue;
+      }
+      // An accepted override keeps the application's shortcuts from trying the key.
+      const bool overridden = deliver({QEvent::ShortcutOverride, event.key, event.autoRepeat, event.timestamp});
+      const int before = window.keyPresses;
+      deliver(event);
+      EXPECT_EQ(overridden, window.keyPresses == before);
+      through.push_back(window.keyPresses != before);
+    }
+    EXPECT_EQ(through, c.pressesThrough);
+    EXPECT_EQ(capture.isFiltering(), c.filteringAfter);
+  }
 }
 
 // A release that went to another application leaves the swallowing to the next fresh press,

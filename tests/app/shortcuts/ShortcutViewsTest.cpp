@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "app/design/accessibility/FocusIndication.h"
+#include "app/design/accessibility/FocusRing.h"
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"
@@ -133,6 +135,34 @@ TEST_F(ShortcutViewsTest, RebindingWithTheMouseAndTheKeyboard) {
   EXPECT_EQ(textOf(status), QStringLiteral("Reset to the default shortcut set."));
   EXPECT_EQ(textOf(undoLabel), QStringLiteral("Press Keys"));
   EXPECT_EQ(textOf(findDescendant(redo, "label")), QStringLiteral("Ctrl+Shift+Z"));
+}
+
+// A chip reached with Tab and pressed with Space waits for keys; the ring grows with it to
+// "Press Keys" (the chip grows leftwards from the row's right edge).
+TEST_F(ShortcutViewsTest, SpaceOnAFocusedChipStartsTheCaptureAndTheRingGrowsWithTheChip) {
+  QmlScene view = scene(kSection);
+  ASSERT_TRUE(view.errors().isEmpty()) << view.errors().toStdString();
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(view.window()));
+  QQuickItem* undo = view.item("binding-undo");
+  ASSERT_NE(undo, nullptr);
+  undo->forceActiveFocus(Qt::TabFocusReason);
+  const FocusRing* ring = FocusIndication::ringOf(*view.window());
+  ASSERT_NE(ring, nullptr);
+  const auto expected = [undo] {
+    const double outset = FocusRing::kGap + FocusRing::kWidth;
+    return undo->mapRectToScene(QRectF(0, 0, undo->width(), undo->height())).adjusted(-outset, -outset, outset, outset);
+  };
+  view.grab();
+  const double narrow = undo->width();
+  EXPECT_EQ(QRectF(ring->position(), ring->size()), expected());
+
+  QTest::keyClick(view.window(), Qt::Key_Space);
+  EXPECT_EQ(textOf(findDescendant(undo, "label")), QStringLiteral("Press Keys"));
+  view.grab();
+  ASSERT_GT(undo->width(), narrow);
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_EQ(ring->target(), undo);
+  EXPECT_EQ(QRectF(ring->position(), ring->size()), expected());
 }
 
 TEST_F(ShortcutViewsTest, ASectionHiddenOrClosedStopsWaiting) {

@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Zividadaz.Design
 
-// Every focusable component of the design system as the keyboard's focus shows it: the accent
-// ring just outside the control's shape. (In a window the ring follows the focus; here each
-// component has one of its own.)
+// Every focusable component of the design system as the keyboard's focus shows it: the two-tone
+// ring just outside the control's shape. (In a window the ring follows the focus and hides while
+// the window is inactive; here each component has one of its own, shown in any window.)
 PageLayout {
     title: "Keyboard focus"
 
@@ -52,21 +52,27 @@ PageLayout {
                 }
             }
             FocusRing {
+                showsInInactiveWindow: true
                 target: button
             }
             FocusRing {
+                showsInInactiveWindow: true
                 target: utility
             }
             FocusRing {
+                showsInInactiveWindow: true
                 target: field
             }
             FocusRing {
+                showsInInactiveWindow: true
                 target: studioSwitch
             }
             FocusRing {
+                showsInInactiveWindow: true
                 target: compactSwitch
             }
             FocusRing {
+                showsInInactiveWindow: true
                 target: checkBox
             }
         }
@@ -129,20 +135,25 @@ PageLayout {
                 }
             }
             FocusRing {
+                showsInInactiveWindow: true
                 target: row
             }
             // The chip's body and the disclosure's header are their first items; the stepper's
             // increase button its fifth.
             FocusRing {
+                showsInInactiveWindow: true
                 target: chip.children[0]
             }
             FocusRing {
+                showsInInactiveWindow: true
                 target: titleChip
             }
             FocusRing {
+                showsInInactiveWindow: true
                 target: disclosure.children[0]
             }
             FocusRing {
+                showsInInactiveWindow: true
                 target: stepper.children[4]
             }
         }

@@ -90,7 +90,8 @@ Item {
         manager: view.shortcutManager
     }
 
-    // One window shortcut per command, carrying its current key sequence.
+    // One window shortcut per command, carrying its current key sequence. A command on Space
+    // gives way while a control that takes Space (a button, a chip, a field) has the focus.
     Instantiator {
         model: view.commandBridge
         delegate: Shortcut {
@@ -99,6 +100,7 @@ Item {
             objectName: "command " + model.title
             sequence: model.sequence
             enabled: model.commandEnabled
+                     && !(model.sequence === "Space" && ControlKeys.takesSpace(view.Window.activeFocusItem))
             context: Qt.WindowShortcut
             onActivated: view.commandBridge.run(index)
         }

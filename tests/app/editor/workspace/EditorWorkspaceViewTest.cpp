@@ -375,6 +375,34 @@ TEST(EditorWorkspaceViewTest, KeyboardCommandsFireOnlyWhileShownAndLeaveATextFie
   EXPECT_EQ(s.view()->property("opened").toInt(), 1);
 }
 
+// Space presses a focused control that takes it, and plays the preview only while the focus is on
+// nothing that does.
+TEST(EditorWorkspaceViewTest, SpaceGoesToAFocusedButtonAndPlaysOtherwise) {
+  ViewScene s({1440, 900});
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  ASSERT_TRUE(s.activate());
+  QQuickWindow* window = s.scene->window();
+
+  QQuickItem* button = s.item("shortcutReferenceButton");
+  ASSERT_NE(button, nullptr);
+  button->forceActiveFocus(Qt::TabFocusReason);
+  QTest::keyClick(window, Qt::Key_Space);
+  EXPECT_TRUE(s.state()->isShortcutReferencePresented());
+  EXPECT_FALSE(s.model->isPreviewPlaying());
+  s.state()->setProperty("isShortcutReferencePresented", false);
+  QObject* popup = s.view()->findChild<QObject*>(QStringLiteral("shortcutReferencePopup"));
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return !popup->property("visible").toBool(); }));
+
+  // The focus on the window itself: Space plays and pauses.
+  window->contentItem()->forceActiveFocus(Qt::OtherFocusReason);
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return window->activeFocusItem() == window->contentItem(); }));
+  QTest::keyClick(window, Qt::Key_Space);
+  EXPECT_TRUE(s.model->isPreviewPlaying());
+  QTest::keyClick(window, Qt::Key_Space);
+  EXPECT_FALSE(s.model->isPreviewPlaying());
+}
+
 TEST(EditorWorkspaceViewTest, TheShortcutReferenceOpensFromTheToolbarAndClosesOnEscape) {
   ViewScene s({1440, 900});
   ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();

@@ -73,6 +73,11 @@ Column {
         Accessible.checked: selected
         Accessible.onPressAction: tile.presenter.chooseTile(tile.assetID)
 
+        activeFocusOnTab: true
+        Keys.onSpacePressed: tile.presenter.chooseTile(tile.assetID)
+        Keys.onReturnPressed: tile.presenter.chooseTile(tile.assetID)
+        Keys.onEnterPressed: tile.presenter.chooseTile(tile.assetID)
+
         // Placed by hand, not by a Column: a tile is built many times, and a positioner is an
         // item more that lays its children out again on the next polish.
         BackgroundAssetPreview {

@@ -49,6 +49,17 @@ Item {
         width: Math.max(0, trailingRow.x - 8 - x)
         spacing: 2
 
+        // A tappable summary is also a Tab stop that Space, Return and Enter press.
+        activeFocusOnTab: card.summaryTappable
+        Keys.enabled: card.summaryTappable
+        Keys.onSpacePressed: card.summaryTapped()
+        Keys.onReturnPressed: card.summaryTapped()
+        Keys.onEnterPressed: card.summaryTapped()
+        Accessible.role: Accessible.Button
+        Accessible.ignored: !card.summaryTappable
+        Accessible.name: card.title
+        Accessible.onPressAction: card.summaryTapped()
+
         TapHandler {
             enabled: card.summaryTappable
             onTapped: card.summaryTapped()

@@ -193,6 +193,8 @@ Column {
             settled = true;
         }
 
+        // The header is the row's one Tab stop: Space, Return and Enter do what a tap on its
+        // texts or chevron does.
         ChromeShape {
             objectName: "header"
             width: parent.width
@@ -201,6 +203,14 @@ Column {
             fillFirst: module.cardFill.first
             fillSecond: module.cardFill.second
             borderColor: RivudadiRudozi.insetBorder
+            activeFocusOnTab: true
+            Keys.onSpacePressed: rowBody.owner.toggle()
+            Keys.onReturnPressed: rowBody.owner.toggle()
+            Keys.onEnterPressed: rowBody.owner.toggle()
+            Accessible.role: Accessible.Button
+            Accessible.name: rowBody.owner.model.title
+            Accessible.description: rowBody.owner.expanded ? "Expanded" : "Collapsed"
+            Accessible.onPressAction: rowBody.owner.toggle()
         }
         StudioText {
             id: title

@@ -14,6 +14,8 @@
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/workspace/EditorViewState.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/design/accessibility/FocusIndication.h"
+#include "app/design/accessibility/FocusRing.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/editor/PreviewExpectations.h"
 #include "tests/app/editor/WorkspaceFixture.h"
@@ -167,6 +169,38 @@ TEST_F(CanvasInspectorModulesViewTest, FramingListsTheSectionsAndOutlinesTheSele
   clickCentre(scene->window(), item("tile preset:ocean"));
   EXPECT_EQ(model->framingStyle().background, BackgroundStyle::gradient("#0d3b66", "#457b9d"));
   EXPECT_EQ(undoDepth(*model), depth + 1);
+}
+
+// A tile is a Tab stop with the focus ring, and Space, Return and Enter choose it as a tap does.
+TEST_F(CanvasInspectorModulesViewTest, FramingTilesAreChosenFromTheKeyboard) {
+  show("FramingInspector");
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(scene->window()));
+  const struct {
+    const char* tile;
+    Qt::Key key;
+    BackgroundStyle chosen;
+  } cases[] = {{"tile preset:ocean", Qt::Key_Space, BackgroundStyle::gradient("#0d3b66", "#457b9d")},
+               {"tile preset:slate", Qt::Key_Return, BackgroundStyle::solid("#111827")},
+               {"tile preset:ocean", Qt::Key_Enter, BackgroundStyle::gradient("#0d3b66", "#457b9d")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tile);
+    QQuickItem* tile = item(QString::fromLatin1(c.tile));
+    ASSERT_NE(tile, nullptr);
+    // Reached by Tab from the stop before it.
+    QQuickItem* before = tile->nextItemInFocusChain(false);
+    ASSERT_NE(before, nullptr);
+    before->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(scene->window(), Qt::Key_Tab);
+    ASSERT_EQ(scene->window()->activeFocusItem(), tile);
+    const FocusRing* ring = FocusIndication::ringOf(*scene->window());
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->target(), tile);
+    const int depth = undoDepth(*model);
+    QTest::keyClick(scene->window(), c.key);
+    EXPECT_EQ(model->framingStyle().background, c.chosen);
+    EXPECT_EQ(undoDepth(*model), depth + 1);
+  }
 }
 
 TEST_F(CanvasInspectorModulesViewTest, FramingReadsTheFoldersAgainWhenShownAndStepsPaddingToItsBound) {

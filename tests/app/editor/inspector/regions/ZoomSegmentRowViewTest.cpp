@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/design/accessibility/FocusIndication.h"
+#include "app/design/accessibility/FocusRing.h"
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/workspace/EditorViewState.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
@@ -155,6 +157,40 @@ TEST(ZoomSegmentRowViewTest, TheChevronAndTheSwitchWorkWithoutAPointer) {
   scene.model->undo();
   EXPECT_TRUE(scene.model->zoomSegments()[0].enabled);
   EXPECT_TRUE(toggle->property("checked").toBool());
+}
+
+// A row's header (which holds its texts and chevron) is one Tab stop after the row before it, with
+// the focus ring; Space, Return and Enter open and close the row as a tap does.
+TEST(ZoomSegmentRowViewTest, TheHeaderIsATabStopThatSpaceAndEnterToggle) {
+  ZoomScene scene(true);
+  ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
+  scene.build();
+  ASSERT_NE(scene.row(2), nullptr);
+  QQuickWindow* window = scene.scene->window();
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(window));
+  scene.part(1, "enabledSwitch")->forceActiveFocus(Qt::TabFocusReason);
+  QTest::keyClick(window, Qt::Key_Tab);
+  QQuickItem* header = scene.part(2, "header");
+  ASSERT_EQ(window->activeFocusItem(), header);
+  const FocusRing* ring = FocusIndication::ringOf(*window);
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->isVisible());
+  EXPECT_EQ(ring->target(), header);
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(header);
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->role(), QAccessible::Button);
+  EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Move 2"));
+
+  bool open = false;
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    QTest::keyClick(window, key);
+    open = !open;
+    EXPECT_EQ(scene.viewState.isZoomSegmentExpanded(scene.id(1)), open);
+    EXPECT_EQ(window->activeFocusItem(), header);
+  }
+  EXPECT_TRUE(scene.controlsShown(2));
+  EXPECT_TRUE(scene.closed(1));
 }
 
 TEST(ZoomSegmentRowViewTest, ATapOnTheTextsOpensTheRowAndATapOnTheSwitchOnlyTurnsItsSegmentOff) {

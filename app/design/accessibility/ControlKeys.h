@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QQuickItem>
+#include <QtQmlIntegration>
+
+namespace zividadaz::app {
+
+// Which keys a focused control keeps for itself ahead of its window's shortcuts. Space presses a
+// button, ticks a check box, opens a picker and types into a text field, so a window's Space
+// command gives way while such a control has the focus. Qt's controls are known by their type,
+// hand-made ones by the role they present to assistive technology (`Accessible.role:
+// Accessible.Button`).
+// Main thread only.
+class ControlKeys : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+
+ public:
+  using QObject::QObject;
+
+  // Whether `item` (the window's active focus item, say) acts on Space; false for null.
+  Q_INVOKABLE static bool takesSpace(QQuickItem* item);
+};
+
+}  // namespace zividadaz::app
