@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 #include <pulse/def.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "engine/capture/audio/PulseAudioSystemAudioStream.h"
+#include "tests/support/AvSyncProbe.h"
+#include "tests/support/PrivatePulseServer.h"
 
 namespace zividadaz {
 namespace pulse_audio_record_stream_test {
@@ -44,6 +52,53 @@ TEST(PulseAudioRecordStreamTest, TheServersTimingReportPlacesTheReadIndexAtItsTi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(pulse_capture::readIndexCapturedAt(c.timing, kNow, c.ageMicroseconds, kFrame, 48000), c.expected);
+  }
+}
+
+std::int64_t captureClockSample(std::chrono::steady_clock::time_point at) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count() * 48000 / 1'000'000;
+}
+
+// Just after a record stream connects, the server's timing is off by as long as the stream took
+// to flow, which once put sound ahead of the moment it was even written. A player that has been
+// playing silence for a while (so what it writes is heard at once) turns a tone on right after
+// the system sound started: the tone's first sample may not be stamped before it was written.
+// Several rounds, since how long a stream takes to flow varies.
+TEST(PulseAudioRecordStreamTest, SoundFromAStreamThatHasJustStartedIsNeverStampedBeforeItWasPlayed) {
+  testing::PrivatePulseServer pulse({"load-module module-null-sink sink_name=stamp_sink",
+                                     "set-default-sink stamp_sink"});
+  ASSERT_TRUE(pulse.running());
+  testing::BurstPlayer player(pulse.address());
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::mutex lock;
+    std::optional<std::int64_t> firstLoud;
+    PulseAudioSystemAudioStream stream(
+        pulse.address(), {},
+        [&](media::FramePtr block) {
+          const auto* samples = reinterpret_cast<const float*>(block->data[0]);
+          const std::lock_guard guard(lock);
+          for (int i = 0; i < block->nb_samples && !firstLoud; ++i) {
+            if (std::fabs(samples[2 * i]) >= 0.05f) firstLoud = block->pts + i;
+          }
+        },
+        [](std::exception_ptr) {});
+    stream.start({});
+    // No sample of the tone is written before this.
+    const std::int64_t written = captureClockSample(std::chrono::steady_clock::now());
+    player.startTone();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    player.stopTone();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    stream.stop();
+
+    const std::lock_guard guard(lock);
+    ASSERT_TRUE(firstLoud.has_value()) << "the tone was not recorded";
+    EXPECT_GE(*firstLoud, written) << "stamped " << (written - *firstLoud) * 1000 / 48000
+                                   << " ms before it was written";
+    EXPECT_LT(*firstLoud, written + 48000 / 4) << "stamped " << (*firstLoud - written) * 1000 / 48000
+                                               << " ms after it was written";
   }
 }
 
