@@ -13,7 +13,10 @@ std::int64_t RecordStampClock::stamp(std::int64_t now, std::int64_t count, std::
   } else if (next_) {
     stamp = std::min(*next_, stamp);
   }
-  stamp = std::max(stamp, floor_ + read_ - std::max<std::int64_t>(allowance, 0));
+  // A source that hands over what it kept from before the connection reads ahead of the floor:
+  // the floor then stops at the read time, which no captured sample can pass.
+  const std::int64_t floor = std::min(floor_ + read_ - std::max<std::int64_t>(allowance, 0), now - count);
+  stamp = std::max(stamp, floor);
   read_ += count;
   next_ = stamp + count;
   return stamp;

@@ -11,7 +11,8 @@ namespace zividadaz {
 // block is taken to follow on from the one before, but never to end after it was read: sound
 // cannot be heard after it reached us. Either way no sample is placed before it can have been
 // heard: the stream had not begun before `connectedAt`, and its samples came at the sample rate
-// from then on, so the n-th sample read lies at `connectedAt + n` or later. That keeps a server
+// from then on, so the n-th sample read lies at `connectedAt + n` or later (or, for a source
+// that handed over what it kept from before, at its read time). That keeps a server
 // whose timing is not yet right (just after it woke, it can be off by half a second) from moving
 // sound ahead of its time.
 //
