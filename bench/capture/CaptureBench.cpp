@@ -13,6 +13,9 @@
 // instant a window flashes, recorded with the system sound and a microphone (a source remapped
 // from the sink's monitor, set as the default source for the run), 2 s and 8 s in. The JSON line's
 // "av_offset_ms" and "mic_offset_ms" are picture minus sound of the two, the burst farther off.
+// Then takes whose player begins only after the capture started, the sink idle until then, each
+// with one burst 1.6 s in: a monitor that has just woken up is where the sound's first stamps go
+// wrong. "first_av_offset_ms" and "first_mic_offset_ms" are the worst of these takes.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -183,7 +186,43 @@ double worstOffset(const std::vector<std::optional<double>>& offsets) {
 struct AvFigures {
   double systemMs = std::nan("");
   double microphoneMs = std::nan("");
+  double firstSystemMs = std::nan("");
+  double firstMicrophoneMs = std::nan("");
 };
+
+constexpr int kLatePlayerTakes = 5;
+// The player's first burst comes this long after the capture began: it needs 1.5 s to settle.
+constexpr double kLatePlayerBurstSeconds = 1.6;
+
+void printBursts(const char* round, const testing::AvSyncRecording& recording) {
+  for (std::size_t i = 0; i < recording.pictures.size(); ++i) {
+    std::printf("%s burst at %.2f s: system sound %.1f ms, microphone %.1f ms (picture minus sound)\n", round,
+                recording.pictures[i].firstBright, recording.systemSoundMs.at(i).value_or(std::nan("")),
+                i < recording.microphoneMs.size() ? recording.microphoneMs[i].value_or(std::nan("")) : std::nan(""));
+  }
+}
+
+// The worst first-burst offsets of takes whose player starts after the capture.
+void runLatePlayerTakes(const std::string& server, const std::filesystem::path& folder, AvFigures& figures) {
+  std::vector<std::optional<double>> system;
+  std::vector<std::optional<double>> microphone;
+  for (int take = 0; take < kLatePlayerTakes; ++take) {
+    const std::filesystem::path takeFolder = folder / ("late-player-" + std::to_string(take));
+    std::filesystem::create_directories(takeFolder);
+    const testing::AvSyncRecording recording =
+        testing::recordAvBursts(server, takeFolder, {kLatePlayerBurstSeconds});
+    const std::string round = "late player take " + std::to_string(take + 1) + ":";
+    printBursts(round.c_str(), recording);
+    const auto first = [](const std::vector<std::optional<double>>& offsets) {
+      return offsets.empty() ? std::nullopt : offsets.front();
+    };
+    system.push_back(recording.pictures.empty() ? std::nullopt : first(recording.systemSoundMs));
+    microphone.push_back(recording.pictures.empty() ? std::nullopt : first(recording.microphoneMs));
+    std::filesystem::remove_all(takeFolder);
+  }
+  figures.firstSystemMs = worstOffset(system);
+  figures.firstMicrophoneMs = worstOffset(microphone);
+}
 
 AvFigures runAvCheck(const std::filesystem::path& folder) {
   using testing::runProcess;
@@ -203,11 +242,8 @@ AvFigures runAvCheck(const std::filesystem::path& folder) {
         testing::recordAvBursts(server != nullptr ? server : "", folder, {2.0, 8.0});
     figures.systemMs = worstOffset(recording.systemSoundMs);
     figures.microphoneMs = worstOffset(recording.microphoneMs);
-    for (std::size_t i = 0; i < recording.pictures.size(); ++i) {
-      std::printf("A/V burst at %.2f s: system sound %.1f ms, microphone %.1f ms (picture minus sound)\n",
-                  recording.pictures[i].firstBright, recording.systemSoundMs.at(i).value_or(std::nan("")),
-                  i < recording.microphoneMs.size() ? recording.microphoneMs[i].value_or(std::nan("")) : std::nan(""));
-    }
+    printBursts("A/V", recording);
+    runLatePlayerTakes(server != nullptr ? server : "", folder, figures);
   } catch (const std::exception& error) {
     std::cerr << "A/V check failed: " << error.what() << "\n";
   }
@@ -262,12 +298,13 @@ int main(int argc, char** argv) {
         "\"ffmpeg_fps_60\": %.2f, \"ffmpeg_fps_30\": %.2f, \"cpu_ours_60\": %.2f, \"cpu_xserver_ours_60\": %.2f, "
         "\"cpu_ffmpeg_60\": %.2f, \"cpu_xserver_ffmpeg_60\": %.2f, \"cpu_ratio\": %.3f, \"cpu_ratio_30\": %.3f, "
         "\"cpu_ratio_per_frame_60\": %.3f, \"cpu_ratio_per_frame_30\": %.3f, \"av_offset_ms\": %.1f, "
-        "\"mic_offset_ms\": %.1f, \"peak_rss_mb\": %.1f}\n",
+        "\"mic_offset_ms\": %.1f, \"first_av_offset_ms\": %.1f, \"first_mic_offset_ms\": %.1f, "
+        "\"peak_rss_mb\": %.1f}\n",
         length, allowedCpuCount(), ours[0].framesPerSecond, ours[0].drops, ours[1].framesPerSecond,
         ours[1].drops, theirs[0].framesPerSecond, theirs[1].framesPerSecond, ours[0].cpuSeconds,
         ours[0].serverCpuSeconds, theirs[0].cpuSeconds, theirs[0].serverCpuSeconds, ratio(ours[0], theirs[0]),
         ratio(ours[1], theirs[1]), ratioPerFrame(ours[0], theirs[0]), ratioPerFrame(ours[1], theirs[1]),
-        av.systemMs, av.microphoneMs, usage.ru_maxrss / 1024.0);
+        av.systemMs, av.microphoneMs, av.firstSystemMs, av.firstMicrophoneMs, usage.ru_maxrss / 1024.0);
   } catch (const std::exception& error) {
     std::cerr << "zividadaz-capture-bench: " << error.what() << "\n";
     return 1;

@@ -155,6 +155,8 @@ void PulseAudioMicrophoneRecording::run(std::stop_token stop, std::optional<std:
 void PulseAudioMicrophoneRecording::runStream(std::stop_token stop, const std::optional<std::string>& server) {
   desktop::PulseAudioConnection pulse(server, "Zividadaz microphone", kConnectTimeout);
   const std::string source = defaultInputSource(pulse);
+  // No sound the stream hands over was captured before it connected.
+  stamps_ = pulse_capture::RecordBlockStamps(kSampleRate);
   const desktop::PulseStreamPtr stream = pulse_capture::connectRecordStream(
       pulse, {.name = "Microphone",
               .source = source.c_str(),

@@ -1,5 +1,6 @@
 #include "engine/capture/audio/PulseAudioRecordStream.h"
 
+#include <chrono>
 #include <exception>
 #include <string>
 
@@ -44,22 +45,49 @@ bool excludesSinkInput(const CaptureApplicationExclusionRule& rule, const pa_pro
   return false;
 }
 
+namespace {
+
+std::int64_t steadyMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+std::optional<std::int64_t> readIndexCapturedAt(const pa_timing_info& timing, std::int64_t nowMicroseconds,
+                                                std::int64_t ageMicroseconds, std::size_t frameBytes,
+                                                int sampleRate) {
+  if (timing.write_index_corrupt != 0 || timing.read_index_corrupt != 0 || timing.write_index <= 0 ||
+      frameBytes == 0 || sampleRate <= 0) {
+    return std::nullopt;
+  }
+  const std::int64_t unreadFrames = (timing.write_index - timing.read_index) / static_cast<std::int64_t>(frameBytes);
+  const std::int64_t unreadMicroseconds = unreadFrames * 1'000'000 / sampleRate;
+  return nowMicroseconds - ageMicroseconds - unreadMicroseconds - static_cast<std::int64_t>(timing.source_usec) +
+         static_cast<std::int64_t>(timing.sink_usec);
+}
+
+RecordBlockStamps::RecordBlockStamps(int sampleRate) noexcept
+    : sampleRate_(sampleRate), clock_(steadyMicroseconds() * sampleRate / 1'000'000) {}
+
 std::int64_t RecordBlockStamps::next(pa_stream* stream, int count) {
   const auto toSamples = [this](std::int64_t microseconds) { return microseconds * sampleRate_ / 1'000'000; };
-  const std::int64_t now =
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-          .count();
-  pa_usec_t latency = 0;
-  int negative = 0;
-  std::int64_t stamp = nextSample_;
-  if (pa_stream_get_latency(stream, &latency, &negative) >= 0) {
-    const auto age = static_cast<std::int64_t>(latency);
-    stamp = toSamples(negative != 0 ? now + age : now - age);
-  } else if (stamp < 0) {
-    stamp = toSamples(now) - count;
+  const std::int64_t now = steadyMicroseconds();
+  std::optional<std::int64_t> server;
+  std::int64_t allowance = 0;
+  // Null until the server's first report.
+  if (const pa_timing_info* timing = pa_stream_get_timing_info(stream)) {
+    timeval wallNow{};
+    pa_gettimeofday(&wallNow);
+    // The report's time is on the wall clock; only its age crosses over to the capture clock.
+    const auto age = static_cast<std::int64_t>(pa_timeval_load(&wallNow)) -
+                     static_cast<std::int64_t>(pa_timeval_load(&timing->timestamp));
+    const std::optional<std::int64_t> at =
+        readIndexCapturedAt(*timing, now, age, pa_frame_size(pa_stream_get_sample_spec(stream)), sampleRate_);
+    if (at) server = toSamples(*at);
+    allowance = toSamples(static_cast<std::int64_t>(timing->source_usec));
   }
-  nextSample_ = stamp + count;
-  return stamp;
+  return clock_.stamp(toSamples(now), count, server, allowance);
 }
 
 }  // namespace zividadaz::pulse_capture

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/capture/audio/RecordStampClock.h"
 #include "engine/capture/model/CaptureApplicationExclusionRule.h"
 #include "engine/desktop/PulseAudioConnection.h"
 #include "engine/desktop/PulseAudioHandles.h"
@@ -36,21 +37,32 @@ struct RecordStreamRequest {
 // before the stream connects. Throws `PulseAudioError`.
 desktop::PulseStreamPtr connectRecordStream(desktop::PulseAudioConnection& pulse, const RecordStreamRequest& request);
 
+// When the sample at the stream's read index was captured (for a monitor: played), in
+// microseconds of the capture clock, from the server's last timing report `timing`, made
+// `ageMicroseconds` before `nowMicroseconds`: the report's write index was being captured at the
+// report's time, less the source's buffer (plus, for a monitor, the sink's). Empty while the
+// report cannot say: before the server wrote anything into the stream (such a report comes from
+// before the stream flowed and can be off by as long as the stream took to start), or when an
+// index is not known.
+std::optional<std::int64_t> readIndexCapturedAt(const pa_timing_info& timing, std::int64_t nowMicroseconds,
+                                                std::int64_t ageMicroseconds, std::size_t frameBytes,
+                                                int sampleRate);
+
 // Stamps the blocks read from one record stream with when their first sample was captured (for
-// a monitor: played), in samples of the capture clock (steady_clock) at the stream's rate. The
-// stream's latency is the age of the next unread sample: it counts the sound still waiting in
-// the stream's buffer, so the stamp holds however late the read comes. Before the server's first
-// timing report a block follows on from the one before (the very first ends now); the next
-// stamped block corrects that guess. Connect the stream with `kTimedRecordFlags`. One thread.
+// a monitor: played), in samples of the capture clock (steady_clock) at the stream's rate,
+// through a `RecordStampClock`: from the server's timing reports once they can say, else on from
+// the block before without passing the read time, and never before the sound can have been
+// heard. Make it right before the stream connects, and connect that with `kTimedRecordFlags`.
+// One thread.
 class RecordBlockStamps {
  public:
-  explicit RecordBlockStamps(int sampleRate) noexcept : sampleRate_(sampleRate) {}
+  explicit RecordBlockStamps(int sampleRate) noexcept;
   // The stamp of the `count` samples the next `pa_stream_peek` of `stream` hands over.
   std::int64_t next(pa_stream* stream, int count);
 
  private:
   int sampleRate_;
-  std::int64_t nextSample_ = -1;
+  RecordStampClock clock_;
 };
 
 // Hands each block waiting in `stream` (float samples of `channels` interleaved) to
@@ -76,8 +88,10 @@ void readEachBlock(pa_stream* stream, int channels, RecordBlockStamps& stamps, U
 // its binary or its id among the identifiers, or its process.
 bool excludesSinkInput(const CaptureApplicationExclusionRule& rule, const pa_proplist* properties);
 
-// Timing that follows the server closely enough for `nextReadCaptureMicroseconds`.
-inline constexpr pa_stream_flags_t kTimedRecordFlags = static_cast<pa_stream_flags_t>(
-    PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+// Timing reports that keep coming by themselves, for `RecordBlockStamps`. The library's
+// interpolation stays off: it starts from the report made before the stream flowed, never lets
+// its time run back, and so keeps such an error for seconds.
+inline constexpr pa_stream_flags_t kTimedRecordFlags =
+    static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
 
 }  // namespace zividadaz::pulse_capture

@@ -126,6 +126,7 @@ void PulseAudioSystemAudioStream::runLoop(desktop::PulseAudioConnection& pulse, 
   pa_context_set_subscribe_callback(context_, &onSubscription, this);
   desktop::PulseOperationPtr(pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
   query(pa_context_get_server_info(context_, &onServerInfo, this));
+  stamps_ = pulse_capture::RecordBlockStamps(kSampleRate);
   monitor_ = pulse_capture::connectRecordStream(pulse, {.name = "System audio",
                                                         .source = kDefaultMonitor,
                                                         .sampleRate = kSampleRate,

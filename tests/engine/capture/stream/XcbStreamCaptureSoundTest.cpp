@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "tests/support/AvSyncProbe.h"
@@ -46,6 +47,25 @@ TEST(XcbStreamCaptureSoundTest, SystemSoundAndMicrophoneStayWithinTwentyMillisec
   EXPECT_GT(recording.pictures[1].firstBright, 60.0);
   expectAligned(recording.systemSoundMs, recording.pictures, "system sound");
   expectAligned(recording.microphoneMs, recording.pictures, "microphone");
+}
+
+// Takes that start with the sink idle and a player that begins only after the capture: the
+// streams have just woken, when the server's timing is not yet right, and the first burst comes
+// within 2 s. Several takes, since the server's early timing is wrong in some takes only.
+TEST(XcbStreamCaptureSoundTest, TheFirstBurstOfATakeWhosePlayerStartsAfterTheCaptureIsOnThePicture) {
+  testing::PrivatePulseServer pulse({"load-module module-null-sink sink_name=av_sink",
+                                     "set-default-sink av_sink",
+                                     "load-module module-remap-source master=av_sink.monitor source_name=av_mic",
+                                     "set-default-source av_mic"});
+  ASSERT_TRUE(pulse.running());
+  for (int take = 1; take <= 5; ++take) {
+    SCOPED_TRACE("take " + std::to_string(take));
+    TemporaryFolder folder;
+    const testing::AvSyncRecording recording = testing::recordAvBursts(pulse.address(), folder.path(), {1.6});
+    ASSERT_EQ(recording.pictures.size(), 1u) << "the window's flash";
+    expectAligned(recording.systemSoundMs, recording.pictures, "system sound");
+    expectAligned(recording.microphoneMs, recording.pictures, "microphone");
+  }
 }
 
 }  // namespace xcb_stream_capture_sound_test

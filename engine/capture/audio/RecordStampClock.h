@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace zividadaz {
+
+// Says when the first sample of each block read from one record stream was captured (for a
+// monitor: played), in samples of the capture clock. The server's word is taken where it has one
+// (`serverStamp`, from timing the server reported after the stream began to flow). Without it a
+// block is taken to follow on from the one before, but never to end after it was read: sound
+// cannot be heard after it reached us. Either way no sample is placed before it can have been
+// heard: the stream had not begun before `connectedAt`, and its samples came at the sample rate
+// from then on, so the n-th sample read lies at `connectedAt + n` or later (or, for a source
+// that handed over what it kept from before, at its read time). That keeps a server
+// whose timing is not yet right (just after it woke, it can be off by half a second) from moving
+// sound ahead of its time.
+//
+// A plain value used by the thread reading the stream.
+class RecordStampClock {
+ public:
+  // `connectedAt`: capture-clock sample taken just before the stream was connected.
+  explicit RecordStampClock(std::int64_t connectedAt) noexcept : floor_(connectedAt) {}
+
+  // The stamp of `count` samples read at `now`; `allowance` is how long before the floor the
+  // source may have captured what it hands over first (its own buffer), in samples.
+  std::int64_t stamp(std::int64_t now, std::int64_t count, std::optional<std::int64_t> serverStamp,
+                     std::int64_t allowance = 0) noexcept;
+
+ private:
+  std::int64_t floor_;
+  std::int64_t read_ = 0;
+  std::optional<std::int64_t> next_;
+};
+
+}  // namespace zividadaz

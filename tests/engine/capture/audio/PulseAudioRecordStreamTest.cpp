@@ -1,0 +1,106 @@
+#include "engine/capture/audio/PulseAudioRecordStream.h"
+
+#include <gtest/gtest.h>
+#include <pulse/def.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/capture/audio/PulseAudioSystemAudioStream.h"
+#include "tests/support/AvSyncProbe.h"
+#include "tests/support/PrivatePulseServer.h"
+
+namespace zividadaz {
+namespace pulse_audio_record_stream_test {
+
+// Stereo float at 48 kHz: 8 bytes a frame, 1 ms = 48 frames.
+TEST(PulseAudioRecordStreamTest, TheServersTimingReportPlacesTheReadIndexAtItsTime) {
+  constexpr std::size_t kFrame = 8;
+  constexpr std::int64_t kNow = 50'000'000;
+  struct Case {
+    std::string name;
+    pa_timing_info timing;
+    std::int64_t ageMicroseconds;
+    std::optional<std::int64_t> expected;
+  };
+  const auto timing = [](std::int64_t written, std::int64_t read, pa_usec_t source, pa_usec_t sink) {
+    pa_timing_info info{};
+    info.write_index = written;
+    info.read_index = read;
+    info.source_usec = source;
+    info.sink_usec = sink;
+    return info;
+  };
+  pa_timing_info corrupt = timing(48 * 100 * kFrame, 0, 0, 0);
+  corrupt.read_index_corrupt = 1;
+  const std::vector<Case> cases = {
+      {"100 ms written and not read, reported 30 ms ago, 5 ms in the source",
+       timing(48 * 100 * kFrame, 0, 5000, 0), 30'000, kNow - 30'000 - 100'000 - 5000},
+      {"a monitor: what the sink still holds is played later", timing(48 * 100 * kFrame, 0, 0, 40'000), 0,
+       kNow - 100'000 + 40'000},
+      {"more read than the report saw written: the sound after the report",
+       timing(48 * 100 * kFrame, 48 * 150 * kFrame, 0, 0), 80'000, kNow - 80'000 + 50'000},
+      {"a report from before the stream flowed cannot say", timing(0, 0, 0, 0), 0, std::nullopt},
+      {"nor one whose index is not known", corrupt, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(pulse_capture::readIndexCapturedAt(c.timing, kNow, c.ageMicroseconds, kFrame, 48000), c.expected);
+  }
+}
+
+std::int64_t captureClockSample(std::chrono::steady_clock::time_point at) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count() * 48000 / 1'000'000;
+}
+
+// Just after a record stream connects, the server's timing is off by as long as the stream took
+// to flow, which once put sound ahead of the moment it was even written. A player that has been
+// playing silence for a while (so what it writes is heard at once) turns a tone on right after
+// the system sound started: the tone's first sample may not be stamped before it was written.
+// Several rounds, since how long a stream takes to flow varies.
+TEST(PulseAudioRecordStreamTest, SoundFromAStreamThatHasJustStartedIsNeverStampedBeforeItWasPlayed) {
+  testing::PrivatePulseServer pulse({"load-module module-null-sink sink_name=stamp_sink",
+                                     "set-default-sink stamp_sink"});
+  ASSERT_TRUE(pulse.running());
+  testing::BurstPlayer player(pulse.address());
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::mutex lock;
+    std::optional<std::int64_t> firstLoud;
+    PulseAudioSystemAudioStream stream(
+        pulse.address(), {},
+        [&](media::FramePtr block) {
+          const auto* samples = reinterpret_cast<const float*>(block->data[0]);
+          const std::lock_guard guard(lock);
+          for (int i = 0; i < block->nb_samples && !firstLoud; ++i) {
+            if (std::fabs(samples[2 * i]) >= 0.05f) firstLoud = block->pts + i;
+          }
+        },
+        [](std::exception_ptr) {});
+    stream.start({});
+    // No sample of the tone is written before this.
+    const std::int64_t written = captureClockSample(std::chrono::steady_clock::now());
+    player.startTone();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    player.stopTone();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    stream.stop();
+
+    const std::lock_guard guard(lock);
+    ASSERT_TRUE(firstLoud.has_value()) << "the tone was not recorded";
+    EXPECT_GE(*firstLoud, written) << "stamped " << (written - *firstLoud) * 1000 / 48000
+                                   << " ms before it was written";
+    EXPECT_LT(*firstLoud, written + 48000 / 4) << "stamped " << (*firstLoud - written) * 1000 / 48000
+                                               << " ms after it was written";
+  }
+}
+
+}  // namespace pulse_audio_record_stream_test
+}  // namespace zividadaz

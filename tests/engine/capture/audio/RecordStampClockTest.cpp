@@ -1,0 +1,69 @@
+#include "engine/capture/audio/RecordStampClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zividadaz {
+namespace record_stamp_clock_test {
+
+constexpr std::int64_t kConnected = 480'000;  // 10 s on the capture clock at 48 kHz
+constexpr std::int64_t kBlock = 960;          // 20 ms
+
+struct Read {
+  std::int64_t now;
+  std::int64_t count;
+  std::optional<std::int64_t> server;
+  std::int64_t expected;
+  std::int64_t allowance = 0;
+};
+
+struct Sequence {
+  std::string name;
+  std::vector<Read> reads;
+};
+
+TEST(RecordStampClockTest, StampsNeverPlaceSoundBeforeItCanHaveBeenHeard) {
+  const std::vector<Sequence> sequences = {
+      {"the server's stamps are taken once they can say",
+       {{kConnected + 2 * kBlock, kBlock, kConnected + 100, kConnected + 100},
+        {kConnected + 3 * kBlock, kBlock, kConnected + 100 + kBlock, kConnected + 100 + kBlock}}},
+      // Just after a monitor woke, its reported latency can be half a second too long.
+      {"a stamp from before the connection is raised to it",
+       {{kConnected + 4800, kBlock, kConnected - 24'000, kConnected}}},
+      {"the n-th sample read lies n samples after the connection at the earliest",
+       {{kConnected + 4800, kBlock, kConnected, kConnected},
+        {kConnected + 4800, kBlock, kConnected - 24'000 + kBlock, kConnected + kBlock},
+        {kConnected + 4800, kBlock, kConnected - 24'000 + 2 * kBlock, kConnected + 2 * kBlock}}},
+      {"the source's own buffer may hand over a little from before the connection",
+       {{kConnected + 4800, kBlock, kConnected - 24'000, kConnected - 480, 480}}},
+      {"without the server's word the first block ends when it was read",
+       {{kConnected + 4800, kBlock, std::nullopt, kConnected + 4800 - kBlock}}},
+      {"without it the next block follows on from the one before",
+       {{kConnected + 4800, kBlock, std::nullopt, kConnected + 4800 - kBlock},
+        {kConnected + 4800 + 2 * kBlock, kBlock, std::nullopt, kConnected + 4800}}},
+      {"but never ends after it was read: a backlog read at once goes back from the read time",
+       {{kConnected + 4800, kBlock, std::nullopt, kConnected + 4800 - kBlock},
+        {kConnected + 4800, kBlock, std::nullopt, kConnected + 4800 - kBlock}}},
+      {"a source handing over what it kept before the connection: the floor stops at the read time",
+       {{kConnected + kBlock, 10 * kBlock, std::nullopt, kConnected - 9 * kBlock},
+        {kConnected + 2 * kBlock, kBlock, kConnected - 24'000, kConnected + kBlock}}},
+      {"the server's word, once there, replaces the guess",
+       {{kConnected + 4800, kBlock, std::nullopt, kConnected + 4800 - kBlock},
+        {kConnected + 4800 + kBlock, kBlock, kConnected + 1000, kConnected + 1000}}},
+  };
+  for (const Sequence& sequence : sequences) {
+    SCOPED_TRACE(sequence.name);
+    RecordStampClock clock(kConnected);
+    for (const Read& read : sequence.reads) {
+      EXPECT_EQ(clock.stamp(read.now, read.count, read.server, read.allowance), read.expected)
+          << "read at " << read.now;
+    }
+  }
+}
+
+}  // namespace record_stamp_clock_test
+}  // namespace zividadaz
