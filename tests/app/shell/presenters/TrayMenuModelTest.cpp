@@ -79,12 +79,15 @@ TEST(TrayMenuModelTest, RecordingBusyAndUnarmedDisableWhatTheyMust) {
   };
   const std::vector<Case> cases = {
       {"recording", true, false, true,
-       {"Stop Recording", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0", "-",
+       {"Stop Recording", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0 (off)", "-",
         "Open Main Window", "Settings\u2026"}},
       {"busy", false, true, true,
-       {"Open Zividadaz", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0", "-",
+       {"Open Zividadaz", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0 (off)", "-",
         "Open Main Window", "Settings\u2026"}},
       // A preset brings its own source.
+      {"stopping", true, true, true,
+       {"Stop Recording", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0 (off)", "-",
+        "Open Main Window", "Settings\u2026"}},
       {"unarmed", false, false, false,
        {"Open Zividadaz", "Quick Capture (off)", "-", "Launch Preset 0", "-", "Target 0", "-", "Open Main Window",
         "Settings\u2026"}},
