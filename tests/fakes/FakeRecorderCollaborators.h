@@ -39,6 +39,9 @@ class ScriptedCaptureSourceCatalog final : public app::CaptureSourceCataloging {
     return outcome.sources;
   }
 
+  // Every later load answers `outcome` (the desktop changed).
+  void answerFromNowOn(Outcome outcome) { outcomes_ = {std::move(outcome)}; calls = 0; }
+
   std::size_t calls = 0;
 
  private:

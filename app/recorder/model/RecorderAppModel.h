@@ -104,6 +104,7 @@ class RecorderAppModel final : public QObject {
     permissionRevoked,
     sourceLost,
     storageFull,
+    writeFailed,
   };
   Q_ENUM(RecordingStopReason)
 
@@ -404,7 +405,7 @@ class RecorderAppModel final : public QObject {
   void finishStop(RecordingStopReason reason, PreparedEditorWorkspace&& prepared, const Done& done);
   void failStop(RecordingStopReason reason, const std::exception_ptr& error, const std::optional<KeptRecording>& kept,
                 const Done& done);
-  void endStop(const Done& done);
+  void endStop(RecordingStopReason reason, const Done& done);
   void beginLiveInputMonitoring();
   void forwardLiveInput(const LiveInputEventSample& sample);
   void beginRuntimeGuard();

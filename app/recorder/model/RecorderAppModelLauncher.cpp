@@ -70,6 +70,8 @@ void RecorderAppModel::clearAreaCapture() {
 
 void RecorderAppModel::applyRecentLauncherTarget(const std::string& id) {
   assertMainThread(kOwner);
+  // The setup of a take being recorded (or started, or stopped) stays what is recorded.
+  if (isRecording_ || isBusy_) return;
   const auto found = std::find_if(recentLaunchTargets_.begin(), recentLaunchTargets_.end(),
                                   [&](const RecordingLauncherRecentTarget& target) { return target.id == id; });
   if (found == recentLaunchTargets_.end()) return;

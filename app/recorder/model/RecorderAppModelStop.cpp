@@ -40,6 +40,9 @@ StopTexts stopTexts(StopReason reason) {
     case StopReason::storageFull:
       return {"storageFull", "Recording stopped because the disk is full. Editor session ready.",
               "Failed to stop recording after the disk filled up."};
+    case StopReason::writeFailed:
+      return {"writeFailed", "Recording stopped because the recording's files cannot be written. Editor session ready.",
+              "Failed to stop recording after its files could not be written."};
     case StopReason::permissionRevoked:
       break;
   }
@@ -116,13 +119,13 @@ void RecorderAppModel::finishStop(RecordingStopReason reason, PreparedEditorWork
   if (!activeCaptureOptions_) {
     publish(captureValidationSummary_, QString(), &RecorderAppModel::captureValidationSummaryChanged);
     setStatus(succeeded);
-    endStop(done);
+    endStop(reason, done);
     return;
   }
   jobs_.run([this, package, options = *activeCaptureOptions_, validator = collaborators_.captureSyncValidator,
-             succeeded, done](std::stop_token) -> RecorderJobs::MainThreadStep {
+             reason, succeeded, done](std::stop_token) -> RecorderJobs::MainThreadStep {
     const CaptureSyncValidationReport report = validator.validate(package, options);
-    return [this, report, succeeded, done] {
+    return [this, report, reason, succeeded, done] {
       publish(captureValidationSummary_, captureValidationSummaryText(report),
               &RecorderAppModel::captureValidationSummaryChanged);
       if (!report.passed()) {
@@ -133,7 +136,7 @@ void RecorderAppModel::finishStop(RecordingStopReason reason, PreparedEditorWork
       } else {
         setStatus(succeeded + QStringLiteral(" Capture validation passed with warnings."));
       }
-      endStop(done);
+      endStop(reason, done);
     };
   });
 }
@@ -155,10 +158,10 @@ void RecorderAppModel::failStop(RecordingStopReason reason, const std::exception
     std::error_code ignored;
     std::filesystem::remove(*activeProjectURL_, ignored);
   }
-  endStop(done);
+  endStop(reason, done);
 }
 
-void RecorderAppModel::endStop(const Done& done) {
+void RecorderAppModel::endStop(RecordingStopReason reason, const Done& done) {
   setBusy(false);
   isStoppingRecording_ = false;
   activeCaptureOptions_.reset();
@@ -166,7 +169,20 @@ void RecorderAppModel::endStop(const Done& done) {
   collaborators_.teleprompterController->dismiss();
   collaborators_.recordingWorkspaceController->restoreMainWorkspace();
   sleepInhibitor_.release();
-  finish(done);
+  if (reason != RecordingStopReason::sourceLost) {
+    finish(done);
+    return;
+  }
+  // The window or display that went away is offered no more (the selection moves on with it);
+  // the stop's own status and error stay. A list that cannot be read stays as it was.
+  loadAvailableSources(0, [this, done](std::vector<CaptureSourceOption> sources, std::exception_ptr error) {
+    if (!error) {
+      publish(availableSources_, std::move(sources), &RecorderAppModel::availableSourcesChanged);
+      reconcileLauncherSelectionAfterSourceRefresh();
+      refreshSelectableApplications();
+    }
+    finish(done);
+  });
 }
 
 double RecorderAppModel::recordingElapsedSeconds(std::chrono::system_clock::time_point now) const {
@@ -307,10 +323,13 @@ void RecorderAppModel::handleCaptureInterruption(const CaptureInterruption& inte
   const QString text = interruption.diskFull
                            ? QStringLiteral("The disk is full. Stopping recording.")
                            : QStringLiteral("The recording's files cannot be written. Stopping recording.");
-  stopAfterRuntimeFailure(text, message(text),
-                          interruption.diskFull ? RecorderLifecycleErrorID::errDiskSpaceLow
-                                                : RecorderLifecycleErrorID::errDiskWriteFailed,
-                          RecordingStopReason::storageFull);
+  if (interruption.diskFull) {
+    stopAfterRuntimeFailure(text, message(text), RecorderLifecycleErrorID::errDiskSpaceLow,
+                            RecordingStopReason::storageFull);
+  } else {
+    stopAfterRuntimeFailure(text, message(text), RecorderLifecycleErrorID::errDiskWriteFailed,
+                            RecordingStopReason::writeFailed);
+  }
 }
 
 void RecorderAppModel::stopAfterRuntimeFailure(const QString& text, const std::string& message,

@@ -2,9 +2,13 @@
 
 #include <xcb/xinput.h>
 
+#include <QGuiApplication>
 #include <QSocketNotifier>
+#include <QWindow>
+#include <algorithm>
 #include <exception>
 #include <utility>
+#include <variant>
 
 #include "app/recorder/x11/LiveKeyMapper.h"
 #include "app/recorder/x11/X11GlobalPoint.h"
@@ -26,10 +30,31 @@ int sampleButton(std::uint32_t button) {
 // another client holds it. Ten minutes ahead of the event stays later than the server's clock.
 constexpr xcb_timestamp_t kProbeLeadMilliseconds = 10 * 60 * 1000;
 
+// The application's top-level windows that Qt shows through X11 (the strip, the teleprompter,
+// the area overlay, menus, the tray icon), among them `window`.
+bool isQtWindow(std::uint32_t window) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
+  const QWindowList windows = QGuiApplication::topLevelWindows();
+  return std::any_of(windows.begin(), windows.end(), [window](const QWindow* candidate) {
+    return candidate->handle() != nullptr && candidate->winId() == window;
+  });
+}
+
+// How deep the stack of windows under the pointer is searched: a frame, a panel and its tray.
+constexpr int kMaximumWindowDepth = 8;
+
+bool isPress(const LiveInputEventKind& kind) { return std::holds_alternative<LiveInputEventKind::Clicked>(kind.value); }
+bool isKey(const LiveInputEventKind& kind) { return std::holds_alternative<LiveInputEventKind::KeyPressed>(kind.value); }
+
 }  // namespace
 
-X11LiveInputEventMonitor::X11LiveInputEventMonitor(std::optional<std::string> displayName)
-    : displayName_(std::move(displayName)), log_("ZividadazApp", "X11LiveInputEventMonitor") {}
+X11LiveInputEventMonitor::X11LiveInputEventMonitor(std::optional<std::string> displayName, OwnWindowTest isOwnWindow)
+    : displayName_(std::move(displayName)),
+      isOwnWindow_(std::move(isOwnWindow)),
+      log_("ZividadazApp", "X11LiveInputEventMonitor") {
+  // Qt's windows are on $DISPLAY; another display's window numbers say nothing of them.
+  if (!isOwnWindow_ && !displayName_) isOwnWindow_ = &isQtWindow;
+}
 
 X11LiveInputEventMonitor::~X11LiveInputEventMonitor() { stop(); }
 
@@ -214,10 +239,20 @@ bool X11LiveInputEventMonitor::emitPending() {
   const desktop::XcbReplyPtr<xcb_query_pointer_reply_t> pointer(
       xcb_query_pointer_reply(connection, xcb_query_pointer(connection, display_.screen->root), nullptr));
   if (pointer && handler_) {
+    // One look for the batch, as for the position, and only when it holds a press or a key.
+    std::optional<bool> pressIsOurs;
+    std::optional<bool> keyIsOurs;
     LiveInputEventSample sample{currentWallClockSeconds(),
                                 globalPointFromRoot(pointer->root_x, pointer->root_y, primaryDisplayHeight_),
                                 LiveInputEventKind{}};
     for (LiveInputEventKind& kind : batch) {
+      if (isOwnWindow_ && isPress(kind)) {
+        if (!pressIsOurs) pressIsOurs = ownsWindowUnder(pointer->child);
+        if (*pressIsOurs) continue;
+      } else if (isOwnWindow_ && isKey(kind)) {
+        if (!keyIsOurs) keyIsOurs = ownsFocus(pointer->child);
+        if (*keyIsOurs) continue;
+      }
       sample.kind = std::move(kind);
       handler_(sample);
       if (run != run_ || !handler_) return false;
@@ -226,6 +261,30 @@ bool X11LiveInputEventMonitor::emitPending() {
   batch.clear();
   pending_.swap(batch);
   return true;
+}
+
+bool X11LiveInputEventMonitor::ownsWindowUnder(xcb_window_t child) {
+  xcb_connection_t* connection = display_.connection.get();
+  // Down the stack the X server finds under the pointer: a frame holds its client, a panel its tray.
+  for (int depth = 0; child != XCB_NONE && depth < kMaximumWindowDepth; ++depth) {
+    if (isOwnWindow_(child)) return true;
+    const desktop::XcbReplyPtr<xcb_query_pointer_reply_t> inside(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, child), nullptr));
+    if (!inside || !inside->same_screen) return false;
+    child = inside->child;
+  }
+  return false;
+}
+
+bool X11LiveInputEventMonitor::ownsFocus(xcb_window_t childUnderPointer) {
+  xcb_connection_t* connection = display_.connection.get();
+  const desktop::XcbReplyPtr<xcb_get_input_focus_reply_t> focus(
+      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+  if (!focus || focus->focus == XCB_NONE) return false;
+  if (focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == display_.screen->root) {
+    return ownsWindowUnder(childUnderPointer);
+  }
+  return isOwnWindow_(focus->focus);
 }
 
 }  // namespace zividadaz::app

@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,13 +28,23 @@ namespace zividadaz::app {
 // keyboard grab, as password dialogs and screen lockers do. Password fields that grab nothing
 // cannot be told apart on X11.
 //
+// Input on the application's own windows is not the recording's: a press over one of them (the
+// window the X server finds under the pointer, through its stack of children) and a key pressed
+// while one of them has the focus yield nothing. So the click or key that stops a take (on the
+// control strip, in the tray's menu or on its icon, a shortcut in a window of ours) never lands in it.
+//
 // Each run has a connection of its own, opened by `start` and read through the main thread's event
 // loop; when the display cannot be reached the run yields nothing (one line on standard error).
 // Main thread only.
 class X11LiveInputEventMonitor final : public LiveInputEventMonitoring {
  public:
-  // `displayName`: nullopt watches the display $DISPLAY names.
-  explicit X11LiveInputEventMonitor(std::optional<std::string> displayName = std::nullopt);
+  // Whether the X window `window` of the watched display is one of the application's own.
+  using OwnWindowTest = std::function<bool(std::uint32_t window)>;
+
+  // `displayName`: nullopt watches the display $DISPLAY names; `isOwnWindow`: empty takes the
+  // application's top-level Qt windows when Qt shows them on that same display (xcb), else none.
+  explicit X11LiveInputEventMonitor(std::optional<std::string> displayName = std::nullopt,
+                                    OwnWindowTest isOwnWindow = {});
   X11LiveInputEventMonitor(const X11LiveInputEventMonitor&) = delete;
   X11LiveInputEventMonitor& operator=(const X11LiveInputEventMonitor&) = delete;
   ~X11LiveInputEventMonitor() override;
@@ -51,8 +62,14 @@ class X11LiveInputEventMonitor final : public LiveInputEventMonitoring {
   // replaced this run.
   bool emitPending();
   bool keyboardGrabbedByAnotherClient(xcb_timestamp_t eventTime);
+  // Whether the press at the pointer, whose root child is `child`, lands on a window of ours.
+  bool ownsWindowUnder(xcb_window_t child);
+  // Whether the window with the keyboard focus (or, with the focus following the pointer, the one
+  // under it) is ours.
+  bool ownsFocus(xcb_window_t childUnderPointer);
 
   std::optional<std::string> displayName_;
+  OwnWindowTest isOwnWindow_;
   Handler handler_;
   // Counts runs, so a handler that stops or restarts the monitor ends the reading of the old one.
   std::uint64_t run_ = 0;

@@ -34,7 +34,8 @@ std::vector<TrayMenuModel::Row> TrayMenuModel::rows(const State& state) {
     const std::size_t count = std::min(state.recentTargets.size(), kMaximumRecentTargets);
     for (std::size_t index = 0; index < count; ++index) {
       const RecordingLauncherRecentTarget& target = state.recentTargets[index];
-      rows.push_back(entry(target.title, Action::applyRecentTarget, true, target.id));
+      // Another source mid-take would describe what is not being recorded.
+      rows.push_back(entry(target.title, Action::applyRecentTarget, !state.isRecording && !state.isBusy, target.id));
     }
   }
   rows.push_back(divider);

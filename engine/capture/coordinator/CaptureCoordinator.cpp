@@ -412,9 +412,13 @@ ScreenCaptureResult CaptureCoordinator::salvagedCapture(const RecordedFiles& fil
   keepWhole(*files.screen);
   // The events end where the movie does, not when the failure was noticed.
   double endedAt = fallbackEnd;
+  bool endedWithMovie = false;
   try {
     const double length = FFmpegCaptureMediaProbe().mediaInfo(*files.screen).duration;
-    if (std::isfinite(length) && length > 0) endedAt = startedAt + length;
+    if (std::isfinite(length) && length > 0) {
+      endedAt = startedAt + length;
+      endedWithMovie = true;
+    }
   } catch (const std::exception& error) {
     // Saved all the same: what the file holds may still be of use.
     log_.log("salvage.probe", error, {{"path", files.screen->string()}});
@@ -424,6 +428,8 @@ ScreenCaptureResult CaptureCoordinator::salvagedCapture(const RecordedFiles& fil
   capture.screenSourceURL = *files.screen;
   capture.startedAt = startedAt;
   capture.endedAt = endedAt;
+  // Only a movie that tells its length says which input came too late for it.
+  capture.endedEarly = endedWithMovie;
   if (files.microphone) {
     keepWhole(*files.microphone);
     capture.optionalAudio[AudioTrackDescriptor::Kind::microphone] = *files.microphone;

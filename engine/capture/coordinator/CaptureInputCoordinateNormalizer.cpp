@@ -89,6 +89,10 @@ EventTimeline CaptureInputCoordinateNormalizer::normalizedTimeline(const EventTi
       captureResult.startedAt > 0 && latestTimestamp(timeline) > length + tolerance ? captureResult.startedAt : 0;
   // A NaN time stays NaN here, and the timeline built below drops its event.
   const auto movieTime = [shift, length](double time) { return std::min(std::max(time - shift, 0.0), length); };
+  // A take that ended before its stop has no picture for what came after its movie's end.
+  const auto isPastEarlyEnd = [&captureResult, shift, length](double time) {
+    return captureResult.endedEarly && time - shift > length;
+  };
 
   const CaptureInputCoordinateNormalizer normalizer(
       options, resolveGeometrySamples(captureResult.geometrySamples, options.mappingContext));
@@ -99,7 +103,7 @@ EventTimeline CaptureInputCoordinateNormalizer::normalizedTimeline(const EventTi
     std::vector<std::decay_t<decltype(events.front())>> kept;
     kept.reserve(events.size());
     for (const auto& event : events) {
-      if (!isFinitePoint(event.location)) continue;
+      if (!isFinitePoint(event.location) || isPastEarlyEnd(event.timestamp)) continue;
       const std::optional<Vec2> location = normalizer.mappedLocation(event.location, event.timestamp);
       if (location) kept.push_back(rebuild(event, movieTime(event.timestamp), *location));
     }
@@ -114,10 +118,11 @@ EventTimeline CaptureInputCoordinateNormalizer::normalizedTimeline(const EventTi
         return CursorStateEvent{time, location, state.visible, state.appearance};
       });
 
-  // Key events carry no position and are never dropped here.
+  // Key events carry no position; only the early end drops them.
   std::vector<KeyEvent> keyEvents;
   keyEvents.reserve(timeline.keyEvents.size());
   for (const KeyEvent& event : timeline.keyEvents) {
+    if (isPastEarlyEnd(event.timestamp)) continue;
     keyEvents.push_back(KeyEvent::make({.timestamp = movieTime(event.timestamp),
                                         .displayText = event.displayText,
                                         .modifiers = event.modifiers,

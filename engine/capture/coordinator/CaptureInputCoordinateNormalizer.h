@@ -18,7 +18,9 @@ namespace zividadaz {
 // screen points become 0..1 across the recorded picture. A window recording maps through the
 // window's geometry samples, anything else (and a window sample that does not hold the point)
 // through the mapping context's source bounds; with neither, positions stay in screen points.
-// Positions more than 8% outside the picture are dropped. Pure; one normaliser per stop.
+// Positions more than 8% outside the picture are dropped, and so is every event after the movie's
+// end when the take ended early (`ScreenCaptureResult::endedEarly`); other events beyond either
+// end are clamped onto it. Pure; one normaliser per stop.
 class CaptureInputCoordinateNormalizer {
  public:
   // A window geometry sample brought into the events' space.

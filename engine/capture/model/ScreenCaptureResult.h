@@ -30,6 +30,9 @@ struct ScreenCaptureResult {
   std::vector<CaptureGeometrySample> geometrySamples{};
   // How the pictures got through, when the back end counts them.
   std::optional<CaptureDeliveryReport> delivery{};
+  // The take ended before its stop (its writer failed, or it was saved after a failed stop):
+  // `endedAt` is where its movie ends, and input after that is no part of it.
+  bool endedEarly{false};
 
   // `fields` with the two times sanitised as `sanitizedCaptureTimes` does; the rest as given.
   static ScreenCaptureResult make(ScreenCaptureResult fields);

@@ -1,5 +1,6 @@
 #include "engine/capture/stream/XcbStreamCapture.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <system_error>
@@ -11,6 +12,8 @@
 #include "engine/capture/stream/XcbAsyncBridge.h"
 #include "engine/capture/camera/V4l2CameraCapture.h"
 #include "engine/capture/camera/V4l2CameraDeviceSource.h"
+#include "engine/media/FfmpegHandles.h"
+#include "engine/media/MovieFragments.h"
 #include "engine/capture/stream/XcbScreenStream.h"
 #include "engine/capture/model/XcbStreamCaptureError.h"
 #include "engine/support/errors/CancellationError.h"
@@ -26,6 +29,8 @@ struct StreamLiveness {
   std::mutex lock;
   bool running = false;
   bool ended = false;
+  // The movie writer failed while writing (its error latched), also when that was during the stop.
+  bool writerFailed = false;
   std::optional<CaptureInterruption> pending;
 };
 
@@ -73,6 +78,20 @@ bool isOutOfSpace(const std::exception_ptr& error) {
   } catch (...) {
     return false;
   }
+}
+
+bool writerFailedWhileWriting(StreamLiveness& liveness) {
+  const std::lock_guard lock(liveness.lock);
+  return liveness.writerFailed;
+}
+
+// Cuts `movie`, whose writer failed, after its last whole fragment; its length in seconds then,
+// or nullopt when no whole fragment with a length is left.
+std::optional<double> keptMovieSeconds(const std::filesystem::path& movie) {
+  if (media::keepWholeFragments(movie).fragments == 0) return std::nullopt;
+  const media::InputFormatContextPtr format = media::openMediaInput(movie);
+  if (format->duration == AV_NOPTS_VALUE || format->duration <= 0) return std::nullopt;
+  return static_cast<double>(format->duration) / AV_TIME_BASE;
 }
 
 }  // namespace
@@ -226,6 +245,10 @@ std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(c
                                                      options.audio.includeSystemAudio, recorders.clockZero);
     auto liveness = std::make_shared<StreamLiveness>();
     writer->setFailureHandler([this, liveness](std::exception_ptr error) {
+      {
+        const std::lock_guard lock(liveness->lock);
+        liveness->writerFailed = true;
+      }
       interrupt(liveness, {CaptureInterruptionKind::storageFailed, error, isOutOfSpace(error)});
     });
     std::shared_ptr<GeometryTimelineRecorder> geometryRecorder;
@@ -334,11 +357,16 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
       result.warnings.push_back("camera_stop_failed:" + underlyingErrorText(std::current_exception()));
     }
   }
+  std::exception_ptr writerFailure;
   try {
     session->writer->finish();
   } catch (...) {
-    if (!failure) failure = std::make_exception_ptr(XcbStreamCaptureError::writerFailed(std::current_exception()));
+    writerFailure = std::make_exception_ptr(XcbStreamCaptureError::writerFailed(std::current_exception()));
   }
+  // A writer that failed while writing (a full disk, a folder gone) ended the take there: what it
+  // wrote up to its last whole fragment is the recording, not a failed stop.
+  const bool keepsWhatWasWritten = writerFailure && writerFailedWhileWriting(*session->liveness);
+  if (writerFailure && !keepsWhatWasWritten && !failure) failure = writerFailure;
   forget();
   if (failure) std::rethrow_exception(failure);
 
@@ -353,7 +381,35 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   delivery.droppedAudioBlocks = session->writer->droppedAudioBlocks();
   result.delivery = delivery;
   if (session->geometryRecorder) result.geometrySamples = session->geometryRecorder->snapshot();
+  if (keepsWhatWasWritten) {
+    // The session goes first: its writer closes the movie's file, so nothing lands past the cut.
+    session.reset();
+    keepWrittenPart(result, writerFailure);
+  }
   return ScreenCaptureResult::make(std::move(result));
+}
+
+void XcbStreamCapture::keepWrittenPart(ScreenCaptureResult& result, const std::exception_ptr& writerFailure) const {
+  std::optional<double> length;
+  try {
+    length = keptMovieSeconds(result.screenSourceURL);
+  } catch (const std::exception& error) {
+    log_.log("stop.keepWrittenMovie", error, {{"outputPath", result.screenSourceURL.string()}});
+  }
+  if (!length) std::rethrow_exception(writerFailure);
+  // The recorders' files lie on the same disk and may be torn the same way.
+  std::vector<std::filesystem::path> others;
+  for (const auto& [kind, file] : result.optionalAudio) others.push_back(file);
+  if (result.cameraTrack) others.push_back(result.cameraTrack->mediaURL);
+  for (const std::filesystem::path& file : others) {
+    try {
+      media::keepWholeFragments(file);
+    } catch (const std::exception& error) {
+      log_.log("stop.keepWrittenMovie", error, {{"outputPath", file.string()}});
+    }
+  }
+  result.endedAt = std::min(result.endedAt, result.startedAt + *length);
+  result.endedEarly = true;
 }
 
 void XcbStreamCapture::cancelRecording() noexcept {

@@ -36,7 +36,8 @@ struct StreamLiveness;
 // out, so `cancelRecording` may run while a start or stop is under way on another thread. Starts
 // must not overlap each other, nor stops. A stream that dies or a movie writer that fails while
 // recording is logged and reported to the interruption observers (on the thread that noticed),
-// so the recording can be stopped and saved.
+// so the recording can be stopped and saved: its stop keeps the movie up to its last whole
+// fragment and ends the take there.
 class XcbStreamCapture final : public ScreenStreamCapture {
  public:
   using MicrophoneCaptureFactory = std::function<std::unique_ptr<MicrophoneCapturing>(const std::filesystem::path&)>;
@@ -84,6 +85,9 @@ class XcbStreamCapture final : public ScreenStreamCapture {
   std::shared_ptr<ActiveSession> startStream(const CaptureOptions& options, StartedRecorders& recorders,
                                              std::stop_token cancel);
   void interrupt(const std::shared_ptr<StreamLiveness>& liveness, CaptureInterruption interruption);
+  // After a writer failure: `result` ends where its movie, cut after its last whole fragment, ends.
+  // Throws `writerFailure` when no whole fragment is left.
+  void keepWrittenPart(ScreenCaptureResult& result, const std::exception_ptr& writerFailure) const;
   void cleanupFailedStart(StartedRecorders& recorders, const std::shared_ptr<CaptureStream>& stream,
                           StreamAssetWriterSink* writer,
                           const std::optional<std::filesystem::path>& outputFile) noexcept;

@@ -167,8 +167,8 @@ TEST(RecordingToEditorViewTest, ClicksFromTheLauncherToStopOpenTheRecordedProjec
   EXPECT_GE(recordingSeconds, 3.0);
   EXPECT_NEAR(seconds, recordingSeconds, 0.5);
   EXPECT_EQ(package.eventsURL().filename(), "events.json");
-  // The three desktop clicks, in order; the press on Stop may come after them, as a click in the
-  // application's own window is recorded too.
+  // The three desktop clicks, in order, and nothing of the press on Stop: input on the
+  // application's own windows is not the recording's, and no automatic zoom goes there.
   const EventTimeline events = package.loadEvents();
   std::vector<Vec2> recorded;
   for (const MouseEvent& event : events.mouseEvents) {
@@ -179,13 +179,15 @@ TEST(RecordingToEditorViewTest, ClicksFromTheLauncherToStopOpenTheRecordedProjec
     return std::abs(location.x - at.x() / desktop.width()) < 0.005 &&
            std::abs(location.y - (1 - at.y() / desktop.height())) < 0.005;
   };
-  ASSERT_GE(recorded.size(), 3u);
-  ASSERT_LE(recorded.size(), 4u);
+  ASSERT_EQ(recorded.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_TRUE(near(recorded[i], clicks[i])) << "click " << i << " at " << recorded[i].x << ", " << recorded[i].y;
   }
-  if (recorded.size() == 4) {
-    EXPECT_TRUE(near(recorded[3], stopCentre)) << recorded[3].x << ", " << recorded[3].y;
+  const std::vector<ZoomSegment> zooms = package.loadEdits().timeline.zoomTrack.segments;
+  EXPECT_FALSE(zooms.empty());
+  for (const ZoomSegment& zoom : zooms) {
+    EXPECT_FALSE(near(zoom.focus, stopCentre)) << "a zoom onto Stop from " << zoom.startTime << " s";
+    EXPECT_LE(zoom.startTime, seconds);
   }
 }
 

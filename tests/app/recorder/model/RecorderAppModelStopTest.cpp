@@ -200,13 +200,17 @@ TEST(RecorderAppModelStopTest, TheCoordinatorsWordThatTheTakeCannotGoOnStopsAndO
        "The disk is full. Stopping recording.", "storageFull",
        "Recording stopped because the disk is full. Editor session ready. Capture validation passed."},
       {"folder gone", {CaptureInterruptionKind::storageFailed, nullptr, false}, false, "ERR_DISK_WRITE_FAILED",
-       "The recording's files cannot be written. Stopping recording.", "storageFull",
-       "Recording stopped because the disk is full. Editor session ready. Capture validation passed."},
+       "The recording's files cannot be written. Stopping recording.", "writeFailed",
+       "Recording stopped because the recording's files cannot be written. Editor session ready. Capture validation "
+       "passed."},
       {"source lost, failed stop", {CaptureInterruptionKind::sourceLost, lost, false}, true, "ERR_CAPTURE_SOURCE_LOST",
        "The recorded window or display is gone. Stopping recording.", "sourceLost",
        "Failed to stop recording after the source was lost."},
       {"disk full, failed stop", {CaptureInterruptionKind::storageFailed, full, true}, true, "ERR_DISK_SPACE_LOW",
        "The disk is full. Stopping recording.", "storageFull", "Failed to stop recording after the disk filled up."},
+      {"folder gone, failed stop", {CaptureInterruptionKind::storageFailed, nullptr, false}, true,
+       "ERR_DISK_WRITE_FAILED", "The recording's files cannot be written. Stopping recording.", "writeFailed",
+       "Failed to stop recording after its files could not be written."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -236,6 +240,50 @@ TEST(RecorderAppModelStopTest, TheCoordinatorsWordThatTheTakeCannotGoOnStopsAndO
     EXPECT_EQ(transitions.back().toState, c.stopFails ? State::errorBlocking : State::editorReady);
     EXPECT_EQ(road.fixture.coordinator->stops, 1);
   }
+}
+
+TEST(RecorderAppModelStopTest, AWindowThatWentAwayIsOfferedNoMoreAfterItsTakeStopped) {
+  for (const bool stopFails : {false, true}) {
+    SCOPED_TRACE(stopFails ? "failed stop" : "stop");
+    RecordingRoad road;
+    ASSERT_TRUE(road.start());
+    road.model->setSelectedSourceID("window:7");
+    ASSERT_TRUE(road.record());
+    if (stopFails) road.fixture.coordinator->stopError = std::make_exception_ptr(std::runtime_error("Disk gone"));
+    road.fixture.catalog->answerFromNowOn({{zividadaz::testing::displaySource(1)}, nullptr});
+
+    std::thread([&] { road.fixture.coordinator->interrupt({CaptureInterruptionKind::sourceLost, nullptr, false}); })
+        .join();
+    ASSERT_TRUE(RecorderModelFixture::waitUntil([&] {
+      return !road.model->isRecording() && !road.model->isBusy() && road.model->availableSources().size() == 1;
+    }));
+
+    const RecorderAppModel& model = *road.model;
+    ASSERT_EQ(model.availableSources().size(), 1u);
+    EXPECT_EQ(model.availableSources()[0].id, "display:1");
+    EXPECT_EQ(model.selectedSourceID(), "display:1");
+    // The stop's own words stay.
+    EXPECT_TRUE(model.statusMessage().startsWith(stopFails ? "Failed to stop recording after the source was lost."
+                                                           : "Recording stopped because the recorded window"))
+        << model.statusMessage().toStdString();
+    EXPECT_EQ(model.errorMessage().isEmpty(), !stopFails);
+  }
+}
+
+TEST(RecorderAppModelStopTest, ARecentTargetChosenDuringATakeLeavesItsSetupAlone) {
+  RecordingRoad road;
+  road.fixture.launcherStore->stored.recentTargets = {
+      {"window:7", "Editor", "", RecordingLauncherCaptureMode::source, std::string("window:7"), std::nullopt, {}}};
+  ASSERT_TRUE(road.start());
+  ASSERT_TRUE(road.record());
+  ASSERT_EQ(road.model->selectedSourceID(), "display:1");
+
+  road.model->applyRecentLauncherTarget(std::string("window:7"));
+  EXPECT_EQ(road.model->selectedSourceID(), "display:1");
+
+  ASSERT_TRUE(road.stop());
+  road.model->applyRecentLauncherTarget(std::string("window:7"));
+  EXPECT_EQ(road.model->selectedSourceID(), "window:7");
 }
 
 TEST(RecorderAppModelStopTest, TheCoordinatorsWordAfterTheTakeEndedChangesNothing) {

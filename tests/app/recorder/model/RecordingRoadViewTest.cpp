@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -17,6 +18,8 @@
 #include "app/recorder/x11/X11LiveInputEventMonitor.h"
 #include "engine/project/ProjectPackage.h"
 #include "tests/app/recorder/LiveRecorderCollaborators.h"
+#include "tests/support/Ffprobe.h"
+#include "tests/support/MountedTmpfs.h"
 #include "tests/support/PrivateXServer.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
@@ -114,6 +117,31 @@ TEST(RecordingRoadViewTest, EveryMoveAtOneKilohertzForTenSecondsIsInTheEvents) {
 
   ASSERT_TRUE(events) << recorder.model->errorMessage().toStdString();
   EXPECT_EQ(countOf(*events, MouseEventKind::moved), static_cast<std::size_t>(kMoves));
+}
+
+TEST(RecordingRoadViewTest, AFullDiskStopsTheTakeAndOpensWhatWasRecordedInTheEditor) {
+  LiveRecorder recorder;
+  const fs::path captureFolder = recorder.folders.captureFolder();
+  fs::create_directories(captureFolder);
+  const zividadaz::testing::MountedTmpfs disk(captureFolder, 4 << 20);
+  ASSERT_TRUE(disk.mounted()) << disk.whyNot();
+  ASSERT_TRUE(recorder.start()) << recorder.model->errorMessage().toStdString();
+  QTest::qWait(2500);
+  {
+    // Every byte still free, so the movie's next write fails.
+    std::ofstream filler(captureFolder / "filler", std::ios::binary);
+    const std::vector<char> block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+  }
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.model->isRecording() && !recorder.model->isBusy(); }, 30000));
+  const RecorderAppModel& model = *recorder.model;
+  EXPECT_TRUE(model.statusMessage().startsWith("Recording stopped because the disk is full. Editor session ready."))
+      << model.statusMessage().toStdString() << " / " << model.errorMessage().toStdString();
+  ASSERT_NE(model.editorWorkspace(), nullptr);
+  EXPECT_EQ(model.lifecycleState(), RecorderLifecycleState::editorReady);
+  const ProjectPackage package = ProjectPackage::load(*model.activeProjectURL());
+  EXPECT_EQ(zividadaz::testing::decodingErrors(package.screenURL()), "");
 }
 
 }  // namespace recording_road_view_test

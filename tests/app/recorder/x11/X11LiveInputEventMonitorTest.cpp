@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
+#include <QPoint>
 #include <QTest>
+#include <cstdlib>
+#include <variant>
 #include <vector>
+
+#include "engine/desktop/XcbHandles.h"
 
 #include "engine/support/values/WallClock.h"
 #include "tests/support/PrivateXServer.h"
@@ -176,6 +181,90 @@ TEST(X11LiveInputEventMonitorTest, AHandlerMayStopTheMonitor) {
   for (int i = 0; i < 5; ++i) fixture.input.click(1);
   QTest::qWait(200);
   EXPECT_EQ(calls, 1);
+}
+
+// A client window of "ours" inside a frame, as a window manager reparents it, and a window of
+// another application beside it, both mapped on the test's own server.
+struct TwoWindows {
+  explicit TwoWindows(const std::string& displayName) : display(desktop::connectToDisplay(displayName)) {
+    xcb_connection_t* connection = display.connection.get();
+    const xcb_window_t root = display.screen->root;
+    const auto make = [&](xcb_window_t parent, int x, int y, int width, int height) {
+      const xcb_window_t window = xcb_generate_id(connection);
+      xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, parent, static_cast<std::int16_t>(x),
+                        static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                        static_cast<std::uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                        display.screen->root_visual, 0, nullptr);
+      xcb_map_window(connection, window);
+      return window;
+    };
+    frame = make(root, 100, 100, 300, 200);
+    ours = make(frame, 0, 20, 300, 180);
+    theirs = make(root, 600, 100, 300, 200);
+    sync();
+  }
+  void focus(xcb_window_t window) {
+    xcb_set_input_focus(display.connection.get(), XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    sync();
+  }
+  void sync() { free(xcb_get_input_focus_reply(display.connection.get(), xcb_get_input_focus(display.connection.get()), nullptr)); }
+
+  desktop::XcbDisplayConnection display;
+  xcb_window_t frame = XCB_NONE;
+  xcb_window_t ours = XCB_NONE;
+  xcb_window_t theirs = XCB_NONE;
+};
+
+TEST(X11LiveInputEventMonitorTest, PressesAndKeysOnTheApplicationsOwnWindowsYieldNothing) {
+  PrivateXServer server{1512, 982};
+  ASSERT_TRUE(server.running());
+  TwoWindows windows(server.displayName());
+  XTestInput input{server.displayName()};
+  input.moveTo(700, 500);
+  X11LiveInputEventMonitor monitor(server.displayName(),
+                                   [&](std::uint32_t window) { return window == windows.ours; });
+  std::vector<LiveInputEventSample> samples;
+  monitor.start([&](const LiveInputEventSample& sample) {
+    if (!std::holds_alternative<Kind::Moved>(sample.kind.value)) samples.push_back(sample);
+  });
+
+  struct Case {
+    const char* name;
+    QPoint pointer;
+    xcb_window_t focus;
+    std::vector<Kind> expected;
+  };
+  const Kind click{Kind::Clicked{0}};
+  const Kind key{KeyPressed{"k", {}, KeyEventContentKind::printable, false}};
+  const std::vector<Case> cases = {
+      {"over ours, focus ours", {200, 200}, windows.ours, {}},
+      // The frame's title bar is the window manager's, not ours.
+      {"over the frame's bar, focus theirs", {200, 110}, windows.theirs, {click, key}},
+      {"over theirs, focus ours", {700, 200}, windows.ours, {click}},
+      {"over ours, focus theirs", {200, 200}, windows.theirs, {key}},
+      // The focus follows the pointer.
+      {"over ours, focus pointer root", {200, 200}, XCB_INPUT_FOCUS_POINTER_ROOT, {}},
+      {"over the desktop, focus pointer root", {1000, 700}, XCB_INPUT_FOCUS_POINTER_ROOT, {click, key}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    samples.clear();
+    windows.focus(c.focus);
+    input.moveTo(c.pointer.x(), c.pointer.y());
+    input.click(1);
+    input.typeKey(XKB_KEY_k);
+    // Read before the pointer moves on: one look at the pointer places a batch of events.
+    QTest::qWait(150);
+    // A click elsewhere marks the end of what this case gives.
+    input.moveTo(1400, 900);
+    input.click(3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !samples.empty() && samples.back().kind == Kind{Kind::Clicked{1}}; },
+                                3000));
+    samples.pop_back();
+    std::vector<Kind> kinds;
+    for (const LiveInputEventSample& sample : samples) kinds.push_back(sample.kind);
+    EXPECT_EQ(kinds, c.expected);
+  }
 }
 
 TEST(X11LiveInputEventMonitorTest, UnreachableDisplayGivesNothingAndNoCrash) {

@@ -79,10 +79,13 @@ TEST(TrayMenuModelTest, RecordingBusyAndUnarmedDisableWhatTheyMust) {
   };
   const std::vector<Case> cases = {
       {"recording", true, false, true,
-       {"Stop Recording", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0", "-",
+       {"Stop Recording", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0 (off)", "-",
         "Open Main Window", "Settings\u2026", "-", "Quit"}},
       {"busy", false, true, true,
-       {"Open Zividadaz", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0", "-",
+       {"Open Zividadaz", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0 (off)", "-",
+        "Open Main Window", "Settings\u2026", "-", "Quit"}},
+      {"stopping", true, true, true,
+       {"Stop Recording", "Quick Capture (off)", "-", "Launch Preset 0 (off)", "-", "Target 0 (off)", "-",
         "Open Main Window", "Settings\u2026", "-", "Quit"}},
       // A preset brings its own source.
       {"unarmed", false, false, false,

@@ -20,6 +20,7 @@
 #include "tests/support/EventFixtures.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
 
 namespace zividadaz {
 namespace capture_coordinator_test {
@@ -361,6 +362,28 @@ TEST_F(CaptureCoordinatorTest, AFailedStopStillSavesTheRecordingAndReportsTheFai
   EXPECT_EQ(readFile(saved.screenURL()), "movie");
   EXPECT_EQ(saved.loadEvents().mouseEvents.size(), 1u);
   EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
+}
+
+TEST_F(CaptureCoordinatorTest, InputAfterTheSavedMovieOfAFailedStopIsNotPartOfIt) {
+  script->onStart = [this] {
+    testing::writeTestClip(screenFile, {.durationSeconds = 2, .withAudio = false});
+    startedAt = currentWallClockSeconds();
+  };
+  auto coordinator = makeCoordinator();
+  coordinator->startRecording(projectURL, options);
+  coordinator->recordMouseClick(startedAt + 0.5, 100, 100, 0);
+  coordinator->recordKeyPress(startedAt + 1, "a", {}, KeyEventContentKind::printable, false);
+  // The user goes on until the stop, long after the two seconds that the movie holds.
+  coordinator->recordMouseClick(startedAt + 30, 100, 100, 0);
+  coordinator->recordKeyPress(startedAt + 30, "b", {}, KeyEventContentKind::printable, false);
+  script->stopError = std::make_exception_ptr(std::runtime_error("The writer failed."));
+
+  EXPECT_EQ(messageOf([&] { coordinator->stopRecording(initialRecordingEdits()); }), "The writer failed.");
+  const EventTimeline events = ProjectPackage::load(projectURL).loadEvents();
+  ASSERT_EQ(events.mouseEvents.size(), 1u);
+  EXPECT_NEAR(events.mouseEvents[0].timestamp, 0.5, 0.1);
+  ASSERT_EQ(events.keyEvents.size(), 1u);
+  EXPECT_EQ(events.keyEvents[0].displayText, "a");
 }
 
 TEST_F(CaptureCoordinatorTest, AStopThatTimesOutSavesBesideAnExistingPackage) {

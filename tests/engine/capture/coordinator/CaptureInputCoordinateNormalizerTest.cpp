@@ -65,6 +65,40 @@ TEST(CaptureInputCoordinateNormalizerTest, WallClockEventsMoveOntoTheMovie) {
   EXPECT_EQ(normalized.cursorStates[0].timestamp, 10);
 }
 
+TEST(CaptureInputCoordinateNormalizerTest, ATakeThatEndedEarlyDropsWhatCameAfterItsMovie) {
+  // The same events after a take whose movie ends at 10 s: one that ended with its stop clamps the
+  // late ones onto its last frame, one that ended early (its writer failed, or it was saved after
+  // a failed stop) has no picture for them.
+  const EventTimeline events = EventTimeline::make(
+      {mouseMove(kStart - 3), mouseClick(kStart + 10, 0, 5, 5), mouseClick(kStart + 10.4, 0, 5, 5),
+       mouseMove(kStart + 14)},
+      {keyPress(kStart + 9, "a"), keyPress(kStart + 11, "b")},
+      {cursorState(kStart + 2, cursorAppearance()), cursorState(kStart + 12, cursorAppearance())});
+  ScreenCaptureResult early = recording(kStart, kStart + 10);
+  early.endedEarly = true;
+  struct Case {
+    const char* name;
+    ScreenCaptureResult result;
+    std::vector<double> mouse;
+    std::vector<double> keys;
+    std::vector<double> cursor;
+  };
+  const Case cases[] = {
+      {"ended with its stop", recording(kStart, kStart + 10), {0, 10, 10, 10}, {9, 10}, {2, 10}},
+      {"ended early", early, {0, 10}, {9}, {2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EventTimeline normalized = Normalizer::normalizedTimeline(events, c.result, displayOptions(std::nullopt));
+    EXPECT_EQ(mouseTimes(normalized), c.mouse);
+    std::vector<double> keys, cursor;
+    for (const KeyEvent& key : normalized.keyEvents) keys.push_back(key.timestamp);
+    for (const CursorStateEvent& state : normalized.cursorStates) cursor.push_back(state.timestamp);
+    EXPECT_EQ(keys, c.keys);
+    EXPECT_EQ(cursor, c.cursor);
+  }
+}
+
 TEST(CaptureInputCoordinateNormalizerTest, EventsShortlyPastTheEndAreTakenAsRelative) {
   // Ten seconds give a tolerance of 2.5 s: a last event at 12.0 is relative, at 12.6 absolute.
   const auto normalize = [](double last) {

@@ -119,18 +119,17 @@ TEST(CaptureInterruptionDesktopTest, AFullDiskEndsTheTakeAsAStorageFailure) {
     coordinator.recordMouseMove(currentWallClockSeconds(), 100 + i, 100);
     std::this_thread::sleep_for(50ms);
   }
-  // The stop reports the writer's failure; what was recorded is saved all the same, cut after its
-  // last whole fragment so that it decodes cleanly, with its events ending where it does.
-  EXPECT_ANY_THROW(coordinator.stopRecording(initialRecordingEdits()));
-  const ProjectPackage package = ProjectPackage::load(folder / "session-1");
+  // The take ended with the writer: the stop keeps what was recorded, cut after its last whole
+  // fragment so that it decodes cleanly, and the moves after that are no part of it.
+  const ProjectPackage package = coordinator.stopRecording(initialRecordingEdits());
+  EXPECT_EQ(package.rootURL(), folder / "session-1");
   EXPECT_EQ(testing::decodingErrors(package.screenURL()), "");
   const nlohmann::json probe = testing::probeMedia(package.screenURL());
   ASSERT_TRUE(probe.is_object());
   const double length = std::stod(probe["format"]["duration"].get<std::string>());
   EXPECT_GT(length, 0.5);
   const EventTimeline events = package.loadEvents();
-  ASSERT_FALSE(events.mouseEvents.empty());
-  for (const MouseEvent& event : events.mouseEvents) EXPECT_LE(event.timestamp, length + 0.05);
+  EXPECT_TRUE(events.mouseEvents.empty()) << events.mouseEvents.size() << " moves after the movie's end";
   EXPECT_EQ(listener.count(), 1u);
 }
 

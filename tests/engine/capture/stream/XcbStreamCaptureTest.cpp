@@ -7,6 +7,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -14,10 +17,12 @@
 #include <vector>
 
 #include "engine/capture/model/XcbStreamCaptureError.h"
+#include "engine/support/values/WallClock.h"
 #include "engine/support/errors/CancellationError.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/fakes/FakeCaptureStream.h"
 #include "tests/support/Ffprobe.h"
+#include "tests/support/MountedTmpfs.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
@@ -403,6 +408,66 @@ TEST(XcbStreamCaptureTest, AStreamDyingWhileRecordingIsReportedAndTheRecordingSt
   harness.stream->failed(std::make_exception_ptr(std::runtime_error("again")));
   const ScreenCaptureResult result = capture->stop({});
   EXPECT_NE(testing::firstStream(testing::probeMedia(result.screenSourceURL), "video"), nullptr);
+}
+
+// Takes every byte still free on the file system of `folder`, so the next write of anyone else fails.
+void fillDisk(const std::filesystem::path& folder) {
+  std::ofstream filler(folder / "filler", std::ios::binary);
+  const std::vector<char> block(4096, 'x');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+}
+
+// Waits for the take's first interruption; true when it came within 20 s.
+bool awaitInterruption(XcbStreamCapture& capture, std::function<void()> during) {
+  std::promise<void> told;
+  std::once_flag once;
+  const Subscription subscription = capture.subscribeInterruption([&](const CaptureInterruption& interruption) {
+    EXPECT_EQ(interruption.kind, CaptureInterruptionKind::storageFailed);
+    std::call_once(once, [&] { told.set_value(); });
+  });
+  during();
+  return told.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+}
+
+TEST(XcbStreamCaptureTest, AMovieWriterThatFailsEndsTheTakeWhereItsLastWholeFragmentEnds) {
+  Harness harness;
+  const testing::MountedTmpfs disk(harness.folder.path(), 4 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+  auto capture = harness.make();
+  capture->start(withRecorders(displayOptions()), {});
+  const double filledAt = [&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    return currentWallClockSeconds();
+  }();
+  ASSERT_TRUE(awaitInterruption(*capture, [&] { fillDisk(harness.folder.path()); }));
+  // The take goes on until it is stopped, well after the writer gave up.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+  const ScreenCaptureResult result = capture->stop({});
+  EXPECT_TRUE(result.endedEarly);
+  EXPECT_EQ(testing::decodingErrors(result.screenSourceURL), "");
+  const nlohmann::json probe = testing::probeMedia(result.screenSourceURL);
+  ASSERT_TRUE(probe.is_object());
+  const double length = std::stod(probe["format"]["duration"].get<std::string>());
+  EXPECT_GT(length, 0.5);
+  EXPECT_NEAR(result.duration(), length, 0.01);
+  EXPECT_LT(result.startedAt + length, filledAt + 0.5);
+  // The recorders still hand their files over.
+  EXPECT_TRUE(result.optionalAudio.count(AudioTrackDescriptor::Kind::microphone));
+  EXPECT_TRUE(result.cameraTrack.has_value());
+}
+
+TEST(XcbStreamCaptureTest, AMovieWriterThatFailsBeforeItsFirstFragmentFailsTheStop) {
+  Harness harness;
+  const testing::MountedTmpfs disk(harness.folder.path(), 4 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+  auto capture = harness.make();
+  ASSERT_TRUE(awaitInterruption(*capture, [&] {
+    capture->start(displayOptions(), {});
+    fillDisk(harness.folder.path());
+  }));
+  expectCaptureError([&] { capture->stop({}); }, Case::writerFailed);
+  expectCaptureError([&] { capture->stop({}); }, Case::notRecording);
 }
 
 }  // namespace xcb_stream_capture_test
