@@ -5,6 +5,7 @@
 #include "engine/support/values/Hasher.h"
 #include "engine/support/text/TextFormat.h"
 #include "engine/support/text/TextTrimming.h"
+#include "engine/timeline/model/PremiumDefaults.h"
 
 namespace zividadaz {
 namespace {
@@ -56,56 +57,19 @@ BrandKitPreset BrandKitPreset::from(const TimelineModel& timeline, std::string_v
 }
 
 BrandKitPreset BrandKitPreset::defaultKit(Time now) {
-  const CursorStyle cursor{
-      .sizeMultiplier = 1.6,
-      .smoothing = CursorSmoothingPreset::medium,
-      .hideWhenIdle = true,
-      .clickHighlightStyle = ClickHighlightStyle::ring,
-      .idleHideAfterSeconds = 1.2,
-      .bodyStyle = CursorBodyStyle::pointer,
-      .shakeReduction = 0.35,
-      .glyphStabilizationSeconds = 0.18,
-      .endBehavior = CursorEndBehavior::natural,
-      .endLoopDurationSeconds = 0.45,
-      .hideDuringZoomSegments = false,
-      .glyphSelectionMode = CursorGlyphSelectionMode::automatic,
-      .selectedGlyph = CursorGlyphKind::arrow,
-      .clickHighlightDurationSeconds = 0.28,
-      .clickHighlightIntensity = 0.95,
-      .trailStyle = CursorTrailStyle::subtle,
-      .trailLengthSeconds = 0.45,
-      .trailIntensity = 0.65,
-      .idleFadeDurationSeconds = 0.28,
-  };
   const TypingStyle typing = TypingStyle::make({.enabled = true,
                                                 .burstGapSeconds = 0.28,
                                                 .holdDurationSeconds = 1.1,
                                                 .fadeDurationSeconds = 0.36,
                                                 .keyPopDurationSeconds = 0.24,
                                                 .maxVisibleChips = 8});
-  FramingStyle framing =
-      FramingStyle::make({.padding = 52,
-                          .cornerRadius = 22,
-                          .shadow = ShadowStyle::make({.opacity = 0.28, .blurRadius = 34, .offsetX = 0, .offsetY = 12}),
-                          .background = BackgroundStyle::gradient("#0f172a", "#334155")});
-  WatermarkStyle watermark = WatermarkStyle::make({
-      .enabled = false,
-      .kind = WatermarkKind::text,
-      .text = "Zividadaz",
-      .imagePath = std::nullopt,
-      .opacity = 0.28,
-      .widthFraction = 0.18,
-      .marginFraction = 0.035,
-      .anchor = WatermarkAnchor::bottomRight,
-      .shadowEnabled = true,
-  });
   return make({
       .id = Uuid::random(),
       .name = "Default",
-      .cursorStyle = cursor,
+      .cursorStyle = PremiumDefaults::cursorStyle(),
       .typingStyle = typing,
-      .framingStyle = std::move(framing),
-      .watermarkStyle = std::move(watermark),
+      .framingStyle = PremiumDefaults::framingStyle(),
+      .watermarkStyle = WatermarkStyle::defaultStyle(),
       .createdAt = now,
       .updatedAt = now,
       .author = "system",

@@ -197,7 +197,7 @@ void EditorWorkspaceModel::deleteZoomSegment(const Uuid& segmentID) {
 #define ZIVIDADAZ_FIELD(path) [](TimelineModel& timeline) -> double& { return timeline.path; }
 
 void EditorWorkspaceModel::setCursorSizeMultiplier(double value) {
-  editNumber(clampValue(value, 1, 2.5), ZIVIDADAZ_FIELD(cursorTrack.style.sizeMultiplier));
+  editNumber(CursorStyle::kSizeMultiplierRange.clamp(value), ZIVIDADAZ_FIELD(cursorTrack.style.sizeMultiplier));
 }
 void EditorWorkspaceModel::setCursorSmoothing(CursorSmoothingPreset smoothing) {
   mutateTimeline([&](TimelineModel& timeline) { timeline.cursorTrack.style.smoothing = smoothing; }, Rebuild::rebuild);
@@ -209,10 +209,10 @@ void EditorWorkspaceModel::setCursorBodyStyle(CursorBodyStyle style) {
   mutateTimeline([&](TimelineModel& timeline) { timeline.cursorTrack.style.bodyStyle = style; }, Rebuild::rebuild);
 }
 void EditorWorkspaceModel::setCursorShakeReduction(double value) {
-  editNumber(clampValue(value, 0, 1), ZIVIDADAZ_FIELD(cursorTrack.style.shakeReduction));
+  editNumber(CursorStyle::kShakeReductionRange.clamp(value), ZIVIDADAZ_FIELD(cursorTrack.style.shakeReduction));
 }
 void EditorWorkspaceModel::setCursorGlyphStabilization(double seconds) {
-  editNumber(clampValue(seconds, 0, 1.2), ZIVIDADAZ_FIELD(cursorTrack.style.glyphStabilizationSeconds));
+  editNumber(CursorStyle::kGlyphStabilizationSecondsRange.clamp(seconds), ZIVIDADAZ_FIELD(cursorTrack.style.glyphStabilizationSeconds));
 }
 void EditorWorkspaceModel::setCursorClickHighlight(ClickHighlightStyle style) {
   mutateTimeline([&](TimelineModel& timeline) { timeline.cursorTrack.style.clickHighlightStyle = style; },
@@ -226,35 +226,36 @@ void EditorWorkspaceModel::setCursorSelectedGlyph(CursorGlyphKind glyph) {
   mutateTimeline([&](TimelineModel& timeline) { timeline.cursorTrack.style.selectedGlyph = glyph; }, Rebuild::rebuild);
 }
 void EditorWorkspaceModel::setCursorClickHighlightDuration(double seconds) {
-  editNumber(clampValue(seconds, 0.08, 1.2), ZIVIDADAZ_FIELD(cursorTrack.style.clickHighlightDurationSeconds));
+  editNumber(CursorStyle::kClickHighlightDurationSecondsRange.clamp(seconds), ZIVIDADAZ_FIELD(cursorTrack.style.clickHighlightDurationSeconds));
 }
 void EditorWorkspaceModel::setCursorClickHighlightIntensity(double value) {
-  editNumber(clampValue(value, 0, 1), ZIVIDADAZ_FIELD(cursorTrack.style.clickHighlightIntensity));
+  editNumber(CursorStyle::kClickHighlightIntensityRange.clamp(value), ZIVIDADAZ_FIELD(cursorTrack.style.clickHighlightIntensity));
 }
 void EditorWorkspaceModel::setCursorTrailStyle(CursorTrailStyle style) {
   mutateTimeline([&](TimelineModel& timeline) { timeline.cursorTrack.style.trailStyle = style; }, Rebuild::rebuild);
 }
 void EditorWorkspaceModel::setCursorTrailLength(double seconds) {
-  editNumber(clampValue(seconds, 0, 1.2), ZIVIDADAZ_FIELD(cursorTrack.style.trailLengthSeconds));
+  editNumber(CursorStyle::kTrailLengthSecondsRange.clamp(seconds), ZIVIDADAZ_FIELD(cursorTrack.style.trailLengthSeconds));
 }
 void EditorWorkspaceModel::setCursorTrailIntensity(double value) {
-  editNumber(clampValue(value, 0, 1), ZIVIDADAZ_FIELD(cursorTrack.style.trailIntensity));
+  editNumber(CursorStyle::kTrailIntensityRange.clamp(value), ZIVIDADAZ_FIELD(cursorTrack.style.trailIntensity));
 }
 void EditorWorkspaceModel::setCursorEndBehavior(CursorEndBehavior behavior) {
   mutateTimeline([&](TimelineModel& timeline) { timeline.cursorTrack.style.endBehavior = behavior; }, Rebuild::rebuild);
 }
 void EditorWorkspaceModel::setCursorEndLoopDuration(double seconds) {
-  editNumber(clampValue(seconds, 0.12, 1.2), ZIVIDADAZ_FIELD(cursorTrack.style.endLoopDurationSeconds));
+  editNumber(CursorStyle::kEndLoopDurationSecondsRange.clamp(seconds), ZIVIDADAZ_FIELD(cursorTrack.style.endLoopDurationSeconds));
 }
 void EditorWorkspaceModel::setCursorHideDuringZoomSegments(bool hide) {
   mutateTimeline([&](TimelineModel& timeline) { timeline.cursorTrack.style.hideDuringZoomSegments = hide; },
                  Rebuild::rebuild);
 }
 void EditorWorkspaceModel::setCursorIdleHideAfter(double seconds) {
-  editNumber(atLeastOr(seconds, 0.2, 0.2), ZIVIDADAZ_FIELD(cursorTrack.style.idleHideAfterSeconds));
+  editNumber(atLeastOr(seconds, CursorStyle::kLeastIdleHideAfterSeconds, CursorStyle::kLeastIdleHideAfterSeconds),
+             ZIVIDADAZ_FIELD(cursorTrack.style.idleHideAfterSeconds));
 }
 void EditorWorkspaceModel::setCursorIdleFadeDuration(double seconds) {
-  editNumber(clampValue(seconds, 0.05, 1), ZIVIDADAZ_FIELD(cursorTrack.style.idleFadeDurationSeconds));
+  editNumber(CursorStyle::kIdleFadeDurationSecondsRange.clamp(seconds), ZIVIDADAZ_FIELD(cursorTrack.style.idleFadeDurationSeconds));
 }
 
 // --- Key-press chips ---

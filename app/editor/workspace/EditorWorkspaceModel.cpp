@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "app/editor/workspace/ExportPresetChoice.h"
-#include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
 #include "app/editor/workspace/PreparedEditorWorkspace.h"
 #include "app/support/MainThread.h"
 #include "engine/planning/AutoZoomGenerator.h"
@@ -137,11 +136,10 @@ EditorWorkspaceModel::RetiredWork EditorWorkspaceModel::retire() {
 // --- Refresh ---
 
 void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild) {
-  // Every edit asks the machine again and lists the package's backgrounds as they are now.
-  ExportCapabilitySnapshot capabilities = services_.capabilityService->exportCapabilities();
-  std::vector<ExportPreset> presets = ExportPresetChoice::offeredPresets(capabilities.gate);
-  refreshDerivedState(rebuild, std::move(capabilities), std::move(presets),
-                      FramingBackgroundCatalog::allAssets(session_->package().rootURL()));
+  // An edit changes neither the machine nor the package's background folders: the capabilities
+  // are the ones asked when the workspace opened, and the backgrounds are listed again only where
+  // they can change (`refreshFramingBackgroundAssets`).
+  refreshDerivedState(rebuild, exportCapabilities_, exportPresets_, framingBackgroundAssets_);
 }
 
 void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild, ExportCapabilitySnapshot capabilities,

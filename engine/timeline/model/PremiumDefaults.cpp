@@ -2,13 +2,8 @@
 
 namespace zividadaz {
 
-TimelineModel PremiumDefaults::timelineModel() {
-  TimelineModel timeline;
-  timeline.videoTrack = VideoTrack::make({}, {});
-  timeline.cropTrack = CropTrack{CropRegion::make({.x = 0, .y = 0, .width = 1, .height = 1})};
-  timeline.speedTrack = SpeedTrack::make({});
-  timeline.zoomTrack = ZoomTrack::make({});
-  timeline.cursorTrack = CursorTrack{CursorStyle::make({
+CursorStyle PremiumDefaults::cursorStyle() {
+  return CursorStyle::make({
       .sizeMultiplier = 1.6,
       .smoothing = CursorSmoothingPreset::medium,
       .hideWhenIdle = true,
@@ -28,12 +23,27 @@ TimelineModel PremiumDefaults::timelineModel() {
       .trailLengthSeconds = 0.45,
       .trailIntensity = 0.65,
       .idleFadeDurationSeconds = 0.28,
-  })};
-  timeline.framingTrack = FramingTrack{
-      FramingStyle::make({.padding = 52,
-                          .cornerRadius = 22,
-                          .shadow = ShadowStyle::make({.opacity = 0.28, .blurRadius = 34, .offsetX = 0, .offsetY = 12}),
-                          .background = BackgroundStyle::gradient("#0f172a", "#334155")})};
+  });
+}
+
+FramingStyle PremiumDefaults::framingStyle() {
+  return FramingStyle::make(
+      {.padding = 52,
+       .cornerRadius = 22,
+       .shadow = ShadowStyle::make(
+           {.opacity = 0.28, .blurRadius = 34, .offsetX = 0, .offsetY = 12}),
+       .background = BackgroundStyle::gradient("#0f172a", "#334155")});
+}
+
+TimelineModel PremiumDefaults::timelineModel() {
+  TimelineModel timeline;
+  timeline.videoTrack = VideoTrack::make({}, {});
+  timeline.cropTrack =
+      CropTrack{CropRegion::make({.x = 0, .y = 0, .width = 1, .height = 1})};
+  timeline.speedTrack = SpeedTrack::make({});
+  timeline.zoomTrack = ZoomTrack::make({});
+  timeline.cursorTrack = CursorTrack{cursorStyle()};
+  timeline.framingTrack = FramingTrack{framingStyle()};
   timeline.watermarkTrack = WatermarkTrack{WatermarkStyle::defaultStyle()};
   timeline.cameraPiPTrack = CameraPiPTrack{CameraPiPStyle::make({
       .enabled = false,
@@ -50,15 +60,16 @@ TimelineModel PremiumDefaults::timelineModel() {
       .backgroundTreatment = CameraPiPBackgroundTreatment::plate,
   })};
   timeline.motionBlurStyle = MotionBlurStyle::make(0.18);
-  timeline.typingTrack = TypingTrack{TypingStyle::make({.enabled = true,
-                                                        .burstGapSeconds = 0.42,
-                                                        .holdDurationSeconds = 0.9,
-                                                        .fadeDurationSeconds = 0.4,
-                                                        .keyPopDurationSeconds = 0.24,
-                                                        .maxVisibleChips = 10})};
+  timeline.typingTrack =
+      TypingTrack{TypingStyle::make({.enabled = true,
+                                     .burstGapSeconds = 0.42,
+                                     .holdDurationSeconds = 0.9,
+                                     .fadeDurationSeconds = 0.4,
+                                     .keyPopDurationSeconds = 0.24,
+                                     .maxVisibleChips = 10})};
   timeline.annotationTrack = AnnotationTrack::make({});
   timeline.extraAudioTrack = ExtraAudioTrack::make({});
   return timeline;
 }
 
-}  // namespace zividadaz
+} // namespace zividadaz

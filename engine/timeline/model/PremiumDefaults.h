@@ -13,6 +13,9 @@ struct PremiumDefaults {
   // The timeline every new recording receives: empty tracks, no trim, whole-frame crop and the
   // new-project styles.
   static TimelineModel timelineModel();
+  // The new-project cursor and framing styles, which the default brand kit starts from too.
+  static CursorStyle cursorStyle();
+  static FramingStyle framingStyle();
 };
 
 }  // namespace zividadaz

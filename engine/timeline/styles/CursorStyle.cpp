@@ -1,7 +1,6 @@
 #include "engine/timeline/styles/CursorStyle.h"
 
 #include "engine/support/values/Hasher.h"
-#include "engine/support/values/Numeric.h"
 
 namespace zividadaz {
 
@@ -9,17 +8,19 @@ namespace {
 
 // The clamps of `make`, shared with the tolerant reader.
 CursorStyle clamped(CursorStyle s) {
-  s.sizeMultiplier = clampValue(s.sizeMultiplier, 1, 2.5);
+  s.sizeMultiplier = CursorStyle::kSizeMultiplierRange.clamp(s.sizeMultiplier);
   // The larger of the value and 0.2, written so that a NaN also becomes 0.2.
-  s.idleHideAfterSeconds = s.idleHideAfterSeconds >= 0.2 ? s.idleHideAfterSeconds : 0.2;
-  s.shakeReduction = clampValue(s.shakeReduction, 0, 1);
-  s.glyphStabilizationSeconds = clampValue(s.glyphStabilizationSeconds, 0, 1.2);
-  s.endLoopDurationSeconds = clampValue(s.endLoopDurationSeconds, 0.12, 1.2);
-  s.clickHighlightDurationSeconds = clampValue(s.clickHighlightDurationSeconds, 0.08, 1.2);
-  s.clickHighlightIntensity = clampValue(s.clickHighlightIntensity, 0, 1);
-  s.trailLengthSeconds = clampValue(s.trailLengthSeconds, 0, 1.2);
-  s.trailIntensity = clampValue(s.trailIntensity, 0, 1);
-  s.idleFadeDurationSeconds = clampValue(s.idleFadeDurationSeconds, 0.05, 1);
+  s.idleHideAfterSeconds =
+      s.idleHideAfterSeconds >= CursorStyle::kLeastIdleHideAfterSeconds ? s.idleHideAfterSeconds
+                                                                       : CursorStyle::kLeastIdleHideAfterSeconds;
+  s.shakeReduction = CursorStyle::kShakeReductionRange.clamp(s.shakeReduction);
+  s.glyphStabilizationSeconds = CursorStyle::kGlyphStabilizationSecondsRange.clamp(s.glyphStabilizationSeconds);
+  s.endLoopDurationSeconds = CursorStyle::kEndLoopDurationSecondsRange.clamp(s.endLoopDurationSeconds);
+  s.clickHighlightDurationSeconds = CursorStyle::kClickHighlightDurationSecondsRange.clamp(s.clickHighlightDurationSeconds);
+  s.clickHighlightIntensity = CursorStyle::kClickHighlightIntensityRange.clamp(s.clickHighlightIntensity);
+  s.trailLengthSeconds = CursorStyle::kTrailLengthSecondsRange.clamp(s.trailLengthSeconds);
+  s.trailIntensity = CursorStyle::kTrailIntensityRange.clamp(s.trailIntensity);
+  s.idleFadeDurationSeconds = CursorStyle::kIdleFadeDurationSecondsRange.clamp(s.idleFadeDurationSeconds);
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/support/values/EnumTable.h"
+#include "engine/support/values/Numeric.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
 #include "engine/timeline/styles/CursorGlyphKind.h"
@@ -93,6 +94,25 @@ struct CursorStyle {
   double trailLengthSeconds = 0.45;       // [0, 1.2]; 0.01 or less means no trail
   double trailIntensity = 0.65;           // [0, 1]; 0.001 or less means no trail
   double idleFadeDurationSeconds = 0.28;  // [0.05, 1]
+
+  // The ranges `make` clamps the numbers into, for every writer that clamps them.
+  struct Range {
+    double lower;
+    double upper;
+    // `clampValue` into the range.
+    constexpr double clamp(double value) const noexcept { return clampValue(value, lower, upper); }
+  };
+  static constexpr Range kSizeMultiplierRange{1, 2.5};
+  static constexpr Range kShakeReductionRange{0, 1};
+  static constexpr Range kGlyphStabilizationSecondsRange{0, 1.2};
+  static constexpr Range kEndLoopDurationSecondsRange{0.12, 1.2};
+  static constexpr Range kClickHighlightDurationSecondsRange{0.08, 1.2};
+  static constexpr Range kClickHighlightIntensityRange{0, 1};
+  static constexpr Range kTrailLengthSecondsRange{0, 1.2};
+  static constexpr Range kTrailIntensityRange{0, 1};
+  static constexpr Range kIdleFadeDurationSecondsRange{0.05, 1};
+  // The idle-hide delay has only a lower bound.
+  static constexpr double kLeastIdleHideAfterSeconds = 0.2;
 
   // Clamps every number into the range noted beside it in two steps (at or below the lower bound
   // → lower, then above the upper → upper); a NaN passes every clamp except the idle-hide

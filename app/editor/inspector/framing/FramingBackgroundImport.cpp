@@ -29,6 +29,8 @@ bool importChosen(EditorWorkspaceModel& workspace, const std::optional<std::file
     log.log("importChosen.copy", error, {{"file", chosen->string()}});
     return false;
   }
+  // The copy is a new file in the package's folders: listed before the edit publishes the list.
+  workspace.refreshFramingBackgroundAssets();
   workspace.setFramingBackground(BackgroundStyle::image(std::move(relativePath)));
   return true;
 }

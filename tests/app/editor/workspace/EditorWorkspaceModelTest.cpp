@@ -114,9 +114,9 @@ TEST(EditorWorkspaceModelTest, AnEditIsOneUndoStepAndEveryFieldIsPublishedAgain)
   EXPECT_EQ(model->cropRegion(), crop);
 }
 
-// Every edit asks the machine again and lists the package's pictures as they are now, also one
-// added by another program.
-TEST(EditorWorkspaceModelTest, AnEditAsksTheMachineAgainAndListsThePackagesPicturesAsTheyAreNow) {
+// An edit changes neither the machine nor the package's folders, so it asks and lists nothing
+// again; the framing inspector's refresh lists what another program added or removed.
+TEST(EditorWorkspaceModelTest, AnEditAsksNothingAgainAndARefreshListsThePackagesPicturesAsTheyAreNow) {
   WorkspaceFixture fixture;
   const auto model = fixture.open(eventsUntil(4));
   const int asked = fixture.capability->exportQuestions.load();
@@ -124,12 +124,16 @@ TEST(EditorWorkspaceModelTest, AnEditAsksTheMachineAgainAndListsThePackagesPictu
   zividadaz::testing::writeText(fixture.root() / "Backgrounds" / "outside.png", "png");
 
   model->setFramingPadding(12);
-  EXPECT_GT(fixture.capability->exportQuestions.load(), asked);
-  EXPECT_EQ(model->framingBackgroundAssets().size(), offered + 1);
-
-  std::filesystem::remove(fixture.root() / "Backgrounds" / "outside.png");
   model->undo();
+  EXPECT_EQ(fixture.capability->exportQuestions.load(), asked);
   EXPECT_EQ(model->framingBackgroundAssets().size(), offered);
+
+  model->refreshFramingBackgroundAssets();
+  EXPECT_EQ(model->framingBackgroundAssets().size(), offered + 1);
+  std::filesystem::remove(fixture.root() / "Backgrounds" / "outside.png");
+  model->refreshFramingBackgroundAssets();
+  EXPECT_EQ(model->framingBackgroundAssets().size(), offered);
+  EXPECT_EQ(fixture.capability->exportQuestions.load(), asked);
 }
 
 TEST(EditorWorkspaceModelTest, AutomaticZoomsRefreshEvenWhenNothingIsAdded) {
