@@ -245,7 +245,7 @@ TEST_F(PulseAudioSystemAudioStreamTest, AnApplicationLeftOutIsNotHeardWhileTheOt
   testing::BurstPlayer silenced(pulse_.address(), kSilencedApplication, kSilencedHz);
   kept.startTone();
   silenced.startTone();
-  std::this_thread::sleep_for(300ms);
+  std::this_thread::sleep_for(kNullSinkSettles);
   const std::vector<float> sound = recordSound(pulse_.address(), folder_, [] { std::this_thread::sleep_for(3s); });
 
   const double seconds = static_cast<double>(sound.size()) / kRate;
@@ -258,7 +258,7 @@ TEST_F(PulseAudioSystemAudioStreamTest, PlayersThatBeginDuringTheTakeAreFollowed
   ASSERT_TRUE(pulse_.running());
   testing::BurstPlayer kept(pulse_.address(), "zividadaz-kept-player", kKeptHz);
   kept.startTone();
-  std::this_thread::sleep_for(300ms);
+  std::this_thread::sleep_for(kNullSinkSettles);
   const std::vector<float> sound = recordSound(pulse_.address(), folder_, [&] {
     std::this_thread::sleep_for(1500ms);
     // A left-out player begins, and after it one that is recorded.
