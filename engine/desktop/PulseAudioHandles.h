@@ -27,8 +27,27 @@ struct PulseOperationDeleter {
   void operator()(pa_operation* operation) const noexcept { pa_operation_unref(operation); }
 };
 
+// A connected stream outlives our reference: its context holds one until the server lets it go,
+// and meanwhile its callbacks keep firing with their user data. So the callbacks are cleared
+// first (that data may be freed next), then a stream still connected is disconnected, then our
+// reference goes. A stream whose creation the server has not answered yet cannot be disconnected;
+// silenced, it lasts at most as long as its context.
 struct PulseStreamDeleter {
-  void operator()(pa_stream* stream) const noexcept { pa_stream_unref(stream); }
+  void operator()(pa_stream* stream) const noexcept {
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_read_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_set_overflow_callback(stream, nullptr, nullptr);
+    pa_stream_set_underflow_callback(stream, nullptr, nullptr);
+    pa_stream_set_latency_update_callback(stream, nullptr, nullptr);
+    pa_stream_set_moved_callback(stream, nullptr, nullptr);
+    pa_stream_set_suspended_callback(stream, nullptr, nullptr);
+    pa_stream_set_started_callback(stream, nullptr, nullptr);
+    pa_stream_set_event_callback(stream, nullptr, nullptr);
+    pa_stream_set_buffer_attr_callback(stream, nullptr, nullptr);
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream))) pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+  }
 };
 
 using PulseMainloopPtr = std::unique_ptr<pa_mainloop, PulseMainloopDeleter>;

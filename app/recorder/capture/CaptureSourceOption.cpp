@@ -34,5 +34,6 @@ std::size_t std::hash<zividadaz::app::CaptureSourceOption>::operator()(
   addOptional(hasher, option.captureBounds);
   addOptional(hasher, option.applicationName);
   addOptional(hasher, option.bundleIdentifier);
+  addOptional(hasher, option.processIdentifier);
   return hasher.value();
 }

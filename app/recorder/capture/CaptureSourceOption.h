@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct CaptureSourceOption {
   std::optional<Rect2D> captureBounds;
   std::optional<std::string> applicationName;
   std::optional<std::string> bundleIdentifier;
+  // The process that owns a window, when it says (_NET_WM_PID): with it, the sound server tells
+  // that application's sound apart even where its names differ.
+  std::optional<std::int32_t> processIdentifier{};
 
   // The title alone when there is no subtitle, else "title (subtitle)".
   std::string pickerLabel() const { return subtitle.empty() ? title : title + " (" + subtitle + ")"; }

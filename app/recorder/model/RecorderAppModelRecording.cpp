@@ -31,6 +31,16 @@ std::string countedNoun(std::size_t count, std::string_view noun) {
   return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
 }
 
+// Adds to the applications left out the processes of their windows listed now: the sound server
+// knows an application by its process too, also where its names differ from its windows' class.
+void addWindowProcesses(CaptureApplicationExclusionRule& rule, const std::vector<CaptureSourceOption>& sources) {
+  for (const CaptureSourceOption& source : sources) {
+    if (source.processIdentifier && source.bundleIdentifier && rule.bundleIdentifiers.contains(*source.bundleIdentifier)) {
+      rule.processIdentifiers.insert(*source.processIdentifier);
+    }
+  }
+}
+
 std::string preflightSummaryText(const PreflightReport& report) {
   if (!report.passed()) return "Capture check found " + countedNoun(report.failures().size(), "issue") + " that need attention.";
   const std::size_t warnings = report.warnings().size();
@@ -335,6 +345,7 @@ void RecorderAppModel::startRecording(PendingCaptureStartSnapshot snapshot) {
       return;
     }
     snapshot.options.target = current->target;
+    addWindowProcesses(snapshot.options.applicationExclusionRule, availableSources_);
     snapshot.options.mappingContext = CaptureCoordinateMappingContext{current->captureBounds, currentMainDisplayHeight()};
     snapshot.source = std::move(*current);
     beginCapture(std::move(snapshot));

@@ -84,7 +84,8 @@ CaptureSourceOption windowOption(const X11CatalogWindow& listed, const X11Screen
                              RecordingTarget::window(number),
                              CaptureSourceGeometry::logicalWindowBounds(frame, screens.mainDisplayHeight()),
                              application,
-                             application};
+                             application,
+                             window.processID};
 }
 
 }  // namespace

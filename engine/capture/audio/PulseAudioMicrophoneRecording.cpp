@@ -185,7 +185,6 @@ void PulseAudioMicrophoneRecording::runStream(std::stop_token stop, const std::o
   if (streamEnded_ && !error_) {
     throw PulseAudioError("microphone stream", pa_context_errno(pulse.context()));
   }
-  pa_stream_disconnect(stream.get());
 }
 
 void PulseAudioMicrophoneRecording::onStreamState(pa_stream* stream, void* user) {

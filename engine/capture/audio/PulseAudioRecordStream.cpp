@@ -1,8 +1,12 @@
 #include "engine/capture/audio/PulseAudioRecordStream.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace zividadaz::pulse_capture {
 
@@ -29,18 +33,29 @@ desktop::PulseStreamPtr connectRecordStream(desktop::PulseAudioConnection& pulse
 }
 
 bool excludesSinkInput(const CaptureApplicationExclusionRule& rule, const pa_proplist* properties) {
-  std::optional<std::int32_t> process;
   if (const char* id = pa_proplist_gets(properties, PA_PROP_APPLICATION_PROCESS_ID)) {
-    try {
-      process = static_cast<std::int32_t>(std::stol(id));
-    } catch (const std::exception&) {
-      // A client may write anything there; such an application is known by its names only.
+    // A client may write anything there; such an application is known by its names only.
+    const std::string_view text(id);
+    std::int32_t process = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), process);
+    if (error == std::errc() && end == text.data() + text.size() && rule.processIdentifiers.contains(process)) {
+      return true;
     }
   }
-  if (process && rule.excludes(std::nullopt, process)) return true;
+  // The window system and the sound server spell one application differently: a window of class
+  // "Spotify" plays as "spotify". Identifiers are ASCII in practice, so ASCII letters are folded.
+  const auto sameIgnoringCase = [](std::string_view a, std::string_view b) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+             return fold(x) == fold(y);
+           });
+  };
   for (const char* key : {PA_PROP_APPLICATION_NAME, PA_PROP_APPLICATION_PROCESS_BINARY, PA_PROP_APPLICATION_ID}) {
     const char* identifier = pa_proplist_gets(properties, key);
-    if (identifier != nullptr && rule.excludes(identifier, std::nullopt)) return true;
+    if (identifier == nullptr || *identifier == '\0') continue;
+    for (const std::string& named : rule.bundleIdentifiers) {
+      if (sameIgnoringCase(named, identifier)) return true;
+    }
   }
   return false;
 }

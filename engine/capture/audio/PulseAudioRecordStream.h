@@ -85,7 +85,7 @@ void readEachBlock(pa_stream* stream, int channels, RecordBlockStamps& stamps, U
 }
 
 // Whether `rule` names the application behind a sink input with these properties: its name,
-// its binary or its id among the identifiers, or its process.
+// its binary or its id among the identifiers regardless of letter case, or its process id.
 bool excludesSinkInput(const CaptureApplicationExclusionRule& rule, const pa_proplist* properties);
 
 // Timing reports that keep coming by themselves, for `RecordBlockStamps`. The library's

@@ -23,14 +23,20 @@ using pulse_capture::kStartTimeout;
 constexpr int kBlockSamples = PulseAudioSystemAudioStream::kSampleRate / 10;
 // PulseAudio names the default sink's monitor so, whatever the sink is called.
 constexpr const char* kDefaultMonitor = "@DEFAULT_MONITOR@";
-// The mix hands a stretch on once this long has passed since it was played, so the sink inputs'
-// blocks of it have come in even on a busy machine (a new input's first blocks come a few
-// hundred milliseconds after they were played); a block later than that is left out.
-constexpr int kMixDelaySamples = PulseAudioSystemAudioStream::kSampleRate / 2;
+// The mix hands a stretch on once this long has passed since it was played: the sink inputs'
+// blocks of 20 ms come in a block or two after they were played, and a tap begins where it was
+// made, so this leaves room for a busy machine. A block later than that is left out. Kept short:
+// what the mix still holds is lost when the process dies.
+constexpr int kMixDelaySamples = PulseAudioSystemAudioStream::kSampleRate / 10;
 constexpr int kMixCapacitySamples = PulseAudioSystemAudioStream::kSampleRate * 2;
 // How often the mix is handed on, also when no sink input plays.
 constexpr int kMixBeatMicroseconds = 20'000;
-constexpr std::int64_t kNever = INT64_MAX;
+// At a stop the sound played up to it is still on its way from the server: it is collected for
+// at most this long (a paused application's input never catches up), looking this often.
+constexpr std::chrono::milliseconds kStopCollectWait{200};
+constexpr int kStopCollectPollMicroseconds = 10'000;
+// The failure's text when the server will not say which applications begin to play later.
+constexpr const char* kSubscriptionStep = "following the applications that play";
 // Stamp jitter below this keeps an input's sound gap-free.
 constexpr std::int64_t kTapToleranceSamples = PulseAudioSystemAudioStream::kSampleRate / 100;
 
@@ -124,7 +130,10 @@ void PulseAudioSystemAudioStream::runLoop(desktop::PulseAudioConnection& pulse, 
   context_ = pulse.context();
   // Which sink inputs play into the sink, before the first sound is read and whenever they change.
   pa_context_set_subscribe_callback(context_, &onSubscription, this);
-  desktop::PulseOperationPtr(pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr));
+  if (!desktop::PulseOperationPtr(
+          pa_context_subscribe(context_, PA_SUBSCRIPTION_MASK_SINK_INPUT, &onSubscribed, this))) {
+    throw PulseAudioError(kSubscriptionStep, pa_context_errno(context_));
+  }
   query(pa_context_get_server_info(context_, &onServerInfo, this));
   stamps_ = pulse_capture::RecordBlockStamps(kSampleRate);
   monitor_ = pulse_capture::connectRecordStream(pulse, {.name = "System audio",
@@ -137,28 +146,56 @@ void PulseAudioSystemAudioStream::runLoop(desktop::PulseAudioConnection& pulse, 
                                                         .user = this});
   pa_mainloop* loop = pulse.mainloop();
   const std::stop_callback wake(stop, [loop] { pa_mainloop_wakeup(loop); });
-  while (!stop.stop_requested() && !streamEnded_) {
+  std::optional<std::chrono::steady_clock::time_point> tailEnds;
+  while (!streamEnded_) {
     // While mixing, the loop wakes on a beat to hand the mix on even when nothing plays.
-    if (pa_mainloop_prepare(loop, mixing_ ? kMixBeatMicroseconds : -1) < 0 || pa_mainloop_poll(loop) < 0 ||
-        pa_mainloop_dispatch(loop) < 0) {
+    int timeout = mixing_ ? kMixBeatMicroseconds : -1;
+    if (stop.stop_requested()) {
+      // A start given up on has nothing to collect.
+      if (!running_) break;
+      const auto now = std::chrono::steady_clock::now();
+      if (!tailEnds) {
+        stopAt_ = captureClockSamples();
+        tailEnds = now + kStopCollectWait;
+      }
+      if (caughtUp() || now >= *tailEnds) break;
+      timeout = kStopCollectPollMicroseconds;
+    }
+    if (pa_mainloop_prepare(loop, timeout) < 0 || pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0) {
       throw PulseAudioError("pa_mainloop_iterate", PA_ERR_INTERNAL);
     }
-    if (mixing_) deliverMix(captureClockSamples() - kMixDelaySamples);
+    if (mixing_) deliverMix(std::min(captureClockSamples() - kMixDelaySamples, stopAt_));
+  }
+  // What the mix holds goes on at the stop, and also before a failure is reported: it was played
+  // before anything went wrong. Should handing it on fail too, the first failure is the one told.
+  if (mixing_) {
+    try {
+      deliverMix(std::min(captureClockSamples(), stopAt_));
+    } catch (...) {
+      if (!readError_) throw;
+    }
   }
   if (readError_) std::rethrow_exception(readError_);
   if (streamEnded_ && !stop.stop_requested()) {
     throw PulseAudioError("system audio stream", pa_context_errno(context_));
   }
-  // What was played up to the stop, as far as it has come in.
-  if (mixing_) deliverMix(captureClockSamples());
-  taps_.clear();
-  if (monitor_) pa_stream_disconnect(monitor_.get());
+}
+
+bool PulseAudioSystemAudioStream::caughtUp() const {
+  // Sound held back for an answer still to come is not in yet.
+  if (awaitedAnswers_ > 0) return false;
+  if (!mixing_) return !monitor_ || monitorEnd_ >= stopAt_;
+  return std::all_of(taps_.begin(), taps_.end(),
+                     [this](const auto& entry) { return entry.second->placement.nextSample() >= stopAt_; });
 }
 
 void PulseAudioSystemAudioStream::onStreamState(pa_stream* stream, void* user) {
   auto* self = static_cast<PulseAudioSystemAudioStream*>(user);
   switch (pa_stream_get_state(stream)) {
-    case PA_STREAM_READY: self->started_->succeed(std::monostate()); break;
+    case PA_STREAM_READY:
+      self->monitorReady_ = true;
+      self->startIfReady();
+      break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED: self->streamEnded_ = true; break;
     default: break;
@@ -170,7 +207,7 @@ void PulseAudioSystemAudioStream::onStreamRead(pa_stream* stream, std::size_t, v
   if (self->awaitedAnswers_ > 0) return;
   // Nothing may unwind through PulseAudio's loop: the error ends the loop and is thrown after it.
   try {
-    self->readAvailable(stream, kNever);
+    self->readAvailable(stream, self->stopAt_);
   } catch (...) {
     self->fail(std::current_exception());
   }
@@ -179,6 +216,7 @@ void PulseAudioSystemAudioStream::onStreamRead(pa_stream* stream, std::size_t, v
 void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream, std::int64_t before) {
   // Each block stamped by when its first sample was played.
   pulse_capture::readEachBlock(stream, kChannels, stamps_, [&](const float* data, int samples, std::int64_t pts) {
+    monitorEnd_ = pts + samples;
     const int kept = static_cast<int>(std::clamp<std::int64_t>(before - pts, 0, samples));
     // In pooled blocks; a read longer than one block (the worker was held up) goes in several.
     for (int done = 0; done < kept;) {
@@ -207,7 +245,7 @@ void PulseAudioSystemAudioStream::query(pa_operation* operation) {
 void PulseAudioSystemAudioStream::answered() {
   if (--awaitedAnswers_ > 0 || mixing_ || !monitor_) return;
   // The monitor's sound held back meanwhile holds no silenced application: hand it on.
-  readAvailable(monitor_.get(), kNever);
+  readAvailable(monitor_.get(), stopAt_);
 }
 
 void PulseAudioSystemAudioStream::onSubscription(pa_context* context, pa_subscription_event_type_t type,
@@ -224,6 +262,24 @@ void PulseAudioSystemAudioStream::onSubscription(pa_context* context, pa_subscri
   } catch (...) {
     self->fail(std::current_exception());
   }
+}
+
+void PulseAudioSystemAudioStream::onSubscribed(pa_context* context, int success, void* user) {
+  auto* self = static_cast<PulseAudioSystemAudioStream*>(user);
+  // Unreported, an application left out that begins to play during the take would be recorded:
+  // the start fails instead. With nobody left out nothing depends on it.
+  if (success == 0 && !(self->silenced_.bundleIdentifiers.empty() && self->silenced_.processIdentifiers.empty())) {
+    self->fail(std::make_exception_ptr(PulseAudioError(kSubscriptionStep, pa_context_errno(context))));
+    return;
+  }
+  self->subscriptionAnswered_ = true;
+  self->startIfReady();
+}
+
+void PulseAudioSystemAudioStream::startIfReady() {
+  if (!monitorReady_ || !subscriptionAnswered_ || readError_ || running_) return;
+  running_ = true;
+  started_->succeed(std::monostate());
 }
 
 void PulseAudioSystemAudioStream::onServerInfo(pa_context* context, const pa_server_info* info, void* user) {
@@ -287,10 +343,7 @@ void PulseAudioSystemAudioStream::learn(const pa_sink_input_info& info) {
 
 void PulseAudioSystemAudioStream::startMixing(std::int64_t from) {
   // Up to the moment the question was asked, the monitor holds no sound of the silenced input.
-  readAvailable(monitor_.get(), from);
-  pa_stream_set_state_callback(monitor_.get(), nullptr, nullptr);
-  pa_stream_set_read_callback(monitor_.get(), nullptr, nullptr);
-  pa_stream_disconnect(monitor_.get());
+  readAvailable(monitor_.get(), std::min(from, stopAt_));
   monitor_.reset();
   mixing_ = true;
   mix_.startAt(from);

@@ -30,7 +30,11 @@ namespace zividadaz {
 // the sink's monitor is recorded as it is. From the moment one has (at the start or later), the
 // stream records each other sink input of the sink by itself, following inputs that come and
 // go, and mixes them on the capture clock for the rest of the take; the monitor's sound from
-// that moment on is dropped. The user hears everything as before: no stream is moved.
+// that moment on is dropped. The user hears everything as before: no stream is moved. The mix
+// trails the sound by a tenth of a second; at a stop, what was played up to it is handed on.
+//
+// The server must report the sink inputs that begin later: if it will not, a start with someone
+// left out fails rather than record them.
 class PulseAudioSystemAudioStream {
  public:
   static constexpr int kSampleRate = 48000;
@@ -63,6 +67,10 @@ class PulseAudioSystemAudioStream {
   // Ends the loop with `error`, thrown after it: nothing may unwind through PulseAudio's loop.
   void fail(std::exception_ptr error);
   static void onStreamState(pa_stream* stream, void* user);
+  // The start succeeds once the monitor records and the server has agreed to report sink inputs.
+  void startIfReady();
+  // Whether the sound played up to the stop has been read from every stream recorded.
+  bool caughtUp() const;
   static void onStreamRead(pa_stream* stream, std::size_t bytes, void* user);
   // Delivers the monitor's waiting sound stamped before `before`.
   void readAvailable(pa_stream* stream, std::int64_t before);
@@ -71,6 +79,7 @@ class PulseAudioSystemAudioStream {
   // awaited, so a silenced application's first sound is never handed on.
   void query(pa_operation* operation);
   void answered();
+  static void onSubscribed(pa_context* context, int success, void* user);
   static void onSubscription(pa_context* context, pa_subscription_event_type_t type, std::uint32_t index,
                              void* user);
   static void onServerInfo(pa_context* context, const pa_server_info* info, void* user);
@@ -90,6 +99,12 @@ class PulseAudioSystemAudioStream {
   media::AudioBlockPool blocks_;
   // Worker only.
   bool streamEnded_ = false;
+  bool monitorReady_ = false;
+  bool subscriptionAnswered_ = false;
+  bool running_ = false;
+  // Once a stop is asked for: when, on the capture clock. Sound from then on is left out.
+  std::int64_t stopAt_ = INT64_MAX;
+  std::int64_t monitorEnd_ = INT64_MIN;  // where the monitor's last block read ends
   pulse_capture::RecordBlockStamps stamps_{kSampleRate};
   std::exception_ptr readError_;
   desktop::PulseAudioConnection* pulse_ = nullptr;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -316,6 +318,31 @@ TEST(RecorderAppModelRecordingTest, StartTakesTheSourceAsListedNow) {
   EXPECT_EQ(options.target, RecordingTarget::area("1", Rect2D{200, 200, 100, 50}));
   EXPECT_EQ(options.mappingContext->sourceBounds, (Rect2D{200, 200, 100, 50}));
   EXPECT_EQ(area.model->statusMessage(), "Recording started: Display 1 Area");
+}
+
+TEST(RecorderAppModelRecordingTest, SystemAudioLeavesOutTheProcessesOfTheTickedApplicationsWindows) {
+  using zividadaz::testing::displaySource;
+  using zividadaz::testing::windowSource;
+  using Outcome = zividadaz::testing::ScriptedCaptureSourceCatalog::Outcome;
+  const auto window = [](int number, const std::string& application, std::optional<std::int32_t> process) {
+    CaptureSourceOption option = windowSource(number, application, application);
+    option.processIdentifier = process;
+    return option;
+  };
+  // The player was restarted during the countdown: the start goes by its windows as listed now.
+  RecordingRoad road;
+  road.fixture.catalog = std::make_shared<zividadaz::testing::ScriptedCaptureSourceCatalog>(std::vector<Outcome>{
+      {{displaySource(1), window(7, "Spotify", 300), window(8, "Editor", 400)}, nullptr},
+      {{displaySource(1), window(7, "Spotify", 301), window(9, "Spotify", 302), window(8, "Editor", 400),
+        window(10, "Notes", std::nullopt)},
+       nullptr}});
+  ASSERT_TRUE(road.start());
+  road.model->setSystemAudioExclusion("Spotify", true);
+  ASSERT_TRUE(road.record());
+
+  const CaptureApplicationExclusionRule& rule = road.fixture.coordinator->startedOptions.front().applicationExclusionRule;
+  EXPECT_EQ(rule.bundleIdentifiers, (std::set<std::string>{"Spotify"}));
+  EXPECT_EQ(rule.processIdentifiers, (std::set<std::int32_t>{301, 302}));
 }
 
 TEST(RecorderAppModelRecordingTest, FailedCaptureStartRestoresTheWindowAndKeepsTheOpenProject) {

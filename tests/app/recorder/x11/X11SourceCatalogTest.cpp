@@ -150,6 +150,7 @@ TEST(X11SourceCatalogTest, AWindowOptionCarriesItsApplicationAndFlippedFrame) {
   EXPECT_EQ(notes.captureBounds, (Rect2D{100, 467, 800, 600}));
   EXPECT_EQ(notes.applicationName, "Editor");
   EXPECT_EQ(notes.bundleIdentifier, "Editor");
+  EXPECT_EQ(notes.processIdentifier, 100);
 }
 
 TEST(X11SourceCatalogTest, WindowBoundsNeedAUsableFrame) {
