@@ -19,7 +19,7 @@ struct WindowShowState {
   }
 
   // Maximised or full screen, the window manager sizes the window: the frame is left to it.
-  bool fillsScreen() const { return (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0; }
+  bool fillsScreen() const { return states.testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen); }
 
   void restore(QWindow& window) const {
     if (!fillsScreen()) window.setGeometry(geometry);

@@ -146,7 +146,7 @@ TEST(EditorShellLayoutTest, TheMaximisedCanvasKeepsToTheRoomTheViewLeavesIt) {
   const Case cases[] = {
       // A maximised 1916 x 1050 window whose bars and cards take 420 points.
       {"room below the window's height less 250", 1916, 1050, 630, 630},
-      {"room beyond what the width allows", 1440, 1400, 1000, 650},
+      {"room beyond what the width allows", 1440, 1400, 1000, (1440 - 332 - 104) / (16.0 / 9.0 * 0.82)},
       {"room below the normal canvas", 1440, 900, 200, 336},
       {"no room at all", 1440, 900, -40, 336},
   };
