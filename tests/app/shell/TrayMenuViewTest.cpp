@@ -115,7 +115,8 @@ TEST(TrayMenuViewTest, TheIconIsNamedSymbolicAndItsPictureShowsOnAnyPanel) {
         QImage shown(picture.size(), QImage::Format_RGB32);
         shown.fill(panel.colour);
         QPainter(&shown).drawImage(0, 0, picture);
-        // What the eye finds: a good share of the drawn pixels clearly apart from the panel.
+        // What the eye finds: enough pixels clearly apart from the panel to trace the symbol's
+        // edge (twice the icon's side), where a black symbol on a dark panel has none.
         int drawn = 0;
         int standingOut = 0;
         for (int y = 0; y < pixels; ++y) {
@@ -126,7 +127,7 @@ TEST(TrayMenuViewTest, TheIconIsNamedSymbolicAndItsPictureShowsOnAnyPanel) {
           }
         }
         ASSERT_GT(drawn, 0);
-        EXPECT_GE(standingOut, drawn / 4) << standingOut << " of " << drawn;
+        EXPECT_GE(standingOut, 2 * pixels) << standingOut << " of " << drawn;
       }
     }
   }

@@ -154,7 +154,9 @@ TEST(RecordingWorkspaceControllerTest, TheMainWindowComesBackAsItStood) {
     h.controller.restoreMainWorkspace();
     EXPECT_TRUE(h.mainWindow.isVisible());
     EXPECT_EQ(h.mainWindow.windowStates(), c.after);
-    if (c.after == Qt::WindowNoState) EXPECT_EQ(h.mainWindow.geometry(), frame);
+    if (c.after == Qt::WindowNoState) {
+      EXPECT_EQ(h.mainWindow.geometry(), frame);
+    }
   }
 }
 
