@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the application need.
+# Installs the Debian packages Zividadaz needs:
+#   install-deps.sh           what the application needs to build and run (`make run`)
+#   install-deps.sh --test    and what the tests and benchmarks need besides (`make test`)
+#   install-deps.sh --bench   and what only the benchmarks compare against (`make bench`)
 # Idempotent: asks apt only for what is missing, after a single `apt-get update`.
 set -euo pipefail
 
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config
-  # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
   # JSON, text segmentation, hashing
   nlohmann-json3-dev libicu-dev libssl-dev
   # media
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
-  libavfilter-dev libavdevice-dev ffmpeg
+  libavfilter-dev libavdevice-dev
   # drawing and text
   libcairo2-dev libpango1.0-dev fonts-inter fonts-dejavu-core
   # desktop: X11 through XCB, PulseAudio
@@ -28,15 +29,33 @@ packages=(
   qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme
   # the desktop entry's check at install
   desktop-file-utils
-  # test desktop, and a German locale for the tests that prove texts ignore the C locale
-  locales xvfb xauth xdotool pulseaudio pulseaudio-utils
+)
+
+test_packages=(
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # ffprobe and ffmpeg check and make the tests' media
+  ffmpeg
+  # the test desktop (an X server, a sound server, injected input, a window manager for the
+  # tests of maximised windows), and a German locale for the tests that prove texts ignore the
+  # C locale
+  locales xvfb xauth xdotool pulseaudio pulseaudio-utils openbox
   # a private bus for the fake logind of the runtime guard's tests
   dbus-daemon
 )
 
-# `--bench` adds what only the benchmarks compare against: melt's affine zoom for the export bench.
-if [[ "${1:-}" == "--bench" ]]; then
-  packages+=(melt)
+script_options="$*"
+with_tests=false
+for option in "$@"; do
+  case "$option" in
+    --test) with_tests=true ;;
+    # What only the benchmarks compare against: melt's affine zoom for the export bench.
+    --bench) with_tests=true; packages+=(melt) ;;
+    *) echo "install-deps: unknown option $option (--test, --bench)" >&2; exit 2 ;;
+  esac
+done
+if [[ "$with_tests" == true ]]; then
+  packages+=("${test_packages[@]}")
 fi
 
 # Said instead of a bare "command not found": what to do, and the packages in one line.
@@ -57,11 +76,12 @@ as_root() {
   elif command -v sudo > /dev/null; then
     sudo "$@"
   else
-    cannot_install "run this as root (su -c 'bash scripts/install-deps.sh'), or install sudo first: sudo is missing."
+    cannot_install "sudo is missing: run this script as root (su -c 'bash scripts/install-deps.sh${script_options:+ $script_options}'), or install sudo and add yourself to its group (su -c 'apt install sudo && adduser $(id -un) sudo', then log in again)."
   fi
 }
 
 ensure_test_locale() {
+  [[ "$with_tests" == true ]] || return 0
   if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
   fi

@@ -5,6 +5,7 @@
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/editor/detached/QtQuickEditorPreviewWindowHost.h"
 #include "app/support/MainThread.h"
+#include "app/support/WindowShowState.h"
 
 namespace zividadaz::app {
 
@@ -18,11 +19,7 @@ void EditorPreviewWindowController::defaultActivateApplication() {}
 
 void EditorPreviewWindowController::defaultPresentWindow(QWindow* window) {
   if (window == nullptr) return;
-  if (window->windowStates().testFlag(Qt::WindowMinimized)) {
-    window->showNormal();
-  } else {
-    window->show();
-  }
+  showUnminimized(*window);
   window->raise();
   window->requestActivate();
 }
@@ -74,7 +71,8 @@ void EditorPreviewWindowController::focusPreviewWindow() {
 void EditorPreviewWindowController::restoreMainEditor() {
   assertMainThread(kPreviewWindowControllerOwner);
   if (QQuickWindow* window = mainWindow_) {
-    if (window->windowStates().testFlag(Qt::WindowMinimized)) window->showNormal();
+    // Out of the minimised state as it was before: maximised or full screen stay.
+    showUnminimized(*window);
     presentWindow_(window);
     activateApplication_();
     return;

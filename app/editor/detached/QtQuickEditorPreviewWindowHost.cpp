@@ -12,6 +12,7 @@
 #include "app/editor/detached/EditorPreviewWindowPlacement.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/support/MainThread.h"
+#include "app/support/WindowShowState.h"
 
 namespace zividadaz::app {
 
@@ -70,7 +71,7 @@ void QtQuickEditorPreviewWindowHost::focusPreviewWindow() {
   assertMainThread(kPreviewWindowHostOwner);
   QQuickWindow* window = previewWindow_;
   if (window == nullptr) return;
-  if (window->windowStates().testFlag(Qt::WindowMinimized)) window->showNormal();
+  showUnminimized(*window);
   if (presentWindow_) presentWindow_(window);
   if (activateApplication_) activateApplication_();
 }

@@ -12,10 +12,11 @@ namespace {
 // The maximised canvas keeps the picture a little flatter than the source.
 constexpr double kMaximizedAspectFactor = 0.82;
 constexpr double kMinimumMaximizedAspect = 1.18;
-// Room around the canvas that the maximised height leaves to the window's other rows.
+// Room around the canvas that the maximised width leaves to the column's padding.
 constexpr double kMaximizedSideMargin = 92;
-constexpr double kMaximizedVerticalMargin = 250;
-constexpr double kMaximizedMinimumHeight = 620;
+// What the maximised height leaves to the window's other rows while the view has not measured them.
+constexpr double kAssumedVerticalMargin = 250;
+constexpr double kAssumedMinimumHeight = 620;
 constexpr double kMaximizedWidthFloorHeight = 640;
 
 double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
@@ -48,6 +49,14 @@ bool EditorShellLayout::updateHostSize(Size size) {
   return true;
 }
 
+bool EditorShellLayout::updateCanvasRoom(double height) {
+  if (!std::isfinite(height)) return false;
+  const double room = std::max(height, 0.0);
+  if (canvasRoom_ == room) return false;
+  canvasRoom_ = room;
+  return true;
+}
+
 void EditorShellLayout::dragChanged(double translation) {
   if (!dragStart_) dragStart_ = inspectorWidth();
   preferred_ = clampedInspectorWidth(*dragStart_ - finiteOr(translation, 0));
@@ -66,8 +75,9 @@ double EditorShellLayout::previewCanvasHeight(bool maximized, std::optional<doub
   const double inspector = std::clamp(inspectorWidth(), kSmallestInspectorWidth, inspectorUpperLimit(host_.width));
   const double fromWidth = std::max(host_.width - inspector - kHandleWidth - kMaximizedSideMargin, kReservedPreviewWidth) /
                            std::max(aspect, kMinimumMaximizedAspect);
-  return std::min(std::max(host_.height - kMaximizedVerticalMargin, kMaximizedMinimumHeight),
-                  std::max(fromWidth, kMaximizedWidthFloorHeight));
+  const double fromHeight = canvasRoom_ ? std::max(*canvasRoom_, kNormalCanvasHeight)
+                                        : std::max(host_.height - kAssumedVerticalMargin, kAssumedMinimumHeight);
+  return std::min(fromHeight, std::max(fromWidth, kMaximizedWidthFloorHeight));
 }
 
 std::optional<bool> EditorShellLayout::toggledMaximized(bool maximized, bool undocked) {

@@ -42,6 +42,13 @@ class EditorShellLayout {
   // The preferred width within the limits, 332 while there is none.
   double inspectorWidth() const;
 
+  // The height the canvas may take without pushing the transport below the window: the host's
+  // height less the window's bars, the toolbar and the cards around the canvas. None until the
+  // view has measured them; then the maximised canvas assumes 250 points of them. A height that
+  // is not finite is ignored; one below 0 counts as 0. Returns whether it changed.
+  std::optional<double> canvasRoom() const { return canvasRoom_; }
+  bool updateCanvasRoom(double height);
+
   // A size with a side not greater than 0 (or not finite) is ignored. A new size re-clamps a
   // preferred width into the new limits; a larger window later does not restore it. Returns
   // whether the size changed.
@@ -55,7 +62,8 @@ class EditorShellLayout {
   // width it reached stays.
   void dragCancelled() { dragStart_.reset(); }
 
-  // 336 unless maximised; maximised, it grows with the window and the source's aspect.
+  // 336 unless maximised; maximised, it grows with the window and the source's aspect, up to the
+  // canvas room but never below 336.
   // `sourceAspect` is width over height, none while the source's size is unknown.
   double previewCanvasHeight(bool maximized, std::optional<double> sourceAspect) const;
 
@@ -78,6 +86,7 @@ class EditorShellLayout {
   Size host_{kInitialHostWidth, kInitialHostHeight};
   std::optional<double> preferred_;
   std::optional<double> dragStart_;
+  std::optional<double> canvasRoom_;
 };
 
 }  // namespace zividadaz::app

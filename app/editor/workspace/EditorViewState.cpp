@@ -161,6 +161,8 @@ void EditorViewState::changeLayout(const std::function<void()>& change) {
       before.isSideBySide() != layout_.isSideBySide()) {
     emit layoutChanged();
     emit canvasHeightChanged();
+  } else if (before.canvasRoom() != layout_.canvasRoom()) {
+    emit canvasHeightChanged();
   }
   if (handleMoved && !dragStarts) emit handleChanged();
 }
@@ -168,6 +170,11 @@ void EditorViewState::changeLayout(const std::function<void()>& change) {
 void EditorViewState::updateHostWindowMetrics(double width, double height) {
   assertMainThread(kOwner);
   changeLayout([&] { layout_.updateHostSize({width, height}); });
+}
+
+void EditorViewState::setCanvasRoom(double height) {
+  assertMainThread(kOwner);
+  changeLayout([&] { layout_.updateCanvasRoom(height); });
 }
 
 void EditorViewState::setInspectorResizeHovering(bool hovering) {

@@ -45,6 +45,9 @@ class EditorViewState : public QObject {
   Q_PROPERTY(bool isSideBySide READ isSideBySide NOTIFY layoutChanged)
   Q_PROPERTY(double inspectorWidth READ inspectorWidth NOTIFY layoutChanged)
   Q_PROPERTY(double previewCanvasHeight READ previewCanvasHeight NOTIFY canvasHeightChanged)
+  // What the view measured: the height the maximised canvas may take with the window's bars, the
+  // toolbar and the transport still inside the window.
+  Q_PROPERTY(double canvasRoom READ canvasRoom WRITE setCanvasRoom NOTIFY canvasHeightChanged)
 
   Q_PROPERTY(double handleWidth READ handleWidth CONSTANT)
   Q_PROPERTY(double defaultInspectorWidth READ defaultInspectorWidth CONSTANT)
@@ -94,6 +97,8 @@ class EditorViewState : public QObject {
   bool isSideBySide() const { return layout_.isSideBySide(); }
   double inspectorWidth() const { return layout_.inspectorWidth(); }
   double previewCanvasHeight() const;
+  double canvasRoom() const { return layout_.canvasRoom().value_or(0); }
+  void setCanvasRoom(double height);
   static double handleWidth() { return EditorShellLayout::kHandleWidth; }
   static double defaultInspectorWidth() { return EditorShellLayout::kDefaultInspectorWidth; }
 

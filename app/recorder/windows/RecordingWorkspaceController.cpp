@@ -60,7 +60,7 @@ void RecordingWorkspaceController::prepareForCapture(const CaptureSourceOption& 
   assertMainThread(kRecordingWorkspaceOwner);
   closeControlPanel();
   if (QWindow* window = mainWindow_) {
-    if (window->isVisible()) mainWindowGeometry_ = window->geometry();
+    if (window->isVisible()) mainWindowShowState_ = WindowShowState::of(*window);
     window->hide();
   }
   if (const std::shared_ptr<TeleprompterWindowController> panel = teleprompter.lock()) {
@@ -83,11 +83,11 @@ void RecordingWorkspaceController::restoreMainWorkspace() {
   closeControlPanel();
   if (const std::shared_ptr<TeleprompterWindowController> panel = teleprompter.lock()) panel->keepOutOf(std::nullopt);
   if (QWindow* window = mainWindow_) {
-    const std::optional<QRect> geometry = std::exchange(mainWindowGeometry_, std::nullopt);
-    if (geometry) window->setGeometry(*geometry);
-    window->showNormal();
-    // Asked again once mapped: a manager that placed the window anew moves it back.
-    if (geometry && window->geometry() != *geometry) window->setGeometry(*geometry);
+    if (const std::optional<WindowShowState> shown = std::exchange(mainWindowShowState_, std::nullopt)) {
+      shown->restore(*window);
+    } else {
+      showUnminimized(*window);
+    }
     window->raise();
     window->requestActivate();
   }

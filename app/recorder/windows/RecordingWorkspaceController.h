@@ -13,6 +13,7 @@
 #include "app/recorder/windows/RecordingWorkspaceControlling.h"
 #include "app/recorder/windows/TeleprompterWindowController.h"
 #include "app/recorder/x11/X11Screens.h"
+#include "app/support/WindowShowState.h"
 
 namespace zividadaz::app {
 
@@ -70,9 +71,9 @@ class RecordingWorkspaceController final : public RecordingWorkspaceControlling 
   RecorderQmlEngine engine_;
   RecordingControlStripModel::Clock now_;
   QPointer<QWindow> mainWindow_;
-  // Where the main window was when a recording hid it: it comes back exactly there, whatever the
-  // window manager makes of a window mapped again.
-  std::optional<QRect> mainWindowGeometry_;
+  // How the main window stood when a recording hid it: it comes back maximised, full screen or
+  // exactly at its own frame, whatever the window manager makes of a window mapped again.
+  std::optional<WindowShowState> mainWindowShowState_;
   QPointer<QQuickWindow> controlPanel_;
   std::unique_ptr<RecordingControlStripModel> strip_;
 };

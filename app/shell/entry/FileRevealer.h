@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
+
 #include <filesystem>
+#include <functional>
 
 namespace zividadaz::app {
 
@@ -12,10 +16,33 @@ class FileRevealing {
 };
 
 // The file manager's `org.freedesktop.FileManager1.ShowItems` (the item selected in its folder);
-// without one on the session bus, the item's folder opened by the desktop's default handler.
-class FileRevealer final : public FileRevealing {
+// without one on the session bus, the item's folder handed to the desktop's opener (xdg-open).
+// When the opener is missing or gives up (no program opens folders), the user is told that the
+// folder could not be opened instead of seeing nothing happen.
+class FileRevealer final : public QObject, public FileRevealing {
+  Q_OBJECT
+
  public:
+  // Opens `folder` and calls `done` once with whether a program took it; may call it later.
+  using Opener = std::function<void(const QString& folder, std::function<void(bool opened)> done)>;
+  // Shows the failure to the user.
+  using Notice = std::function<void(const QString& title, const QString& detail)>;
+
+  static constexpr auto kFailureTitle = "Could not open the folder";
+
+  explicit FileRevealer(Opener opener = {}, Notice notice = {}, QObject* parent = nullptr);
+
   void reveal(const std::filesystem::path& item) override;
+
+  // What the notice says for `folder`.
+  static QString failureDetail(const QString& folder);
+
+ private:
+  void openWithDesktopOpener(const QString& folder, std::function<void(bool opened)> done);
+  static void showNotice(const QString& title, const QString& detail);
+
+  Opener opener_;
+  Notice notice_;
 };
 
 }  // namespace zividadaz::app

@@ -7,7 +7,7 @@
 namespace zividadaz::app {
 
 std::optional<std::filesystem::path> FolderChooser::chooseFolder(const std::filesystem::path& startFolder) {
-  QFileDialog dialog(nullptr, QString(), QString::fromStdString(startFolder.string()));
+  QFileDialog dialog(nullptr, title_, QString::fromStdString(startFolder.string()));
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOption(QFileDialog::ShowDirsOnly, true);
   dialog.setLabelText(QFileDialog::Accept, prompt_);

@@ -19,20 +19,23 @@ class FolderChoosing {
   virtual std::optional<std::filesystem::path> chooseFolder(const std::filesystem::path& startFolder) = 0;
 };
 
-// A modal folder dialog opened at the start folder, one folder at a time (no files), confirming
-// with `prompt`, over the window `parentWindow` returns (none: over no window). It is the
+// A modal folder dialog titled `title`, opened at the start folder, one folder at a time (no
+// files), confirming with `prompt`, over the window `parentWindow` returns (none: over no window).
+// The title is also what the desktop's own dialog shows, which has none of its own. It is the
 // desktop's own dialog where the platform theme offers one (GTK's, or the desktop portal's), and
 // Qt's widget dialog only where none is installed.
 class FolderChooser final : public FolderChoosing {
  public:
-  explicit FolderChooser(QString prompt = QStringLiteral("Use Folder"), std::function<QWindow*()> parentWindow = {})
-      : prompt_(std::move(prompt)), parentWindow_(std::move(parentWindow)) {}
+  explicit FolderChooser(QString prompt = QStringLiteral("Use Folder"), std::function<QWindow*()> parentWindow = {},
+                         QString title = QStringLiteral("Choose Project Folder"))
+      : prompt_(std::move(prompt)), parentWindow_(std::move(parentWindow)), title_(std::move(title)) {}
 
   std::optional<std::filesystem::path> chooseFolder(const std::filesystem::path& startFolder) override;
 
  private:
   QString prompt_;
   std::function<QWindow*()> parentWindow_;
+  QString title_;
 };
 
 }  // namespace zividadaz::app

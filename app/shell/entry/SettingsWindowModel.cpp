@@ -92,10 +92,12 @@ void SettingsWindowModel::revealLatestExport() {
   if (model_.lastExportURL()) revealer_.reveal(*model_.lastExportURL());
 }
 
+// Allowed, there is nothing to advise: the model is not asked, whose answer would stay as the
+// Record tab's status long after.
 void SettingsWindowModel::handleScreenPermissionAction() {
   if (SettingsPresentation::permissionRow(model_.screenPermission()).requestsPermission) {
     model_.requestScreenPermission();
-  } else {
+  } else if (model_.screenPermission() != RecorderAppModel::PermissionState::granted) {
     // The model answers with the advice as its status, which no window shows at rest.
     model_.openScreenRecordingSettings();
     screenAdvice_ = model_.statusMessage();
@@ -106,7 +108,7 @@ void SettingsWindowModel::handleScreenPermissionAction() {
 void SettingsWindowModel::handleMicrophonePermissionAction() {
   if (SettingsPresentation::permissionRow(model_.microphonePermission()).requestsPermission) {
     model_.requestMicrophonePermission();
-  } else {
+  } else if (model_.microphonePermission() != RecorderAppModel::PermissionState::granted) {
     model_.openMicrophoneSettings();
     microphoneAdvice_ = model_.statusMessage();
     emit changed();

@@ -2,36 +2,18 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QPixmap>
 
-#include "app/design/symbols/SymbolImageCache.h"
 #include "app/recorder/model/RecorderAppModel.h"
-#include "app/shell/entry/AppearanceController.h"
 #include "app/shell/entry/RecorderCommands.h"
+#include "app/shell/entry/TrayIconEngine.h"
 #include "app/shell/entry/WindowManager.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {
 
-namespace {
-
-// Trays draw their icons at 16 to 48 pixels; the largest is scaled down for the rest.
-constexpr int kIconPixels = 64;
-
-QIcon symbolIcon(bool isRecording, const QColor& colour) {
-  const QString name = QString::fromLatin1(TrayMenuModel::symbolName(isRecording));
-  return QIcon(QPixmap::fromImage(SymbolImageCache::shared().tinted(name, colour, QSize(kIconPixels, kIconPixels))));
-}
-
-}  // namespace
-
 TrayMenu::TrayMenu(RecorderAppModel& model, const RecorderCommands& commands, WindowManager& windows,
-                   SchemeProbe scheme, QObject* parent)
-    : QObject(parent),
-      model_(model),
-      commands_(commands),
-      windows_(windows),
-      scheme_(scheme ? std::move(scheme) : SchemeProbe(&AppearanceController::probeDesktop)) {
+                   QObject* parent)
+    : QObject(parent), model_(model), commands_(commands), windows_(windows) {
   assertMainThread("TrayMenu");
   for (const auto signal :
        {&RecorderAppModel::isRecordingChanged, &RecorderAppModel::isBusyChanged,
@@ -99,12 +81,7 @@ void TrayMenu::iconActivated(QSystemTrayIcon::ActivationReason reason, const QPo
   if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick) menu_.popup(where);
 }
 
-QColor TrayMenu::symbolColour() const {
-  const bool darkPanel = scheme_().value_or(Appearance::light) == Appearance::dark;
-  return darkPanel ? QColor(Qt::white) : QColor(Qt::black);
-}
-
-void TrayMenu::updateIcon() { icon_.setIcon(symbolIcon(shownRecording_, symbolColour())); }
+void TrayMenu::updateIcon() { icon_.setIcon(TrayIconEngine::icon(shownRecording_)); }
 
 void TrayMenu::rebuild() {
   if (model_.isRecording() != shownRecording_) {

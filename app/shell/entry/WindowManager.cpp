@@ -23,6 +23,7 @@
 #include "app/shell/entry/SettingsWindowSizing.h"
 #include "app/shortcuts/ShortcutManager.h"
 #include "app/support/MainThread.h"
+#include "app/support/WindowShowState.h"
 #include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz::app {
@@ -50,7 +51,8 @@ WindowManager::WindowManager(QQmlEngine& engine, RecorderRootState& root, QuitCo
       clock_(std::make_unique<ShellClock>()),
       revealer_(std::make_unique<FileRevealer>()),
       projectChooser_(std::make_unique<FolderChooser>(QStringLiteral("Open Project"),
-                                                      [this]() -> QWindow* { return mainWindow_; })) {
+                                                      [this]() -> QWindow* { return mainWindow_; },
+                                                      QStringLiteral("Open Project"))) {
   assertMainThread("WindowManager");
   root_.previewWindowController().reopenMainWindow = [this] { openWindow(QString::fromLatin1(kMainWindowID)); };
   connect(&quit_, &QuitCoordinator::showMainWindowRequested, this,
@@ -89,12 +91,12 @@ void WindowManager::closeFocusedWindow() {
 
 void WindowManager::hideApplication() {
   for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    if (window->isVisible()) window->showMinimized();
+    if (window->isVisible()) minimizeKeepingState(*window);
   }
 }
 
 void WindowManager::minimizeFocusedWindow() {
-  if (QWindow* window = QGuiApplication::focusWindow()) window->showMinimized();
+  if (QWindow* window = QGuiApplication::focusWindow()) minimizeKeepingState(*window);
 }
 
 bool WindowManager::eventFilter(QObject* watched, QEvent* event) {
@@ -179,8 +181,7 @@ void WindowManager::openSettingsWindow() {
 }
 
 void WindowManager::present(QQuickWindow& window) {
-  if (window.windowState() & Qt::WindowMinimized) window.setWindowState(Qt::WindowNoState);
-  window.show();
+  showUnminimized(window);
   window.raise();
   window.requestActivate();
 }

@@ -290,5 +290,34 @@ TEST_F(EditorTabViewTest, TheInspectorFitsTheTabSideBySideAndStacked) {
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 
+// A maximised preview in a maximised 1916 x 1050 window: the canvas grows only as far as the
+// window's bars, the toolbar and the cards leave room, so Play and the trim card stay inside the
+// window and nothing has to scroll the toolbar away to reach them.
+TEST_F(EditorTabViewTest, AMaximisedPreviewKeepsTheTransportInsideTheWindow) {
+  ASSERT_TRUE(open(1916));
+  window().setHeight(1050);
+  chooser.answer = rig.road.fixture.writeProject("Demo");
+  click("openProjectButton");
+  ASSERT_TRUE(waitFor([&] { return find("playPauseButton") != nullptr; }));
+  const auto rect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+  QQuickItem* canvas = item("stageBody");
+  rig.view->setEditorPreviewMaximized(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    settle();
+    return std::abs(window().height() - 1050) <= 1 && canvas->height() > 336;
+  }, 3000));
+  settle();
+
+  const QRectF tab = rect(item("editorTab"));
+  EXPECT_LE(tab.bottom(), window().height());
+  for (const char* name : {"playPauseButton", "trimEditor", "timelineWorkbenchCard"}) {
+    SCOPED_TRACE(name);
+    EXPECT_LE(rect(item(name)).bottom(), tab.bottom()) << "canvas " << canvas->height();
+  }
+  EXPECT_GE(rect(item("toolbar")).top(), tab.top());
+  EXPECT_DOUBLE_EQ(item("editorTab")->property("contentItem").value<QQuickItem*>()->property("contentY").toDouble(), 0);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
 }  // namespace editor_tab_view_test
 }  // namespace zividadaz::app

@@ -244,10 +244,12 @@ TEST(ShellWindowsViewTest, ASettingsButtonShowsTheDesktopsAdviceUnderItsRowUnles
   }));
   EXPECT_GT(screenAdvice->height(), 0);
 
-  // Allowed: nothing to advise.
+  // Allowed: nothing to advise, here or later as the Record tab's status.
+  const QString status = shell.root->model().statusMessage();
   QMetaObject::invokeMethod(findItem(settings, QStringLiteral("microphonePermissionButton")), "clicked");
   EXPECT_FALSE(microphoneAdvice->isVisible());
   EXPECT_TRUE(shell.settings.microphoneAdvice().isEmpty());
+  EXPECT_EQ(shell.root->model().statusMessage(), status);
 
   // Granted later, the screen's advice goes.
   shell.fixture.recorder.screen->grantOnRequest = true;

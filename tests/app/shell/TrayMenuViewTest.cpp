@@ -4,17 +4,21 @@
 
 #include <QAction>
 #include <QImage>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QTest>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/recorder/model/RecorderAppModel.h"
+#include "app/shell/entry/TrayIconEngine.h"
 #include "app/shell/entry/TrayMenu.h"
 #include "engine/desktop/XcbHandles.h"
 #include "tests/app/design/QmlScene.h"
@@ -80,30 +84,52 @@ TEST(TrayMenuViewTest, ALeftClickOpensTheMenuAsARightClickDoes) {
   tray.menu().close();
 }
 
-// The symbol stays visible on a panel of either kind: light on a dark desktop, dark on a light
-// one or where the desktop says nothing.
-TEST(TrayMenuViewTest, TheSymbolContrastsWithTheDesktopsScheme) {
+// A tray that recolours icons by name gets a -symbolic theme name; the picture every other tray
+// shows stands out on a light and on a dark panel alike, at the sizes trays draw.
+TEST(TrayMenuViewTest, TheIconIsNamedSymbolicAndItsPictureShowsOnAnyPanel) {
   Shell shell;
-  struct Case {
-    std::optional<Appearance> scheme;
+  TrayMenu tray(shell.root->model(), shell.root->commands(), *shell.windows);
+  EXPECT_EQ(tray.icon().icon().name(), QStringLiteral("zividadaz-record-symbolic"));
+  EXPECT_EQ(TrayIconEngine::icon(true).name(), QStringLiteral("zividadaz-recording-symbolic"));
+
+  // WCAG's contrast ratio of two opaque colours.
+  const auto luminance = [](const QColor& c) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+  };
+  const auto contrast = [&](const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  struct Panel {
+    const char* name;
     QColor colour;
   };
-  for (const Case& c : {Case{Appearance::dark, Qt::white}, Case{Appearance::light, Qt::black},
-                        Case{std::nullopt, Qt::black}}) {
-    TrayMenu tray(shell.root->model(), shell.root->commands(), *shell.windows, [&c] { return c.scheme; });
-    EXPECT_EQ(tray.symbolColour(), c.colour);
-    // The icon's drawn pixels are that colour: the ring's opaque pixels are all it draws.
-    const QImage picture = tray.icon().icon().pixmap(64, 64).toImage();
-    int drawn = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-      for (int x = 0; x < picture.width(); ++x) {
-        const QColor pixel = picture.pixelColor(x, y);
-        if (pixel.alpha() < 250) continue;
-        ++drawn;
-        EXPECT_EQ(pixel.rgb(), c.colour.rgb());
+  for (const bool recording : {false, true}) {
+    for (const int pixels : {16, 22, 48}) {
+      const QImage picture = TrayIconEngine::icon(recording).pixmap(pixels, pixels).toImage();
+      ASSERT_EQ(picture.size(), QSize(pixels, pixels));
+      for (const Panel& panel : {Panel{"light panel", QColor(0xF2, 0xF2, 0xF2)}, Panel{"dark panel", QColor(0x1E, 0x1E, 0x1E)}}) {
+        SCOPED_TRACE(::testing::Message() << (recording ? "recording, " : "idle, ") << pixels << " px, " << panel.name);
+        QImage shown(picture.size(), QImage::Format_RGB32);
+        shown.fill(panel.colour);
+        QPainter(&shown).drawImage(0, 0, picture);
+        // What the eye finds: enough pixels clearly apart from the panel to trace the symbol's
+        // edge (twice the icon's side), where a black symbol on a dark panel has none.
+        int drawn = 0;
+        int standingOut = 0;
+        for (int y = 0; y < pixels; ++y) {
+          for (int x = 0; x < pixels; ++x) {
+            if (picture.pixelColor(x, y).alpha() == 0) continue;
+            ++drawn;
+            if (contrast(shown.pixelColor(x, y), panel.colour) >= 4.5) ++standingOut;
+          }
+        }
+        ASSERT_GT(drawn, 0);
+        EXPECT_GE(standingOut, 2 * pixels) << standingOut << " of " << drawn;
       }
     }
-    EXPECT_GT(drawn, 0);
   }
 }
 

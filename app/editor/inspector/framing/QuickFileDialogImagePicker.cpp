@@ -1,10 +1,13 @@
 #include "app/editor/inspector/framing/QuickFileDialogImagePicker.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
@@ -33,6 +36,12 @@ QString QuickFileDialogImagePicker::nameFilter() {
   return QStringLiteral("Images (*.png *.jpg *.jpeg *.heic *.webp *.tif *.tiff *.gif *.bmp *.PNG *.JPG *.JPEG)");
 }
 
+QUrl QuickFileDialogImagePicker::startFolder() {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const bool hasPictures = !pictures.isEmpty() && QFileInfo(pictures).isDir();
+  return QUrl::fromLocalFile(hasPictures ? pictures : QDir::homePath());
+}
+
 QuickFileDialogImagePicker::QuickFileDialogImagePicker(QQmlEngine& engine, QObject* dialogParent, QObject* parent)
     : QObject(parent), engine_(engine), dialogParent_(dialogParent) {
   assertMainThread(kPickerOwner);
@@ -56,6 +65,7 @@ void QuickFileDialogImagePicker::pickImage(Chosen chosen) {
   }
   dialog->setProperty("acceptLabel", QString::fromLatin1(kAcceptLabel));
   dialog->setProperty("nameFilters", QStringList{nameFilter()});
+  dialog->setProperty("currentFolder", startFolder());
   component.completeCreate();
   dialog_ = dialog;
   pending_ = std::move(chosen);

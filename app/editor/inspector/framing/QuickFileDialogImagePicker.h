@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include "app/editor/inspector/framing/BackgroundImagePicking.h"
 
@@ -24,6 +25,9 @@ class QuickFileDialogImagePicker : public QObject, public BackgroundImagePicking
   static constexpr const char* kAcceptLabel = "Import Background";
   // "Images (*.png *.jpg ...)": the picture types the background catalog lists.
   static QString nameFilter();
+  // Where the dialog opens: the user's pictures folder (XDG_PICTURES_DIR of user-dirs.dirs, else
+  // ~/Pictures) when it exists, else the home folder; never the process's working folder.
+  static QUrl startFolder();
 
   QuickFileDialogImagePicker(QQmlEngine& engine, QObject* dialogParent, QObject* parent = nullptr);
 

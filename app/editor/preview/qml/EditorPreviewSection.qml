@@ -17,6 +17,10 @@ Column {
 
     readonly property bool undocked: viewState.isPreviewUndocked
     readonly property bool maximized: viewState.isPreviewMaximized
+    // The section's height less the canvas: the stage card's padding and header and the timeline
+    // card below. Read from those parts, not from the section, whose height follows the canvas.
+    readonly property real heightAroundCanvas: stage.topPadding + header.height + stageColumn.spacing
+                                               + stage.bottomPadding + section.spacing + workbench.height
 
     spacing: 10
 
@@ -31,6 +35,7 @@ Column {
         bottomPadding: 10
 
         Column {
+            id: stageColumn
             width: stage.availableWidth
             spacing: 10
 
@@ -149,6 +154,7 @@ Column {
     }
 
     CompactTimelineWorkbench {
+        id: workbench
         objectName: "timelineWorkbenchCard"
         width: section.width
         workspace: section.workspace

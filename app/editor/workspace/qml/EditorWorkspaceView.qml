@@ -55,6 +55,8 @@ Item {
         reduceMotion: view.reduceMotion
         isPreviewMaximized: view.isPreviewMaximized
         isPreviewUndocked: view.isPreviewUndocked
+        // The maximised canvas ends where the transport still fits above the view's foot.
+        canvasRoom: view.availableHeight - toolbarInset.height - shell.spacing - previewSection.heightAroundCanvas
         onPreviewMaximizedChangeRequested: maximized => view.previewMaximizedChangeRequested(maximized)
     }
 

@@ -175,6 +175,25 @@ TEST(EditorPreviewWindowControllerTest, DockAlwaysFrontsTheEditorAndShowEditorKe
   EXPECT_EQ(h.events, (std::vector<std::string>{"present main", "activate"}));
 }
 
+// The editor minimised while the preview had its own window comes back as it stood before: a
+// maximised editor stays maximised instead of falling back to its first size.
+TEST(EditorPreviewWindowControllerTest, DockingUnminimisesTheEditorInTheStateItHad) {
+  for (const Qt::WindowStates before : {Qt::WindowStates(Qt::WindowMaximized), Qt::WindowStates(Qt::WindowFullScreen),
+                                        Qt::WindowStates(Qt::WindowNoState)}) {
+    SCOPED_TRACE(before.toInt());
+    Harness h;
+    h.mainWindow.setWindowStates(before);
+    h.mainWindow.show();
+    h.controller->attachMainWindow(&h.mainWindow);
+    h.controller->syncWorkspace(h.workspace.get());
+    h.controller->undockPreview();
+    h.mainWindow.setWindowStates(before | Qt::WindowMinimized);
+    h.controller->dockPreview();
+    EXPECT_EQ(h.mainWindow.windowStates(), before);
+    EXPECT_TRUE(h.mainWindow.isVisible());
+  }
+}
+
 TEST(EditorPreviewWindowControllerTest, TheMainWindowIsWatchedOnceAndForgottenWhenItCloses) {
   Harness h;
   h.mainWindow.show();

@@ -133,6 +133,39 @@ TEST(EditorShellLayoutTest, TheCanvasIs336UnlessMaximisedAndThenGrowsWithTheWind
   }
 }
 
+// Once the view has measured what stands around the canvas, the maximised canvas takes that
+// room and no more, so the transport below it stays inside the window; never less than 336.
+TEST(EditorShellLayoutTest, TheMaximisedCanvasKeepsToTheRoomTheViewLeavesIt) {
+  struct Case {
+    const char* name;
+    double width;
+    double height;
+    double room;
+    double expected;
+  };
+  const Case cases[] = {
+      // A maximised 1916 x 1050 window whose bars and cards take 420 points.
+      {"room below the window's height less 250", 1916, 1050, 630, 630},
+      {"room beyond what the width allows", 1440, 1400, 1000, (1440 - 332 - 104) / (16.0 / 9.0 * 0.82)},
+      {"room below the normal canvas", 1440, 900, 200, 336},
+      {"no room at all", 1440, 900, -40, 336},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Layout layout = sizedTo(c.width, c.height);
+    EXPECT_TRUE(layout.updateCanvasRoom(c.room));
+    EXPECT_NEAR(layout.previewCanvasHeight(true, 16.0 / 9.0), c.expected, 1e-9);
+    EXPECT_EQ(layout.previewCanvasHeight(false, 16.0 / 9.0), Layout::kNormalCanvasHeight);
+  }
+
+  Layout layout = sizedTo(1916, 1050);
+  EXPECT_TRUE(layout.updateCanvasRoom(630));
+  EXPECT_FALSE(layout.updateCanvasRoom(630));
+  EXPECT_FALSE(layout.updateCanvasRoom(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_FALSE(layout.updateCanvasRoom(std::numeric_limits<double>::infinity()));
+  EXPECT_EQ(layout.canvasRoom(), 630);
+}
+
 TEST(EditorShellLayoutTest, TheMaximisedToggleDoesNothingWhileUndocked) {
   EXPECT_EQ(Layout::toggledMaximized(false, false), true);
   EXPECT_EQ(Layout::toggledMaximized(true, false), false);

@@ -128,6 +128,38 @@ TEST(RecordingWorkspaceControllerTest, TheMainWindowMakesWayForTheStripAndComesB
   EXPECT_FALSE(h.mainWindow.windowStates().testFlag(Qt::WindowMinimized));
 }
 
+// A maximised or full-screen window stays so (showNormal() would drop it); a minimised one comes
+// back shown, in the state it had under the minimised flag; a normal one at its own frame.
+TEST(RecordingWorkspaceControllerTest, TheMainWindowComesBackAsItStood) {
+  struct Case {
+    const char* name;
+    Qt::WindowStates before;
+    Qt::WindowStates after;
+  };
+  const Case cases[] = {
+      {"normal", Qt::WindowNoState, Qt::WindowNoState},
+      {"maximised", Qt::WindowMaximized, Qt::WindowMaximized},
+      {"full screen", Qt::WindowFullScreen, Qt::WindowFullScreen},
+      {"maximised, then minimised", Qt::WindowMaximized | Qt::WindowMinimized, Qt::WindowMaximized},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    h.mainWindow.setGeometry(QRect(120, 90, 700, 500));
+    h.mainWindow.setWindowStates(c.before);
+    const QRect frame = h.mainWindow.geometry();
+    h.controller.prepareForCapture(source(RecordingTarget::display("7")));
+    h.controller.recordingDidStart(source(RecordingTarget::display("7")));
+    h.controller.recordingWillStop();
+    h.controller.restoreMainWorkspace();
+    EXPECT_TRUE(h.mainWindow.isVisible());
+    EXPECT_EQ(h.mainWindow.windowStates(), c.after);
+    if (c.after == Qt::WindowNoState) {
+      EXPECT_EQ(h.mainWindow.geometry(), frame);
+    }
+  }
+}
+
 TEST(RecordingWorkspaceControllerTest, TheTeleprompterLeavesTheRecordedDisplayWhenThereIsRoom) {
   auto teleprompter =
       std::make_shared<TeleprompterWindowController>([] { return laptopScreens(true); });

@@ -8,6 +8,7 @@
 
 #include "tests/app/design/QmlScene.h"
 #include "tests/support/ProjectFixtures.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz::app {
@@ -63,6 +64,29 @@ TEST_F(QuickFileDialogImagePickerViewTest, OffersOnePictureFileUnderTheImportLab
   EXPECT_EQ(answer, shot);
   EXPECT_EQ(secondAnswers, 0);
   EXPECT_EQ(picker->openDialog(), nullptr);
+}
+
+// The dialog opens in the pictures folder the desktop names, else ~/Pictures, else home; never
+// in the folder the process was started from.
+TEST_F(QuickFileDialogImagePickerViewTest, TheDialogStartsInThePicturesFolderElseHome) {
+  const zividadaz::testing::TemporaryFolder home;
+  const zividadaz::testing::ScopedEnvironment homeVariable("HOME", home.path().string());
+  const zividadaz::testing::ScopedEnvironment configVariable("XDG_CONFIG_HOME", (home / ".config").string());
+  std::filesystem::create_directories(home / ".config");
+  const auto url = [](const std::filesystem::path& folder) { return QUrl::fromLocalFile(QString::fromStdString(folder.string())); };
+
+  EXPECT_EQ(QuickFileDialogImagePicker::startFolder(), url(home.path())) << "no pictures folder";
+  std::filesystem::create_directories(home / "Pictures");
+  EXPECT_EQ(QuickFileDialogImagePicker::startFolder(), url(home / "Pictures"));
+  std::filesystem::create_directories(home / "Bilder");
+  zividadaz::testing::writeText(home / ".config" / "user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+  EXPECT_EQ(QuickFileDialogImagePicker::startFolder(), url(home / "Bilder"));
+  std::filesystem::remove(home / "Bilder");
+  EXPECT_EQ(QuickFileDialogImagePicker::startFolder(), url(home.path())) << "the named folder is gone";
+
+  picker->pickImage([](std::optional<std::filesystem::path>) {});
+  ASSERT_NE(picker->openDialog(), nullptr);
+  EXPECT_EQ(picker->openDialog()->property("currentFolder").toUrl(), url(home.path()));
 }
 
 TEST_F(QuickFileDialogImagePickerViewTest, ACancelledDialogAnswersNone) {
