@@ -16,7 +16,6 @@
 // Then takes whose player begins only after the capture started, the sink idle until then, each
 // with one burst 1.6 s in: a monitor that has just woken up is where the sound's first stamps go
 // wrong. "first_av_offset_ms" and "first_mic_offset_ms" are the worst of these takes.
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -44,6 +43,7 @@
 #include "engine/capture/stream/XcbStreamConfiguration.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/desktop/XcbShareableContent.h"
+#include "engine/support/threads/UsableProcessors.h"
 #include "tests/support/AvSyncProbe.h"
 #include "tests/support/ProcessRunner.h"
 
@@ -81,13 +81,6 @@ std::string allowedCpus(pid_t pid) {
     if (line.rfind("Cpus_allowed_list:", 0) == 0) return line.substr(line.find_first_not_of(" \t", 18));
   }
   return "?";
-}
-
-unsigned allowedCpuCount() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) != 0) return std::thread::hardware_concurrency();
-  return static_cast<unsigned>(CPU_COUNT(&set));
 }
 
 double processCpuSeconds(pid_t pid) {
@@ -294,13 +287,13 @@ int main(int argc, char** argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf(
-        "{\"seconds\": %d, \"cores\": %u, \"fps_60\": %.2f, \"drops_60\": %ld, \"fps_30\": %.2f, \"drops_30\": %ld, "
+        "{\"seconds\": %d, \"cores\": %d, \"fps_60\": %.2f, \"drops_60\": %ld, \"fps_30\": %.2f, \"drops_30\": %ld, "
         "\"ffmpeg_fps_60\": %.2f, \"ffmpeg_fps_30\": %.2f, \"cpu_ours_60\": %.2f, \"cpu_xserver_ours_60\": %.2f, "
         "\"cpu_ffmpeg_60\": %.2f, \"cpu_xserver_ffmpeg_60\": %.2f, \"cpu_ratio\": %.3f, \"cpu_ratio_30\": %.3f, "
         "\"cpu_ratio_per_frame_60\": %.3f, \"cpu_ratio_per_frame_30\": %.3f, \"av_offset_ms\": %.1f, "
         "\"mic_offset_ms\": %.1f, \"first_av_offset_ms\": %.1f, \"first_mic_offset_ms\": %.1f, "
         "\"peak_rss_mb\": %.1f}\n",
-        length, allowedCpuCount(), ours[0].framesPerSecond, ours[0].drops, ours[1].framesPerSecond,
+        length, zividadaz::usableProcessors(), ours[0].framesPerSecond, ours[0].drops, ours[1].framesPerSecond,
         ours[1].drops, theirs[0].framesPerSecond, theirs[1].framesPerSecond, ours[0].cpuSeconds,
         ours[0].serverCpuSeconds, theirs[0].cpuSeconds, theirs[0].serverCpuSeconds, ratio(ours[0], theirs[0]),
         ratio(ours[1], theirs[1]), ratioPerFrame(ours[0], theirs[0]), ratioPerFrame(ours[1], theirs[1]),

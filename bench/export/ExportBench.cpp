@@ -31,7 +31,6 @@
 //
 // Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity, as
 // the application's do, unless --workers sets their number.
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,6 +60,7 @@
 #include "engine/render/overlays/FrameLayout.h"
 #include "engine/render/compositor/ParallelFramePass.h"
 #include "engine/services/SystemCapabilityService.h"
+#include "engine/support/threads/UsableProcessors.h"
 #include "engine/support/values/Uuid.h"
 #include "engine/timeline/model/PremiumDefaults.h"
 #include "tests/support/LongRecording.h"
@@ -103,13 +103,6 @@ void resetPeakRss() {
     std::fputs("5", refs);
     std::fclose(refs);
   }
-}
-
-int allowedProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) != 0) return 1;
-  return std::max(CPU_COUNT(&set), 1);
 }
 
 // Runs a program (no shell) with its output thrown away; its wall and CPU time and peak memory.
@@ -214,7 +207,7 @@ CameraAnimator benchAnimator() {
 // --workers: render workers other than the application's count for this machine (0: the application's).
 int workersAsked = 0;
 
-int renderWorkers() { return workersAsked > 0 ? workersAsked : ParallelFramePass::workersFor(allowedProcessors()); }
+int renderWorkers() { return workersAsked > 0 ? workersAsked : ParallelFramePass::workersFor(usableProcessors()); }
 
 // Built as the application builds its exporter.
 OneClickExporter benchExporter(const fs::path& temporaryFolder) {
@@ -453,7 +446,7 @@ RunFigures runMelt(const fs::path& screen, const fs::path& output, int length, c
        "-attach-track", "affine", "transition.rect=" + rect, "-consumer", "avformat:" + output.string(),
        "vcodec=libx264", "preset=fast", "vb=" + encoder.videoBitRate, "g=" + encoder.keyFrameInterval, "bf=0",
        "pix_fmt=yuv420p", "acodec=aac", "ab=" + encoder.audioBitRate, "ar=48000", "channels=2",
-       "real_time=-" + std::to_string(allowedProcessors())});
+       "real_time=-" + std::to_string(usableProcessors())});
   checkOutput(output, length, figures);
   return figures;
 }
@@ -606,7 +599,7 @@ int main(int argc, char** argv) {
         "\"fast_peak_rss_mb\": %.1f, \"ffmpeg_fast_peak_rss_mb\": %.1f, "
         "\"longest_progress_gap_s\": %s, \"cancel_s\": %s, \"reference_zoom_error\": %.2e, "
         "\"ssim_picture\": {%s\"every frame\": %s}, \"psnr_picture_db\": %s, \"outputs_ok\": %s}\n",
-        length, allowedProcessors(), renderWorkers(), number(ours.wallSeconds / ffmpeg.wallSeconds).c_str(),
+        length, usableProcessors(), renderWorkers(), number(ours.wallSeconds / ffmpeg.wallSeconds).c_str(),
         number(oursBlur.wallSeconds / ffmpegBlur.wallSeconds).c_str(), number(ours.wallSeconds / floor).c_str(),
         number(floor).c_str(),
         number(meltOk ? (meltRun->wallSeconds / meltLength) / (ours.wallSeconds / length) : 0, meltOk).c_str(),

@@ -14,7 +14,6 @@
 //                           [--report-delay-ms MS (1500: the device's silence after each measured start)]
 //                           [--device-clock 1 (the measured starts follow the device's count alone)]
 //   (taskset -c 0,1 for two cores)
-#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -39,6 +38,7 @@
 #include "engine/render/compositor/PreviewCompositionPlanner.h"
 #include "engine/render/compositor/PreviewCompositorWorker.h"
 #include "engine/render/compositor/PreviewRenderer.h"
+#include "engine/support/threads/UsableProcessors.h"
 #include "tests/support/PreviewProjects.h"
 
 namespace zividadaz::bench {
@@ -122,13 +122,6 @@ double percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   const auto index = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size()))) - 1;
   return values[std::min(index, values.size() - 1)];
-}
-
-int usableProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
-  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 double cpuSeconds() {

@@ -11,7 +11,6 @@
 //   scripts/with-test-desktop.sh env QT_QPA_PLATFORM=xcb taskset -c 0,1 build/bench/zividadaz-startup-bench
 //   scripts/with-test-desktop.sh bash -c 'openbox & sleep 1;
 //     QT_QPA_PLATFORM=xcb taskset -c 0,1 build/bench/zividadaz-startup-bench'
-#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +30,7 @@
 #include <vector>
 
 #include "engine/desktop/XcbHandles.h"
+#include "engine/support/threads/UsableProcessors.h"
 
 namespace {
 
@@ -198,12 +198,6 @@ FirstFrame finishedWindow(xcb_connection_t* connection, xcb_screen_t* screen, pi
   return {};
 }
 
-int coresAllowed() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -254,7 +248,7 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"first_frame_ms_median\": %.1f, \"first_frame_ms_max\": %.1f, \"cpu_ms_before_first_frame\": %.1f, "
       "\"idle_pss_mib\": %.1f, \"cores\": %d, \"rounds\": %zu}\n",
-      times[times.size() / 2], times.back(), cpuTimes[cpuTimes.size() / 2], pss / 1024.0, coresAllowed(),
+      times[times.size() / 2], times.back(), cpuTimes[cpuTimes.size() / 2], pss / 1024.0, zividadaz::usableProcessors(),
       times.size());
   return failures == 0 ? 0 : 1;
 }

@@ -1,7 +1,5 @@
 #include "engine/export/AsyncExportSession.h"
 
-#include <pthread.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -9,6 +7,7 @@
 #include <thread>
 
 #include "engine/render/composition/ExportError.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 namespace {
@@ -40,7 +39,7 @@ void exportAsyncThrowing(AsyncExportSession& session, const std::function<void(f
   std::jthread poller;
   if (onProgress) {
     poller = std::jthread([&session, &onProgress](std::stop_token pollerStop) {
-      pthread_setname_np(pthread_self(), "export-progress");
+      nameCurrentThread("export-progress");
       std::mutex mutex;
       std::condition_variable_any wake;
       auto deadline = std::chrono::steady_clock::now();

@@ -1,7 +1,5 @@
 #include "engine/export/FFmpegExportSession.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +16,7 @@ extern "C" {
 #include "engine/media/MovieMuxer.h"
 #include "engine/render/audio/ExportAudioMixer.h"
 #include "engine/render/composition/ExportError.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 namespace {
@@ -88,7 +87,7 @@ std::exception_ptr FFmpegExportSession::error() const {
 }
 
 void FFmpegExportSession::run(std::stop_token stop) {
-  pthread_setname_np(pthread_self(), "export-session");
+  nameCurrentThread("export-session");
   AsyncExportStatus finalStatus = AsyncExportStatus::completed;
   try {
     if (!composition_ || outputURL_.empty()) throw ExportError(ExportErrorCase::exportFailed);

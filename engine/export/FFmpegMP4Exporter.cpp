@@ -1,7 +1,5 @@
 #include "engine/export/FFmpegMP4Exporter.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -21,6 +19,7 @@
 #include "engine/render/composition/ExportError.h"
 #include "engine/render/composition/ExportVideoComposition.h"
 #include "engine/support/errors/RecoverableFailure.h"
+#include "engine/support/threads/ThreadName.h"
 #include "engine/support/threads/UsableProcessors.h"
 
 namespace zividadaz {
@@ -50,8 +49,10 @@ class AudioPackets {
   const AVCodecContext& context() const noexcept { return encoder_.context(); }
 
   void start() {
-    worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
-    pthread_setname_np(worker_.native_handle(), "exp-audio");
+    worker_ = std::jthread([this](std::stop_token stop) {
+      nameCurrentThread("exp-audio");
+      run(stop);
+    });
   }
 
   // The next packet in decoding order, null at the end; rethrows what stopped the thread.

@@ -5,9 +5,8 @@
 #include <cmath>
 #include <utility>
 
-#include <pthread.h>
-
 #include "engine/media/Yuv420Converter.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 namespace {
@@ -118,8 +117,10 @@ SourcePictureStream::SourcePictureStream(MediaComposition composition, int width
       pictures_(kQueueDepth) {
   std::shared_ptr<media::FramePool> pool = framePoolFor(composition_);
   reader_ = std::make_unique<FFmpegCompositionFrameReader>(composition_, std::move(pool));
-  worker_ = std::jthread([this](std::stop_token stop) { run(std::move(stop)); });
-  pthread_setname_np(worker_.native_handle(), "exp-source");
+  worker_ = std::jthread([this](std::stop_token stop) {
+    nameCurrentThread("exp-source");
+    run(std::move(stop));
+  });
 }
 
 SourcePictureStream::~SourcePictureStream() {

@@ -1,6 +1,5 @@
 #include "tests/support/AvSyncProbe.h"
 
-#include <pthread.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
@@ -15,6 +14,7 @@
 #include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
 #include "engine/capture/stream/XcbScreenStream.h"
 #include "engine/capture/stream/XcbStreamCapture.h"
+#include "engine/support/threads/ThreadName.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TestX11Window.h"
@@ -46,7 +46,7 @@ BurstPlayer::~BurstPlayer() {
 }
 
 void BurstPlayer::run(std::stop_token stop, std::optional<std::string> server, std::string applicationName) {
-  pthread_setname_np(pthread_self(), "burst-player");
+  nameCurrentThread("burst-player");
   const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 1};
   pa_buffer_attr attributes{};
   attributes.maxlength = static_cast<std::uint32_t>(-1);

@@ -10,6 +10,8 @@ namespace {
 
 using ID = EditorWorkflowShortcutID;
 
+// Looks are written with designated initialisers: many neighbouring fields share a type, so a
+// positional list would take two swapped numbers without complaint.
 struct CursorLook {
   double size;
   CursorSmoothingPreset smoothing;
@@ -34,12 +36,50 @@ CursorLook cursorLook(ID id) {
   using E = CursorEndBehavior;
   switch (id) {
     case ID::cursorQuiet:
-      return {1.15, S::low, 0.4, 0.12, H::ring, 0.18, 0.35, T::none, std::nullopt, std::nullopt, E::natural, true, 0.8, 0.18};
+      return {.size = 1.15,
+              .smoothing = S::low,
+              .shakeReduction = 0.4,
+              .glyphStabilization = 0.12,
+              .highlight = H::ring,
+              .highlightDuration = 0.18,
+              .highlightIntensity = 0.35,
+              .trail = T::none,
+              .trailLength = std::nullopt,
+              .trailIntensity = std::nullopt,
+              .endBehavior = E::natural,
+              .hideWhenIdle = true,
+              .idleHideAfter = 0.8,
+              .idleFade = 0.18};
     case ID::cursorSpotlight:
-      return {1.8, S::medium, 0.25, 0.12, H::halo, 0.36, 0.9, T::dynamic, 0.55, 0.75, E::stop, false, std::nullopt,
-              std::nullopt};
+      return {.size = 1.8,
+              .smoothing = S::medium,
+              .shakeReduction = 0.25,
+              .glyphStabilization = 0.12,
+              .highlight = H::halo,
+              .highlightDuration = 0.36,
+              .highlightIntensity = 0.9,
+              .trail = T::dynamic,
+              .trailLength = 0.55,
+              .trailIntensity = 0.75,
+              .endBehavior = E::stop,
+              .hideWhenIdle = false,
+              .idleHideAfter = std::nullopt,
+              .idleFade = std::nullopt};
     default:
-      return {1.4, S::medium, 0.35, 0.18, H::ring, 0.28, 0.65, T::subtle, 0.45, 0.55, E::natural, true, 1.2, 0.28};
+      return {.size = 1.4,
+              .smoothing = S::medium,
+              .shakeReduction = 0.35,
+              .glyphStabilization = 0.18,
+              .highlight = H::ring,
+              .highlightDuration = 0.28,
+              .highlightIntensity = 0.65,
+              .trail = T::subtle,
+              .trailLength = 0.45,
+              .trailIntensity = 0.55,
+              .endBehavior = E::natural,
+              .hideWhenIdle = true,
+              .idleHideAfter = 1.2,
+              .idleFade = 0.28};
   }
 }
 
@@ -58,11 +98,26 @@ CameraLook cameraLook(ID id) {
   using Treatment = CameraPiPBackgroundTreatment;
   switch (id) {
     case ID::cameraCircle:
-      return {Shape::circle, 0.2, 0.04, Layout::fixed, 0.7, Treatment::glow};
+      return {.shape = Shape::circle,
+              .width = 0.2,
+              .margin = 0.04,
+              .layout = Layout::fixed,
+              .reaction = 0.7,
+              .treatment = Treatment::glow};
     case ID::cameraAdaptive:
-      return {Shape::roundedRect, 0.22, 0.05, Layout::focusAware, 0.9, Treatment::plate};
+      return {.shape = Shape::roundedRect,
+              .width = 0.22,
+              .margin = 0.05,
+              .layout = Layout::focusAware,
+              .reaction = 0.9,
+              .treatment = Treatment::plate};
     default:
-      return {Shape::roundedRect, 0.24, 0.04, Layout::fixed, 0.7, Treatment::plate};
+      return {.shape = Shape::roundedRect,
+              .width = 0.24,
+              .margin = 0.04,
+              .layout = Layout::fixed,
+              .reaction = 0.7,
+              .treatment = Treatment::plate};
   }
 }
 

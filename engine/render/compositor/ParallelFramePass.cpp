@@ -197,7 +197,7 @@ void ParallelFramePass::fail(std::exception_ptr error) noexcept {
 }
 
 void ParallelFramePass::decode(std::stop_token stop) {
-  nameCurrentThread("decode");
+  nameCurrentThread("exp-decode");
   try {
     for (std::int64_t k = 0; k < job_.frameCount && !stop.stop_requested(); ++k) {
       const double seconds = static_cast<double>(k) / job_.framesPerSecond;
@@ -213,7 +213,7 @@ void ParallelFramePass::decode(std::stop_token stop) {
 }
 
 void ParallelFramePass::work(int number, std::stop_token stop) {
-  nameCurrentThread("render-" + std::to_string(number));
+  nameCurrentThread("exp-render-" + std::to_string(number));
   try {
     const RenderFrame render = job_.makeRenderer();
     const PictureConverter converter(job_.width, job_.height, job_.pixelFormat, *pools_);

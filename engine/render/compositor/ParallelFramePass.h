@@ -26,7 +26,7 @@ namespace zividadaz {
 
 // One pass over an export's output frames, rendered in parallel and delivered in order:
 //
-//   `decode` thread  → work queue (2 frames) → W `render-N` workers → reorder buffer (W + 2) → `next`
+//   `exp-decode` thread → work queue (2 frames) → W `exp-render-N` workers → reorder buffer (W + 2) → `next`
 //
 // The decode thread reads the composition's picture of every output time k / F in order (and,
 // through `Job::readAhead`, whatever else the renderer will ask its sampler for). Each

@@ -225,7 +225,7 @@ bool PreviewRenderer::playbackFrameWanted() const {
 }
 
 void PreviewRenderer::decode(std::stop_token stop) {
-  nameCurrentThread("decode");
+  nameCurrentThread("pv-decode");
   std::unique_ptr<CompositionFrameReading> reader;
   bool readerFailed = false;
   bool loggedFailure = false;
@@ -365,7 +365,7 @@ void PreviewRenderer::warmUp(const Job& job, Painter& painter, std::stop_token s
 }
 
 void PreviewRenderer::work(int number, std::stop_token stop) {
-  nameCurrentThread("render-" + std::to_string(number));
+  nameCurrentThread("pv-render-" + std::to_string(number));
   Painter painter;
   while (std::optional<Job> job = jobs_.pop(stop)) {
     if (job->warmUp) {
@@ -462,7 +462,7 @@ media::VideoFrame PreviewRenderer::draw(const EffectFrameCompositor& compositor,
 }
 
 void PreviewRenderer::present(std::stop_token stop) {
-  nameCurrentThread("present");
+  nameCurrentThread("pv-present");
   Painter painter;  // for frames an edit made stale while they waited
   // The playback frame last posted, and the compositor it was drawn with.
   std::optional<Job> shown;

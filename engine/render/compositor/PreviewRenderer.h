@@ -25,7 +25,7 @@ namespace zividadaz::render {
 // Draws the editor's preview with the export's compositor at the playhead and posts each picture to
 // a `PreviewFrameMailbox`:
 //
-//   `decode` → jobs (W) → W `render-N` workers → finished frames → `present` → mailbox
+//   `pv-decode` → jobs (W) → W `pv-render-N` workers → finished frames → `pv-present` → mailbox
 //
 // Paused, `show(t)` draws the exact frame at t. Scrubs that come faster than frames are drawn
 // never queue up: the decode thread reads only the newest request, and no picture is posted after
