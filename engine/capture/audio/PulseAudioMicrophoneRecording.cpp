@@ -1,6 +1,5 @@
 #include "engine/capture/audio/PulseAudioMicrophoneRecording.h"
 
-#include <pthread.h>
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@ extern "C" {
 #include "engine/capture/audio/MicrophoneCaptureError.h"
 #include "engine/capture/audio/PulseAudioRecordStream.h"
 #include "engine/desktop/PulseAudioConnection.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 namespace {
@@ -144,7 +144,7 @@ std::exception_ptr PulseAudioMicrophoneRecording::finish() noexcept {
 }
 
 void PulseAudioMicrophoneRecording::run(std::stop_token stop, std::optional<std::string> server) {
-  pthread_setname_np(pthread_self(), "microphone");
+  nameCurrentThread("microphone");
   try {
     runStream(stop, server);
   } catch (...) {

@@ -1,6 +1,5 @@
 #include "engine/capture/audio/PulseAudioSystemAudioStream.h"
 
-#include <pthread.h>
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "engine/capture/audio/PulseAudioRecordStream.h"
 #include "engine/desktop/PulseAudioConnection.h"
 #include "engine/support/errors/CancellationError.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 namespace {
@@ -103,7 +103,7 @@ void PulseAudioSystemAudioStream::stop() noexcept {
 }
 
 void PulseAudioSystemAudioStream::run(std::stop_token stop) {
-  pthread_setname_np(pthread_self(), "system-audio");
+  nameCurrentThread("system-audio");
   try {
     runStream(stop);
   } catch (...) {

@@ -1,7 +1,5 @@
 #include "engine/capture/camera/V4l2CameraCapture.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <chrono>
 #include <system_error>
@@ -16,6 +14,7 @@ extern "C" {
 #include "engine/capture/camera/CameraMovieWriter.h"
 #include "engine/capture/model/CaptureOutputFile.h"
 #include "engine/capture/camera/CameraRecordingDelegateProxy.h"
+#include "engine/support/threads/ThreadName.h"
 #include "engine/support/values/WallClock.h"
 
 namespace zividadaz {
@@ -66,7 +65,7 @@ struct V4l2CameraCapture::Session {
   }
 
   void run(std::stop_token stop) {
-    pthread_setname_np(pthread_self(), "camera");
+    nameCurrentThread("camera");
     std::exception_ptr error;
     try {
       writer->open(file);

@@ -1,7 +1,6 @@
 #include "engine/capture/coordinator/CaptureCoordinator.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -24,6 +23,7 @@
 #include "engine/support/values/Uuid.h"
 #include "engine/support/values/WallClock.h"
 #include "engine/support/errors/WrappingCaseError.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 namespace {
@@ -154,7 +154,7 @@ template <class Operation>
 bool CaptureCoordinator::runBounded(const char* threadName, double seconds, Operation operation, bool cancelLate) {
   auto outcome = std::make_shared<OneShotResult<std::monostate>>();
   std::jthread worker([outcome, threadName, operation = std::move(operation)](std::stop_token stop) mutable {
-    pthread_setname_np(pthread_self(), threadName);
+    nameCurrentThread(threadName);
     try {
       operation(stop);
       outcome->succeed({});

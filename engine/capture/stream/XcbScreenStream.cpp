@@ -1,7 +1,5 @@
 #include "engine/capture/stream/XcbScreenStream.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,6 +13,7 @@ extern "C" {
 #include "engine/capture/stream/FramePacer.h"
 #include "engine/media/MediaTime.h"
 #include "engine/support/errors/CancellationError.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 namespace {
@@ -136,7 +135,7 @@ void XcbScreenStream::stopCapture() {
 }
 
 void XcbScreenStream::runDelivery() {
-  pthread_setname_np(pthread_self(), "convert");
+  nameCurrentThread("convert");
   while (std::optional<ScreenSample> sample = samples_.pop()) {
     if (screenAttached_.load()) bridge_->didOutputScreenSample(*sample);
   }
@@ -152,7 +151,7 @@ void XcbScreenStream::reportFailure(std::exception_ptr error) {
 }
 
 void XcbScreenStream::runGrabber(std::stop_token stop) {
-  pthread_setname_np(pthread_self(), "grabber");
+  nameCurrentThread("grabber");
   const FramePacer pacer(Clock::now(), configuration_.minimumFrameInterval);
   std::int64_t frameIndex = 0;
   try {

@@ -1,7 +1,5 @@
 #include "engine/capture/writer/StreamAssetWriterSink.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -14,6 +12,7 @@ extern "C" {
 #include "engine/capture/model/XcbStreamCaptureError.h"
 #include "engine/media/MediaTime.h"
 #include "engine/media/Yuv420Converter.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 namespace {
@@ -258,7 +257,7 @@ void StreamAssetWriterSink::cancel() noexcept {
 }
 
 void StreamAssetWriterSink::run(std::stop_token stop) {
-  pthread_setname_np(pthread_self(), "capture-writer");
+  nameCurrentThread("capture-writer");
   try {
     while (std::optional<Item> item = work_.pop(stop)) {
       if (auto* video = std::get_if<VideoItem>(&*item)) {
