@@ -19,4 +19,12 @@ AdaptiveGridColumns AdaptiveGridColumns::fit(double available, double minimum, d
   return {count, std::clamp(shared, minimum, std::max(minimum, maximum))};
 }
 
+AdaptiveGridColumns AdaptiveGridColumns::fitWithin(double available, double minimum, double maximum,
+                                                   double spacing) {
+  AdaptiveGridColumns columns = fit(available, minimum, maximum, spacing);
+  const double room = std::isfinite(available) && available > 0 ? available : 0;
+  if (columns.count == 1) columns.width = std::min(columns.width, room);
+  return columns;
+}
+
 }  // namespace zividadaz::app

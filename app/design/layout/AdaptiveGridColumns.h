@@ -10,6 +10,9 @@ struct AdaptiveGridColumns {
   double width = 0;
 
   static AdaptiveGridColumns fit(double available, double minimum, double maximum, double spacing);
+  // The same grid, except that in less room than one column's minimum the one column takes just
+  // the room there is (none when `available` is not a finite positive width) instead of overflowing.
+  static AdaptiveGridColumns fitWithin(double available, double minimum, double maximum, double spacing);
 
   friend bool operator==(const AdaptiveGridColumns&, const AdaptiveGridColumns&) = default;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "app/design/layout/AdaptiveGridColumns.h"
 #include "app/design/layout/CompactStepperLogic.h"
 
 namespace zividadaz::app {
@@ -11,6 +13,11 @@ namespace {
 constexpr double kMinimumPresetTolerance = 0.0001;
 constexpr double kPresetColumnMinimum = 86;
 constexpr double kPresetSpacing = 8;
+
+AdaptiveGridColumns presetColumns(double width) {
+  return AdaptiveGridColumns::fitWithin(width, kPresetColumnMinimum, std::numeric_limits<double>::infinity(),
+                                        kPresetSpacing);
+}
 
 DoubleStepperLogic logic(double lower, double upper, double step = 0) {
   return DoubleStepperLogic::make(lower, upper, step);
@@ -42,15 +49,8 @@ bool InspectorStepperRules::presetSelected(double value, double preset, double l
   return std::abs(current(value, lower, upper) - preset) <= tolerance;
 }
 
-int InspectorStepperRules::presetColumnCount(double width) {
-  if (!std::isfinite(width) || width <= kPresetColumnMinimum) return 1;
-  return static_cast<int>(std::floor((width + kPresetSpacing) / (kPresetColumnMinimum + kPresetSpacing)));
-}
+int InspectorStepperRules::presetColumnCount(double width) { return presetColumns(width).count; }
 
-double InspectorStepperRules::presetColumnWidth(double width) {
-  const int count = presetColumnCount(width);
-  const double shared = std::isfinite(width) ? width - (count - 1) * kPresetSpacing : 0;
-  return std::max(shared / count, 0.0);
-}
+double InspectorStepperRules::presetColumnWidth(double width) { return presetColumns(width).width; }
 
 }  // namespace zividadaz::app

@@ -26,7 +26,8 @@ class InspectorStepperRules : public QObject {
   Q_INVOKABLE static bool presetSelected(double value, double preset, double lower, double upper, double step);
 
   // The preset grid's adaptive columns: as many of at least 86 points, 8 apart, as fit `width`
-  // (at least one), sharing it evenly.
+  // (at least one), sharing it evenly; in less room than one column, the one column takes just
+  // the room there is.
   Q_INVOKABLE static int presetColumnCount(double width);
   Q_INVOKABLE static double presetColumnWidth(double width);
 };

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/support/values/EnumTable.h"
+#include "engine/support/storage/GeometryJson.h"
 #include "engine/support/storage/JsonErrors.h"
 #include "engine/support/values/Uuid.h"
 
@@ -73,8 +74,9 @@ class JsonNode {
     failInvalidEnumeration(raw);
   }
 
-  // Reads any supported type: double, bool, integers, std::string, Uuid, raw enumerations,
-  // std::vector and std::optional of them, and every type with `static T fromJson(const JsonNode&)`.
+  // Reads any supported type: double, bool, integers, std::string, Uuid, raw enumerations, the
+  // geometry values (GeometryJson.h), std::vector and std::optional of them, and every type with
+  // `static T fromJson(const JsonNode&)`.
   template <class T>
   T read() const;
 
@@ -170,6 +172,8 @@ T JsonNode::read() const {
       values.push_back(node.template read<typename T::value_type>());
     }
     return values;
+  } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Size2D> || std::is_same_v<T, Rect2D>) {
+    return fromJson(*this, std::type_identity<T>{});
   } else {
     static_assert(JsonDecodable<T>, "type has no fromJson(const JsonNode&)");
     return T::fromJson(*this);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/support/storage/GeometryJson.h"
 #include "engine/support/values/EnumTable.h"
 #include "engine/support/values/Uuid.h"
 

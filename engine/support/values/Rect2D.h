@@ -5,8 +5,6 @@
 #include <functional>
 
 #include "engine/support/values/Hasher.h"
-#include "engine/support/storage/JsonReader.h"
-#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 
@@ -41,12 +39,7 @@ struct Rect2D {
   }
 
   friend constexpr bool operator==(const Rect2D&, const Rect2D&) = default;
-
-  // [[x, y], [width, height]]: two arrays of two required numbers each.
-  static Rect2D fromJson(const JsonNode& node);
 };
-
-void to_json(Json& json, const Rect2D& rect);
 
 }  // namespace zividadaz
 

@@ -4,8 +4,6 @@
 #include <functional>
 
 #include "engine/support/values/Hasher.h"
-#include "engine/support/storage/JsonReader.h"
-#include "engine/support/storage/JsonWriter.h"
 
 namespace zividadaz {
 
@@ -19,9 +17,6 @@ struct Vec2 {
 
   // Both components compare as doubles: a NaN component makes a value unequal to itself.
   friend constexpr bool operator==(const Vec2&, const Vec2&) = default;
-
-  // {"x", "y"}, both required numbers.
-  static Vec2 fromJson(const JsonNode& node);
 };
 
 // A 2-D size.
@@ -33,13 +28,7 @@ struct Size2D {
   constexpr double aspectRatio() const { return height > 0 ? width / height : 0; }
 
   friend constexpr bool operator==(const Size2D&, const Size2D&) = default;
-
-  // {"width", "height"}, both required numbers.
-  static Size2D fromJson(const JsonNode& node);
 };
-
-void to_json(Json& json, const Vec2& value);
-void to_json(Json& json, const Size2D& value);
 
 }  // namespace zividadaz
 

@@ -4,7 +4,7 @@
 #include <QQuickItem>
 
 #include "app/design/color/RivudadiRudozi.h"
-#include "app/design/gallery/GalleryPages.h"
+#include "app/gallery/GalleryPages.h"
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/design/color/RivudadiRudozi.h"
-#include "app/design/gallery/GalleryPages.h"
+#include "app/gallery/GalleryPages.h"
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {

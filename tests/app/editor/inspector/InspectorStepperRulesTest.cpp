@@ -55,7 +55,8 @@ TEST(InspectorStepperRulesTest, ThePresetGridFitsColumnsOfAtLeast86Points) {
     double columnWidth;
   };
   for (const Case c : {Case{280, 3, (280 - 16) / 3.0}, Case{179, 1, 179}, Case{180, 2, 86}, Case{40, 1, 40},
-                       Case{0, 1, 0}}) {
+                       Case{0, 1, 0}, Case{-20, 1, 0},
+                       Case{std::numeric_limits<double>::infinity(), 1, 0}}) {
     SCOPED_TRACE(c.width);
     EXPECT_EQ(Rules::presetColumnCount(c.width), c.columns);
     EXPECT_NEAR(Rules::presetColumnWidth(c.width), c.columnWidth, 1e-12);

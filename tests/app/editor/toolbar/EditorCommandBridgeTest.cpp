@@ -10,7 +10,7 @@
 
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"
-#include "app/shortcuts/ShortcutManagerCommandKeys.h"
+#include "app/editor/toolbar/ShortcutManagerCommandKeys.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 
 namespace zividadaz::app {

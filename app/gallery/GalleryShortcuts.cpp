@@ -1,4 +1,4 @@
-#include "app/design/gallery/GalleryShortcuts.h"
+#include "app/gallery/GalleryShortcuts.h"
 
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 

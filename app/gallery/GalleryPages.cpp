@@ -1,4 +1,4 @@
-#include "app/design/gallery/GalleryPages.h"
+#include "app/gallery/GalleryPages.h"
 
 #include <QDir>
 #include <QFileInfo>

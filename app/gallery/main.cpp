@@ -10,8 +10,8 @@
 #include <cstring>
 
 #include "app/design/color/RivudadiRudozi.h"
-#include "app/design/gallery/GalleryGrabber.h"
-#include "app/design/gallery/GalleryPages.h"
+#include "app/gallery/GalleryGrabber.h"
+#include "app/gallery/GalleryPages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/design/gallery/GalleryGrabber.h"
+#include "app/gallery/GalleryGrabber.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/design/gallery/GalleryPages.h"
+#include "app/gallery/GalleryPages.h"
 
 namespace zividadaz::app::gallery {
 namespace {

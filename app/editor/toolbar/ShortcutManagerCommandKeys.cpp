@@ -1,4 +1,4 @@
-#include "app/shortcuts/ShortcutManagerCommandKeys.h"
+#include "app/editor/toolbar/ShortcutManagerCommandKeys.h"
 
 #include "app/support/MainThread.h"
 
