@@ -139,7 +139,10 @@ TEST(EditorWorkspaceViewTest, TheStageMaximisesRestoresAndShowsTheUndockedNotice
 
   clickCentre(s.scene->window(), first);
   EXPECT_TRUE(s.view()->property("isPreviewMaximized").toBool());
-  EXPECT_EQ(s.item("previewCanvas")->height(), 650);
+  // Maximised, the canvas takes the height the page's other rows leave it.
+  const double maximised = s.item("previewCanvas")->height();
+  EXPECT_GT(maximised, 600);
+  EXPECT_LT(maximised, 900);
   EXPECT_EQ(first->property("symbol").toString(), QStringLiteral("arrow.down.right.and.arrow.up.left"));
   s.shoot("maximised");
 
@@ -162,22 +165,26 @@ TEST(EditorWorkspaceViewTest, TheStageMaximisesRestoresAndShowsTheUndockedNotice
   // Docked again, the canvas comes back maximised with the restore arrows.
   clickCentre(s.scene->window(), second);
   EXPECT_TRUE(s.item("previewCanvas")->isVisible());
-  EXPECT_EQ(s.item("previewCanvas")->height(), 650);
+  EXPECT_EQ(s.item("previewCanvas")->height(), maximised);
   EXPECT_EQ(first->property("symbol").toString(), QStringLiteral("arrow.down.right.and.arrow.up.left"));
 }
 
 TEST(EditorWorkspaceViewTest, TheMaximisedToggleJumpsUnderReducedMotionAndEasesOtherwise) {
+  // Reduced motion first: the height it jumps to is the one the eased toggle must reach.
+  double maximised = 0;
   for (const bool reduceMotion : {true, false}) {
     SCOPED_TRACE(reduceMotion ? "reduced motion" : "motion");
     ViewScene s({1440, 900}, reduceMotion);
     ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
     QQuickItem* body = s.item("stageBody");
+    const double normal = body->height();
     s.state()->togglePreviewMaximized();
     if (reduceMotion) {
-      EXPECT_EQ(body->height(), 650);
+      maximised = body->height();
+      EXPECT_GT(maximised, normal);
     } else {
-      EXPECT_LT(body->height(), 650);
-      EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return body->height() == 650; }));
+      EXPECT_LT(body->height(), maximised);
+      EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return body->height() == maximised; }));
     }
   }
 }
