@@ -185,10 +185,10 @@ std::vector<std::optional<double>> onsetOffsetsMs(const std::vector<PictureOnset
 }
 
 AvSyncRecording recordAvBursts(const std::string& server, const std::filesystem::path& folder,
-                               const std::vector<double>& burstAfterSeconds) {
+                               const std::vector<double>& burstAfterSeconds, double topPx) {
   constexpr std::uint32_t kBlack = 0x000000;
   constexpr std::uint32_t kWhite = 0xffffff;
-  const Rect2D frame{1712, 16, 160, 120};
+  const Rect2D frame{1712, topPx, 160, 120};
   TestX11Window window(frame, kBlack);
   auto granted = std::make_shared<FakePermission>(true);
   XcbStreamCapture capture(

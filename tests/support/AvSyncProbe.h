@@ -80,7 +80,9 @@ struct AvSyncRecording {
 // must be the microphone, and nothing else play there), in `folder`. The window turns white for
 // a moment at each burst, one `burstAfterSeconds` after the start (each at least 1.5 s after the
 // one before, the first at least 1.5 s in); the recording stops half a second after the last.
+// `topPx` places the window down from the display's top edge: recordings that run at the same
+// time on one display each need a place of their own, or each films the other's flashes.
 AvSyncRecording recordAvBursts(const std::string& server, const std::filesystem::path& folder,
-                               const std::vector<double>& burstAfterSeconds);
+                               const std::vector<double>& burstAfterSeconds, double topPx = 16);
 
 }  // namespace zividadaz::testing

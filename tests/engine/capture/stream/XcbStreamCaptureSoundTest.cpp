@@ -61,7 +61,9 @@ TEST(XcbStreamCaptureSoundTest, TheFirstBurstOfATakeWhosePlayerStartsAfterTheCap
   for (int take = 1; take <= 5; ++take) {
     SCOPED_TRACE("take " + std::to_string(take));
     TemporaryFolder folder;
-    const testing::AvSyncRecording recording = testing::recordAvBursts(pulse.address(), folder.path(), {1.6});
+    // Below the other test's window: ctest may run both at once on the one test desktop.
+    const testing::AvSyncRecording recording =
+        testing::recordAvBursts(pulse.address(), folder.path(), {1.6}, /*topPx=*/200);
     ASSERT_EQ(recording.pictures.size(), 1u) << "the window's flash";
     expectAligned(recording.systemSoundMs, recording.pictures, "system sound");
     expectAligned(recording.microphoneMs, recording.pictures, "microphone");
