@@ -9,7 +9,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "app/recorder/model/OneClickExporting.h"
+#include "app/editor/export/OneClickExporting.h"
 #include "engine/render/composition/ExportError.h"
 
 namespace zividadaz::testing {

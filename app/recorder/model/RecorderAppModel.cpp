@@ -53,14 +53,16 @@ RecorderAppModel::RecorderAppModel(RecorderCollaborators collaborators, const Re
   std::optional<std::filesystem::path> captureFolder;
   if (!collaborators_.captureFolder.empty()) captureFolder = collaborators_.captureFolder;
   captureCoordinator_ = factory.makeCaptureCoordinator({collaborators_.screenCapture, 12, 12, captureFolder});
-  oneClickExporter_ = factory.makeOneClickExporter(RecorderExporterSettings{});
+  std::shared_ptr<OneClickExporting> oneClickExporter = factory.makeOneClickExporter(RecorderExporterSettings{});
   if (!collaborators_.runtimeGuard) {
     collaborators_.runtimeGuard = factory.makeRuntimeGuard(collaborators_.screenPermissionProvider);
   }
   requireCollaborator(collaborators_.screenCapture, "screen capture");
   requireCollaborator(captureCoordinator_, "capture coordinator");
-  requireCollaborator(oneClickExporter_, "one-click exporter");
+  requireCollaborator(oneClickExporter, "one-click exporter");
   requireCollaborator(collaborators_.runtimeGuard, "runtime guard");
+  exportRun_ = std::make_unique<EditorExportRun>(exportHost(), std::move(oneClickExporter));
+  republishExportRun();
   interruptionForwarder_ = std::make_shared<CaptureInterruptionForwarder>(
       this, [this](const CaptureInterruption& interruption) { handleCaptureInterruption(interruption); });
   captureCoordinator_->setInterruptionHandler(
@@ -79,7 +81,7 @@ RecorderAppModel::~RecorderAppModel() {
   collaborators_.runtimeGuard->stop();
   countdownWait_.cancel();
   delays_.clear();
-  if (exportTask_) exportTask_->request_stop();
+  exportRun_->requestStop();
   jobs_.cancelAndJoin();
   releaseReservedProjectFolder();
 }
@@ -87,13 +89,7 @@ RecorderAppModel::~RecorderAppModel() {
 QString RecorderAppModel::errorDescription(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
 QString RecorderAppModel::errorDescription(const std::exception_ptr& error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& thrown) {
-    return errorDescription(thrown);
-  } catch (...) {
-  }
-  return QStringLiteral("An unknown error occurred.");
+  return EditorExportRun::errorDescription(error);
 }
 
 AppErrorCode RecorderAppModel::appErrorCode(const std::exception_ptr& error) { return ErrorTaxonomy::classify(error); }
@@ -139,10 +135,10 @@ QString RecorderAppModel::lifecycleStateText() const { return QString::fromUtf8(
 
 QString RecorderAppModel::activeProjectURLText() const { return pathText(activeProjectURL_); }
 
-QString RecorderAppModel::lastExportURLText() const { return pathText(lastExportURL_); }
+QString RecorderAppModel::lastExportURLText() const { return pathText(lastExportURL()); }
 
 QVariant RecorderAppModel::lastExportDurationValue() const {
-  return lastExportDuration_ ? QVariant(*lastExportDuration_) : QVariant();
+  return lastExportDuration() ? QVariant(*lastExportDuration()) : QVariant();
 }
 
 QString RecorderAppModel::projectRootURLText() const { return QString::fromStdString(projectRootURL_.string()); }

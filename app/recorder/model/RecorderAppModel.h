@@ -20,13 +20,13 @@
 #include <QUrl>
 #include <QVariant>
 
+#include "app/editor/export/EditorExportRun.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/capture/CaptureCoordinating.h"
 #include "app/recorder/capture/CaptureInterruptionForwarder.h"
 #include "app/recorder/capture/CaptureSourceOption.h"
 #include "app/recorder/capture/KeptRecording.h"
 #include "app/recorder/capture/MicrophoneAuthorizationReading.h"
-#include "app/recorder/model/OneClickExporting.h"
 #include "app/recorder/model/RecorderAppModelFactory.h"
 #include "app/recorder/model/RecorderCollaborators.h"
 #include "app/recorder/model/RecorderJobs.h"
@@ -217,9 +217,9 @@ class RecorderAppModel final : public QObject {
   // --- Export ---
   // Exports the open project to "Exports/export-<stamp>.mp4" in its package on a worker;
   // `done` runs once it has ended (finished, cancelled or failed) or was refused.
-  void exportLatestSession(Done done);
+  void exportLatestSession(Done done) { exportRun_->start(editorWorkspace_.get(), std::move(done)); }
   Q_INVOKABLE void exportLatestSession() { exportLatestSession(Done()); }
-  Q_INVOKABLE void cancelExport();
+  Q_INVOKABLE void cancelExport() { exportRun_->cancel(); }
 
   // The folder the user picked for new recordings: published at once, then created; the outcome
   // is reported through `statusMessage` and `errorMessage` only. Held in memory, never stored.
@@ -262,14 +262,14 @@ class RecorderAppModel final : public QObject {
   bool isRecordingPaused() const { return isRecordingPaused_; }
   const std::vector<double>& recordingMarkers() const { return recordingMarkers_; }
   bool canExportLatestSession() const { return canExportLatestSession_; }
-  bool isExporting() const { return isExporting_; }
-  double exportProgress() const { return exportProgress_; }
-  QString exportProgressMessage() const { return exportProgressMessage_; }
-  QString exportRecoveryMessage() const { return exportRecoveryMessage_; }
+  bool isExporting() const { return exportRun_->isExporting(); }
+  double exportProgress() const { return exportRun_->exportProgress(); }
+  QString exportProgressMessage() const { return exportRun_->exportProgressMessage(); }
+  QString exportRecoveryMessage() const { return exportRun_->exportRecoveryMessage(); }
   EditorWorkspaceModel* editorWorkspace() const { return editorWorkspace_.get(); }
-  const std::optional<std::filesystem::path>& lastExportURL() const { return lastExportURL_; }
+  const std::optional<std::filesystem::path>& lastExportURL() const { return exportRun_->lastExportURL(); }
   QString lastExportURLText() const;
-  std::optional<double> lastExportDuration() const { return lastExportDuration_; }
+  std::optional<double> lastExportDuration() const { return exportRun_->lastExportDuration(); }
   QVariant lastExportDurationValue() const;
   QString captureValidationSummary() const { return captureValidationSummary_; }
   QString preflightSummary() const { return preflightSummary_; }
@@ -330,9 +330,6 @@ class RecorderAppModel final : public QObject {
   void setStatus(const QString& text) { publish(statusMessage_, text, &RecorderAppModel::statusMessageChanged); }
   void setError(const QString& text) { publish(errorMessage_, text, &RecorderAppModel::errorMessageChanged); }
   void setBusy(bool busy) { publish(isBusy_, busy, &RecorderAppModel::isBusyChanged); }
-  void setExportProgressMessage(const QString& text) {
-    publish(exportProgressMessage_, text, &RecorderAppModel::exportProgressMessageChanged);
-  }
   void finish(const Done& done) const {
     if (done) done();
   }
@@ -377,6 +374,11 @@ class RecorderAppModel final : public QObject {
   void clearRecordingState();
   void reportSaveFailure(const std::exception_ptr& error, const Done& done);
 
+  // The export run's host and the republishing of its fields (RecorderAppModelExport.cpp).
+  EditorExportRun::Host exportHost();
+  void republishExportRun();
+  static RecorderLifecycleErrorID exportLifecycleErrorID(ExportFailureKind kind);
+
   // Arming and starting a recording (RecorderAppModelRecording.cpp).
   struct PendingCaptureStartSnapshot {
     CaptureSourceOption source;
@@ -417,11 +419,6 @@ class RecorderAppModel final : public QObject {
                                RecordingStopReason reason);
   double recordingElapsedSeconds(std::chrono::system_clock::time_point now) const;
 
-  // Export (RecorderAppModelExport.cpp).
-  void finishExport(const ExportResult& result);
-  void failExport(const std::exception_ptr& error);
-  void endExport(const Done& done);
-
   // --- published fields, in declaration order ---
   std::vector<CaptureSourceOption> availableSources_;
   std::vector<RecordingLauncherSelectableApplication> availableSystemAudioApplications_;
@@ -449,17 +446,11 @@ class RecorderAppModel final : public QObject {
   bool isRecordingPaused_ = false;
   std::vector<double> recordingMarkers_;
   bool canExportLatestSession_ = false;
-  bool isExporting_ = false;
-  double exportProgress_ = 0;
-  QString exportProgressMessage_;
-  QString exportRecoveryMessage_;
   std::unique_ptr<EditorWorkspaceModel> editorWorkspace_;
   // Workspaces an open, a stop or a recording's start replaced, released one per turn of the event
   // loop after it; held here so that those still waiting when the model goes are released with
   // it, while everything they use still exists.
   std::deque<std::unique_ptr<EditorWorkspaceModel>> retiringWorkspaces_;
-  std::optional<std::filesystem::path> lastExportURL_;
-  std::optional<double> lastExportDuration_;
   QString captureValidationSummary_;
   QString preflightSummary_;
   QStringList preflightWarnings_;
@@ -469,7 +460,6 @@ class RecorderAppModel final : public QObject {
   // --- collaborators, set once ---
   RecorderCollaborators collaborators_;
   std::shared_ptr<CaptureCoordinating> captureCoordinator_;
-  std::shared_ptr<OneClickExporting> oneClickExporter_;
   std::shared_ptr<MicrophoneAuthorizationReading> microphoneAuthorization_;
 
   // --- private state ---
@@ -491,10 +481,10 @@ class RecorderAppModel final : public QObject {
   // Pending retry pauses of source listings, by number; each removes itself when it fires.
   std::map<std::uint64_t, ScheduledWait> delays_;
   std::uint64_t nextDelay_ = 0;
-  // The running export's cancel switch; set from the moment `isExporting` is.
-  std::optional<std::stop_source> exportTask_;
   // The open workspace's edits as last loaded or saved, to tell whether closing it loses edits.
   std::optional<EditsDocument> workspaceSavedEdits_;
+  // The export of the open project; its jobs are this model's.
+  std::unique_ptr<EditorExportRun> exportRun_;
   // Hands the coordinator's interruptions to this model's thread while the model lives.
   std::shared_ptr<CaptureInterruptionForwarder> interruptionForwarder_;
   // Last: destroyed first, after the destructor has already cancelled it.

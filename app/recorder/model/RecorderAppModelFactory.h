@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/recorder/capture/CaptureCoordinating.h"
-#include "app/recorder/model/OneClickExporting.h"
+#include "app/editor/export/OneClickExporting.h"
 #include "app/recorder/capture/RecordingRuntimeGuarding.h"
 #include "engine/capture/audio/MicrophonePermissionProviding.h"
 #include "engine/capture/stream/ScreenCapturePermissionProviding.h"

@@ -191,7 +191,7 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
         clearRecordingState();
         lifecycle_.transition(RecorderLifecycleState::editorReady, "project_opened");
         setError(QString());
-        publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
+        exportRun_->clearRecoveryMessage();
         lifecycle_.clearError();
         setStatus(QStringLiteral("Opened project: ") + folderName(folder));
         setBusy(false);
@@ -201,7 +201,7 @@ void RecorderAppModel::openProjectSession(const std::filesystem::path& folder, D
       return [this, rememberSave, error = std::current_exception(), done] {
         rememberSave();
         setError(errorDescription(error));
-        publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
+        exportRun_->clearRecoveryMessage();
         setStatus(QStringLiteral("Failed to open project."));
         setBusy(false);
         finish(done);

@@ -100,7 +100,7 @@ struct RecorderAppModel::PreflightFacts {
 
 void RecorderAppModel::armRecordingCountdown(int seconds, bool quickCapture, Done done) {
   assertMainThread(kOwner);
-  if (isRecording_ || isStoppingRecording_ || isExporting_ || isBusy_ || countdownRemainingSeconds_) {
+  if (isRecording_ || isStoppingRecording_ || isExporting() || isBusy_ || countdownRemainingSeconds_) {
     finish(done);
     return;
   }
@@ -381,12 +381,7 @@ void RecorderAppModel::completeCaptureStart(const PendingCaptureStartSnapshot& s
   retireEditorWorkspace(std::move(previous));
   workspaceSavedEdits_.reset();
   publish(canExportLatestSession_, false, &RecorderAppModel::canExportLatestSessionChanged);
-  publish(lastExportURL_, std::nullopt, &RecorderAppModel::lastExportURLChanged);
-  publish(lastExportDuration_, std::nullopt, &RecorderAppModel::lastExportDurationChanged);
-  publish(isExporting_, false, &RecorderAppModel::isExportingChanged);
-  publish(exportProgress_, 0.0, &RecorderAppModel::exportProgressChanged);
-  setExportProgressMessage(QString());
-  publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
+  exportRun_->forgetLastExport();
   publish(captureValidationSummary_, QString(), &RecorderAppModel::captureValidationSummaryChanged);
 
   activeCaptureOptions_ = snapshot.options;

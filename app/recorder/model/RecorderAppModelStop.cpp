@@ -112,7 +112,7 @@ void RecorderAppModel::finishStop(RecordingStopReason reason, PreparedEditorWork
   publish(canExportLatestSession_, true, &RecorderAppModel::canExportLatestSessionChanged);
   lifecycle_.transition(RecorderLifecycleState::editorReady, "capture_finalize_succeeded");
   setError(QString());
-  publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
+  exportRun_->clearRecoveryMessage();
   lifecycle_.clearError();
 
   const QString succeeded = QString::fromUtf8(stopTexts(reason).succeeded);
@@ -149,7 +149,7 @@ void RecorderAppModel::failStop(RecordingStopReason reason, const std::exception
   const QString description = errorDescription(error);
   // Nothing recorded is dropped: the engine kept it, and the message says where.
   setError(kept ? QString::fromStdString(kept->appendedTo(description.toStdString())) : description);
-  publish(exportRecoveryMessage_, QString(), &RecorderAppModel::exportRecoveryMessageChanged);
+  exportRun_->clearRecoveryMessage();
   lifecycle_.raiseBlockingError(RecorderLifecycleErrorID::errCaptureFinalizeFailed, description.toStdString(),
                                 RecorderLifecycleState::homeIdle);
   setStatus(QString::fromUtf8(stopTexts(reason).failed));

@@ -4,9 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "app/recorder/model/RecorderLifecycleState.h"
 
 namespace zividadaz::app {
+
+// What a failed export says of the project's state, for a caller that keeps errors of its own:
+// the movie could not be written, the disk is full, or it failed otherwise.
+enum class ExportFailureKind { writeFailed, diskFull, failed };
 
 // How a failed export is shown: one sentence and, for most failures, what the user can do about
 // it. Any thread.
@@ -19,9 +22,9 @@ struct ExportFailurePresentation {
   // By the error's kind: each `ExportError` case, a full disk, anything else.
   static ExportFailurePresentation of(const std::exception_ptr& error);
 
-  // The lifecycle error a failed export raises: `errExportWriteFailed` for an `ExportError` (other
-  // than cancelled), `errDiskSpaceLow` for a full disk, `errExportFailed` for anything else.
-  static RecorderLifecycleErrorID lifecycleErrorID(const std::exception_ptr& error);
+  // `writeFailed` for an `ExportError` (other than cancelled), `diskFull` for a full disk, `failed`
+  // for anything else.
+  static ExportFailureKind kindOf(const std::exception_ptr& error);
 
   // A `FileError`, or an FFmpeg failure (the movie writer's), whose errno says the disk or the
   // user's quota is full (ENOSPC, EDQUOT).

@@ -11,7 +11,7 @@
 
 namespace zividadaz::app {
 
-// The one-click exporter of the open project. The model holds it from construction to
+// The one-click exporter of the open project. The export run holds it from construction to
 // destruction and calls it on a worker thread, one export at a time.
 class OneClickExporting {
  public:

@@ -1,4 +1,4 @@
-#include "app/recorder/stores/ExportDestination.h"
+#include "app/editor/export/ExportDestination.h"
 
 #include <cstdint>
 #include <string>

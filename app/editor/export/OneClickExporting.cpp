@@ -1,4 +1,4 @@
-#include "app/recorder/model/OneClickExporting.h"
+#include "app/editor/export/OneClickExporting.h"
 
 #include "engine/render/composition/ExportError.h"
 

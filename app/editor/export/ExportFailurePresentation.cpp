@@ -1,4 +1,4 @@
-#include "app/recorder/model/ExportFailurePresentation.h"
+#include "app/editor/export/ExportFailurePresentation.h"
 
 #include <cerrno>
 
@@ -58,13 +58,13 @@ ExportFailurePresentation ExportFailurePresentation::of(const std::exception_ptr
   return {"Export failed.", "Retry export. If the issue persists, restart the app and reopen the project."};
 }
 
-RecorderLifecycleErrorID ExportFailurePresentation::lifecycleErrorID(const std::exception_ptr& error) {
+ExportFailureKind ExportFailurePresentation::kindOf(const std::exception_ptr& error) {
   if (const ExportError* exportError = exportErrorOf(error)) {
-    return exportError->errorCase() == ExportErrorCase::cancelled ? RecorderLifecycleErrorID::errExportFailed
-                                                                  : RecorderLifecycleErrorID::errExportWriteFailed;
+    return exportError->errorCase() == ExportErrorCase::cancelled ? ExportFailureKind::failed
+                                                                  : ExportFailureKind::writeFailed;
   }
-  if (isDiskFull(error)) return RecorderLifecycleErrorID::errDiskSpaceLow;
-  return RecorderLifecycleErrorID::errExportFailed;
+  if (isDiskFull(error)) return ExportFailureKind::diskFull;
+  return ExportFailureKind::failed;
 }
 
 }  // namespace zividadaz::app

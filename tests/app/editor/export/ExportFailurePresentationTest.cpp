@@ -1,4 +1,4 @@
-#include "app/recorder/model/ExportFailurePresentation.h"
+#include "app/editor/export/ExportFailurePresentation.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(ExportFailurePresentationTest, AnExportIntoAFullFileSystemIsShownAsInsuffic
   EXPECT_TRUE(ExportFailurePresentation::isDiskFull(error));
   EXPECT_EQ(ExportFailurePresentation::of(error),
             (ExportFailurePresentation{"Export failed: insufficient disk space.", "Free disk space and retry export."}));
-  EXPECT_EQ(ExportFailurePresentation::lifecycleErrorID(error), RecorderLifecycleErrorID::errDiskSpaceLow);
+  EXPECT_EQ(ExportFailurePresentation::kindOf(error), ExportFailureKind::diskFull);
 }
 
 TEST(ExportFailurePresentationTest, AnFfmpegFailureOfAnotherKindIsAPlainExportFailure) {
@@ -50,10 +50,10 @@ TEST(ExportFailurePresentationTest, AnFfmpegFailureOfAnotherKindIsAPlainExportFa
   ASSERT_NE(error, nullptr);
   EXPECT_FALSE(ExportFailurePresentation::isDiskFull(error));
   EXPECT_EQ(ExportFailurePresentation::of(error).message, "Export failed.");
-  EXPECT_EQ(ExportFailurePresentation::lifecycleErrorID(error), RecorderLifecycleErrorID::errExportFailed);
+  EXPECT_EQ(ExportFailurePresentation::kindOf(error), ExportFailureKind::failed);
   const std::exception_ptr quota =
       std::make_exception_ptr(media::MovieFileError("Writing a movie packet", AVERROR(EDQUOT)));
-  EXPECT_EQ(ExportFailurePresentation::lifecycleErrorID(quota), RecorderLifecycleErrorID::errDiskSpaceLow);
+  EXPECT_EQ(ExportFailurePresentation::kindOf(quota), ExportFailureKind::diskFull);
 }
 
 }  // namespace export_failure_presentation_test

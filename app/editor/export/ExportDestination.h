@@ -5,7 +5,7 @@
 
 namespace zividadaz::app {
 
-// Where the recorder exports the open project: "Exports/export-<yyyyMMdd-HHmmss>.mp4" inside the
+// Where the open project is exported: "Exports/export-<yyyyMMdd-HHmmss>.mp4" inside the
 // package, the stamp in local time, with "-2", "-3", ... before the extension while that name is
 // taken, so a second export within one second never replaces the first. Any thread.
 struct ExportDestination {
