@@ -18,8 +18,6 @@ namespace zividadaz::app {
 
 namespace {
 
-constexpr const char* kOwner = "EditorExportRun";
-
 enum class Cancellation { none, byExporter, byTask };
 
 Cancellation cancellationOf(const std::exception_ptr& error) {

@@ -85,6 +85,8 @@ class EditorExportRun final : public QObject {
   void lastExportDurationChanged();
 
  private:
+  static constexpr const char* kOwner = "EditorExportRun";
+
   template <class T, class U>
   void publish(T& field, U&& value, void (EditorExportRun::*changed)()) {
     field = std::forward<U>(value);

@@ -52,38 +52,32 @@ RecorderAppModel::RecorderAppModel(RecorderCollaborators collaborators, const Re
   }
   std::optional<std::filesystem::path> captureFolder;
   if (!collaborators_.captureFolder.empty()) captureFolder = collaborators_.captureFolder;
-  captureCoordinator_ = factory.makeCaptureCoordinator({collaborators_.screenCapture, 12, 12, captureFolder});
+  std::shared_ptr<CaptureCoordinating> captureCoordinator =
+      factory.makeCaptureCoordinator({collaborators_.screenCapture, 12, 12, captureFolder});
   std::shared_ptr<OneClickExporting> oneClickExporter = factory.makeOneClickExporter(RecorderExporterSettings{});
   if (!collaborators_.runtimeGuard) {
     collaborators_.runtimeGuard = factory.makeRuntimeGuard(collaborators_.screenPermissionProvider);
   }
   requireCollaborator(collaborators_.screenCapture, "screen capture");
-  requireCollaborator(captureCoordinator_, "capture coordinator");
+  requireCollaborator(captureCoordinator, "capture coordinator");
   requireCollaborator(oneClickExporter, "one-click exporter");
   requireCollaborator(collaborators_.runtimeGuard, "runtime guard");
-  exportRun_ = std::make_unique<EditorExportRun>(exportHost(), std::move(oneClickExporter));
-  republishExportRun();
-  interruptionForwarder_ = std::make_shared<CaptureInterruptionForwarder>(
-      this, [this](const CaptureInterruption& interruption) { handleCaptureInterruption(interruption); });
-  captureCoordinator_->setInterruptionHandler(
-      [forwarder = interruptionForwarder_](const CaptureInterruption& interruption) { forwarder->deliver(interruption); });
-  microphoneAuthorization_ = collaborators_.microphoneAuthorization
-                                 ? collaborators_.microphoneAuthorization
-                                 : std::make_shared<PulseAudioMicrophoneAuthorization>();
+  if (!collaborators_.microphoneAuthorization) {
+    collaborators_.microphoneAuthorization = std::make_shared<PulseAudioMicrophoneAuthorization>();
+  }
+  makeRoles(std::move(captureCoordinator), std::move(oneClickExporter));
+  republishRoles();
 }
 
 RecorderAppModel::~RecorderAppModel() {
   // A monitor, the guard, the coordinator or a job answering after this point would reach a model
   // that is gone.
-  interruptionForwarder_->detach();
-  collaborators_.cursorMonitor->stop();
-  collaborators_.inputMonitor->stop();
-  collaborators_.runtimeGuard->stop();
-  countdownWait_.cancel();
-  delays_.clear();
+  take_->detach();
+  starter_->cancelWaits();
+  sources_->dropPendingWaits();
   exportRun_->requestStop();
   jobs_.cancelAndJoin();
-  releaseReservedProjectFolder();
+  starter_->releaseReservedProjectFolder();
 }
 
 QString RecorderAppModel::errorDescription(const std::exception& error) { return QString::fromUtf8(error.what()); }
@@ -94,51 +88,108 @@ QString RecorderAppModel::errorDescription(const std::exception_ptr& error) {
 
 AppErrorCode RecorderAppModel::appErrorCode(const std::exception_ptr& error) { return ErrorTaxonomy::classify(error); }
 
-void RecorderAppModel::afterDelay(std::chrono::nanoseconds delay, std::function<void()> callback) {
-  const std::uint64_t number = nextDelay_++;
-  delays_.emplace(number, collaborators_.scheduler->schedule(delay, [this, number, callback = std::move(callback)] {
-    // Moved out first: erasing the wait destroys this lambda.
-    std::function<void()> run = callback;
-    delays_.erase(number);
-    run();
-  }));
+// --- Start-up ---
+
+void RecorderAppModel::bootstrap(Done done) {
+  assertMainThread(kOwner);
+  if (hasBootstrapped_ || isBootstrapping_) {
+    finishRecorderStep(done);
+    return;
+  }
+  isBootstrapping_ = true;
+  setup_->holdSaving(true);
+
+  RecordingLauncherSnapshot launcher = RecordingLauncherSnapshot::empty();
+  try {
+    launcher = collaborators_.launcherStore->load();
+  } catch (...) {
+    // An unreadable launcher state starts empty, silently.
+  }
+
+  DiagnosticsCenter& diagnostics = *collaborators_.diagnosticsCenter;
+  try {
+    collaborators_.sessionLocator.ensureRootDirectoryExists(projectRootURL_);
+    diagnostics.log(DiagnosticLevel::info, DiagnosticCategory::appBootstrap, "Initialized project root.", std::nullopt,
+                    {{"projectRoot", projectRootURL_.string()}});
+  } catch (const std::exception& error) {
+    status_->setError(errorDescription(error));
+    status_->setStatus(QStringLiteral("Failed to initialize project root."));
+    diagnostics.log(DiagnosticLevel::error, DiagnosticCategory::appBootstrap, "Failed to initialize project root.",
+                    std::nullopt, {{"error", errorDescription(error).toStdString()}});
+  }
+
+  setup_->restore(std::move(launcher));
+
+  // Recordings a killed process left in the capture folder are saved as projects once the root
+  // exists, before anything else can start a recording.
+  projects_->recoverInterruptedRecordings([this, done = std::move(done)](const QString& recovered) {
+    sources_->refreshPermissionStates([this, recovered, done] {
+      sources_->refresh([this, recovered, done] { finishBootstrap(recovered, done); });
+    });
+  });
 }
+
+void RecorderAppModel::finishBootstrap(const QString& recoveredRecordings, Done done) {
+  setup_->reconcileWithSources();
+  sources_->refreshSelectableApplications();
+  // Said last, so that no start-up step's own status hides it.
+  if (!recoveredRecordings.isEmpty()) status_->setStatus(recoveredRecordings);
+  lifecycle_.transition(RecorderLifecycleState::homeIdle, "app_launch_completed", std::nullopt, true);
+  isBootstrapping_ = false;
+  setup_->holdSaving(false);
+  // Nothing can cancel the sequence once begun (the model's end drops it whole), so it has run.
+  hasBootstrapped_ = true;
+  finishRecorderStep(done);
+}
+
+// --- Project root, texts ---
 
 void RecorderAppModel::updateProjectRoot(const std::filesystem::path& folder) {
   assertMainThread(kOwner);
-  publish(projectRootURL_, folder, &RecorderAppModel::projectRootURLChanged);
+  projectRootURL_ = folder;
+  emit projectRootURLChanged();
   try {
     collaborators_.sessionLocator.ensureRootDirectoryExists(folder);
   } catch (const std::exception& error) {
-    publish(errorMessage_, errorDescription(error), &RecorderAppModel::errorMessageChanged);
-    publish(statusMessage_, QStringLiteral("Unable to use selected project root."),
-            &RecorderAppModel::statusMessageChanged);
+    status_->setError(errorDescription(error));
+    status_->setStatus(QStringLiteral("Unable to use selected project root."));
     return;
   }
-  publish(statusMessage_, QStringLiteral("Project root updated."), &RecorderAppModel::statusMessageChanged);
-  publish(errorMessage_, QString(), &RecorderAppModel::errorMessageChanged);
+  status_->setStatus(QStringLiteral("Project root updated."));
+  status_->setError(QString());
 }
 
 void RecorderAppModel::updateProjectRoot(const QUrl& folder) {
   updateProjectRoot(std::filesystem::path(folder.toLocalFile().toStdString()));
 }
 
+void RecorderAppModel::openProjectSession(const QUrl& folder) {
+  openProjectSession(std::filesystem::path(folder.toLocalFile().toStdString()), Done());
+}
+
+void RecorderAppModel::setSelectedCaptureModeText(const QString& mode) {
+  const std::optional<RecordingLauncherCaptureMode> parsed = fromRaw<RecordingLauncherCaptureMode>(mode.toStdString());
+  if (parsed) setSelectedCaptureMode(*parsed);
+}
+
 QString RecorderAppModel::selectedCaptureModeText() const {
-  return QString::fromUtf8(rawValue(selectedCaptureMode_).data());
+  return QString::fromUtf8(rawValue(selectedCaptureMode()).data());
 }
 
 QVariant RecorderAppModel::countdownRemainingSecondsValue() const {
-  return countdownRemainingSeconds_ ? QVariant(*countdownRemainingSeconds_) : QVariant();
+  const std::optional<int> seconds = countdownRemainingSeconds();
+  return seconds ? QVariant(*seconds) : QVariant();
 }
 
 QString RecorderAppModel::lifecycleStateText() const { return QString::fromUtf8(rawValue(lifecycle_.state()).data()); }
 
-QString RecorderAppModel::activeProjectURLText() const { return pathText(activeProjectURL_); }
+QString RecorderAppModel::activeProjectURLText() const { return pathText(activeProjectURL()); }
 
 QString RecorderAppModel::lastExportURLText() const { return pathText(lastExportURL()); }
 
 QVariant RecorderAppModel::lastExportDurationValue() const {
-  return lastExportDuration() ? QVariant(*lastExportDuration()) : QVariant();
+  const std::optional<double> duration = lastExportDuration();
+  return duration ? QVariant(*duration) : QVariant();
 }
 
 QString RecorderAppModel::projectRootURLText() const { return QString::fromStdString(projectRootURL_.string()); }

@@ -2,15 +2,11 @@
 
 #include <array>
 #include <chrono>
-#include <cstdint>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -22,38 +18,41 @@
 
 #include "app/editor/export/EditorExportRun.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
-#include "app/recorder/capture/CaptureCoordinating.h"
-#include "app/recorder/capture/CaptureInterruptionForwarder.h"
 #include "app/recorder/capture/CaptureSourceOption.h"
-#include "app/recorder/capture/KeptRecording.h"
-#include "app/recorder/capture/MicrophoneAuthorizationReading.h"
 #include "app/recorder/model/RecorderAppModelFactory.h"
 #include "app/recorder/model/RecorderCollaborators.h"
 #include "app/recorder/model/RecorderJobs.h"
+#include "app/recorder/model/RecorderLauncherSetup.h"
 #include "app/recorder/model/RecorderLifecycle.h"
+#include "app/recorder/model/RecorderProjects.h"
+#include "app/recorder/model/RecorderSources.h"
+#include "app/recorder/model/RecorderStatusLine.h"
+#include "app/recorder/model/RecordingStarter.h"
+#include "app/recorder/model/RecordingTake.h"
 #include "app/recorder/stores/RecordingLauncherSelectableApplication.h"
 #include "app/recorder/stores/RecordingLauncherSnapshot.h"
-#include "engine/capture/model/CaptureOptions.h"
-#include "engine/project/EditsDocument.h"
-#include "engine/services/PreflightReport.h"
-#include "engine/session/ObservableEditorSession.h"
 #include "engine/support/errors/AppErrorCode.h"
 #include "engine/support/values/Uuid.h"
 
 namespace zividadaz::app {
 
 // The one model of the recorder: what the main window, the settings window and the tray item
-// show, and every collaborator of a recording.
+// show, and every collaborator of a recording. A face over its roles, each in a class of its own:
+// the launcher setup (`RecorderLauncherSetup`), sources and permissions (`RecorderSources`),
+// projects (`RecorderProjects`), the road to a recording (`RecordingStarter`), the running take
+// and its stop (`RecordingTake`) and the editor's export of the open project (`EditorExportRun`);
+// the status lines (`RecorderStatusLine`) and the lifecycle are shared by all of them.
 //
 // Every published field has a typed getter and a change signal emitted on every assignment, also
-// of an equal value. Optional texts read as a null QString when absent. Overlapping work is kept
-// apart by the model's flags, never by locks: the model lives on the Qt main thread and asserts
-// it. Blocking work runs as jobs whose answers come back to the main thread only while the model
-// lives; timed waits go through the injected scheduler.
+// of an equal value: the roles signal and the model passes each signal on. Optional texts read as
+// a null QString when absent. Overlapping work is kept apart by the roles' flags, never by locks:
+// the model and every role live on the Qt main thread and assert it. Blocking work runs as the
+// model's jobs (`RecorderJobs`, the export's included), whose answers come back to the main thread
+// only while the model lives; timed waits go through the injected scheduler.
 //
 // Construction reads and writes no file, asks for no permission and starts nothing. Destruction
 // stops the monitors and the runtime guard, drops every pending wait and cancels and joins every
-// job, so nothing of the model runs after it is gone.
+// job, so nothing of the model or its roles runs after it is gone.
 class RecorderAppModel final : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString selectedCaptureMode READ selectedCaptureModeText WRITE setSelectedCaptureModeText NOTIFY
@@ -115,11 +114,10 @@ class RecorderAppModel final : public QObject {
   ~RecorderAppModel() override;
 
   // Called on the main thread when an operation that waits has ended.
-  using Done = std::function<void()>;
+  using Done = RecorderDone;
 
   // The wait before each of the three attempts to list the capture sources.
-  static constexpr std::array<std::chrono::nanoseconds, 3> kSourceLoadRetryDelays{
-      std::chrono::nanoseconds{0}, std::chrono::milliseconds{250}, std::chrono::milliseconds{500}};
+  static constexpr std::array<std::chrono::nanoseconds, 3> kSourceLoadRetryDelays = RecorderSources::kRetryDelays;
 
   // The text under which any error reaches `errorMessage` or a status line: its own message.
   static QString errorDescription(const std::exception& error);
@@ -129,95 +127,105 @@ class RecorderAppModel final : public QObject {
 
   // --- Start-up ---
   // Once per model: loads the launcher state, creates the project root, restores the presets,
-  // recent targets and last-used setup, refreshes both permissions and the sources, and logs the
-  // launch. Saves nothing. A call while it runs or after it has run does nothing.
+  // recent targets and last-used setup, saves the recordings a dead process left, refreshes both
+  // permissions and the sources, and logs the launch. Saves nothing. A call while it runs or after
+  // it has run does nothing.
   void bootstrap(Done done);
   Q_INVOKABLE void bootstrap() { bootstrap(Done()); }
 
-  // --- Sources and permissions ---
-  // Lists the sources when the screen may be recorded, retrying a transient failure twice (after
-  // 250 and a further 500 ms), keeps the selection consistent with the list and derives the
-  // applications offered for exclusion. Reports through the two messages.
-  void refreshSources(Done done);
+  // --- Sources and permissions (RecorderSources) ---
+  void refreshSources(Done done) { sources_->refresh(std::move(done)); }
   Q_INVOKABLE void refreshSources() { refreshSources(Done()); }
-  void requestScreenPermission(Done done);
+  void requestScreenPermission(Done done) { sources_->requestScreenPermission(std::move(done)); }
   Q_INVOKABLE void requestScreenPermission() { requestScreenPermission(Done()); }
-  void requestMicrophonePermission(Done done);
+  void requestMicrophonePermission(Done done) { sources_->requestMicrophonePermission(std::move(done)); }
   Q_INVOKABLE void requestMicrophonePermission() { requestMicrophonePermission(Done()); }
   // Linux has no settings pane to open for either: the status line says what to do instead.
-  Q_INVOKABLE void openScreenRecordingSettings();
-  Q_INVOKABLE void openMicrophoneSettings();
+  Q_INVOKABLE void openScreenRecordingSettings() { sources_->openScreenRecordingSettings(); }
+  Q_INVOKABLE void openMicrophoneSettings() { sources_->openMicrophoneSettings(); }
 
-  // --- Launcher setup ---
+  // --- Launcher setup (RecorderLauncherSetup) ---
   // The listed source whose id is `selectedSourceID`.
-  std::optional<CaptureSourceOption> selectedSource() const;
+  std::optional<CaptureSourceOption> selectedSource() const { return setup_->selectedSource(); }
   // What a recording would capture now: the selected source, or the armed area as a source.
-  std::optional<CaptureSourceOption> armedCaptureSource() const;
-  void selectAreaCapture(const RecordingLauncherAreaSelection& area);
-  Q_INVOKABLE void clearAreaCapture();
-  void applyRecentLauncherTarget(const std::string& id);
+  std::optional<CaptureSourceOption> armedCaptureSource() const { return setup_->armedCaptureSource(); }
+  void selectAreaCapture(const RecordingLauncherAreaSelection& area) { setup_->selectAreaCapture(area); }
+  Q_INVOKABLE void clearAreaCapture() { setup_->clearAreaCapture(); }
+  void applyRecentLauncherTarget(const std::string& id) { setup_->applyRecentLauncherTarget(id); }
   Q_INVOKABLE void applyRecentLauncherTarget(const QString& id) { applyRecentLauncherTarget(id.toStdString()); }
-  Q_INVOKABLE void saveLauncherPreset(const QString& name);
-  void applyLauncherPreset(const Uuid& id);
+  Q_INVOKABLE void saveLauncherPreset(const QString& name) { setup_->saveLauncherPreset(name); }
+  void applyLauncherPreset(const Uuid& id) { setup_->applyLauncherPreset(id); }
   // An id that does not read as a UUID names no preset.
   Q_INVOKABLE void applyLauncherPreset(const QString& id) {
     if (const std::optional<Uuid> parsed = Uuid::parse(id.toStdString())) applyLauncherPreset(*parsed);
   }
-  void setSystemAudioExclusion(const std::optional<std::string>& bundleID, bool isExcluded);
+  void setSystemAudioExclusion(const std::optional<std::string>& bundleID, bool isExcluded) {
+    setup_->setSystemAudioExclusion(bundleID, isExcluded);
+  }
   // Each setter stores the value (signalling also an equal one); a real change runs the field's
   // rule and saves the launcher state.
-  void setSelectedCaptureMode(RecordingLauncherCaptureMode mode);
+  void setSelectedCaptureMode(RecordingLauncherCaptureMode mode) { setup_->setSelectedCaptureMode(mode); }
   void setSelectedCaptureModeText(const QString& mode);
-  void setSelectedSourceID(const QString& id);
-  void setSelectedAreaSelection(std::optional<RecordingLauncherAreaSelection> area);
-  void setIncludeSystemAudio(bool include);
-  void setIncludeMicrophone(bool include);
-  void setIncludeCamera(bool include);
+  void setSelectedSourceID(const QString& id) { setup_->setSelectedSourceID(id); }
+  void setSelectedAreaSelection(std::optional<RecordingLauncherAreaSelection> area) {
+    setup_->setSelectedAreaSelection(std::move(area));
+  }
+  void setIncludeSystemAudio(bool include) { setup_->setIncludeSystemAudio(include); }
+  void setIncludeMicrophone(bool include) { setup_->setIncludeMicrophone(include); }
+  void setIncludeCamera(bool include) { setup_->setIncludeCamera(include); }
   // Kept sorted (by code unit) without duplicates.
-  void setExcludedSystemAudioBundleIDs(const QStringList& bundleIDs);
-  void setSpeakerNotes(const QString& notes);
-  void setShowsTeleprompter(bool shows);
+  void setExcludedSystemAudioBundleIDs(const QStringList& bundleIDs) {
+    setup_->setExcludedSystemAudioBundleIDs(bundleIDs);
+  }
+  void setSpeakerNotes(const QString& notes) { setup_->setSpeakerNotes(notes); }
+  void setShowsTeleprompter(bool shows) { setup_->setShowsTeleprompter(shows); }
   // For a recording that has started with `source`: puts its target first among the six recent
   // targets and saves the launcher state.
-  void recordSuccessfulLauncherStart(const CaptureSourceOption& source);
+  void recordSuccessfulLauncherStart(const CaptureSourceOption& source) {
+    setup_->recordSuccessfulLauncherStart(source);
+  }
 
-  // --- Projects ---
+  // --- Projects (RecorderProjects) ---
   // Loads and opens the package on a worker, then shows it in a new editor workspace. When the
   // open workspace has edits that were not saved, they are saved first; a failed save keeps that
   // workspace and opens nothing. Refused while recording.
-  void openProjectSession(const std::filesystem::path& folder, Done done);
+  void openProjectSession(const std::filesystem::path& folder, Done done) { projects_->open(folder, std::move(done)); }
   Q_INVOKABLE void openProjectSession(const QUrl& folder);
   // Writes the open workspace's edits document on a worker.
-  void saveEditorSession(Done done);
+  void saveEditorSession(Done done) { projects_->save(std::move(done)); }
   Q_INVOKABLE void saveEditorSession() { saveEditorSession(Done()); }
   // The open workspace's edits differ from those last read or written.
-  bool hasUnsavedEdits() const;
+  bool hasUnsavedEdits() const { return projects_->hasUnsavedEdits(); }
 
-  // --- Recording ---
+  // --- Recording (RecordingStarter, RecordingTake) ---
   // Checks the request, saves the open workspace's changed edits, reserves the session folder,
   // runs the pre-recording checks and arms a countdown of `seconds` (clamped to 1...10) that then
   // starts the recording. Refused without a word while recording, stopping, exporting, busy or
   // counting down. `done` runs once the countdown is armed or the request has ended otherwise.
-  void armRecordingCountdown(int seconds, bool quickCapture, Done done);
+  void armRecordingCountdown(int seconds, bool quickCapture, Done done) {
+    starter_->arm(seconds, quickCapture, std::move(done));
+  }
   Q_INVOKABLE void armRecordingCountdown(int seconds, bool quickCapture) {
     armRecordingCountdown(seconds, quickCapture, Done());
   }
   // Ends an armed countdown and returns to where it was armed from; nothing before it is armed.
-  Q_INVOKABLE void cancelRecordingCountdown();
+  Q_INVOKABLE void cancelRecordingCountdown() { starter_->cancelCountdown(); }
   // Stops the capture, writes the project and opens it in a new editor workspace. Runs once per
   // recording: nothing happens while not recording or while a stop runs. `done` runs at its end.
-  void stopRecording(RecordingStopReason reason, Done done);
+  void stopRecording(RecordingStopReason reason, Done done) {
+    take_->stop(static_cast<RecorderStopReason>(reason), std::move(done));
+  }
   Q_INVOKABLE void stopRecording() { stopRecording(RecordingStopReason::manual, Done()); }
   // Appends the elapsed seconds of the running recording to `recordingMarkers`.
-  Q_INVOKABLE void markRecordingMoment();
+  Q_INVOKABLE void markRecordingMoment() { take_->markMoment(); }
   // "mm:ss" of the running recording (minutes not wrapped into hours); "00:00" when none runs.
-  QString recordingElapsedLabel(std::chrono::system_clock::time_point now) const;
+  QString recordingElapsedLabel(std::chrono::system_clock::time_point now) const { return take_->elapsedLabel(now); }
   Q_INVOKABLE QString recordingElapsedLabel() const { return recordingElapsedLabel(collaborators_.now()); }
 
-  // --- Export ---
+  // --- Export (EditorExportRun) ---
   // Exports the open project to "Exports/export-<stamp>.mp4" in its package on a worker;
   // `done` runs once it has ended (finished, cancelled or failed) or was refused.
-  void exportLatestSession(Done done) { exportRun_->start(editorWorkspace_.get(), std::move(done)); }
+  void exportLatestSession(Done done) { exportRun_->start(projects_->editorWorkspace(), std::move(done)); }
   Q_INVOKABLE void exportLatestSession() { exportLatestSession(Done()); }
   Q_INVOKABLE void cancelExport() { exportRun_->cancel(); }
 
@@ -227,56 +235,64 @@ class RecorderAppModel final : public QObject {
   Q_INVOKABLE void updateProjectRoot(const QUrl& folder);
 
   // --- published fields ---
-  const std::vector<CaptureSourceOption>& availableSources() const { return availableSources_; }
+  const std::vector<CaptureSourceOption>& availableSources() const { return sources_->availableSources(); }
   const std::vector<RecordingLauncherSelectableApplication>& availableSystemAudioApplications() const {
-    return availableSystemAudioApplications_;
+    return sources_->availableSystemAudioApplications();
   }
-  const std::vector<RecordingLauncherPreset>& recordingLauncherPresets() const { return recordingLauncherPresets_; }
-  const std::vector<RecordingLauncherRecentTarget>& recentLaunchTargets() const { return recentLaunchTargets_; }
-  RecordingLauncherCaptureMode selectedCaptureMode() const { return selectedCaptureMode_; }
+  const std::vector<RecordingLauncherPreset>& recordingLauncherPresets() const {
+    return setup_->recordingLauncherPresets();
+  }
+  const std::vector<RecordingLauncherRecentTarget>& recentLaunchTargets() const {
+    return setup_->recentLaunchTargets();
+  }
+  RecordingLauncherCaptureMode selectedCaptureMode() const { return setup_->selectedCaptureMode(); }
   QString selectedCaptureModeText() const;
-  QString selectedSourceID() const { return selectedSourceID_; }
-  const std::optional<RecordingLauncherAreaSelection>& selectedAreaSelection() const { return selectedAreaSelection_; }
-  bool includeSystemAudio() const { return includeSystemAudio_; }
-  bool includeMicrophone() const { return includeMicrophone_; }
-  bool includeCamera() const { return includeCamera_; }
-  QStringList excludedSystemAudioBundleIDs() const { return excludedSystemAudioBundleIDs_; }
-  QString speakerNotes() const { return speakerNotes_; }
-  bool showsTeleprompter() const { return showsTeleprompter_; }
-  PermissionState screenPermission() const { return screenPermission_; }
-  PermissionState microphonePermission() const { return microphonePermission_; }
-  bool isRecording() const { return isRecording_; }
-  bool isBusy() const { return isBusy_; }
-  QString statusMessage() const { return statusMessage_; }
-  std::optional<int> countdownRemainingSeconds() const { return countdownRemainingSeconds_; }
+  QString selectedSourceID() const { return setup_->selectedSourceID(); }
+  const std::optional<RecordingLauncherAreaSelection>& selectedAreaSelection() const {
+    return setup_->selectedAreaSelection();
+  }
+  bool includeSystemAudio() const { return setup_->includeSystemAudio(); }
+  bool includeMicrophone() const { return setup_->includeMicrophone(); }
+  bool includeCamera() const { return setup_->includeCamera(); }
+  QStringList excludedSystemAudioBundleIDs() const { return setup_->excludedSystemAudioBundleIDs(); }
+  QString speakerNotes() const { return setup_->speakerNotes(); }
+  bool showsTeleprompter() const { return setup_->showsTeleprompter(); }
+  PermissionState screenPermission() const { return static_cast<PermissionState>(sources_->screenPermission()); }
+  PermissionState microphonePermission() const {
+    return static_cast<PermissionState>(sources_->microphonePermission());
+  }
+  bool isRecording() const { return take_->isRecording(); }
+  bool isBusy() const { return status_->isBusy(); }
+  QString statusMessage() const { return status_->statusMessage(); }
+  std::optional<int> countdownRemainingSeconds() const { return starter_->countdownRemainingSeconds(); }
   QVariant countdownRemainingSecondsValue() const;
   RecorderLifecycleState lifecycleState() const { return lifecycle_.state(); }
   QString lifecycleStateText() const;
   const std::deque<RecorderLifecycleTransition>& lifecycleTransitions() const { return lifecycle_.transitions(); }
   const std::optional<RecorderLifecycleErrorContext>& lifecycleError() const { return lifecycle_.error(); }
-  const std::optional<std::filesystem::path>& activeProjectURL() const { return activeProjectURL_; }
+  const std::optional<std::filesystem::path>& activeProjectURL() const { return projects_->activeProjectURL(); }
   QString activeProjectURLText() const;
   const std::optional<std::chrono::system_clock::time_point>& recordingStartedAt() const {
-    return recordingStartedAt_;
+    return take_->recordingStartedAt();
   }
-  bool isRecordingPaused() const { return isRecordingPaused_; }
-  const std::vector<double>& recordingMarkers() const { return recordingMarkers_; }
-  bool canExportLatestSession() const { return canExportLatestSession_; }
+  bool isRecordingPaused() const { return take_->isRecordingPaused(); }
+  const std::vector<double>& recordingMarkers() const { return take_->recordingMarkers(); }
+  bool canExportLatestSession() const { return projects_->canExportLatestSession(); }
   bool isExporting() const { return exportRun_->isExporting(); }
   double exportProgress() const { return exportRun_->exportProgress(); }
   QString exportProgressMessage() const { return exportRun_->exportProgressMessage(); }
   QString exportRecoveryMessage() const { return exportRun_->exportRecoveryMessage(); }
-  EditorWorkspaceModel* editorWorkspace() const { return editorWorkspace_.get(); }
+  EditorWorkspaceModel* editorWorkspace() const { return projects_->editorWorkspace(); }
   const std::optional<std::filesystem::path>& lastExportURL() const { return exportRun_->lastExportURL(); }
   QString lastExportURLText() const;
   std::optional<double> lastExportDuration() const { return exportRun_->lastExportDuration(); }
   QVariant lastExportDurationValue() const;
-  QString captureValidationSummary() const { return captureValidationSummary_; }
-  QString preflightSummary() const { return preflightSummary_; }
-  QStringList preflightWarnings() const { return preflightWarnings_; }
+  QString captureValidationSummary() const { return take_->captureValidationSummary(); }
+  QString preflightSummary() const { return starter_->preflightSummary(); }
+  QStringList preflightWarnings() const { return starter_->preflightWarnings(); }
   const std::filesystem::path& projectRootURL() const { return projectRootURL_; }
   QString projectRootURLText() const;
-  QString errorMessage() const { return errorMessage_; }
+  QString errorMessage() const { return status_->errorMessage(); }
 
  signals:
   void availableSourcesChanged();
@@ -322,171 +338,33 @@ class RecorderAppModel final : public QObject {
  private:
   static constexpr const char* kOwner = "RecorderAppModel";
 
-  template <class T, class U>
-  void publish(T& field, U&& value, void (RecorderAppModel::*changed)()) {
-    field = std::forward<U>(value);
-    emit(this->*changed)();
-  }
-  void setStatus(const QString& text) { publish(statusMessage_, text, &RecorderAppModel::statusMessageChanged); }
-  void setError(const QString& text) { publish(errorMessage_, text, &RecorderAppModel::errorMessageChanged); }
-  void setBusy(bool busy) { publish(isBusy_, busy, &RecorderAppModel::isBusyChanged); }
-  void finish(const Done& done) const {
-    if (done) done();
-  }
-  // Runs `callback` on the main thread after `delay`, unless the model goes first.
-  void afterDelay(std::chrono::nanoseconds delay, std::function<void()> callback);
-
-  // Sources and permissions (RecorderAppModelSources.cpp).
-  void refreshPermissionStates(Done done);
-  void refreshSourcesWithAccess(bool hasAccess, Done done);
-  using SourcesLoaded = std::function<void(std::vector<CaptureSourceOption> sources, std::exception_ptr error)>;
-  void loadAvailableSources(std::size_t attempt, SourcesLoaded loaded);
-  void clearCaptureSources();
-  void reconcileLauncherSelectionAfterSourceRefresh();
-  void refreshSelectableApplications();
-
-  // Launcher setup (RecorderAppModelLauncher.cpp).
-  RecordingLauncherSetup currentLauncherSetup() const;
-  void applyLauncherSetup(const RecordingLauncherSetup& setup);
-  void persistLauncherStateIfReady();
-  void refreshTeleprompterIfNeeded();
-
-  // Start-up, projects (RecorderAppModelProjects.cpp).
-  // `recoveredRecordings`: what the status says of takes a dead process left, or empty.
-  void finishBootstrap(const QString& recoveredRecordings, Done done);
-  // Shows `workspace` as the open project, its edits as the last loaded or saved ones; the one it
-  // replaces is retired.
-  void adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
-  // Releases a workspace no longer shown in a later turn of the event loop, its threads joined and
-  // its events freed on a job.
-  void retireEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
-  void releaseRetiringWorkspace();
-  // The open workspace's edits when closing it would lose them, for a worker to write first.
-  struct PendingEditsSave {
-    ProjectPackage package;
-    EditsDocument edits;
-    const EditorWorkspaceModel* workspace = nullptr;
-  };
-  std::optional<PendingEditsSave> pendingEditsSave() const;
-  // Main thread, once a worker has written `saved`: the workspace, if still open, is saved so far.
-  void rememberEditsSaved(const std::optional<PendingEditsSave>& saved);
-  // No recording runs any more: no start time, pause or markers.
-  void clearRecordingState();
-  void reportSaveFailure(const std::exception_ptr& error, const Done& done);
-
-  // The export run's host and the republishing of its fields (RecorderAppModelExport.cpp).
+  // The roles, made once the collaborators are complete, and their signals passed on
+  // (RecorderAppModelRoles.cpp).
+  void makeRoles(std::shared_ptr<CaptureCoordinating> captureCoordinator,
+                 std::shared_ptr<OneClickExporting> oneClickExporter);
+  void republishRoles();
+  // The export run's host: the model's jobs, lines and lifecycle (RecorderAppModelRoles.cpp).
   EditorExportRun::Host exportHost();
-  void republishExportRun();
-  static RecorderLifecycleErrorID exportLifecycleErrorID(ExportFailureKind kind);
+  void finishBootstrap(const QString& recoveredRecordings, Done done);
 
-  // Arming and starting a recording (RecorderAppModelRecording.cpp).
-  struct PendingCaptureStartSnapshot {
-    CaptureSourceOption source;
-    CaptureOptions options;
-    // Reserved (created empty) by the preflight, before the countdown.
-    std::filesystem::path projectURL;
-  };
-  struct PreflightFacts;
-  std::optional<PendingCaptureStartSnapshot> buildPendingCaptureSnapshot() const;
-  void finishCaptureStartPreflight(PendingCaptureStartSnapshot snapshot, const PreflightFacts& facts,
-                                   bool quickCapture, int seconds, const Done& done);
-  void logPreflightReport(const PreflightReport& report);
-  void runCountdownStep(int remainingSeconds);
-  void finishCountdown();
-  void clearCountdownState();
-  void startRecording(PendingCaptureStartSnapshot snapshot);
-  void beginCapture(PendingCaptureStartSnapshot snapshot);
-  void completeCaptureStart(const PendingCaptureStartSnapshot& snapshot, LogindSleepInhibitor inhibitor);
-  void failCaptureStart(const std::exception_ptr& error, bool restoreWorkspace);
-  void handleCaptureStartFailure(const std::exception_ptr& error, RecorderLifecycleState returnState);
-  // Removes the reserved session folder when nothing was written into it.
-  void releaseReservedProjectFolder();
-  std::optional<double> currentMainDisplayHeight() const;
-
-  // Stopping, live input and runtime events (RecorderAppModelStop.cpp).
-  void finishStop(RecordingStopReason reason, PreparedEditorWorkspace&& prepared, const Done& done);
-  void failStop(RecordingStopReason reason, const std::exception_ptr& error, const std::optional<KeptRecording>& kept,
-                const Done& done);
-  void endStop(RecordingStopReason reason, const Done& done);
-  void beginLiveInputMonitoring();
-  void forwardLiveInput(const LiveInputEventSample& sample);
-  void beginRuntimeGuard();
-  void handleRuntimeEvent(RecordingRuntimeEvent event);
-  // Main thread: the coordinator's word that the running take cannot go on.
-  void handleCaptureInterruption(const CaptureInterruption& interruption);
-  // Raises the recoverable error of an automatic stop, shows `text` and stops in a later turn.
-  void stopAfterRuntimeFailure(const QString& text, const std::string& message, RecorderLifecycleErrorID id,
-                               RecordingStopReason reason);
-  double recordingElapsedSeconds(std::chrono::system_clock::time_point now) const;
-
-  // --- published fields, in declaration order ---
-  std::vector<CaptureSourceOption> availableSources_;
-  std::vector<RecordingLauncherSelectableApplication> availableSystemAudioApplications_;
-  std::vector<RecordingLauncherPreset> recordingLauncherPresets_;
-  std::vector<RecordingLauncherRecentTarget> recentLaunchTargets_;
-  RecordingLauncherCaptureMode selectedCaptureMode_ = RecordingLauncherCaptureMode::source;
-  QString selectedSourceID_{""};
-  std::optional<RecordingLauncherAreaSelection> selectedAreaSelection_;
-  bool includeSystemAudio_ = false;
-  bool includeMicrophone_ = false;
-  bool includeCamera_ = false;
-  QStringList excludedSystemAudioBundleIDs_;
-  QString speakerNotes_{""};
-  bool showsTeleprompter_ = false;
-  PermissionState screenPermission_ = PermissionState::unknown;
-  PermissionState microphonePermission_ = PermissionState::unknown;
-  bool isRecording_ = false;
-  bool isBusy_ = false;
-  QString statusMessage_{"Ready"};
-  std::optional<int> countdownRemainingSeconds_;
   // Holds `lifecycleState`, `lifecycleTransitions` and `lifecycleError`.
   RecorderLifecycle lifecycle_;
-  std::optional<std::filesystem::path> activeProjectURL_;
-  std::optional<std::chrono::system_clock::time_point> recordingStartedAt_;
-  bool isRecordingPaused_ = false;
-  std::vector<double> recordingMarkers_;
-  bool canExportLatestSession_ = false;
-  std::unique_ptr<EditorWorkspaceModel> editorWorkspace_;
-  // Workspaces an open, a stop or a recording's start replaced, released one per turn of the event
-  // loop after it; held here so that those still waiting when the model goes are released with
-  // it, while everything they use still exists.
-  std::deque<std::unique_ptr<EditorWorkspaceModel>> retiringWorkspaces_;
-  QString captureValidationSummary_;
-  QString preflightSummary_;
-  QStringList preflightWarnings_;
   std::filesystem::path projectRootURL_;
-  QString errorMessage_;
-
-  // --- collaborators, set once ---
+  // The collaborators, the model's defaults filled in; set once.
   RecorderCollaborators collaborators_;
-  std::shared_ptr<CaptureCoordinating> captureCoordinator_;
-  std::shared_ptr<MicrophoneAuthorizationReading> microphoneAuthorization_;
 
-  // --- private state ---
   bool hasBootstrapped_ = false;
   bool isBootstrapping_ = false;
-  bool isRestoringLauncherState_ = false;
-  bool isStoppingRecording_ = false;
-  std::optional<RecorderLifecycleState> countdownOriginState_;
-  std::optional<PendingCaptureStartSnapshot> pendingCaptureSnapshot_;
-  // The folder reserved for the recording being armed or started, until it starts or is given up.
-  std::optional<std::filesystem::path> reservedProjectFolder_;
-  std::optional<CaptureOptions> activeCaptureOptions_;
-  std::optional<CaptureSourceOption> activeCaptureSource_;
-  // Held from a start to the end of its stop.
-  LogindSleepInhibitor sleepInhibitor_;
-  double accumulatedPausedDuration_ = 0;
-  std::optional<std::chrono::system_clock::time_point> pausedAt_;
-  ScheduledWait countdownWait_;
-  // Pending retry pauses of source listings, by number; each removes itself when it fires.
-  std::map<std::uint64_t, ScheduledWait> delays_;
-  std::uint64_t nextDelay_ = 0;
-  // The open workspace's edits as last loaded or saved, to tell whether closing it loses edits.
-  std::optional<EditsDocument> workspaceSavedEdits_;
-  // The export of the open project; its jobs are this model's.
+
+  // The roles, all made by the constructor and referring to each other; destroyed together, after
+  // the destructor has stopped them and joined every job.
+  std::unique_ptr<RecorderStatusLine> status_;
   std::unique_ptr<EditorExportRun> exportRun_;
-  // Hands the coordinator's interruptions to this model's thread while the model lives.
-  std::shared_ptr<CaptureInterruptionForwarder> interruptionForwarder_;
+  std::unique_ptr<RecorderLauncherSetup> setup_;
+  std::unique_ptr<RecorderSources> sources_;
+  std::unique_ptr<RecorderProjects> projects_;
+  std::unique_ptr<RecordingTake> take_;
+  std::unique_ptr<RecordingStarter> starter_;
   // Last: destroyed first, after the destructor has already cancelled it.
   RecorderJobs jobs_;
 };

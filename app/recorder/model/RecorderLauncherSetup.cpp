@@ -1,10 +1,8 @@
-// The recorder model's launcher setup: the setup fields and the rule each runs on a change, the
-// armed source, named presets, recent targets, the teleprompter and when the launcher state is
-// saved.
+#include "app/recorder/model/RecorderLauncherSetup.h"
+
 #include <algorithm>
 #include <utility>
 
-#include "app/recorder/model/RecorderAppModel.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {
@@ -30,16 +28,20 @@ std::string withoutAreaSuffix(std::string text) {
 
 }  // namespace
 
-std::optional<CaptureSourceOption> RecorderAppModel::selectedSource() const {
+RecorderLauncherSetup::RecorderLauncherSetup(RecorderRoleContext context, Hooks hooks)
+    : context_(context), hooks_(std::move(hooks)) {}
+
+std::optional<CaptureSourceOption> RecorderLauncherSetup::selectedSource() const {
+  const std::vector<CaptureSourceOption>& sources = hooks_.sources();
   const std::string id = selectedSourceID_.toStdString();
   if (id.empty()) return std::nullopt;
-  const auto found = std::find_if(availableSources_.begin(), availableSources_.end(),
-                                  [&](const CaptureSourceOption& source) { return source.id == id; });
-  if (found == availableSources_.end()) return std::nullopt;
+  const auto found =
+      std::find_if(sources.begin(), sources.end(), [&](const CaptureSourceOption& source) { return source.id == id; });
+  if (found == sources.end()) return std::nullopt;
   return *found;
 }
 
-std::optional<CaptureSourceOption> RecorderAppModel::armedCaptureSource() const {
+std::optional<CaptureSourceOption> RecorderLauncherSetup::armedCaptureSource() const {
   if (selectedCaptureMode_ == RecordingLauncherCaptureMode::source) return selectedSource();
   if (!selectedAreaSelection_) return std::nullopt;
   const RecordingLauncherAreaSelection& area = *selectedAreaSelection_;
@@ -53,14 +55,14 @@ std::optional<CaptureSourceOption> RecorderAppModel::armedCaptureSource() const 
   return option;
 }
 
-void RecorderAppModel::selectAreaCapture(const RecordingLauncherAreaSelection& area) {
+void RecorderLauncherSetup::selectAreaCapture(const RecordingLauncherAreaSelection& area) {
   assertMainThread(kOwner);
   setSelectedAreaSelection(area);
   setSelectedCaptureMode(RecordingLauncherCaptureMode::area);
-  setStatus(QStringLiteral("Area capture armed: ") + QString::fromStdString(area.subtitle()));
+  context_.status.setStatus(QStringLiteral("Area capture armed: ") + QString::fromStdString(area.subtitle()));
 }
 
-void RecorderAppModel::clearAreaCapture() {
+void RecorderLauncherSetup::clearAreaCapture() {
   assertMainThread(kOwner);
   setSelectedAreaSelection(std::nullopt);
   if (selectedCaptureMode_ == RecordingLauncherCaptureMode::area) {
@@ -68,10 +70,10 @@ void RecorderAppModel::clearAreaCapture() {
   }
 }
 
-void RecorderAppModel::applyRecentLauncherTarget(const std::string& id) {
+void RecorderLauncherSetup::applyRecentLauncherTarget(const std::string& id) {
   assertMainThread(kOwner);
   // The setup of a take being recorded (or started, or stopped) stays what is recorded.
-  if (isRecording_ || isBusy_) return;
+  if (hooks_.isLocked()) return;
   const auto found = std::find_if(recentLaunchTargets_.begin(), recentLaunchTargets_.end(),
                                   [&](const RecordingLauncherRecentTarget& target) { return target.id == id; });
   if (found == recentLaunchTargets_.end()) return;
@@ -84,14 +86,14 @@ void RecorderAppModel::applyRecentLauncherTarget(const std::string& id) {
   setSelectedSourceID(QString::fromStdString(target.sourceID.value_or("")));
 }
 
-void RecorderAppModel::saveLauncherPreset(const QString& name) {
+void RecorderLauncherSetup::saveLauncherPreset(const QString& name) {
   assertMainThread(kOwner);
   const QString trimmed = name.trimmed();
   if (trimmed.isEmpty()) {
-    setStatus(QStringLiteral("Preset name is required."));
+    context_.status.setStatus(QStringLiteral("Preset name is required."));
     return;
   }
-  const auto date = collaborators_.now();
+  const auto date = context_.collaborators.now();
   RecordingLauncherSetup setup = currentLauncherSetup();
   std::vector<RecordingLauncherPreset> presets = recordingLauncherPresets_;
   const auto found = std::find_if(presets.begin(), presets.end(), [&](const RecordingLauncherPreset& preset) {
@@ -106,22 +108,22 @@ void RecorderAppModel::saveLauncherPreset(const QString& name) {
   }
   // The launcher document's one order: newest first, equal dates by name as the user's language sorts.
   publish(recordingLauncherPresets_, RecordingLauncherSnapshot::make(std::move(presets), {}, std::nullopt).presets,
-          &RecorderAppModel::recordingLauncherPresetsChanged);
+          &RecorderLauncherSetup::recordingLauncherPresetsChanged);
   persistLauncherStateIfReady();
-  setStatus(QStringLiteral("Saved preset: ") + trimmed);
+  context_.status.setStatus(QStringLiteral("Saved preset: ") + trimmed);
 }
 
-void RecorderAppModel::applyLauncherPreset(const Uuid& id) {
+void RecorderLauncherSetup::applyLauncherPreset(const Uuid& id) {
   assertMainThread(kOwner);
   const auto found = std::find_if(recordingLauncherPresets_.begin(), recordingLauncherPresets_.end(),
                                   [&](const RecordingLauncherPreset& preset) { return preset.id == id; });
   if (found == recordingLauncherPresets_.end()) return;
   const RecordingLauncherPreset preset = *found;
   applyLauncherSetup(preset.setup);
-  setStatus(QStringLiteral("Preset armed: ") + QString::fromStdString(preset.name));
+  context_.status.setStatus(QStringLiteral("Preset armed: ") + QString::fromStdString(preset.name));
 }
 
-void RecorderAppModel::setSystemAudioExclusion(const std::optional<std::string>& bundleID, bool isExcluded) {
+void RecorderLauncherSetup::setSystemAudioExclusion(const std::optional<std::string>& bundleID, bool isExcluded) {
   assertMainThread(kOwner);
   if (!bundleID || bundleID->empty()) return;
   QStringList bundleIDs = excludedSystemAudioBundleIDs_;
@@ -133,20 +135,15 @@ void RecorderAppModel::setSystemAudioExclusion(const std::optional<std::string>&
 
 // --- Setup fields and their rules ---
 
-void RecorderAppModel::setSelectedCaptureMode(RecordingLauncherCaptureMode mode) {
+void RecorderLauncherSetup::setSelectedCaptureMode(RecordingLauncherCaptureMode mode) {
   const bool changed = mode != selectedCaptureMode_;
-  publish(selectedCaptureMode_, mode, &RecorderAppModel::selectedCaptureModeChanged);
+  publish(selectedCaptureMode_, mode, &RecorderLauncherSetup::selectedCaptureModeChanged);
   if (changed) persistLauncherStateIfReady();
 }
 
-void RecorderAppModel::setSelectedCaptureModeText(const QString& mode) {
-  const std::optional<RecordingLauncherCaptureMode> parsed = fromRaw<RecordingLauncherCaptureMode>(mode.toStdString());
-  if (parsed) setSelectedCaptureMode(*parsed);
-}
-
-void RecorderAppModel::setSelectedSourceID(const QString& id) {
+void RecorderLauncherSetup::setSelectedSourceID(const QString& id) {
   const bool changed = id != selectedSourceID_;
-  publish(selectedSourceID_, id, &RecorderAppModel::selectedSourceIDChanged);
+  publish(selectedSourceID_, id, &RecorderLauncherSetup::selectedSourceIDChanged);
   if (!changed) return;
   if (!id.isEmpty() && selectedCaptureMode_ == RecordingLauncherCaptureMode::area) {
     setSelectedCaptureMode(RecordingLauncherCaptureMode::source);
@@ -154,9 +151,9 @@ void RecorderAppModel::setSelectedSourceID(const QString& id) {
   persistLauncherStateIfReady();
 }
 
-void RecorderAppModel::setSelectedAreaSelection(std::optional<RecordingLauncherAreaSelection> area) {
+void RecorderLauncherSetup::setSelectedAreaSelection(std::optional<RecordingLauncherAreaSelection> area) {
   const bool changed = area != selectedAreaSelection_;
-  publish(selectedAreaSelection_, std::move(area), &RecorderAppModel::selectedAreaSelectionChanged);
+  publish(selectedAreaSelection_, std::move(area), &RecorderLauncherSetup::selectedAreaSelectionChanged);
   if (!changed) return;
   if (selectedAreaSelection_ && selectedCaptureMode_ != RecordingLauncherCaptureMode::area) {
     setSelectedCaptureMode(RecordingLauncherCaptureMode::area);
@@ -164,27 +161,27 @@ void RecorderAppModel::setSelectedAreaSelection(std::optional<RecordingLauncherA
   persistLauncherStateIfReady();
 }
 
-void RecorderAppModel::setIncludeSystemAudio(bool include) {
+void RecorderLauncherSetup::setIncludeSystemAudio(bool include) {
   const bool changed = include != includeSystemAudio_;
-  publish(includeSystemAudio_, include, &RecorderAppModel::includeSystemAudioChanged);
+  publish(includeSystemAudio_, include, &RecorderLauncherSetup::includeSystemAudioChanged);
   if (changed) persistLauncherStateIfReady();
 }
 
-void RecorderAppModel::setIncludeMicrophone(bool include) {
+void RecorderLauncherSetup::setIncludeMicrophone(bool include) {
   const bool changed = include != includeMicrophone_;
-  publish(includeMicrophone_, include, &RecorderAppModel::includeMicrophoneChanged);
+  publish(includeMicrophone_, include, &RecorderLauncherSetup::includeMicrophoneChanged);
   if (changed) persistLauncherStateIfReady();
 }
 
-void RecorderAppModel::setIncludeCamera(bool include) {
+void RecorderLauncherSetup::setIncludeCamera(bool include) {
   const bool changed = include != includeCamera_;
-  publish(includeCamera_, include, &RecorderAppModel::includeCameraChanged);
+  publish(includeCamera_, include, &RecorderLauncherSetup::includeCameraChanged);
   if (changed) persistLauncherStateIfReady();
 }
 
-void RecorderAppModel::setExcludedSystemAudioBundleIDs(const QStringList& bundleIDs) {
+void RecorderLauncherSetup::setExcludedSystemAudioBundleIDs(const QStringList& bundleIDs) {
   const QStringList previous = excludedSystemAudioBundleIDs_;
-  publish(excludedSystemAudioBundleIDs_, bundleIDs, &RecorderAppModel::excludedSystemAudioBundleIDsChanged);
+  publish(excludedSystemAudioBundleIDs_, bundleIDs, &RecorderLauncherSetup::excludedSystemAudioBundleIDsChanged);
   QStringList normalized = normalizedBundleIDs(bundleIDs);
   if (normalized != bundleIDs) {
     // The normalized list's own run saves.
@@ -194,17 +191,17 @@ void RecorderAppModel::setExcludedSystemAudioBundleIDs(const QStringList& bundle
   }
 }
 
-void RecorderAppModel::setSpeakerNotes(const QString& notes) {
+void RecorderLauncherSetup::setSpeakerNotes(const QString& notes) {
   const bool changed = notes != speakerNotes_;
-  publish(speakerNotes_, notes, &RecorderAppModel::speakerNotesChanged);
+  publish(speakerNotes_, notes, &RecorderLauncherSetup::speakerNotesChanged);
   if (!changed) return;
   persistLauncherStateIfReady();
   refreshTeleprompterIfNeeded();
 }
 
-void RecorderAppModel::setShowsTeleprompter(bool shows) {
+void RecorderLauncherSetup::setShowsTeleprompter(bool shows) {
   const bool changed = shows != showsTeleprompter_;
-  publish(showsTeleprompter_, shows, &RecorderAppModel::showsTeleprompterChanged);
+  publish(showsTeleprompter_, shows, &RecorderLauncherSetup::showsTeleprompterChanged);
   if (!changed) return;
   persistLauncherStateIfReady();
   refreshTeleprompterIfNeeded();
@@ -212,7 +209,7 @@ void RecorderAppModel::setShowsTeleprompter(bool shows) {
 
 // --- Setups, recents, saving ---
 
-RecordingLauncherSetup RecorderAppModel::currentLauncherSetup() const {
+RecordingLauncherSetup RecorderLauncherSetup::currentLauncherSetup() const {
   RecordingLauncherSetup setup;
   setup.captureMode = selectedCaptureMode_;
   if (selectedCaptureMode_ == RecordingLauncherCaptureMode::source) {
@@ -231,7 +228,7 @@ RecordingLauncherSetup RecorderAppModel::currentLauncherSetup() const {
   return setup;
 }
 
-void RecorderAppModel::applyLauncherSetup(const RecordingLauncherSetup& setup) {
+void RecorderLauncherSetup::applyLauncherSetup(const RecordingLauncherSetup& setup) {
   isRestoringLauncherState_ = true;
   setSelectedCaptureMode(setup.captureMode);
   setSelectedSourceID(setup.selectedSourceID ? QString::fromStdString(*setup.selectedSourceID) : selectedSourceID_);
@@ -247,40 +244,73 @@ void RecorderAppModel::applyLauncherSetup(const RecordingLauncherSetup& setup) {
   isRestoringLauncherState_ = false;
 }
 
-void RecorderAppModel::recordSuccessfulLauncherStart(const CaptureSourceOption& source) {
+void RecorderLauncherSetup::recordSuccessfulLauncherStart(const CaptureSourceOption& source) {
   assertMainThread(kOwner);
-  const auto date = collaborators_.now();
+  const auto date = context_.collaborators.now();
   RecordingLauncherRecentTarget recent;
   if (const auto* area = std::get_if<RecordingTarget::Area>(&source.target.value)) {
-    RecordingLauncherAreaSelection selection{area->displayID, withoutAreaSuffix(source.title), area->rect.standardized()};
-    recent = {selection.stableIdentifier(), source.title, source.subtitle, RecordingLauncherCaptureMode::area,
-              std::nullopt, selection, date};
+    RecordingLauncherAreaSelection selection{area->displayID, withoutAreaSuffix(source.title),
+                                             area->rect.standardized()};
+    recent = {selection.stableIdentifier(),
+              source.title,
+              source.subtitle,
+              RecordingLauncherCaptureMode::area,
+              std::nullopt,
+              selection,
+              date};
   } else {
-    recent = {source.id, source.title, source.subtitle, RecordingLauncherCaptureMode::source, source.id,
+    recent = {source.id,    source.title, source.subtitle, RecordingLauncherCaptureMode::source, source.id,
               std::nullopt, date};
   }
   std::vector<RecordingLauncherRecentTarget> recents = recentLaunchTargets_;
   std::erase_if(recents, [&](const RecordingLauncherRecentTarget& target) { return target.id == recent.id; });
   recents.insert(recents.begin(), std::move(recent));
   if (recents.size() > kMaxRecentTargets) recents.resize(kMaxRecentTargets);
-  publish(recentLaunchTargets_, std::move(recents), &RecorderAppModel::recentLaunchTargetsChanged);
+  publish(recentLaunchTargets_, std::move(recents), &RecorderLauncherSetup::recentLaunchTargetsChanged);
   persistLauncherStateIfReady();
 }
 
-void RecorderAppModel::persistLauncherStateIfReady() {
-  if (isBootstrapping_ || isRestoringLauncherState_) return;
+void RecorderLauncherSetup::reconcileWithSources() {
+  const std::vector<CaptureSourceOption>& sources = hooks_.sources();
+  if (selectedCaptureMode_ == RecordingLauncherCaptureMode::area) {
+    if (selectedAreaSelection_) {
+      for (const CaptureSourceOption& source : sources) {
+        const auto* display = std::get_if<RecordingTarget::Display>(&source.target.value);
+        if (source.kind == CaptureSourceOption::Kind::display && display != nullptr &&
+            display->displayID == selectedAreaSelection_->displayID) {
+          return;
+        }
+      }
+    }
+    setSelectedAreaSelection(std::nullopt);
+    setSelectedCaptureMode(RecordingLauncherCaptureMode::source);
+  } else if (!selectedSourceID_.isEmpty() && selectedSource()) {
+    return;
+  }
+  setSelectedSourceID(sources.empty() ? QStringLiteral("") : QString::fromStdString(sources.front().id));
+}
+
+void RecorderLauncherSetup::restore(RecordingLauncherSnapshot snapshot) {
+  publish(recordingLauncherPresets_, std::move(snapshot.presets),
+          &RecorderLauncherSetup::recordingLauncherPresetsChanged);
+  publish(recentLaunchTargets_, std::move(snapshot.recentTargets), &RecorderLauncherSetup::recentLaunchTargetsChanged);
+  if (snapshot.lastUsedSetup) applyLauncherSetup(*snapshot.lastUsedSetup);
+}
+
+void RecorderLauncherSetup::persistLauncherStateIfReady() {
+  if (isSavingHeld_ || isRestoringLauncherState_) return;
   try {
-    collaborators_.launcherStore->save(
+    context_.collaborators.launcherStore->save(
         RecordingLauncherSnapshot::make(recordingLauncherPresets_, recentLaunchTargets_, currentLauncherSetup()));
   } catch (...) {
     // The state in memory is what counts; the next change saves again.
   }
 }
 
-void RecorderAppModel::refreshTeleprompterIfNeeded() {
+void RecorderLauncherSetup::refreshTeleprompterIfNeeded() {
   const QString notes = speakerNotes_.trimmed();
-  TeleprompterControlling& teleprompter = *collaborators_.teleprompterController;
-  if (showsTeleprompter_ && !notes.isEmpty() && (countdownRemainingSeconds_ || isRecording_)) {
+  TeleprompterControlling& teleprompter = *context_.collaborators.teleprompterController;
+  if (showsTeleprompter_ && !notes.isEmpty() && hooks_.isLive()) {
     teleprompter.present(notes.toStdString());
     teleprompter.update(notes.toStdString());
   } else {

@@ -1,0 +1,197 @@
+#include "app/recorder/model/RecorderProjects.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/editor/export/EditorExportRun.h"
+#include "app/support/MainThread.h"
+#include "engine/project/ProjectPackage.h"
+#include "engine/services/DiagnosticsMetadataKey.h"
+
+namespace zividadaz::app {
+
+namespace {
+
+// The last component of the folder as the caller named it, also when it ends in a separator.
+QString folderName(const std::filesystem::path& folder) {
+  std::filesystem::path name = folder.filename();
+  if (name.empty()) name = folder.parent_path().filename();
+  return QString::fromStdString(name.string());
+}
+
+// One line per saved take, the newest last.
+QString recoveredRecordingsText(std::vector<ProjectPackage> salvaged) {
+  std::ranges::stable_sort(salvaged, {}, [](const ProjectPackage& package) { return package.manifest().createdAt; });
+  QStringList lines;
+  for (const ProjectPackage& package : salvaged) {
+    lines.append(QStringLiteral("Recovered an interrupted recording: %1.").arg(folderName(package.rootURL())));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+RecorderProjects::RecorderProjects(RecorderRoleContext context, Hooks hooks)
+    : context_(context), hooks_(std::move(hooks)) {}
+
+void RecorderProjects::recoverInterruptedRecordings(std::function<void(QString recovered)> then) {
+  context_.jobs.run([this, coordinator = context_.captureCoordinator,
+                     then = std::move(then)](std::stop_token) -> RecorderJobs::MainThreadStep {
+    std::vector<ProjectPackage> salvaged = coordinator->salvageInterruptedRecordings();
+    return [this, salvaged = std::move(salvaged), then] {
+      for (const ProjectPackage& package : salvaged) {
+        context_.collaborators.diagnosticsCenter->log(
+            DiagnosticLevel::info, DiagnosticCategory::appBootstrap, "Saved an interrupted recording.", std::nullopt,
+            {{std::string(DiagnosticsMetadataKey::project), package.rootURL().string()}});
+      }
+      then(recoveredRecordingsText(salvaged));
+    };
+  });
+}
+
+// --- Editor workspace ---
+
+void RecorderProjects::adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace) {
+  workspaceSavedEdits_ = workspace->sessionModel().edits();
+  // The new workspace is published before the old one goes, so no view is left on a dead one.
+  std::unique_ptr<EditorWorkspaceModel> previous = std::exchange(editorWorkspace_, std::move(workspace));
+  emit editorWorkspaceChanged();
+  retireEditorWorkspace(std::move(previous));
+}
+
+void RecorderProjects::closeEditorWorkspace() {
+  std::unique_ptr<EditorWorkspaceModel> previous = std::exchange(editorWorkspace_, nullptr);
+  emit editorWorkspaceChanged();
+  retireEditorWorkspace(std::move(previous));
+  workspaceSavedEdits_.reset();
+}
+
+void RecorderProjects::retireEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace) {
+  if (!workspace) return;
+  // It goes in a turn of the event loop of its own after this step.
+  retiringWorkspaces_.push_back(std::move(workspace));
+  QTimer::singleShot(0, this, [this] { releaseRetiringWorkspace(); });
+}
+
+void RecorderProjects::releaseRetiringWorkspace() {
+  if (retiringWorkspaces_.empty()) return;
+  std::unique_ptr<EditorWorkspaceModel> previous = std::move(retiringWorkspaces_.front());
+  retiringWorkspaces_.pop_front();
+  // Its threads (the preview's drawing, the movie's probe, the brand-kit library's) are joined and
+  // its events, hundreds of thousands of samples in a long take, freed on a job: tens of
+  // milliseconds. The model's end joins the job, so none of them outlives the application.
+  auto work = std::make_shared<EditorWorkspaceModel::RetiredWork>(previous->retire());
+  previous.reset();
+  context_.jobs.run([work = std::move(work)](std::stop_token) mutable -> RecorderJobs::MainThreadStep {
+    work.reset();
+    return {};
+  });
+}
+
+bool RecorderProjects::hasUnsavedEdits() const {
+  return editorWorkspace_ && workspaceSavedEdits_ != editorWorkspace_->sessionModel().edits();
+}
+
+std::optional<RecorderProjects::PendingEditsSave> RecorderProjects::pendingEditsSave() const {
+  if (!hasUnsavedEdits()) return std::nullopt;
+  const ObservableEditorSession& session = editorWorkspace_->sessionModel();
+  return PendingEditsSave{session.package(), session.edits(), editorWorkspace_.get()};
+}
+
+void RecorderProjects::rememberEditsSaved(const std::optional<PendingEditsSave>& saved) {
+  if (saved && editorWorkspace_.get() == saved->workspace) workspaceSavedEdits_ = saved->edits;
+}
+
+// --- Open and save ---
+
+void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone done) {
+  assertMainThread(kOwner);
+  if (hooks_.isRecording()) {
+    context_.status.setStatus(QStringLiteral("Stop recording before opening another project."));
+    finishRecorderStep(done);
+    return;
+  }
+  context_.status.setBusy(true);
+
+  // Edits the open workspace would lose are written before anything is read.
+  context_.jobs.run([this, folder, pendingSave = pendingEditsSave(),
+                     builder = context_.collaborators.editorWorkspaceBuilder,
+                     done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
+    if (pendingSave) {
+      try {
+        pendingSave->package.saveEdits(pendingSave->edits);
+      } catch (...) {
+        return [this, error = std::current_exception(), done] { reportSaveFailure(error, done); };
+      }
+    }
+    const auto rememberSave = [this, pendingSave] { rememberEditsSaved(pendingSave); };
+    try {
+      const ProjectPackage package = ProjectPackage::load(folder);
+      // Everything of the new workspace that reads files or plans is done here; shared only to
+      // cross into the main thread's step, which takes it out once.
+      auto prepared =
+          std::make_shared<PreparedEditorWorkspace>(builder.prepare(ObservableEditorSession::open(package)));
+      return [this, folder, prepared, rememberSave, root = package.rootURL(), done] {
+        rememberSave();
+        adoptEditorWorkspace(EditorWorkspaceBuilder::build(std::move(*prepared)));
+        setActiveProjectURL(root);
+        setCanExportLatestSession(true);
+        hooks_.clearRecordingState();
+        context_.lifecycle.transition(RecorderLifecycleState::editorReady, "project_opened");
+        context_.status.setError(QString());
+        hooks_.clearExportRecovery();
+        context_.lifecycle.clearError();
+        context_.status.setStatus(QStringLiteral("Opened project: ") + folderName(folder));
+        context_.status.setBusy(false);
+        finishRecorderStep(done);
+      };
+    } catch (...) {
+      return [this, rememberSave, error = std::current_exception(), done] {
+        rememberSave();
+        context_.status.setError(EditorExportRun::errorDescription(error));
+        hooks_.clearExportRecovery();
+        context_.status.setStatus(QStringLiteral("Failed to open project."));
+        context_.status.setBusy(false);
+        finishRecorderStep(done);
+      };
+    }
+  });
+}
+
+void RecorderProjects::reportSaveFailure(const std::exception_ptr& error, const RecorderDone& done) {
+  context_.status.setError(EditorExportRun::errorDescription(error));
+  context_.status.setStatus(QStringLiteral("Failed to save project."));
+  context_.status.setBusy(false);
+  finishRecorderStep(done);
+}
+
+void RecorderProjects::save(RecorderDone done) {
+  assertMainThread(kOwner);
+  if (!editorWorkspace_) {
+    context_.status.setStatus(QStringLiteral("No editor session loaded."));
+    finishRecorderStep(done);
+    return;
+  }
+  context_.status.setBusy(true);
+  const ObservableEditorSession& session = editorWorkspace_->sessionModel();
+  context_.jobs.run([this, package = session.package(), edits = session.edits(), workspace = editorWorkspace_.get(),
+                     done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
+    try {
+      package.saveEdits(edits);
+    } catch (...) {
+      return [this, error = std::current_exception(), done] { reportSaveFailure(error, done); };
+    }
+    return [this, edits, workspace, done] {
+      if (editorWorkspace_.get() == workspace) workspaceSavedEdits_ = edits;
+      context_.status.setError(QString());
+      context_.status.setStatus(QStringLiteral("Project saved."));
+      context_.status.setBusy(false);
+      finishRecorderStep(done);
+    };
+  });
+}
+
+}  // namespace zividadaz::app
