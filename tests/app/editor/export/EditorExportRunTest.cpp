@@ -1,0 +1,119 @@
+#include "app/editor/export/EditorExportRun.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "engine/render/composition/ExportError.h"
+#include "tests/app/editor/WorkspaceFixture.h"
+#include "tests/fakes/FakeOneClickExporter.h"
+
+namespace editor_export_run_test {
+
+using namespace zividadaz;
+using namespace zividadaz::app;
+using zividadaz::testing::FakeOneClickExporter;
+using zividadaz::testing::WorkspaceFixture;
+using Stage = EditorExportRun::Stage;
+
+// A host of its own, not the recorder: each job on a thread of its own, its step posted to the
+// main thread; it keeps the lines and every stage it is told.
+struct ExportRunFixture {
+  WorkspaceFixture workspaceFixture;
+  std::unique_ptr<EditorWorkspaceModel> workspace = workspaceFixture.open();
+  std::shared_ptr<FakeOneClickExporter> exporter = std::make_shared<FakeOneClickExporter>();
+  std::shared_ptr<DiagnosticsCenter> diagnostics = std::make_shared<DiagnosticsCenter>(100);
+  QString status;
+  QString error;
+  std::vector<bool> busy;
+  std::vector<Stage> stages;
+  std::optional<ExportFailureKind> failure;
+  std::string failureMessage;
+  std::list<std::jthread> workers;
+  std::unique_ptr<EditorExportRun> run = std::make_unique<EditorExportRun>(host(), exporter);
+
+  // Every test waits for its export's end, so no step is left to run.
+  ~ExportRunFixture() {
+    run->requestStop();
+    workers.clear();
+  }
+
+  EditorExportRun::Host host() {
+    EditorExportRun::Host host;
+    host.runJob = [this](EditorExportRun::Job job) {
+      workers.emplace_back([job = std::move(job)](std::stop_token stop) {
+        EditorExportRun::MainThreadStep step = job(stop);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(step), Qt::QueuedConnection);
+      });
+    };
+    host.now = [] { return std::chrono::system_clock::now(); };
+    host.diagnostics = diagnostics;
+    host.showStatus = [this](const QString& text) { status = text; };
+    host.showError = [this](const QString& text) { error = text; };
+    host.setBusy = [this](bool isBusy) { busy.push_back(isBusy); };
+    host.reached = [this](Stage stage, std::optional<ExportFailureKind> kind, const std::string& message) {
+      stages.push_back(stage);
+      failure = kind;
+      failureMessage = message;
+    };
+    return host;
+  }
+
+  bool exportNow() {
+    bool ended = false;
+    run->start(workspace.get(), [&] { ended = true; });
+    return WorkspaceFixture::waitUntil([&] { return ended; });
+  }
+};
+
+TEST(EditorExportRunTest, AHostOfItsOwnSeesEachStageInOrderAndTheMovieInThePackage) {
+  ExportRunFixture fixture;
+  ASSERT_TRUE(fixture.exportNow());
+
+  EXPECT_EQ(fixture.stages, (std::vector<Stage>{Stage::requested, Stage::queued, Stage::completed}));
+  EXPECT_EQ(fixture.busy, (std::vector<bool>{true, false}));
+  ASSERT_TRUE(fixture.run->lastExportURL());
+  EXPECT_EQ(fixture.run->lastExportURL()->parent_path(), fixture.workspaceFixture.root() / "Exports");
+  EXPECT_EQ(fixture.run->lastExportDuration(), 2.5);
+  EXPECT_EQ(fixture.run->exportProgress(), 1.0);
+  EXPECT_FALSE(fixture.run->isExporting());
+  EXPECT_EQ(fixture.status,
+            "Export complete: " + QString::fromStdString(fixture.run->lastExportURL()->filename().string()));
+}
+
+TEST(EditorExportRunTest, WithoutAWorkspaceNothingStartsAndTheCallerHearsAtOnce) {
+  ExportRunFixture fixture;
+  bool ended = false;
+  fixture.run->start(nullptr, [&] { ended = true; });
+
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(fixture.stages.empty());
+  EXPECT_TRUE(fixture.busy.empty());
+  EXPECT_EQ(fixture.status, "No editor session available for export.");
+  EXPECT_TRUE(fixture.exporter->destinations().empty());
+}
+
+TEST(EditorExportRunTest, AFailureReachesTheHostWithItsKindAndTheUsersWords) {
+  ExportRunFixture fixture;
+  fixture.exporter->error = std::make_exception_ptr(ExportError(ExportErrorCase::exportFailed));
+  ASSERT_TRUE(fixture.exportNow());
+
+  EXPECT_EQ(fixture.stages, (std::vector<Stage>{Stage::requested, Stage::queued, Stage::failed}));
+  EXPECT_EQ(fixture.failure, ExportFailureKind::writeFailed);
+  EXPECT_EQ(fixture.failureMessage, "Export failed before completion.");
+  EXPECT_EQ(fixture.status, "Export failed before completion.");
+  EXPECT_FALSE(fixture.error.isEmpty());
+  EXPECT_FALSE(fixture.run->exportRecoveryMessage().isEmpty());
+  EXPECT_FALSE(fixture.run->lastExportURL());
+}
+
+}  // namespace editor_export_run_test
