@@ -75,10 +75,6 @@ EditorWorkspaceModel::EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, Q
   playbackTicker_.setTimerType(Qt::PreciseTimer);
   connect(&playbackTicker_, &QTimer::timeout, this, &EditorWorkspaceModel::advancePlayback);
   previewEvents_ = session_->sharedEvents();
-  // The plan prepared with the session is the one the first refresh asks for, which keeps it.
-  previewRequest_ = std::move(prepared.previewRequest);
-  previewFrames_ = std::move(prepared.previewFrames);
-  plannedAspect_ = prepared.plannedAspect;
 
   // Published in declaration order, as a refresh would, with the construction's own values where
   // no movie is known yet.
@@ -87,14 +83,11 @@ EditorWorkspaceModel::EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, Q
   publish(brandKitPresets_, std::vector<BrandKitPreset>{}, &EditorWorkspaceModel::brandKitPresetsChanged);
   publish(brandKitStatusMessage_, std::nullopt, &EditorWorkspaceModel::brandKitStatusMessageChanged);
   publish(previewPlayhead_, trimRange_.startTime, &EditorWorkspaceModel::previewPlayheadChanged);
-  publish(previewFrame_, std::nullopt, &EditorWorkspaceModel::previewFrameChanged);
   publish(previewSourceSize_, std::nullopt, &EditorWorkspaceModel::previewSourceSizeChanged);
   publish(isPreviewPlaying_, false, &EditorWorkspaceModel::isPreviewPlayingChanged);
 
   metadataWorker_ = std::move(prepared.metadataThread);
   configurePreviewPlayer(session_->package().screenURL(), prepared.movieExists, std::move(prepared.openedSession));
-  if (!previewPlanIsCurrent()) rebuildPreviewFrames();
-  syncPreviewFrame();
   // Without a library (a benchmark, a preview of the views) there is no list to load. Asked in a
   // turn of the event loop of its own: the first job starts the library's thread.
   if (services_.brandKitStore) QTimer::singleShot(0, this, [this] { refreshBrandKits(); });
@@ -126,10 +119,7 @@ EditorWorkspaceModel::RetiredWork EditorWorkspaceModel::retire() {
   work.compositors_ = std::move(previewCompositors_);
   work.renderer_ = std::move(previewRenderer_);
   work.planner_ = std::move(previewPlanner_);
-  work.previewFrames_ = std::move(previewFrames_);
-  work.previewRequest_ = std::exchange(previewRequest_, std::make_shared<RenderRequest>());
   work.events_ = std::move(previewEvents_);
-  probedPlan_.reset();
   return work;
 }
 
@@ -181,9 +171,9 @@ void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild, ExportCap
           &EditorWorkspaceModel::previewDurationChanged);
   publishTrim();
 
-  // A new export aspect or source shape reframes the zooms the plan follows, also where the edit
-  // itself would not ask for a new plan; so does a new length of the take.
-  if (rebuild == PreviewRebuild::rebuild || !previewPlanIsCurrent()) rebuildPreviewFrames();
+  // A new export aspect or source shape reframes the zooms the compositor follows, also where the
+  // edit itself would not ask for a new one.
+  if (rebuild == PreviewRebuild::rebuild || !previewRequestIsCurrent()) updatePreviewCompositor();
 
   const double playhead = previewPlayhead_;
   publish(previewPlayhead_, clampPlayhead(previewPlayhead_, 0, previewDuration_),
@@ -197,7 +187,7 @@ void EditorWorkspaceModel::refreshDerivedState(PreviewRebuild rebuild, ExportCap
   if (!isPreviewPlaying_ || previewPlayhead_ != playhead) seekPreviewPlayer(previewPlayhead_);
   updatePreviewPlaybackRange();
   updatePreviewSound();
-  syncPreviewFrame();
+  showPreviewPicture();
 }
 
 void EditorWorkspaceModel::publishTrim() {
@@ -258,53 +248,11 @@ void EditorWorkspaceModel::setPreviewReduceBlurWhileScrubbing(bool on) {
   }
 }
 
-// --- Preview plan ---
+// --- Preview request ---
 
-bool EditorWorkspaceModel::previewPlanIsCurrent() const {
-  return previewRequest_->duration == std::max(previewDuration_, 0.0) &&
-         plannedAspect_ == selectedExportPreset().aspect && plannedSourceSize_ == previewSourceSize_;
-}
-
-bool EditorWorkspaceModel::probedPlanFits(ExportAspectPreset aspect) const {
-  return probedPlan_ && sessionChangesSinceOpen_ == 0 &&
-         probedPlan_->request->duration == std::max(previewDuration_, 0.0) && probedPlan_->aspect == aspect &&
-         probedPlan_->sourceSize == previewSourceSize_;
-}
-
-void EditorWorkspaceModel::rebuildPreviewFrames() {
-  const ExportAspectPreset aspect = selectedExportPreset().aspect;
-  if (probedPlanFits(aspect)) {
-    // The probe's worker planned this already, from the request it hands over with it.
-    previewRequest_ = std::move(probedPlan_->request);
-    previewFrames_ = std::move(probedPlan_->frames);
-    probedPlan_.reset();
-  } else {
-    previewFrames_ = PreparedEditorWorkspace::planPreview(*session_, renderer_, previewFPS_, previewDuration_,
-                                                          previewSourceSize_, aspect, *previewRequest_);
-  }
-  plannedAspect_ = aspect;
-  plannedSourceSize_ = previewSourceSize_;
-  updatePreviewCompositor();
-}
-
-std::optional<RenderFrame> EditorWorkspaceModel::nearestFrame(double seconds) const {
-  const std::optional<std::size_t> index = previewFrames_.nearestIndex(seconds);
-  if (!index) return std::nullopt;
-  return previewFrames_.frame(*index);
-}
-
-void EditorWorkspaceModel::syncPreviewFrame() {
-  const std::optional<std::size_t> index = previewFrames_.nearestIndex(previewPlayhead_);
-  if (!index) {
-    publish(previewFrame_, std::nullopt, &EditorWorkspaceModel::previewFrameChanged);
-    showPreviewPicture();
-    return;
-  }
-  // Written over the frame already shown, whose lists keep their memory.
-  if (!previewFrame_) previewFrame_.emplace();
-  previewFrames_.readFrame(*index, *previewFrame_);
-  emit previewFrameChanged();
-  showPreviewPicture();
+bool EditorWorkspaceModel::previewRequestIsCurrent() const {
+  return previewRequested_ && previewRequest_->settings.aspect == selectedExportPreset().aspect &&
+         previewRequest_->sourceSize == previewReframingSize();
 }
 
 // --- Player ---
@@ -355,7 +303,7 @@ void EditorWorkspaceModel::setPreviewPlayhead(double seconds) {
   if (target == previewPlayhead_) return;
   publish(previewPlayhead_, target, &EditorWorkspaceModel::previewPlayheadChanged);
   seekPreviewPlayer(target);
-  syncPreviewFrame();
+  showPreviewPicture();
 }
 
 double EditorWorkspaceModel::playbackEndTime() const { return isTrimActive_ ? trimRange_.endTime : previewDuration_; }
@@ -366,7 +314,7 @@ void EditorWorkspaceModel::startPreview() {
   if (previewPlayhead_ < lower || !(playbackEndTime() > previewPlayhead_)) {
     publish(previewPlayhead_, lower, &EditorWorkspaceModel::previewPlayheadChanged);
     seekPreviewPlayer(lower);
-    syncPreviewFrame();
+    showPreviewPicture();
   }
   publish(isPreviewPlaying_, true, &EditorWorkspaceModel::isPreviewPlayingChanged);
   playbackTicker_.stop();
@@ -410,11 +358,10 @@ void EditorWorkspaceModel::advancePlayback() {
   const double end = playbackEndTime();
   if (end > next) {
     publish(previewPlayhead_, next, &EditorWorkspaceModel::previewPlayheadChanged);
-    syncPreviewFrame();
+    showPreviewPicture();
     return;
   }
   publish(previewPlayhead_, end, &EditorWorkspaceModel::previewPlayheadChanged);
-  syncPreviewFrame();
   pausePreview();
 }
 
@@ -430,7 +377,7 @@ void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie,
     QPointer<EditorWorkspaceModel> model(this);
     metadataWorker_.run([model, movie, probe = services_.probeMedia, drawPicture = services_.drawPreview,
                          opened = std::move(opened), renderer = renderer_, fps = previewFPS_,
-                         presets = exportPresets_, mailbox = previewMailbox_, sourceMailbox = previewSourceMailbox_,
+                         mailbox = previewMailbox_, sourceMailbox = previewSourceMailbox_,
                          workers = services_.previewWorkers](std::stop_token stop) mutable {
       MediaMetadata metadata;
       if (drawPicture && opened) {
@@ -452,18 +399,12 @@ void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie,
       } catch (const std::exception& failure) {
         metadata.failure = failure.what();
       }
-      const bool sized = metadata.sourceSize.width > 0 && metadata.sourceSize.height > 0;
-      const bool timed = std::isfinite(metadata.durationSeconds) && metadata.durationSeconds > 0;
-      // What the main thread plans again for the answer, planned here from the session as opened.
-      if (opened && !metadata.failure && (sized || timed) && !stop.stop_requested()) {
+      // The first sound, made here from the session as opened rather than on the main thread.
+      if (opened && metadata.planner && !stop.stop_requested()) {
         try {
-          metadata.plan = std::make_shared<ProbedPreviewPlan>(
-              ProbedPreviewPlan::make(*opened, renderer, fps, presets,
-                                      timed ? std::optional<double>(metadata.durationSeconds) : std::nullopt,
-                                      sized ? std::optional<Size2D>(metadata.sourceSize) : std::nullopt,
-                                      metadata.planner.get()));
+          metadata.sound = std::make_shared<ProbedPreviewSound>(ProbedPreviewSound::make(*opened, *metadata.planner));
         } catch (const std::exception&) {
-          // The main thread plans it then, and logs what fails.
+          // The main thread makes it then, and logs what fails.
         }
       }
       // The session's copy goes here, not on the main thread; so do the drawing threads of a
@@ -479,11 +420,11 @@ void EditorWorkspaceModel::updatePreviewMediaMetadata(const fs::path& movie,
 
 void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, MediaMetadata& metadata) {
   if (metadata.planner && !previewRenderer_) {
-    if (metadata.plan && metadata.plan->sound && sessionChangesSinceOpen_ == 0) {
+    if (metadata.sound && sessionChangesSinceOpen_ == 0) {
       // The movie's first sound, made with the probe from the session as opened.
-      soundInputs_ = std::move(metadata.plan->soundInputs);
-      previewSound_ = std::move(metadata.plan->sound);
-      missingAudioFiles_.note(std::move(metadata.plan->missingExtraAudio));
+      soundInputs_ = std::move(metadata.sound->soundInputs);
+      previewSound_ = std::move(metadata.sound->sound);
+      missingAudioFiles_.note(std::move(metadata.sound->missingExtraAudio));
     }
     installPreviewPicture(metadata.planner, std::move(metadata.drawing));
   }
@@ -491,7 +432,6 @@ void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, Medi
     failureLog_.log("updatePreviewMediaMetadata.loadDuration", *metadata.failure, {{"mediaPath", movie.string()}});
     return;
   }
-  probedPlan_ = std::move(metadata.plan);
   const bool sized = metadata.sourceSize.width > 0 && metadata.sourceSize.height > 0;
   if (sized) {
     publish(previewSourceSize_, metadata.sourceSize, &EditorWorkspaceModel::previewSourceSizeChanged);
@@ -502,13 +442,11 @@ void EditorWorkspaceModel::applyPreviewMediaMetadata(const fs::path& movie, Medi
     // The capabilities and the package's backgrounds are the ones the opening published (asked off
     // the main thread): neither is asked again here.
     refreshDerivedState(PreviewRebuild::rebuild, exportCapabilities_, exportPresets_, framingBackgroundAssets_);
-  } else if (sized) {
+  } else if (sized && !previewRequestIsCurrent()) {
     // The zooms are reframed for the source's shape, now known.
-    rebuildPreviewFrames();
-    syncPreviewFrame();
+    updatePreviewCompositor();
+    showPreviewPicture();
   }
-  // A plan that did not fit goes with this step.
-  probedPlan_.reset();
 }
 
 // --- Preview pictures and sound ---
@@ -557,9 +495,15 @@ void EditorWorkspaceModel::installPreviewPicture(std::shared_ptr<render::Preview
   showPreviewPicture();
 }
 
+Size2D EditorWorkspaceModel::previewReframingSize() const {
+  if (previewPlanner_) return previewPlanner_->sourceSize();
+  // Without a known source the zooms stay as edited (a size without a ratio reframes nothing).
+  return previewSourceSize_.value_or(Size2D{});
+}
+
 void EditorWorkspaceModel::updatePreviewCompositor() {
-  if (!previewCompositors_ || !previewPlanner_) return;
-  const bool half = session_->previewPerformance().halfResolution;
+  const PreviewPerformanceProfile performance = session_->previewPerformance();
+  const bool half = performance.halfResolution;
   const int viewportWidth = half ? 960 : 1920;
   const int viewportHeight = half ? 540 : 1080;
   const ExportPreset& preset = selectedExportPreset();
@@ -567,14 +511,19 @@ void EditorWorkspaceModel::updatePreviewCompositor() {
   const render::PreviewPictureSize size = render::PreviewPictureSize::fitted(
       aspect, previewCanvasWidth_ > 0 ? previewCanvasWidth_ : viewportWidth,
       previewCanvasHeight_ > 0 ? previewCanvasHeight_ : viewportHeight, viewportWidth, viewportHeight);
-  const render::PreviewRenderSettings settings{size.width, size.height, previewFPS_, preset.aspect,
-                                               previewRequest_->blurMode};
+  const MotionBlurQualityMode blur =
+      performance.reduceBlurSamplesWhileScrubbing ? MotionBlurQualityMode::preview : MotionBlurQualityMode::export_;
   try {
     // Only the reframed copy of the timeline is made here; the compositor is made on the worker.
-    previewCompositors_->request(
-        [planner = previewPlanner_, events = previewEvents_,
-         reframed = session_->prepareReframedTimeline(previewPlanner_->sourceSize(), preset.aspect),
-         settings]() mutable { return planner->compositor(std::move(reframed), events, settings); });
+    const Size2D sourceSize = previewReframingSize();
+    previewRequest_ = std::make_shared<const PreviewCompositorRequest>(PreviewCompositorRequest{
+        sourceSize, session_->prepareReframedTimeline(sourceSize, preset.aspect),
+        render::PreviewRenderSettings{size.width, size.height, previewFPS_, preset.aspect, blur}});
+    previewRequested_ = true;
+    if (!previewCompositors_ || !previewPlanner_) return;
+    previewCompositors_->request([planner = previewPlanner_, events = previewEvents_, request = previewRequest_] {
+      return planner->compositor(request->timeline, events, request->settings);
+    });
   } catch (const std::exception& failure) {
     failureLog_.log("updatePreviewCompositor", failure);
   }

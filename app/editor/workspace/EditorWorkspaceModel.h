@@ -25,13 +25,12 @@
 #include "app/editor/inspector/framing/FramingBackgroundAsset.h"
 #include "app/editor/preview/MediaPreviewPlayer.h"
 #include "app/editor/preview/MissingAudioFileLog.h"
+#include "app/editor/preview/PreviewCompositorRequest.h"
 #include "app/editor/preview/PreviewFrameFeed.h"
 #include "app/editor/preview/PreviewPlayer.h"
 #include "engine/export/ExportPreset.h"
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/planning/EffectGraphRenderer.h"
-#include "engine/planning/PreparedRenderPlan.h"
-#include "engine/planning/RenderRequest.h"
 #include "engine/render/compositor/PreviewCompositionPlanner.h"
 #include "engine/render/compositor/PreviewCompositorWorker.h"
 #include "engine/render/compositor/PreviewFrameMailbox.h"
@@ -46,7 +45,7 @@
 namespace zividadaz::app {
 
 struct PreparedEditorWorkspace;
-struct ProbedPreviewPlan;
+struct ProbedPreviewSound;
 
 // What the workspace talks to besides its session; the defaults are the real ones where there is
 // one.
@@ -72,8 +71,9 @@ struct EditorWorkspaceServices {
 };
 
 // The editor's model of one open project. Every edit is one change of the session followed by a
-// refresh that publishes every derived field again from the session's accessors; the preview plays
-// the screen movie while a ticker publishes the playhead and the planned frame under it.
+// refresh that publishes every derived field again from the session's accessors and, where the
+// edit changes the picture, asks the preview's compositor again; the preview plays the screen
+// movie while a ticker publishes the playhead.
 //
 // Every published field has a typed getter and a signal that is emitted on every assignment, also
 // when the value stays the same; views read them and call the operations. Lives on the Qt main
@@ -116,12 +116,12 @@ class EditorWorkspaceModel : public QObject {
   static constexpr double kMinimumTrimDuration = 1.0 / 60.0;
 
   // Publishes the session's state, opens the player for the package's screen movie (probing its
-  // metadata in the background) and plans the preview. A `previewFPS` below 1 or not finite
+  // metadata in the background) and asks for the preview's first compositor. A `previewFPS` below 1 or not finite
   // counts as 1.
   EditorWorkspaceModel(std::unique_ptr<ObservableEditorSession> session, EffectGraphRenderer renderer,
                        double previewFPS, EditorWorkspaceServices services, QObject* parent = nullptr);
   // The same from what was prepared off the main thread (`PreparedEditorWorkspace::prepare`): the
-  // constructor then reads no file and plans nothing.
+  // constructor then reads no file.
   explicit EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, QObject* parent = nullptr);
   ~EditorWorkspaceModel() override;
 
@@ -140,8 +140,6 @@ class EditorWorkspaceModel : public QObject {
     friend class EditorWorkspaceModel;
     // In the order they go last: the threads are joined before what they read is freed.
     std::shared_ptr<const EventTimeline> events_;
-    std::shared_ptr<RenderRequest> previewRequest_;
-    PreparedRenderPlan previewFrames_;
     std::shared_ptr<render::PreviewCompositionPlanner> planner_;
     std::shared_ptr<render::PreviewRenderer> renderer_;
     std::shared_ptr<render::PreviewCompositorWorker> compositors_;
@@ -183,7 +181,6 @@ class EditorWorkspaceModel : public QObject {
   double trimmedDuration() const { return trimmedDuration_; }
   bool isTrimActive() const { return isTrimActive_; }
   double previewPlayhead() const { return previewPlayhead_; }
-  const std::optional<RenderFrame>& previewFrame() const { return previewFrame_; }
   const std::optional<Size2D>& previewSourceSize() const { return previewSourceSize_; }
   bool isPreviewPlaying() const { return isPreviewPlaying_; }
   // Shared with the preview views, which only read it; null without a movie.
@@ -202,16 +199,14 @@ class EditorWorkspaceModel : public QObject {
   // --- Plain state ---
   ObservableEditorSession& sessionModel() { return *session_; }
   double previewFPS() const { return previewFPS_; }
-  // The plan the preview shows: the timeline reframed for the selected export aspect, so the
-  // overlays match the frame the compositor draws.
-  const PreparedRenderPlan& previewFrames() const { return previewFrames_; }
-  const RenderViewport& previewViewport() const { return previewRequest_->viewport; }
-  MotionBlurQualityMode previewBlurMode() const { return previewRequest_->blurMode; }
+  // What the preview's compositor was last asked to draw (also where nothing is drawn): the
+  // timeline reframed for the selected export aspect, and the picture's size, rate and blur.
+  const PreviewCompositorRequest& previewRequest() const { return *previewRequest_; }
   const std::optional<double>& mediaDuration() const { return mediaDuration_; }
   bool hasCustomizedExportPreset() const { return hasCustomizedExportPreset_; }
 
   // --- Operations ---
-  // Whether an edit changes what the preview draws (its plan is planned again).
+  // Whether an edit changes what the preview draws (its compositor is asked again).
   enum class PreviewRebuild { keep, rebuild };
   // One undoable change of the timeline, then a refresh.
   void mutateTimeline(const std::function<void(TimelineModel&)>& change, PreviewRebuild rebuild);
@@ -235,8 +230,6 @@ class EditorWorkspaceModel : public QObject {
   Q_INVOKABLE void pausePreview();
   // Where playback stops: the trim end while a trim is active, else the take's end.
   double playbackEndTime() const;
-  // The planned frame nearest to `seconds`: of equally near ones the earlier, none for an empty plan.
-  std::optional<RenderFrame> nearestFrame(double seconds) const;
 
   // Export presets.
   const ExportPreset& selectedExportPreset() const;
@@ -332,7 +325,7 @@ class EditorWorkspaceModel : public QObject {
   void updateExtraAudioRegion(const ExtraAudioRegion& region);
   void deleteExtraAudioRegion(const Uuid& id);
 
-  // The kept range; a range covering the whole take is stored as no trim. The plan is kept.
+  // The kept range; a range covering the whole take is stored as no trim. The compositor is kept.
   Q_INVOKABLE void setTrimStart(double seconds);
   Q_INVOKABLE void setTrimEnd(double seconds);
 
@@ -384,7 +377,6 @@ class EditorWorkspaceModel : public QObject {
   void trimmedDurationChanged();
   void isTrimActiveChanged();
   void previewPlayheadChanged();
-  void previewFrameChanged();
   void previewSourceSizeChanged();
   void isPreviewPlayingChanged();
   void previewPlayerChanged();
@@ -417,9 +409,8 @@ class EditorWorkspaceModel : public QObject {
     // threads drawing from it, started with the probe.
     std::shared_ptr<render::PreviewCompositionPlanner> planner;
     PreviewDrawing drawing;
-    // The preview planned for what was found, from the session as opened; none when there was
-    // nothing to plan again or planning failed.
-    std::shared_ptr<ProbedPreviewPlan> plan;
+    // The preview's sound for the movie found, from the session as opened; none without a planner.
+    std::shared_ptr<ProbedPreviewSound> sound;
   };
 
   // Assigns and notifies, whether or not the value changed.
@@ -433,9 +424,10 @@ class EditorWorkspaceModel : public QObject {
   // The refresh with what it would otherwise ask the capability service and the package folders.
   void refreshDerivedState(PreviewRebuild rebuild, ExportCapabilitySnapshot capabilities,
                            std::vector<ExportPreset> presets, std::vector<FramingBackgroundAsset> backgroundAssets);
-  // Whether the shown plan was made for the take's length, export aspect and source shape as
-  // published now.
-  bool previewPlanIsCurrent() const;
+  // Whether the compositor was last asked for the export aspect and source shape as they are now.
+  bool previewRequestIsCurrent() const;
+  // The source size the compositor reframes for: the drawn picture's, else the probed movie's.
+  Size2D previewReframingSize() const;
   // Stores a number the edit computed, unless it is not finite (the session refuses those): then
   // only the refresh runs.
   void editNumber(double value, double& (*field)(TimelineModel&));
@@ -458,24 +450,21 @@ class EditorWorkspaceModel : public QObject {
 
   void configurePreviewPlayer(const std::filesystem::path& movie, bool movieExists,
                               std::shared_ptr<const EditorSession> openedSession);
-  void rebuildPreviewFrames();
-  // Whether the plan the probe's worker made is the one `rebuildPreviewFrames` would make now.
-  bool probedPlanFits(ExportAspectPreset aspect) const;
-  void syncPreviewFrame();
   void seekPreviewPlayer(double seconds);
   void updatePreviewPlaybackRange();
   void startPreview();
   void advancePlayback();
   double playbackClock() const;
-  // Probes `movie` on a worker, which also starts the preview's drawing and plans the preview for
-  // what it finds from `openedSession` (the session as opened).
+  // Probes `movie` on a worker, which also starts the preview's drawing and makes its first sound
+  // from `openedSession` (the session as opened).
   void updatePreviewMediaMetadata(const std::filesystem::path& movie, std::shared_ptr<const EditorSession> openedSession);
   void applyPreviewMediaMetadata(const std::filesystem::path& movie, MediaMetadata& metadata);
   void alignExportPresetToSourceAspectIfNeeded();
   // Starts drawing the preview from `planner` (the movie's, or a clear picture's); `drawing` holds
   // the threads already started for it, none: they are started here.
   void installPreviewPicture(std::shared_ptr<render::PreviewCompositionPlanner> planner, PreviewDrawing drawing = {});
-  // Asks for the compositor of the session as it is now; the renderer gets it when it is made.
+  // Asks for the compositor of the session as it is now (`previewRequest`); the renderer gets it
+  // when it is made.
   void updatePreviewCompositor();
   // Gives the media player the sound of the session as it is now.
   void updatePreviewSound();
@@ -523,7 +512,6 @@ class EditorWorkspaceModel : public QObject {
   double trimmedDuration_ = 0;
   bool isTrimActive_ = false;
   double previewPlayhead_ = 0;
-  std::optional<RenderFrame> previewFrame_;
   std::optional<Size2D> previewSourceSize_;
   bool isPreviewPlaying_ = false;
   std::unique_ptr<PreviewPlayer> previewPlayer_;
@@ -533,22 +521,17 @@ class EditorWorkspaceModel : public QObject {
 
   // Plain fields.
   std::unique_ptr<ObservableEditorSession> session_;
-  // How often the session changed since it was opened: a plan made elsewhere from the session as
+  // How often the session changed since it was opened: a sound made elsewhere from the session as
   // opened is the workspace's own only while this is 0.
   std::uint64_t sessionChangesSinceOpen_ = 0;
   Subscription sessionChanges_;
   EffectGraphRenderer renderer_;
   double previewFPS_ = 1;
   EditorWorkspaceServices services_;
-  // The request of the shown plan, over the session's recorded events (shared, never copied).
-  std::shared_ptr<RenderRequest> previewRequest_ = std::make_shared<RenderRequest>();
-  PreparedRenderPlan previewFrames_;
-  // What the shown plan was reframed for.
-  std::optional<ExportAspectPreset> plannedAspect_;
-  std::optional<Size2D> plannedSourceSize_;
+  // Shared with the compositor's worker, which reads it; never null.
+  std::shared_ptr<const PreviewCompositorRequest> previewRequest_ = std::make_shared<PreviewCompositorRequest>();
+  bool previewRequested_ = false;  // `previewRequest_` was made from the session
   std::optional<double> mediaDuration_;
-  // The probe's plan while its answer is published; `rebuildPreviewFrames` takes it when it fits.
-  std::shared_ptr<ProbedPreviewPlan> probedPlan_;
   bool hasCustomizedExportPreset_ = false;
   bool retired_ = false;
   // The ticker while the preview plays, and where its monotonic count started.
