@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/editor/workspace/ExportPresetChoice.h"
+#include "app/editor/session/ExportPresetChoice.h"
 #include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
 
 namespace zividadaz::app {

@@ -61,7 +61,8 @@ TEST(PreparedEditorWorkspaceTest, ThePreparedWorkspaceAsksTheCompositorAsAnEditW
     EXPECT_GT(model.previewDuration(), kTakeSeconds);
     const PreviewCompositorRequest first = model.previewRequest();
     EXPECT_EQ(first.settings.aspect, model.selectedExportPreset().aspect);
-    EXPECT_EQ(first.settings.width, c.halfResolution ? 960 : 1920);
+    EXPECT_EQ(first.settings.height, c.halfResolution ? 540 : 1080);
+    EXPECT_EQ(first.settings.blurMode, c.reduceBlur ? MotionBlurQualityMode::preview : MotionBlurQualityMode::export_);
 
     // An edit that changes nothing but asks the compositor again.
     model.mutateTimeline([](TimelineModel&) {}, EditorWorkspaceModel::PreviewRebuild::rebuild);

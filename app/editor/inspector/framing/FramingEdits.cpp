@@ -1,0 +1,24 @@
+#include "app/editor/inspector/framing/FramingEdits.h"
+
+#include "app/editor/session/EditNumbers.h"
+
+namespace zividadaz::app {
+
+void FramingEdits::setFramingPadding(double value) {
+  road_.editNumber(atLeastOr(value, 0, 0), ZIVIDADAZ_TIMELINE_FIELD(framingTrack.style.padding));
+}
+void FramingEdits::setFramingCornerRadius(double value) {
+  road_.editNumber(atLeastOr(value, 0, 0), ZIVIDADAZ_TIMELINE_FIELD(framingTrack.style.cornerRadius));
+}
+void FramingEdits::setFramingShadowOpacity(double value) {
+  road_.editNumber(clampValue(value, 0, 1), ZIVIDADAZ_TIMELINE_FIELD(framingTrack.style.shadow.opacity));
+}
+void FramingEdits::setFramingShadowBlur(double value) {
+  road_.editNumber(atLeastOr(value, 0, 0), ZIVIDADAZ_TIMELINE_FIELD(framingTrack.style.shadow.blurRadius));
+}
+void FramingEdits::setFramingBackground(const BackgroundStyle& background) {
+  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.framingTrack.style.background = background; },
+                       EditorSessionModel::PreviewRebuild::rebuild);
+}
+
+}  // namespace zividadaz::app
