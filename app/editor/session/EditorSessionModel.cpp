@@ -28,8 +28,9 @@ bool switchPreviewPerformance(ObservableEditorSession& session, bool PreviewPerf
 }  // namespace
 
 const std::vector<std::string>& EditorSessionModel::inspectorTrackOptions() {
-  static const std::vector<std::string> options{"Zoom",   "Crop",      "Speed",     "Cursor",     "Typing",     "Annotations",
-                                                "Audio",  "Framing",   "Watermark", "Camera PiP", "Motion Blur"};
+  static const std::vector<std::string> options{"Zoom",      "Crop",        "Speed",      "Cursor",
+                                                "Typing",    "Annotations", "Audio",      "Framing",
+                                                "Watermark", "Camera PiP",  "Motion Blur"};
   return options;
 }
 
@@ -93,11 +94,11 @@ void EditorSessionModel::publishSessionState(ExportCapabilitySnapshot capabiliti
 }
 
 void EditorSessionModel::publishTrim() {
-  publish(trimRange_,
-          PlaybackTrim::resolvedRange(session_->edits().timeline, previewDuration_, kMinimumTrimDuration),
+  publish(trimRange_, PlaybackTrim::resolvedRange(session_->edits().timeline, previewDuration_, kMinimumTrimDuration),
           &EditorSessionModel::trimRangeChanged);
   publish(trimmedDuration_, trimRange_.endTime - trimRange_.startTime, &EditorSessionModel::trimmedDurationChanged);
-  publish(isTrimActive_, PlaybackTrim::isActive(trimRange_, previewDuration_), &EditorSessionModel::isTrimActiveChanged);
+  publish(isTrimActive_, PlaybackTrim::isActive(trimRange_, previewDuration_),
+          &EditorSessionModel::isTrimActiveChanged);
 }
 
 // --- The edit road ---

@@ -187,9 +187,13 @@ class EditorWorkspaceModel : public EditorSessionModel {
   void updateZoomSegmentBounds(const Uuid& segmentID, std::optional<double> start, std::optional<double> end) {
     RegionEdits(*this).updateZoomSegmentBounds(segmentID, start, end);
   }
-  void setZoomSegmentStartToPlayhead(const Uuid& segmentID) { RegionEdits(*this).setZoomSegmentStartToPlayhead(segmentID); }
+  void setZoomSegmentStartToPlayhead(const Uuid& segmentID) {
+    RegionEdits(*this).setZoomSegmentStartToPlayhead(segmentID);
+  }
   void setZoomSegmentEndToPlayhead(const Uuid& segmentID) { RegionEdits(*this).setZoomSegmentEndToPlayhead(segmentID); }
-  void setZoomSegmentMode(const Uuid& segmentID, ZoomMode mode) { RegionEdits(*this).setZoomSegmentMode(segmentID, mode); }
+  void setZoomSegmentMode(const Uuid& segmentID, ZoomMode mode) {
+    RegionEdits(*this).setZoomSegmentMode(segmentID, mode);
+  }
   void deleteZoomSegment(const Uuid& segmentID) { RegionEdits(*this).deleteZoomSegment(segmentID); }
 
   void addAnnotation(AnnotationType type, double startTime, double endTime, std::string content) {
@@ -208,18 +212,28 @@ class EditorWorkspaceModel : public EditorSessionModel {
   Q_INVOKABLE void setCursorHideWhenIdle(bool hide) { CursorEdits(*this).setCursorHideWhenIdle(hide); }
   void setCursorBodyStyle(CursorBodyStyle style) { CursorEdits(*this).setCursorBodyStyle(style); }
   Q_INVOKABLE void setCursorShakeReduction(double value) { CursorEdits(*this).setCursorShakeReduction(value); }
-  Q_INVOKABLE void setCursorGlyphStabilization(double seconds) { CursorEdits(*this).setCursorGlyphStabilization(seconds); }
+  Q_INVOKABLE void setCursorGlyphStabilization(double seconds) {
+    CursorEdits(*this).setCursorGlyphStabilization(seconds);
+  }
   void setCursorClickHighlight(ClickHighlightStyle style) { CursorEdits(*this).setCursorClickHighlight(style); }
-  void setCursorGlyphSelectionMode(CursorGlyphSelectionMode mode) { CursorEdits(*this).setCursorGlyphSelectionMode(mode); }
+  void setCursorGlyphSelectionMode(CursorGlyphSelectionMode mode) {
+    CursorEdits(*this).setCursorGlyphSelectionMode(mode);
+  }
   void setCursorSelectedGlyph(CursorGlyphKind glyph) { CursorEdits(*this).setCursorSelectedGlyph(glyph); }
-  Q_INVOKABLE void setCursorClickHighlightDuration(double seconds) { CursorEdits(*this).setCursorClickHighlightDuration(seconds); }
-  Q_INVOKABLE void setCursorClickHighlightIntensity(double value) { CursorEdits(*this).setCursorClickHighlightIntensity(value); }
+  Q_INVOKABLE void setCursorClickHighlightDuration(double seconds) {
+    CursorEdits(*this).setCursorClickHighlightDuration(seconds);
+  }
+  Q_INVOKABLE void setCursorClickHighlightIntensity(double value) {
+    CursorEdits(*this).setCursorClickHighlightIntensity(value);
+  }
   void setCursorTrailStyle(CursorTrailStyle style) { CursorEdits(*this).setCursorTrailStyle(style); }
   Q_INVOKABLE void setCursorTrailLength(double seconds) { CursorEdits(*this).setCursorTrailLength(seconds); }
   Q_INVOKABLE void setCursorTrailIntensity(double value) { CursorEdits(*this).setCursorTrailIntensity(value); }
   void setCursorEndBehavior(CursorEndBehavior behavior) { CursorEdits(*this).setCursorEndBehavior(behavior); }
   Q_INVOKABLE void setCursorEndLoopDuration(double seconds) { CursorEdits(*this).setCursorEndLoopDuration(seconds); }
-  Q_INVOKABLE void setCursorHideDuringZoomSegments(bool hide) { CursorEdits(*this).setCursorHideDuringZoomSegments(hide); }
+  Q_INVOKABLE void setCursorHideDuringZoomSegments(bool hide) {
+    CursorEdits(*this).setCursorHideDuringZoomSegments(hide);
+  }
   Q_INVOKABLE void setCursorIdleHideAfter(double seconds) { CursorEdits(*this).setCursorIdleHideAfter(seconds); }
   Q_INVOKABLE void setCursorIdleFadeDuration(double seconds) { CursorEdits(*this).setCursorIdleFadeDuration(seconds); }
 
@@ -239,7 +253,9 @@ class EditorWorkspaceModel : public EditorSessionModel {
   void setWatermarkKind(WatermarkKind kind) { WatermarkEdits(*this).setWatermarkKind(kind); }
   Q_INVOKABLE void setWatermarkText(const QString& text) { setWatermarkText(std::string_view(text.toStdString())); }
   void setWatermarkText(std::string_view text) { WatermarkEdits(*this).setWatermarkText(text); }
-  void setWatermarkImagePath(std::optional<std::string_view> path) { WatermarkEdits(*this).setWatermarkImagePath(path); }
+  void setWatermarkImagePath(std::optional<std::string_view> path) {
+    WatermarkEdits(*this).setWatermarkImagePath(path);
+  }
   Q_INVOKABLE void setWatermarkOpacity(double value) { WatermarkEdits(*this).setWatermarkOpacity(value); }
   Q_INVOKABLE void setWatermarkWidthFraction(double value) { WatermarkEdits(*this).setWatermarkWidthFraction(value); }
   Q_INVOKABLE void setWatermarkMarginFraction(double value) { WatermarkEdits(*this).setWatermarkMarginFraction(value); }
@@ -252,8 +268,12 @@ class EditorWorkspaceModel : public EditorSessionModel {
   Q_INVOKABLE void setCameraPiPMarginFraction(double value) { CameraPiPEdits(*this).setCameraPiPMarginFraction(value); }
   void setCameraPiPShape(CameraPiPShape shape) { CameraPiPEdits(*this).setCameraPiPShape(shape); }
   void setCameraPiPLayoutMode(CameraPiPLayoutMode mode) { CameraPiPEdits(*this).setCameraPiPLayoutMode(mode); }
-  Q_INVOKABLE void setCameraPiPFocusReactionStrength(double value) { CameraPiPEdits(*this).setCameraPiPFocusReactionStrength(value); }
-  void setCameraPiPBackgroundTreatment(CameraPiPBackgroundTreatment treatment) { CameraPiPEdits(*this).setCameraPiPBackgroundTreatment(treatment); }
+  Q_INVOKABLE void setCameraPiPFocusReactionStrength(double value) {
+    CameraPiPEdits(*this).setCameraPiPFocusReactionStrength(value);
+  }
+  void setCameraPiPBackgroundTreatment(CameraPiPBackgroundTreatment treatment) {
+    CameraPiPEdits(*this).setCameraPiPBackgroundTreatment(treatment);
+  }
 
   Q_INVOKABLE void setMotionBlurIntensity(double value) { MotionBlurEdits(*this).setMotionBlurIntensity(value); }
 
@@ -327,7 +347,8 @@ class EditorWorkspaceModel : public EditorSessionModel {
   double playbackClock() const;
   // Probes `movie` on a worker, which also starts the preview's drawing and makes its first sound
   // from `openedSession` (the session as opened).
-  void updatePreviewMediaMetadata(const std::filesystem::path& movie, std::shared_ptr<const EditorSession> openedSession);
+  void updatePreviewMediaMetadata(const std::filesystem::path& movie,
+                                  std::shared_ptr<const EditorSession> openedSession);
   void applyPreviewMediaMetadata(const std::filesystem::path& movie, MediaMetadata& metadata);
   void alignExportPresetToSourceAspectIfNeeded();
   // Starts drawing the preview from `planner` (the movie's, or a clear picture's); `drawing` holds

@@ -46,8 +46,8 @@ void CropEdits::setExportPreset(const std::string& id) {
   const ExportPreset* preset = ExportPresetChoice::presetWithID(road_.exportPresets(), id);
   if (preset == nullptr || id == road_.selectedExportPresetID()) return;
   const ExportAspectPreset aspect = preset->aspect;
-  road_.perform("setExportPreset", [aspect](EditorSession& session) { session.setSelectedExportAspect(aspect); },
-                Rebuild::keep);
+  road_.perform(
+      "setExportPreset", [aspect](EditorSession& session) { session.setSelectedExportAspect(aspect); }, Rebuild::keep);
 }
 
 void CropEdits::setExportAspect(ExportAspectPreset aspect) {

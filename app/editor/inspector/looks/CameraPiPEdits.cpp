@@ -10,10 +10,12 @@ using Rebuild = EditorSessionModel::PreviewRebuild;
 }  // namespace
 
 void CameraPiPEdits::setCameraPiPEnabled(bool enabled) {
-  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cameraPiPTrack.style.enabled = enabled; }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cameraPiPTrack.style.enabled = enabled; },
+                       Rebuild::rebuild);
 }
 void CameraPiPEdits::setCameraPiPAnchor(CameraPiPAnchor anchor) {
-  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cameraPiPTrack.style.anchor = anchor; }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cameraPiPTrack.style.anchor = anchor; },
+                       Rebuild::rebuild);
 }
 void CameraPiPEdits::setCameraPiPWidthFraction(double value) {
   road_.editNumber(clampValue(value, 0.1, 0.45), ZIVIDADAZ_TIMELINE_FIELD(cameraPiPTrack.style.widthFraction));
@@ -25,14 +27,15 @@ void CameraPiPEdits::setCameraPiPShape(CameraPiPShape shape) {
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cameraPiPTrack.style.shape = shape; }, Rebuild::rebuild);
 }
 void CameraPiPEdits::setCameraPiPLayoutMode(CameraPiPLayoutMode mode) {
-  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cameraPiPTrack.style.layoutMode = mode; }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cameraPiPTrack.style.layoutMode = mode; },
+                       Rebuild::rebuild);
 }
 void CameraPiPEdits::setCameraPiPFocusReactionStrength(double value) {
   road_.editNumber(clampValue(value, 0, 1), ZIVIDADAZ_TIMELINE_FIELD(cameraPiPTrack.style.focusReactionStrength));
 }
 void CameraPiPEdits::setCameraPiPBackgroundTreatment(CameraPiPBackgroundTreatment treatment) {
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cameraPiPTrack.style.backgroundTreatment = treatment; },
-                 Rebuild::rebuild);
+                       Rebuild::rebuild);
 }
 
 }  // namespace zividadaz::app

@@ -4,8 +4,9 @@
 
 namespace zividadaz::app {
 
-// The camera module's edits over the session's edit road: the camera's picture-in-picture tile. Each clamps its value, changes one field in one undoable step and refreshes;
-// a number that is not finite and that no rule replaces leaves its field as it was. Main thread.
+// The camera module's edits over the session's edit road: the camera's picture-in-picture tile. Each clamps its value,
+// changes one field in one undoable step and refreshes; a number that is not finite and that no rule replaces leaves
+// its field as it was. Main thread.
 class CameraPiPEdits {
  public:
   explicit CameraPiPEdits(EditorSessionModel& road) : road_(road) {}

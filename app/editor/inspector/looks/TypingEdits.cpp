@@ -12,7 +12,8 @@ using Rebuild = EditorSessionModel::PreviewRebuild;
 }  // namespace
 
 void TypingEdits::setTypingEnabled(bool enabled) {
-  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.typingTrack.style.enabled = enabled; }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.typingTrack.style.enabled = enabled; },
+                       Rebuild::rebuild);
 }
 void TypingEdits::setTypingBurstGap(double seconds) {
   road_.editNumber(clampValue(seconds, 0.08, 1.2), ZIVIDADAZ_TIMELINE_FIELD(typingTrack.style.burstGapSeconds));
@@ -26,7 +27,7 @@ void TypingEdits::setTypingFadeDuration(double seconds) {
 void TypingEdits::setTypingMaxVisibleChips(int count) {
   const int chips = std::clamp(count, 1, 16);
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.typingTrack.style.maxVisibleChips = chips; },
-                 Rebuild::rebuild);
+                       Rebuild::rebuild);
 }
 
 }  // namespace zividadaz::app

@@ -14,7 +14,8 @@ using Rebuild = EditorSessionModel::PreviewRebuild;
 }  // namespace
 
 void WatermarkEdits::setWatermarkEnabled(bool enabled) {
-  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.watermarkTrack.style.enabled = enabled; }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.watermarkTrack.style.enabled = enabled; },
+                       Rebuild::rebuild);
 }
 void WatermarkEdits::setWatermarkKind(WatermarkKind kind) {
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.watermarkTrack.style.kind = kind; }, Rebuild::rebuild);
@@ -22,7 +23,7 @@ void WatermarkEdits::setWatermarkKind(WatermarkKind kind) {
 void WatermarkEdits::setWatermarkText(std::string_view text) {
   std::string trimmed = trimmingWhitespaceAndNewlines(text);
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.watermarkTrack.style.text = std::move(trimmed); },
-                 Rebuild::rebuild);
+                       Rebuild::rebuild);
 }
 void WatermarkEdits::setWatermarkImagePath(std::optional<std::string_view> path) {
   std::optional<std::string> stored;
@@ -31,7 +32,7 @@ void WatermarkEdits::setWatermarkImagePath(std::optional<std::string_view> path)
     if (!trimmed.empty()) stored = std::move(trimmed);
   }
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.watermarkTrack.style.imagePath = std::move(stored); },
-                 Rebuild::rebuild);
+                       Rebuild::rebuild);
 }
 void WatermarkEdits::setWatermarkOpacity(double value) {
   road_.editNumber(clampValue(value, 0, 1), ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.opacity));
@@ -43,11 +44,12 @@ void WatermarkEdits::setWatermarkMarginFraction(double value) {
   road_.editNumber(clampValue(value, 0, 0.2), ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.marginFraction));
 }
 void WatermarkEdits::setWatermarkAnchor(WatermarkAnchor anchor) {
-  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.watermarkTrack.style.anchor = anchor; }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.watermarkTrack.style.anchor = anchor; },
+                       Rebuild::rebuild);
 }
 void WatermarkEdits::setWatermarkShadowEnabled(bool enabled) {
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.watermarkTrack.style.shadowEnabled = enabled; },
-                 Rebuild::rebuild);
+                       Rebuild::rebuild);
 }
 
 }  // namespace zividadaz::app

@@ -255,7 +255,8 @@ void WorkflowShortcutLooks::applyWatermarkLook(EditorWorkflowShortcutID id) {
   watermark.setWatermarkEnabled(true);
   watermark.setWatermarkKind(image ? WatermarkKind::image : WatermarkKind::text);
   // A text the user typed is never replaced.
-  if (!image && trimmingWhitespaceAndNewlines(road_.watermarkStyle().text).empty()) watermark.setWatermarkText(std::string_view("Zividadaz"));
+  if (!image && trimmingWhitespaceAndNewlines(road_.watermarkStyle().text).empty())
+    watermark.setWatermarkText(std::string_view("Zividadaz"));
   watermark.setWatermarkOpacity(0.28);
   watermark.setWatermarkWidthFraction(0.18);
   watermark.setWatermarkMarginFraction(0.035);

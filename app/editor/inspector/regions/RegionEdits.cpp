@@ -31,8 +31,8 @@ void appendRegion(Track& track, const Region& region) {
 template <class Track, class Region>
 void replaceRegion(Track& track, const Region& region) {
   auto regions = track.regions;
-  const auto found = std::find_if(regions.begin(), regions.end(),
-                                  [&](const Region& candidate) { return candidate.id == region.id; });
+  const auto found =
+      std::find_if(regions.begin(), regions.end(), [&](const Region& candidate) { return candidate.id == region.id; });
   if (found == regions.end()) return;
   *found = region;
   track = Track::make(std::move(regions));
@@ -51,7 +51,6 @@ const ZoomSegment* segmentWithID(const std::vector<ZoomSegment>& segments, const
   return found != segments.end() ? &*found : nullptr;
 }
 
-
 }  // namespace
 
 void RegionEdits::addSpeedRegion(double startTime, double endTime, PlaybackSpeed speed) {
@@ -59,15 +58,17 @@ void RegionEdits::addSpeedRegion(double startTime, double endTime, PlaybackSpeed
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.speedTrack.add(region); }, Rebuild::rebuild);
 }
 
-void RegionEdits::setSpeedRegionBounds(const Uuid& regionID, std::optional<double> start,
-                                                std::optional<double> end) {
+void RegionEdits::setSpeedRegionBounds(const Uuid& regionID, std::optional<double> start, std::optional<double> end) {
   road_.mutateTimeline(
-      [&](TimelineModel& timeline) { timeline.speedTrack.updateBounds(regionID, finiteBound(start), finiteBound(end)); },
+      [&](TimelineModel& timeline) {
+        timeline.speedTrack.updateBounds(regionID, finiteBound(start), finiteBound(end));
+      },
       Rebuild::rebuild);
 }
 
 void RegionEdits::setSpeedRegionSpeed(const Uuid& regionID, PlaybackSpeed speed) {
-  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.speedTrack.setSpeed(regionID, speed); }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { timeline.speedTrack.setSpeed(regionID, speed); },
+                       Rebuild::rebuild);
 }
 
 void RegionEdits::deleteSpeedRegion(const Uuid& regionID) {
@@ -78,27 +79,28 @@ void RegionEdits::deleteSpeedRegion(const Uuid& regionID) {
 
 void RegionEdits::setZoomSegmentTransitionStyle(const Uuid& segmentID, ZoomTransitionStyle style) {
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.zoomTrack.setTransitionStyle(segmentID, style); },
-                 Rebuild::rebuild);
+                       Rebuild::rebuild);
 }
 
 void RegionEdits::setZoomSegmentEnabled(const Uuid& segmentID, bool enabled) {
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.zoomTrack.setEnabled(segmentID, enabled); },
-                 Rebuild::rebuild);
+                       Rebuild::rebuild);
 }
 
 void RegionEdits::updateZoomSegmentBounds(const Uuid& segmentID, std::optional<double> start,
-                                                   std::optional<double> end) {
+                                          std::optional<double> end) {
   road_.mutateTimeline(
-      [&](TimelineModel& timeline) { timeline.zoomTrack.updateBounds(segmentID, finiteBound(start), finiteBound(end)); },
+      [&](TimelineModel& timeline) {
+        timeline.zoomTrack.updateBounds(segmentID, finiteBound(start), finiteBound(end));
+      },
       Rebuild::rebuild);
 }
 
 void RegionEdits::setZoomSegmentStartToPlayhead(const Uuid& segmentID) {
   const ZoomSegment* segment = segmentWithID(road_.zoomSegments(), segmentID);
   if (segment == nullptr) return;
-  const double start =
-      std::min(std::max(road_.previewPlayhead(), 0.0),
-               std::max(segment->endTime - EditorSessionModel::kMinimumTrimDuration, 0.0));
+  const double start = std::min(std::max(road_.previewPlayhead(), 0.0),
+                                std::max(segment->endTime - EditorSessionModel::kMinimumTrimDuration, 0.0));
   updateZoomSegmentBounds(segmentID, start, std::nullopt);
 }
 
@@ -131,8 +133,6 @@ void RegionEdits::generateAutoZooms() {
       Rebuild::rebuild);
 }
 
-
-
 void RegionEdits::addAnnotation(AnnotationType type, double startTime, double endTime, std::string content) {
   std::int64_t zIndex = 0;
   if (!road_.annotationRegions().empty()) {
@@ -151,7 +151,8 @@ void RegionEdits::addAnnotation(AnnotationType type, double startTime, double en
                                                        .strokeWidth = 4,
                                                        .shadowOpacity = 0.18});
   std::optional<AnnotationFigureData> figure;
-  if (type == AnnotationType::figure) figure = AnnotationFigureData{AnnotationFigureShape::arrow, AnnotationArrowDirection::right};
+  if (type == AnnotationType::figure)
+    figure = AnnotationFigureData{AnnotationFigureShape::arrow, AnnotationArrowDirection::right};
   AnnotationRegion region = AnnotationRegion::make({.id = Uuid::random(),
                                                     .startTime = startTime,
                                                     .endTime = endTime,
@@ -163,25 +164,28 @@ void RegionEdits::addAnnotation(AnnotationType type, double startTime, double en
                                                     .style = style,
                                                     .zIndex = zIndex,
                                                     .figure = figure});
-  road_.mutateTimeline([&](TimelineModel& timeline) { appendRegion(timeline.annotationTrack, region); }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { appendRegion(timeline.annotationTrack, region); },
+                       Rebuild::rebuild);
 }
 
 void RegionEdits::updateAnnotation(const AnnotationRegion& region) {
-  road_.mutateTimeline([&](TimelineModel& timeline) { replaceRegion(timeline.annotationTrack, region); }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { replaceRegion(timeline.annotationTrack, region); },
+                       Rebuild::rebuild);
 }
 
 void RegionEdits::deleteAnnotation(const Uuid& id) {
   road_.mutateTimeline([&](TimelineModel& timeline) { eraseRegions(timeline.annotationTrack, id); }, Rebuild::rebuild);
 }
 
-void RegionEdits::addExtraAudioRegion(std::string_view filePath, double startTime, double endTime,
-                                               double volume) {
+void RegionEdits::addExtraAudioRegion(std::string_view filePath, double startTime, double endTime, double volume) {
   const ExtraAudioRegion region = ExtraAudioRegion::make({Uuid::random(), startTime, endTime, filePath, volume});
-  road_.mutateTimeline([&](TimelineModel& timeline) { appendRegion(timeline.extraAudioTrack, region); }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { appendRegion(timeline.extraAudioTrack, region); },
+                       Rebuild::rebuild);
 }
 
 void RegionEdits::updateExtraAudioRegion(const ExtraAudioRegion& region) {
-  road_.mutateTimeline([&](TimelineModel& timeline) { replaceRegion(timeline.extraAudioTrack, region); }, Rebuild::rebuild);
+  road_.mutateTimeline([&](TimelineModel& timeline) { replaceRegion(timeline.extraAudioTrack, region); },
+                       Rebuild::rebuild);
 }
 
 void RegionEdits::deleteExtraAudioRegion(const Uuid& id) {
