@@ -5,7 +5,8 @@
 namespace zividadaz::app {
 
 void MotionBlurEdits::setMotionBlurIntensity(double value) {
-  road_.editNumber(clampValue(value, 0, 0.65), ZIVIDADAZ_TIMELINE_FIELD(motionBlurStyle.intensity));
+  // The style's own clamp: a NaN passes, to be refused by the edit road.
+  road_.editNumber(MotionBlurStyle::make(value).intensity, ZIVIDADAZ_TIMELINE_FIELD(motionBlurStyle.intensity));
 }
 
 }  // namespace zividadaz::app
