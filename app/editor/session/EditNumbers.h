@@ -1,20 +1,10 @@
 #pragma once
 
-#include <cmath>
-
-#include "engine/support/values/Numeric.h"
 #include "engine/timeline/model/TimelineModel.h"
 
-// What the inspector modules' edits share to write one number of the timeline through
-// `EditorSessionModel::editNumber`.
-namespace zividadaz::app {
-
-// At least `lower`; a NaN becomes `fallback`. +∞ stays, to be refused by the edit road.
-inline double atLeastOr(double value, double lower, double fallback) {
-  return std::isnan(value) ? fallback : clampLower(value, lower);
-}
-
-}  // namespace zividadaz::app
+// How the inspector modules' edits name one number of the timeline for
+// `EditorSessionModel::editNumber`. Each edit clamps its number with its style's own rule
+// (`make`, or the style's range constants), so every range is written once, in the style.
 
 // The field of a timeline at `path`, as `EditorSessionModel::editNumber` takes it.
 #define ZIVIDADAZ_TIMELINE_FIELD(path) [](TimelineModel& timeline) -> double& { return timeline.path; }

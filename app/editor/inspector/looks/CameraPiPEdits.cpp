@@ -18,10 +18,12 @@ void CameraPiPEdits::setCameraPiPAnchor(CameraPiPAnchor anchor) {
                        Rebuild::rebuild);
 }
 void CameraPiPEdits::setCameraPiPWidthFraction(double value) {
-  road_.editNumber(clampValue(value, 0.1, 0.45), ZIVIDADAZ_TIMELINE_FIELD(cameraPiPTrack.style.widthFraction));
+  road_.editNumber(CameraPiPStyle::make({.widthFraction = value}).widthFraction,
+                   ZIVIDADAZ_TIMELINE_FIELD(cameraPiPTrack.style.widthFraction));
 }
 void CameraPiPEdits::setCameraPiPMarginFraction(double value) {
-  road_.editNumber(clampValue(value, 0.01, 0.2), ZIVIDADAZ_TIMELINE_FIELD(cameraPiPTrack.style.marginFraction));
+  road_.editNumber(CameraPiPStyle::make({.marginFraction = value}).marginFraction,
+                   ZIVIDADAZ_TIMELINE_FIELD(cameraPiPTrack.style.marginFraction));
 }
 void CameraPiPEdits::setCameraPiPShape(CameraPiPShape shape) {
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cameraPiPTrack.style.shape = shape; }, Rebuild::rebuild);
@@ -31,7 +33,8 @@ void CameraPiPEdits::setCameraPiPLayoutMode(CameraPiPLayoutMode mode) {
                        Rebuild::rebuild);
 }
 void CameraPiPEdits::setCameraPiPFocusReactionStrength(double value) {
-  road_.editNumber(clampValue(value, 0, 1), ZIVIDADAZ_TIMELINE_FIELD(cameraPiPTrack.style.focusReactionStrength));
+  road_.editNumber(CameraPiPStyle::make({.focusReactionStrength = value}).focusReactionStrength,
+                   ZIVIDADAZ_TIMELINE_FIELD(cameraPiPTrack.style.focusReactionStrength));
 }
 void CameraPiPEdits::setCameraPiPBackgroundTreatment(CameraPiPBackgroundTreatment treatment) {
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cameraPiPTrack.style.backgroundTreatment = treatment; },

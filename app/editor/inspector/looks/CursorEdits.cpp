@@ -1,9 +1,17 @@
 #include "app/editor/inspector/looks/CursorEdits.h"
 
+#include <cmath>
+
 #include "app/editor/session/EditNumbers.h"
+#include "engine/support/values/Numeric.h"
 
 namespace zividadaz::app {
 namespace {
+
+// At least `lower`; a NaN becomes `fallback`. +∞ stays, to be refused by the edit road.
+double atLeastOr(double value, double lower, double fallback) {
+  return std::isnan(value) ? fallback : clampLower(value, lower);
+}
 
 using Rebuild = EditorSessionModel::PreviewRebuild;
 

@@ -1,7 +1,5 @@
 #include "app/editor/inspector/looks/TypingEdits.h"
 
-#include <algorithm>
-
 #include "app/editor/session/EditNumbers.h"
 
 namespace zividadaz::app {
@@ -16,16 +14,19 @@ void TypingEdits::setTypingEnabled(bool enabled) {
                        Rebuild::rebuild);
 }
 void TypingEdits::setTypingBurstGap(double seconds) {
-  road_.editNumber(clampValue(seconds, 0.08, 1.2), ZIVIDADAZ_TIMELINE_FIELD(typingTrack.style.burstGapSeconds));
+  road_.editNumber(TypingStyle::make({.burstGapSeconds = seconds}).burstGapSeconds,
+                   ZIVIDADAZ_TIMELINE_FIELD(typingTrack.style.burstGapSeconds));
 }
 void TypingEdits::setTypingHoldDuration(double seconds) {
-  road_.editNumber(clampValue(seconds, 0.1, 3), ZIVIDADAZ_TIMELINE_FIELD(typingTrack.style.holdDurationSeconds));
+  road_.editNumber(TypingStyle::make({.holdDurationSeconds = seconds}).holdDurationSeconds,
+                   ZIVIDADAZ_TIMELINE_FIELD(typingTrack.style.holdDurationSeconds));
 }
 void TypingEdits::setTypingFadeDuration(double seconds) {
-  road_.editNumber(clampValue(seconds, 0.08, 1.4), ZIVIDADAZ_TIMELINE_FIELD(typingTrack.style.fadeDurationSeconds));
+  road_.editNumber(TypingStyle::make({.fadeDurationSeconds = seconds}).fadeDurationSeconds,
+                   ZIVIDADAZ_TIMELINE_FIELD(typingTrack.style.fadeDurationSeconds));
 }
 void TypingEdits::setTypingMaxVisibleChips(int count) {
-  const int chips = std::clamp(count, 1, 16);
+  const int chips = TypingStyle::make({.maxVisibleChips = count}).maxVisibleChips;
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.typingTrack.style.maxVisibleChips = chips; },
                        Rebuild::rebuild);
 }

@@ -35,13 +35,16 @@ void WatermarkEdits::setWatermarkImagePath(std::optional<std::string_view> path)
                        Rebuild::rebuild);
 }
 void WatermarkEdits::setWatermarkOpacity(double value) {
-  road_.editNumber(clampValue(value, 0, 1), ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.opacity));
+  road_.editNumber(WatermarkStyle::make({.opacity = value}).opacity,
+                   ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.opacity));
 }
 void WatermarkEdits::setWatermarkWidthFraction(double value) {
-  road_.editNumber(clampValue(value, 0.08, 0.5), ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.widthFraction));
+  road_.editNumber(WatermarkStyle::make({.widthFraction = value}).widthFraction,
+                   ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.widthFraction));
 }
 void WatermarkEdits::setWatermarkMarginFraction(double value) {
-  road_.editNumber(clampValue(value, 0, 0.2), ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.marginFraction));
+  road_.editNumber(WatermarkStyle::make({.marginFraction = value}).marginFraction,
+                   ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.marginFraction));
 }
 void WatermarkEdits::setWatermarkAnchor(WatermarkAnchor anchor) {
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.watermarkTrack.style.anchor = anchor; },
