@@ -11,6 +11,14 @@ namespace {
 
 using Rebuild = EditorSessionModel::PreviewRebuild;
 
+// One number as the style's own clamp (`WatermarkStyle::make`) stores it, so its range is written
+// once, in the style.
+double clampedWatermarkNumber(double WatermarkStyle::Fields::*field, double WatermarkStyle::*stored, double value) {
+  WatermarkStyle::Fields fields{};
+  fields.*field = value;
+  return WatermarkStyle::make(fields).*stored;
+}
+
 }  // namespace
 
 void WatermarkEdits::setWatermarkEnabled(bool enabled) {
@@ -35,16 +43,18 @@ void WatermarkEdits::setWatermarkImagePath(std::optional<std::string_view> path)
                        Rebuild::rebuild);
 }
 void WatermarkEdits::setWatermarkOpacity(double value) {
-  road_.editNumber(WatermarkStyle::make({.opacity = value}).opacity,
+  road_.editNumber(clampedWatermarkNumber(&WatermarkStyle::Fields::opacity, &WatermarkStyle::opacity, value),
                    ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.opacity));
 }
 void WatermarkEdits::setWatermarkWidthFraction(double value) {
-  road_.editNumber(WatermarkStyle::make({.widthFraction = value}).widthFraction,
-                   ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.widthFraction));
+  road_.editNumber(
+      clampedWatermarkNumber(&WatermarkStyle::Fields::widthFraction, &WatermarkStyle::widthFraction, value),
+      ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.widthFraction));
 }
 void WatermarkEdits::setWatermarkMarginFraction(double value) {
-  road_.editNumber(WatermarkStyle::make({.marginFraction = value}).marginFraction,
-                   ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.marginFraction));
+  road_.editNumber(
+      clampedWatermarkNumber(&WatermarkStyle::Fields::marginFraction, &WatermarkStyle::marginFraction, value),
+      ZIVIDADAZ_TIMELINE_FIELD(watermarkTrack.style.marginFraction));
 }
 void WatermarkEdits::setWatermarkAnchor(WatermarkAnchor anchor) {
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.watermarkTrack.style.anchor = anchor; },
