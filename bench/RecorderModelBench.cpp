@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "app/editor/workspace/ExportPresetChoice.h"
+#include "app/editor/session/ExportPresetChoice.h"
 #include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
 #include "app/editor/workspace/PreparedEditorWorkspace.h"
 #include "app/recorder/model/EditorWorkspaceBuilder.h"

@@ -22,7 +22,6 @@
 #include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/editor/detached/EditorPreviewWindowHosting.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
-#include "bench/FrameTimes.h"
 #include "engine/services/SystemCapabilityService.h"
 #include "engine/support/values/Constants.h"
 #include "tests/support/LongRecording.h"
@@ -89,9 +88,8 @@ void BM_WorkspaceRefresh(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) edit();
   for (auto _ : state) {
     edit();
-    benchmark::DoNotOptimize(model.previewFrame());
+    benchmark::DoNotOptimize(model.previewRequest());
   }
-  state.counters["frames"] = static_cast<double>(model.previewFrames().size());
   state.counters["backgrounds"] = static_cast<double>(model.framingBackgroundAssets().size());
 }
 BENCHMARK(BM_WorkspaceRefresh)->Unit(benchmark::kMicrosecond);
@@ -105,14 +103,14 @@ void BM_WorkspaceEditCommand(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) model->setCursorSizeMultiplier(1 + 0.01 * (step++ % 100));
   for (auto _ : state) {
     model->setCursorSizeMultiplier(1 + 0.01 * (step++ % 100));
-    benchmark::DoNotOptimize(model->previewFrame());
+    benchmark::DoNotOptimize(model->previewRequest());
   }
 }
 BENCHMARK(BM_WorkspaceEditCommand)->Unit(benchmark::kMicrosecond);
 
 // One change of a crop drag as the crop editor sends it, its gesture open: the region from the
-// drag's origin and the total translation, one edit of the session, the refresh with the preview
-// planned again, and the request for the preview's new compositor (made on its worker). The aim:
+// drag's origin and the total translation, one edit of the session, the refresh, and the request
+// for the preview's new compositor (made on its worker). The aim:
 // at most 1 ms.
 // Argument: the recording's length in seconds.
 void BM_CropDragModelChange(benchmark::State& state) {
@@ -134,7 +132,7 @@ void BM_CropDragModelChange(benchmark::State& state) {
 BENCHMARK(BM_CropDragModelChange)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 // One change of a trim handle's drag, its gesture open: the session's edit and the refresh (the
-// plan is kept).
+// compositor is kept).
 void BM_TrimDragModelChange(benchmark::State& state) {
   ensureApplication();
   const testing::TemporaryFolder folder;
@@ -327,17 +325,5 @@ void BM_UndockFirstFrame(benchmark::State& state) {
   state.counters["cold_sized_ms"] = coldSized;
 }
 BENCHMARK(BM_UndockFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-
-// The planned frame's index under the playhead. Argument: recording length in seconds.
-void BM_NearestFrame(benchmark::State& state) {
-  const double seconds = static_cast<double>(state.range(0));
-  RenderRequest request;
-  request.duration = seconds;
-  request.viewport = RenderViewport::make({1920, 1080}, ZividadazConstants::previewFPS);
-  const PreparedRenderPlan plan = makeRenderer().prepare(request);
-  bench::runFramesAtRandomTimes(state, 0, seconds, [&](double time) { return plan.nearestIndex(time); });
-  state.counters["frames"] = static_cast<double>(plan.size());
-}
-BENCHMARK(BM_NearestFrame)->Arg(60)->Arg(600)->Arg(3600)->Unit(benchmark::kNanosecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/editor/canvas/CropEditorHandle.h"
+#include "app/editor/inspector/framing/CropEdits.h"
 #include "app/editor/preview/PreviewGeometry.h"
 #include "engine/support/text/TextFormat.h"
 #include "engine/timeline/styles/ExportAspectPreset.h"
@@ -21,16 +22,16 @@ CropEditorGestures::~CropEditorGestures() {
   endDrag(resizeOrigin_);
 }
 
-void CropEditorGestures::setWorkspace(EditorWorkspaceModel* workspace) {
+void CropEditorGestures::setWorkspace(EditorSessionModel* workspace) {
   if (workspace == workspace_) return;
   endDrag(moveOrigin_);
   endDrag(resizeOrigin_);
   if (workspace_ != nullptr) disconnect(workspace_, nullptr, this, nullptr);
   workspace_ = workspace;
   if (workspace_ != nullptr) {
-    for (auto changed : {&EditorWorkspaceModel::cropRegionChanged, &EditorWorkspaceModel::previewSourceSizeChanged,
-                         &EditorWorkspaceModel::selectedExportPresetIDChanged,
-                         &EditorWorkspaceModel::previewPlayerChanged}) {
+    for (auto changed : {&EditorSessionModel::cropRegionChanged, &EditorSessionModel::previewSourceSizeChanged,
+                         &EditorSessionModel::selectedExportPresetIDChanged,
+                         &EditorSessionModel::previewPlayerChanged}) {
       connect(workspace_, changed, this, &CropEditorGestures::layoutChanged);
     }
   }
@@ -85,7 +86,7 @@ void CropEditorGestures::endDrag(std::optional<CropRegion>& origin) {
 void CropEditorGestures::changeMove(double dx, double dy) {
   if (workspace_ == nullptr) return;
   const CropRegion origin = beginDrag(moveOrigin_);
-  workspace_->setCropRegion(movedRegion(origin, {dx, dy}, fromQt(sourceRect())));
+  CropEdits(*workspace_).setCropRegion(movedRegion(origin, {dx, dy}, fromQt(sourceRect())));
 }
 
 void CropEditorGestures::endMove() { endDrag(moveOrigin_); }
@@ -97,7 +98,7 @@ void CropEditorGestures::changeResize(int handle, double dx, double dy) {
   const Rect2D start = PreviewGeometry::cropSelectionRect(origin, picture);
   const Rect2D rect =
       resizedRect(kCropEditorHandles[static_cast<std::size_t>(handle)], start, {dx, dy}, picture);
-  workspace_->setCropRegion(PreviewGeometry::cropRegion(rect, picture));
+  CropEdits(*workspace_).setCropRegion(PreviewGeometry::cropRegion(rect, picture));
 }
 
 void CropEditorGestures::endResize() { endDrag(resizeOrigin_); }

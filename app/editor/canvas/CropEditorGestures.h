@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/session/EditorSessionModel.h"
 #include "engine/timeline/styles/CropRegion.h"
 
 namespace zividadaz::app {
@@ -24,7 +24,7 @@ class CropEditorGestures : public QObject {
   Q_OBJECT
   QML_ELEMENT
 
-  Q_PROPERTY(zividadaz::app::EditorWorkspaceModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
+  Q_PROPERTY(zividadaz::app::EditorSessionModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
   Q_PROPERTY(double canvasWidth READ canvasWidth WRITE setCanvasWidth NOTIFY layoutChanged)
   Q_PROPERTY(double canvasHeight READ canvasHeight WRITE setCanvasHeight NOTIFY layoutChanged)
   // Where the picture and the crop lie in the canvas (plain numbers: Qt 6.4's QML linter does not
@@ -48,8 +48,8 @@ class CropEditorGestures : public QObject {
   using QObject::QObject;
   ~CropEditorGestures() override;
 
-  EditorWorkspaceModel* workspace() const { return workspace_; }
-  void setWorkspace(EditorWorkspaceModel* workspace);
+  EditorSessionModel* workspace() const { return workspace_; }
+  void setWorkspace(EditorSessionModel* workspace);
   QSizeF canvasSize() const { return canvasSize_; }
   void setCanvasSize(const QSizeF& size);
   double canvasWidth() const { return canvasSize_.width(); }
@@ -90,7 +90,7 @@ class CropEditorGestures : public QObject {
   CropRegion beginDrag(std::optional<CropRegion>& origin);
   void endDrag(std::optional<CropRegion>& origin);
 
-  QPointer<EditorWorkspaceModel> workspace_;
+  QPointer<EditorSessionModel> workspace_;
   QSizeF canvasSize_;
   std::optional<CropRegion> moveOrigin_;
   std::optional<CropRegion> resizeOrigin_;

@@ -9,7 +9,7 @@ InspectorModuleRows::InspectorModuleRows(std::initializer_list<Signal> watched, 
   assertMainThread("InspectorModuleRows");
 }
 
-void InspectorModuleRows::setWorkspace(EditorWorkspaceModel* workspace) {
+void InspectorModuleRows::setWorkspace(EditorSessionModel* workspace) {
   assertMainThread("InspectorModuleRows");
   if (workspace == workspace_) return;
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);

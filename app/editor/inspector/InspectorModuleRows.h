@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/session/EditorSessionModel.h"
 
 namespace zividadaz::app {
 
@@ -23,14 +23,14 @@ class InspectorModuleRows : public QObject {
   Q_OBJECT
   QML_ANONYMOUS
 
-  Q_PROPERTY(zividadaz::app::EditorWorkspaceModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
+  Q_PROPERTY(zividadaz::app::EditorSessionModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
   // Whether the module's notice row stands in place of (some of) its controls: the native cursor
   // of the Cursor module, the "off" rows of the Typing and Camera PiP modules.
   Q_PROPERTY(bool showsNotice READ showsNotice NOTIFY noticeChanged)
 
  public:
-  EditorWorkspaceModel* workspace() const { return workspace_; }
-  void setWorkspace(EditorWorkspaceModel* workspace);
+  EditorSessionModel* workspace() const { return workspace_; }
+  void setWorkspace(EditorSessionModel* workspace);
   bool showsNotice() const { return showsNotice_; }
 
  signals:
@@ -38,21 +38,22 @@ class InspectorModuleRows : public QObject {
   void noticeChanged();
 
  protected:
-  using Signal = void (EditorWorkspaceModel::*)();
+  using Signal = void (EditorSessionModel::*)();
 
   // `watched` are the workspace's signals after which the rows are read again.
   InspectorModuleRows(std::initializer_list<Signal> watched, QObject* parent);
 
   // Reads the rows from `workspace`; called with a workspace only.
-  virtual void update(const EditorWorkspaceModel& workspace) = 0;
+  virtual void update(const EditorSessionModel& workspace) = 0;
 
   void setShowsNotice(bool shown);
 
-  // A row's write: calls `setter` of the current workspace, when there is one.
-  template <class Value>
-  std::function<void(Value)> writer(void (EditorWorkspaceModel::*setter)(Value)) const {
+  // A row's write: calls `setter` of the module's edits (`Role`, e.g. `CursorEdits`) over the
+  // current workspace, when there is one.
+  template <class Role, class Value>
+  std::function<void(Value)> writer(void (Role::*setter)(Value)) const {
     return [this, setter](Value value) {
-      if (workspace_ != nullptr) (workspace_->*setter)(value);
+      if (workspace_ != nullptr) (Role(*workspace_).*setter)(value);
     };
   }
 
@@ -61,7 +62,7 @@ class InspectorModuleRows : public QObject {
 
   std::vector<Signal> watched_;
   bool showsNotice_ = false;
-  QPointer<EditorWorkspaceModel> workspace_;
+  QPointer<EditorSessionModel> workspace_;
   std::vector<QMetaObject::Connection> connections_;
 };
 

@@ -47,18 +47,18 @@ std::string EditorToolbarPresenter::summary(const SummaryFacts& facts) {
 
 EditorToolbarPresenter::EditorToolbarPresenter(QObject* parent) : QObject(parent) { assertMainThread(kOwner); }
 
-void EditorToolbarPresenter::setWorkspace(EditorWorkspaceModel* workspace) {
+void EditorToolbarPresenter::setWorkspace(EditorSessionModel* workspace) {
   assertMainThread(kOwner);
   if (workspace == workspace_) return;
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
   connections_.clear();
   workspace_ = workspace;
   if (workspace != nullptr) {
-    for (auto signal : {&EditorWorkspaceModel::packageURLChanged, &EditorWorkspaceModel::previewDurationChanged,
-                        &EditorWorkspaceModel::trimmedDurationChanged, &EditorWorkspaceModel::isTrimActiveChanged,
-                        &EditorWorkspaceModel::cropRegionChanged, &EditorWorkspaceModel::selectedInspectorTrackChanged,
-                        &EditorWorkspaceModel::zoomSegmentsChanged, &EditorWorkspaceModel::exportPresetsChanged,
-                        &EditorWorkspaceModel::selectedExportPresetIDChanged}) {
+    for (auto signal : {&EditorSessionModel::packageURLChanged, &EditorSessionModel::previewDurationChanged,
+                        &EditorSessionModel::trimmedDurationChanged, &EditorSessionModel::isTrimActiveChanged,
+                        &EditorSessionModel::cropRegionChanged, &EditorSessionModel::selectedInspectorTrackChanged,
+                        &EditorSessionModel::zoomSegmentsChanged, &EditorSessionModel::exportPresetsChanged,
+                        &EditorSessionModel::selectedExportPresetIDChanged}) {
       connections_.push_back(connect(workspace, signal, this, &EditorToolbarPresenter::changed));
     }
   }
@@ -91,7 +91,7 @@ QString EditorToolbarPresenter::title() const {
 
 QString EditorToolbarPresenter::summary() const {
   if (workspace_ == nullptr) return {};
-  const EditorWorkspaceModel& model = *workspace_;
+  const EditorSessionModel& model = *workspace_;
   return qt(summary({.previewDuration = model.previewDuration(),
                      .trimmedDuration = model.trimmedDuration(),
                      .isTrimActive = model.isTrimActive(),

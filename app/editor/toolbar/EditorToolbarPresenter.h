@@ -10,7 +10,7 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
-#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/session/EditorSessionModel.h"
 
 namespace zividadaz::app {
 
@@ -23,7 +23,7 @@ class EditorToolbarPresenter : public QObject {
   Q_OBJECT
   QML_ELEMENT
 
-  Q_PROPERTY(zividadaz::app::EditorWorkspaceModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
+  Q_PROPERTY(zividadaz::app::EditorSessionModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
   Q_PROPERTY(bool canExport READ canExport WRITE setCanExport NOTIFY changed)
   Q_PROPERTY(bool isExporting READ isExporting WRITE setIsExporting NOTIFY changed)
   Q_PROPERTY(bool isBusy READ isBusy WRITE setIsBusy NOTIFY changed)
@@ -60,8 +60,8 @@ class EditorToolbarPresenter : public QObject {
 
   explicit EditorToolbarPresenter(QObject* parent = nullptr);
 
-  EditorWorkspaceModel* workspace() const { return workspace_; }
-  void setWorkspace(EditorWorkspaceModel* workspace);
+  EditorSessionModel* workspace() const { return workspace_; }
+  void setWorkspace(EditorSessionModel* workspace);
   bool canExport() const { return canExport_; }
   void setCanExport(bool on);
   bool isExporting() const { return isExporting_; }
@@ -88,7 +88,7 @@ class EditorToolbarPresenter : public QObject {
   // The name the main-thread checks report.
   static constexpr const char* kOwner = "EditorToolbarPresenter";
 
-  QPointer<EditorWorkspaceModel> workspace_;
+  QPointer<EditorSessionModel> workspace_;
   std::vector<QMetaObject::Connection> connections_;
   bool canExport_ = false;
   bool isExporting_ = false;

@@ -22,10 +22,6 @@ void EditorWorkspaceModel::publishBrandKitStatus(std::optional<std::string> stat
   publish(brandKitStatusMessage_, std::move(status), &EditorWorkspaceModel::brandKitStatusMessageChanged);
 }
 
-QString EditorWorkspaceModel::brandKitStatusMessageText() const {
-  return brandKitStatusMessage_ ? QString::fromStdString(*brandKitStatusMessage_) : QString();
-}
-
 void EditorWorkspaceModel::runOnBrandKitStore(std::function<BrandKitFinish(BrandKitStore&)> call,
                                               std::string failureSentence) {
   assertMainThread(kOwner);

@@ -2,9 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QSizeF>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,17 +19,20 @@
 #include <vector>
 
 #include "app/editor/brandkits/BrandKitWorker.h"
-#include "app/editor/inspector/looks/EditorWorkflowShortcut.h"
-#include "app/editor/inspector/framing/FramingBackgroundAsset.h"
+#include "app/editor/canvas/TrimEdits.h"
+#include "app/editor/inspector/framing/CropEdits.h"
+#include "app/editor/inspector/framing/FramingEdits.h"
+#include "app/editor/inspector/looks/WorkflowShortcutLooks.h"
+#include "app/editor/inspector/regions/RegionEdits.h"
 #include "app/editor/preview/MediaPreviewPlayer.h"
 #include "app/editor/preview/MissingAudioFileLog.h"
+#include "app/editor/preview/PreviewCompositorRequest.h"
 #include "app/editor/preview/PreviewFrameFeed.h"
 #include "app/editor/preview/PreviewPlayer.h"
+#include "app/editor/session/EditorSessionModel.h"
 #include "engine/export/ExportPreset.h"
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/planning/EffectGraphRenderer.h"
-#include "engine/planning/PreparedRenderPlan.h"
-#include "engine/planning/RenderRequest.h"
 #include "engine/render/compositor/PreviewCompositionPlanner.h"
 #include "engine/render/compositor/PreviewCompositorWorker.h"
 #include "engine/render/compositor/PreviewFrameMailbox.h"
@@ -40,13 +41,12 @@
 #include "engine/services/BrandKitStore.h"
 #include "engine/services/CapabilityServicing.h"
 #include "engine/support/threads/ParkedThread.h"
-#include "engine/support/errors/RecoverableFailure.h"
 #include "engine/session/ObservableEditorSession.h"
 
 namespace zividadaz::app {
 
 struct PreparedEditorWorkspace;
-struct ProbedPreviewPlan;
+struct ProbedPreviewSound;
 
 // What the workspace talks to besides its session; the defaults are the real ones where there is
 // one.
@@ -71,38 +71,21 @@ struct EditorWorkspaceServices {
   MonotonicClock monotonicClock = std::chrono::steady_clock::now;
 };
 
-// The editor's model of one open project. Every edit is one change of the session followed by a
-// refresh that publishes every derived field again from the session's accessors; the preview plays
-// the screen movie while a ticker publishes the playhead and the planned frame under it.
+// The editor's model of one open project: the face the views, the recorder and the shell use. It
+// holds the open session's life (`EditorSessionModel`, whose published fields and edit road it
+// is) and the preview: the refresh after each edit completes the session's fields with the
+// preview's, and asks the preview's compositor again where the edit changes the picture; the
+// preview plays the screen movie while a ticker publishes the playhead. The edits themselves are
+// the inspector modules' role objects (`CropEdits`, `RegionEdits`, `CursorEdits` …), which the
+// operations below only hand on.
 //
-// Every published field has a typed getter and a signal that is emitted on every assignment, also
-// when the value stays the same; views read them and call the operations. Lives on the Qt main
-// thread and asserts it; the movie's metadata is probed on a worker whose result comes back to the
-// main thread only while the model still exists.
-class EditorWorkspaceModel : public QObject {
+// Lives on the Qt main thread and asserts it; the movie's metadata is probed on a worker whose
+// result comes back to the main thread only while the model still exists.
+class EditorWorkspaceModel : public EditorSessionModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The editor's workspace is made by the recorder model for an open project.")
 
-  Q_PROPERTY(QString packagePath READ packagePath NOTIFY packageURLChanged)
-  // Read again at every refresh, which announces the package each time.
-  Q_PROPERTY(bool cursorExcluded READ cursorExcluded NOTIFY packageURLChanged)
-  Q_PROPERTY(QString selectedInspectorTrack READ selectedInspectorTrackText NOTIFY selectedInspectorTrackChanged)
-  Q_PROPERTY(QStringList inspectorTrackOptions READ inspectorTrackOptionTexts CONSTANT)
-  Q_PROPERTY(bool previewHalfResolution READ previewHalfResolution NOTIFY previewPerformanceChanged)
-  Q_PROPERTY(bool previewReduceBlurWhileScrubbing READ previewReduceBlurWhileScrubbing NOTIFY previewPerformanceChanged)
-  Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged)
-  Q_PROPERTY(bool canRedo READ canRedo NOTIFY canRedoChanged)
-  Q_PROPERTY(double previewDuration READ previewDuration NOTIFY previewDurationChanged)
-  Q_PROPERTY(double trimStartTime READ trimStartTime NOTIFY trimRangeChanged)
-  Q_PROPERTY(double trimEndTime READ trimEndTime NOTIFY trimRangeChanged)
-  Q_PROPERTY(double trimmedDuration READ trimmedDuration NOTIFY trimmedDurationChanged)
-  Q_PROPERTY(bool isTrimActive READ isTrimActive NOTIFY isTrimActiveChanged)
-  Q_PROPERTY(double previewPlayhead READ previewPlayhead NOTIFY previewPlayheadChanged)
-  Q_PROPERTY(bool isPreviewPlaying READ isPreviewPlaying NOTIFY isPreviewPlayingChanged)
-  Q_PROPERTY(QSizeF previewSourceSize READ previewSourceSizeQt NOTIFY previewSourceSizeChanged)
-  Q_PROPERTY(QString selectedExportPresetID READ selectedExportPresetIDText NOTIFY selectedExportPresetIDChanged)
-  Q_PROPERTY(QString brandKitStatusMessage READ brandKitStatusMessageText NOTIFY brandKitStatusMessageChanged)
   // The preview's frames for the canvas; made on first use, so only a view listens to the mailbox.
   Q_PROPERTY(zividadaz::app::PreviewFrameFeed* previewFrameFeed READ previewFrameFeed CONSTANT)
   // The recording's own picture behind each preview frame, before any effect: what the crop editor
@@ -110,18 +93,13 @@ class EditorWorkspaceModel : public QObject {
   Q_PROPERTY(zividadaz::app::PreviewFrameFeed* previewSourceFeed READ previewSourceFeed CONSTANT)
 
  public:
-  // The eleven inspector modules, in the inspector's order.
-  static const std::vector<std::string>& inspectorTrackOptions();
-  // Shortest trim, in seconds.
-  static constexpr double kMinimumTrimDuration = 1.0 / 60.0;
-
   // Publishes the session's state, opens the player for the package's screen movie (probing its
-  // metadata in the background) and plans the preview. A `previewFPS` below 1 or not finite
-  // counts as 1.
+  // metadata in the background) and asks for the preview's first compositor. A `previewFPS` below
+  // 1 or not finite counts as 1.
   EditorWorkspaceModel(std::unique_ptr<ObservableEditorSession> session, EffectGraphRenderer renderer,
                        double previewFPS, EditorWorkspaceServices services, QObject* parent = nullptr);
   // The same from what was prepared off the main thread (`PreparedEditorWorkspace::prepare`): the
-  // constructor then reads no file and plans nothing.
+  // constructor then reads no file.
   explicit EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, QObject* parent = nullptr);
   ~EditorWorkspaceModel() override;
 
@@ -140,8 +118,6 @@ class EditorWorkspaceModel : public QObject {
     friend class EditorWorkspaceModel;
     // In the order they go last: the threads are joined before what they read is freed.
     std::shared_ptr<const EventTimeline> events_;
-    std::shared_ptr<RenderRequest> previewRequest_;
-    PreparedRenderPlan previewFrames_;
     std::shared_ptr<render::PreviewCompositionPlanner> planner_;
     std::shared_ptr<render::PreviewRenderer> renderer_;
     std::shared_ptr<render::PreviewCompositorWorker> compositors_;
@@ -153,41 +129,8 @@ class EditorWorkspaceModel : public QObject {
   // left to it is to be destroyed, which then costs the main thread little.
   RetiredWork retire();
 
-  // --- Published fields ---
-  const std::filesystem::path& packageURL() const { return packageURL_; }
-  // The open project's manifest flag: true when the screen movie holds no system cursor, so the
-  // drawn cursor is the only one. Read from the session's package on every call, never cached.
-  bool cursorExcluded() const { return session_->package().manifest().cursorExcluded; }
-  const std::string& selectedInspectorTrack() const { return selectedInspectorTrack_; }
-  const std::vector<TimelineClip>& videoClips() const { return videoClips_; }
-  const CropRegion& cropRegion() const { return cropRegion_; }
-  const std::vector<SpeedRegion>& speedRegions() const { return speedRegions_; }
-  const std::vector<ZoomSegment>& zoomSegments() const { return zoomSegments_; }
-  const CursorStyle& cursorStyle() const { return cursorStyle_; }
-  const TypingStyle& typingStyle() const { return typingStyle_; }
-  const std::vector<AnnotationRegion>& annotationRegions() const { return annotationRegions_; }
-  const std::vector<ExtraAudioRegion>& extraAudioRegions() const { return extraAudioRegions_; }
-  const FramingStyle& framingStyle() const { return framingStyle_; }
-  const std::vector<FramingBackgroundAsset>& framingBackgroundAssets() const { return framingBackgroundAssets_; }
-  const WatermarkStyle& watermarkStyle() const { return watermarkStyle_; }
-  const CameraPiPStyle& cameraPiPStyle() const { return cameraPiPStyle_; }
-  const MotionBlurStyle& motionBlurStyle() const { return motionBlurStyle_; }
-  const AudioMixState& audioMix() const { return audioMix_; }
-  const std::vector<BrandKitPreset>& brandKitPresets() const { return brandKitPresets_; }
-  const std::optional<std::string>& brandKitStatusMessage() const { return brandKitStatusMessage_; }
-  const PreviewPerformanceProfile& previewPerformance() const { return previewPerformance_; }
-  bool canUndo() const { return canUndo_; }
-  bool canRedo() const { return canRedo_; }
-  double previewDuration() const { return previewDuration_; }
-  const ClipTimeRange& trimRange() const { return trimRange_; }
-  double trimmedDuration() const { return trimmedDuration_; }
-  bool isTrimActive() const { return isTrimActive_; }
-  double previewPlayhead() const { return previewPlayhead_; }
-  const std::optional<RenderFrame>& previewFrame() const { return previewFrame_; }
-  const std::optional<Size2D>& previewSourceSize() const { return previewSourceSize_; }
-  bool isPreviewPlaying() const { return isPreviewPlaying_; }
-  // Shared with the preview views, which only read it; null without a movie.
-  PreviewPlayer* previewPlayer() const { return previewPlayer_.get(); }
+  // --- The preview ---
+  PreviewPlayer* previewPlayer() const override { return previewPlayer_.get(); }
   // Where the preview's frames arrive (from the renderer's threads), for the view that shows them;
   // it outlives the model when the view holds it. Nothing is posted without `drawPreview`.
   std::shared_ptr<render::PreviewFrameMailbox> previewFrameMailbox() const { return previewMailbox_; }
@@ -195,34 +138,11 @@ class EditorWorkspaceModel : public QObject {
   // The uncomposited picture of the recording at the shown frame's time, posted with each frame.
   std::shared_ptr<render::PreviewFrameMailbox> previewSourceMailbox() const { return previewSourceMailbox_; }
   PreviewFrameFeed* previewSourceFeed();
-  const ExportCapabilitySnapshot& exportCapabilities() const { return exportCapabilities_; }
-  const std::vector<ExportPreset>& exportPresets() const { return exportPresets_; }
-  const std::string& selectedExportPresetID() const { return selectedExportPresetID_; }
-
-  // --- Plain state ---
-  ObservableEditorSession& sessionModel() { return *session_; }
   double previewFPS() const { return previewFPS_; }
-  // The plan the preview shows: the timeline reframed for the selected export aspect, so the
-  // overlays match the frame the compositor draws.
-  const PreparedRenderPlan& previewFrames() const { return previewFrames_; }
-  const RenderViewport& previewViewport() const { return previewRequest_->viewport; }
-  MotionBlurQualityMode previewBlurMode() const { return previewRequest_->blurMode; }
+  // What the preview's compositor was last asked to draw (also where nothing is drawn): the
+  // timeline reframed for the selected export aspect, and the picture's size, rate and blur.
+  const PreviewCompositorRequest& previewRequest() const { return *previewRequest_; }
   const std::optional<double>& mediaDuration() const { return mediaDuration_; }
-  bool hasCustomizedExportPreset() const { return hasCustomizedExportPreset_; }
-
-  // --- Operations ---
-  // Whether an edit changes what the preview draws (its plan is planned again).
-  enum class PreviewRebuild { keep, rebuild };
-  // One undoable change of the timeline, then a refresh.
-  void mutateTimeline(const std::function<void(TimelineModel&)>& change, PreviewRebuild rebuild);
-
-  Q_INVOKABLE void setInspectorTrack(const QString& name);
-  void setInspectorTrack(const std::string& name);
-  Q_INVOKABLE void undo();
-  Q_INVOKABLE void redo();
-  Q_INVOKABLE void generateAutoZooms();
-  Q_INVOKABLE void setPreviewHalfResolution(bool on);
-  Q_INVOKABLE void setPreviewReduceBlurWhileScrubbing(bool on);
 
   // A preview canvas's size in device pixels. Every canvas shows the same frames, drawn once to fit
   // the largest width and the largest height of the canvases told (within the viewport). A side
@@ -233,117 +153,134 @@ class EditorWorkspaceModel : public QObject {
   Q_INVOKABLE void setPreviewPlayhead(double seconds);
   Q_INVOKABLE void togglePreviewPlayback();
   Q_INVOKABLE void pausePreview();
-  // Where playback stops: the trim end while a trim is active, else the take's end.
-  double playbackEndTime() const;
-  // The planned frame nearest to `seconds`: of equally near ones the earlier, none for an empty plan.
-  std::optional<RenderFrame> nearestFrame(double seconds) const;
 
-  // Export presets.
-  const ExportPreset& selectedExportPreset() const;
-  Q_INVOKABLE void setExportPreset(const QString& id);
-  void setExportPreset(const std::string& id);
-  void setExportAspect(ExportAspectPreset aspect);
-  // Selects the aspect and crops the picture to its centred frame.
-  void applyAspectFrame(ExportAspectPreset aspect);
+  // --- Edits, handed on to the modules' role objects ---
+  Q_INVOKABLE void generateAutoZooms() { RegionEdits(*this).generateAutoZooms(); }
 
-  // Timeline edits: each clamps its value, changes one field in one undoable step and refreshes.
-  // None fails: a number that is not finite and that no rule replaces leaves its field as it was.
-  void setCropRegion(const CropRegion& region);
-  Q_INVOKABLE void setCropX(double x);
-  Q_INVOKABLE void setCropY(double y);
-  Q_INVOKABLE void setCropWidth(double width);
-  Q_INVOKABLE void setCropHeight(double height);
+  Q_INVOKABLE void setExportPreset(const QString& id) { CropEdits(*this).setExportPreset(id.toStdString()); }
+  void setExportPreset(const std::string& id) { CropEdits(*this).setExportPreset(id); }
+  void setExportAspect(ExportAspectPreset aspect) { CropEdits(*this).setExportAspect(aspect); }
+  void applyAspectFrame(ExportAspectPreset aspect) { CropEdits(*this).applyAspectFrame(aspect); }
+  void setCropRegion(const CropRegion& region) { CropEdits(*this).setCropRegion(region); }
+  Q_INVOKABLE void setCropX(double x) { CropEdits(*this).setCropX(x); }
+  Q_INVOKABLE void setCropY(double y) { CropEdits(*this).setCropY(y); }
+  Q_INVOKABLE void setCropWidth(double width) { CropEdits(*this).setCropWidth(width); }
+  Q_INVOKABLE void setCropHeight(double height) { CropEdits(*this).setCropHeight(height); }
 
-  void addSpeedRegion(double startTime, double endTime, PlaybackSpeed speed);
-  void setSpeedRegionBounds(const Uuid& regionID, std::optional<double> start, std::optional<double> end);
-  void setSpeedRegionSpeed(const Uuid& regionID, PlaybackSpeed speed);
-  void deleteSpeedRegion(const Uuid& regionID);
+  void addSpeedRegion(double startTime, double endTime, PlaybackSpeed speed) {
+    RegionEdits(*this).addSpeedRegion(startTime, endTime, speed);
+  }
+  void setSpeedRegionBounds(const Uuid& regionID, std::optional<double> start, std::optional<double> end) {
+    RegionEdits(*this).setSpeedRegionBounds(regionID, start, end);
+  }
+  void setSpeedRegionSpeed(const Uuid& regionID, PlaybackSpeed speed) {
+    RegionEdits(*this).setSpeedRegionSpeed(regionID, speed);
+  }
+  void deleteSpeedRegion(const Uuid& regionID) { RegionEdits(*this).deleteSpeedRegion(regionID); }
 
-  void setZoomSegmentTransitionStyle(const Uuid& segmentID, ZoomTransitionStyle style);
-  void setZoomSegmentEnabled(const Uuid& segmentID, bool enabled);
-  void updateZoomSegmentBounds(const Uuid& segmentID, std::optional<double> start, std::optional<double> end);
-  // Unknown ids do nothing at all, not even a refresh.
-  void setZoomSegmentStartToPlayhead(const Uuid& segmentID);
-  void setZoomSegmentEndToPlayhead(const Uuid& segmentID);
-  void setZoomSegmentMode(const Uuid& segmentID, ZoomMode mode);
-  void deleteZoomSegment(const Uuid& segmentID);
+  void setZoomSegmentTransitionStyle(const Uuid& segmentID, ZoomTransitionStyle style) {
+    RegionEdits(*this).setZoomSegmentTransitionStyle(segmentID, style);
+  }
+  void setZoomSegmentEnabled(const Uuid& segmentID, bool enabled) {
+    RegionEdits(*this).setZoomSegmentEnabled(segmentID, enabled);
+  }
+  void updateZoomSegmentBounds(const Uuid& segmentID, std::optional<double> start, std::optional<double> end) {
+    RegionEdits(*this).updateZoomSegmentBounds(segmentID, start, end);
+  }
+  void setZoomSegmentStartToPlayhead(const Uuid& segmentID) {
+    RegionEdits(*this).setZoomSegmentStartToPlayhead(segmentID);
+  }
+  void setZoomSegmentEndToPlayhead(const Uuid& segmentID) { RegionEdits(*this).setZoomSegmentEndToPlayhead(segmentID); }
+  void setZoomSegmentMode(const Uuid& segmentID, ZoomMode mode) {
+    RegionEdits(*this).setZoomSegmentMode(segmentID, mode);
+  }
+  void deleteZoomSegment(const Uuid& segmentID) { RegionEdits(*this).deleteZoomSegment(segmentID); }
 
-  Q_INVOKABLE void setCursorSizeMultiplier(double value);
-  void setCursorSmoothing(CursorSmoothingPreset smoothing);
-  Q_INVOKABLE void setCursorHideWhenIdle(bool hide);
-  void setCursorBodyStyle(CursorBodyStyle style);
-  Q_INVOKABLE void setCursorShakeReduction(double value);
-  Q_INVOKABLE void setCursorGlyphStabilization(double seconds);
-  void setCursorClickHighlight(ClickHighlightStyle style);
-  void setCursorGlyphSelectionMode(CursorGlyphSelectionMode mode);
-  void setCursorSelectedGlyph(CursorGlyphKind glyph);
-  Q_INVOKABLE void setCursorClickHighlightDuration(double seconds);
-  Q_INVOKABLE void setCursorClickHighlightIntensity(double value);
-  void setCursorTrailStyle(CursorTrailStyle style);
-  Q_INVOKABLE void setCursorTrailLength(double seconds);
-  Q_INVOKABLE void setCursorTrailIntensity(double value);
-  void setCursorEndBehavior(CursorEndBehavior behavior);
-  Q_INVOKABLE void setCursorEndLoopDuration(double seconds);
-  Q_INVOKABLE void setCursorHideDuringZoomSegments(bool hide);
-  Q_INVOKABLE void setCursorIdleHideAfter(double seconds);
-  Q_INVOKABLE void setCursorIdleFadeDuration(double seconds);
+  void addAnnotation(AnnotationType type, double startTime, double endTime, std::string content) {
+    RegionEdits(*this).addAnnotation(type, startTime, endTime, std::move(content));
+  }
+  void updateAnnotation(const AnnotationRegion& region) { RegionEdits(*this).updateAnnotation(region); }
+  void deleteAnnotation(const Uuid& id) { RegionEdits(*this).deleteAnnotation(id); }
+  void addExtraAudioRegion(std::string_view filePath, double startTime, double endTime, double volume) {
+    RegionEdits(*this).addExtraAudioRegion(filePath, startTime, endTime, volume);
+  }
+  void updateExtraAudioRegion(const ExtraAudioRegion& region) { RegionEdits(*this).updateExtraAudioRegion(region); }
+  void deleteExtraAudioRegion(const Uuid& id) { RegionEdits(*this).deleteExtraAudioRegion(id); }
 
-  Q_INVOKABLE void setTypingEnabled(bool enabled);
-  Q_INVOKABLE void setTypingBurstGap(double seconds);
-  Q_INVOKABLE void setTypingHoldDuration(double seconds);
-  Q_INVOKABLE void setTypingFadeDuration(double seconds);
-  Q_INVOKABLE void setTypingMaxVisibleChips(int count);
+  Q_INVOKABLE void setCursorSizeMultiplier(double value) { CursorEdits(*this).setCursorSizeMultiplier(value); }
+  void setCursorSmoothing(CursorSmoothingPreset smoothing) { CursorEdits(*this).setCursorSmoothing(smoothing); }
+  Q_INVOKABLE void setCursorHideWhenIdle(bool hide) { CursorEdits(*this).setCursorHideWhenIdle(hide); }
+  void setCursorBodyStyle(CursorBodyStyle style) { CursorEdits(*this).setCursorBodyStyle(style); }
+  Q_INVOKABLE void setCursorShakeReduction(double value) { CursorEdits(*this).setCursorShakeReduction(value); }
+  Q_INVOKABLE void setCursorGlyphStabilization(double seconds) {
+    CursorEdits(*this).setCursorGlyphStabilization(seconds);
+  }
+  void setCursorClickHighlight(ClickHighlightStyle style) { CursorEdits(*this).setCursorClickHighlight(style); }
+  void setCursorGlyphSelectionMode(CursorGlyphSelectionMode mode) {
+    CursorEdits(*this).setCursorGlyphSelectionMode(mode);
+  }
+  void setCursorSelectedGlyph(CursorGlyphKind glyph) { CursorEdits(*this).setCursorSelectedGlyph(glyph); }
+  Q_INVOKABLE void setCursorClickHighlightDuration(double seconds) {
+    CursorEdits(*this).setCursorClickHighlightDuration(seconds);
+  }
+  Q_INVOKABLE void setCursorClickHighlightIntensity(double value) {
+    CursorEdits(*this).setCursorClickHighlightIntensity(value);
+  }
+  void setCursorTrailStyle(CursorTrailStyle style) { CursorEdits(*this).setCursorTrailStyle(style); }
+  Q_INVOKABLE void setCursorTrailLength(double seconds) { CursorEdits(*this).setCursorTrailLength(seconds); }
+  Q_INVOKABLE void setCursorTrailIntensity(double value) { CursorEdits(*this).setCursorTrailIntensity(value); }
+  void setCursorEndBehavior(CursorEndBehavior behavior) { CursorEdits(*this).setCursorEndBehavior(behavior); }
+  Q_INVOKABLE void setCursorEndLoopDuration(double seconds) { CursorEdits(*this).setCursorEndLoopDuration(seconds); }
+  Q_INVOKABLE void setCursorHideDuringZoomSegments(bool hide) {
+    CursorEdits(*this).setCursorHideDuringZoomSegments(hide);
+  }
+  Q_INVOKABLE void setCursorIdleHideAfter(double seconds) { CursorEdits(*this).setCursorIdleHideAfter(seconds); }
+  Q_INVOKABLE void setCursorIdleFadeDuration(double seconds) { CursorEdits(*this).setCursorIdleFadeDuration(seconds); }
 
-  Q_INVOKABLE void setFramingPadding(double value);
-  Q_INVOKABLE void setFramingCornerRadius(double value);
-  Q_INVOKABLE void setFramingShadowOpacity(double value);
-  Q_INVOKABLE void setFramingShadowBlur(double value);
-  void setFramingBackground(const BackgroundStyle& background);
-  // Rescans the package's background folders; no edit and no refresh.
-  Q_INVOKABLE void refreshFramingBackgroundAssets();
+  Q_INVOKABLE void setTypingEnabled(bool enabled) { TypingEdits(*this).setTypingEnabled(enabled); }
+  Q_INVOKABLE void setTypingBurstGap(double seconds) { TypingEdits(*this).setTypingBurstGap(seconds); }
+  Q_INVOKABLE void setTypingHoldDuration(double seconds) { TypingEdits(*this).setTypingHoldDuration(seconds); }
+  Q_INVOKABLE void setTypingFadeDuration(double seconds) { TypingEdits(*this).setTypingFadeDuration(seconds); }
+  Q_INVOKABLE void setTypingMaxVisibleChips(int count) { TypingEdits(*this).setTypingMaxVisibleChips(count); }
 
-  Q_INVOKABLE void setWatermarkEnabled(bool enabled);
-  void setWatermarkKind(WatermarkKind kind);
-  Q_INVOKABLE void setWatermarkText(const QString& text);
-  void setWatermarkText(std::string_view text);
-  void setWatermarkImagePath(std::optional<std::string_view> path);
-  Q_INVOKABLE void setWatermarkOpacity(double value);
-  Q_INVOKABLE void setWatermarkWidthFraction(double value);
-  Q_INVOKABLE void setWatermarkMarginFraction(double value);
-  void setWatermarkAnchor(WatermarkAnchor anchor);
-  Q_INVOKABLE void setWatermarkShadowEnabled(bool enabled);
+  Q_INVOKABLE void setFramingPadding(double value) { FramingEdits(*this).setFramingPadding(value); }
+  Q_INVOKABLE void setFramingCornerRadius(double value) { FramingEdits(*this).setFramingCornerRadius(value); }
+  Q_INVOKABLE void setFramingShadowOpacity(double value) { FramingEdits(*this).setFramingShadowOpacity(value); }
+  Q_INVOKABLE void setFramingShadowBlur(double value) { FramingEdits(*this).setFramingShadowBlur(value); }
+  void setFramingBackground(const BackgroundStyle& background) { FramingEdits(*this).setFramingBackground(background); }
 
-  Q_INVOKABLE void setCameraPiPEnabled(bool enabled);
-  void setCameraPiPAnchor(CameraPiPAnchor anchor);
-  Q_INVOKABLE void setCameraPiPWidthFraction(double value);
-  Q_INVOKABLE void setCameraPiPMarginFraction(double value);
-  void setCameraPiPShape(CameraPiPShape shape);
-  void setCameraPiPLayoutMode(CameraPiPLayoutMode mode);
-  Q_INVOKABLE void setCameraPiPFocusReactionStrength(double value);
-  void setCameraPiPBackgroundTreatment(CameraPiPBackgroundTreatment treatment);
+  Q_INVOKABLE void setWatermarkEnabled(bool enabled) { WatermarkEdits(*this).setWatermarkEnabled(enabled); }
+  void setWatermarkKind(WatermarkKind kind) { WatermarkEdits(*this).setWatermarkKind(kind); }
+  Q_INVOKABLE void setWatermarkText(const QString& text) { setWatermarkText(std::string_view(text.toStdString())); }
+  void setWatermarkText(std::string_view text) { WatermarkEdits(*this).setWatermarkText(text); }
+  void setWatermarkImagePath(std::optional<std::string_view> path) {
+    WatermarkEdits(*this).setWatermarkImagePath(path);
+  }
+  Q_INVOKABLE void setWatermarkOpacity(double value) { WatermarkEdits(*this).setWatermarkOpacity(value); }
+  Q_INVOKABLE void setWatermarkWidthFraction(double value) { WatermarkEdits(*this).setWatermarkWidthFraction(value); }
+  Q_INVOKABLE void setWatermarkMarginFraction(double value) { WatermarkEdits(*this).setWatermarkMarginFraction(value); }
+  void setWatermarkAnchor(WatermarkAnchor anchor) { WatermarkEdits(*this).setWatermarkAnchor(anchor); }
+  Q_INVOKABLE void setWatermarkShadowEnabled(bool enabled) { WatermarkEdits(*this).setWatermarkShadowEnabled(enabled); }
 
-  Q_INVOKABLE void setMotionBlurIntensity(double value);
+  Q_INVOKABLE void setCameraPiPEnabled(bool enabled) { CameraPiPEdits(*this).setCameraPiPEnabled(enabled); }
+  void setCameraPiPAnchor(CameraPiPAnchor anchor) { CameraPiPEdits(*this).setCameraPiPAnchor(anchor); }
+  Q_INVOKABLE void setCameraPiPWidthFraction(double value) { CameraPiPEdits(*this).setCameraPiPWidthFraction(value); }
+  Q_INVOKABLE void setCameraPiPMarginFraction(double value) { CameraPiPEdits(*this).setCameraPiPMarginFraction(value); }
+  void setCameraPiPShape(CameraPiPShape shape) { CameraPiPEdits(*this).setCameraPiPShape(shape); }
+  void setCameraPiPLayoutMode(CameraPiPLayoutMode mode) { CameraPiPEdits(*this).setCameraPiPLayoutMode(mode); }
+  Q_INVOKABLE void setCameraPiPFocusReactionStrength(double value) {
+    CameraPiPEdits(*this).setCameraPiPFocusReactionStrength(value);
+  }
+  void setCameraPiPBackgroundTreatment(CameraPiPBackgroundTreatment treatment) {
+    CameraPiPEdits(*this).setCameraPiPBackgroundTreatment(treatment);
+  }
 
-  // A new region goes on top of the others, in the default call-out look.
-  void addAnnotation(AnnotationType type, double startTime, double endTime, std::string content);
-  void updateAnnotation(const AnnotationRegion& region);
-  void deleteAnnotation(const Uuid& id);
-  void addExtraAudioRegion(std::string_view filePath, double startTime, double endTime, double volume);
-  void updateExtraAudioRegion(const ExtraAudioRegion& region);
-  void deleteExtraAudioRegion(const Uuid& id);
+  Q_INVOKABLE void setMotionBlurIntensity(double value) { MotionBlurEdits(*this).setMotionBlurIntensity(value); }
 
-  // The kept range; a range covering the whole take is stored as no trim. The plan is kept.
-  Q_INVOKABLE void setTrimStart(double seconds);
-  Q_INVOKABLE void setTrimEnd(double seconds);
+  Q_INVOKABLE void setTrimStart(double seconds) { TrimEdits(*this).setTrimStart(seconds); }
+  Q_INVOKABLE void setTrimEnd(double seconds) { TrimEdits(*this).setTrimEnd(seconds); }
 
-  // A pointer drag's changes as one undo step (`EditorSession::beginGesture`): the crop and trim
-  // editors open a gesture on press and close it on release or cancel; every change in between
-  // still reaches the session and the preview at once.
-  Q_INVOKABLE void beginEditGesture();
-  Q_INVOKABLE void endEditGesture();
-
-  // One-click looks: the fields a look sets are edited one by one, as one undo step.
-  void applyWorkflowShortcut(EditorWorkflowShortcutID id);
+  void applyWorkflowShortcut(EditorWorkflowShortcutID id) { WorkflowShortcutLooks(*this).applyWorkflowShortcut(id); }
 
   // Brand kits. The library is read and written on the model's brand-kit worker, one call after
   // another; the results come back to the main thread (list first, then the sentence) only while
@@ -357,45 +294,7 @@ class EditorWorkspaceModel : public QObject {
   void deleteBrandKit(const Uuid& id);
   Q_INVOKABLE void resetBrandKitsToDefaults();
 
- signals:
-  void packageURLChanged();
-  void selectedInspectorTrackChanged();
-  void videoClipsChanged();
-  void cropRegionChanged();
-  void speedRegionsChanged();
-  void zoomSegmentsChanged();
-  void cursorStyleChanged();
-  void typingStyleChanged();
-  void annotationRegionsChanged();
-  void extraAudioRegionsChanged();
-  void framingStyleChanged();
-  void framingBackgroundAssetsChanged();
-  void watermarkStyleChanged();
-  void cameraPiPStyleChanged();
-  void motionBlurStyleChanged();
-  void audioMixChanged();
-  void brandKitPresetsChanged();
-  void brandKitStatusMessageChanged();
-  void previewPerformanceChanged();
-  void canUndoChanged();
-  void canRedoChanged();
-  void previewDurationChanged();
-  void trimRangeChanged();
-  void trimmedDurationChanged();
-  void isTrimActiveChanged();
-  void previewPlayheadChanged();
-  void previewFrameChanged();
-  void previewSourceSizeChanged();
-  void isPreviewPlayingChanged();
-  void previewPlayerChanged();
-  void exportCapabilitiesChanged();
-  void exportPresetsChanged();
-  void selectedExportPresetIDChanged();
-
  private:
-  // The name the main-thread checks of every member report.
-  static constexpr const char* kOwner = "EditorWorkspaceModel";
-
   // The preview's drawing threads: the renderer's and the worker's that makes its compositors.
   struct PreviewDrawing {
     std::shared_ptr<render::PreviewRenderer> renderer;
@@ -417,36 +316,18 @@ class EditorWorkspaceModel : public QObject {
     // threads drawing from it, started with the probe.
     std::shared_ptr<render::PreviewCompositionPlanner> planner;
     PreviewDrawing drawing;
-    // The preview planned for what was found, from the session as opened; none when there was
-    // nothing to plan again or planning failed.
-    std::shared_ptr<ProbedPreviewPlan> plan;
+    // The preview's sound for the movie found, from the session as opened; none without a planner.
+    std::shared_ptr<ProbedPreviewSound> sound;
   };
 
-  // Assigns and notifies, whether or not the value changed.
-  template <class T, class U>
-  void publish(T& field, U&& value, void (EditorWorkspaceModel::*changed)()) {
-    field = std::forward<U>(value);
-    emit(this->*changed)();
-  }
-
-  void refreshDerivedState(PreviewRebuild rebuild);
+  void refreshDerivedState(PreviewRebuild rebuild) override;
   // The refresh with what it would otherwise ask the capability service and the package folders.
   void refreshDerivedState(PreviewRebuild rebuild, ExportCapabilitySnapshot capabilities,
                            std::vector<ExportPreset> presets, std::vector<FramingBackgroundAsset> backgroundAssets);
-  // Whether the shown plan was made for the take's length, export aspect and source shape as
-  // published now.
-  bool previewPlanIsCurrent() const;
-  // Stores a number the edit computed, unless it is not finite (the session refuses those): then
-  // only the refresh runs.
-  void editNumber(double value, double& (*field)(TimelineModel&));
-  // Runs one session operation at the model's edge: its failure is logged once, never thrown.
-  template <class Operation>
-  void guarded(const char* context, Operation&& operation);
-  void applyCursorLook(EditorWorkflowShortcutID id);
-  void applyTypingLook(EditorWorkflowShortcutID id);
-  void applyFramingLook(EditorWorkflowShortcutID id);
-  void applyWatermarkLook(EditorWorkflowShortcutID id);
-  void applyCameraLook(EditorWorkflowShortcutID id);
+  // Whether the compositor was last asked for the export aspect and source shape as they are now.
+  bool previewRequestIsCurrent() const;
+  // The source size the compositor reframes for: the drawn picture's, else the probed movie's.
+  Size2D previewReframingSize() const;
   // What runs on the main thread once a brand-kit call succeeded.
   using BrandKitFinish = std::function<void(EditorWorkspaceModel&)>;
   // Runs `call` on the worker; a throw from it publishes `failureSentence` instead.
@@ -454,28 +335,27 @@ class EditorWorkspaceModel : public QObject {
   void publishBrandKitStatus(std::optional<std::string> status);
   // Reloads the list after a change; on the main thread the list is published, then `sentence`.
   static BrandKitFinish reloadThen(BrandKitStore& store, std::string sentence);
-  void publishTrim();
 
+  // `seconds` within [lower, upper]; a NaN becomes `upper`.
+  static double clampPlayhead(double seconds, double lower, double upper);
   void configurePreviewPlayer(const std::filesystem::path& movie, bool movieExists,
                               std::shared_ptr<const EditorSession> openedSession);
-  void rebuildPreviewFrames();
-  // Whether the plan the probe's worker made is the one `rebuildPreviewFrames` would make now.
-  bool probedPlanFits(ExportAspectPreset aspect) const;
-  void syncPreviewFrame();
   void seekPreviewPlayer(double seconds);
   void updatePreviewPlaybackRange();
   void startPreview();
   void advancePlayback();
   double playbackClock() const;
-  // Probes `movie` on a worker, which also starts the preview's drawing and plans the preview for
-  // what it finds from `openedSession` (the session as opened).
-  void updatePreviewMediaMetadata(const std::filesystem::path& movie, std::shared_ptr<const EditorSession> openedSession);
+  // Probes `movie` on a worker, which also starts the preview's drawing and makes its first sound
+  // from `openedSession` (the session as opened).
+  void updatePreviewMediaMetadata(const std::filesystem::path& movie,
+                                  std::shared_ptr<const EditorSession> openedSession);
   void applyPreviewMediaMetadata(const std::filesystem::path& movie, MediaMetadata& metadata);
   void alignExportPresetToSourceAspectIfNeeded();
   // Starts drawing the preview from `planner` (the movie's, or a clear picture's); `drawing` holds
   // the threads already started for it, none: they are started here.
   void installPreviewPicture(std::shared_ptr<render::PreviewCompositionPlanner> planner, PreviewDrawing drawing = {});
-  // Asks for the compositor of the session as it is now; the renderer gets it when it is made.
+  // Asks for the compositor of the session as it is now (`previewRequest`); the renderer gets it
+  // when it is made.
   void updatePreviewCompositor();
   // Gives the media player the sound of the session as it is now.
   void updatePreviewSound();
@@ -485,71 +365,18 @@ class EditorWorkspaceModel : public QObject {
   void withdrawPreviewCanvas(QObject* canvas);
   void updatePreviewCanvasSize();
 
-  QString packagePath() const;
-  QString selectedInspectorTrackText() const { return QString::fromStdString(selectedInspectorTrack_); }
-  static QStringList inspectorTrackOptionTexts();
-  bool previewHalfResolution() const { return previewPerformance_.halfResolution; }
-  bool previewReduceBlurWhileScrubbing() const { return previewPerformance_.reduceBlurSamplesWhileScrubbing; }
-  double trimStartTime() const { return trimRange_.startTime; }
-  double trimEndTime() const { return trimRange_.endTime; }
-  QSizeF previewSourceSizeQt() const;
-  QString selectedExportPresetIDText() const { return QString::fromStdString(selectedExportPresetID_); }
-  QString brandKitStatusMessageText() const;
-
-  // Published fields, in declaration order.
-  std::filesystem::path packageURL_;
-  std::string selectedInspectorTrack_;
-  std::vector<TimelineClip> videoClips_;
-  CropRegion cropRegion_;
-  std::vector<SpeedRegion> speedRegions_;
-  std::vector<ZoomSegment> zoomSegments_;
-  CursorStyle cursorStyle_;
-  TypingStyle typingStyle_;
-  std::vector<AnnotationRegion> annotationRegions_;
-  std::vector<ExtraAudioRegion> extraAudioRegions_;
-  FramingStyle framingStyle_;
-  std::vector<FramingBackgroundAsset> framingBackgroundAssets_;
-  WatermarkStyle watermarkStyle_;
-  CameraPiPStyle cameraPiPStyle_;
-  MotionBlurStyle motionBlurStyle_;
-  AudioMixState audioMix_;
-  std::vector<BrandKitPreset> brandKitPresets_;
-  std::optional<std::string> brandKitStatusMessage_;
-  PreviewPerformanceProfile previewPerformance_;
-  bool canUndo_ = false;
-  bool canRedo_ = false;
-  double previewDuration_ = 0;
-  ClipTimeRange trimRange_;
-  double trimmedDuration_ = 0;
-  bool isTrimActive_ = false;
-  double previewPlayhead_ = 0;
-  std::optional<RenderFrame> previewFrame_;
-  std::optional<Size2D> previewSourceSize_;
-  bool isPreviewPlaying_ = false;
   std::unique_ptr<PreviewPlayer> previewPlayer_;
-  ExportCapabilitySnapshot exportCapabilities_;
-  std::vector<ExportPreset> exportPresets_;
-  std::string selectedExportPresetID_;
-
-  // Plain fields.
-  std::unique_ptr<ObservableEditorSession> session_;
-  // How often the session changed since it was opened: a plan made elsewhere from the session as
+  // How often the session changed since it was opened: a sound made elsewhere from the session as
   // opened is the workspace's own only while this is 0.
   std::uint64_t sessionChangesSinceOpen_ = 0;
   Subscription sessionChanges_;
   EffectGraphRenderer renderer_;
   double previewFPS_ = 1;
   EditorWorkspaceServices services_;
-  // The request of the shown plan, over the session's recorded events (shared, never copied).
-  std::shared_ptr<RenderRequest> previewRequest_ = std::make_shared<RenderRequest>();
-  PreparedRenderPlan previewFrames_;
-  // What the shown plan was reframed for.
-  std::optional<ExportAspectPreset> plannedAspect_;
-  std::optional<Size2D> plannedSourceSize_;
+  // Shared with the compositor's worker, which reads it; never null.
+  std::shared_ptr<const PreviewCompositorRequest> previewRequest_ = std::make_shared<PreviewCompositorRequest>();
+  bool previewRequested_ = false;  // `previewRequest_` was made from the session
   std::optional<double> mediaDuration_;
-  // The probe's plan while its answer is published; `rebuildPreviewFrames` takes it when it fits.
-  std::shared_ptr<ProbedPreviewPlan> probedPlan_;
-  bool hasCustomizedExportPreset_ = false;
   bool retired_ = false;
   // The ticker while the preview plays, and where its monotonic count started.
   QTimer playbackTicker_;
@@ -564,7 +391,7 @@ class EditorWorkspaceModel : public QObject {
   std::shared_ptr<render::PreviewRenderer> previewRenderer_;
   // Makes the renderer's compositors off the main thread, the newest edit first.
   std::shared_ptr<render::PreviewCompositorWorker> previewCompositors_;
-  // The recorded events the compositors draw: the session's as opened, shared with the plan.
+  // The recorded events the compositors draw: the session's as opened, shared by them all.
   std::shared_ptr<const EventTimeline> previewEvents_;
   MediaPreviewPlayer* mediaPlayer_ = nullptr;  // `previewPlayer_` when it is the movie's own
   // The visible canvases and their sizes in device pixels; none until a view tells.
@@ -582,7 +409,6 @@ class EditorWorkspaceModel : public QObject {
   std::optional<ExportAudioMix> previewSound_;
   MissingAudioFileLog missingAudioFiles_;
   ParkedThread metadataWorker_;
-  RecoverableFailureLog failureLog_{"ZividadazApp", "EditorWorkspaceModel"};
   // Last, so it stops (finishing the store call under way) before anything else goes. Null only
   // once retired.
   std::unique_ptr<BrandKitWorker> brandKitWorker_ = std::make_unique<BrandKitWorker>();

@@ -6,6 +6,7 @@
 
 #include "app/design/layout/AdaptiveGridColumns.h"
 #include "app/editor/inspector/InspectorNumberText.h"
+#include "app/editor/inspector/framing/CropEdits.h"
 #include "app/support/MainThread.h"
 #include "app/support/Utf8Text.h"
 
@@ -50,15 +51,15 @@ double CropInspectorPresenter::quickFrameColumnWidth(double width) {
 
 CropInspectorPresenter::CropInspectorPresenter(QObject* parent) : QObject(parent) { assertMainThread(kOwner); }
 
-void CropInspectorPresenter::setWorkspace(EditorWorkspaceModel* workspace) {
+void CropInspectorPresenter::setWorkspace(EditorSessionModel* workspace) {
   assertMainThread(kOwner);
   if (workspace == workspace_) return;
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
   connections_.clear();
   workspace_ = workspace;
   if (workspace != nullptr) {
-    for (auto signal : {&EditorWorkspaceModel::cropRegionChanged, &EditorWorkspaceModel::exportPresetsChanged,
-                        &EditorWorkspaceModel::selectedExportPresetIDChanged}) {
+    for (auto signal : {&EditorSessionModel::cropRegionChanged, &EditorSessionModel::exportPresetsChanged,
+                        &EditorSessionModel::selectedExportPresetIDChanged}) {
       connections_.push_back(connect(workspace, signal, this, &CropInspectorPresenter::changed));
     }
   }
@@ -97,12 +98,12 @@ void CropInspectorPresenter::applyQuickFrame(const QString& presetID) {
   const std::vector<ExportPreset>& presets = workspace_->exportPresets();
   const auto preset = std::ranges::find(presets, id, &ExportPreset::id);
   if (preset == presets.end()) return;
-  workspace_->applyAspectFrame(preset->aspect);
+  CropEdits(*workspace_).applyAspectFrame(preset->aspect);
 }
 
 void CropInspectorPresenter::resetCrop() {
   assertMainThread(kOwner);
-  if (workspace_ != nullptr) workspace_->setCropRegion(CropRegion::fullFrame());
+  if (workspace_ != nullptr) CropEdits(*workspace_).setCropRegion(CropRegion::fullFrame());
 }
 
 }  // namespace zividadaz::app

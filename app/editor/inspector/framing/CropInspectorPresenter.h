@@ -10,7 +10,7 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
-#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/session/EditorSessionModel.h"
 
 namespace zividadaz::app {
 
@@ -24,7 +24,7 @@ class CropInspectorPresenter : public QObject {
   Q_OBJECT
   QML_ELEMENT
 
-  Q_PROPERTY(zividadaz::app::EditorWorkspaceModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
+  Q_PROPERTY(zividadaz::app::EditorSessionModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
   Q_PROPERTY(double x READ x NOTIFY changed)
   Q_PROPERTY(double y READ y NOTIFY changed)
   Q_PROPERTY(double width READ width NOTIFY changed)
@@ -77,8 +77,8 @@ class CropInspectorPresenter : public QObject {
 
   explicit CropInspectorPresenter(QObject* parent = nullptr);
 
-  EditorWorkspaceModel* workspace() const { return workspace_; }
-  void setWorkspace(EditorWorkspaceModel* workspace);
+  EditorSessionModel* workspace() const { return workspace_; }
+  void setWorkspace(EditorSessionModel* workspace);
 
   double x() const { return crop().x; }
   double y() const { return crop().y; }
@@ -110,7 +110,7 @@ class CropInspectorPresenter : public QObject {
 
   const CropRegion& crop() const;
 
-  QPointer<EditorWorkspaceModel> workspace_;
+  QPointer<EditorSessionModel> workspace_;
   std::vector<QMetaObject::Connection> connections_;
 };
 

@@ -6,19 +6,20 @@
 #include <string>
 
 #include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
+#include "app/editor/inspector/framing/FramingEdits.h"
 #include "app/support/MainThread.h"
 #include "engine/support/errors/RecoverableFailure.h"
 
 namespace zividadaz::app::FramingBackgroundImport {
 
-void run(EditorWorkspaceModel& workspace, BackgroundImagePicking& picker) {
+void run(EditorSessionModel& workspace, BackgroundImagePicking& picker) {
   assertMainThread("FramingBackgroundImport");
-  picker.pickImage([target = QPointer<EditorWorkspaceModel>(&workspace)](std::optional<std::filesystem::path> chosen) {
+  picker.pickImage([target = QPointer<EditorSessionModel>(&workspace)](std::optional<std::filesystem::path> chosen) {
     if (target != nullptr) importChosen(*target, chosen);
   });
 }
 
-bool importChosen(EditorWorkspaceModel& workspace, const std::optional<std::filesystem::path>& chosen) {
+bool importChosen(EditorSessionModel& workspace, const std::optional<std::filesystem::path>& chosen) {
   assertMainThread("FramingBackgroundImport");
   if (!chosen || chosen->empty() || !FramingBackgroundCatalog::isSupportedBackgroundAsset(*chosen)) return false;
   std::string relativePath;
@@ -31,7 +32,7 @@ bool importChosen(EditorWorkspaceModel& workspace, const std::optional<std::file
   }
   // The copy is a new file in the package's folders: listed before the edit publishes the list.
   workspace.refreshFramingBackgroundAssets();
-  workspace.setFramingBackground(BackgroundStyle::image(std::move(relativePath)));
+  FramingEdits(workspace).setFramingBackground(BackgroundStyle::image(std::move(relativePath)));
   return true;
 }
 

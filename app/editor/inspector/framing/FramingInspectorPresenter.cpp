@@ -4,6 +4,7 @@
 
 #include "app/design/layout/AdaptiveGridColumns.h"
 #include "app/editor/inspector/framing/FramingBackgroundImport.h"
+#include "app/editor/inspector/framing/FramingEdits.h"
 #include "app/editor/inspector/framing/QuickFileDialogImagePicker.h"
 #include "app/support/MainThread.h"
 
@@ -43,18 +44,18 @@ FramingInspectorPresenter::FramingInspectorPresenter(QObject* parent)
 
 FramingInspectorPresenter::~FramingInspectorPresenter() = default;
 
-void FramingInspectorPresenter::setWorkspace(EditorWorkspaceModel* workspace) {
+void FramingInspectorPresenter::setWorkspace(EditorSessionModel* workspace) {
   assertMainThread(kOwner);
   if (workspace == workspace_) return;
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
   connections_.clear();
   workspace_ = workspace;
   if (workspace != nullptr) {
-    connections_.push_back(connect(workspace, &EditorWorkspaceModel::framingBackgroundAssetsChanged, this, [this] {
+    connections_.push_back(connect(workspace, &EditorSessionModel::framingBackgroundAssetsChanged, this, [this] {
       updateTiles();
       emit assetsChanged();
     }));
-    connections_.push_back(connect(workspace, &EditorWorkspaceModel::framingStyleChanged, this, [this] {
+    connections_.push_back(connect(workspace, &EditorSessionModel::framingStyleChanged, this, [this] {
       updateTiles();
       emit styleChanged();
     }));
@@ -113,7 +114,7 @@ void FramingInspectorPresenter::chooseTile(const QString& assetID) {
     if (asset.id != id) continue;
     // A copy: the edit publishes the list again.
     const BackgroundStyle style = asset.style;
-    workspace_->setFramingBackground(style);
+    FramingEdits(*workspace_).setFramingBackground(style);
     return;
   }
 }

@@ -12,7 +12,7 @@
 #include <QtQmlIntegration>
 
 #include "app/editor/inspector/framing/BackgroundImagePicking.h"
-#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/session/EditorSessionModel.h"
 #include "app/editor/inspector/framing/FramingBackgroundTileModel.h"
 
 namespace zividadaz::app {
@@ -27,7 +27,7 @@ class FramingInspectorPresenter : public QObject {
   Q_OBJECT
   QML_ELEMENT
 
-  Q_PROPERTY(zividadaz::app::EditorWorkspaceModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
+  Q_PROPERTY(zividadaz::app::EditorSessionModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
   Q_PROPERTY(zividadaz::app::FramingBackgroundTileModel* wallpapers READ wallpapers CONSTANT)
   Q_PROPERTY(zividadaz::app::FramingBackgroundTileModel* projectLibrary READ projectLibrary CONSTANT)
   Q_PROPERTY(zividadaz::app::FramingBackgroundTileModel* colorPresets READ colorPresets CONSTANT)
@@ -54,8 +54,8 @@ class FramingInspectorPresenter : public QObject {
   explicit FramingInspectorPresenter(QObject* parent = nullptr);
   ~FramingInspectorPresenter() override;
 
-  EditorWorkspaceModel* workspace() const { return workspace_; }
-  void setWorkspace(EditorWorkspaceModel* workspace);
+  EditorSessionModel* workspace() const { return workspace_; }
+  void setWorkspace(EditorSessionModel* workspace);
 
   FramingBackgroundTileModel* wallpapers() const { return wallpapers_; }
   FramingBackgroundTileModel* projectLibrary() const { return projectLibrary_; }
@@ -94,7 +94,7 @@ class FramingInspectorPresenter : public QObject {
 
   void updateTiles();
 
-  QPointer<EditorWorkspaceModel> workspace_;
+  QPointer<EditorSessionModel> workspace_;
   std::vector<QMetaObject::Connection> connections_;
   FramingBackgroundTileModel* wallpapers_;  // children
   FramingBackgroundTileModel* projectLibrary_;

@@ -1,5 +1,7 @@
 #include "app/editor/inspector/looks/CameraPiPInspectorRows.h"
 
+#include "app/editor/inspector/looks/CameraPiPEdits.h"
+
 namespace zividadaz::app {
 
 std::string CameraPiPInspectorRows::cameraAnchorLabel(CameraPiPAnchor anchor) {
@@ -7,8 +9,8 @@ std::string CameraPiPInspectorRows::cameraAnchorLabel(CameraPiPAnchor anchor) {
 }
 
 CameraPiPInspectorRows::CameraPiPInspectorRows(QObject* parent)
-    : InspectorModuleRows({&EditorWorkspaceModel::cameraPiPStyleChanged}, parent) {
-  using M = EditorWorkspaceModel;
+    : InspectorModuleRows({&EditorSessionModel::cameraPiPStyleChanged}, parent) {
+  using M = CameraPiPEdits;
   using Format = InspectorValueFormat;
   corner_ = InspectorChoiceRow::make<CameraPiPAnchor>("Corner", allCases<CameraPiPAnchor>(), cameraAnchorLabel,
                                                       writer(&M::setCameraPiPAnchor), this);
@@ -39,7 +41,7 @@ CameraPiPInspectorRows::CameraPiPInspectorRows(QObject* parent)
       writer(&M::setCameraPiPBackgroundTreatment), this);
 }
 
-void CameraPiPInspectorRows::update(const EditorWorkspaceModel& workspace) {
+void CameraPiPInspectorRows::update(const EditorSessionModel& workspace) {
   const CameraPiPStyle& style = workspace.cameraPiPStyle();
   setShowsNotice(!style.enabled);
   const bool on = style.enabled;

@@ -36,7 +36,7 @@ class CameraPiPInspectorRows : public zividadaz::app::InspectorModuleRows {
   InspectorChoiceRow* backdropRow() const { return backdrop_; }
 
  protected:
-  void update(const EditorWorkspaceModel& workspace) override;
+  void update(const EditorSessionModel& workspace) override;
 
  private:
   InspectorChoiceRow* corner_;

@@ -1,5 +1,7 @@
 #include "app/editor/inspector/looks/CursorInspectorRows.h"
 
+#include "app/editor/inspector/looks/CursorEdits.h"
+
 namespace zividadaz::app {
 namespace {
 
@@ -42,9 +44,9 @@ std::string CursorInspectorRows::glyphLabel(CursorGlyphKind glyph) {
 }
 
 CursorInspectorRows::CursorInspectorRows(QObject* parent)
-    : InspectorModuleRows({&EditorWorkspaceModel::cursorStyleChanged, &EditorWorkspaceModel::packageURLChanged},
+    : InspectorModuleRows({&EditorSessionModel::cursorStyleChanged, &EditorSessionModel::packageURLChanged},
                           parent) {
-  using M = EditorWorkspaceModel;
+  using M = CursorEdits;
   const auto stepper = [this](InspectorStepperRow::Definition definition, InspectorStepperRow::Write write) {
     return new InspectorStepperRow(std::move(definition), std::move(write), this);
   };
@@ -118,7 +120,7 @@ CursorInspectorRows::CursorInspectorRows(QObject* parent)
                             writer(&M::setCursorTrailIntensity));
 }
 
-void CursorInspectorRows::update(const EditorWorkspaceModel& workspace) {
+void CursorInspectorRows::update(const EditorSessionModel& workspace) {
   const CursorStyle& style = workspace.cursorStyle();
   const bool excluded = workspace.cursorExcluded();
   setShowsNotice(!excluded);

@@ -68,7 +68,7 @@ class CursorInspectorRows : public zividadaz::app::InspectorModuleRows {
   InspectorStepperRow* trailIntensityRow() const { return trailIntensity_; }
 
  protected:
-  void update(const EditorWorkspaceModel& workspace) override;
+  void update(const EditorSessionModel& workspace) override;
 
  private:
   InspectorToggleRow* hideWhenIdle_;

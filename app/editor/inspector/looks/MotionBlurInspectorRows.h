@@ -19,7 +19,7 @@ class MotionBlurInspectorRows : public zividadaz::app::InspectorModuleRows {
   InspectorStepperRow* intensityRow() const { return intensity_; }
 
  protected:
-  void update(const EditorWorkspaceModel& workspace) override;
+  void update(const EditorSessionModel& workspace) override;
 
  private:
   InspectorStepperRow* intensity_;

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "app/editor/inspector/looks/TypingEdits.h"
+
 namespace zividadaz::app {
 
 TypingInspectorRows::TypingInspectorRows(QObject* parent)
-    : InspectorModuleRows({&EditorWorkspaceModel::typingStyleChanged}, parent) {
-  using M = EditorWorkspaceModel;
+    : InspectorModuleRows({&EditorSessionModel::typingStyleChanged}, parent) {
+  using M = TypingEdits;
   using Format = InspectorValueFormat;
   burstGap_ = new InspectorStepperRow({"Burst gap", "Controls how aggressively keystrokes group together.", 0.08, 1.2,
                                        0.04, Format::seconds2, {}},
@@ -24,7 +26,7 @@ TypingInspectorRows::TypingInspectorRows(QObject* parent)
       this);
 }
 
-void TypingInspectorRows::update(const EditorWorkspaceModel& workspace) {
+void TypingInspectorRows::update(const EditorSessionModel& workspace) {
   const TypingStyle& style = workspace.typingStyle();
   setShowsNotice(!style.enabled);
   burstGap_->update(style.enabled, style.burstGapSeconds);

@@ -26,7 +26,7 @@ class TypingInspectorRows : public zividadaz::app::InspectorModuleRows {
   InspectorStepperRow* maxVisibleChipsRow() const { return maxVisibleChips_; }
 
  protected:
-  void update(const EditorWorkspaceModel& workspace) override;
+  void update(const EditorSessionModel& workspace) override;
 
  private:
   InspectorStepperRow* burstGap_;

@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+#include "app/editor/inspector/looks/WatermarkEdits.h"
 #include "app/support/MainThread.h"
 #include "app/support/Utf8Text.h"
 #include "engine/support/values/EnumTable.h"
@@ -39,13 +40,13 @@ WatermarkInspectorPresenter::WatermarkInspectorPresenter(QObject* parent) : QObj
   assertMainThread(kOwner);
 }
 
-void WatermarkInspectorPresenter::setWorkspace(EditorWorkspaceModel* workspace) {
+void WatermarkInspectorPresenter::setWorkspace(EditorSessionModel* workspace) {
   assertMainThread(kOwner);
   if (workspace == workspace_) return;
   disconnect(connection_);
   workspace_ = workspace;
   if (workspace != nullptr) {
-    connection_ = connect(workspace, &EditorWorkspaceModel::watermarkStyleChanged, this,
+    connection_ = connect(workspace, &EditorSessionModel::watermarkStyleChanged, this,
                           &WatermarkInspectorPresenter::changed);
   }
   emit workspaceChanged();
@@ -83,9 +84,9 @@ void WatermarkInspectorPresenter::editField(const QString& text) {
   if (workspace_ == nullptr) return;
   const std::string value = text.toStdString();
   if (isImage()) {
-    workspace_->setWatermarkImagePath(std::string_view(value));
+    WatermarkEdits(*workspace_).setWatermarkImagePath(std::string_view(value));
   } else {
-    workspace_->setWatermarkText(std::string_view(value));
+    WatermarkEdits(*workspace_).setWatermarkText(std::string_view(value));
   }
 }
 
@@ -95,7 +96,7 @@ void WatermarkInspectorPresenter::chooseAnchor(const QString& key) {
   const std::string name = key.toStdString();
   for (const AnchorChoice& choice : kAnchors) {
     if (rawValue(choice.anchor) != name) continue;
-    workspace_->setWatermarkAnchor(choice.anchor);
+    WatermarkEdits(*workspace_).setWatermarkAnchor(choice.anchor);
     return;
   }
 }

@@ -10,7 +10,7 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
-#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/session/EditorSessionModel.h"
 
 namespace zividadaz::app {
 
@@ -23,7 +23,7 @@ class WatermarkInspectorPresenter : public QObject {
   Q_OBJECT
   QML_ELEMENT
 
-  Q_PROPERTY(zividadaz::app::EditorWorkspaceModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
+  Q_PROPERTY(zividadaz::app::EditorSessionModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
   // Off: only the "Watermark is off" row follows the looks.
   Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY changed)
   Q_PROPERTY(bool isImage READ isImage NOTIFY changed)
@@ -48,8 +48,8 @@ class WatermarkInspectorPresenter : public QObject {
 
   explicit WatermarkInspectorPresenter(QObject* parent = nullptr);
 
-  EditorWorkspaceModel* workspace() const { return workspace_; }
-  void setWorkspace(EditorWorkspaceModel* workspace);
+  EditorSessionModel* workspace() const { return workspace_; }
+  void setWorkspace(EditorSessionModel* workspace);
 
   bool isEnabled() const { return style().enabled; }
   bool isImage() const { return style().kind == WatermarkKind::image; }
@@ -77,7 +77,7 @@ class WatermarkInspectorPresenter : public QObject {
 
   const WatermarkStyle& style() const;
 
-  QPointer<EditorWorkspaceModel> workspace_;
+  QPointer<EditorSessionModel> workspace_;
   QMetaObject::Connection connection_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/editor/inspector/looks/EditorWorkflowGuideBuilder.h"
+#include "app/editor/inspector/looks/WorkflowShortcutLooks.h"
 #include "app/editor/inspector/looks/WorkflowShortcutSelection.h"
 #include "app/support/MainThread.h"
 
@@ -17,14 +18,14 @@ WorkflowShortcutChipList::WorkflowShortcutChipList(QObject* parent) : QAbstractL
   assertMainThread(kChipListOwner);
 }
 
-void WorkflowShortcutChipList::setWorkspace(EditorWorkspaceModel* workspace) {
+void WorkflowShortcutChipList::setWorkspace(EditorSessionModel* workspace) {
   assertMainThread(kChipListOwner);
   if (workspace == workspace_) return;
   for (const QMetaObject::Connection& connection : connections_) disconnect(connection);
   connections_.clear();
   workspace_ = workspace;
   if (workspace != nullptr) {
-    using M = EditorWorkspaceModel;
+    using M = EditorSessionModel;
     // The guide's list depends on these two; every other mark on the styles.
     for (auto changed : {&M::zoomSegmentsChanged, &M::watermarkStyleChanged}) {
       connections_.push_back(connect(workspace, changed, this, &WorkflowShortcutChipList::rebuild));
@@ -49,7 +50,7 @@ void WorkflowShortcutChipList::setModuleName(const QString& name) {
 }
 
 bool WorkflowShortcutChipList::wears(EditorWorkflowShortcutID id) const {
-  const EditorWorkspaceModel& w = *workspace_;
+  const EditorSessionModel& w = *workspace_;
   return WorkflowShortcutSelection::isSelected(
       id, {w.zoomSegments(), w.cursorStyle(), w.typingStyle(), w.framingStyle(), w.watermarkStyle(),
            w.cameraPiPStyle(), w.motionBlurStyle()});
@@ -91,7 +92,7 @@ void WorkflowShortcutChipList::remark() {
 void WorkflowShortcutChipList::apply(int row) {
   assertMainThread(kChipListOwner);
   if (workspace_ == nullptr || row < 0 || row >= count()) return;
-  workspace_->applyWorkflowShortcut(chipAt(row).id);
+  WorkflowShortcutLooks(*workspace_).applyWorkflowShortcut(chipAt(row).id);
 }
 
 int WorkflowShortcutChipList::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }

@@ -11,7 +11,7 @@
 
 #include "app/editor/inspector/looks/EditorWorkflowGuideBuilder.h"
 #include "app/editor/inspector/looks/EditorWorkflowShortcut.h"
-#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/session/EditorSessionModel.h"
 
 namespace zividadaz::app {
 
@@ -24,7 +24,7 @@ class WorkflowShortcutChipList : public QAbstractListModel {
   Q_OBJECT
   QML_ELEMENT
 
-  Q_PROPERTY(zividadaz::app::EditorWorkspaceModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
+  Q_PROPERTY(zividadaz::app::EditorSessionModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
   Q_PROPERTY(QString moduleName READ moduleName WRITE setModuleName NOTIFY moduleNameChanged)
   Q_PROPERTY(int count READ count NOTIFY countChanged)
 
@@ -33,8 +33,8 @@ class WorkflowShortcutChipList : public QAbstractListModel {
 
   explicit WorkflowShortcutChipList(QObject* parent = nullptr);
 
-  EditorWorkspaceModel* workspace() const { return workspace_; }
-  void setWorkspace(EditorWorkspaceModel* workspace);
+  EditorSessionModel* workspace() const { return workspace_; }
+  void setWorkspace(EditorSessionModel* workspace);
   const QString& moduleName() const { return moduleName_; }
   void setModuleName(const QString& name);
   int count() const { return static_cast<int>(chips_.size()); }
@@ -66,7 +66,7 @@ class WorkflowShortcutChipList : public QAbstractListModel {
   void remark();
   bool wears(EditorWorkflowShortcutID id) const;
 
-  QPointer<EditorWorkspaceModel> workspace_;
+  QPointer<EditorSessionModel> workspace_;
   std::vector<QMetaObject::Connection> connections_;
   QString moduleName_;
   std::string moduleKey_;  // the name as the guide reads it

@@ -86,16 +86,16 @@ QHash<int, QByteArray> AnnotationRegionListModel::roleNames() const {
 
 void AnnotationRegionListModel::refresh() {
   assertMainThread("AnnotationRegionListModel");
-  syncRows(rows_, published(&EditorWorkspaceModel::annotationRegions));
+  syncRows(rows_, published(&EditorSessionModel::annotationRegions));
   refreshDuration({EndMinRole, EndMaxRole});
 }
 
-std::vector<void (EditorWorkspaceModel::*)()> AnnotationRegionListModel::refreshSignals() const {
-  return {&EditorWorkspaceModel::annotationRegionsChanged, &EditorWorkspaceModel::previewDurationChanged};
+std::vector<void (EditorSessionModel::*)()> AnnotationRegionListModel::refreshSignals() const {
+  return {&EditorSessionModel::annotationRegionsChanged, &EditorSessionModel::previewDurationChanged};
 }
 
 void AnnotationRegionListModel::update(const QString& id, const std::function<void(AnnotationRegion&)>& change) {
-  writeChangedCopy(rows_, id, change, &EditorWorkspaceModel::updateAnnotation);
+  writeChangedCopy(rows_, id, change, &RegionEdits::updateAnnotation);
 }
 
 void AnnotationRegionListModel::add(EditorViewState* viewState, const QString& typeKey) {
@@ -149,7 +149,7 @@ void AnnotationRegionListModel::setHeight(const QString& id, double fraction) {
 }
 
 void AnnotationRegionListModel::remove(const QString& id) {
-  if (const auto region = rowWithID(rows_, id)) workspace()->deleteAnnotation(region->id);
+  if (const auto region = rowWithID(rows_, id)) edits().deleteAnnotation(region->id);
 }
 
 }  // namespace zividadaz::app

@@ -77,7 +77,7 @@ class AnnotationRegionListModel : public zividadaz::app::RegionListModel {
 
  protected:
   void refresh() override;
-  std::vector<void (EditorWorkspaceModel::*)()> refreshSignals() const override;
+  std::vector<void (EditorSessionModel::*)()> refreshSignals() const override;
 
  private:
   // Copies the region, lets `change` edit the copy and hands it to the workspace.

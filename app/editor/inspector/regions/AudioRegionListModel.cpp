@@ -59,22 +59,22 @@ QHash<int, QByteArray> AudioRegionListModel::roleNames() const {
 
 void AudioRegionListModel::refresh() {
   assertMainThread("AudioRegionListModel");
-  syncRows(rows_, published(&EditorWorkspaceModel::extraAudioRegions));
+  syncRows(rows_, published(&EditorSessionModel::extraAudioRegions));
   refreshDuration({EndMinRole, EndMaxRole});
 }
 
-std::vector<void (EditorWorkspaceModel::*)()> AudioRegionListModel::refreshSignals() const {
-  return {&EditorWorkspaceModel::extraAudioRegionsChanged, &EditorWorkspaceModel::previewDurationChanged};
+std::vector<void (EditorSessionModel::*)()> AudioRegionListModel::refreshSignals() const {
+  return {&EditorSessionModel::extraAudioRegionsChanged, &EditorSessionModel::previewDurationChanged};
 }
 
 void AudioRegionListModel::update(const QString& id, const std::function<void(ExtraAudioRegion&)>& change) {
-  writeChangedCopy(rows_, id, change, &EditorWorkspaceModel::updateExtraAudioRegion);
+  writeChangedCopy(rows_, id, change, &RegionEdits::updateExtraAudioRegion);
 }
 
 void AudioRegionListModel::add() {
   if (workspace() == nullptr) return;
   const AudioRows::Span span = AudioRows::addedSpan(workspace()->previewPlayhead(), workspace()->previewDuration());
-  workspace()->addExtraAudioRegion("", span.start, span.end, 1);
+  edits().addExtraAudioRegion("", span.start, span.end, 1);
 }
 
 void AudioRegionListModel::setFilePath(const QString& id, const QString& text) {
@@ -94,7 +94,7 @@ void AudioRegionListModel::setVolume(const QString& id, double gain) {
 }
 
 void AudioRegionListModel::remove(const QString& id) {
-  if (const auto region = rowWithID(rows_, id)) workspace()->deleteExtraAudioRegion(region->id);
+  if (const auto region = rowWithID(rows_, id)) edits().deleteExtraAudioRegion(region->id);
 }
 
 }  // namespace zividadaz::app

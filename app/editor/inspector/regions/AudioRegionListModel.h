@@ -55,7 +55,7 @@ class AudioRegionListModel : public zividadaz::app::RegionListModel {
 
  protected:
   void refresh() override;
-  std::vector<void (EditorWorkspaceModel::*)()> refreshSignals() const override;
+  std::vector<void (EditorSessionModel::*)()> refreshSignals() const override;
 
  private:
   void update(const QString& id, const std::function<void(ExtraAudioRegion&)>& change);

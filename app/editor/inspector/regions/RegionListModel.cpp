@@ -10,7 +10,7 @@ RegionListModel::~RegionListModel() {
   for (const auto& connection : connections_) disconnect(connection);
 }
 
-void RegionListModel::setWorkspace(EditorWorkspaceModel* workspace) {
+void RegionListModel::setWorkspace(EditorSessionModel* workspace) {
   if (workspace_ == workspace) return;
   for (const auto& connection : connections_) disconnect(connection);
   connections_.clear();

@@ -17,7 +17,8 @@
 #include <QVariantMap>
 #include <QtQmlIntegration>
 
-#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/inspector/regions/RegionEdits.h"
+#include "app/editor/session/EditorSessionModel.h"
 #include "engine/support/values/Uuid.h"
 
 namespace zividadaz::app {
@@ -35,7 +36,7 @@ class RegionListModel : public QAbstractListModel {
   Q_OBJECT
   QML_ANONYMOUS
 
-  Q_PROPERTY(zividadaz::app::EditorWorkspaceModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
+  Q_PROPERTY(zividadaz::app::EditorSessionModel* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
   Q_PROPERTY(int count READ count NOTIFY summaryChanged)
   Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY summaryChanged)
   // The value badge beside the module's add button ("2 zooms", "12.50s out" ...).
@@ -53,8 +54,8 @@ class RegionListModel : public QAbstractListModel {
   explicit RegionListModel(QObject* parent = nullptr);
   ~RegionListModel() override;
 
-  EditorWorkspaceModel* workspace() const { return workspace_; }
-  void setWorkspace(EditorWorkspaceModel* workspace);
+  EditorSessionModel* workspace() const { return workspace_; }
+  void setWorkspace(EditorSessionModel* workspace);
   // The whole list's size, whatever the row limit.
   int count() const { return listSize_; }
   bool isEmpty() const { return listSize_ == 0; }
@@ -96,7 +97,7 @@ class RegionListModel : public QAbstractListModel {
   // Reads the workspace's list (empty without a workspace) and syncs the rows to it.
   virtual void refresh() = 0;
   // The workspace signals after which `refresh` runs.
-  virtual std::vector<void (EditorWorkspaceModel::*)()> refreshSignals() const = 0;
+  virtual std::vector<void (EditorSessionModel::*)()> refreshSignals() const = 0;
 
   // Brings `rows` to `next` (its first `rowLimit` rows when limited) by diff; the rows' type has
   // an `id` and `==`. Ids repeated in a list are told apart by their occurrence.
@@ -105,7 +106,7 @@ class RegionListModel : public QAbstractListModel {
 
   // The workspace's list (empty without a workspace).
   template <class Row>
-  const std::vector<Row>& published(const std::vector<Row>& (EditorWorkspaceModel::*list)() const) const {
+  const std::vector<Row>& published(const std::vector<Row>& (EditorSessionModel::*list)() const) const {
     static const std::vector<Row> kNone;
     return workspace_ != nullptr ? (workspace_.data()->*list)() : kNone;
   }
@@ -113,16 +114,18 @@ class RegionListModel : public QAbstractListModel {
   double duration() const { return duration_; }
   // Reads the take's length; when it changed, every row's `endRoles` changed.
   void refreshDuration(const QList<int>& endRoles);
-  // Copies the row `id` names, lets `change` edit the copy and hands it to `write` (one
-  // workspace operation).
+  // Copies the row `id` names, lets `change` edit the copy and hands it to `write` (one region
+  // edit).
   template <class Row>
   void writeChangedCopy(const std::vector<Row>& rows, const QString& id, const std::function<void(Row&)>& change,
-                        void (EditorWorkspaceModel::*write)(const Row&)) {
+                        void (RegionEdits::*write)(const Row&)) {
     auto row = rowWithID(rows, id);
     if (!row) return;
     change(*row);
-    (workspace_.data()->*write)(*row);
+    (edits().*write)(*row);
   }
+  // The region edits over the current workspace; only with a workspace.
+  RegionEdits edits() const { return RegionEdits(*workspace_); }
 
   // A copy of the row whose id `id` names, when there is one and a workspace to write to.
   template <class Row>
@@ -144,7 +147,7 @@ class RegionListModel : public QAbstractListModel {
   template <class Row>
   void syncAllRows(std::vector<Row>& rows, const std::vector<Row>& next);
 
-  QPointer<EditorWorkspaceModel> workspace_;
+  QPointer<EditorSessionModel> workspace_;
   std::vector<QMetaObject::Connection> connections_;
   double duration_ = 0;
   int rowLimit_ = -1;

@@ -59,25 +59,25 @@ QHash<int, QByteArray> SpeedRegionListModel::roleNames() const {
 
 void SpeedRegionListModel::refresh() {
   assertMainThread("SpeedRegionListModel");
-  const auto& regions = published(&EditorWorkspaceModel::speedRegions);
+  const auto& regions = published(&EditorSessionModel::speedRegions);
   syncRows(rows_, regions);
   refreshDuration({EndMinRole, EndMaxRole});
   badge_ = qtText(SpeedInspectorRows::editedDurationBadge(duration(), regions));
 }
 
-std::vector<void (EditorWorkspaceModel::*)()> SpeedRegionListModel::refreshSignals() const {
-  return {&EditorWorkspaceModel::speedRegionsChanged, &EditorWorkspaceModel::previewDurationChanged};
+std::vector<void (EditorSessionModel::*)()> SpeedRegionListModel::refreshSignals() const {
+  return {&EditorSessionModel::speedRegionsChanged, &EditorSessionModel::previewDurationChanged};
 }
 
 void SpeedRegionListModel::setStart(const QString& id, double seconds) {
   if (const auto row = region(id)) {
-    workspace()->setSpeedRegionBounds(row->id, SpeedInspectorRows::startRange(*row).clamp(seconds), std::nullopt);
+    edits().setSpeedRegionBounds(row->id, SpeedInspectorRows::startRange(*row).clamp(seconds), std::nullopt);
   }
 }
 
 void SpeedRegionListModel::setEnd(const QString& id, double seconds) {
   if (const auto row = region(id)) {
-    workspace()->setSpeedRegionBounds(row->id, std::nullopt, SpeedInspectorRows::endRange(*row, duration()).clamp(seconds));
+    edits().setSpeedRegionBounds(row->id, std::nullopt, SpeedInspectorRows::endRange(*row, duration()).clamp(seconds));
   }
 }
 
@@ -87,11 +87,11 @@ void SpeedRegionListModel::chooseSpeed(const QString& id, const QString& key) {
     return qtText(SpeedInspectorRows::speedLabel(candidate)) == key;
   });
   if (speed == speeds.end()) return;
-  if (const auto row = region(id)) workspace()->setSpeedRegionSpeed(row->id, *speed);
+  if (const auto row = region(id)) edits().setSpeedRegionSpeed(row->id, *speed);
 }
 
 void SpeedRegionListModel::remove(const QString& id) {
-  if (const auto row = region(id)) workspace()->deleteSpeedRegion(row->id);
+  if (const auto row = region(id)) edits().deleteSpeedRegion(row->id);
 }
 
 }  // namespace zividadaz::app

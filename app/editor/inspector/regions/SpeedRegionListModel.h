@@ -55,7 +55,7 @@ class SpeedRegionListModel : public zividadaz::app::RegionListModel {
 
  protected:
   void refresh() override;
-  std::vector<void (EditorWorkspaceModel::*)()> refreshSignals() const override;
+  std::vector<void (EditorSessionModel::*)()> refreshSignals() const override;
 
  private:
   std::optional<SpeedRegion> region(const QString& id) const { return rowWithID(rows_, id); }

@@ -73,62 +73,62 @@ QHash<int, QByteArray> ZoomSegmentListModel::roleNames() const {
 
 void ZoomSegmentListModel::refresh() {
   assertMainThread("ZoomSegmentListModel");
-  syncRows(rows_, published(&EditorWorkspaceModel::zoomSegments));
+  syncRows(rows_, published(&EditorSessionModel::zoomSegments));
   refreshDuration({EndMinRole, EndMaxRole});
 }
 
-std::vector<void (EditorWorkspaceModel::*)()> ZoomSegmentListModel::refreshSignals() const {
-  return {&EditorWorkspaceModel::zoomSegmentsChanged, &EditorWorkspaceModel::previewDurationChanged};
+std::vector<void (EditorSessionModel::*)()> ZoomSegmentListModel::refreshSignals() const {
+  return {&EditorSessionModel::zoomSegmentsChanged, &EditorSessionModel::previewDurationChanged};
 }
 
 std::optional<ZoomSegment> ZoomSegmentListModel::segment(const QString& id) const {
   // From the whole list: a row past the row limit is still the workspace's.
-  return rowWithID(published(&EditorWorkspaceModel::zoomSegments), id);
+  return rowWithID(published(&EditorSessionModel::zoomSegments), id);
 }
 
 void ZoomSegmentListModel::generate() {
-  if (workspace() != nullptr) workspace()->generateAutoZooms();
+  if (workspace() != nullptr) edits().generateAutoZooms();
 }
 
 void ZoomSegmentListModel::setEnabled(const QString& id, bool enabled) {
-  if (const auto row = segment(id)) workspace()->setZoomSegmentEnabled(row->id, enabled);
+  if (const auto row = segment(id)) edits().setZoomSegmentEnabled(row->id, enabled);
 }
 
 void ZoomSegmentListModel::chooseMode(const QString& id, const QString& key) {
   const auto mode = fromRaw<ZoomMode>(key.toStdString());
-  if (const auto row = segment(id); row && mode) workspace()->setZoomSegmentMode(row->id, *mode);
+  if (const auto row = segment(id); row && mode) edits().setZoomSegmentMode(row->id, *mode);
 }
 
 void ZoomSegmentListModel::chooseTransition(const QString& id, const QString& key) {
   const auto style = fromRaw<ZoomTransitionStyle>(key.toStdString());
   if (const auto row = segment(id); row && style) {
-    workspace()->setZoomSegmentTransitionStyle(row->id, *style);
+    edits().setZoomSegmentTransitionStyle(row->id, *style);
   }
 }
 
 void ZoomSegmentListModel::setStart(const QString& id, double seconds) {
   if (const auto row = segment(id)) {
-    workspace()->updateZoomSegmentBounds(row->id, ZoomInspectorRows::startRange(*row).clamp(seconds), std::nullopt);
+    edits().updateZoomSegmentBounds(row->id, ZoomInspectorRows::startRange(*row).clamp(seconds), std::nullopt);
   }
 }
 
 void ZoomSegmentListModel::setEnd(const QString& id, double seconds) {
   if (const auto row = segment(id)) {
-    workspace()->updateZoomSegmentBounds(row->id, std::nullopt,
+    edits().updateZoomSegmentBounds(row->id, std::nullopt,
                                          ZoomInspectorRows::endRange(*row, duration()).clamp(seconds));
   }
 }
 
 void ZoomSegmentListModel::startToPlayhead(const QString& id) {
-  if (const auto row = segment(id)) workspace()->setZoomSegmentStartToPlayhead(row->id);
+  if (const auto row = segment(id)) edits().setZoomSegmentStartToPlayhead(row->id);
 }
 
 void ZoomSegmentListModel::endToPlayhead(const QString& id) {
-  if (const auto row = segment(id)) workspace()->setZoomSegmentEndToPlayhead(row->id);
+  if (const auto row = segment(id)) edits().setZoomSegmentEndToPlayhead(row->id);
 }
 
 void ZoomSegmentListModel::remove(const QString& id) {
-  if (const auto row = segment(id)) workspace()->deleteZoomSegment(row->id);
+  if (const auto row = segment(id)) edits().deleteZoomSegment(row->id);
 }
 
 }  // namespace zividadaz::app

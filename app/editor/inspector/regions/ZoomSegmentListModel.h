@@ -66,7 +66,7 @@ class ZoomSegmentListModel : public zividadaz::app::RegionListModel {
 
  protected:
   void refresh() override;
-  std::vector<void (EditorWorkspaceModel::*)()> refreshSignals() const override;
+  std::vector<void (EditorSessionModel::*)()> refreshSignals() const override;
 
  private:
   // A copy: a write refreshes the rows before the workspace is done with its arguments.

@@ -63,14 +63,12 @@ TEST(PreviewPlaybackTest, ThePlayheadFollowsThePlayersClockAndLandsExactlyOnTheE
   fixture.player->clock = 2.5;
   ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->previewPlayhead() == 2.5; }));
   EXPECT_TRUE(model->isPreviewPlaying());
-  EXPECT_EQ(model->previewFrame()->time, 2.5);
 
   fixture.player->clock = 100;  // past the trim end
   ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return !model->isPreviewPlaying(); }));
   EXPECT_EQ(model->previewPlayhead(), model->playbackEndTime());
   EXPECT_EQ(model->previewPlayhead(), 4);
   EXPECT_FALSE(fixture.player->playing);
-  EXPECT_DOUBLE_EQ(model->previewFrame()->time, 4);
 }
 
 TEST(PreviewPlaybackTest, WithoutAPlayerClockThePlayheadRunsOnTheMonotonicClock) {

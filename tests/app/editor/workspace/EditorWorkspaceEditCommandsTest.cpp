@@ -186,24 +186,24 @@ TEST(EditorWorkspaceEditCommandsTest, ZoomModeAndDeletionAreSessionSteps) {
   EXPECT_EQ(model->zoomSegments().size(), 1u);
 }
 
-TEST(EditorWorkspaceEditCommandsTest, TrimToTheWholeTakeStoresNoTrimAndKeepsThePlan) {
+TEST(EditorWorkspaceEditCommandsTest, TrimToTheWholeTakeStoresNoTrimAndKeepsTheCompositor) {
   WorkspaceFixture fixture;
   const auto model = fixture.open(eventsUntil(4), editsWithZoom(1, 3));
   model->setTrimEnd(3);
   EXPECT_TRUE(model->isTrimActive());
   EXPECT_EQ(model->sessionModel().edits().timeline.trimRange, (ClipTimeRange{0, 3}));
 
-  // The zoom goes behind the model's back: only a rebuilt plan would lose it.
+  // The zoom goes behind the model's back: only a compositor asked again would lose it.
   model->sessionModel().mutateTimeline([](TimelineModel& timeline) { timeline.zoomTrack.segments.clear(); });
   model->setTrimEnd(4);
   EXPECT_FALSE(model->isTrimActive());
   EXPECT_EQ(model->sessionModel().edits().timeline.trimRange, std::nullopt);
-  EXPECT_GT(model->nearestFrame(2)->camera.scale, 1);
+  EXPECT_FALSE(model->previewRequest().timeline.zoomTrack.segments.empty());
 
   model->setTrimStart(kNaN);  // the clamp's rule: the start becomes 0
   EXPECT_EQ(model->sessionModel().edits().timeline.trimRange, std::nullopt);
   model->setMotionBlurIntensity(0.3);
-  EXPECT_EQ(model->nearestFrame(2)->camera.scale, 1);
+  EXPECT_TRUE(model->previewRequest().timeline.zoomTrack.segments.empty());
 }
 
 TEST(EditorWorkspaceEditCommandsTest, CropSettersKeepTheRegionInsideTheFrame) {

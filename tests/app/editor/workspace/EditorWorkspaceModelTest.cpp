@@ -40,23 +40,21 @@ TEST(EditorWorkspaceModelTest, PublishesTheSessionsStateAfterConstruction) {
   EXPECT_DOUBLE_EQ(model->trimmedDuration(), 4);
   EXPECT_FALSE(model->isTrimActive());
   EXPECT_EQ(model->previewPlayhead(), 0);
-  ASSERT_TRUE(model->previewFrame().has_value());
-  EXPECT_EQ(model->previewFrame()->time, 0);
+  EXPECT_EQ(model->previewRequest().timeline.cropTrack.region, edits.timeline.cropTrack.region);
   EXPECT_EQ(model->exportPresets().size(), 5u);
   EXPECT_EQ(model->selectedExportPreset().aspect, ExportAspectPreset::horizontal16x9);
   EXPECT_FALSE(model->hasCustomizedExportPreset());
   EXPECT_NE(model->previewPlayer(), nullptr);
   EXPECT_EQ(fixture.player->movie, fixture.root() / "screen.mov");
-  EXPECT_EQ(model->previewFrames().size(), 120u);  // 4 s at 30 frames per second
 }
 
-TEST(EditorWorkspaceModelTest, WithoutAMovieThereIsNoPlayerButAPlan) {
+TEST(EditorWorkspaceModelTest, WithoutAMovieThereIsNoPlayerAndNoProbe) {
   WorkspaceFixture fixture;
   fixture.withMovie = false;
   const auto model = fixture.open(eventsUntil(2));
   EXPECT_EQ(model->previewPlayer(), nullptr);
   EXPECT_FALSE(model->previewSourceSize().has_value());
-  EXPECT_EQ(model->previewFrames().size(), 60u);
+  EXPECT_DOUBLE_EQ(model->previewDuration(), 2);
   EXPECT_EQ(*fixture.probes, 0);
 }
 
@@ -100,8 +98,7 @@ TEST(EditorWorkspaceModelTest, AnEditIsOneUndoStepAndEveryFieldIsPublishedAgain)
   EXPECT_TRUE(model->canUndo());
   // Unchanged fields are published too.
   for (const char* signal : {"cropRegionChanged", "zoomSegmentsChanged", "framingBackgroundAssetsChanged",
-                             "canUndoChanged", "selectedExportPresetIDChanged", "previewPlayheadChanged",
-                             "previewFrameChanged"}) {
+                             "canUndoChanged", "selectedExportPresetIDChanged", "previewPlayheadChanged"}) {
     EXPECT_GE(published.count(signal), 1) << signal;
   }
   EXPECT_EQ(published.count("brandKitPresetsChanged"), 0);
@@ -146,14 +143,18 @@ TEST(EditorWorkspaceModelTest, AutomaticZoomsRefreshEvenWhenNothingIsAdded) {
   EXPECT_EQ(published.count("zoomSegmentsChanged"), 1);
 }
 
-TEST(EditorWorkspaceModelTest, PreviewSettingsReplanOnlyOnAChange) {
+TEST(EditorWorkspaceModelTest, PreviewSettingsAskTheCompositorAgainOnlyOnAChange) {
   WorkspaceFixture fixture;
   const auto model = fixture.open(eventsUntil(2));
-  EXPECT_EQ(model->previewViewport().size, (Size2D{1920, 1080}));
-  EXPECT_EQ(model->previewBlurMode(), MotionBlurQualityMode::export_);
+  const auto pictureSize = [&] {
+    const render::PreviewRenderSettings& settings = model->previewRequest().settings;
+    return Size2D{static_cast<double>(settings.width), static_cast<double>(settings.height)};
+  };
+  EXPECT_EQ(pictureSize(), (Size2D{1920, 1080}));
+  EXPECT_EQ(model->previewRequest().settings.blurMode, MotionBlurQualityMode::export_);
 
   model->setPreviewHalfResolution(true);
-  EXPECT_EQ(model->previewViewport().size, (Size2D{960, 540}));
+  EXPECT_EQ(pictureSize(), (Size2D{960, 540}));
   EXPECT_TRUE(model->sessionModel().previewPerformance().halfResolution);
   EXPECT_FALSE(model->canUndo());
 
@@ -162,8 +163,8 @@ TEST(EditorWorkspaceModelTest, PreviewSettingsReplanOnlyOnAChange) {
   EXPECT_EQ(published.total(), 0);
 
   model->setPreviewReduceBlurWhileScrubbing(true);
-  EXPECT_EQ(model->previewBlurMode(), MotionBlurQualityMode::preview);
-  EXPECT_EQ(model->previewViewport().size, (Size2D{960, 540}));
+  EXPECT_EQ(model->previewRequest().settings.blurMode, MotionBlurQualityMode::preview);
+  EXPECT_EQ(pictureSize(), (Size2D{960, 540}));
 }
 
 TEST(EditorWorkspaceModelTest, PreviewRateBelowOneOrNotFiniteCountsAsOne) {
@@ -178,7 +179,7 @@ TEST(EditorWorkspaceModelTest, PreviewRateBelowOneOrNotFiniteCountsAsOne) {
     fixture.previewFPS = c.fps;
     const auto model = fixture.open(eventsUntil(2));
     EXPECT_EQ(model->previewFPS(), c.expected);
-    EXPECT_EQ(model->previewViewport().fps, c.expected);
+    EXPECT_EQ(model->previewRequest().settings.framesPerSecond, c.expected);
   }
 }
 
@@ -195,7 +196,6 @@ TEST(EditorWorkspaceModelTest, TakeLengthIsTheLongerOfEventsAndMovie) {
     EXPECT_DOUBLE_EQ(model->previewDuration(), 8);
     ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->mediaDuration().has_value(); }));
     EXPECT_DOUBLE_EQ(model->previewDuration(), c.expected);
-    EXPECT_EQ(model->previewFrames().size(), static_cast<std::size_t>(c.expected * 30));
   }
 }
 
@@ -235,8 +235,6 @@ TEST(EditorWorkspaceModelTest, ScrubbingClampsToTheTakeAndTheCurrentTimeDoesNoth
   model->setPreviewPlayhead(11);
   EXPECT_EQ(model->previewPlayhead(), 6);
   EXPECT_EQ(fixture.player->seeks.back(), 6);
-  ASSERT_TRUE(model->previewFrame().has_value());
-  EXPECT_DOUBLE_EQ(model->previewFrame()->time, model->previewFrames().frameTime(179));
 
   const std::size_t seeks = fixture.player->seeks.size();
   SignalRecorder published(*model);
@@ -245,20 +243,8 @@ TEST(EditorWorkspaceModelTest, ScrubbingClampsToTheTakeAndTheCurrentTimeDoesNoth
   EXPECT_EQ(fixture.player->seeks.size(), seeks);
 }
 
-TEST(EditorWorkspaceModelTest, TheShownFrameIsTheEarlierOfTwoEquallyNearOnes) {
-  WorkspaceFixture fixture;
-  fixture.previewFPS = 4;
-  const auto model = fixture.open(eventsUntil(2));
-  model->setPreviewPlayhead(0.125);
-  ASSERT_TRUE(model->previewFrame().has_value());
-  EXPECT_EQ(model->previewFrame()->time, 0);
-  model->setPreviewPlayhead(0.375);
-  EXPECT_EQ(model->previewFrame()->time, 0.25);
-  EXPECT_EQ(model->nearestFrame(std::nan(""))->time, 0);
-}
-
-// The overlays follow the zooms as the compositor draws them for the chosen aspect.
-TEST(EditorWorkspaceModelTest, ThePlanFollowsTheZoomsReframedForTheChosenAspect) {
+// The compositor is asked for the zooms reframed for the chosen aspect.
+TEST(EditorWorkspaceModelTest, TheCompositorFollowsTheZoomsReframedForTheChosenAspect) {
   WorkspaceFixture fixture;
   fixture.media.durationSeconds = 4;
   fixture.media.videoTracks.push_back(zividadaz::testing::videoTrack(1920, 1080));
@@ -269,12 +255,16 @@ TEST(EditorWorkspaceModelTest, ThePlanFollowsTheZoomsReframedForTheChosenAspect)
     const TimelineModel reframed = model->sessionModel().prepareReframedTimeline({1920, 1080}, aspect);
     return CameraAnimator::make({}).transform(time, reframed.zoomTrack);
   };
-  model->setPreviewPlayhead(2);
-  EXPECT_EQ(model->previewFrame()->camera, cameraAt(2, ExportAspectPreset::horizontal16x9));
+  const auto askedCameraAt = [&](double time) {
+    return CameraAnimator::make({}).transform(time, model->previewRequest().timeline.zoomTrack);
+  };
+  EXPECT_EQ(askedCameraAt(2), cameraAt(2, ExportAspectPreset::horizontal16x9));
+  EXPECT_EQ(model->previewRequest().settings.aspect, ExportAspectPreset::horizontal16x9);
 
   model->setExportAspect(ExportAspectPreset::vertical9x16);
   EXPECT_EQ(model->selectedExportPreset().aspect, ExportAspectPreset::vertical9x16);
-  EXPECT_EQ(model->previewFrame()->camera, cameraAt(2, ExportAspectPreset::vertical9x16));
+  EXPECT_EQ(model->previewRequest().settings.aspect, ExportAspectPreset::vertical9x16);
+  EXPECT_EQ(askedCameraAt(2), cameraAt(2, ExportAspectPreset::vertical9x16));
   EXPECT_NE(cameraAt(2, ExportAspectPreset::vertical9x16), cameraAt(2, ExportAspectPreset::horizontal16x9));
 }
 

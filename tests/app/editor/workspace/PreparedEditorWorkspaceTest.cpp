@@ -1,5 +1,6 @@
-// A workspace built from what a worker prepared: the preview plan made there, and the one the
-// movie probe's worker makes for its answer, are the ones the workspace would make itself.
+// A workspace built from what a worker prepared: what its preview's compositor is asked for, at
+// the opening and once the movie probe's worker answers, is what the workspace asks itself after
+// an edit.
 #include "app/editor/workspace/PreparedEditorWorkspace.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ using zividadaz::testing::WorkspaceFixture;
 
 constexpr double kTakeSeconds = 6;
 
-TEST(PreparedEditorWorkspaceTest, ThePreparedPlanIsTheOneTheWorkspacePlansItself) {
+TEST(PreparedEditorWorkspaceTest, ThePreparedWorkspaceAsksTheCompositorAsAnEditWould) {
   struct Case {
     const char* name;
     std::optional<ExportAspectPreset> storedAspect;
@@ -57,20 +58,17 @@ TEST(PreparedEditorWorkspaceTest, ThePreparedPlanIsTheOneTheWorkspacePlansItself
 
     EXPECT_EQ(model.framingBackgroundAssets().back().id, "discovered:Wallpapers/dunes.png");
     // The take ends with its last zoom, past the last event.
-    const std::size_t frames = model.previewFrames().size();
-    ASSERT_GT(frames, 180u);
-    const PreparedRenderPlan& first = model.previewFrames();
-    std::vector<RenderFrame> planned;
-    for (std::size_t index = 0; index < first.size(); index += 7) planned.push_back(first.frame(index));
-    const RenderViewport viewport = model.previewViewport();
+    EXPECT_GT(model.previewDuration(), kTakeSeconds);
+    const PreviewCompositorRequest first = model.previewRequest();
+    EXPECT_EQ(first.settings.aspect, model.selectedExportPreset().aspect);
+    EXPECT_EQ(first.settings.height, c.halfResolution ? 540 : 1080);
+    EXPECT_EQ(first.settings.blurMode, c.reduceBlur ? MotionBlurQualityMode::preview : MotionBlurQualityMode::export_);
 
-    // An edit that changes nothing but asks for a new plan.
+    // An edit that changes nothing but asks the compositor again.
     model.mutateTimeline([](TimelineModel&) {}, EditorWorkspaceModel::PreviewRebuild::rebuild);
-    EXPECT_EQ(model.previewViewport(), viewport);
-    ASSERT_EQ(model.previewFrames().size(), frames);
-    for (std::size_t i = 0; i < planned.size(); ++i) {
-      ASSERT_EQ(model.previewFrames().frame(i * 7), planned[i]) << "frame " << i * 7;
-    }
+    EXPECT_EQ(model.previewRequest().settings, first.settings);
+    EXPECT_EQ(model.previewRequest().sourceSize, first.sourceSize);
+    EXPECT_EQ(model.previewRequest().timeline, first.timeline);
   }
 }
 
@@ -85,10 +83,9 @@ struct ProbeGate {
   ~ProbeGate() { open(); }
 };
 
-// The probe's worker plans the preview for its answer from the session as opened; the workspace
-// takes that plan only while the session is unchanged, so with or without an edit in between the
-// plan shown is the one the main thread makes itself, and the length is published once.
-TEST(PreparedEditorWorkspaceTest, TheProbeAnswerIsPlannedAsTheWorkspaceWouldPlanIt) {
+// The probe's answer reframes the zooms for the movie's shape, with or without an edit in
+// between, as an edit made afterwards asks for them; the length is published once.
+TEST(PreparedEditorWorkspaceTest, TheProbeAnswerAsksTheCompositorAsAnEditWould) {
   struct Case {
     const char* name;
     Size2D source;
@@ -137,19 +134,15 @@ TEST(PreparedEditorWorkspaceTest, TheProbeAnswerIsPlannedAsTheWorkspaceWouldPlan
     ASSERT_EQ(model.mediaDuration().has_value(), std::isfinite(c.movieSeconds));
     EXPECT_EQ(lengths, std::isfinite(c.movieSeconds) ? 1 : 0);
     const std::string preset = model.selectedExportPresetID();
-    const std::size_t frames = model.previewFrames().size();
-    std::vector<RenderFrame> planned;
-    for (std::size_t index = 0; index < frames; index += 7) planned.push_back(model.previewFrames().frame(index));
-    const RenderViewport viewport = model.previewViewport();
+    const PreviewCompositorRequest answered = model.previewRequest();
+    EXPECT_EQ(answered.sourceSize, c.source);
+    EXPECT_EQ(answered.settings.aspect, model.selectedExportPreset().aspect);
 
-    // An edit that changes nothing but plans again on the main thread: the oracle.
+    // An edit that changes nothing but asks the compositor again: the oracle.
     model.mutateTimeline([](TimelineModel&) {}, EditorWorkspaceModel::PreviewRebuild::rebuild);
     EXPECT_EQ(model.selectedExportPresetID(), preset);
-    EXPECT_EQ(model.previewViewport(), viewport);
-    ASSERT_EQ(model.previewFrames().size(), frames);
-    for (std::size_t i = 0; i < planned.size(); ++i) {
-      ASSERT_EQ(model.previewFrames().frame(i * 7), planned[i]) << "frame " << i * 7;
-    }
+    EXPECT_EQ(model.previewRequest().settings, answered.settings);
+    EXPECT_EQ(model.previewRequest().timeline, answered.timeline);
   }
 }
 

@@ -143,11 +143,11 @@ TEST_F(FramingInspectorPresenterTest, TheSelectedTileAgainRedrawsThePreviewWitho
   model->setFramingPadding(30);
   presenter.chooseTile(QStringLiteral("wallpaper:ember"));
   const int depth = undoDepth(*model);
-  // Padding changed behind the model's back shows in the plan only once it is planned again.
+  // Padding changed behind the model's back reaches the compositor only once it is asked again.
   model->sessionModel().mutateTimeline([](TimelineModel& timeline) { timeline.framingTrack.style.padding = 90; });
   const EditsDocument edits = model->sessionModel().edits();
   presenter.chooseTile(QStringLiteral("wallpaper:ember"));
-  EXPECT_EQ(model->nearestFrame(1)->framing.contentPadding, 90);
+  EXPECT_EQ(model->previewRequest().timeline.framingTrack.style.padding, 90);
   EXPECT_EQ(undoDepth(*model), depth + 1);  // the behind-the-back change only
   EXPECT_EQ(model->sessionModel().edits(), edits);
   presenter.chooseTile(QStringLiteral("no such tile"));

@@ -47,7 +47,7 @@ class RowsModel : public RegionListModel {
 
  protected:
   void refresh() override {}
-  std::vector<void (EditorWorkspaceModel::*)()> refreshSignals() const override { return {}; }
+  std::vector<void (EditorSessionModel::*)()> refreshSignals() const override { return {}; }
 
  private:
   std::vector<Row> rows_;

@@ -1,4 +1,4 @@
-#include "app/editor/workspace/ExportPresetChoice.h"
+#include "app/editor/session/ExportPresetChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/editor/workspace/ExportPresetChoice.h"
+#include "app/editor/session/ExportPresetChoice.h"
 
 #include <algorithm>
 #include <array>
@@ -77,6 +77,12 @@ double inferredDuration(const EventTimeline& events, const TimelineModel& timeli
   const double lastKey = events.keyEvents.empty() ? 0 : events.keyEvents.back().timestamp;
   return std::max({lastMouse, lastKey, latestEnd(timeline.zoomTrack.segments), latestEnd(timeline.speedTrack.regions),
                    latestEnd(timeline.annotationTrack.regions), latestEnd(timeline.extraAudioTrack.regions), 1.0});
+}
+
+const ExportPreset* presetWithID(const std::vector<ExportPreset>& presets, const std::string& id) {
+  const auto found =
+      std::find_if(presets.begin(), presets.end(), [&](const ExportPreset& preset) { return preset.id == id; });
+  return found != presets.end() ? &*found : nullptr;
 }
 
 }  // namespace zividadaz::app::ExportPresetChoice

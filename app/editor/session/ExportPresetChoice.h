@@ -25,6 +25,9 @@ double sourceRatio(const std::optional<Size2D>& sourceSize);
 // The required 1080p high-quality preset of 16:9: the fallback of every empty list.
 ExportPreset fallbackPreset();
 
+// The preset of `presets` with this id; null when none has it.
+const ExportPreset* presetWithID(const std::vector<ExportPreset>& presets, const std::string& id);
+
 // The presets offered: the built-ins, or the fallback alone should that list be empty.
 std::vector<ExportPreset> offeredPresets(const ExportCapabilityGate& capability);
 

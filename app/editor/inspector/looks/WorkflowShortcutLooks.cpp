@@ -1,8 +1,8 @@
 // One-click looks: fixed values for one inspector module, applied as the module's ordinary edits
 // one after another inside one edit gesture, so the whole look is one undo step and one redo step.
-#include "app/editor/workspace/EditorWorkspaceModel.h"
-#include "app/support/MainThread.h"
-#include "engine/planning/AutoZoomGenerator.h"
+#include "app/editor/inspector/looks/WorkflowShortcutLooks.h"
+
+#include "app/editor/inspector/regions/RegionEdits.h"
 #include "engine/support/text/TextTrimming.h"
 
 namespace zividadaz::app {
@@ -123,21 +123,20 @@ CameraLook cameraLook(ID id) {
 
 }  // namespace
 
-void EditorWorkspaceModel::applyWorkflowShortcut(EditorWorkflowShortcutID id) {
-  assertMainThread("EditorWorkspaceModel");
+void WorkflowShortcutLooks::applyWorkflowShortcut(EditorWorkflowShortcutID id) {
   // The user pressed once, so one undo takes the whole look back; a look that changes nothing
   // leaves no step and keeps the redo history.
   struct OneStep {
-    EditorWorkspaceModel& model;
-    explicit OneStep(EditorWorkspaceModel& workspace) : model(workspace) { model.beginEditGesture(); }
-    ~OneStep() { model.endEditGesture(); }
+    EditorSessionModel& road;
+    explicit OneStep(EditorSessionModel& edited) : road(edited) { road.beginEditGesture(); }
+    ~OneStep() { road.endEditGesture(); }
     OneStep(const OneStep&) = delete;
     OneStep& operator=(const OneStep&) = delete;
-  } oneStep(*this);
+  } oneStep(road_);
   switch (id) {
     case ID::generateZooms:
     case ID::refreshZooms:
-      generateAutoZooms();
+      RegionEdits(road_).generateAutoZooms();
       return;
     case ID::cursorQuiet:
     case ID::cursorBalanced:
@@ -168,112 +167,118 @@ void EditorWorkspaceModel::applyWorkflowShortcut(EditorWorkflowShortcutID id) {
       return;
     case ID::blurOff:
     case ID::blurClean:
-      setMotionBlurIntensity(0);
+      MotionBlurEdits(road_).setMotionBlurIntensity(0);
       return;
     case ID::blurLight:
-      setMotionBlurIntensity(0.18);
+      MotionBlurEdits(road_).setMotionBlurIntensity(0.18);
       return;
     case ID::blurBalanced:
-      setMotionBlurIntensity(0.32);
+      MotionBlurEdits(road_).setMotionBlurIntensity(0.32);
       return;
     case ID::blurCinematic:
-      setMotionBlurIntensity(0.5);
+      MotionBlurEdits(road_).setMotionBlurIntensity(0.5);
       return;
   }
 }
 
-void EditorWorkspaceModel::applyCursorLook(EditorWorkflowShortcutID id) {
+void WorkflowShortcutLooks::applyCursorLook(EditorWorkflowShortcutID id) {
+  CursorEdits cursor(road_);
   const CursorLook look = cursorLook(id);
-  setCursorSizeMultiplier(look.size);
-  setCursorSmoothing(look.smoothing);
-  setCursorBodyStyle(CursorBodyStyle::pointer);
-  setCursorShakeReduction(look.shakeReduction);
-  setCursorGlyphStabilization(look.glyphStabilization);
-  setCursorClickHighlight(look.highlight);
-  setCursorClickHighlightDuration(look.highlightDuration);
-  setCursorClickHighlightIntensity(look.highlightIntensity);
-  setCursorTrailStyle(look.trail);
-  if (look.trailLength) setCursorTrailLength(*look.trailLength);
-  if (look.trailIntensity) setCursorTrailIntensity(*look.trailIntensity);
-  setCursorEndBehavior(look.endBehavior);
-  setCursorHideDuringZoomSegments(false);
+  cursor.setCursorSizeMultiplier(look.size);
+  cursor.setCursorSmoothing(look.smoothing);
+  cursor.setCursorBodyStyle(CursorBodyStyle::pointer);
+  cursor.setCursorShakeReduction(look.shakeReduction);
+  cursor.setCursorGlyphStabilization(look.glyphStabilization);
+  cursor.setCursorClickHighlight(look.highlight);
+  cursor.setCursorClickHighlightDuration(look.highlightDuration);
+  cursor.setCursorClickHighlightIntensity(look.highlightIntensity);
+  cursor.setCursorTrailStyle(look.trail);
+  if (look.trailLength) cursor.setCursorTrailLength(*look.trailLength);
+  if (look.trailIntensity) cursor.setCursorTrailIntensity(*look.trailIntensity);
+  cursor.setCursorEndBehavior(look.endBehavior);
+  cursor.setCursorHideDuringZoomSegments(false);
   // Idle hiding only matters when the drawn cursor is the only one in the picture.
-  if (!cursorExcluded()) return;
-  setCursorHideWhenIdle(look.hideWhenIdle);
-  if (look.idleHideAfter) setCursorIdleHideAfter(*look.idleHideAfter);
-  if (look.idleFade) setCursorIdleFadeDuration(*look.idleFade);
+  if (!road_.cursorExcluded()) return;
+  cursor.setCursorHideWhenIdle(look.hideWhenIdle);
+  if (look.idleHideAfter) cursor.setCursorIdleHideAfter(*look.idleHideAfter);
+  if (look.idleFade) cursor.setCursorIdleFadeDuration(*look.idleFade);
 }
 
-void EditorWorkspaceModel::applyTypingLook(EditorWorkflowShortcutID id) {
+void WorkflowShortcutLooks::applyTypingLook(EditorWorkflowShortcutID id) {
+  TypingEdits typing(road_);
   if (id == ID::typingOff) {
-    setTypingEnabled(false);
+    typing.setTypingEnabled(false);
     return;
   }
   const bool showcase = id == ID::typingShowcase;
-  setTypingEnabled(true);
-  setTypingBurstGap(showcase ? 0.2 : 0.32);
-  setTypingHoldDuration(showcase ? 1.4 : 1.0);
-  setTypingFadeDuration(showcase ? 0.4 : 0.28);
-  setTypingMaxVisibleChips(showcase ? 12 : 8);
+  typing.setTypingEnabled(true);
+  typing.setTypingBurstGap(showcase ? 0.2 : 0.32);
+  typing.setTypingHoldDuration(showcase ? 1.4 : 1.0);
+  typing.setTypingFadeDuration(showcase ? 0.4 : 0.28);
+  typing.setTypingMaxVisibleChips(showcase ? 12 : 8);
 }
 
-void EditorWorkspaceModel::applyFramingLook(EditorWorkflowShortcutID id) {
+void WorkflowShortcutLooks::applyFramingLook(EditorWorkflowShortcutID id) {
+  FramingEdits framing(road_);
   switch (id) {
     case ID::framingMinimal:
-      setFramingPadding(20);
-      setFramingCornerRadius(14);
-      setFramingShadowOpacity(0);
-      setFramingShadowBlur(0);
-      setFramingBackground(BackgroundStyle::solid("#111827"));
+      framing.setFramingPadding(20);
+      framing.setFramingCornerRadius(14);
+      framing.setFramingShadowOpacity(0);
+      framing.setFramingShadowBlur(0);
+      framing.setFramingBackground(BackgroundStyle::solid("#111827"));
       return;
     case ID::framingDepth:
-      setFramingPadding(72);
-      setFramingCornerRadius(28);
-      setFramingShadowOpacity(0.32);
-      setFramingShadowBlur(42);
-      setFramingBackground(BackgroundStyle::gradient("#0d3b66", "#457b9d"));
+      framing.setFramingPadding(72);
+      framing.setFramingCornerRadius(28);
+      framing.setFramingShadowOpacity(0.32);
+      framing.setFramingShadowBlur(42);
+      framing.setFramingBackground(BackgroundStyle::gradient("#0d3b66", "#457b9d"));
       return;
     default:
-      setFramingPadding(48);
-      setFramingCornerRadius(24);
-      setFramingShadowOpacity(0.2);
-      setFramingShadowBlur(24);
-      setFramingBackground(BackgroundStyle::gradient("#111827", "#334155"));
+      framing.setFramingPadding(48);
+      framing.setFramingCornerRadius(24);
+      framing.setFramingShadowOpacity(0.2);
+      framing.setFramingShadowBlur(24);
+      framing.setFramingBackground(BackgroundStyle::gradient("#111827", "#334155"));
       return;
   }
 }
 
-void EditorWorkspaceModel::applyWatermarkLook(EditorWorkflowShortcutID id) {
+void WorkflowShortcutLooks::applyWatermarkLook(EditorWorkflowShortcutID id) {
+  WatermarkEdits watermark(road_);
   if (id == ID::watermarkOff) {
-    setWatermarkEnabled(false);
+    watermark.setWatermarkEnabled(false);
     return;
   }
   const bool image = id == ID::watermarkImage;
-  setWatermarkEnabled(true);
-  setWatermarkKind(image ? WatermarkKind::image : WatermarkKind::text);
+  watermark.setWatermarkEnabled(true);
+  watermark.setWatermarkKind(image ? WatermarkKind::image : WatermarkKind::text);
   // A text the user typed is never replaced.
-  if (!image && trimmingWhitespaceAndNewlines(watermarkStyle_.text).empty()) setWatermarkText(std::string_view("Zividadaz"));
-  setWatermarkOpacity(0.28);
-  setWatermarkWidthFraction(0.18);
-  setWatermarkMarginFraction(0.035);
-  setWatermarkAnchor(WatermarkAnchor::bottomRight);
-  setWatermarkShadowEnabled(true);
+  if (!image && trimmingWhitespaceAndNewlines(road_.watermarkStyle().text).empty())
+    watermark.setWatermarkText(std::string_view("Zividadaz"));
+  watermark.setWatermarkOpacity(0.28);
+  watermark.setWatermarkWidthFraction(0.18);
+  watermark.setWatermarkMarginFraction(0.035);
+  watermark.setWatermarkAnchor(WatermarkAnchor::bottomRight);
+  watermark.setWatermarkShadowEnabled(true);
 }
 
-void EditorWorkspaceModel::applyCameraLook(EditorWorkflowShortcutID id) {
+void WorkflowShortcutLooks::applyCameraLook(EditorWorkflowShortcutID id) {
+  CameraPiPEdits camera(road_);
   if (id == ID::cameraOff) {
-    setCameraPiPEnabled(false);
+    camera.setCameraPiPEnabled(false);
     return;
   }
   const CameraLook look = cameraLook(id);
-  setCameraPiPEnabled(true);
-  setCameraPiPAnchor(CameraPiPAnchor::bottomRight);
-  setCameraPiPShape(look.shape);
-  setCameraPiPWidthFraction(look.width);
-  setCameraPiPMarginFraction(look.margin);
-  setCameraPiPLayoutMode(look.layout);
-  setCameraPiPFocusReactionStrength(look.reaction);
-  setCameraPiPBackgroundTreatment(look.treatment);
+  camera.setCameraPiPEnabled(true);
+  camera.setCameraPiPAnchor(CameraPiPAnchor::bottomRight);
+  camera.setCameraPiPShape(look.shape);
+  camera.setCameraPiPWidthFraction(look.width);
+  camera.setCameraPiPMarginFraction(look.margin);
+  camera.setCameraPiPLayoutMode(look.layout);
+  camera.setCameraPiPFocusReactionStrength(look.reaction);
+  camera.setCameraPiPBackgroundTreatment(look.treatment);
 }
 
 }  // namespace zividadaz::app

@@ -1,6 +1,8 @@
 // One-click looks: a look is one undo step and one redo step however many fields it sets, idle
 // hiding only for projects whose movie holds no system cursor, and a typed watermark text is never
 // replaced.
+#include "app/editor/inspector/looks/WorkflowShortcutLooks.h"
+
 #include <gtest/gtest.h>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
@@ -8,7 +10,7 @@
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz::app {
-namespace editor_workspace_looks_test {
+namespace workflow_shortcut_looks_test {
 
 using zividadaz::testing::eventsUntil;
 using zividadaz::testing::mouseClick;
@@ -25,7 +27,7 @@ EditsDocument editsWithIdleHiding(bool hide, double delay, double fade) {
   return edits;
 }
 
-TEST(EditorWorkspaceLooksTest, CursorLooksTouchIdleHidingOnlyWithoutASystemCursor) {
+TEST(WorkflowShortcutLooksTest, CursorLooksTouchIdleHidingOnlyWithoutASystemCursor) {
   {
     WorkspaceFixture fixture;
     fixture.cursorExcluded = false;
@@ -53,7 +55,7 @@ TEST(EditorWorkspaceLooksTest, CursorLooksTouchIdleHidingOnlyWithoutASystemCurso
   }
 }
 
-TEST(EditorWorkspaceLooksTest, QuietCursorDropsTheTrailButKeepsItsLength) {
+TEST(WorkflowShortcutLooksTest, QuietCursorDropsTheTrailButKeepsItsLength) {
   WorkspaceFixture fixture;
   EditsDocument edits;
   edits.timeline.cursorTrack.style.trailLengthSeconds = 0.9;
@@ -66,7 +68,7 @@ TEST(EditorWorkspaceLooksTest, QuietCursorDropsTheTrailButKeepsItsLength) {
   EXPECT_EQ(model->cursorStyle().sizeMultiplier, 1.15);
 }
 
-TEST(EditorWorkspaceLooksTest, TextWatermarkFillsOnlyABlankText) {
+TEST(WorkflowShortcutLooksTest, TextWatermarkFillsOnlyABlankText) {
   for (const ID look : {ID::watermarkText, ID::watermarkSignature}) {
     for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{{"Mine", "Mine"},
                                                                                         {"  ", "Zividadaz"},
@@ -130,7 +132,7 @@ EditsDocument unlikeEveryLook() {
   return edits;
 }
 
-TEST(EditorWorkspaceLooksTest, EveryLookIsOneUndoStepAndOneRedoStepAndPlainEditsKeepTheirOwn) {
+TEST(WorkflowShortcutLooksTest, EveryLookIsOneUndoStepAndOneRedoStepAndPlainEditsKeepTheirOwn) {
   const std::vector<std::pair<ID, const char*>> looks{
       {ID::generateZooms, "generateZooms"},       {ID::refreshZooms, "refreshZooms"},
       {ID::cursorQuiet, "cursorQuiet"},           {ID::cursorBalanced, "cursorBalanced"},
@@ -174,7 +176,7 @@ TEST(EditorWorkspaceLooksTest, EveryLookIsOneUndoStepAndOneRedoStepAndPlainEdits
   }
 }
 
-TEST(EditorWorkspaceLooksTest, ALookInPlaceAddsNoStepAndKeepsTheRedoHistory) {
+TEST(WorkflowShortcutLooksTest, ALookInPlaceAddsNoStepAndKeepsTheRedoHistory) {
   WorkspaceFixture fixture;
   const auto model = fixture.open(eventsUntil(4), unlikeEveryLook());
   model->applyWorkflowShortcut(ID::framingStudio);
@@ -189,7 +191,7 @@ TEST(EditorWorkspaceLooksTest, ALookInPlaceAddsNoStepAndKeepsTheRedoHistory) {
   EXPECT_EQ(model->cameraPiPStyle().widthFraction, 0.3);
 }
 
-TEST(EditorWorkspaceLooksTest, BlurAndCameraLooksSetTheirValues) {
+TEST(WorkflowShortcutLooksTest, BlurAndCameraLooksSetTheirValues) {
   WorkspaceFixture fixture;
   const auto model = fixture.open(eventsUntil(4));
   const std::vector<std::pair<ID, double>> blurs{
@@ -218,5 +220,5 @@ TEST(EditorWorkspaceLooksTest, BlurAndCameraLooksSetTheirValues) {
   EXPECT_EQ(model->typingStyle().maxVisibleChips, 12);
 }
 
-}  // namespace editor_workspace_looks_test
+}  // namespace workflow_shortcut_looks_test
 }  // namespace zividadaz::app
