@@ -69,7 +69,7 @@ class BlockingCallRunner {
                               AtBound atBound);
 
   // Asks every call under way to stop and waits for them until the shutdown bound; the calls
-  // still running then are logged and left behind. Later calls do nothing.
+  // still running then are logged and left behind. Runs once; a second call does nothing.
   void shutdown();
 
  private:

@@ -93,7 +93,7 @@ TEST(BlockingCallRunnerTest, AWaitEndsAtItsBoundAndTheLateCallIsAskedToStopOnlyW
 // Shutdown asks every call to stop and joins those that listen, logging nothing.
 TEST(BlockingCallRunnerTest, ShutdownStopsAndJoinsTheCallsThatListen) {
   std::atomic<bool> ended = false;
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   {
     BlockingCallRunner runner(testLog(), 5s);
     auto box = std::make_shared<OneShotResult<std::monostate>>();
@@ -109,7 +109,7 @@ TEST(BlockingCallRunnerTest, ShutdownStopsAndJoinsTheCallsThatListen) {
         OneShotCompletion<std::monostate>(box));
   }
   EXPECT_TRUE(ended);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 // A call that never answers holds the shutdown no longer than its bound; it is logged, left to
@@ -122,7 +122,7 @@ TEST(BlockingCallRunnerTest, ACallThatNeverAnswersDoesNotHoldTheShutdownPastItsB
   auto box = std::make_shared<OneShotResult<int>>();
   constexpr auto kBound = 300ms;
 
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   Clock::duration shutdownTook{};
   {
     BlockingCallRunner runner(testLog(), kBound);
@@ -149,13 +149,13 @@ TEST(BlockingCallRunnerTest, ACallThatNeverAnswersDoesNotHoldTheShutdownPastItsB
                     .stop_requested());
     EXPECT_THROW(refused->wait({}), CancellationError);
   }
-  const std::string logged = testing::internal::GetCapturedStderr();
+  const std::string logged = ::testing::internal::GetCapturedStderr();
 
   EXPECT_GE(shutdownTook, kBound);
   EXPECT_LT(shutdownTook, 2 * kBound);
   EXPECT_NE(logged.find("[ZividadazKit.BlockingCallRunnerTest] shutdown"), std::string::npos) << logged;
-  EXPECT_NE(logged.find("thread=never-answers "), std::string::npos) << logged;
-  EXPECT_NE(logged.find("thread=never-answers-2 "), std::string::npos) << logged;
+  EXPECT_NE(logged.find("thread=never-answers\n"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("thread=never-answers-2\n"), std::string::npos) << logged;
   EXPECT_FALSE(watched.expired());
 
   latch->open.set_value();
