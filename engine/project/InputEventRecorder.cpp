@@ -8,6 +8,7 @@
 #include "engine/project/EventJournal.h"
 #include "engine/support/storage/Files.h"
 #include "engine/support/errors/RecoverableFailure.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 namespace {
@@ -79,7 +80,10 @@ void InputEventRecorder::start() { install(nullptr); }
 void InputEventRecorder::start(const std::filesystem::path& journalPath) {
   auto journal = std::make_unique<Journal>(journalPath);
   // The writer only touches its own journal's lines, so it may run before the journal is installed.
-  journal->writer = std::jthread([this, target = journal.get()](std::stop_token stop) { runJournal(stop, *target); });
+  journal->writer = std::jthread([this, target = journal.get()](std::stop_token stop) {
+    nameCurrentThread("event-journal");
+    runJournal(stop, *target);
+  });
   install(std::move(journal));
 }
 

@@ -22,7 +22,8 @@ RecordingRuntimeGuard::RecordingRuntimeGuard(std::shared_ptr<ScreenCapturePermis
     : screenPermissionProvider_(std::move(screenPermissionProvider)),
       systemBus_(std::move(systemBus)),
       displayName_(std::move(displayName)),
-      log_("ZividadazApp", "RecordingRuntimeGuard") {
+      log_("ZividadazApp", "RecordingRuntimeGuard"),
+      queries_(log_) {
   permissionPoll_.setSingleShot(true);
   permissionPoll_.setInterval(permissionPollInterval);
   QObject::connect(&permissionPoll_, &QTimer::timeout, this, &RecordingRuntimeGuard::askPermission);
@@ -30,7 +31,8 @@ RecordingRuntimeGuard::RecordingRuntimeGuard(std::shared_ptr<ScreenCapturePermis
 
 RecordingRuntimeGuard::~RecordingRuntimeGuard() {
   stop();
-  queries_.clear();
+  // No answer is queued to this object from here on.
+  queries_.shutdown();
 }
 
 void RecordingRuntimeGuard::start(Handler handler) {
@@ -107,17 +109,14 @@ void RecordingRuntimeGuard::deliverLater(RecordingRuntimeEvent event) {
 }
 
 void RecordingRuntimeGuard::askPermission() {
-  std::erase_if(queries_, [](const PermissionQuery& query) { return query.finished->load(); });
-  auto finished = std::make_shared<std::atomic<bool>>(false);
-  queries_.push_back(PermissionQuery{
-      finished, std::jthread([this, provider = screenPermissionProvider_, run = run_, finished] {
-        const bool granted = provider->hasAccess();
-        // The guard joins this thread before it goes, so `this` is alive here; the queued call is
-        // dropped if the guard is destroyed before it runs.
+  queries_.startThen(
+      "permission-poll", [provider = screenPermissionProvider_](std::stop_token) { return provider->hasAccess(); },
+      [this, run = run_](bool granted) {
+        // Handed over only before the destructor shuts the queries down; the queued call is
+        // dropped if the guard goes before it runs.
         QMetaObject::invokeMethod(
             this, [this, run, granted] { permissionAnswered(run, granted); }, Qt::QueuedConnection);
-        finished->store(true);
-      })});
+      });
 }
 
 void RecordingRuntimeGuard::permissionAnswered(std::uint64_t run, bool granted) {

@@ -3,19 +3,17 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QTimer>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "app/recorder/capture/RecordingRuntimeGuarding.h"
 #include "engine/capture/stream/ScreenCapturePermissionProviding.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/support/errors/RecoverableFailure.h"
+#include "engine/support/threads/BlockingCallRunner.h"
 
 class QSocketNotifier;
 
@@ -29,7 +27,8 @@ namespace zividadaz::app {
 // Notices reach the handler in a later turn of the main thread's event loop and only while the run
 // that saw them is still the current one, so nothing arrives after `stop` or from an earlier run.
 // When the display or the bus cannot be reached, that source stays silent (one line on standard
-// error). Main thread only; the destructor waits for a permission query under way.
+// error). Main thread only; the destructor waits for a permission query under way within
+// `BlockingCallRunner`'s shutdown bound, then logs it and leaves it behind, its answer dropped.
 class RecordingRuntimeGuard final : public QObject, public RecordingRuntimeGuarding {
   Q_OBJECT
 
@@ -56,11 +55,6 @@ class RecordingRuntimeGuard final : public QObject, public RecordingRuntimeGuard
   // Hands `event` to the handler in a later turn, unless the run has ended by then.
   void deliverLater(RecordingRuntimeEvent event);
 
-  struct PermissionQuery {
-    std::shared_ptr<std::atomic<bool>> finished;
-    std::jthread thread;
-  };
-
   std::shared_ptr<ScreenCapturePermissionProviding> screenPermissionProvider_;
   QDBusConnection systemBus_;
   std::optional<std::string> displayName_;
@@ -73,8 +67,9 @@ class RecordingRuntimeGuard final : public QObject, public RecordingRuntimeGuard
   std::uint8_t screenChangeEvent_ = 0;
   std::unique_ptr<QSocketNotifier> displayNotifier_;
   RecoverableFailureLog log_;
-  // Queries still running, also those of ended runs; joined by the destructor.
-  std::vector<PermissionQuery> queries_;
+  // Queries still running, also those of ended runs. Last: their answers reach this object and
+  // end before any other member goes.
+  BlockingCallRunner queries_;
 };
 
 }  // namespace zividadaz::app

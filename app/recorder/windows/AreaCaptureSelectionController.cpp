@@ -13,6 +13,7 @@
 #include "app/recorder/windows/WholePixelRect.h"
 #include "app/recorder/x11/X11ScreenGrabber.h"
 #include "app/support/MainThread.h"
+#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz::app {
 
@@ -57,6 +58,7 @@ void AreaCaptureSelectionController::readyAtIdle() {
       [](const X11Screen& a, const X11Screen& b) { return a.frame.width * a.frame.height < b.frame.width * b.frame.height; });
   if (largest == screens.screens().end()) return;
   idleGrab_ = std::jthread([grabArea = grab_, rootFrame = screens.rootFromGlobal(largest->frame)] {
+    nameCurrentThread("area-idle-grab");
     try {
       (void)grabArea(rootFrame, kDimmedBrightness);
     } catch (const std::exception&) {
@@ -125,6 +127,7 @@ void AreaCaptureSelectionController::selectArea(const CaptureSourceOption& displ
   // The display is grabbed while the window is readied, before it shows (so it is not in the grab).
   QImage grab;
   std::jthread grabber([&grab, grabArea = grab_, rootFrame] {
+    nameCurrentThread("area-grab");
     try {
       grab = grabArea(rootFrame, kDimmedBrightness);
     } catch (const std::exception&) {

@@ -92,29 +92,18 @@ CaptureSourceOption windowOption(const X11CatalogWindow& listed, const X11Screen
 
 X11SourceCatalog::X11SourceCatalog(CaptureApplicationExclusionRule applicationExclusionRule,
                                    ContentSource contentSource)
-    : rule_(std::move(applicationExclusionRule)), contentSource_(std::move(contentSource)) {}
+    : rule_(std::move(applicationExclusionRule)),
+      contentSource_(std::move(contentSource)),
+      queries_(RecoverableFailureLog("ZividadazApp", "X11SourceCatalog")) {}
 
-X11SourceCatalog::~X11SourceCatalog() {
-  const std::lock_guard lock(mutex_);
-  workers_.clear();
-}
+X11SourceCatalog::~X11SourceCatalog() = default;
 
 std::vector<CaptureSourceOption> X11SourceCatalog::loadSources() {
   const X11CatalogContent content = XcbAsyncBridge::awaitResult<X11CatalogContent>(
       kContentOperation, kContentTimeoutSeconds,
       [this](OneShotCompletion<X11CatalogContent> completion) {
-        auto finished = std::make_shared<std::atomic<bool>>(false);
-        const std::lock_guard lock(mutex_);
-        std::erase_if(workers_, [](const Worker& worker) { return worker.finished->load(); });
-        // An X server that never answers keeps its worker until the catalog goes.
-        workers_.push_back(Worker{finished, std::jthread([source = contentSource_, completion, finished] {
-                                    try {
-                                      completion.succeed(source());
-                                    } catch (...) {
-                                      completion.fail(std::current_exception());
-                                    }
-                                    finished->store(true);
-                                  })});
+        queries_.start(
+            "source-catalog", [source = contentSource_](std::stop_token) { return source(); }, std::move(completion));
       },
       std::stop_token());
   return sourcesFrom(content, rule_);

@@ -1,24 +1,24 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/recorder/capture/CaptureSourceCataloging.h"
 #include "app/recorder/x11/X11CatalogContent.h"
 #include "engine/capture/model/CaptureApplicationExclusionRule.h"
+#include "engine/support/threads/BlockingCallRunner.h"
 
 namespace zividadaz::app {
 
 // The capturable displays and windows of the X server: each call asks again, on a worker, and
 // gives up after 5 seconds with "Loading shareable capture content timed out after 5.0
 // seconds.". An application's identifier is the class part of WM_CLASS (also shown as its name)
-// and its process _NET_WM_PID; the application's own windows are never listed. Any thread.
+// and its process _NET_WM_PID; the application's own windows are never listed. Any thread. A query
+// still running when the catalog goes (an X server that never answers) is waited for within
+// `BlockingCallRunner`'s shutdown bound, then logged and left behind.
 class X11SourceCatalog final : public CaptureSourceCataloging {
  public:
   using ContentSource = std::function<X11CatalogContent()>;
@@ -28,7 +28,6 @@ class X11SourceCatalog final : public CaptureSourceCataloging {
 
   explicit X11SourceCatalog(CaptureApplicationExclusionRule applicationExclusionRule,
                             ContentSource contentSource = queryCatalogContent);
-  // Waits for queries still running after their callers gave up.
   ~X11SourceCatalog() override;
   X11SourceCatalog(const X11SourceCatalog&) = delete;
   X11SourceCatalog& operator=(const X11SourceCatalog&) = delete;
@@ -46,15 +45,9 @@ class X11SourceCatalog final : public CaptureSourceCataloging {
   static std::string sanitizedTitle(const std::optional<std::string>& title, const std::string& fallback);
 
  private:
-  struct Worker {
-    std::shared_ptr<std::atomic<bool>> finished;
-    std::jthread thread;
-  };
-
   CaptureApplicationExclusionRule rule_;
   ContentSource contentSource_;
-  std::mutex mutex_;
-  std::vector<Worker> workers_;
+  BlockingCallRunner queries_;  // last: its calls hold copies of what they use
 };
 
 }  // namespace zividadaz::app

@@ -19,11 +19,9 @@
 #include "engine/project/EventJournal.h"
 #include "engine/support/storage/FileDescriptor.h"
 #include "engine/support/storage/Files.h"
-#include "engine/support/threads/OneShotResult.h"
 #include "engine/support/values/Uuid.h"
 #include "engine/support/values/WallClock.h"
 #include "engine/support/errors/WrappingCaseError.h"
-#include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz {
 namespace {
@@ -35,9 +33,6 @@ constexpr double kMinimumRaceSeconds = 0.1;
 constexpr std::size_t kMaxNoteBytes = 1 << 20;
 constexpr std::string_view kJournalPrefix = "events-";
 constexpr std::string_view kJournalExtension = ".jsonl";
-
-// The race's loser: the bound passed before the operation ended.
-struct BoundPassed {};
 
 double sanitizedTimeout(double seconds) {
   return std::isnan(seconds) ? kMinimumRaceSeconds : std::max(seconds, kMinimumRaceSeconds);
@@ -123,18 +118,15 @@ CaptureCoordinator::CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> scre
       writer_(captureFolder_),
       log_(kitFailureLog("CaptureCoordinator")),
       interruptionRelay_([this](const CaptureInterruption& interruption) { interruptions_.notify(interruption); }),
-      captureInterruptions_(screenCapture_->subscribeInterruption(interruptionRelay_.offerer())) {
+      captureInterruptions_(screenCapture_->subscribeInterruption(interruptionRelay_.offerer())),
+      captureCalls_(log_) {
   salvageInterruptedRecordings();
 }
 
 CaptureCoordinator::~CaptureCoordinator() {
   captureInterruptions_.reset();
-  std::vector<std::jthread> workers;
-  {
-    const std::lock_guard guard(lock_);
-    workers = std::move(lateWorkers_);
-  }
-  // jthread's destructor asks each late call to stop and waits for it.
+  // Asks each late call to stop and waits for it, within the runner's bound.
+  captureCalls_.shutdown();
 }
 
 bool CaptureCoordinator::isRecording() const {
@@ -151,40 +143,17 @@ double CaptureCoordinator::cancelBoundSeconds(double timeoutSeconds) {
 // --- races ---
 
 template <class Operation>
-bool CaptureCoordinator::runBounded(const char* threadName, double seconds, Operation operation, bool cancelLate) {
-  auto outcome = std::make_shared<OneShotResult<std::monostate>>();
-  std::jthread worker([outcome, threadName, operation = std::move(operation)](std::stop_token stop) mutable {
-    nameCurrentThread(threadName);
-    try {
-      operation(stop);
-      outcome->succeed({});
-    } catch (...) {
-      outcome->fail(std::current_exception());
-    }
-  });
+bool CaptureCoordinator::runBounded(const char* threadName, double seconds, Operation operation,
+                                    BlockingCallRunner::AtBound atBound) {
   const auto bound = std::chrono::nanoseconds(std::llround(seconds * 1e9));
-  try {
-    outcome->waitUntil({}, OneShotResult<std::monostate>::Clock::now() + bound,
-                       std::make_exception_ptr(BoundPassed{}));
-  } catch (const BoundPassed&) {
-    if (cancelLate) worker.request_stop();
-    keepLateWorker(std::move(worker));
-    return false;
-  }
-  // The worker has reported and ends at once; `worker` joins it on the way out, also when the
-  // operation's error leaves here.
-  return true;
-}
-
-void CaptureCoordinator::keepLateWorker(std::jthread worker) {
-  const std::lock_guard guard(lock_);
-  lateWorkers_.push_back(std::move(worker));
+  return captureCalls_.callWithin<std::monostate>(threadName, bound, std::move(operation), atBound).has_value();
 }
 
 void CaptureCoordinator::startCaptureWithTimeout(const CaptureOptions& options) {
   const bool finished = runBounded(
       "capture-start", startTimeoutSeconds_,
-      [this, options](std::stop_token stop) { screenCapture_->start(options, std::move(stop)); }, true);
+      [capture = screenCapture_, options](std::stop_token stop) { capture->start(options, std::move(stop)); },
+      BlockingCallRunner::AtBound::AsksItToStop);
   if (!finished) throw CaptureCoordinatorError::startTimedOut(startTimeoutSeconds_);
 }
 
@@ -193,7 +162,8 @@ ScreenCaptureResult CaptureCoordinator::stopCaptureWithTimeout() {
   auto result = std::make_shared<ScreenCaptureResult>();
   const bool finished = runBounded(
       "capture-stop", stopTimeoutSeconds_,
-      [this, result](std::stop_token stop) { *result = screenCapture_->stop(std::move(stop)); }, true);
+      [capture = screenCapture_, result](std::stop_token stop) { *result = capture->stop(std::move(stop)); },
+      BlockingCallRunner::AtBound::AsksItToStop);
   if (!finished) throw CaptureCoordinatorError::stopTimedOut(stopTimeoutSeconds_);
   return std::move(*result);
 }
@@ -201,7 +171,8 @@ ScreenCaptureResult CaptureCoordinator::stopCaptureWithTimeout() {
 void CaptureCoordinator::cancelCaptureAfterFailure(double timeoutSeconds) {
   runBounded(
       "capture-cancel", cancelBoundSeconds(timeoutSeconds),
-      [this](std::stop_token) { screenCapture_->cancelRecording(); }, false);
+      [capture = screenCapture_](std::stop_token) { capture->cancelRecording(); },
+      BlockingCallRunner::AtBound::LetsItRun);
 }
 
 // --- start ---

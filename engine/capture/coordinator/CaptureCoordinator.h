@@ -9,7 +9,6 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/capture/coordinator/CaptureCoordinatorError.h"
@@ -22,6 +21,7 @@
 #include "engine/project/EditsDocument.h"
 #include "engine/project/InputEventRecorder.h"
 #include "engine/project/ProjectPackage.h"
+#include "engine/support/threads/BlockingCallRunner.h"
 #include "engine/support/threads/ObserverList.h"
 #include "engine/support/errors/RecoverableFailure.h"
 
@@ -42,7 +42,8 @@ namespace zividadaz {
 // Thread-safe. Start and stop block their caller while the capture works, on worker threads
 // that the time-outs race against; record operations run on the caller's thread meanwhile. A
 // capture call that loses its race is cancelled through its stop token and left to end on its
-// own; the destructor waits for it. The caller must not overlap two starts or two stops.
+// own; the destructor waits for it within `BlockingCallRunner`'s shutdown bound, then logs it and
+// leaves it behind (holding the capture). The caller must not overlap two starts or two stops.
 class CaptureCoordinator {
  public:
   // Each time-out is stored as at least 0.1 s (NaN too). Salvages every recording a dead process
@@ -103,10 +104,9 @@ class CaptureCoordinator {
   ScreenCaptureResult stopCaptureWithTimeout();
   void cancelCaptureAfterFailure(double timeoutSeconds);
   // Runs `operation` on a worker for at most `seconds`; false when the bound passed first. A
-  // worker still running then is kept until it ends (or the coordinator goes).
+  // worker still running then runs on (asked to stop or not) until it ends or the coordinator goes.
   template <class Operation>
-  bool runBounded(const char* threadName, double seconds, Operation operation, bool cancelLate);
-  void keepLateWorker(std::jthread worker);
+  bool runBounded(const char* threadName, double seconds, Operation operation, BlockingCallRunner::AtBound atBound);
 
   // The files the capture made in the capture folder since `before` was listed.
   std::vector<std::filesystem::path> newCaptureFiles(const std::vector<std::filesystem::path>& before) const;
@@ -133,7 +133,8 @@ class CaptureCoordinator {
   // the movie cannot say).
   ScreenCaptureResult salvagedCapture(const RecordedFiles& files, double startedAt, double fallbackEnd) const;
 
-  const std::unique_ptr<ScreenStreamCapture> screenCapture_;
+  // Shared with the capture calls, which may outlive the coordinator.
+  const std::shared_ptr<ScreenStreamCapture> screenCapture_;
   const std::shared_ptr<InputEventRecorder> inputRecorder_;
   const double stopTimeoutSeconds_;
   const double startTimeoutSeconds_;
@@ -148,7 +149,7 @@ class CaptureCoordinator {
 
   mutable std::mutex lock_;
   std::unique_ptr<Session> activeSession_;  // guarded by lock_
-  std::vector<std::jthread> lateWorkers_;   // guarded by lock_; declared last: joined first
+  BlockingCallRunner captureCalls_;  // last: its calls are ended or left behind first
 };
 
 }  // namespace zividadaz

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/support/threads/BoundedQueue.h"
+#include "engine/support/threads/ThreadName.h"
 #include "engine/support/errors/CancellationError.h"
 
 namespace zividadaz {
@@ -40,9 +41,11 @@ void awaitStreamStart(const std::function<void(std::stop_token)>& startCapture,
   // Declared after `results`, so both threads are joined before it goes.
   std::array<std::jthread, 2> contestants{
       std::jthread([&](std::stop_token stop) {
+        nameCurrentThread("race-start");
         results.push(runContestant(0, [&] { startCapture(stop); }));
       }),
       std::jthread([&](std::stop_token stop) {
+        nameCurrentThread("race-sample");
         results.push(runContestant(1, [&] { firstScreenSampleSignal.wait(stop); }));
       }),
   };

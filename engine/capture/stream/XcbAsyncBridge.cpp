@@ -1,6 +1,5 @@
 #include "engine/capture/stream/XcbAsyncBridge.h"
 
-#include <thread>
 #include <variant>
 
 namespace zividadaz {
@@ -9,25 +8,9 @@ namespace {
 
 constexpr const char* kContentOperation = "Loading shareable capture content";
 
-// Runs `call` on a detached thread and hands its value or its error to `completion`. The thread
-// holds everything `call` captured, so it may outlive a waiter that has given up.
-template <class T, class Call>
-void completeOnThreadOfItsOwn(OneShotCompletion<T> completion, Call call) {
-  std::thread([completion = std::move(completion), call = std::move(call)] {
-    try {
-      if constexpr (std::is_same_v<T, std::monostate>) {
-        call();
-        completion.succeed(std::monostate());
-      } else {
-        completion.succeed(call());
-      }
-    } catch (...) {
-      completion.fail(std::current_exception());
-    }
-  }).detach();
-}
-
 }  // namespace
+
+XcbAsyncBridge::XcbAsyncBridge() : calls_(kitFailureLog("XcbAsyncBridge")) {}
 
 desktop::XcbShareableContent XcbAsyncBridge::shareableContent(const std::optional<std::string>& displayName,
                                                               double timeoutSeconds, std::stop_token cancel) {
@@ -35,25 +18,35 @@ desktop::XcbShareableContent XcbAsyncBridge::shareableContent(const std::optiona
   // which nothing interrupts: only the waiter can stop waiting.
   return awaitResult<desktop::XcbShareableContent>(
       kContentOperation, timeoutSeconds,
-      [&displayName](OneShotCompletion<desktop::XcbShareableContent> completion) {
-        completeOnThreadOfItsOwn(std::move(completion),
-                                 [displayName] { return desktop::queryShareableContent(displayName); });
+      [this, &displayName](OneShotCompletion<desktop::XcbShareableContent> completion) {
+        calls_.start(
+            "xcb-content", [displayName](std::stop_token) { return desktop::queryShareableContent(displayName); },
+            std::move(completion));
       },
       std::move(cancel));
 }
 
 void XcbAsyncBridge::startCapture(std::shared_ptr<CaptureStream> stream, std::stop_token cancel) {
   awaitCancellableResult<std::monostate>(
-      [&stream, &cancel](OneShotCompletion<std::monostate> completion) {
-        completeOnThreadOfItsOwn(std::move(completion), [stream, cancel] { stream->startCapture(cancel); });
+      [this, &stream, &cancel](OneShotCompletion<std::monostate> completion) {
+        calls_.start(
+            "stream-start",
+            [stream, cancel](std::stop_token shutdown) {
+              // The start hears its caller's cancellation and the bridge's end alike.
+              std::stop_source either;
+              const std::stop_callback onCancel(cancel, [&either] { either.request_stop(); });
+              const std::stop_callback onShutdown(shutdown, [&either] { either.request_stop(); });
+              stream->startCapture(either.get_token());
+            },
+            std::move(completion));
       },
       cancel);
 }
 
 void XcbAsyncBridge::stopCapture(std::shared_ptr<CaptureStream> stream, std::stop_token cancel) {
   awaitCancellableResult<std::monostate>(
-      [&stream](OneShotCompletion<std::monostate> completion) {
-        completeOnThreadOfItsOwn(std::move(completion), [stream] { stream->stopCapture(); });
+      [this, &stream](OneShotCompletion<std::monostate> completion) {
+        calls_.start("stream-stop", [stream](std::stop_token) { stream->stopCapture(); }, std::move(completion));
       },
       std::move(cancel));
 }

@@ -13,6 +13,7 @@
 #include "engine/capture/stream/XcbAsyncBridgeError.h"
 #include "engine/desktop/XcbShareableContent.h"
 #include "engine/support/errors/CancellationError.h"
+#include "engine/support/threads/BlockingCallRunner.h"
 #include "engine/support/threads/OneShotResult.h"
 
 namespace zividadaz {
@@ -26,26 +27,30 @@ namespace zividadaz {
 // even when the caller is already cancelled, so the operation is still issued and its answer
 // dropped. Any number of threads may wait at once: each wait has its own box.
 //
-// The capture engine calls the three named operations; each issues its call on a thread of its
-// own that holds what the call needs, so a caller that gave up leaves the call to end by itself.
+// The capture engine calls the three named operations on a bridge it owns; each issues its call
+// on a named thread of the bridge's own that holds what the call needs, so a caller that gave up
+// leaves the call to end by itself. When the bridge goes, a call still running is waited for
+// within `BlockingCallRunner`'s shutdown bound, then logged and left behind.
 class XcbAsyncBridge {
  public:
   using Clock = std::chrono::steady_clock;
+
+  XcbAsyncBridge();
 
   // The monitors and the on-screen windows of the X display `displayName` (nullopt: $DISPLAY).
   // Throws `XcbAsyncBridgeError::timedOut("Loading shareable capture content", …)` when the
   // display has not answered within the effective time-out, the query's own error as it came, or
   // `CancellationError`.
-  static desktop::XcbShareableContent shareableContent(const std::optional<std::string>& displayName,
-                                                       double timeoutSeconds, std::stop_token cancel);
+  desktop::XcbShareableContent shareableContent(const std::optional<std::string>& displayName,
+                                                double timeoutSeconds, std::stop_token cancel);
   // Starts `stream` ("Starting screen capture"): returns once it runs, throws its start error as it
   // came, or `CancellationError` at once when `cancel` comes first; the start call then gets the
   // same cancellation and its answer is dropped. No time-out: the caller bounds it.
-  static void startCapture(std::shared_ptr<CaptureStream> stream, std::stop_token cancel);
+  void startCapture(std::shared_ptr<CaptureStream> stream, std::stop_token cancel);
   // Stops `stream` ("Stopping screen capture"): returns once its threads are joined, throws its
   // stop error as it came, or `CancellationError` at once when `cancel` comes first, while the
   // stop goes on by itself.
-  static void stopCapture(std::shared_ptr<CaptureStream> stream, std::stop_token cancel);
+  void stopCapture(std::shared_ptr<CaptureStream> stream, std::stop_token cancel);
 
   // The time-out a request really gets: at least 0.1 seconds, and 0.1 for NaN. +∞ stays, and
   // means no deadline.
@@ -93,6 +98,8 @@ class XcbAsyncBridge {
   static void settleIfCancelled(OneShotResult<T>& box, const std::stop_token& cancel) {
     if (cancel.stop_requested()) box.fail(std::make_exception_ptr(CancellationError()));
   }
+
+  BlockingCallRunner calls_;
 };
 
 }  // namespace zividadaz

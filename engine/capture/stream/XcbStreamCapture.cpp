@@ -138,8 +138,9 @@ XcbStreamCapture::CameraCaptureFactory XcbStreamCapture::v4l2CameraFactory(
 }
 
 XcbStreamCapture::ShareableContentSource XcbStreamCapture::displayContentSource() {
-  return [](std::stop_token cancel) {
-    return XcbAsyncBridge::shareableContent(std::nullopt, kContentTimeoutSeconds, std::move(cancel));
+  // The source's copies share one bridge, which goes with the last of them.
+  return [bridge = std::make_shared<XcbAsyncBridge>()](std::stop_token cancel) {
+    return bridge->shareableContent(std::nullopt, kContentTimeoutSeconds, std::move(cancel));
   };
 }
 
@@ -264,7 +265,7 @@ std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(c
     stream = streamFactory_(selection, streamConfiguration(selection, options), bridge, std::move(failed));
     try {
       awaitStreamStart(
-          [&stream](std::stop_token raceCancel) { XcbAsyncBridge::startCapture(stream, std::move(raceCancel)); },
+          [this, &stream](std::stop_token raceCancel) { bridge_.startCapture(stream, std::move(raceCancel)); },
                        bridge->firstScreenSampleSignal(), cancel);
     } catch (const CancellationError&) {
       // The caller gave up (its time-out won): that is not a failure of the stream.
@@ -297,7 +298,7 @@ void XcbStreamCapture::cleanupFailedStart(StartedRecorders& recorders, const std
   // A stream whose start call went through although the start failed would go on grabbing.
   if (stream) {
     try {
-      XcbAsyncBridge::stopCapture(stream, {});
+      bridge_.stopCapture(stream, {});
     } catch (const std::exception& error) {
       log_.log("cleanupFailedStart.stopCapture", error);
     }
@@ -332,7 +333,7 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   // Whatever fails, what was recorded is still completed before the first failure is thrown.
   std::exception_ptr failure;
   try {
-    XcbAsyncBridge::stopCapture(session->stream, cancel);
+    bridge_.stopCapture(session->stream, cancel);
   } catch (...) {
     failure = std::make_exception_ptr(XcbStreamCaptureError::captureStopFailed(std::current_exception()));
   }
@@ -427,7 +428,7 @@ void XcbStreamCapture::cancelRecording() noexcept {
   if (session->microphoneCapture) session->microphoneCapture->cancel();
   if (session->cameraCapture) session->cameraCapture->cancel();
   try {
-    XcbAsyncBridge::stopCapture(session->stream, {});
+    bridge_.stopCapture(session->stream, {});
   } catch (const std::exception& error) {
     log_.log("cancelRecording.stopCapture", error);
   }

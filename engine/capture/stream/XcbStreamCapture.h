@@ -18,6 +18,7 @@
 #include "engine/capture/audio/MicrophonePermissionProviding.h"
 #include "engine/capture/stream/ScreenCapturePermissionProviding.h"
 #include "engine/capture/stream/ScreenStreamCapture.h"
+#include "engine/capture/stream/XcbAsyncBridge.h"
 #include "engine/capture/writer/StreamAssetWriterSink.h"
 #include "engine/desktop/XcbShareableContent.h"
 #include "engine/support/threads/ObserverList.h"
@@ -103,6 +104,7 @@ class XcbStreamCapture final : public ScreenStreamCapture {
   const CaptureStreamFactory streamFactory_;
   const RecoverableFailureLog log_;
   ObserverList<const CaptureInterruption&> interruptions_;
+  XcbAsyncBridge bridge_;
 
   std::mutex lock_;
   std::shared_ptr<ActiveSession> activeSession_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stop_token>
+#include <string>
 #include <utility>
 
 #include "engine/support/threads/SerialWorker.h"
@@ -25,11 +26,12 @@ class ParkedThread {
   ParkedThread& operator=(ParkedThread&& other) noexcept = default;
   ~ParkedThread() = default;
 
-  // A thread waiting for its job.
-  static ParkedThread start() {
+  // A thread waiting for its job, named `name` for debuggers and `top`.
+  static ParkedThread start(std::string name = "parked-job") {
     ParkedThread parked;
+    parked.name_ = name;
     // A job handed over before a stop still runs, with its token stopped.
-    parked.worker_ = std::make_unique<SerialWorker>("", SerialWorker::AtStop::RunsWaitingJobs);
+    parked.worker_ = std::make_unique<SerialWorker>(std::move(name), SerialWorker::AtStop::RunsWaitingJobs);
     return parked;
   }
 
@@ -44,7 +46,7 @@ class ParkedThread {
   void run(Job job) {
     if (!parked()) {
       worker_.reset();
-      *this = start();
+      *this = start(name_.empty() ? std::string("parked-job") : name_);
     }
     handedOver_ = true;
     worker_->post(std::move(job));
@@ -56,6 +58,7 @@ class ParkedThread {
   bool joinable() const { return worker_ != nullptr; }
 
  private:
+  std::string name_;
   std::unique_ptr<SerialWorker> worker_;
   bool handedOver_ = false;
 };

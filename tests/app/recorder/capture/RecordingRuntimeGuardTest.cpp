@@ -15,7 +15,9 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "app/recorder/capture/LogindSleepInhibitor.h"
@@ -291,6 +293,27 @@ TEST(RecordingRuntimeGuardTest, DestroyingTheGuardWaitsForAQueryUnderWay) {
     });
     opener.detach();
   }
+  QTest::qWait(100);
+  EXPECT_TRUE(events.empty());
+}
+
+// A permission query that never answers (a hung server) holds the guard's end no longer than the
+// runner's shutdown bound; it is left behind holding its provider, and its late answer is dropped.
+TEST(RecordingRuntimeGuardTest, AQueryThatNeverAnswersDoesNotHoldTheGuardsEnd) {
+  auto permission = std::make_shared<GatedPermission>(false, false);
+  const std::weak_ptr<GatedPermission> watched = permission;
+  std::vector<Event> events;
+  auto guard = std::make_unique<RecordingRuntimeGuard>(std::exchange(permission, nullptr), QDBusConnection(QString()),
+                                                       std::string(":9999"), std::chrono::milliseconds(10));
+  guard->start([&](Event event) { events.push_back(event); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return watched.lock()->calls == 1; }, 5000));
+  const auto began = std::chrono::steady_clock::now();
+  guard.reset();
+  const auto destroyTook = std::chrono::steady_clock::now() - began;
+  EXPECT_LT(destroyTook, 2 * BlockingCallRunner::kDefaultShutdownBound);
+  const std::shared_ptr<GatedPermission> leftBehind = watched.lock();
+  ASSERT_NE(leftBehind, nullptr);
+  leftBehind->openGate();
   QTest::qWait(100);
   EXPECT_TRUE(events.empty());
 }

@@ -120,6 +120,33 @@ TEST_F(CaptureCoordinatorTest, AHangingStartTimesOutWithoutWaitingLongForItsCanc
   EXPECT_EQ(script->count(script->starts), 2);
 }
 
+// A capture call that never ends holds the coordinator's end no longer than the runner's bound:
+// it is logged and left behind, holding the capture, and ends once released.
+TEST_F(CaptureCoordinatorTest, ACaptureCallThatNeverEndsDoesNotHoldTheCoordinatorsEnd) {
+  script->startHangs = true;
+  script->cancelBlocks = true;
+  auto coordinator = makeCoordinator(0.3);
+  EXPECT_EQ(messageOf([&] { coordinator->startRecording(projectURL, options); }),
+            "Recording start timed out after 0.3 seconds.");
+
+  ::testing::internal::CaptureStderr();
+  const auto began = std::chrono::steady_clock::now();
+  coordinator.reset();
+  const auto took = std::chrono::steady_clock::now() - began;
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_LT(took, 2 * BlockingCallRunner::kDefaultShutdownBound);
+  EXPECT_NE(logged.find("[ZividadazKit.CaptureCoordinator] shutdown"), std::string::npos) << logged;
+  EXPECT_NE(logged.find("thread=capture-cancel"), std::string::npos) << logged;
+  EXPECT_EQ(script->count(script->cancelsEnded), 0);
+
+  script->releaseCancel();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (script->count(script->cancelsEnded) == 0 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(script->count(script->cancelsEnded), 1);
+}
+
 TEST_F(CaptureCoordinatorTest, AStartThatFailsQuicklyReportsItsOwnError) {
   script->startError = std::make_exception_ptr(std::runtime_error("No display to record."));
   auto coordinator = makeCoordinator(0.2);

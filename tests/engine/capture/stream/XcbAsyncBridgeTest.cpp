@@ -165,15 +165,16 @@ TEST(XcbAsyncBridgeTest, AnEndlessTimeOutWaitsWithoutDeadline) {
 
 // The content query against an X server of its own, which a test can freeze as a hung server.
 TEST(XcbAsyncBridgeTest, TheContentQueryAnswersTimesOutOrIsCancelledAndALateAnswerIsDropped) {
+  XcbAsyncBridge bridge;
   testing::PrivateXServer server(320, 240);
   ASSERT_TRUE(server.running());
-  const desktop::XcbShareableContent content = XcbAsyncBridge::shareableContent(server.displayName(), 5, {});
+  const desktop::XcbShareableContent content = bridge.shareableContent(server.displayName(), 5, {});
   ASSERT_EQ(content.displays.size(), 1u);
   EXPECT_EQ(content.displays.front().pixelsWide, 320);
 
   server.freeze();
   try {
-    XcbAsyncBridge::shareableContent(server.displayName(), 0.3, {});
+    bridge.shareableContent(server.displayName(), 0.3, {});
     ADD_FAILURE() << "a frozen server answered";
   } catch (const XcbAsyncBridgeError& error) {
     EXPECT_EQ(error.errorCase(), XcbAsyncBridgeErrorCase::timedOut);
@@ -184,16 +185,17 @@ TEST(XcbAsyncBridgeTest, TheContentQueryAnswersTimesOutOrIsCancelledAndALateAnsw
     std::this_thread::sleep_for(50ms);
     cancel.request_stop();
   });
-  EXPECT_THROW(XcbAsyncBridge::shareableContent(server.displayName(), 60, cancel.get_token()), CancellationError);
+  EXPECT_THROW(bridge.shareableContent(server.displayName(), 60, cancel.get_token()), CancellationError);
   // The queries that were given up on now get their answers, which nobody waits for any more.
   server.thaw();
-  EXPECT_EQ(XcbAsyncBridge::shareableContent(server.displayName(), 5, {}).displays.size(), 1u);
+  EXPECT_EQ(bridge.shareableContent(server.displayName(), 5, {}).displays.size(), 1u);
 }
 
 TEST(XcbAsyncBridgeTest, AMissingDisplayFailsWithTheQuerysOwnError) {
-  EXPECT_THROW(XcbAsyncBridge::shareableContent(":31999", 5, {}), std::exception);
+  XcbAsyncBridge bridge;
+  EXPECT_THROW(bridge.shareableContent(":31999", 5, {}), std::exception);
   try {
-    XcbAsyncBridge::shareableContent(":31999", 5, {});
+    bridge.shareableContent(":31999", 5, {});
   } catch (const XcbAsyncBridgeError&) {
     ADD_FAILURE() << "the connection error became a bridge error";
   } catch (...) {
@@ -258,30 +260,32 @@ std::jthread openLater(const std::shared_ptr<GatedStreamLog>& log, bool GatedStr
 }
 
 TEST(XcbAsyncBridgeTest, StartAndStopReturnWhenTheStreamAnswersAndPassItsErrorOn) {
+  XcbAsyncBridge bridge;
   auto log = std::make_shared<GatedStreamLog>();
   auto stream = std::make_shared<GatedStream>(log);
   {
     const std::jthread opener = openLater(log, &GatedStreamLog::startOpen);
-    XcbAsyncBridge::startCapture(stream, {});
+    bridge.startCapture(stream, {});
     EXPECT_TRUE(log->startReturned);
   }
   {
     const std::jthread opener = openLater(log, &GatedStreamLog::stopOpen);
-    XcbAsyncBridge::stopCapture(stream, {});
+    bridge.stopCapture(stream, {});
     EXPECT_TRUE(log->stopReturned);
   }
   log->startError = std::make_exception_ptr(std::runtime_error("no such window"));
   log->stopError = std::make_exception_ptr(std::logic_error("stuck grabber"));
   try {
-    XcbAsyncBridge::startCapture(stream, {});
+    bridge.startCapture(stream, {});
     ADD_FAILURE() << "the start's error was lost";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "no such window");
   }
-  EXPECT_THROW(XcbAsyncBridge::stopCapture(stream, {}), std::logic_error);
+  EXPECT_THROW(bridge.stopCapture(stream, {}), std::logic_error);
 }
 
 TEST(XcbAsyncBridgeTest, ACancelledStartOrStopEndsAtOnceAndTheStreamsLateAnswerIsDropped) {
+  XcbAsyncBridge bridge;
   auto log = std::make_shared<GatedStreamLog>();
   auto stream = std::make_shared<GatedStream>(log);
   std::stop_source cancelStart;
@@ -289,7 +293,7 @@ TEST(XcbAsyncBridgeTest, ACancelledStartOrStopEndsAtOnceAndTheStreamsLateAnswerI
     std::this_thread::sleep_for(30ms);
     cancelStart.request_stop();
   });
-  EXPECT_THROW(XcbAsyncBridge::startCapture(stream, cancelStart.get_token()), CancellationError);
+  EXPECT_THROW(bridge.startCapture(stream, cancelStart.get_token()), CancellationError);
   // The start call hears the same cancellation and ends by itself.
   ASSERT_TRUE(log->waitFor(&GatedStreamLog::startReturned));
   EXPECT_TRUE(log->startCancelled);
@@ -297,7 +301,7 @@ TEST(XcbAsyncBridgeTest, ACancelledStartOrStopEndsAtOnceAndTheStreamsLateAnswerI
   std::stop_source cancelStop;
   cancelStop.request_stop();
   std::weak_ptr<GatedStream> watched = stream;
-  EXPECT_THROW(XcbAsyncBridge::stopCapture(std::exchange(stream, nullptr), cancelStop.get_token()),
+  EXPECT_THROW(bridge.stopCapture(std::exchange(stream, nullptr), cancelStop.get_token()),
                CancellationError);
   // The stop goes on without its caller, holding the stream, and its answer reaches nobody.
   EXPECT_FALSE(log->stopReturned);

@@ -1,6 +1,7 @@
 #include "engine/support/threads/ParkedThread.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <future>
@@ -9,18 +10,24 @@
 namespace zividadaz {
 namespace parked_thread_test {
 
-// The job runs on the thread started ahead, not on one started when it is handed over.
+// The job runs on the thread started ahead (named as asked), not on one started when it is
+// handed over.
 TEST(ParkedThreadTest, TheJobRunsOnTheThreadStartedAhead) {
   std::promise<std::thread::id> started;
   ParkedThread parked;
   std::thread([&] {
-    parked = ParkedThread::start();
+    parked = ParkedThread::start("movie-probe");
     started.set_value(std::this_thread::get_id());
   }).join();
   ASSERT_TRUE(parked.parked());
   std::promise<std::thread::id> ran;
-  parked.run([&](std::stop_token) { ran.set_value(std::this_thread::get_id()); });
+  char name[16] = {};
+  parked.run([&](std::stop_token) {
+    pthread_getname_np(pthread_self(), name, sizeof name);
+    ran.set_value(std::this_thread::get_id());
+  });
   const std::thread::id runner = ran.get_future().get();
+  EXPECT_STREQ(name, "movie-probe");
   EXPECT_NE(runner, std::this_thread::get_id());
   EXPECT_NE(runner, started.get_future().get());
   EXPECT_FALSE(parked.parked());
