@@ -25,9 +25,13 @@ constexpr int kBlockSamples = PulseAudioSystemAudioStream::kSampleRate / 10;
 constexpr const char* kDefaultMonitor = "@DEFAULT_MONITOR@";
 // The mix hands a stretch on once this long has passed since it was played: the sink inputs'
 // blocks of 20 ms come in a block or two after they were played, and a tap begins where it was
-// made, so this leaves room for a busy machine. A block later than that is left out. Kept short:
-// what the mix still holds is lost when the process dies.
+// made. Kept short: what the mix still holds is lost when the process dies.
 constexpr int kMixDelaySamples = PulseAudioSystemAudioStream::kSampleRate / 10;
+// On a busy machine a tap's blocks can come later than that (seen: up to a few tenths of a second
+// on two cores under load): the mix waits for a tap that is behind, so its sound is not left out,
+// but for no more than this. A tap further behind has stopped (its application paused) and holds
+// nothing back. Well within the mix's capacity.
+constexpr int kMixLateBoundSamples = PulseAudioSystemAudioStream::kSampleRate;
 constexpr int kMixCapacitySamples = PulseAudioSystemAudioStream::kSampleRate * 2;
 // How often the mix is handed on, also when no sink input plays.
 constexpr int kMixBeatMicroseconds = 20'000;
@@ -164,7 +168,7 @@ void PulseAudioSystemAudioStream::runLoop(desktop::PulseAudioConnection& pulse, 
     if (pa_mainloop_prepare(loop, timeout) < 0 || pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0) {
       throw PulseAudioError("pa_mainloop_iterate", PA_ERR_INTERNAL);
     }
-    if (mixing_) deliverMix(std::min(captureClockSamples() - kMixDelaySamples, stopAt_));
+    if (mixing_) deliverMix(std::min(mixHandOnPoint(captureClockSamples()), stopAt_));
   }
   // What the mix holds goes on at the stop, and also before a failure is reported: it was played
   // before anything went wrong. Should handing it on fail too, the first failure is the one told.
@@ -375,6 +379,16 @@ void PulseAudioSystemAudioStream::readTap(InputTap& tap, pa_stream* stream) {
       mix_.add(at + placed.silenceSamples, data + static_cast<std::ptrdiff_t>(skipped) * kChannels, samples - skipped);
     }
   });
+}
+
+std::int64_t PulseAudioSystemAudioStream::mixHandOnPoint(std::int64_t now) const {
+  std::int64_t upTo = now - kMixDelaySamples;
+  const std::int64_t stalled = now - kMixLateBoundSamples;
+  for (const auto& entry : taps_) {
+    const std::int64_t next = entry.second->placement.nextSample();
+    if (next >= stalled) upTo = std::min(upTo, next);
+  }
+  return upTo;
 }
 
 void PulseAudioSystemAudioStream::deliverMix(std::int64_t upTo) {

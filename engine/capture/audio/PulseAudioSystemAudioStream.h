@@ -89,6 +89,8 @@ class PulseAudioSystemAudioStream {
   void startMixing(std::int64_t from);
   void tap(std::uint32_t index);
   void readTap(InputTap& tap, pa_stream* stream);
+  // How far the mix may be handed on at capture-clock sample `now`.
+  std::int64_t mixHandOnPoint(std::int64_t now) const;
   void deliverMix(std::int64_t upTo);
 
   const std::optional<std::string> server_;
