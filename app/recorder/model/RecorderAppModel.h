@@ -38,7 +38,7 @@
 #include "engine/services/PreflightReport.h"
 #include "engine/session/ObservableEditorSession.h"
 #include "engine/support/errors/AppErrorCode.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 namespace zividadaz::app {
 

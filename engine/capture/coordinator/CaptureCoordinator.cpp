@@ -20,7 +20,7 @@
 #include "engine/support/storage/FileDescriptor.h"
 #include "engine/support/storage/Files.h"
 #include "engine/support/threads/OneShotResult.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/values/WallClock.h"
 #include "engine/support/errors/WrappingCaseError.h"
 #include "engine/support/threads/ThreadName.h"

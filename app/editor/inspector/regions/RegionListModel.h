@@ -18,7 +18,7 @@
 #include <QtQmlIntegration>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 namespace zividadaz::app {
 

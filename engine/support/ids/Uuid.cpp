@@ -1,4 +1,4 @@
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 #include <sys/random.h>
 
