@@ -8,7 +8,7 @@
 
 #include "engine/planning/CameraAnimator.h"
 #include "engine/planning/ZoomTrackIndex.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/timeline/tracks/ZoomTrack.h"
 
 namespace {

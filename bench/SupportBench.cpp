@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/support/text/Graphemes.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 namespace {
 

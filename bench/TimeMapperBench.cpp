@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/timeline/tracks/PlaybackSpeed.h"
 #include "engine/timeline/tracks/SpeedRegion.h"
 #include "engine/timeline/tracks/TimelineTimeMapper.h"

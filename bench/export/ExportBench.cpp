@@ -61,7 +61,7 @@
 #include "engine/render/compositor/ParallelFramePass.h"
 #include "engine/services/SystemCapabilityService.h"
 #include "engine/support/threads/UsableProcessors.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/timeline/model/PremiumDefaults.h"
 #include "tests/support/LongRecording.h"
 

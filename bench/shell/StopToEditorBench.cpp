@@ -19,8 +19,8 @@
 
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/ApplicationSession.h"
-#include "app/shell/entry/RecorderCommands.h"
-#include "app/shell/entry/WindowManager.h"
+#include "app/shell/root/RecorderCommands.h"
+#include "app/shell/windows/WindowManager.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 

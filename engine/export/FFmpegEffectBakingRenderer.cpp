@@ -6,7 +6,7 @@
 
 #include "engine/export/AsyncExportSession.h"
 #include "engine/render/composition/EffectBakingLog.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 namespace zividadaz {
 namespace {

@@ -5,8 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/Files.h"
-#include "engine/support/values/Uuid.h"
 
 namespace zividadaz {
 

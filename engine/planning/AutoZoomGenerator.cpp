@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/values/Numeric.h"
-#include "engine/support/values/Uuid.h"
 
 namespace zividadaz {
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/timeline/model/TimelineModel.h"
 #include "engine/timeline/styles/CursorStyle.h"
 #include "engine/timeline/styles/FramingStyle.h"
-#include "engine/timeline/model/TimelineModel.h"
-#include "engine/timeline/tracks/TypingTrack.h"
 #include "engine/timeline/styles/WatermarkStyle.h"
+#include "engine/timeline/tracks/TypingTrack.h"
 
 namespace zividadaz {
 

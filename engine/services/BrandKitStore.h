@@ -11,9 +11,9 @@
 
 #include "engine/services/BrandKitPreset.h"
 #include "engine/services/BrandKitStoreError.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/AppFolders.h"
 #include "engine/support/storage/JsonStoreFile.h"
-#include "engine/support/values/Uuid.h"
 #include "engine/timeline/model/TimelineModel.h"
 
 namespace zividadaz {

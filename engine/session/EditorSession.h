@@ -7,18 +7,18 @@
 #include <optional>
 #include <vector>
 
-#include "engine/timeline/styles/ExportAspectPreset.h"
 #include "engine/planning/AutoZoomGenerator.h"
 #include "engine/planning/PreviewPerformanceProfile.h"
 #include "engine/project/EditsDocument.h"
 #include "engine/project/EventTimeline.h"
 #include "engine/project/ProjectPackage.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
+#include "engine/support/values/Vec2.h"
 #include "engine/timeline/model/AudioMixState.h"
 #include "engine/timeline/model/AutoZoomApplyStrategy.h"
 #include "engine/timeline/model/InspectorState.h"
 #include "engine/timeline/model/TimelineModel.h"
-#include "engine/support/values/Vec2.h"
+#include "engine/timeline/styles/ExportAspectPreset.h"
 #include "engine/timeline/tracks/ZoomSegment.h"
 
 namespace zividadaz {

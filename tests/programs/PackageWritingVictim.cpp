@@ -18,7 +18,7 @@
 
 #include "engine/capture/coordinator/CaptureCoordinator.h"
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/values/WallClock.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/timeline/model/PremiumDefaults.h"
 
 namespace zividadaz::testing {

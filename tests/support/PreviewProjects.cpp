@@ -1,6 +1,6 @@
 #include "tests/support/PreviewProjects.h"
 
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "tests/support/LongRecording.h"
 
 namespace zividadaz::testing {

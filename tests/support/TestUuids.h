@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 namespace zividadaz::testing {
 

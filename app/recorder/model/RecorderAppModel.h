@@ -32,7 +32,7 @@
 #include "app/recorder/stores/RecordingLauncherSelectableApplication.h"
 #include "app/recorder/stores/RecordingLauncherSnapshot.h"
 #include "engine/support/errors/AppErrorCode.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 namespace zividadaz::app {
 

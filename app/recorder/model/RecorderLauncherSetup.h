@@ -12,7 +12,7 @@
 #include "app/recorder/capture/CaptureSourceOption.h"
 #include "app/recorder/model/RecorderRoleContext.h"
 #include "app/recorder/stores/RecordingLauncherSnapshot.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 namespace zividadaz::app {
 

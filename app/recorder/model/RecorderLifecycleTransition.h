@@ -7,7 +7,7 @@
 #include "app/recorder/model/RecorderLifecycleState.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 namespace zividadaz::app {
 

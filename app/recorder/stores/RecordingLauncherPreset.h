@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/recorder/stores/RecordingLauncherSetup.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 namespace zividadaz::app {
 

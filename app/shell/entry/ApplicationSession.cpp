@@ -6,8 +6,8 @@
 
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/QmlModules.h"
-#include "app/shell/entry/TrayMenu.h"
-#include "app/shell/entry/WindowManager.h"
+#include "app/shell/tray/TrayMenu.h"
+#include "app/shell/windows/WindowManager.h"
 
 namespace zividadaz::app {
 

@@ -4,16 +4,16 @@
 
 #include <memory>
 
-#include "app/shell/entry/AppearanceController.h"
-#include "app/shell/entry/DesktopMotionSetting.h"
-#include "app/shell/entry/FileRevealer.h"
-#include "app/shell/entry/FolderChooser.h"
-#include "app/shell/entry/QuitCoordinator.h"
-#include "app/shell/entry/RecorderRootState.h"
-#include "app/shell/entry/SessionEndSignals.h"
-#include "app/shell/entry/SettingsWindowModel.h"
-#include "app/shell/entry/ShellActivity.h"
-#include "app/shell/entry/XSettingsWatch.h"
+#include "app/shell/desktop/AppearanceController.h"
+#include "app/shell/desktop/DesktopMotionSetting.h"
+#include "app/shell/desktop/FileRevealer.h"
+#include "app/shell/desktop/FolderChooser.h"
+#include "app/shell/desktop/XSettingsWatch.h"
+#include "app/shell/quit/QuitCoordinator.h"
+#include "app/shell/quit/SessionEndSignals.h"
+#include "app/shell/quit/ShellActivity.h"
+#include "app/shell/root/RecorderRootState.h"
+#include "app/shell/settings/SettingsWindowModel.h"
 
 class QGuiApplication;
 

@@ -19,7 +19,7 @@
 #include "engine/project/EventJournal.h"
 #include "engine/support/storage/FileDescriptor.h"
 #include "engine/support/storage/Files.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/values/WallClock.h"
 #include "engine/support/errors/WrappingCaseError.h"
 

@@ -17,7 +17,7 @@
 #include "engine/capture/stream/XcbScreenStream.h"
 #include "engine/capture/model/XcbStreamCaptureError.h"
 #include "engine/support/errors/CancellationError.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/values/WallClock.h"
 #include "engine/support/errors/WrappingCaseError.h"
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/FileDescriptor.h"
-#include "engine/support/values/Uuid.h"
 
 namespace zividadaz {
 

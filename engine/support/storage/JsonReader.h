@@ -11,10 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/support/values/EnumTable.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/GeometryJson.h"
 #include "engine/support/storage/JsonErrors.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/values/EnumTable.h"
 
 namespace zividadaz {
 

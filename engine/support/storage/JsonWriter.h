@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/GeometryJson.h"
 #include "engine/support/values/EnumTable.h"
-#include "engine/support/values/Uuid.h"
 
 namespace zividadaz {
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
-#include "engine/timeline/styles/AnnotationStyle.h"
 #include "engine/support/values/Vec2.h"
+#include "engine/timeline/styles/AnnotationStyle.h"
 
 namespace zividadaz {
 

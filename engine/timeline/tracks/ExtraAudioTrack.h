@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
 
 namespace zividadaz {
 

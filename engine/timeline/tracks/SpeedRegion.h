@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/support/values/Hasher.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/values/Hasher.h"
 #include "engine/timeline/tracks/PlaybackSpeed.h"
 
 namespace zividadaz {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
 #include "engine/timeline/tracks/PlaybackSpeed.h"
 #include "engine/timeline/tracks/SpeedRegion.h"
 

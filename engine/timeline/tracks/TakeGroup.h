@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/values/Hasher.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/values/Hasher.h"
 #include "engine/timeline/tracks/ClipTimeRange.h"
 
 namespace zividadaz {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/support/values/Hasher.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/values/Hasher.h"
 #include "engine/timeline/tracks/ClipTimeRange.h"
 
 namespace zividadaz {

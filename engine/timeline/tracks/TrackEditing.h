@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/values/Hasher.h"
-#include "engine/support/values/Uuid.h"
 
 // Edits shared by the tracks whose items carry `id`, `startTime` and `endTime` (zoom segments,
 // speed regions).

@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "engine/support/values/Hasher.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/values/Hasher.h"
 #include "engine/timeline/tracks/TakeGroup.h"
 #include "engine/timeline/tracks/TimelineClip.h"
 #include "engine/timeline/tracks/VideoTrackEditError.h"

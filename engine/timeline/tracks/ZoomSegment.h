@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/support/values/EnumTable.h"
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/JsonReader.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/values/EnumTable.h"
 #include "engine/support/values/Vec2.h"
 
 namespace zividadaz {

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "tests/support/EventFixtures.h"
 #include "tests/support/ProjectFixtures.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/ApplicationSession.h"
-#include "app/shell/entry/WindowManager.h"
+#include "app/shell/windows/WindowManager.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"

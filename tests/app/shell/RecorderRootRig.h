@@ -10,9 +10,9 @@
 
 #include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
-#include "app/shell/entry/RecorderCommands.h"
-#include "app/shell/entry/RecorderRootViewModel.h"
-#include "app/shell/entry/ShellClock.h"
+#include "app/shell/root/RecorderCommands.h"
+#include "app/shell/root/RecorderRootViewModel.h"
+#include "app/shell/root/ShellClock.h"
 #include "tests/app/recorder/RecordingRoadFixture.h"
 #include "tests/app/shell/ShellRootFixture.h"
 

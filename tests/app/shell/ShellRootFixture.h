@@ -14,14 +14,14 @@
 
 #include <filesystem>
 
-#include "app/shell/entry/AppearanceController.h"
-#include "app/shell/entry/FileRevealer.h"
-#include "app/shell/entry/FolderChooser.h"
-#include "app/shell/entry/QuitCoordinator.h"
-#include "app/shell/entry/RecorderRootState.h"
-#include "app/shell/entry/SettingsWindowModel.h"
-#include "app/shell/entry/WindowManager.h"
-#include "app/shell/entry/ShellActivity.h"
+#include "app/shell/desktop/AppearanceController.h"
+#include "app/shell/desktop/FileRevealer.h"
+#include "app/shell/desktop/FolderChooser.h"
+#include "app/shell/quit/QuitCoordinator.h"
+#include "app/shell/quit/ShellActivity.h"
+#include "app/shell/root/RecorderRootState.h"
+#include "app/shell/settings/SettingsWindowModel.h"
+#include "app/shell/windows/WindowManager.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 
 namespace zividadaz::testing {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 #include "tests/support/EventFixtures.h"
 
 namespace zividadaz {

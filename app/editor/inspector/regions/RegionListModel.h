@@ -19,7 +19,7 @@
 
 #include "app/editor/inspector/regions/RegionEdits.h"
 #include "app/editor/session/EditorSessionModel.h"
-#include "engine/support/values/Uuid.h"
+#include "engine/support/ids/Uuid.h"
 
 namespace zividadaz::app {
 

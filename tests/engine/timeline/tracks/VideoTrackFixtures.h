@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/support/ids/Uuid.h"
 #include "engine/support/storage/JsonWriter.h"
-#include "engine/support/values/Uuid.h"
 #include "engine/timeline/tracks/ClipTimeRange.h"
 #include "engine/timeline/tracks/TakeGroup.h"
 #include "engine/timeline/tracks/TimelineClip.h"

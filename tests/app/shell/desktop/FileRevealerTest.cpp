@@ -1,0 +1,77 @@
+// Revealing a file without a file manager on the session bus: the folder goes to the desktop's
+// opener, and when none opens it the user is told so instead of seeing nothing happen.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/shell/desktop/FileRevealer.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace zividadaz::app {
+namespace file_revealer_test {
+
+namespace fs = std::filesystem;
+using zividadaz::testing::ScopedEnvironment;
+using zividadaz::testing::TemporaryFolder;
+
+struct Notice {
+  QString title;
+  QString detail;
+};
+
+// The real opener, found on a PATH of this test's own: missing, or a stand-in that ends with
+// xdg-open's "no program for this" status.
+TEST(FileRevealerTest, WhenNoProgramOpensTheFolderTheUserIsToldSo) {
+  for (const bool openerInstalled : {false, true}) {
+    SCOPED_TRACE(openerInstalled ? "the opener gives up" : "no opener");
+    TemporaryFolder bin;
+    if (openerInstalled) {
+      std::ofstream(bin / "xdg-open") << "#!/bin/sh\nexit 3\n";
+      fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    }
+    const ScopedEnvironment path("PATH", bin.path().string());
+    std::vector<Notice> notices;
+    FileRevealer revealer({}, [&](const QString& title, const QString& detail) { notices.push_back({title, detail}); });
+    revealer.reveal("/home/ada/Videos/Zividadaz/Demo.zividadaz");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.empty(); }, 10000));
+    EXPECT_EQ(notices.front().title, QStringLiteral("Could not open the folder"));
+    EXPECT_TRUE(notices.front().detail.contains(QStringLiteral("/home/ada/Videos/Zividadaz")))
+        << notices.front().detail.toStdString();
+    EXPECT_EQ(notices.size(), 1u);
+  }
+}
+
+TEST(FileRevealerTest, AnOpenerThatTookTheFolderLeavesNoNotice) {
+  std::vector<QString> opened;
+  std::function<void(bool)> answer;
+  int notices = 0;
+  FileRevealer revealer(
+      [&](const QString& folder, std::function<void(bool)> done) {
+        opened.push_back(folder);
+        answer = std::move(done);
+      },
+      [&](const QString&, const QString&) { ++notices; });
+  revealer.reveal("/home/ada/Videos/Zividadaz/export.mp4");
+  EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("/home/ada/Videos/Zividadaz")});
+  answer(true);
+  EXPECT_EQ(notices, 0);
+
+  // An answer that comes after the revealer is gone shows nothing.
+  std::optional<FileRevealer> gone(std::in_place, [&](const QString&, std::function<void(bool)> done) { answer = std::move(done); },
+                                   [&](const QString&, const QString&) { ++notices; });
+  gone->reveal("/tmp/a/b");
+  gone.reset();
+  answer(false);
+  EXPECT_EQ(notices, 0);
+}
+
+}  // namespace file_revealer_test
+}  // namespace zividadaz::app

@@ -1,0 +1,323 @@
+// The main window's Editor tab over a recorder model of fakes: the empty state with its readouts,
+// steps and actions (and their narrow arrangements), and the editor view that takes its place
+// while a project is open, with the recorder's flags and the main window's maximised preview.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/design/accessibility/MotionPreference.h"
+#include "app/editor/detached/EditorPreviewWindowController.h"
+#include "app/recorder/model/RecorderAppModel.h"
+#include "app/shell/root/EditorTabHost.h"
+#include "app/shortcuts/MemoryShortcutConfigurationStore.h"
+#include "app/shortcuts/ShortcutManager.h"
+#include "tests/app/design/QmlScene.h"
+#include "tests/app/shell/RecorderRootRig.h"
+
+namespace zividadaz::app {
+namespace editor_tab_view_test {
+
+namespace fs = std::filesystem;
+using ::zividadaz::testing::RecorderModelFixture;
+using ::zividadaz::testing::RecorderRootRig;
+using ::zividadaz::testing::RecorderRootWindow;
+using app::testing::findDescendant;
+using app::testing::waitFor;
+
+class EditorTabViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MotionPreference::shared().setReduceMotion(true); }
+  void TearDown() override { MotionPreference::shared().setReduceMotion(false); }
+
+  // Starts the rig with an Editor tab host and shows its window on the Editor tab, noting every
+  // QML warning; false when any of it fails.
+  bool open(int width = 1080) {
+    if (!rig.start()) return false;
+    host = std::make_unique<EditorTabHost>(EditorTabHostServices{
+        .model = rig.model(),
+        .previewWindowController = rig.preview,
+        .shortcutManager = shortcuts,
+        .projectChooser = chooser,
+        .revealer = revealer,
+        .openWindow = [this](const QString& id) { rig.openedWindows.push_back(id); },
+        .setPreviewMaximized = [this](bool maximized) { rig.view->setEditorPreviewMaximized(maximized); },
+        .isPreviewMaximized = [this] { return rig.view->isEditorPreviewMaximized(); },
+    });
+    rig.editorTab = host.get();
+    rig.view = rig.makeView();
+    shown = std::make_unique<RecorderRootWindow>(rig);
+    if (!shown->window) {
+      ADD_FAILURE() << shown->errors.toStdString();
+      return false;
+    }
+    QObject::connect(&shown->engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
+      for (const QQmlError& error : errors) warnings.push_back(error.toString());
+    });
+    shown->window->setWidth(width);
+    shown->window->show();
+    rig.view->selectTab(1);
+    settle();
+    return QTest::qWaitForWindowExposed(shown->window.get());
+  }
+
+  QQuickWindow& window() { return *shown->window; }
+  QQuickItem* find(const char* objectName) { return findDescendant(window().contentItem(), QString::fromLatin1(objectName)); }
+  QQuickItem* item(const char* objectName) { return shown->item(QString::fromLatin1(objectName)); }
+  static QString text(QQuickItem* parent, const char* objectName) {
+    QQuickItem* found = findDescendant(parent, QString::fromLatin1(objectName));
+    return found != nullptr ? found->property("text").toString() : QStringLiteral("<none: %1>").arg(objectName);
+  }
+  // The texts of the visible cells of a strip, in order.
+  static std::vector<QString> cellTexts(QQuickItem* strip, const char* cell, const char* part) {
+    std::vector<QString> texts;
+    std::vector<QQuickItem*> pending{strip};
+    while (!pending.empty()) {
+      QQuickItem* next = pending.front();
+      pending.erase(pending.begin());
+      if (next->objectName() == QLatin1String(cell)) texts.push_back(text(next, part));
+      const QList<QQuickItem*> children = next->childItems();
+      pending.insert(pending.end(), children.begin(), children.end());
+    }
+    return texts;
+  }
+
+  void settle() { rig.settle(); }
+  void click(const char* objectName) { shown->click(QString::fromLatin1(objectName)); }
+
+  RecorderRootRig rig;
+  ShortcutManager shortcuts{std::make_unique<MemoryShortcutConfigurationStore>()};
+  ::zividadaz::testing::ScriptedFolderChooser chooser;
+  ::zividadaz::testing::RevealSpy revealer;
+  std::unique_ptr<EditorTabHost> host;
+  std::unique_ptr<RecorderRootWindow> shown;
+  std::vector<QString> warnings;
+};
+
+TEST_F(EditorTabViewTest, WithoutAProjectTheCardExplainsTheWorkflowAndOffersTheLibrary) {
+  ASSERT_TRUE(open());
+  EXPECT_EQ(find("editorWorkspaceView"), nullptr);
+  QQuickItem* card = item("editorEmptyState");
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->isVisible());
+  QQuickItem* header = findDescendant(card, QStringLiteral("header"));
+  EXPECT_EQ(text(header, "title"), QStringLiteral("Editor"));
+  EXPECT_EQ(text(header, "subtitle"),
+            QStringLiteral("Projects open here automatically after a recording, or you can open one from your library."));
+  EXPECT_EQ(findDescendant(header, QStringLiteral("badge"))->property("title").toString(),
+            QStringLiteral("No project open"));
+
+  const int horizontal = 0;
+  EXPECT_EQ(item("readouts")->property("axis").toInt(), horizontal);
+  EXPECT_EQ(cellTexts(item("readouts"), "readoutCell", "readoutValue"),
+            (std::vector<QString>{"ZividadazProjects", "Record -> Edit -> Export", "Ready after opening a project"}));
+  EXPECT_EQ(item("steps")->property("axis").toInt(), horizontal);
+  EXPECT_EQ(cellTexts(item("steps"), "stepCell", "stepTitle"),
+            (std::vector<QString>{"1. Record", "2. Refine", "3. Export"}));
+  EXPECT_NE(find("actionsRow"), nullptr);
+
+  click("showLibraryButton");
+  EXPECT_EQ(revealer.revealed, std::vector<fs::path>{rig.model().projectRootURL()});
+  click("openProjectButton");
+  EXPECT_EQ(chooser.asked, std::vector<fs::path>{rig.model().projectRootURL()});
+  QTest::qWait(50);
+  EXPECT_NE(find("editorEmptyState"), nullptr);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+TEST_F(EditorTabViewTest, OpenProjectIsOffWhileBusyOrRecordingAndShowLibraryStaysOn) {
+  ASSERT_TRUE(open());
+  ASSERT_NE(find("openProjectButton"), nullptr);
+  EXPECT_TRUE(item("openProjectButton")->isEnabled()) << "idle";
+
+  // Arming runs its checks first: busy, and the button follows at once.
+  bool armed = false;
+  rig.model().armRecordingCountdown(1, false, [&] { armed = true; });
+  ASSERT_TRUE(rig.model().isBusy());
+  EXPECT_FALSE(item("openProjectButton")->isEnabled()) << "busy";
+  EXPECT_TRUE(item("showLibraryButton")->isEnabled()) << "busy";
+
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return armed; }));
+  ASSERT_TRUE(rig.road.countDown(1));
+  ASSERT_TRUE(rig.model().isRecording());
+  settle();
+  EXPECT_FALSE(item("openProjectButton")->isEnabled()) << "recording";
+  EXPECT_TRUE(item("showLibraryButton")->isEnabled()) << "recording";
+  click("openProjectButton");
+  EXPECT_TRUE(chooser.asked.empty());
+}
+
+TEST_F(EditorTabViewTest, InANarrowWindowEachRowTurnsIntoAColumnOnItsOwn) {
+  ASSERT_TRUE(open(1080));
+  const int horizontal = 0;
+  const int vertical = 1;
+  QQuickItem* readouts = item("readouts");
+  QQuickItem* steps = item("steps");
+  ASSERT_NE(readouts, nullptr);
+  ASSERT_NE(steps, nullptr);
+  const double actionsWidth = item("openProjectButton")->implicitWidth() + 10 + item("showLibraryButton")->implicitWidth();
+  const double stripsWidth = std::min(readouts->property("rowIdealWidth").toDouble(), steps->property("rowIdealWidth").toDouble());
+  ASSERT_LT(actionsWidth + 40, stripsWidth);
+  ASSERT_GE(readouts->width(), std::max(readouts->property("rowIdealWidth").toDouble(), steps->property("rowIdealWidth").toDouble()));
+
+  // Too narrow for the strips, wide enough for the buttons side by side; then too narrow for those.
+  struct Case {
+    const char* name;
+    double rowsWidth;
+    int stripsAxis;
+    const char* actions;
+  };
+  for (const Case c : {Case{"strips stacked", actionsWidth + 20, vertical, "actionsRow"},
+                       Case{"all stacked", actionsWidth - 20, vertical, "actionsColumn"},
+                       Case{"wide again", stripsWidth + 20, horizontal, "actionsRow"}}) {
+    SCOPED_TRACE(c.name);
+    window().setWidth(static_cast<int>(std::lround(window().width() - readouts->width() + c.rowsWidth)));
+    // On an X server the new size arrives with the server's answer, later under load.
+    const bool sized = QTest::qWaitFor([&] {
+      settle();
+      return std::abs(readouts->width() - c.rowsWidth) <= 20;
+    }, 3000);
+    ASSERT_NEAR(readouts->width(), c.rowsWidth, 20) << (sized ? "" : "the window kept its width");
+    EXPECT_EQ(readouts->property("axis").toInt(), c.stripsAxis);
+    EXPECT_EQ(steps->property("axis").toInt(), c.stripsAxis);
+    EXPECT_NE(find(c.actions), nullptr);
+  }
+  QQuickItem* open = item("openProjectButton");
+  QQuickItem* library = item("showLibraryButton");
+  EXPECT_EQ(library->mapToScene({0, 0}).y(), open->mapToScene({0, 0}).y());
+}
+
+TEST_F(EditorTabViewTest, AnOpenProjectShowsTheEditorWithTheRecordersFlagsUntilARecordingStarts) {
+  ASSERT_TRUE(open(1280));
+  chooser.answer = rig.road.fixture.writeProject("Demo");
+  click("openProjectButton");
+  ASSERT_TRUE(waitFor([&] { return find("editorWorkspaceView") != nullptr; }));
+  settle();
+  QQuickItem* view = item("editorWorkspaceView");
+  EXPECT_EQ(find("editorEmptyState"), nullptr);
+  EXPECT_EQ(item("stageBadge")->property("title").toString(), QStringLiteral("EDITING"));
+  EXPECT_GT(view->height(), 0);
+  EXPECT_EQ(view->property("workspace").value<QObject*>(), rig.model().editorWorkspace());
+  EXPECT_EQ(view->property("shortcutManager").value<QObject*>(), &shortcuts);
+  EXPECT_EQ(view->property("canExport").toBool(), rig.model().canExportLatestSession());
+  EXPECT_FALSE(view->property("isBusy").toBool());
+  EXPECT_FALSE(view->property("isPreviewUndocked").toBool());
+
+  // The two-way maximised flag: the view's request reaches the window, and back.
+  QMetaObject::invokeMethod(view, "togglePreviewMaximized");
+  settle();
+  EXPECT_TRUE(rig.view->isEditorPreviewMaximized());
+  EXPECT_TRUE(view->property("isPreviewMaximized").toBool());
+  rig.view->setEditorPreviewMaximized(false);
+  EXPECT_FALSE(view->property("isPreviewMaximized").toBool());
+
+  // The view's actions go to the host.
+  QMetaObject::invokeMethod(view, "openShortcutSettingsRequested");
+  EXPECT_EQ(rig.openedWindows, std::vector<QString>{QStringLiteral("settings-window")});
+  chooser.answer.reset();
+  QMetaObject::invokeMethod(view, "openProjectRequested");
+  EXPECT_EQ(chooser.asked.size(), 2u);
+
+  // Another project replaces the workspace in the same view.
+  chooser.answer = rig.road.fixture.writeProject("Other");
+  QMetaObject::invokeMethod(view, "openProjectRequested");
+  EditorWorkspaceModel* const first = rig.model().editorWorkspace();
+  ASSERT_TRUE(waitFor([&] { return rig.model().editorWorkspace() != first; }));
+  settle();
+  EXPECT_EQ(item("editorWorkspaceView")->property("workspace").value<QObject*>(), rig.model().editorWorkspace());
+
+  // A recording closes the project: the empty state comes back.
+  ASSERT_TRUE(rig.road.record());
+  settle();
+  EXPECT_EQ(rig.model().editorWorkspace(), nullptr);
+  ASSERT_TRUE(waitFor([&] { return find("editorWorkspaceView") == nullptr; }));
+  EXPECT_NE(find("editorEmptyState"), nullptr);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// The inspector lies inside the tab in both layouts: side by side it fills the height the tab
+// leaves below the toolbar (not the window's), stacked it is as wide as the editor, never wider.
+TEST_F(EditorTabViewTest, TheInspectorFitsTheTabSideBySideAndStacked) {
+  ASSERT_TRUE(open(1280));
+  window().setHeight(1100);
+  chooser.answer = rig.road.fixture.writeProject("Demo");
+  click("openProjectButton");
+  ASSERT_TRUE(waitFor([&] { return find("inspectorSection") != nullptr; }));
+  QQuickItem* tab = item("editorTab");
+  const auto rect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+
+  struct Case {
+    const char* name;
+    int width;
+    bool sideBySide;
+  };
+  for (const Case c : {Case{"side by side", 1280, true}, Case{"stacked", 1000, false}}) {
+    SCOPED_TRACE(c.name);
+    window().setWidth(c.width);
+    QQuickItem* view = item("editorWorkspaceView");
+    QQuickItem* inspector = item("inspectorSection");
+    // On an X server the new size arrives with the server's answer, later under load.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      settle();
+      return view->property("viewState").value<QObject*>()->property("isSideBySide").toBool() == c.sideBySide &&
+             std::abs(rect(tab).right() - (c.width - 10)) <= 1;
+    }, 3000));
+    const QRectF shown = rect(tab);
+    const QRectF column = rect(inspector);
+    EXPECT_GE(column.left(), shown.left());
+    EXPECT_LE(column.right(), shown.right() + 0.5);
+    if (c.sideBySide) {
+      // The preview column is shorter than this window: the inspector ends where the tab's
+      // content does, above its 18-point foot.
+      ASSERT_LT(item("previewSection")->height(), inspector->height());
+      EXPECT_NEAR(column.bottom(), shown.bottom() - 18, 1);
+    } else {
+      EXPECT_DOUBLE_EQ(inspector->width(), view->width());
+      QQuickItem* utilities = findDescendant(inspector, QStringLiteral("utilitiesButton"));
+      ASSERT_NE(utilities, nullptr);
+      EXPECT_LE(rect(utilities).right(), shown.right());
+    }
+  }
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// A maximised preview in a maximised 1916 x 1050 window: the canvas grows only as far as the
+// window's bars, the toolbar and the cards leave room, so Play and the trim card stay inside the
+// window and nothing has to scroll the toolbar away to reach them.
+TEST_F(EditorTabViewTest, AMaximisedPreviewKeepsTheTransportInsideTheWindow) {
+  ASSERT_TRUE(open(1916));
+  window().setHeight(1050);
+  chooser.answer = rig.road.fixture.writeProject("Demo");
+  click("openProjectButton");
+  ASSERT_TRUE(waitFor([&] { return find("playPauseButton") != nullptr; }));
+  const auto rect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+  QQuickItem* canvas = item("stageBody");
+  rig.view->setEditorPreviewMaximized(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    settle();
+    return std::abs(window().height() - 1050) <= 1 && canvas->height() > 336;
+  }, 3000));
+  settle();
+
+  const QRectF tab = rect(item("editorTab"));
+  EXPECT_LE(tab.bottom(), window().height());
+  for (const char* name : {"playPauseButton", "trimEditor", "timelineWorkbenchCard"}) {
+    SCOPED_TRACE(name);
+    EXPECT_LE(rect(item(name)).bottom(), tab.bottom()) << "canvas " << canvas->height();
+  }
+  EXPECT_GE(rect(item("toolbar")).top(), tab.top());
+  EXPECT_DOUBLE_EQ(item("editorTab")->property("contentItem").value<QQuickItem*>()->property("contentY").toDouble(), 0);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+}  // namespace editor_tab_view_test
+}  // namespace zividadaz::app
