@@ -81,7 +81,9 @@ struct EditorWorkspaceServices {
 //
 // Lives on the Qt main thread and asserts it; the movie's metadata is probed on a worker whose
 // result comes back to the main thread only while the model still exists.
-class EditorWorkspaceModel : public EditorSessionModel {
+// The base is named in full: Qt's type registration finds a base only by its qualified name, and
+// without it QML tools would not know the workspace's fields.
+class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("The editor's workspace is made by the recorder model for an open project.")
