@@ -41,7 +41,7 @@ PreparedEditorWorkspace PreparedEditorWorkspace::prepare(std::unique_ptr<Observa
                                  .framingBackgroundAssets = std::move(assets),
                                  .movieExists = movieExists,
                                  .openedSession = std::move(opened),
-                                 .metadataThread = probesMovie ? ParkedThread::start() : ParkedThread()};
+                                 .metadataThread = probesMovie ? ParkedThread::start("movie-probe") : ParkedThread()};
 }
 
 ProbedPreviewSound ProbedPreviewSound::make(const EditorSession& session,
