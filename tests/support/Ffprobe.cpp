@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/ProcessRunner.h"
 
 namespace zividadaz::testing {
@@ -31,6 +33,26 @@ const nlohmann::json* firstStream(const nlohmann::json& probe, const char* codec
     if (stream.value("codec_type", "") == codecType) return &stream;
   }
   return nullptr;
+}
+
+std::vector<StreamEnd> streamEnds(const std::filesystem::path& file) {
+  const nlohmann::json probe = probeMedia(file);
+  std::vector<StreamEnd> ends;
+  if (!probe.is_object() || !probe.contains("streams")) return ends;
+  for (const auto& stream : probe["streams"]) ends.push_back({stream.value("codec_type", ""), 0});
+  const ProcessOutput output = runProcess({"ffprobe", "-v", "error", "-print_format", "json", "-show_entries",
+                                           "packet=stream_index,pts_time,duration_time", file.string()});
+  EXPECT_EQ(output.exitCode, 0) << "ffprobe failed on " << file << ": " << output.standardError;
+  const nlohmann::json packets = nlohmann::json::parse(output.standardOutput, nullptr, false);
+  if (!packets.is_object() || !packets.contains("packets")) return ends;
+  for (const auto& packet : packets["packets"]) {
+    const auto index = packet.value("stream_index", -1);
+    if (index < 0 || static_cast<std::size_t>(index) >= ends.size() || !packet.contains("pts_time")) continue;
+    const double end = std::stod(packet["pts_time"].get<std::string>()) +
+                       std::stod(packet.value("duration_time", std::string("0")));
+    ends[static_cast<std::size_t>(index)].seconds = std::max(ends[static_cast<std::size_t>(index)].seconds, end);
+  }
+  return ends;
 }
 
 }  // namespace zividadaz::testing

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,5 +19,14 @@ std::string decodingErrors(const std::filesystem::path& file);
 
 // The first stream of a kind ("video" or "audio") in a probe result, or null.
 const nlohmann::json* firstStream(const nlohmann::json& probe, const char* codecType);
+
+// Where each stream of `file` ends, in seconds: the end of its last packet (its time plus its
+// length), as ffprobe reads the packets. In stream order, with the stream's kind ("video",
+// "audio"); a stream without packets ends at 0. Fails the calling test when ffprobe cannot read it.
+struct StreamEnd {
+  std::string codecType;
+  double seconds = 0;
+};
+std::vector<StreamEnd> streamEnds(const std::filesystem::path& file);
 
 }  // namespace zividadaz::testing

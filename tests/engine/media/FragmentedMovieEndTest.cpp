@@ -1,0 +1,111 @@
+#include "engine/media/FragmentedMovieEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/Ffprobe.h"
+#include "tests/support/MountedTmpfs.h"
+#include "tests/support/ProcessRunner.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace zividadaz {
+namespace fragmented_movie_end_test {
+
+namespace fs = std::filesystem;
+using testing::TemporaryFolder;
+
+// 4 s of fragmented media as the recorders write it: a sound file cut into fragments by time and
+// a movie (picture and sound) cut at its key frames, each fragment about a second long.
+void makeSound(const fs::path& file) {
+  ASSERT_EQ(testing::runProcess({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i", "sine=f=440:r=48000",
+                                 "-t", "4", "-c:a", "aac", "-movflags", "empty_moov+default_base_moof",
+                                 "-frag_duration", "1000000", "-f", "mp4", file.string()})
+                .exitCode,
+            0);
+}
+
+void makeMovie(const fs::path& file) {
+  ASSERT_EQ(testing::runProcess({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                 "testsrc=size=160x120:rate=30", "-f", "lavfi", "-i", "sine=f=440:r=48000", "-t", "4",
+                                 "-c:v", "libx264", "-bf", "0", "-g", "30", "-c:a", "aac", "-movflags",
+                                 "frag_keyframe+empty_moov+default_base_moof", "-f", "mov", file.string()})
+                .exitCode,
+            0);
+}
+
+TEST(FragmentedMovieEndTest, EveryTrackEndsWithinHalfASampleOfTheCutAndTheRestDecodes) {
+  TemporaryFolder folder;
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path&);
+    double seconds;
+  };
+  const Case cases[] = {
+      {"sound, inside a fragment", makeSound, 2.5},
+      {"sound, in the first fragment", makeSound, 0.4},
+      {"movie, inside a fragment", makeMovie, 2.5},
+      {"movie, just after a key frame", makeMovie, 2.01},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const fs::path file = folder / "media.mov";
+    row.make(file);
+    const auto before = fs::file_size(file);
+    const media::FragmentedMovieEnd end = media::endFragmentedMovieAt(file, row.seconds);
+    EXPECT_EQ(end.keptBytes, fs::file_size(file));
+    EXPECT_LT(end.keptBytes, before);
+    EXPECT_GT(end.keptSamples, 0u);
+    EXPECT_EQ(testing::decodingErrors(file), "");
+    for (const testing::StreamEnd& stream : testing::streamEnds(file)) {
+      // Half a sound packet (21 ms at 48 kHz) or half a picture (33 ms) either way.
+      EXPECT_NEAR(stream.seconds, row.seconds, stream.codecType == "audio" ? 0.011 : 0.017) << stream.codecType;
+    }
+    fs::remove(file);
+  }
+}
+
+TEST(FragmentedMovieEndTest, FilesThatEndBeforeTheCutOrAreNoFragmentedMoviesStayAsTheyAre) {
+  TemporaryFolder folder;
+  const fs::path movie = folder / "movie.mov";
+  makeMovie(movie);
+  const auto size = fs::file_size(movie);
+  EXPECT_EQ(media::endFragmentedMovieAt(movie, 10).keptBytes, size);
+  EXPECT_EQ(fs::file_size(movie), size);
+
+  const fs::path other = folder / "other.bin";
+  std::ofstream(other) << std::string(5000, 'x');
+  EXPECT_EQ(media::endFragmentedMovieAt(other, 1).keptBytes, 5000u);
+  EXPECT_EQ(fs::file_size(other), 5000u);
+
+  // A cut before the first sample's middle leaves the header only.
+  const media::FragmentedMovieEnd nothing = media::endFragmentedMovieAt(movie, 0);
+  EXPECT_EQ(nothing.keptSamples, 0u);
+  EXPECT_LT(fs::file_size(movie), 2048u);
+}
+
+TEST(FragmentedMovieEndTest, TheCutNeedsNoFreeSpace) {
+  TemporaryFolder folder;
+  const fs::path disk = folder / "disk";
+  fs::create_directories(disk);
+  const testing::MountedTmpfs tmpfs(disk, 1 << 20);
+  if (!tmpfs.mounted()) GTEST_SKIP() << tmpfs.whyNot();
+  const fs::path sound = disk / "sound.m4a";
+  makeSound(sound);
+  {
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::vector<char> block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+  }
+  media::endFragmentedMovieAt(sound, 1.5);
+  const std::vector<testing::StreamEnd> ends = testing::streamEnds(sound);
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_NEAR(ends.front().seconds, 1.5, 0.011);
+  EXPECT_EQ(testing::decodingErrors(sound), "");
+}
+
+}  // namespace fragmented_movie_end_test
+}  // namespace zividadaz
