@@ -254,11 +254,12 @@ Bytes shortenedHeader(const Bytes& moof, const std::vector<TrackFragment>& fragm
   for (const TrackFragment& fragment : fragments) {
     std::uint32_t fromTrack = 0;
     for (const Run& run : fragment.runs) {
+      putNumber32(patched, run.countAt, run.kept);
+      // Samples of one size and length have no entries of their own.
       const auto cut = static_cast<std::uint32_t>((run.count - run.kept) * run.entryBytes);
       if (cut == 0) continue;
       removed.emplace_back(run.entriesAt + run.kept * run.entryBytes, cut);
       putNumber32(patched, run.at, number32(moof, run.at) - cut);
-      putNumber32(patched, run.countAt, run.kept);
       fromTrack += cut;
     }
     putNumber32(patched, fragment.at, number32(moof, fragment.at) - fromTrack);

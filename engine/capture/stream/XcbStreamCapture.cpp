@@ -13,6 +13,7 @@
 #include "engine/capture/camera/V4l2CameraCapture.h"
 #include "engine/capture/camera/V4l2CameraDeviceSource.h"
 #include "engine/media/FfmpegHandles.h"
+#include "engine/media/FragmentedMovieEnd.h"
 #include "engine/media/MovieFragments.h"
 #include "engine/capture/stream/XcbScreenStream.h"
 #include "engine/capture/model/XcbStreamCaptureError.h"
@@ -39,6 +40,8 @@ struct XcbStreamCapture::StartedRecorders {
   std::shared_ptr<RecordingClockZero> clockZero = std::make_shared<RecordingClockZero>();
   std::shared_ptr<MicrophoneCapturing> microphone;
   std::shared_ptr<CameraCapturing> camera;
+  // The recorders' files, for the take's watch over its files' links.
+  std::vector<std::filesystem::path> files;
   std::vector<std::string> warnings;
 };
 
@@ -51,6 +54,7 @@ struct XcbStreamCapture::ActiveSession {
   std::shared_ptr<MicrophoneCapturing> microphoneCapture;
   std::shared_ptr<CameraCapturing> cameraCapture;
   std::shared_ptr<GeometryTimelineRecorder> geometryRecorder;
+  std::shared_ptr<const CaptureFileLinks> fileLinks;
   std::vector<std::string> warnings;
   double startedAt = 0;
   std::shared_ptr<StreamLiveness> liveness;
@@ -193,7 +197,8 @@ void XcbStreamCapture::interrupt(const std::shared_ptr<StreamLiveness>& liveness
 void XcbStreamCapture::startMicrophone(const CaptureOptions& options, StartedRecorders& recorders) {
   if (!options.audio.includeMicrophone) return;
   if (!microphonePermissions_->requestAccessIfNeeded()) throw XcbStreamCaptureError::microphonePermissionDenied();
-  std::shared_ptr<MicrophoneCapturing> microphone = microphoneCaptureFactory_(newOutputFile("mic-capture-", "m4a"));
+  const std::filesystem::path file = newOutputFile("mic-capture-", "m4a");
+  std::shared_ptr<MicrophoneCapturing> microphone = microphoneCaptureFactory_(file);
   microphone->startAt(recorders.clockZero);
   try {
     microphone->start();
@@ -201,6 +206,7 @@ void XcbStreamCapture::startMicrophone(const CaptureOptions& options, StartedRec
     throw XcbStreamCaptureError::microphoneStartFailed(std::current_exception());
   }
   recorders.microphone = std::move(microphone);
+  recorders.files.push_back(file);
 }
 
 void XcbStreamCapture::startCamera(const CaptureOptions& options, StartedRecorders& recorders,
@@ -215,7 +221,8 @@ void XcbStreamCapture::startCamera(const CaptureOptions& options, StartedRecorde
     if (recorders.microphone) recorders.microphone->cancel();
     throw XcbStreamCaptureError::cameraPermissionDenied();
   }
-  std::shared_ptr<CameraCapturing> camera = cameraCaptureFactory_(newOutputFile("camera-capture-", "mov"));
+  const std::filesystem::path file = newOutputFile("camera-capture-", "mov");
+  std::shared_ptr<CameraCapturing> camera = cameraCaptureFactory_(file);
   try {
     camera->start(options.camera, cancel);
   } catch (...) {
@@ -229,6 +236,7 @@ void XcbStreamCapture::startCamera(const CaptureOptions& options, StartedRecorde
     throw XcbStreamCaptureError::cameraStartFailed(error);
   }
   recorders.camera = std::move(camera);
+  recorders.files.push_back(file);
 }
 
 std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(const CaptureOptions& options,
@@ -252,6 +260,12 @@ std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(c
       }
       interrupt(liveness, {CaptureInterruptionKind::storageFailed, error, isOutOfSpace(error)});
     });
+    // A file that loses its last link (its folder removed) takes everything written after that
+    // with it when the take ends: that is a write failure, noticed within a fragment.
+    std::vector<std::filesystem::path> files = recorders.files;
+    files.insert(files.begin(), *outputFile);
+    auto fileLinks = std::make_shared<const CaptureFileLinks>(files);
+    writer->setFragmentCheck([fileLinks] { fileLinks->checkLinked(); });
     std::shared_ptr<GeometryTimelineRecorder> geometryRecorder;
     if (selection.isWindowCapture) {
       geometryRecorder = std::make_shared<GeometryTimelineRecorder>(
@@ -282,6 +296,7 @@ std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(c
     session->microphoneCapture = std::move(recorders.microphone);
     session->cameraCapture = std::move(recorders.camera);
     session->geometryRecorder = std::move(geometryRecorder);
+    session->fileLinks = std::move(fileLinks);
     session->warnings = std::move(recorders.warnings);
     session->startedAt = currentWallClockSeconds();
     session->liveness = std::move(liveness);
@@ -339,6 +354,9 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   }
   // The stream's threads are joined, or (a stop the caller gave up on) hand nothing on any more.
   session->stream->removeOutputs();
+  // Files that lost their links are back in their places before the recorders stop, which look
+  // for their files there; they are written back once more when everything is written.
+  restoreUnlinkedFiles(*session);
 
   ScreenCaptureResult result;
   if (session->microphoneCapture) {
@@ -364,6 +382,7 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   } catch (...) {
     writerFailure = std::make_exception_ptr(XcbStreamCaptureError::writerFailed(std::current_exception()));
   }
+  restoreUnlinkedFiles(*session);
   // A writer that failed while writing (a full disk, a folder gone) ended the take there: what it
   // wrote up to its last whole fragment is the recording, not a failed stop.
   const bool keepsWhatWasWritten = writerFailure && writerFailedWhileWriting(*session->liveness);
@@ -390,6 +409,17 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   return ScreenCaptureResult::make(std::move(result));
 }
 
+void XcbStreamCapture::restoreUnlinkedFiles(const ActiveSession& session) const {
+  try {
+    for (const std::filesystem::path& file : session.fileLinks->restoreUnlinked()) {
+      log_.log("stop.restoreUnlinkedFile", "A file of the recording lost its link and was written back.",
+               {{"outputPath", file.string()}});
+    }
+  } catch (const std::exception& error) {
+    log_.log("stop.restoreUnlinkedFile", error);
+  }
+}
+
 void XcbStreamCapture::keepWrittenPart(ScreenCaptureResult& result, const std::exception_ptr& writerFailure) const {
   std::optional<double> length;
   try {
@@ -398,18 +428,24 @@ void XcbStreamCapture::keepWrittenPart(ScreenCaptureResult& result, const std::e
     log_.log("stop.keepWrittenMovie", error, {{"outputPath", result.screenSourceURL.string()}});
   }
   if (!length) std::rethrow_exception(writerFailure);
-  // The recorders' files lie on the same disk and may be torn the same way.
-  std::vector<std::filesystem::path> others;
-  for (const auto& [kind, file] : result.optionalAudio) others.push_back(file);
-  if (result.cameraTrack) others.push_back(result.cameraTrack->mediaURL);
-  for (const std::filesystem::path& file : others) {
+  const double movieEnd = result.startedAt + *length;
+  // The recorders' files lie on the same disk and may be torn the same way; their small packets
+  // may also have gone on fitting after the movie's did not. Each ends where the movie ends, on
+  // its own time line (the sound's starts with the movie, the camera's with its first picture).
+  const auto endWithMovie = [this](const std::filesystem::path& file, double seconds) {
     try {
       media::keepWholeFragments(file);
+      media::endFragmentedMovieAt(file, std::max(seconds, 0.0));
     } catch (const std::exception& error) {
       log_.log("stop.keepWrittenMovie", error, {{"outputPath", file.string()}});
     }
+  };
+  for (const auto& [kind, file] : result.optionalAudio) endWithMovie(file, *length);
+  if (result.cameraTrack) {
+    endWithMovie(result.cameraTrack->mediaURL, movieEnd - result.cameraTrack->startedAt);
+    result.cameraTrack->endedAt = std::clamp(movieEnd, result.cameraTrack->startedAt, result.cameraTrack->endedAt);
   }
-  result.endedAt = std::min(result.endedAt, result.startedAt + *length);
+  result.endedAt = std::min(result.endedAt, movieEnd);
   result.endedEarly = true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/capture/camera/CameraCapturing.h"
 #include "engine/capture/camera/CameraPermissionProviding.h"
 #include "engine/capture/stream/CaptureStream.h"
+#include "engine/capture/writer/CaptureFileLinks.h"
 #include "engine/capture/writer/GeometryTimelineRecorder.h"
 #include "engine/capture/audio/MicrophoneCapturing.h"
 #include "engine/capture/audio/MicrophonePermissionProviding.h"
@@ -86,6 +87,8 @@ class XcbStreamCapture final : public ScreenStreamCapture {
   std::shared_ptr<ActiveSession> startStream(const CaptureOptions& options, StartedRecorders& recorders,
                                              std::stop_token cancel);
   void interrupt(const std::shared_ptr<StreamLiveness>& liveness, CaptureInterruption interruption);
+  // Writes the session's files that lost their links back to their paths (logged, never thrown).
+  void restoreUnlinkedFiles(const ActiveSession& session) const;
   // After a writer failure: `result` ends where its movie, cut after its last whole fragment, ends.
   // Throws `writerFailure` when no whole fragment is left.
   void keepWrittenPart(ScreenCaptureResult& result, const std::exception_ptr& writerFailure) const;

@@ -356,10 +356,10 @@ void StreamAssetWriterSink::drainEncoders() {
 
 void StreamAssetWriterSink::writePackets(media::MediaEncoder& encoder, int stream) {
   while (encoder.receive(*packet_)) {
-    if (stream == videoStream_ && (packet_->flags & AV_PKT_FLAG_KEY) != 0) {
-      lastKeyPts_ = std::max(lastKeyPts_, packet_->pts);
-    }
+    const bool fragmentStarts = stream == videoStream_ && (packet_->flags & AV_PKT_FLAG_KEY) != 0;
+    if (fragmentStarts) lastKeyPts_ = std::max(lastKeyPts_, packet_->pts);
     muxer_.write(*packet_, stream);
+    if (fragmentStarts && fragmentCheck_) fragmentCheck_();
   }
 }
 

@@ -64,6 +64,9 @@ class StreamAssetWriterSink {
   // full disk, a folder gone), also while `finish` drains the encoders; `finish` then throws that
   // error. Not called for a cancelled movie. Set before the first sample.
   void setFailureHandler(std::function<void(std::exception_ptr)> handler) { failureHandler_ = std::move(handler); }
+  // Called on the encoder thread at each new fragment (each key frame handed to the file): what
+  // it throws fails the writer as a write error would. Set before the first sample.
+  void setFragmentCheck(std::function<void()> check) { fragmentCheck_ = std::move(check); }
 
   bool hasAudioInput() const noexcept { return audio_.has_value(); }
   int width() const noexcept { return width_; }
@@ -136,6 +139,7 @@ class StreamAssetWriterSink {
   std::atomic<bool> writerFailed_ = false;
   std::exception_ptr writerError_;
   std::function<void(std::exception_ptr)> failureHandler_;
+  std::function<void()> fragmentCheck_;
 
   std::mutex lock_;
   bool didFinish_ = false;

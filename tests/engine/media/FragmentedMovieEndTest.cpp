@@ -28,6 +28,15 @@ void makeSound(const fs::path& file) {
             0);
 }
 
+// Silence: every packet of one size, so the fragments list no sample of their own.
+void makeSilence(const fs::path& file) {
+  ASSERT_EQ(testing::runProcess({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i", "anullsrc=r=48000:cl=mono",
+                                 "-t", "4", "-c:a", "aac", "-movflags", "empty_moov+default_base_moof",
+                                 "-frag_duration", "1000000", "-f", "mp4", file.string()})
+                .exitCode,
+            0);
+}
+
 void makeMovie(const fs::path& file) {
   ASSERT_EQ(testing::runProcess({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
                                  "testsrc=size=160x120:rate=30", "-f", "lavfi", "-i", "sine=f=440:r=48000", "-t", "4",
@@ -47,6 +56,7 @@ TEST(FragmentedMovieEndTest, EveryTrackEndsWithinHalfASampleOfTheCutAndTheRestDe
   const Case cases[] = {
       {"sound, inside a fragment", makeSound, 2.5},
       {"sound, in the first fragment", makeSound, 0.4},
+      {"silence", makeSilence, 2.5},
       {"movie, inside a fragment", makeMovie, 2.5},
       {"movie, just after a key frame", makeMovie, 2.01},
   };

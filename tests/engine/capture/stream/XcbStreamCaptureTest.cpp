@@ -11,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <future>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -417,16 +418,18 @@ void fillDisk(const std::filesystem::path& folder) {
   while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
 }
 
-// Waits for the take's first interruption; true when it came within 20 s.
-bool awaitInterruption(XcbStreamCapture& capture, std::function<void()> during) {
-  std::promise<void> told;
+// Waits for the take's first interruption, a storage failure; nullopt when none came within 20 s.
+std::optional<CaptureInterruption> awaitInterruption(XcbStreamCapture& capture, std::function<void()> during) {
+  std::promise<CaptureInterruption> told;
   std::once_flag once;
   const Subscription subscription = capture.subscribeInterruption([&](const CaptureInterruption& interruption) {
     EXPECT_EQ(interruption.kind, CaptureInterruptionKind::storageFailed);
-    std::call_once(once, [&] { told.set_value(); });
+    std::call_once(once, [&] { told.set_value(interruption); });
   });
   during();
-  return told.get_future().wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+  std::future<CaptureInterruption> heard = told.get_future();
+  if (heard.wait_for(std::chrono::seconds(20)) != std::future_status::ready) return std::nullopt;
+  return heard.get();
 }
 
 TEST(XcbStreamCaptureTest, AMovieWriterThatFailsEndsTheTakeWhereItsLastWholeFragmentEnds) {
@@ -468,6 +471,30 @@ TEST(XcbStreamCaptureTest, AMovieWriterThatFailsBeforeItsFirstFragmentFailsTheSt
   }));
   expectCaptureError([&] { capture->stop({}); }, Case::writerFailed);
   expectCaptureError([&] { capture->stop({}); }, Case::notRecording);
+}
+
+TEST(XcbStreamCaptureTest, AFolderRemovedWhileRecordingIsAWriteFailureAndItsFilesAreWrittenBack) {
+  Harness harness;
+  auto capture = harness.make();
+  capture->start(withRecorders(displayOptions()), {});
+  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  const std::optional<CaptureInterruption> interruption =
+      awaitInterruption(*capture, [&] { std::filesystem::remove_all(harness.folder.path()); });
+  ASSERT_TRUE(interruption.has_value()) << "the removed folder was not noticed";
+  EXPECT_FALSE(interruption->diskFull);
+
+  const ScreenCaptureResult result = capture->stop({});
+  EXPECT_TRUE(result.endedEarly);
+  EXPECT_EQ(result.screenSourceURL.parent_path(), harness.folder.path());
+  EXPECT_EQ(testing::decodingErrors(result.screenSourceURL), "");
+  EXPECT_GT(result.duration(), 0.5);
+  // The recorders' files are back where they were, with what was written to them.
+  ASSERT_TRUE(result.optionalAudio.count(AudioTrackDescriptor::Kind::microphone));
+  std::string microphone;
+  std::ifstream(result.optionalAudio.at(AudioTrackDescriptor::Kind::microphone)) >> microphone;
+  EXPECT_EQ(microphone, "recorded");
+  ASSERT_TRUE(result.cameraTrack.has_value());
+  EXPECT_TRUE(std::filesystem::exists(result.cameraTrack->mediaURL));
 }
 
 }  // namespace xcb_stream_capture_test

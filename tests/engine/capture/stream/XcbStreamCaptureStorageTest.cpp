@@ -1,0 +1,158 @@
+// A take whose files cannot be written on, on the test desktop: the X11 capture with the system
+// sound and a PulseAudio microphone under a coordinator, on a tiny file system that fills up or
+// in a capture folder that is removed while the take runs. The stop keeps what was recorded, every
+// track ending where the movie does, and the package passes the sync check.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/capture/audio/PulseAudioMicrophoneCapture.h"
+#include "engine/capture/coordinator/CaptureCoordinator.h"
+#include "engine/capture/coordinator/CaptureSyncValidator.h"
+#include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
+#include "engine/capture/coordinator/InitialRecordingEdits.h"
+#include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
+#include "engine/capture/stream/XcbStreamCapture.h"
+#include "tests/fakes/FakeCaptureRecorders.h"
+#include "tests/support/Ffprobe.h"
+#include "tests/support/MountedTmpfs.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace zividadaz {
+namespace xcb_stream_capture_storage_test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::TemporaryFolder;
+
+// The X11 capture with the desktop's default PulseAudio source as its microphone, whose files go
+// to `microphoneFolder` (nullopt: the capture's own folder, as the application has it).
+std::unique_ptr<XcbStreamCapture> captureWithMicrophone(const fs::path& captureFolder,
+                                                        std::optional<fs::path> microphoneFolder) {
+  auto granted = std::make_shared<testing::FakePermission>(true);
+  return std::make_unique<XcbStreamCapture>(
+      std::make_shared<X11ScreenCapturePermissionProvider>(), granted, granted,
+      [microphoneFolder](const fs::path& file) -> std::unique_ptr<MicrophoneCapturing> {
+        return std::make_unique<PulseAudioMicrophoneCapture>(microphoneFolder ? *microphoneFolder / file.filename()
+                                                                              : file);
+      },
+      [](const fs::path&) -> std::unique_ptr<CameraCapturing> { return nullptr; }, captureFolder);
+}
+
+CaptureOptions displayWithSound() {
+  CaptureOptions options;
+  options.target = RecordingTarget::display("main");
+  options.mappingContext = CaptureCoordinateMappingContext{Rect2D{0, 0, 1920, 1080}, 1080.0};
+  options.audio.includeSystemAudio = true;
+  options.audio.includeMicrophone = true;
+  return options;
+}
+
+// The first interruption a coordinator tells, within 20 s.
+class Listener {
+ public:
+  explicit Listener(CaptureCoordinator& coordinator)
+      : subscription_(coordinator.subscribeInterruption([this](const CaptureInterruption& interruption) {
+          const std::lock_guard guard(lock_);
+          if (!heard_) heard_ = interruption;
+          changed_.notify_all();
+        })) {}
+
+  std::optional<CaptureInterruption> awaitFirst() {
+    std::unique_lock guard(lock_);
+    changed_.wait_for(guard, 20s, [this] { return heard_.has_value(); });
+    return heard_;
+  }
+
+ private:
+  std::mutex lock_;
+  std::condition_variable changed_;
+  std::optional<CaptureInterruption> heard_;
+  Subscription subscription_;
+};
+
+// Every track of the package ends where its screen movie does, and the sync check passes.
+void expectEveryTrackEndsWithTheMovie(const ProjectPackage& package, const CaptureOptions& options) {
+  EXPECT_EQ(testing::decodingErrors(package.screenURL()), "");
+  const nlohmann::json probe = testing::probeMedia(package.screenURL());
+  ASSERT_TRUE(probe.is_object());
+  const double movie = std::stod(probe["format"]["duration"].get<std::string>());
+  EXPECT_GT(movie, 0.5);
+  std::vector<testing::StreamEnd> tracks = testing::streamEnds(package.screenURL());
+  for (const AudioTrackDescriptor& track : package.manifest().audioTracks) {
+    for (const testing::StreamEnd& end : testing::streamEnds(package.audioURL(track))) tracks.push_back(end);
+  }
+  EXPECT_EQ(tracks.size(), 3u) << "picture, system sound and microphone";
+  for (const testing::StreamEnd& track : tracks) {
+    // Within a fragment the system sound may trail the picture by its queue; by no more.
+    EXPECT_NEAR(track.seconds, movie, 0.1) << track.codecType;
+  }
+  const CaptureSyncValidator validator =
+      CaptureSyncValidator::make({.probe = std::make_shared<FFmpegCaptureMediaProbe>()});
+  const CaptureSyncValidationReport report = validator.validate(package, options);
+  EXPECT_TRUE(report.passed()) << report.summary();
+}
+
+TEST(XcbStreamCaptureStorageTest, AFullDiskWhereTheMicrophoneStillFitsEndsEveryTrackWithTheMovie) {
+  TemporaryFolder folder;
+  const fs::path captureFolder = folder / "capture";
+  fs::create_directories(captureFolder);
+  const testing::MountedTmpfs disk(captureFolder, 4 << 20);
+  ASSERT_TRUE(disk.mounted()) << disk.whyNot();
+  // The microphone's small packets go on fitting after the movie's do not: here on a disk of
+  // their own, so that they always do.
+  const fs::path microphoneFolder = folder / "microphone";
+  fs::create_directories(microphoneFolder);
+  CaptureCoordinator coordinator(captureWithMicrophone(captureFolder, microphoneFolder),
+                                 std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+  Listener listener(coordinator);
+  const CaptureOptions options = displayWithSound();
+  coordinator.startRecording(folder / "session-1", options);
+  std::this_thread::sleep_for(2500ms);
+  {
+    std::ofstream filler(captureFolder / "filler", std::ios::binary);
+    const std::vector<char> block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+  }
+  const std::optional<CaptureInterruption> interruption = listener.awaitFirst();
+  ASSERT_TRUE(interruption.has_value()) << "the full disk was not noticed";
+  EXPECT_TRUE(interruption->diskFull);
+  // The take runs on until it is stopped, the microphone recording all the while.
+  std::this_thread::sleep_for(1500ms);
+  fs::remove(captureFolder / "filler");
+
+  const ProjectPackage package = coordinator.stopRecording(initialRecordingEdits());
+  expectEveryTrackEndsWithTheMovie(package, options);
+}
+
+TEST(XcbStreamCaptureStorageTest, ACaptureFolderRemovedDuringTheTakeIsAWriteFailureThatKeepsTheTake) {
+  TemporaryFolder folder;
+  const fs::path captureFolder = folder / "capture";
+  fs::create_directories(captureFolder);
+  CaptureCoordinator coordinator(captureWithMicrophone(captureFolder, std::nullopt),
+                                 std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+  Listener listener(coordinator);
+  const CaptureOptions options = displayWithSound();
+  coordinator.startRecording(folder / "session-1", options);
+  std::this_thread::sleep_for(2500ms);
+  fs::remove_all(captureFolder);
+
+  const std::optional<CaptureInterruption> interruption = listener.awaitFirst();
+  ASSERT_TRUE(interruption.has_value()) << "the removed folder was not noticed";
+  EXPECT_EQ(interruption->kind, CaptureInterruptionKind::storageFailed);
+  EXPECT_FALSE(interruption->diskFull);
+  std::this_thread::sleep_for(1000ms);
+
+  const ProjectPackage package = coordinator.stopRecording(initialRecordingEdits());
+  EXPECT_EQ(package.rootURL(), folder / "session-1");
+  expectEveryTrackEndsWithTheMovie(package, options);
+}
+
+}  // namespace xcb_stream_capture_storage_test
+}  // namespace zividadaz
