@@ -189,8 +189,8 @@ constexpr double kLatePlayerBurstSeconds = 1.6;
 
 void printBursts(const char* round, const testing::AvSyncRecording& recording) {
   for (std::size_t i = 0; i < recording.pictures.size(); ++i) {
-    std::printf("%s burst at %.2f s: system sound %.1f ms, microphone %.1f ms (picture minus sound)\n", round,
-                recording.pictures[i].firstBright, recording.systemSoundMs.at(i).value_or(std::nan("")),
+    std::printf("%s flash at %.3f s: system sound %.1f ms, microphone %.1f ms (picture minus sound)\n", round,
+                recording.pictures[i].flash, recording.systemSoundMs.at(i).value_or(std::nan("")),
                 i < recording.microphoneMs.size() ? recording.microphoneMs[i].value_or(std::nan("")) : std::nan(""));
   }
 }

@@ -3,6 +3,7 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -130,19 +131,31 @@ std::vector<PictureOnset> pictureOnsets(const std::filesystem::path& movie) {
   const ProcessOutput probe = runProcess({"ffprobe", "-v", "error", "-f", "lavfi", "-i",
                                           "movie=" + movie.string() + ",signalstats", "-show_entries",
                                           "frame=pts_time:frame_tags=lavfi.signalstats.YAVG", "-of", "csv=p=0"});
-  std::vector<PictureOnset> onsets;
+  struct Frame {
+    double seconds;
+    double luma;
+  };
+  std::vector<Frame> frames;
   std::istringstream lines(probe.standardOutput);
-  bool bright = true;  // a first frame that is already bright is no change
-  double previous = 0;
   for (std::string line; std::getline(lines, line);) {
     const std::size_t comma = line.find(',');
     if (comma == std::string::npos) continue;
-    const double seconds = std::stod(line.substr(0, comma));
-    const double luma = std::stod(line.substr(line.rfind(',') + 1));
-    const bool nowBright = luma > 128;
-    if (nowBright && !bright) onsets.push_back(PictureOnset{previous, seconds});
-    bright = nowBright;
-    previous = seconds;
+    frames.push_back({std::stod(line.substr(0, comma)), std::stod(line.substr(line.rfind(',') + 1))});
+  }
+  std::vector<PictureOnset> onsets;
+  constexpr double kBrightLuma = 128;
+  // A first frame that is already bright is no change.
+  for (std::size_t i = 1; i < frames.size(); ++i) {
+    const Frame& dark = frames[i - 1];
+    const Frame& bright = frames[i];
+    if (dark.luma > kBrightLuma || bright.luma <= kBrightLuma) continue;
+    // The levels the picture changed between: before the last dark frame, if it was caught
+    // part-way itself, and after the first bright one, if that was.
+    const double darkLevel = std::min(dark.luma, i >= 2 ? frames[i - 2].luma : dark.luma);
+    const double brightLevel = std::max(bright.luma, i + 1 < frames.size() ? frames[i + 1].luma : bright.luma);
+    const double halfWay = (darkLevel + brightLevel) / 2;
+    const double along = std::clamp((halfWay - dark.luma) / (bright.luma - dark.luma), 0.0, 1.0);
+    onsets.push_back(PictureOnset{dark.seconds, bright.seconds, dark.seconds + along * (bright.seconds - dark.seconds)});
   }
   return onsets;
 }
@@ -174,9 +187,7 @@ std::vector<std::optional<double>> onsetOffsetsMs(const std::vector<PictureOnset
   for (const PictureOnset& picture : pictures) {
     std::optional<double> nearest;
     for (const double sound : sounds) {
-      double offset = 0;
-      if (sound < picture.lastDark) offset = (picture.lastDark - sound) * 1000.0;
-      if (sound > picture.firstBright) offset = (picture.firstBright - sound) * 1000.0;
+      const double offset = (picture.flash - sound) * 1000.0;
       if (std::fabs(offset) <= 500 && (!nearest || std::fabs(offset) < std::fabs(*nearest))) nearest = offset;
     }
     offsets.push_back(nearest);

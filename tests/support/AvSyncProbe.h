@@ -49,11 +49,14 @@ class BurstPlayer {
 };
 
 // When the picture changed from dark to bright: after the last dark frame and by the first bright
-// one, in seconds on the file's timeline. A grabbed picture cannot say more closely when the
-// screen changed.
+// one, in seconds on the file's timeline, and the instant between them where the brightness,
+// taken as changing evenly from one frame to the next, crossed half-way from dark to bright: the
+// middle of the two for a change that happened between grabs, nearer the frame that caught it
+// part-way. A grabbed picture cannot say more closely when the screen changed.
 struct PictureOnset {
   double lastDark = 0;
   double firstBright = 0;
+  double flash = 0;
 };
 // Each change of the picture from dark to bright, from the mean luma of every decoded frame.
 std::vector<PictureOnset> pictureOnsets(const std::filesystem::path& movie);
@@ -61,9 +64,8 @@ std::vector<PictureOnset> pictureOnsets(const std::filesystem::path& movie);
 std::vector<float> decodedSound(const std::filesystem::path& file);
 // Seconds of each start of a tone after at least 100 ms of quiet, in the first sound track.
 std::vector<double> soundOnsets(const std::filesystem::path& file);
-// For each picture onset, picture minus the nearest sound onset in milliseconds: 0 when the
-// sound began between the last dark and the first bright frame, else the distance to the nearer
-// of the two, signed (empty optional when no sound onset lies within half a second).
+// For each picture onset, its flash minus the nearest sound onset in milliseconds (empty
+// optional when no sound onset lies within half a second of the flash).
 std::vector<std::optional<double>> onsetOffsetsMs(const std::vector<PictureOnset>& pictures,
                                                   const std::vector<double>& sounds);
 

@@ -25,9 +25,9 @@ void expectAligned(const std::vector<std::optional<double>>& offsets,
                    const std::vector<testing::PictureOnset>& pictures, const char* track) {
   ASSERT_EQ(offsets.size(), pictures.size()) << track;
   for (std::size_t i = 0; i < offsets.size(); ++i) {
-    ASSERT_TRUE(offsets[i].has_value()) << track << ": no burst near the flash at " << pictures[i].firstBright << " s";
+    ASSERT_TRUE(offsets[i].has_value()) << track << ": no burst near the flash at " << pictures[i].flash << " s";
     EXPECT_LE(std::abs(*offsets[i]), kToleranceMs)
-        << track << ": picture minus sound " << *offsets[i] << " ms at " << pictures[i].firstBright << " s";
+        << track << ": picture minus sound " << *offsets[i] << " ms at " << pictures[i].flash << " s";
   }
 }
 
