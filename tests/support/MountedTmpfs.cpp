@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <utility>
+#include <vector>
 
 namespace zividadaz::testing {
 
@@ -21,6 +23,12 @@ MountedTmpfs::MountedTmpfs(std::filesystem::path at, std::size_t bytes, bool rea
 
 MountedTmpfs::~MountedTmpfs() {
   if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+}
+
+void fillFileSystem(const std::filesystem::path& folder) {
+  std::ofstream filler(folder / "filler", std::ios::binary);
+  const std::vector<char> block(4096, 'x');
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
 }
 
 }  // namespace zividadaz::testing

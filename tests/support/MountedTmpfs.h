@@ -26,4 +26,8 @@ class MountedTmpfs {
   std::string whyNot_;
 };
 
+// Takes every byte still free on the file system of `folder` (into a file "filler" there), so
+// that the next write of anyone else fails for want of space.
+void fillFileSystem(const std::filesystem::path& folder);
+
 }  // namespace zividadaz::testing

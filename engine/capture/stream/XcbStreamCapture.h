@@ -39,7 +39,9 @@ struct StreamLiveness;
 // must not overlap each other, nor stops. A stream that dies or a movie writer that fails while
 // recording is logged and reported to the interruption observers (on the thread that noticed),
 // so the recording can be stopped and saved: its stop keeps the movie up to its last whole
-// fragment and ends the take there.
+// fragment and ends the take there, the microphone and camera files with it. A file of the take
+// that loses its last link (its folder removed) is such a writer failure, noticed at the next
+// fragment; the stop writes the take's files back to their paths from descriptors it held open.
 class XcbStreamCapture final : public ScreenStreamCapture {
  public:
   using MicrophoneCaptureFactory = std::function<std::unique_ptr<MicrophoneCapturing>(const std::filesystem::path&)>;

@@ -18,32 +18,35 @@ namespace fragmented_movie_end_test {
 namespace fs = std::filesystem;
 using testing::TemporaryFolder;
 
-// 4 s of fragmented media as the recorders write it: a sound file cut into fragments by time and
-// a movie (picture and sound) cut at its key frames, each fragment about a second long.
+// 4 s of fragmented media as the recorders write it: sound cut into fragments by time, and a
+// movie (picture and sound) cut at its key frames, each fragment about a second long.
+void make(const fs::path& file, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"ffmpeg", "-nostdin", "-v", "error"});
+  for (const char* argument : {"-t", "4", "-c:a", "aac"}) arguments.emplace_back(argument);
+  arguments.push_back(file.string());
+  ASSERT_EQ(testing::runProcess(arguments).exitCode, 0);
+}
+
+const std::vector<std::string> kSoundFragments = {"-movflags", "empty_moov+default_base_moof", "-frag_duration",
+                                                  "1000000", "-f", "mp4"};
+
 void makeSound(const fs::path& file) {
-  ASSERT_EQ(testing::runProcess({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i", "sine=f=440:r=48000",
-                                 "-t", "4", "-c:a", "aac", "-movflags", "empty_moov+default_base_moof",
-                                 "-frag_duration", "1000000", "-f", "mp4", file.string()})
-                .exitCode,
-            0);
+  std::vector<std::string> arguments = {"-f", "lavfi", "-i", "sine=f=440:r=48000"};
+  arguments.insert(arguments.end(), kSoundFragments.begin(), kSoundFragments.end());
+  make(file, arguments);
 }
 
 // Silence: every packet of one size, so the fragments list no sample of their own.
 void makeSilence(const fs::path& file) {
-  ASSERT_EQ(testing::runProcess({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i", "anullsrc=r=48000:cl=mono",
-                                 "-t", "4", "-c:a", "aac", "-movflags", "empty_moov+default_base_moof",
-                                 "-frag_duration", "1000000", "-f", "mp4", file.string()})
-                .exitCode,
-            0);
+  std::vector<std::string> arguments = {"-f", "lavfi", "-i", "anullsrc=r=48000:cl=mono"};
+  arguments.insert(arguments.end(), kSoundFragments.begin(), kSoundFragments.end());
+  make(file, arguments);
 }
 
 void makeMovie(const fs::path& file) {
-  ASSERT_EQ(testing::runProcess({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
-                                 "testsrc=size=160x120:rate=30", "-f", "lavfi", "-i", "sine=f=440:r=48000", "-t", "4",
-                                 "-c:v", "libx264", "-bf", "0", "-g", "30", "-c:a", "aac", "-movflags",
-                                 "frag_keyframe+empty_moov+default_base_moof", "-f", "mov", file.string()})
-                .exitCode,
-            0);
+  make(file, {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=30", "-f", "lavfi", "-i", "sine=f=440:r=48000", "-c:v",
+              "libx264", "-bf", "0", "-g", "30", "-movflags", "frag_keyframe+empty_moov+default_base_moof", "-f",
+              "mov"});
 }
 
 TEST(FragmentedMovieEndTest, EveryTrackEndsWithinHalfASampleOfTheCutAndTheRestDecodes) {
@@ -105,11 +108,7 @@ TEST(FragmentedMovieEndTest, TheCutNeedsNoFreeSpace) {
   if (!tmpfs.mounted()) GTEST_SKIP() << tmpfs.whyNot();
   const fs::path sound = disk / "sound.m4a";
   makeSound(sound);
-  {
-    std::ofstream filler(disk / "filler", std::ios::binary);
-    const std::vector<char> block(4096, 'x');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
-  }
+  testing::fillFileSystem(disk);
   media::endFragmentedMovieAt(sound, 1.5);
   const std::vector<testing::StreamEnd> ends = testing::streamEnds(sound);
   ASSERT_EQ(ends.size(), 1u);

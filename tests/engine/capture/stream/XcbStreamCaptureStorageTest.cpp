@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <fstream>
+#include <functional>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -54,28 +55,19 @@ CaptureOptions displayWithSound() {
   return options;
 }
 
-// The first interruption a coordinator tells, within 20 s.
-class Listener {
- public:
-  explicit Listener(CaptureCoordinator& coordinator)
-      : subscription_(coordinator.subscribeInterruption([this](const CaptureInterruption& interruption) {
-          const std::lock_guard guard(lock_);
-          if (!heard_) heard_ = interruption;
-          changed_.notify_all();
-        })) {}
-
-  std::optional<CaptureInterruption> awaitFirst() {
-    std::unique_lock guard(lock_);
-    changed_.wait_for(guard, 20s, [this] { return heard_.has_value(); });
-    return heard_;
-  }
-
- private:
-  std::mutex lock_;
-  std::condition_variable changed_;
-  std::optional<CaptureInterruption> heard_;
-  Subscription subscription_;
-};
+// The first interruption `coordinator` tells while `during` runs and after, within 20 s.
+std::optional<CaptureInterruption> firstInterruption(CaptureCoordinator& coordinator,
+                                                     const std::function<void()>& during) {
+  auto heard = std::make_shared<std::promise<CaptureInterruption>>();
+  auto once = std::make_shared<std::once_flag>();
+  const Subscription subscription = coordinator.subscribeInterruption([heard, once](const CaptureInterruption& told) {
+    std::call_once(*once, [&] { heard->set_value(told); });
+  });
+  during();
+  std::future<CaptureInterruption> first = heard->get_future();
+  if (first.wait_for(20s) != std::future_status::ready) return std::nullopt;
+  return first.get();
+}
 
 // Every track of the package ends where its screen movie does, and the sync check passes.
 void expectEveryTrackEndsWithTheMovie(const ProjectPackage& package, const CaptureOptions& options) {
@@ -111,16 +103,11 @@ TEST(XcbStreamCaptureStorageTest, AFullDiskWhereTheMicrophoneStillFitsEndsEveryT
   fs::create_directories(microphoneFolder);
   CaptureCoordinator coordinator(captureWithMicrophone(captureFolder, microphoneFolder),
                                  std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
-  Listener listener(coordinator);
   const CaptureOptions options = displayWithSound();
   coordinator.startRecording(folder / "session-1", options);
   std::this_thread::sleep_for(2500ms);
-  {
-    std::ofstream filler(captureFolder / "filler", std::ios::binary);
-    const std::vector<char> block(4096, 'x');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
-  }
-  const std::optional<CaptureInterruption> interruption = listener.awaitFirst();
+  const std::optional<CaptureInterruption> interruption =
+      firstInterruption(coordinator, [&] { testing::fillFileSystem(captureFolder); });
   ASSERT_TRUE(interruption.has_value()) << "the full disk was not noticed";
   EXPECT_TRUE(interruption->diskFull);
   // The take runs on until it is stopped, the microphone recording all the while.
@@ -137,13 +124,11 @@ TEST(XcbStreamCaptureStorageTest, ACaptureFolderRemovedDuringTheTakeIsAWriteFail
   fs::create_directories(captureFolder);
   CaptureCoordinator coordinator(captureWithMicrophone(captureFolder, std::nullopt),
                                  std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
-  Listener listener(coordinator);
   const CaptureOptions options = displayWithSound();
   coordinator.startRecording(folder / "session-1", options);
   std::this_thread::sleep_for(2500ms);
-  fs::remove_all(captureFolder);
-
-  const std::optional<CaptureInterruption> interruption = listener.awaitFirst();
+  const std::optional<CaptureInterruption> interruption =
+      firstInterruption(coordinator, [&] { fs::remove_all(captureFolder); });
   ASSERT_TRUE(interruption.has_value()) << "the removed folder was not noticed";
   EXPECT_EQ(interruption->kind, CaptureInterruptionKind::storageFailed);
   EXPECT_FALSE(interruption->diskFull);

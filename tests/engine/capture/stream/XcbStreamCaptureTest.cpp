@@ -411,13 +411,6 @@ TEST(XcbStreamCaptureTest, AStreamDyingWhileRecordingIsReportedAndTheRecordingSt
   EXPECT_NE(testing::firstStream(testing::probeMedia(result.screenSourceURL), "video"), nullptr);
 }
 
-// Takes every byte still free on the file system of `folder`, so the next write of anyone else fails.
-void fillDisk(const std::filesystem::path& folder) {
-  std::ofstream filler(folder / "filler", std::ios::binary);
-  const std::vector<char> block(4096, 'x');
-  while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
-}
-
 // Waits for the take's first interruption, a storage failure; nullopt when none came within 20 s.
 std::optional<CaptureInterruption> awaitInterruption(XcbStreamCapture& capture, std::function<void()> during) {
   std::promise<CaptureInterruption> told;
@@ -442,7 +435,7 @@ TEST(XcbStreamCaptureTest, AMovieWriterThatFailsEndsTheTakeWhereItsLastWholeFrag
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     return currentWallClockSeconds();
   }();
-  ASSERT_TRUE(awaitInterruption(*capture, [&] { fillDisk(harness.folder.path()); }));
+  ASSERT_TRUE(awaitInterruption(*capture, [&] { testing::fillFileSystem(harness.folder.path()); }));
   // The take goes on until it is stopped, well after the writer gave up.
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
 
@@ -467,7 +460,7 @@ TEST(XcbStreamCaptureTest, AMovieWriterThatFailsBeforeItsFirstFragmentFailsTheSt
   auto capture = harness.make();
   ASSERT_TRUE(awaitInterruption(*capture, [&] {
     capture->start(displayOptions(), {});
-    fillDisk(harness.folder.path());
+    testing::fillFileSystem(harness.folder.path());
   }));
   expectCaptureError([&] { capture->stop({}); }, Case::writerFailed);
   expectCaptureError([&] { capture->stop({}); }, Case::notRecording);
