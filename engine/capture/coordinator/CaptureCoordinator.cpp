@@ -124,12 +124,12 @@ struct CaptureCoordinator::Session {
 };
 
 CaptureCoordinator::CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> screenCapture,
-                                       std::shared_ptr<InputEventRecorder> inputRecorder, double stopTimeoutSeconds,
-                                       double startTimeoutSeconds, std::optional<fs::path> captureFolder)
+                                       std::shared_ptr<InputEventRecorder> inputRecorder, CaptureTimeouts timeouts,
+                                       std::optional<fs::path> captureFolder)
     : screenCapture_(std::move(screenCapture)),
       inputRecorder_(std::move(inputRecorder)),
-      stopTimeoutSeconds_(sanitizedTimeout(stopTimeoutSeconds)),
-      startTimeoutSeconds_(sanitizedTimeout(startTimeoutSeconds)),
+      stopTimeoutSeconds_(sanitizedTimeout(timeouts.stopSeconds)),
+      startTimeoutSeconds_(sanitizedTimeout(timeouts.startSeconds)),
       captureFolder_(std::move(captureFolder)),
       writer_(captureFolder_),
       log_(kitFailureLog("CaptureCoordinator")),

@@ -17,6 +17,7 @@
 #include "engine/capture/model/CaptureOptions.h"
 #include "engine/capture/writer/CapturePackageWriter.h"
 #include "engine/capture/coordinator/CaptureSessionNote.h"
+#include "engine/capture/coordinator/CaptureTimeouts.h"
 #include "engine/capture/stream/ScreenStreamCapture.h"
 #include "engine/project/EditsDocument.h"
 #include "engine/project/InputEventRecorder.h"
@@ -51,8 +52,8 @@ class CaptureCoordinator {
   // Each time-out is stored as at least 0.1 s (NaN too). Salvages every recording a dead process
   // left in `captureFolder` (see `salvagedPackages`); failures there are logged, not thrown.
   CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> screenCapture,
-                     std::shared_ptr<InputEventRecorder> inputRecorder, double stopTimeoutSeconds,
-                     double startTimeoutSeconds, std::optional<std::filesystem::path> captureFolder = std::nullopt);
+                     std::shared_ptr<InputEventRecorder> inputRecorder, CaptureTimeouts timeouts,
+                     std::optional<std::filesystem::path> captureFolder = std::nullopt);
   CaptureCoordinator(const CaptureCoordinator&) = delete;
   CaptureCoordinator& operator=(const CaptureCoordinator&) = delete;
   ~CaptureCoordinator();

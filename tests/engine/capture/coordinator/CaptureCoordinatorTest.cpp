@@ -72,7 +72,8 @@ class CaptureCoordinatorTest : public ::testing::Test {
   std::unique_ptr<CaptureCoordinator> makeCoordinator(double timeoutSeconds = 12,
                                                       bool withCaptureFolder = true) {
     return std::make_unique<CaptureCoordinator>(
-        std::make_unique<ScriptedScreenCapture>(script), recorder, timeoutSeconds, timeoutSeconds,
+        std::make_unique<ScriptedScreenCapture>(script), recorder,
+        CaptureTimeouts{.stopSeconds = timeoutSeconds, .startSeconds = timeoutSeconds},
         withCaptureFolder ? std::optional<fs::path>(captureFolder) : std::nullopt);
   }
 
@@ -270,7 +271,7 @@ TEST(CaptureCoordinatorBoundsTest, TimeoutsAndTheCancelBoundAreClamped) {
     SCOPED_TRACE(row.given);
     const CaptureCoordinator coordinator(
         std::make_unique<ScriptedScreenCapture>(std::make_shared<ScreenCaptureScript>()),
-        std::make_shared<InputEventRecorder>(), row.given, row.given);
+        std::make_shared<InputEventRecorder>(), CaptureTimeouts{.stopSeconds = row.given, .startSeconds = row.given});
     EXPECT_EQ(coordinator.stopTimeoutSeconds(), row.stored);
     EXPECT_EQ(coordinator.startTimeoutSeconds(), row.stored);
     EXPECT_EQ(CaptureCoordinator::cancelBoundSeconds(coordinator.stopTimeoutSeconds()), row.cancelBound);

@@ -43,7 +43,7 @@ class PrimaryFlowControllerTest : public ::testing::Test {
   double startedAt = 0;
   std::shared_ptr<ScreenCaptureScript> script = std::make_shared<ScreenCaptureScript>();
   std::shared_ptr<CaptureCoordinator> coordinator = std::make_shared<CaptureCoordinator>(
-      std::make_unique<ScriptedScreenCapture>(script), std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+      std::make_unique<ScriptedScreenCapture>(script), std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
   PrimaryFlowController flow{coordinator};
   CaptureOptions options;
 };
