@@ -70,7 +70,7 @@ void BM_StopToEditorReady(benchmark::State& state) {
                                           .endedAt = startedAt + kRecordingSeconds});
       };
       auto coordinator = std::make_shared<CaptureCoordinator>(std::make_unique<testing::ScriptedScreenCapture>(script),
-                                                              std::make_shared<InputEventRecorder>(), 12, 12,
+                                                              std::make_shared<InputEventRecorder>(), CaptureTimeouts{},
                                                               captureFolder);
       PrimaryFlowController flow(coordinator);
       CaptureOptions options;

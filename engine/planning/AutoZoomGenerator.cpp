@@ -1,6 +1,7 @@
 #include "engine/planning/AutoZoomGenerator.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "engine/support/ids/Uuid.h"
 #include "engine/support/values/Numeric.h"
@@ -24,13 +25,17 @@ struct Cluster {
     ++count;
   }
 
-  ZoomSegment segment(const AutoZoomConfig& config) const {
+  // None when the cluster starts where the movie has already ended.
+  std::optional<ZoomSegment> segment(const AutoZoomConfig& config, double movieSeconds) const {
     const double n = static_cast<double>(count);
     const double start = atLeast(firstTime - config.preRollSeconds, 0);
+    // Written so that a NaN length bounds nothing.
+    if (start >= movieSeconds) return std::nullopt;
+    const double end = lastTime + config.postRollSeconds;
     // `make` keeps the end after the start and the scale at least 1.
     return ZoomSegment::make({.id = Uuid::random(),
                               .startTime = start,
-                              .endTime = lastTime + config.postRollSeconds,
+                              .endTime = end > movieSeconds ? movieSeconds : end,
                               .focus = {xSum / n, ySum / n},
                               .scale = config.targetScale,
                               .enabled = true,
@@ -46,20 +51,24 @@ AutoZoomConfig AutoZoomConfig::make(AutoZoomConfig fields) {
           atLeast(fields.postRollSeconds, 0), atLeast(fields.targetScale, 1)};
 }
 
-std::vector<ZoomSegment> AutoZoomGenerator::generate(const EventTimeline& events, const AutoZoomConfig& config) const {
+std::vector<ZoomSegment> AutoZoomGenerator::generate(const EventTimeline& events, const AutoZoomConfig& config,
+                                                     double movieSeconds) const {
   std::vector<ZoomSegment> segments;
   Cluster cluster;
+  const auto close = [&] {
+    if (std::optional<ZoomSegment> segment = cluster.segment(config, movieSeconds)) segments.push_back(*segment);
+  };
   for (const MouseEvent& event : events.mouseEvents) {
     if (event.kind != MouseEventKind::clicked) continue;
     // Measured from the cluster's previous click; written so that a NaN gap opens a new cluster.
     const bool joins = cluster.count > 0 && event.timestamp - cluster.lastTime <= config.clusterWindowSeconds;
     if (cluster.count > 0 && !joins) {
-      segments.push_back(cluster.segment(config));
+      close();
       cluster = {};
     }
     cluster.add(event);
   }
-  if (cluster.count > 0) segments.push_back(cluster.segment(config));
+  if (cluster.count > 0) close();
   return segments;
 }
 

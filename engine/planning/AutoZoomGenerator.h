@@ -11,7 +11,8 @@
 namespace zividadaz {
 
 // The parameters of one auto-zoom run. `make` clamps; aggregate construction and field writes
-// store values unchanged. The application always uses 1.0, 0.25, 1.0 and 1.9.
+// store values unchanged. Default-built it holds the application's settings, which every
+// automatic zoom it makes uses (at a take's stop, at its salvage and on the editor's "Generate").
 struct AutoZoomConfig {
   double clusterWindowSeconds = 1.0;  // largest gap between consecutive clicks of one cluster
   double preRollSeconds = 0.25;       // the segment starts this long before the first click
@@ -27,11 +28,13 @@ struct AutoZoomConfig {
 
 // Turns bursts of clicks into zoom segments: every run of clicks each at most the window after the
 // previous one becomes one segment on their mean position, from the pre-roll before the first
-// click (not before 0) to the post-roll after the last. Segments come in cluster order and are
-// neither sorted, clipped to the recording nor de-overlapped; each gets a new random id, so two
-// runs differ in their ids only. Stateless; callable from any thread.
+// click (not before 0) to the post-roll after the last, but not past `movieSeconds` (the length of
+// the recording's movie; infinite or NaN bounds nothing); a cluster that starts at or after that
+// end gives none. Segments come in cluster order and are neither sorted nor de-overlapped; each
+// gets a new random id, so two runs differ in their ids only. Stateless; callable from any thread.
 struct AutoZoomGenerator {
-  std::vector<ZoomSegment> generate(const EventTimeline& events, const AutoZoomConfig& config) const;
+  std::vector<ZoomSegment> generate(const EventTimeline& events, const AutoZoomConfig& config,
+                                    double movieSeconds) const;
 };
 
 }  // namespace zividadaz

@@ -170,12 +170,12 @@ bool EditorSession::isDuplicateZoom(const ZoomSegment& existing, const ZoomSegme
 }
 
 void EditorSession::applyAutoZoom(const AutoZoomGenerator& generator, const AutoZoomConfig& config,
-                                  AutoZoomApplyStrategy strategy) {
+                                  AutoZoomApplyStrategy strategy, double movieSeconds) {
   requireFinite(config.clusterWindowSeconds, "click cluster window");
   requireFinite(config.preRollSeconds, "zoom pre-roll");
   requireFinite(config.postRollSeconds, "zoom post-roll");
   requireFinite(config.targetScale, "zoom scale");
-  std::vector<ZoomSegment> generated = generator.generate(*events_, config);
+  std::vector<ZoomSegment> generated = generator.generate(*events_, config, movieSeconds);
   edit([&](EditsDocument& document) {
     std::vector<ZoomSegment>& segments = document.timeline.zoomTrack.segments;
     if (strategy == AutoZoomApplyStrategy::replaceTrack) {
@@ -189,6 +189,10 @@ void EditorSession::applyAutoZoom(const AutoZoomGenerator& generator, const Auto
     }
     document.timeline.zoomTrack = ZoomTrack::make(std::move(segments));
   });
+}
+
+void EditorSession::addAutomaticZooms(double movieSeconds) {
+  applyAutoZoom(AutoZoomGenerator{}, AutoZoomConfig{}, AutoZoomApplyStrategy::mergeNonDestructive, movieSeconds);
 }
 
 bool EditorSession::undo() {

@@ -95,9 +95,14 @@ class EditorSession {
   void setAudioStyle(const AudioTrackStyle& style, AudioTrackRole role);
   void setSelectedExportAspect(std::optional<ExportAspectPreset> aspect);
 
-  // Generates zoom segments from the recorded events and replaces the track with them, or adds
-  // those that duplicate no segment already there (`isDuplicateZoom`). One undo step.
-  void applyAutoZoom(const AutoZoomGenerator& generator, const AutoZoomConfig& config, AutoZoomApplyStrategy strategy);
+  // Generates zoom segments from the recorded events, none past `movieSeconds` (infinite when the
+  // movie's length is not known), and replaces the track with them, or adds those that duplicate
+  // no segment already there (`isDuplicateZoom`). One undo step.
+  void applyAutoZoom(const AutoZoomGenerator& generator, const AutoZoomConfig& config, AutoZoomApplyStrategy strategy,
+                     double movieSeconds);
+  // The application's automatic zooms: its settings (a default `AutoZoomConfig`), merged without
+  // removing any segment. The one road of a take's stop, its salvage and the editor's "Generate".
+  void addAutomaticZooms(double movieSeconds);
 
   // Step back to the newest undo entry, or forward to the newest redo entry; false when there is
   // none. Neither records a step nor empties the other stack; redo applies no limit, so the undo

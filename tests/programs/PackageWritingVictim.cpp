@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path captureFolder = argv[1];
     CaptureCoordinator coordinator(std::make_unique<CopyingCapture>(captureFolder, argv[3], argv[4]),
-                                   std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+                                   std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
     CaptureOptions options;
     options.target = RecordingTarget::display("main");
     options.audio.includeMicrophone = true;

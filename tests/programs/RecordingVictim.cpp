@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     const double width = display.screen->width_in_pixels;
     const double height = display.screen->height_in_pixels;
 
-    CaptureCoordinator coordinator(testing::screenOnlyCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+    CaptureCoordinator coordinator(testing::screenOnlyCapture(captureFolder), std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
     CaptureOptions options;
     options.target = RecordingTarget::display("main");
     options.mappingContext = CaptureCoordinateMappingContext{Rect2D{0, 0, width, height}, height};

@@ -88,7 +88,10 @@ void EditorSessionModel::publishSessionState(ExportCapabilitySnapshot capabiliti
           &EditorSessionModel::selectedExportPresetIDChanged);
   hasCustomizedExportPreset_ = storedAspect.has_value();
 
-  publish(previewDuration_, std::max(ExportPresetChoice::inferredDuration(session.events(), timeline), mediaDuration),
+  // The movie is the take: what the events and edits reach past its end is not shown.
+  if (mediaDuration > 0) movieSeconds_ = mediaDuration;
+  publish(previewDuration_,
+          mediaDuration > 0 ? mediaDuration : ExportPresetChoice::inferredDuration(session.events(), timeline),
           &EditorSessionModel::previewDurationChanged);
   publishTrim();
 }

@@ -9,6 +9,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,6 +94,8 @@ class EditorSessionModel : public QObject {
   bool canUndo() const { return canUndo_; }
   bool canRedo() const { return canRedo_; }
   double previewDuration() const { return previewDuration_; }
+  // The movie's length as it told it; infinite until then (or when it cannot).
+  double movieSeconds() const { return movieSeconds_; }
   const ClipTimeRange& trimRange() const { return trimRange_; }
   double trimmedDuration() const { return trimmedDuration_; }
   bool isTrimActive() const { return isTrimActive_; }
@@ -197,7 +200,8 @@ class EditorSessionModel : public QObject {
   // The refresh after an edit: the session's fields (`publishSessionState`), then the preview's.
   virtual void refreshDerivedState(PreviewRebuild rebuild) = 0;
   // Publishes the session's fields, with what would otherwise be asked of the capability service
-  // and the package folders, and the take's length at least `mediaDuration`; then the trim.
+  // and the package folders, and the take's length: `mediaDuration` once the movie has told it
+  // (above 0), else what the events and edits reach; then the trim.
   void publishSessionState(ExportCapabilitySnapshot capabilities, std::vector<ExportPreset> presets,
                            std::vector<FramingBackgroundAsset> backgroundAssets, double mediaDuration);
   void publishTrim();
@@ -236,6 +240,7 @@ class EditorSessionModel : public QObject {
   bool canUndo_ = false;
   bool canRedo_ = false;
   double previewDuration_ = 0;
+  double movieSeconds_ = std::numeric_limits<double>::infinity();
   ClipTimeRange trimRange_;
   double trimmedDuration_ = 0;
   bool isTrimActive_ = false;

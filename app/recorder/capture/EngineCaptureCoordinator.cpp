@@ -29,17 +29,15 @@ class SharedScreenStreamCapture final : public ScreenStreamCapture {
 EditorSession NoopCaptureCoordinator::stopAndOpenEditor() { throw CaptureCoordinatorError::noActiveSession(); }
 
 EngineCaptureCoordinator::EngineCaptureCoordinator(std::shared_ptr<ScreenStreamCapture> screenCapture,
-                                                   double stopTimeoutSeconds, double startTimeoutSeconds,
+                                                   CaptureTimeouts timeouts,
                                                    std::optional<std::filesystem::path> captureFolder)
     : screenCapture_(std::move(screenCapture)),
-      stopTimeoutSeconds_(stopTimeoutSeconds),
-      startTimeoutSeconds_(startTimeoutSeconds),
+      timeouts_(timeouts),
       captureFolder_(std::move(captureFolder)) {}
 
 void EngineCaptureCoordinator::buildEngine() {
     auto coordinator = std::make_shared<CaptureCoordinator>(std::make_unique<SharedScreenStreamCapture>(screenCapture_),
-                                                            inputRecorder_, stopTimeoutSeconds_, startTimeoutSeconds_,
-                                                            captureFolder_);
+                                                            inputRecorder_, timeouts_, captureFolder_);
     engine_ = std::make_unique<Engine>(Engine{coordinator, PrimaryFlowController(coordinator), {}});
     if (interruptionHandler_) engine_->interruptions = coordinator->subscribeInterruption(interruptionHandler_);
 }

@@ -8,6 +8,7 @@
 
 #include "app/recorder/capture/CaptureCoordinating.h"
 #include "engine/capture/coordinator/CaptureCoordinator.h"
+#include "engine/capture/coordinator/CaptureTimeouts.h"
 #include "engine/capture/coordinator/PrimaryFlowController.h"
 #include "engine/capture/stream/ScreenStreamCapture.h"
 
@@ -22,8 +23,8 @@ namespace zividadaz::app {
 // forwarding owner of the shared one. Thread-safe.
 class EngineCaptureCoordinator final : public CaptureCoordinating {
  public:
-  EngineCaptureCoordinator(std::shared_ptr<ScreenStreamCapture> screenCapture, double stopTimeoutSeconds,
-                           double startTimeoutSeconds, std::optional<std::filesystem::path> captureFolder);
+  EngineCaptureCoordinator(std::shared_ptr<ScreenStreamCapture> screenCapture, CaptureTimeouts timeouts,
+                           std::optional<std::filesystem::path> captureFolder);
 
   void newRecording(const std::filesystem::path& projectURL, const CaptureOptions& options) override;
   EditorSession stopAndOpenEditor() override;
@@ -48,8 +49,7 @@ class EngineCaptureCoordinator final : public CaptureCoordinating {
   Engine& engine();
 
   std::shared_ptr<ScreenStreamCapture> screenCapture_;
-  double stopTimeoutSeconds_;
-  double startTimeoutSeconds_;
+  CaptureTimeouts timeouts_;
   std::optional<std::filesystem::path> captureFolder_;
   // Set before the engine is built (see `setInterruptionHandler`).
   std::function<void(const CaptureInterruption&)> interruptionHandler_;

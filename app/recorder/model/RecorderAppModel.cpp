@@ -53,7 +53,9 @@ RecorderAppModel::RecorderAppModel(RecorderCollaborators collaborators, const Re
   std::optional<std::filesystem::path> captureFolder;
   if (!collaborators_.captureFolder.empty()) captureFolder = collaborators_.captureFolder;
   std::shared_ptr<CaptureCoordinating> captureCoordinator =
-      factory.makeCaptureCoordinator({collaborators_.screenCapture, 12, 12, captureFolder});
+      factory.makeCaptureCoordinator({.screenCapture = collaborators_.screenCapture,
+                                      .timeouts = CaptureTimeouts{},
+                                      .captureFolder = captureFolder});
   std::shared_ptr<OneClickExporting> oneClickExporter = factory.makeOneClickExporter(RecorderExporterSettings{});
   if (!collaborators_.runtimeGuard) {
     collaborators_.runtimeGuard = factory.makeRuntimeGuard(collaborators_.screenPermissionProvider);

@@ -46,8 +46,8 @@ RecorderAppModelFactory RecorderAppModelFactory::standard() {
   };
   factory.makeCaptureCoordinator =
       [](const RecorderCaptureCoordinatorSettings& settings) -> std::shared_ptr<CaptureCoordinating> {
-    return std::make_shared<EngineCaptureCoordinator>(settings.screenCapture, settings.stopTimeoutSeconds,
-                                                      settings.startTimeoutSeconds, settings.captureFolder);
+    return std::make_shared<EngineCaptureCoordinator>(settings.screenCapture, settings.timeouts,
+                                                      settings.captureFolder);
   };
   factory.makeOneClickExporter = [](const RecorderExporterSettings& settings) -> std::shared_ptr<OneClickExporting> {
     auto exporter = std::make_shared<OneClickExporter>(

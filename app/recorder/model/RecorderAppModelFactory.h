@@ -8,6 +8,7 @@
 #include "app/recorder/capture/CaptureCoordinating.h"
 #include "app/editor/export/OneClickExporting.h"
 #include "app/recorder/capture/RecordingRuntimeGuarding.h"
+#include "engine/capture/coordinator/CaptureTimeouts.h"
 #include "engine/capture/audio/MicrophonePermissionProviding.h"
 #include "engine/capture/stream/ScreenCapturePermissionProviding.h"
 #include "engine/capture/stream/ScreenStreamCapture.h"
@@ -26,8 +27,7 @@ struct RecorderScreenCaptureSettings {
 // What the capture coordinator (and its primary flow) is built from.
 struct RecorderCaptureCoordinatorSettings {
   std::shared_ptr<ScreenStreamCapture> screenCapture;
-  double stopTimeoutSeconds = 12;
-  double startTimeoutSeconds = 12;
+  CaptureTimeouts timeouts;
   // Where the capture writes its live files, event journal and session note, and where a dead
   // process's recordings are salvaged from.
   std::optional<std::filesystem::path> captureFolder;

@@ -15,6 +15,7 @@
 #include "engine/capture/coordinator/CaptureSessionNote.h"
 #include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
+#include "engine/capture/coordinator/NewRecordingSession.h"
 #include "engine/media/MovieFragments.h"
 #include "engine/project/EventJournal.h"
 #include "engine/support/storage/FileDescriptor.h"
@@ -74,6 +75,21 @@ void removeQuietly(const fs::path& path) {
   fs::remove(path, ignored);
 }
 
+// A take's project folder that holds nothing once its recording could not be saved there: the
+// app reserved it at the start, or a failed write made it.
+void removeIfEmptyFolder(const fs::path& folder) {
+  std::error_code error;
+  if (fs::is_directory(fs::symlink_status(folder, error)) && fs::is_empty(folder, error) && !error) {
+    fs::remove(folder, error);
+  }
+}
+
+// Not a failure: written as the failure log writes, without an error or a stack.
+void logInformation(std::string_view context, const std::string& text) {
+  const std::string line = "[ZividadazKit.CaptureCoordinator] " + std::string(context) + " " + text + "\n";
+  std::fputs(line.c_str(), stderr);
+}
+
 }  // namespace
 
 // The capture's temporary files by the names the screen capture gives them.
@@ -108,12 +124,12 @@ struct CaptureCoordinator::Session {
 };
 
 CaptureCoordinator::CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> screenCapture,
-                                       std::shared_ptr<InputEventRecorder> inputRecorder, double stopTimeoutSeconds,
-                                       double startTimeoutSeconds, std::optional<fs::path> captureFolder)
+                                       std::shared_ptr<InputEventRecorder> inputRecorder, CaptureTimeouts timeouts,
+                                       std::optional<fs::path> captureFolder)
     : screenCapture_(std::move(screenCapture)),
       inputRecorder_(std::move(inputRecorder)),
-      stopTimeoutSeconds_(sanitizedTimeout(stopTimeoutSeconds)),
-      startTimeoutSeconds_(sanitizedTimeout(startTimeoutSeconds)),
+      stopTimeoutSeconds_(sanitizedTimeout(timeouts.stopSeconds)),
+      startTimeoutSeconds_(sanitizedTimeout(timeouts.startSeconds)),
       captureFolder_(std::move(captureFolder)),
       writer_(captureFolder_),
       log_(kitFailureLog("CaptureCoordinator")),
@@ -339,10 +355,8 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
 }
 
 void CaptureCoordinator::logDelivery(const fs::path& projectURL, const CaptureDeliveryReport& delivery) const {
-  // Not a failure: the figures of every take, so drops under load are seen where they happen.
-  const std::string line = "[ZividadazKit.CaptureCoordinator] stopRecording.delivery " +
-                           delivery.line(projectURL.filename().string()) + "\n";
-  std::fputs(line.c_str(), stderr);
+  // The figures of every take, so drops under load are seen where they happen.
+  logInformation("stopRecording.delivery", delivery.line(projectURL.filename().string()));
 }
 
 ProjectPackage CaptureCoordinator::deliver(const fs::path& projectURL, ScreenCaptureResult& capture,
@@ -350,16 +364,25 @@ ProjectPackage CaptureCoordinator::deliver(const fs::path& projectURL, ScreenCap
                                            const EditsDocument& initialEdits, bool besideAPackage,
                                            std::exception_ptr* firstFailure) const {
   const auto now = std::chrono::system_clock::now();
+  // A write that fails leaves no empty folder of its own making behind.
+  const auto writeInto = [&](const fs::path& folder) {
+    const bool existed = fs::exists(fs::symlink_status(folder));
+    try {
+      return writer_.write(folder, capture, events, options, initialEdits, now);
+    } catch (...) {
+      if (!existed) removeIfEmptyFolder(folder);
+      throw;
+    }
+  };
   if (!besideAPackage || !holdsPackageOrFile(projectURL)) {
     try {
-      return writer_.write(projectURL, capture, events, options, initialEdits, now);
+      return writeInto(projectURL);
     } catch (...) {
       *firstFailure = std::current_exception();
     }
   }
   try {
-    return writer_.write(CapturePackageWriter::recoveredFolder(projectURL), capture, events, options, initialEdits,
-                         now);
+    return writeInto(CapturePackageWriter::recoveredFolder(projectURL));
   } catch (...) {
     if (*firstFailure) std::rethrow_exception(*firstFailure);
     throw;
@@ -416,7 +439,10 @@ void CaptureCoordinator::salvageAfterFailedStop(const Session& session, const Ev
                                                 const EditsDocument& initialEdits,
                                                 const std::exception_ptr& failure) const {
   RecordedFiles files = classifyCaptureFiles(newCaptureFiles(session.filesBefore));
-  if (!files.screen || !nonEmptyFileTime(*files.screen)) return;  // nothing playable was recorded
+  if (!files.screen || !nonEmptyFileTime(*files.screen)) {
+    removeIfEmptyFolder(session.projectURL);
+    return;  // nothing playable was recorded
+  }
   if (files.microphone && !nonEmptyFileTime(*files.microphone)) files.microphone.reset();
   if (files.camera && !nonEmptyFileTime(*files.camera)) files.camera.reset();
   try {
@@ -428,8 +454,10 @@ void CaptureCoordinator::salvageAfterFailedStop(const Session& session, const Ev
     forgetSession(session);
     log_.log("stopRecording.salvage", underlyingErrorText(failure),
              {{"projectURL", session.projectURL.string()}, {"savedURL", package.rootURL().string()}});
+    addAutomaticZooms(package);
   } catch (const std::exception& error) {
     // The files, the journal and the note stay for the next coordinator.
+    removeIfEmptyFolder(session.projectURL);
     log_.log("stopRecording.salvage", error, {{"projectURL", session.projectURL.string()}});
   }
 }
@@ -451,6 +479,25 @@ void CaptureCoordinator::salvageInterruptedRecordings() {
 }
 
 void CaptureCoordinator::salvageInterruptedRecording(const fs::path& notePath, const CaptureSessionNote& note) {
+  try {
+    salvageInterruptedFiles(notePath, note);
+  } catch (...) {
+    // The note and the files stay for a later try, which makes the folder again.
+    removeIfEmptyFolder(note.projectURL);
+    throw;
+  }
+}
+
+void CaptureCoordinator::addAutomaticZooms(const ProjectPackage& package) const {
+  try {
+    (void)openNewRecording(package);
+  } catch (const std::exception& error) {
+    // Saved all the same, without its automatic zooms.
+    log_.log("salvage.addAutomaticZooms", error, {{"savedURL", package.rootURL().string()}});
+  }
+}
+
+void CaptureCoordinator::salvageInterruptedFiles(const fs::path& notePath, const CaptureSessionNote& note) {
   const fs::path journal = *captureFolder_ / note.journalFileName;
   const auto forgetNote = [&] {
     removeQuietly(journal);
@@ -478,6 +525,11 @@ void CaptureCoordinator::salvageInterruptedRecording(const fs::path& notePath, c
       if (file && writer_.isTemporary(*file)) removeQuietly(*file);
     }
     forgetNote();
+    // The stop adds them only after the note is gone.
+    addAutomaticZooms(*written);
+    logInformation("salvageInterruptedRecordings",
+                   "An interrupted recording was saved. notePath=" + notePath.string() +
+                       " savedURL=" + written->rootURL().string());
     salvaged_.push_back(*written);
     return;
   }
@@ -492,8 +544,9 @@ void CaptureCoordinator::salvageInterruptedRecording(const fs::path& notePath, c
   ProjectPackage package =
       deliver(note.projectURL, capture, normalized, note.options, initialRecordingEdits(), true, &firstFailure);
   forgetNote();
-  log_.log("salvageInterruptedRecordings", "An interrupted recording was saved.",
-           {{"notePath", notePath.string()}, {"savedURL", package.rootURL().string()}});
+  addAutomaticZooms(package);
+  logInformation("salvageInterruptedRecordings", "An interrupted recording was saved. notePath=" + notePath.string() +
+                                                     " savedURL=" + package.rootURL().string());
   salvaged_.push_back(std::move(package));
 }
 

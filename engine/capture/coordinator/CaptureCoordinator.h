@@ -17,6 +17,7 @@
 #include "engine/capture/model/CaptureOptions.h"
 #include "engine/capture/writer/CapturePackageWriter.h"
 #include "engine/capture/coordinator/CaptureSessionNote.h"
+#include "engine/capture/coordinator/CaptureTimeouts.h"
 #include "engine/capture/stream/ScreenStreamCapture.h"
 #include "engine/project/EditsDocument.h"
 #include "engine/project/InputEventRecorder.h"
@@ -38,6 +39,8 @@ namespace zividadaz {
 //     folder (or "<name> (recovered)" beside it when that already holds a package or cannot be
 //     written), and then reports the failure;
 //   - a recording whose process died is saved the same way when the next coordinator is built.
+// A package saved so gets the automatic zooms a stop's editor session adds (`openNewRecording`),
+// and a recording that cannot be saved leaves no empty project folder behind.
 //
 // Thread-safe. Start and stop block their caller while the capture works, on worker threads
 // that the time-outs race against; record operations run on the caller's thread meanwhile. A
@@ -49,8 +52,8 @@ class CaptureCoordinator {
   // Each time-out is stored as at least 0.1 s (NaN too). Salvages every recording a dead process
   // left in `captureFolder` (see `salvagedPackages`); failures there are logged, not thrown.
   CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> screenCapture,
-                     std::shared_ptr<InputEventRecorder> inputRecorder, double stopTimeoutSeconds,
-                     double startTimeoutSeconds, std::optional<std::filesystem::path> captureFolder = std::nullopt);
+                     std::shared_ptr<InputEventRecorder> inputRecorder, CaptureTimeouts timeouts,
+                     std::optional<std::filesystem::path> captureFolder = std::nullopt);
   CaptureCoordinator(const CaptureCoordinator&) = delete;
   CaptureCoordinator& operator=(const CaptureCoordinator&) = delete;
   ~CaptureCoordinator();
@@ -127,7 +130,11 @@ class CaptureCoordinator {
   void salvageAfterFailedStop(const Session& session, const EventTimeline& events, const EditsDocument& initialEdits,
                               const std::exception_ptr& failure) const;
   void salvageInterruptedRecordings();
+  // Leaves no empty project folder behind when it fails.
   void salvageInterruptedRecording(const std::filesystem::path& notePath, const CaptureSessionNote& note);
+  void salvageInterruptedFiles(const std::filesystem::path& notePath, const CaptureSessionNote& note);
+  // The automatic zooms a stop adds (`openNewRecording`); a failure is logged, the package kept.
+  void addAutomaticZooms(const ProjectPackage& package) const;
   // The capture result of a take that did not stop cleanly, from its non-empty files: each cut
   // after its last whole fragment, and the take ending where its movie ends (`fallbackEnd` when
   // the movie cannot say).

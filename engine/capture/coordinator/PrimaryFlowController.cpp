@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
+#include "engine/capture/coordinator/NewRecordingSession.h"
 
 namespace zividadaz {
 
@@ -15,11 +16,7 @@ void PrimaryFlowController::newRecording(const std::filesystem::path& projectURL
 }
 
 EditorSession PrimaryFlowController::stopAndOpenEditor() {
-  const ProjectPackage package = captureCoordinator_->stopRecording(initialRecordingEdits());
-  EditorSession session = EditorSession::open(package);
-  session.applyAutoZoom(AutoZoomGenerator{}, kAutoZoomConfig, AutoZoomApplyStrategy::mergeNonDestructive);
-  session.save();
-  return session;
+  return openNewRecording(captureCoordinator_->stopRecording(initialRecordingEdits()));
 }
 
 }  // namespace zividadaz

@@ -5,7 +5,6 @@
 
 #include "engine/capture/coordinator/CaptureCoordinator.h"
 #include "engine/capture/model/CaptureOptions.h"
-#include "engine/planning/AutoZoomGenerator.h"
 #include "engine/session/EditorSession.h"
 #include "engine/timeline/model/PremiumDefaults.h"
 
@@ -18,21 +17,14 @@ namespace zividadaz {
 // overlap its calls (the coordinator's rules apply); any thread.
 class PrimaryFlowController {
  public:
-  // The automatic zoom of every new recording.
-  static constexpr AutoZoomConfig kAutoZoomConfig{.clusterWindowSeconds = 1.0,
-                                                  .preRollSeconds = 0.25,
-                                                  .postRollSeconds = 1.0,
-                                                  .targetScale = 1.9};
-
   PrimaryFlowController(std::shared_ptr<CaptureCoordinator> captureCoordinator, PremiumDefaults defaults = {});
 
   // `CaptureCoordinator::startRecording`, unchanged.
   void newRecording(const std::filesystem::path& projectURL, const CaptureOptions& options);
 
-  // Stops the recording with the new-recording edits (`initialRecordingEdits`), opens the
-  // package, merges the automatic zoom segments without removing any (one undoable step) and
-  // rewrites "edits.json" with them. A failure after the stop leaves the package as the
-  // coordinator wrote it.
+  // Stops the recording with the new-recording edits (`initialRecordingEdits`) and opens the
+  // package with its automatic zooms (`openNewRecording`). A failure after the stop leaves the
+  // package as the coordinator wrote it.
   EditorSession stopAndOpenEditor();
 
  private:

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -18,6 +19,7 @@ using testing::mouseMove;
 const AutoZoomGenerator kGenerator;
 const AutoZoomConfig kConfig = AutoZoomConfig::make(
     {.clusterWindowSeconds = 1.0, .preRollSeconds = 0.25, .postRollSeconds = 1.0, .targetScale = 1.9});
+constexpr double kNoEnd = std::numeric_limits<double>::infinity();
 
 MouseEvent drag(double time) {
   MouseEvent event = mouseMove(time, 0.9, 0.9);
@@ -25,8 +27,9 @@ MouseEvent drag(double time) {
   return event;
 }
 
-std::vector<ZoomSegment> generate(std::vector<MouseEvent> mouseEvents, const AutoZoomConfig& config = kConfig) {
-  return kGenerator.generate(EventTimeline::make(std::move(mouseEvents), {}, {}), config);
+std::vector<ZoomSegment> generate(std::vector<MouseEvent> mouseEvents, const AutoZoomConfig& config = kConfig,
+                                  double movieSeconds = kNoEnd) {
+  return kGenerator.generate(EventTimeline::make(std::move(mouseEvents), {}, {}), config, movieSeconds);
 }
 
 struct Span {
@@ -89,6 +92,35 @@ TEST(AutoZoomGeneratorTest, ClusterBoundariesAndRolls) {
   }
 }
 
+TEST(AutoZoomGeneratorTest, NoSegmentRunsPastTheMoviesEnd) {
+  struct Case {
+    const char* name;
+    std::vector<double> clicks;
+    double movieSeconds;
+    std::vector<Span> expected;
+  };
+  const double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {"a click 0.7 s before the end ends with the movie", {11.23}, 11.93, {{10.98, 11.93}}},
+      {"a post-roll that fits is kept", {5}, 11.93, {{4.75, 6}}},
+      {"a cluster running over the end is cut there", {10, 10.9, 11.8}, 11.93, {{9.75, 11.93}}},
+      {"a click after the movie's last picture gives none", {2, 12.5}, 11.93, {{1.75, 3}}},
+      {"a pre-roll that starts at the end gives none", {12.25}, 12, {}},
+      {"an unknown length bounds nothing", {11.23}, kNaN, {{10.98, 12.23}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<MouseEvent> events;
+    for (const double time : c.clicks) events.push_back(mouseClick(time, 0));
+    const auto actual = spans(generate(events, kConfig, c.movieSeconds));
+    ASSERT_EQ(actual.size(), c.expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+      EXPECT_NEAR(actual[i].start, c.expected[i].start, 1e-12) << i;
+      EXPECT_NEAR(actual[i].end, c.expected[i].end, 1e-12) << i;
+    }
+  }
+}
+
 TEST(AutoZoomGeneratorTest, EveryButtonCounts) {
   EXPECT_EQ(generate({mouseClick(1, 0), mouseClick(5, 1), mouseClick(9, 2)}).size(), 3u);
 }
@@ -106,8 +138,8 @@ TEST(AutoZoomGeneratorTest, ConfigurationShapesTheSegments) {
 
 TEST(AutoZoomGeneratorTest, RunsDifferOnlyInTheirIds) {
   const EventTimeline events = EventTimeline::make({mouseClick(1, 0), mouseClick(4, 0, 0.2, 0.3)}, {}, {});
-  auto first = kGenerator.generate(events, kConfig);
-  const auto second = kGenerator.generate(events, kConfig);
+  auto first = kGenerator.generate(events, kConfig, kNoEnd);
+  const auto second = kGenerator.generate(events, kConfig, kNoEnd);
   ASSERT_EQ(first.size(), 2u);
   ASSERT_EQ(second.size(), 2u);
   EXPECT_NE(first[0].id, second[0].id);

@@ -434,7 +434,7 @@ TEST(EditorSessionTest, NonFiniteNumbersFromCallersAreRefused) {
        EditorSessionErrorCase::nonFiniteInput, "Edit refused: the audio gain is not a finite number."},
       {"auto-zoom scale",
        [](EditorSession& s) {
-         s.applyAutoZoom(AutoZoomGenerator{}, {1, 0.25, 1, kInf}, AutoZoomApplyStrategy::replaceTrack);
+         s.applyAutoZoom(AutoZoomGenerator{}, {1, 0.25, 1, kInf}, AutoZoomApplyStrategy::replaceTrack, kInf);
        },
        EditorSessionErrorCase::nonFiniteInput, "Edit refused: the zoom scale is not a finite number."},
       {"timeline value",
@@ -522,8 +522,6 @@ TEST(EditorSessionTest, DuplicateZoomsAreCloseInTimeAndPlace) {
   }
 }
 
-constexpr AutoZoomConfig kAppConfig{1.0, 0.25, 1.0, 1.9};
-
 std::vector<std::pair<double, double>> zoomTimes(const EditorSession& session) {
   std::vector<std::pair<double, double>> times;
   for (const ZoomSegment& s : session.edits.timeline.zoomTrack.segments) times.emplace_back(s.startTime, s.endTime);
@@ -541,7 +539,7 @@ TEST(EditorSessionTest, MergingAutoZoomAddsOnlyWhatIsNew) {
   timeline.zoomTrack.segments = {inPixels, manual};  // stored out of order
   EditorSession session = sessionWith(timeline, clicks);
 
-  session.applyAutoZoom(AutoZoomGenerator{}, kAppConfig, AutoZoomApplyStrategy::mergeNonDestructive);
+  session.addAutomaticZooms(kInf);
   // The disabled manual segment blocks its duplicate; the pixel-focus one does not.
   EXPECT_EQ(zoomTimes(session), (std::vector<std::pair<double, double>>{{1.75, 3}, {5.75, 7}, {5.75, 7}}));
   EXPECT_EQ(session.edits.timeline.zoomTrack.segments[0], manual);
@@ -549,7 +547,7 @@ TEST(EditorSessionTest, MergingAutoZoomAddsOnlyWhatIsNew) {
   EXPECT_EQ(session.edits.timeline.zoomTrack.segments[2].scale, 1.9);
 
   const History history = fullHistory(session);
-  session.applyAutoZoom(AutoZoomGenerator{}, kAppConfig, AutoZoomApplyStrategy::mergeNonDestructive);
+  session.addAutomaticZooms(kInf);
   EXPECT_EQ(fullHistory(session), history);  // nothing new, no step
   EXPECT_EQ(history.documents.size(), 2u);
 }
@@ -558,25 +556,36 @@ TEST(EditorSessionTest, GeneratedDuplicatesOfEachOtherEnterOnce) {
   // With a 0.05 s window, clicks 0.1 s apart make two clusters of nearly the same zoom.
   const EventTimeline clicks = EventTimeline::make({mouseClick(2, 0), mouseClick(2.1, 0)}, {}, {});
   EditorSession session = sessionWith({}, clicks);
-  session.applyAutoZoom(AutoZoomGenerator{}, {0.05, 1, 1, 2}, AutoZoomApplyStrategy::mergeNonDestructive);
+  session.applyAutoZoom(AutoZoomGenerator{}, {0.05, 1, 1, 2}, AutoZoomApplyStrategy::mergeNonDestructive, kInf);
   EXPECT_EQ(zoomTimes(session), (std::vector<std::pair<double, double>>{{1, 3}}));
 }
 
 TEST(EditorSessionTest, ReplacingWithoutClicksEmptiesTheTrackAsOneStep) {
   const EventTimeline noClicks = EventTimeline::make({testing::mouseMove(1)}, {}, {});
   EditorSession session = sessionWith({}, noClicks);
-  session.applyAutoZoom(AutoZoomGenerator{}, kAppConfig, AutoZoomApplyStrategy::replaceTrack);
+  session.applyAutoZoom(AutoZoomGenerator{}, AutoZoomConfig{}, AutoZoomApplyStrategy::replaceTrack, kInf);
   EXPECT_FALSE(session.canUndo());  // empty before and after
 
   session.mutateTimeline([](TimelineModel& t) { t.zoomTrack.segments = {zoom(1, 1, 2), zoom(2, 4, 5)}; });
-  session.applyAutoZoom(AutoZoomGenerator{}, kAppConfig, AutoZoomApplyStrategy::replaceTrack);
+  session.applyAutoZoom(AutoZoomGenerator{}, AutoZoomConfig{}, AutoZoomApplyStrategy::replaceTrack, kInf);
   EXPECT_TRUE(session.edits.timeline.zoomTrack.segments.empty());
   ASSERT_TRUE(session.undo());
   EXPECT_EQ(session.edits.timeline.zoomTrack.segments.size(), 2u);
 
   session.setEvents(EventTimeline::make({mouseClick(3, 0)}, {}, {}));
-  session.applyAutoZoom(AutoZoomGenerator{}, kAppConfig, AutoZoomApplyStrategy::replaceTrack);
+  session.applyAutoZoom(AutoZoomGenerator{}, AutoZoomConfig{}, AutoZoomApplyStrategy::replaceTrack, kInf);
   EXPECT_EQ(zoomTimes(session), (std::vector<std::pair<double, double>>{{2.75, 4}}));
+}
+
+TEST(EditorSessionTest, AutomaticZoomsEndByTheMoviesEnd) {
+  // A click 0.7 s before the end of an 11.93 s movie, and one after the movie's last picture.
+  const EventTimeline clicks = EventTimeline::make({mouseClick(11.23, 0), mouseClick(13, 0)}, {}, {});
+  EditorSession session = sessionWith({}, clicks);
+  session.addAutomaticZooms(11.93);
+  const auto times = zoomTimes(session);
+  ASSERT_EQ(times.size(), 1u);
+  EXPECT_NEAR(times[0].first, 10.98, 1e-9);
+  EXPECT_EQ(times[0].second, 11.93);
 }
 
 // --- reframing ---

@@ -2,6 +2,7 @@
 // one after another inside one edit gesture, so the whole look is one undo step and one redo step.
 #include "app/editor/inspector/looks/WorkflowShortcutLooks.h"
 
+#include "app/editor/inspector/looks/WorkflowLookTable.h"
 #include "app/editor/inspector/regions/RegionEdits.h"
 #include "engine/support/text/TextTrimming.h"
 
@@ -9,117 +10,6 @@ namespace zividadaz::app {
 namespace {
 
 using ID = EditorWorkflowShortcutID;
-
-// Looks are written with designated initialisers: many neighbouring fields share a type, so a
-// positional list would take two swapped numbers without complaint.
-struct CursorLook {
-  double size;
-  CursorSmoothingPreset smoothing;
-  double shakeReduction;
-  double glyphStabilization;
-  ClickHighlightStyle highlight;
-  double highlightDuration;
-  double highlightIntensity;
-  CursorTrailStyle trail;
-  std::optional<double> trailLength;
-  std::optional<double> trailIntensity;
-  CursorEndBehavior endBehavior;
-  bool hideWhenIdle;
-  std::optional<double> idleHideAfter;
-  std::optional<double> idleFade;
-};
-
-CursorLook cursorLook(ID id) {
-  using S = CursorSmoothingPreset;
-  using H = ClickHighlightStyle;
-  using T = CursorTrailStyle;
-  using E = CursorEndBehavior;
-  switch (id) {
-    case ID::cursorQuiet:
-      return {.size = 1.15,
-              .smoothing = S::low,
-              .shakeReduction = 0.4,
-              .glyphStabilization = 0.12,
-              .highlight = H::ring,
-              .highlightDuration = 0.18,
-              .highlightIntensity = 0.35,
-              .trail = T::none,
-              .trailLength = std::nullopt,
-              .trailIntensity = std::nullopt,
-              .endBehavior = E::natural,
-              .hideWhenIdle = true,
-              .idleHideAfter = 0.8,
-              .idleFade = 0.18};
-    case ID::cursorSpotlight:
-      return {.size = 1.8,
-              .smoothing = S::medium,
-              .shakeReduction = 0.25,
-              .glyphStabilization = 0.12,
-              .highlight = H::halo,
-              .highlightDuration = 0.36,
-              .highlightIntensity = 0.9,
-              .trail = T::dynamic,
-              .trailLength = 0.55,
-              .trailIntensity = 0.75,
-              .endBehavior = E::stop,
-              .hideWhenIdle = false,
-              .idleHideAfter = std::nullopt,
-              .idleFade = std::nullopt};
-    default:
-      return {.size = 1.4,
-              .smoothing = S::medium,
-              .shakeReduction = 0.35,
-              .glyphStabilization = 0.18,
-              .highlight = H::ring,
-              .highlightDuration = 0.28,
-              .highlightIntensity = 0.65,
-              .trail = T::subtle,
-              .trailLength = 0.45,
-              .trailIntensity = 0.55,
-              .endBehavior = E::natural,
-              .hideWhenIdle = true,
-              .idleHideAfter = 1.2,
-              .idleFade = 0.28};
-  }
-}
-
-struct CameraLook {
-  CameraPiPShape shape;
-  double width;
-  double margin;
-  CameraPiPLayoutMode layout;
-  double reaction;
-  CameraPiPBackgroundTreatment treatment;
-};
-
-CameraLook cameraLook(ID id) {
-  using Shape = CameraPiPShape;
-  using Layout = CameraPiPLayoutMode;
-  using Treatment = CameraPiPBackgroundTreatment;
-  switch (id) {
-    case ID::cameraCircle:
-      return {.shape = Shape::circle,
-              .width = 0.2,
-              .margin = 0.04,
-              .layout = Layout::fixed,
-              .reaction = 0.7,
-              .treatment = Treatment::glow};
-    case ID::cameraAdaptive:
-      return {.shape = Shape::roundedRect,
-              .width = 0.22,
-              .margin = 0.05,
-              .layout = Layout::focusAware,
-              .reaction = 0.9,
-              .treatment = Treatment::plate};
-    default:
-      return {.shape = Shape::roundedRect,
-              .width = 0.24,
-              .margin = 0.04,
-              .layout = Layout::fixed,
-              .reaction = 0.7,
-              .treatment = Treatment::plate};
-  }
-}
 
 }  // namespace
 
@@ -167,23 +57,17 @@ void WorkflowShortcutLooks::applyWorkflowShortcut(EditorWorkflowShortcutID id) {
       return;
     case ID::blurOff:
     case ID::blurClean:
-      MotionBlurEdits(road_).setMotionBlurIntensity(0);
-      return;
     case ID::blurLight:
-      MotionBlurEdits(road_).setMotionBlurIntensity(0.18);
-      return;
     case ID::blurBalanced:
-      MotionBlurEdits(road_).setMotionBlurIntensity(0.32);
-      return;
     case ID::blurCinematic:
-      MotionBlurEdits(road_).setMotionBlurIntensity(0.5);
+      MotionBlurEdits(road_).setMotionBlurIntensity(*WorkflowLookTable::blurIntensity(id));
       return;
   }
 }
 
 void WorkflowShortcutLooks::applyCursorLook(EditorWorkflowShortcutID id) {
   CursorEdits cursor(road_);
-  const CursorLook look = cursorLook(id);
+  const CursorLook look = *WorkflowLookTable::cursor(id);
   cursor.setCursorSizeMultiplier(look.size);
   cursor.setCursorSmoothing(look.smoothing);
   cursor.setCursorBodyStyle(CursorBodyStyle::pointer);
@@ -210,39 +94,22 @@ void WorkflowShortcutLooks::applyTypingLook(EditorWorkflowShortcutID id) {
     typing.setTypingEnabled(false);
     return;
   }
-  const bool showcase = id == ID::typingShowcase;
+  const TypingLook look = *WorkflowLookTable::typing(id);
   typing.setTypingEnabled(true);
-  typing.setTypingBurstGap(showcase ? 0.2 : 0.32);
-  typing.setTypingHoldDuration(showcase ? 1.4 : 1.0);
-  typing.setTypingFadeDuration(showcase ? 0.4 : 0.28);
-  typing.setTypingMaxVisibleChips(showcase ? 12 : 8);
+  typing.setTypingBurstGap(look.burstGap);
+  typing.setTypingHoldDuration(look.hold);
+  typing.setTypingFadeDuration(look.fade);
+  typing.setTypingMaxVisibleChips(look.maxVisibleChips);
 }
 
 void WorkflowShortcutLooks::applyFramingLook(EditorWorkflowShortcutID id) {
   FramingEdits framing(road_);
-  switch (id) {
-    case ID::framingMinimal:
-      framing.setFramingPadding(20);
-      framing.setFramingCornerRadius(14);
-      framing.setFramingShadowOpacity(0);
-      framing.setFramingShadowBlur(0);
-      framing.setFramingBackground(BackgroundStyle::solid("#111827"));
-      return;
-    case ID::framingDepth:
-      framing.setFramingPadding(72);
-      framing.setFramingCornerRadius(28);
-      framing.setFramingShadowOpacity(0.32);
-      framing.setFramingShadowBlur(42);
-      framing.setFramingBackground(BackgroundStyle::gradient("#0d3b66", "#457b9d"));
-      return;
-    default:
-      framing.setFramingPadding(48);
-      framing.setFramingCornerRadius(24);
-      framing.setFramingShadowOpacity(0.2);
-      framing.setFramingShadowBlur(24);
-      framing.setFramingBackground(BackgroundStyle::gradient("#111827", "#334155"));
-      return;
-  }
+  const FramingLook look = *WorkflowLookTable::framing(id);
+  framing.setFramingPadding(look.padding);
+  framing.setFramingCornerRadius(look.cornerRadius);
+  framing.setFramingShadowOpacity(look.shadowOpacity);
+  framing.setFramingShadowBlur(look.shadowBlur);
+  framing.setFramingBackground(look.background);
 }
 
 void WorkflowShortcutLooks::applyWatermarkLook(EditorWorkflowShortcutID id) {
@@ -251,15 +118,15 @@ void WorkflowShortcutLooks::applyWatermarkLook(EditorWorkflowShortcutID id) {
     watermark.setWatermarkEnabled(false);
     return;
   }
-  const bool image = id == ID::watermarkImage;
+  const WatermarkLook look = *WorkflowLookTable::watermark(id);
   watermark.setWatermarkEnabled(true);
-  watermark.setWatermarkKind(image ? WatermarkKind::image : WatermarkKind::text);
+  watermark.setWatermarkKind(look.kind);
   // A text the user typed is never replaced.
-  if (!image && trimmingWhitespaceAndNewlines(road_.watermarkStyle().text).empty())
+  if (look.kind == WatermarkKind::text && trimmingWhitespaceAndNewlines(road_.watermarkStyle().text).empty())
     watermark.setWatermarkText(std::string_view("Zividadaz"));
-  watermark.setWatermarkOpacity(0.28);
-  watermark.setWatermarkWidthFraction(0.18);
-  watermark.setWatermarkMarginFraction(0.035);
+  watermark.setWatermarkOpacity(look.opacity);
+  watermark.setWatermarkWidthFraction(look.widthFraction);
+  watermark.setWatermarkMarginFraction(look.marginFraction);
   watermark.setWatermarkAnchor(WatermarkAnchor::bottomRight);
   watermark.setWatermarkShadowEnabled(true);
 }
@@ -270,7 +137,7 @@ void WorkflowShortcutLooks::applyCameraLook(EditorWorkflowShortcutID id) {
     camera.setCameraPiPEnabled(false);
     return;
   }
-  const CameraLook look = cameraLook(id);
+  const CameraLook look = *WorkflowLookTable::camera(id);
   camera.setCameraPiPEnabled(true);
   camera.setCameraPiPAnchor(CameraPiPAnchor::bottomRight);
   camera.setCameraPiPShape(look.shape);

@@ -25,8 +25,8 @@ struct WorkflowLookStyles {
   const MotionBlurStyle& motionBlur;
 };
 
-// Whether the project currently wears a one-click look: every field the look sets and the chip
-// test names must match. Fractions match when they differ by strictly less than 0.0001; whole
+// Whether the project currently wears a one-click look, as the looks' table (`WorkflowLookTable`)
+// writes it: every field the look sets and the chip test names must match. Fractions match when they differ by strictly less than 0.0001; whole
 // numbers (the cursor's size, padding, radii, chip counts), enumerations and colour texts must be
 // equal exactly, letter case included. Fields no test names (idle hiding, offsets, the watermark's
 // text and placement, the camera's placement) are not looked at, so a look stays selected when

@@ -5,7 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "engine/planning/AutoZoomGenerator.h"
 
 namespace zividadaz::app {
 namespace {
@@ -123,13 +122,9 @@ void RegionEdits::deleteZoomSegment(const Uuid& segmentID) {
 }
 
 void RegionEdits::generateAutoZooms() {
-  const AutoZoomConfig config = AutoZoomConfig::make(
-      {.clusterWindowSeconds = 1.0, .preRollSeconds = 0.25, .postRollSeconds = 1.0, .targetScale = 1.9});
+  const double movieSeconds = road_.movieSeconds();
   road_.perform(
-      "generateAutoZooms",
-      [&](EditorSession& session) {
-        session.applyAutoZoom(AutoZoomGenerator{}, config, AutoZoomApplyStrategy::mergeNonDestructive);
-      },
+      "generateAutoZooms", [&](EditorSession& session) { session.addAutomaticZooms(movieSeconds); },
       Rebuild::rebuild);
 }
 

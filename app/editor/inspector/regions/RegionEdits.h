@@ -28,8 +28,8 @@ class RegionEdits {
   void setZoomSegmentEndToPlayhead(const Uuid& segmentID);
   void setZoomSegmentMode(const Uuid& segmentID, ZoomMode mode);
   void deleteZoomSegment(const Uuid& segmentID);
-  // Zooms on the recording's clicks, merged with the segments there are; a refresh also when
-  // nothing is added.
+  // The automatic zooms on the recording's clicks (`EditorSession::addAutomaticZooms`), none past
+  // the movie's end once it is known; a refresh also when nothing is added.
   void generateAutoZooms();
 
   // A new region goes on top of the others, in the default call-out look.

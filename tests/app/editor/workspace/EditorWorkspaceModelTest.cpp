@@ -12,6 +12,7 @@
 #include "engine/planning/CameraAnimator.h"
 #include "tests/app/editor/SignalRecorder.h"
 #include "tests/app/editor/WorkspaceFixture.h"
+#include "tests/support/EventFixtures.h"
 #include "tests/support/ProjectFixtures.h"
 
 namespace zividadaz::app {
@@ -143,6 +144,19 @@ TEST(EditorWorkspaceModelTest, AutomaticZoomsRefreshEvenWhenNothingIsAdded) {
   EXPECT_EQ(published.count("zoomSegmentsChanged"), 1);
 }
 
+TEST(EditorWorkspaceModelTest, GeneratedZoomsEndByTheMoviesEnd) {
+  WorkspaceFixture fixture;
+  fixture.media.durationSeconds = 5;
+  // A click 0.7 s before the movie's end.
+  const auto model = fixture.open(EventTimeline::make({zividadaz::testing::mouseClick(4.3, 0)}, {}, {}));
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->mediaDuration().has_value(); }));
+  model->generateAutoZooms();
+  ASSERT_EQ(model->zoomSegments().size(), 1u);
+  EXPECT_NEAR(model->zoomSegments()[0].startTime, 4.05, 1e-9);
+  EXPECT_EQ(model->zoomSegments()[0].endTime, 5);
+  EXPECT_DOUBLE_EQ(model->previewDuration(), 5);
+}
+
 TEST(EditorWorkspaceModelTest, PreviewSettingsAskTheCompositorAgainOnlyOnAChange) {
   WorkspaceFixture fixture;
   const auto model = fixture.open(eventsUntil(2));
@@ -183,19 +197,22 @@ TEST(EditorWorkspaceModelTest, PreviewRateBelowOneOrNotFiniteCountsAsOne) {
   }
 }
 
-TEST(EditorWorkspaceModelTest, TakeLengthIsTheLongerOfEventsAndMovie) {
+TEST(EditorWorkspaceModelTest, TakeLengthIsTheMoviesOnceItIsKnown) {
+  // Until the movie tells its length the take lasts as long as its events and edits reach; a zoom
+  // or an event past the movie's end does not make it longer.
   struct Case {
     double movieSeconds;
-    double expected;
+    double zoomEnd;
+    double expectedBefore;
   };
-  for (const Case c : {Case{12, 12}, Case{5, 8}}) {
+  for (const Case c : {Case{12, 6, 8}, Case{5, 6, 8}, Case{7.93, 8.22, 8.22}}) {
     SCOPED_TRACE(c.movieSeconds);
     WorkspaceFixture fixture;
     fixture.media.durationSeconds = c.movieSeconds;
-    const auto model = fixture.open(eventsUntil(8));
-    EXPECT_DOUBLE_EQ(model->previewDuration(), 8);
+    const auto model = fixture.open(eventsUntil(8), editsWithZoom(c.zoomEnd - 1, c.zoomEnd));
+    EXPECT_DOUBLE_EQ(model->previewDuration(), c.expectedBefore);
     ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->mediaDuration().has_value(); }));
-    EXPECT_DOUBLE_EQ(model->previewDuration(), c.expected);
+    EXPECT_DOUBLE_EQ(model->previewDuration(), c.movieSeconds);
   }
 }
 

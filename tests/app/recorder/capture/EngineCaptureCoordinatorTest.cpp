@@ -32,7 +32,7 @@ TEST(EngineCaptureCoordinatorTest, ARecordingOfADeadProcessIsSavedOnlyWhenAskedA
   const auto before = zividadaz::testing::folderSnapshot(folder.path());
 
   EngineCaptureCoordinator coordinator(std::make_shared<MockScreenStreamCapture>(MockScreenStreamCapture::Configuration{}),
-                                       12, 12, captureFolder);
+                                       CaptureTimeouts{}, captureFolder);
   coordinator.recordMouseMove(1, 2, 3);
   EXPECT_EQ(zividadaz::testing::folderSnapshot(folder.path()), before);
 
@@ -45,7 +45,7 @@ TEST(EngineCaptureCoordinatorTest, ARecordingOfADeadProcessIsSavedOnlyWhenAskedA
 
 TEST(EngineCaptureCoordinatorTest, StopWithoutAStartFindsNoSession) {
   EngineCaptureCoordinator coordinator(std::make_shared<MockScreenStreamCapture>(MockScreenStreamCapture::Configuration{}),
-                                       12, 12, std::nullopt);
+                                       CaptureTimeouts{}, std::nullopt);
   EXPECT_THROW(coordinator.stopAndOpenEditor(), CaptureCoordinatorError);
 }
 

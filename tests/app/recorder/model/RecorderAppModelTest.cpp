@@ -64,8 +64,8 @@ TEST(RecorderAppModelTest, BuildsItsCaptureCoordinatorAndExporterWithTheApplicat
   EXPECT_EQ(fixture.screenCaptureAsked->outputDirectory, fixture.home / "cache" / "Zividadaz" / "capture");
   ASSERT_TRUE(fixture.coordinatorAsked);
   EXPECT_NE(fixture.coordinatorAsked->screenCapture, nullptr);
-  EXPECT_EQ(fixture.coordinatorAsked->startTimeoutSeconds, 12);
-  EXPECT_EQ(fixture.coordinatorAsked->stopTimeoutSeconds, 12);
+  EXPECT_EQ(fixture.coordinatorAsked->timeouts.startSeconds, 12);
+  EXPECT_EQ(fixture.coordinatorAsked->timeouts.stopSeconds, 12);
   ASSERT_TRUE(fixture.exporterAsked);
   EXPECT_EQ(fixture.exporterAsked->maxRetries, 2);
   EXPECT_EQ(fixture.exporterAsked->cameraAnimator.transitionFraction, 0.22);

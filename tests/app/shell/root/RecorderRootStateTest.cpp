@@ -49,8 +49,8 @@ TEST(RecorderRootStateTest, EveryCreatorReceivesTheRecordersConstants) {
   EXPECT_EQ(fixture.syncValidatorAsked, std::make_pair(0.75, 80.0));
   EXPECT_EQ(fixture.diagnosticsAsked, 4000);
   ASSERT_TRUE(fixture.recorder.coordinatorAsked.has_value());
-  EXPECT_EQ(fixture.recorder.coordinatorAsked->startTimeoutSeconds, 12);
-  EXPECT_EQ(fixture.recorder.coordinatorAsked->stopTimeoutSeconds, 12);
+  EXPECT_EQ(fixture.recorder.coordinatorAsked->timeouts.startSeconds, 12);
+  EXPECT_EQ(fixture.recorder.coordinatorAsked->timeouts.stopSeconds, 12);
   ASSERT_TRUE(fixture.recorder.exporterAsked.has_value());
   EXPECT_EQ(fixture.recorder.exporterAsked->maxRetries, 2);
   EXPECT_EQ(fixture.recorder.exporterAsked->cameraAnimator.transitionFraction, 0.22);

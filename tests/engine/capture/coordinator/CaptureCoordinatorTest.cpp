@@ -18,6 +18,7 @@
 #include "engine/support/values/WallClock.h"
 #include "tests/fakes/ScriptedScreenCapture.h"
 #include "tests/support/EventFixtures.h"
+#include "tests/support/MountedTmpfs.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
@@ -71,8 +72,27 @@ class CaptureCoordinatorTest : public ::testing::Test {
   std::unique_ptr<CaptureCoordinator> makeCoordinator(double timeoutSeconds = 12,
                                                       bool withCaptureFolder = true) {
     return std::make_unique<CaptureCoordinator>(
-        std::make_unique<ScriptedScreenCapture>(script), recorder, timeoutSeconds, timeoutSeconds,
+        std::make_unique<ScriptedScreenCapture>(script), recorder,
+        CaptureTimeouts{.stopSeconds = timeoutSeconds, .startSeconds = timeoutSeconds},
         withCaptureFolder ? std::optional<fs::path>(captureFolder) : std::nullopt);
+  }
+
+  // What a recording whose process died leaves beside its movie: its journal (a click and a move)
+  // and its note. The movie is the caller's.
+  void leaveDeadTake(double started, double clickAt, double moveAt) const {
+    EventJournalFile journal(captureFolder / "events-A.jsonl");
+    std::string lines;
+    appendJournalLine(lines, testing::mouseClick(started + clickAt, 0, 500, 250));
+    appendJournalLine(lines, testing::mouseMove(started + moveAt, 250, 125));
+    journal.append(lines);
+    journal.close();
+    CaptureSessionNote note;
+    note.projectURL = projectURL;
+    note.startedAt = started;
+    note.options = options;
+    note.journalFileName = "events-A.jsonl";
+    note.screenFileName = screenFile.filename().string();
+    writeText(captureFolder / "session-A.json", note.encode());
   }
 
   std::vector<std::string> captureFolderNames() const {
@@ -251,7 +271,7 @@ TEST(CaptureCoordinatorBoundsTest, TimeoutsAndTheCancelBoundAreClamped) {
     SCOPED_TRACE(row.given);
     const CaptureCoordinator coordinator(
         std::make_unique<ScriptedScreenCapture>(std::make_shared<ScreenCaptureScript>()),
-        std::make_shared<InputEventRecorder>(), row.given, row.given);
+        std::make_shared<InputEventRecorder>(), CaptureTimeouts{.stopSeconds = row.given, .startSeconds = row.given});
     EXPECT_EQ(coordinator.stopTimeoutSeconds(), row.stored);
     EXPECT_EQ(coordinator.startTimeoutSeconds(), row.stored);
     EXPECT_EQ(CaptureCoordinator::cancelBoundSeconds(coordinator.stopTimeoutSeconds()), row.cancelBound);
@@ -388,6 +408,8 @@ TEST_F(CaptureCoordinatorTest, AFailedStopStillSavesTheRecordingAndReportsTheFai
   const ProjectPackage saved = ProjectPackage::load(projectURL);
   EXPECT_EQ(readFile(saved.screenURL()), "movie");
   EXPECT_EQ(saved.loadEvents().mouseEvents.size(), 1u);
+  // With the automatic zoom a stop would have added.
+  EXPECT_EQ(saved.loadEdits().timeline.zoomTrack.segments.size(), 1u);
   EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
 }
 
@@ -448,35 +470,74 @@ TEST_F(CaptureCoordinatorTest, AFailedWriteLeavesNoManifestAndSavesBesideTheFold
 }
 
 TEST_F(CaptureCoordinatorTest, TheNextCoordinatorSavesARecordingWhoseProcessDied) {
-  // What a dead recording leaves: its movie, its journal and its note.
-  writeText(screenFile, "movie");
+  testing::writeTestClip(screenFile, {.durationSeconds = 3, .withAudio = false});
   const double started = currentWallClockSeconds() - 30;
-  {
-    EventJournalFile journal(captureFolder / "events-A.jsonl");
-    std::string lines;
-    appendJournalLine(lines, testing::mouseClick(started + 10, 0, 500, 250));
-    appendJournalLine(lines, testing::mouseMove(started + 12, 250, 125));
-    journal.append(lines);
-    journal.close();
-  }
-  CaptureSessionNote note;
-  note.projectURL = projectURL;
-  note.startedAt = started;
-  note.options = options;
-  note.journalFileName = "events-A.jsonl";
-  note.screenFileName = screenFile.filename().string();
-  writeText(captureFolder / "session-A.json", note.encode());
+  leaveDeadTake(started, 1, 1.5);
 
+  ::testing::internal::CaptureStderr();
   auto coordinator = makeCoordinator();
+  const std::string log = ::testing::internal::GetCapturedStderr();
   ASSERT_EQ(coordinator->salvagedPackages().size(), 1u);
   EXPECT_EQ(coordinator->salvagedPackages()[0].rootURL(), projectURL);
   const ProjectPackage saved = ProjectPackage::load(projectURL);
   const EventTimeline events = saved.loadEvents();
   ASSERT_EQ(events.mouseEvents.size(), 2u);
-  EXPECT_NEAR(events.mouseEvents[0].timestamp, 10, 1e-6);
+  EXPECT_NEAR(events.mouseEvents[0].timestamp, 1, 1e-6);
   EXPECT_NEAR(events.mouseEvents[0].location.x, 0.5, 1e-9);
-  EXPECT_EQ(saved.loadEdits(), initialRecordingEdits());
+  // The automatic zooms a stop would have added, on the new-recording edits.
+  EditsDocument edits = saved.loadEdits();
+  ASSERT_EQ(edits.timeline.zoomTrack.segments.size(), 1u);
+  const ZoomSegment& zoom = edits.timeline.zoomTrack.segments[0];
+  EXPECT_NEAR(zoom.startTime, 0.75, 1e-6);
+  EXPECT_NEAR(zoom.endTime, 2, 1e-6);
+  EXPECT_EQ(zoom.scale, 1.9);
+  edits.timeline.zoomTrack = initialRecordingEdits().timeline.zoomTrack;
+  EXPECT_EQ(edits, initialRecordingEdits());
   EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
+  // A success, told as one: no error, no stack.
+  EXPECT_THAT(log, ::testing::HasSubstr("[ZividadazKit.CaptureCoordinator] salvageInterruptedRecordings An "
+                                        "interrupted recording was saved."));
+  EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("error=")));
+}
+
+TEST_F(CaptureCoordinatorTest, ATakeThatCannotBeSavedLeavesNoFolderBehind) {
+  struct Case {
+    const char* name;
+    bool reserved;  // the app made the project folder when the take started
+  };
+  for (const Case c : {Case{"reserved folder", true}, Case{"no folder", false}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder / "Projects");
+    fs::remove_all(captureFolder);
+    fs::create_directories(captureFolder);
+    if (c.reserved) fs::create_directories(projectURL);
+    // Killed before its first picture: a movie of no bytes, nothing to save.
+    writeText(screenFile, "");
+    leaveDeadTake(currentWallClockSeconds() - 30, 1, 1.5);
+
+    auto coordinator = makeCoordinator();
+    EXPECT_TRUE(coordinator->salvagedPackages().empty());
+    EXPECT_FALSE(fs::exists(projectURL));
+    EXPECT_FALSE(fs::exists(folder / "Projects" / "session-1 (recovered)"));
+    // Kept for a later try.
+    EXPECT_TRUE(fs::exists(captureFolder / "session-A.json"));
+  }
+}
+
+TEST_F(CaptureCoordinatorTest, ATakeThatCannotBeWrittenAnywhereLeavesNoEmptyFolder) {
+  // The projects live on a small full file system, the capture folder elsewhere: the movie must be
+  // copied, and neither the project folder nor the folder beside it can take it.
+  fs::create_directories(folder / "Projects");
+  const testing::MountedTmpfs projects(folder / "Projects", 64 * 1024);
+  if (!projects.mounted()) GTEST_SKIP() << projects.whyNot();
+  fs::create_directories(projectURL);
+  writeText(screenFile, std::string(1024 * 1024, 'm'));
+  leaveDeadTake(currentWallClockSeconds() - 30, 1, 1.5);
+
+  auto coordinator = makeCoordinator();
+  EXPECT_TRUE(coordinator->salvagedPackages().empty());
+  EXPECT_TRUE(fs::is_empty(folder / "Projects"));
+  EXPECT_EQ(captureFolderNames(), (std::vector<std::string>{"events-A.jsonl", "screen-capture-1.mov", "session-A.json"}));
 }
 
 TEST_F(CaptureCoordinatorTest, ALiveRecordingIsNotTakenByAnotherCoordinator) {

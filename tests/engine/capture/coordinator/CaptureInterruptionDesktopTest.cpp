@@ -74,7 +74,7 @@ TEST(CaptureInterruptionDesktopTest, ARecordedWindowThatClosesEndsTheTakeOnceAnd
   const fs::path captureFolder = folder / "capture";
   fs::create_directories(captureFolder);
   testing::TestX11Window window({300, 300, 160, 120}, 0x2060c0);
-  CaptureCoordinator coordinator(testing::screenOnlyCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12,
+  CaptureCoordinator coordinator(testing::screenOnlyCapture(captureFolder), std::make_shared<InputEventRecorder>(), CaptureTimeouts{},
                                  captureFolder);
   Listener listener(coordinator);
   coordinator.startRecording(folder / "session-1", optionsFor(RecordingTarget::window(std::to_string(window.id()))));
@@ -101,7 +101,7 @@ TEST(CaptureInterruptionDesktopTest, AFullDiskEndsTheTakeAsAStorageFailure) {
   fs::create_directories(captureFolder);
   const testing::MountedTmpfs disk(captureFolder, 4 << 20);
   ASSERT_TRUE(disk.mounted()) << disk.whyNot();
-  CaptureCoordinator coordinator(testing::screenOnlyCapture(captureFolder), std::make_shared<InputEventRecorder>(), 12, 12,
+  CaptureCoordinator coordinator(testing::screenOnlyCapture(captureFolder), std::make_shared<InputEventRecorder>(), CaptureTimeouts{},
                                  captureFolder);
   Listener listener(coordinator);
   CaptureOptions options = optionsFor(RecordingTarget::display("main"));

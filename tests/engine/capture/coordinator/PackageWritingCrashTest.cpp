@@ -47,7 +47,7 @@ TEST(PackageWritingCrashTest, ATakeStoppedBetweenAnyTwoStepsOfItsPackageIsFinish
     EXPECT_TRUE(!fs::exists(projectURL / "manifest.json") || renames == 5);
 
     const CaptureCoordinator next(std::make_unique<MockScreenStreamCapture>(MockScreenStreamCapture::Configuration{}),
-                                  std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+                                  std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
     ASSERT_EQ(next.salvagedPackages().size(), 1u);
     EXPECT_EQ(next.salvagedPackages()[0].rootURL(), projectURL);
     EXPECT_FALSE(fs::exists(folder / "session-1 (recovered)"));

@@ -4,12 +4,14 @@
 
 #include <chrono>
 
+#include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
 #include "engine/support/storage/Files.h"
 #include "engine/support/values/WallClock.h"
 #include "tests/fakes/ScriptedScreenCapture.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
 
 namespace zividadaz {
 namespace primary_flow_controller_test {
@@ -41,7 +43,7 @@ class PrimaryFlowControllerTest : public ::testing::Test {
   double startedAt = 0;
   std::shared_ptr<ScreenCaptureScript> script = std::make_shared<ScreenCaptureScript>();
   std::shared_ptr<CaptureCoordinator> coordinator = std::make_shared<CaptureCoordinator>(
-      std::make_unique<ScriptedScreenCapture>(script), std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+      std::make_unique<ScriptedScreenCapture>(script), std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
   PrimaryFlowController flow{coordinator};
   CaptureOptions options;
 };
@@ -75,6 +77,24 @@ TEST_F(PrimaryFlowControllerTest, EveryClickClusterBecomesOneZoomInTheSessionAnd
             (std::vector<AudioTrackRole>{AudioTrackRole::microphone, AudioTrackRole::system}));
   EXPECT_FALSE(onDisk.audioRouting.normalizeBeforeMix);
   EXPECT_EQ(onDisk.exportSettings.selectedAspect, std::nullopt);
+}
+
+TEST_F(PrimaryFlowControllerTest, AZoomNearTheEndEndsWithTheMovie) {
+  // The take's movie is shorter than the time the capture says it ran.
+  script->onStart = [this] {
+    testing::writeTestClip(captureFolder / "screen-capture-1.mov", {.durationSeconds = 3, .withAudio = false});
+    startedAt = currentWallClockSeconds();
+  };
+  flow.newRecording(projectURL, options);
+  const double movieSeconds = FFmpegCaptureMediaProbe().mediaInfo(captureFolder / "screen-capture-1.mov").duration;
+  coordinator->recordMouseClick(startedAt + movieSeconds - 0.7, 500, 500, 0);
+
+  const EditorSession session = flow.stopAndOpenEditor();
+  const auto& segments = session.edits.timeline.zoomTrack.segments;
+  ASSERT_EQ(segments.size(), 1u);
+  EXPECT_NEAR(segments[0].startTime, movieSeconds - 0.95, 1e-6);
+  EXPECT_EQ(segments[0].endTime, movieSeconds);
+  EXPECT_EQ(session.package().loadEdits(), session.edits);
 }
 
 TEST_F(PrimaryFlowControllerTest, ARecordingWithoutClicksStillRewritesTheEdits) {

@@ -40,7 +40,7 @@ TEST(PrimaryFlowDesktopTest, ThreeClicksOfAFiveSecondRecordingBecomeThreeZooms) 
   const fs::path captureFolder = folder / "capture";
   fs::create_directories(captureFolder);
   auto coordinator = std::make_shared<CaptureCoordinator>(testing::screenOnlyCapture(captureFolder),
-                                                          std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+                                                          std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
   PrimaryFlowController flow(coordinator);
 
   // The live monitor's part: root positions (y down) become global points (y up).
@@ -134,7 +134,7 @@ TEST(PrimaryFlowDesktopTest, ARecordingWhoseProcessIsKilledIsSavedByTheNextCoord
   EXPECT_FALSE(fs::exists(projectURL / "manifest.json"));
 
   const CaptureCoordinator next(std::make_unique<MockScreenStreamCapture>(MockScreenStreamCapture::Configuration{}),
-                                std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+                                std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
   ASSERT_EQ(next.salvagedPackages().size(), 1u);
   EXPECT_EQ(next.salvagedPackages()[0].rootURL(), projectURL);
   const EditorSession session = EditorSession::open(ProjectPackage::load(projectURL));

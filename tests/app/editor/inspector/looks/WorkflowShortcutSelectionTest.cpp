@@ -1,12 +1,17 @@
-// Which one-click looks the project wears: every look, the fields each test ignores, and the
-// strict tolerance of fractions against the exact match of whole numbers and colour texts.
+// Which one-click looks the project wears, as the looks' table writes them: every look, the fields
+// each test ignores, and the strict tolerance of fractions against the exact match of whole numbers
+// and colour texts.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <set>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/editor/inspector/looks/WorkflowLookTable.h"
 #include "app/editor/inspector/looks/WorkflowShortcutSelection.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 
@@ -56,36 +61,61 @@ Styles plain() {
 // The looks of `plain()` itself: the watermark is on in text mode and there is a segment.
 const std::set<ID> kPlainLooks{ID::refreshZooms, ID::watermarkText, ID::watermarkSignature};
 
-void balancedCursor(CursorStyle& c) {
-  c = CursorStyle{};
-  c.sizeMultiplier = 1.4;
-  c.smoothing = CursorSmoothingPreset::medium;
+// The styles wearing a look exactly as the looks' table writes it; the cases below move one field
+// of them at a time.
+CursorStyle wearing(const CursorLook& look) {
+  CursorStyle c;
+  c.sizeMultiplier = look.size;
+  c.smoothing = look.smoothing;
   c.bodyStyle = CursorBodyStyle::pointer;
-  c.shakeReduction = 0.35;
-  c.glyphStabilizationSeconds = 0.18;
-  c.clickHighlightStyle = ClickHighlightStyle::ring;
-  c.clickHighlightDurationSeconds = 0.28;
-  c.clickHighlightIntensity = 0.65;
-  c.trailStyle = CursorTrailStyle::subtle;
-  c.trailLengthSeconds = 0.45;
-  c.trailIntensity = 0.55;
-  c.endBehavior = CursorEndBehavior::natural;
+  c.shakeReduction = look.shakeReduction;
+  c.glyphStabilizationSeconds = look.glyphStabilization;
+  c.clickHighlightStyle = look.highlight;
+  c.clickHighlightDurationSeconds = look.highlightDuration;
+  c.clickHighlightIntensity = look.highlightIntensity;
+  c.trailStyle = look.trail;
+  c.trailLengthSeconds = look.trailLength.value_or(c.trailLengthSeconds);
+  c.trailIntensity = look.trailIntensity.value_or(c.trailIntensity);
+  c.endBehavior = look.endBehavior;
+  return c;
 }
 
-void depthFrame(FramingStyle& f) {
-  f.padding = 72;
-  f.cornerRadius = 28;
-  f.shadow.opacity = 0.32;
-  f.shadow.blurRadius = 42;
-  f.background = BackgroundStyle::gradient("#0d3b66", "#457b9d");
-}
-
-void showcaseTyping(TypingStyle& t) {
+TypingStyle wearing(const TypingLook& look) {
+  TypingStyle t;
   t.enabled = true;
-  t.burstGapSeconds = 0.2;
-  t.holdDurationSeconds = 1.4;
-  t.fadeDurationSeconds = 0.4;
-  t.maxVisibleChips = 12;
+  t.burstGapSeconds = look.burstGap;
+  t.holdDurationSeconds = look.hold;
+  t.fadeDurationSeconds = look.fade;
+  t.maxVisibleChips = look.maxVisibleChips;
+  return t;
+}
+
+FramingStyle wearing(const FramingLook& look) {
+  FramingStyle f;
+  f.padding = look.padding;
+  f.cornerRadius = look.cornerRadius;
+  f.shadow.opacity = look.shadowOpacity;
+  f.shadow.blurRadius = look.shadowBlur;
+  f.background = look.background;
+  return f;
+}
+
+void wearCamera(CameraPiPStyle& c, ID id) {
+  const CameraLook look = *WorkflowLookTable::camera(id);
+  c.shape = look.shape;
+  c.layoutMode = look.layout;
+  c.backgroundTreatment = look.treatment;
+  c.focusReactionStrength = look.reaction;
+}
+
+const CursorLook kBalanced = *WorkflowLookTable::cursor(ID::cursorBalanced);
+const TypingLook kShowcase = *WorkflowLookTable::typing(ID::typingShowcase);
+const FramingLook kDepth = *WorkflowLookTable::framing(ID::framingDepth);
+double blurOf(ID id) { return *WorkflowLookTable::blurIntensity(id); }
+
+std::string upperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
 }
 
 TEST(WorkflowShortcutSelectionTest, EachCaseSelectsExactlyItsLooks) {
@@ -102,14 +132,14 @@ TEST(WorkflowShortcutSelectionTest, EachCaseSelectsExactlyItsLooks) {
        {ID::refreshZooms, ID::watermarkImage}, true},
       {"watermark off", [](Styles& s) { s.watermark.enabled = false; }, {ID::refreshZooms, ID::watermarkOff}, true},
       {"blur 0", [](Styles& s) { s.blur.intensity = 0; }, {ID::blurOff, ID::blurClean}},
-      {"blur within tolerance", [](Styles& s) { s.blur.intensity = 0.18 + 0.00009; }, {ID::blurLight}},
-      {"blur balanced", [](Styles& s) { s.blur.intensity = 0.32; }, {ID::blurBalanced}},
-      {"blur cinematic", [](Styles& s) { s.blur.intensity = 0.5; }, {ID::blurCinematic}},
-      {"blur just outside", [](Styles& s) { s.blur.intensity = 0.5 + 0.00011; }, {}},
-      {"cursor balanced", [](Styles& s) { balancedCursor(s.cursor); }, {ID::cursorBalanced}},
+      {"blur within tolerance", [](Styles& s) { s.blur.intensity = blurOf(ID::blurLight) + 0.00009; }, {ID::blurLight}},
+      {"blur balanced", [](Styles& s) { s.blur.intensity = blurOf(ID::blurBalanced); }, {ID::blurBalanced}},
+      {"blur cinematic", [](Styles& s) { s.blur.intensity = blurOf(ID::blurCinematic); }, {ID::blurCinematic}},
+      {"blur just outside", [](Styles& s) { s.blur.intensity = blurOf(ID::blurCinematic) + 0.00011; }, {}},
+      {"cursor balanced", [](Styles& s) { s.cursor = wearing(kBalanced); }, {ID::cursorBalanced}},
       {"balanced, idle delay and glyph changed",
        [](Styles& s) {
-         balancedCursor(s.cursor);
+         s.cursor = wearing(kBalanced);
          s.cursor.idleHideAfterSeconds = 4;
          s.cursor.hideWhenIdle = false;
          s.cursor.glyphSelectionMode = CursorGlyphSelectionMode::manual;
@@ -118,135 +148,110 @@ TEST(WorkflowShortcutSelectionTest, EachCaseSelectsExactlyItsLooks) {
        {ID::cursorBalanced}},
       {"balanced with a touch body",
        [](Styles& s) {
-         balancedCursor(s.cursor);
+         s.cursor = wearing(kBalanced);
          s.cursor.bodyStyle = CursorBodyStyle::touch;
        },
        {}},
-      {"size 1.41",
+      {"size 0.01 larger",
        [](Styles& s) {
-         balancedCursor(s.cursor);
-         s.cursor.sizeMultiplier = 1.41;
+         s.cursor = wearing(kBalanced);
+         s.cursor.sizeMultiplier = kBalanced.size + 0.01;
        },
        {}},
-      {"size 1.4 plus a hair (exact)",
+      {"size plus a hair (exact)",
        [](Styles& s) {
-         balancedCursor(s.cursor);
-         s.cursor.sizeMultiplier = 1.4 + 0.00001;
+         s.cursor = wearing(kBalanced);
+         s.cursor.sizeMultiplier = kBalanced.size + 0.00001;
        },
        {}},
-      {"shake .35 + .00009",
+      {"shake + .00009",
        [](Styles& s) {
-         balancedCursor(s.cursor);
-         s.cursor.shakeReduction = 0.35 + 0.00009;
+         s.cursor = wearing(kBalanced);
+         s.cursor.shakeReduction = kBalanced.shakeReduction + 0.00009;
        },
        {ID::cursorBalanced}},
-      {"shake .35 + .00011",
+      {"shake + .00011",
        [](Styles& s) {
-         balancedCursor(s.cursor);
-         s.cursor.shakeReduction = 0.35 + 0.00011;
+         s.cursor = wearing(kBalanced);
+         s.cursor.shakeReduction = kBalanced.shakeReduction + 0.00011;
        },
        {}},
-      {"balanced trail shortened",
+      {"balanced trail lengthened",
        [](Styles& s) {
-         balancedCursor(s.cursor);
-         s.cursor.trailLengthSeconds = 0.6;
+         s.cursor = wearing(kBalanced);
+         s.cursor.trailLengthSeconds = *kBalanced.trailLength + 0.15;
        },
        {}},
       {"quiet ignores the trail's numbers",
        [](Styles& s) {
-         s.cursor = CursorStyle{};
-         s.cursor.sizeMultiplier = 1.15;
-         s.cursor.smoothing = CursorSmoothingPreset::low;
-         s.cursor.shakeReduction = 0.4;
-         s.cursor.glyphStabilizationSeconds = 0.12;
-         s.cursor.clickHighlightDurationSeconds = 0.18;
-         s.cursor.clickHighlightIntensity = 0.35;
-         s.cursor.trailStyle = CursorTrailStyle::none;
+         s.cursor = wearing(*WorkflowLookTable::cursor(ID::cursorQuiet));
          s.cursor.trailLengthSeconds = 1.1;
        },
        {ID::cursorQuiet}},
-      {"spotlight",
-       [](Styles& s) {
-         s.cursor = CursorStyle{};
-         s.cursor.sizeMultiplier = 1.8;
-         s.cursor.shakeReduction = 0.25;
-         s.cursor.glyphStabilizationSeconds = 0.12;
-         s.cursor.clickHighlightStyle = ClickHighlightStyle::halo;
-         s.cursor.clickHighlightDurationSeconds = 0.36;
-         s.cursor.clickHighlightIntensity = 0.9;
-         s.cursor.trailStyle = CursorTrailStyle::dynamic;
-         s.cursor.trailLengthSeconds = 0.55;
-         s.cursor.trailIntensity = 0.75;
-         s.cursor.endBehavior = CursorEndBehavior::stop;
-       },
+      {"spotlight", [](Styles& s) { s.cursor = wearing(*WorkflowLookTable::cursor(ID::cursorSpotlight)); },
        {ID::cursorSpotlight}},
       {"typing off", [](Styles& s) { s.typing.enabled = false; }, {ID::typingOff}},
-      {"typing showcase", [](Styles& s) { showcaseTyping(s.typing); }, {ID::typingShowcase}},
-      {"typing showcase with 11 chips",
+      {"typing showcase", [](Styles& s) { s.typing = wearing(kShowcase); }, {ID::typingShowcase}},
+      {"typing showcase with a chip less",
        [](Styles& s) {
-         showcaseTyping(s.typing);
-         s.typing.maxVisibleChips = 11;
+         s.typing = wearing(kShowcase);
+         s.typing.maxVisibleChips = kShowcase.maxVisibleChips - 1;
        },
        {}},
       {"typing balanced, key pop changed",
        [](Styles& s) {
-         s.typing = {true, 0.32, 1.0, 0.28, 0.5, 8};
+         s.typing = wearing(*WorkflowLookTable::typing(ID::typingBalanced));
+         s.typing.keyPopDurationSeconds = 0.5;
        },
        {ID::typingBalanced}},
-      {"framing depth", [](Styles& s) { depthFrame(s.framing); }, {ID::framingDepth}},
+      {"framing depth", [](Styles& s) { s.framing = wearing(kDepth); }, {ID::framingDepth}},
       {"framing depth, offsets moved",
        [](Styles& s) {
-         depthFrame(s.framing);
+         s.framing = wearing(kDepth);
          s.framing.shadow.offsetX = 9;
        },
        {ID::framingDepth}},
-      {"framingDepth upper-case hex",
+      {"framing depth upper-case hex",
        [](Styles& s) {
-         depthFrame(s.framing);
-         s.framing.background = BackgroundStyle::gradient("#0D3B66", "#457B9D");
+         s.framing = wearing(kDepth);
+         const auto& gradient = std::get<BackgroundStyle::Gradient>(kDepth.background.value);
+         s.framing.background = BackgroundStyle::gradient(upperCase(gradient.startHex), upperCase(gradient.endHex));
        },
        {}},
       {"depth numbers on a wallpaper",
        [](Styles& s) {
-         depthFrame(s.framing);
+         s.framing = wearing(kDepth);
          s.framing.background = BackgroundStyle::wallpaper(BuiltInWallpaperStyle::aurora);
        },
        {}},
-      {"flat frame",
-       [](Styles& s) { s.framing = {20, 14, {0, 0, 0, 0}, BackgroundStyle::solid("#111827")}; },
+      {"flat frame", [](Styles& s) { s.framing = wearing(*WorkflowLookTable::framing(ID::framingMinimal)); },
        {ID::framingMinimal}},
       {"flat frame with a trace of shadow (exact)",
-       [](Styles& s) { s.framing = {20, 14, {0.00001, 0, 0, 0}, BackgroundStyle::solid("#111827")}; },
+       [](Styles& s) {
+         s.framing = wearing(*WorkflowLookTable::framing(ID::framingMinimal));
+         s.framing.shadow.opacity = 0.00001;
+       },
        {}},
-      {"studio frame",
-       [](Styles& s) { s.framing = {48, 24, {0.2, 24, 0, 6}, BackgroundStyle::gradient("#111827", "#334155")}; },
+      {"studio frame, shadow moved down",
+       [](Styles& s) {
+         s.framing = wearing(*WorkflowLookTable::framing(ID::framingStudio));
+         s.framing.shadow.offsetY = 6;
+       },
        {ID::framingStudio}},
       {"camera off", [](Styles& s) { s.camera.enabled = false; }, {ID::cameraOff}},
       {"camera presenter, moved and resized",
        [](Styles& s) {
-         s.camera.shape = CameraPiPShape::roundedRect;
-         s.camera.backgroundTreatment = CameraPiPBackgroundTreatment::plate;
+         wearCamera(s.camera, ID::cameraPresenter);
          s.camera.anchor = CameraPiPAnchor::topLeft;
          s.camera.widthFraction = 0.4;
        },
        {ID::cameraPresenter}},
-      {"camera circle",
-       [](Styles& s) { s.camera.backgroundTreatment = CameraPiPBackgroundTreatment::glow; },
-       {ID::cameraCircle}},
-      {"camera adaptive",
-       [](Styles& s) {
-         s.camera.shape = CameraPiPShape::roundedRect;
-         s.camera.layoutMode = CameraPiPLayoutMode::focusAware;
-         s.camera.backgroundTreatment = CameraPiPBackgroundTreatment::plate;
-         s.camera.focusReactionStrength = 0.9;
-       },
-       {ID::cameraAdaptive}},
+      {"camera circle", [](Styles& s) { wearCamera(s.camera, ID::cameraCircle); }, {ID::cameraCircle}},
+      {"camera adaptive", [](Styles& s) { wearCamera(s.camera, ID::cameraAdaptive); }, {ID::cameraAdaptive}},
       {"adaptive layout with a weaker reaction",
        [](Styles& s) {
-         s.camera.shape = CameraPiPShape::roundedRect;
-         s.camera.layoutMode = CameraPiPLayoutMode::focusAware;
-         s.camera.backgroundTreatment = CameraPiPBackgroundTreatment::plate;
-         s.camera.focusReactionStrength = 0.7;
+         wearCamera(s.camera, ID::cameraAdaptive);
+         s.camera.focusReactionStrength -= 0.2;
        },
        {}},
   };
