@@ -37,9 +37,9 @@ test_packages=(
   # ffprobe and ffmpeg check and make the tests' media
   ffmpeg
   # the test desktop (an X server, a sound server, injected input, a window manager for the
-  # tests of maximised windows), and a German locale for the tests that prove texts ignore the
-  # C locale
-  locales xvfb xauth xdotool pulseaudio pulseaudio-utils openbox
+  # tests of maximised windows and window frames, a tray host for the tray icon's tests), and a
+  # German locale for the tests that prove texts ignore the C locale
+  locales xvfb xauth xdotool pulseaudio pulseaudio-utils openbox trayer
   # a private bus for the fake logind of the runtime guard's tests
   dbus-daemon
 )

@@ -112,6 +112,12 @@ std::optional<Rect2D> RecordingWorkspaceController::capturedRegion(const Capture
   if (const auto* area = std::get_if<RecordingTarget::Area>(&source.target.value)) return area->rect.standardized();
   if (const auto* display = std::get_if<RecordingTarget::Display>(&source.target.value)) {
     if (const X11Screen* screen = screens.screenFor(display->displayID)) return screen->frame;
+    return std::nullopt;
+  }
+  // A recorded window is worked in while it is recorded, its title bar and borders included,
+  // which the window manager has not described for a window of another client.
+  if (source.target.isWindow() && source.captureBounds) {
+    return FrameExtents::assumed().around(source.captureBounds->standardized());
   }
   return std::nullopt;
 }
@@ -139,9 +145,9 @@ void RecordingWorkspaceController::presentControlPanel(const CaptureSourceOption
   window->installEventFilter(strip.get());
   markStickyUtilityWindow(*window);
   shapeRoundedUnlessComposited(*window, kStripCornerRadius);
+  // Shown without activation: the keyboard stays with the application being recorded.
   window->show();
   window->raise();
-  window->requestActivate();
   controlPanel_ = window;
   strip_ = std::move(strip);
 }

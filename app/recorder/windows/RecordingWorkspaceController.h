@@ -18,7 +18,7 @@
 namespace zividadaz::app {
 
 // Hides the main window around a recording and shows the floating control strip (352 x 78
-// points, frameless, above other windows, on every desktop, no task-bar entry) centred 18 points
+// points, frameless, above other windows, on every desktop, no task-bar entry, never focused) centred 18 points
 // below the top of the usable area of the captured display. X11 cannot keep our own windows out
 // of a display grab, so the strip is in a display or area recording of its own display. Main
 // thread only.
@@ -56,8 +56,10 @@ class RecordingWorkspaceController final : public RecordingWorkspaceControlling 
   // then, where room exists, it moves out of the recorded area or to another display.
   static std::optional<Rect2D> stripFrame(const CaptureSourceOption& source, const X11Screens& screens,
                                           std::optional<Rect2D> mainWindowRootFrame);
-  // What a recording of `source` shows, in global points: a display's frame or an area; none for
-  // a window (or a display that is not connected), whose recording never shows other windows.
+  // What our floating windows keep out of during a recording of `source`, in global points: a
+  // display's frame, an area, or a window's bounds with the frame a manager draws around them
+  // (the user works in that window); none for a display that is not connected or a window whose
+  // bounds are unknown.
   static std::optional<Rect2D> capturedRegion(const CaptureSourceOption& source, const X11Screens& screens);
 
   // The strip while shown.

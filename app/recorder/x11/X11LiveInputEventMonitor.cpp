@@ -30,18 +30,16 @@ int sampleButton(std::uint32_t button) {
 // another client holds it. Ten minutes ahead of the event stays later than the server's clock.
 constexpr xcb_timestamp_t kProbeLeadMilliseconds = 10 * 60 * 1000;
 
-// The application's top-level windows that Qt shows through X11 (the strip, the teleprompter,
-// the area overlay, menus, the tray icon), among them `window`.
+// The application's windows that Qt shows through X11 (the strip, the teleprompter, the area
+// overlay, menus, the tray icon), among them `window`. Every one of them: a tray icon embedded in
+// its host's panel is no longer a top-level window in Qt's eyes.
 bool isQtWindow(std::uint32_t window) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-  const QWindowList windows = QGuiApplication::topLevelWindows();
+  const QWindowList windows = QGuiApplication::allWindows();
   return std::any_of(windows.begin(), windows.end(), [window](const QWindow* candidate) {
     return candidate->handle() != nullptr && candidate->winId() == window;
   });
 }
-
-// How deep the stack of windows under the pointer is searched: a frame, a panel and its tray.
-constexpr int kMaximumWindowDepth = 8;
 
 bool isPress(const LiveInputEventKind& kind) { return std::holds_alternative<LiveInputEventKind::Clicked>(kind.value); }
 bool isKey(const LiveInputEventKind& kind) { return std::holds_alternative<LiveInputEventKind::KeyPressed>(kind.value); }
@@ -73,10 +71,12 @@ void X11LiveInputEventMonitor::stop() {
     notifier_.release()->deleteLater();
   }
   keyboard_.reset();
+  ownWindows_.reset();
   display_ = {};
   keysDown_.reset();
   buttonsDown_.reset();
   pending_.clear();
+  awaitingMotion_ = 0;
 }
 
 void X11LiveInputEventMonitor::connect() {
@@ -94,6 +94,8 @@ void X11LiveInputEventMonitor::connect() {
       throw desktop::XcbError("XInput", "version 2.1 or later is needed");
     }
     std::optional<XkbKeyboardState> keyboard(std::in_place, connection);
+    std::optional<X11OwnWindowLookup> ownWindows;
+    if (isOwnWindow_) ownWindows.emplace(connection, root, isOwnWindow_);
     struct {
       xcb_input_event_mask_t head;
       std::uint32_t bits;
@@ -113,12 +115,14 @@ void X11LiveInputEventMonitor::connect() {
     inputOpcode_ = input->major_opcode;
     display_ = std::move(display);
     keyboard_ = std::move(keyboard);
+    ownWindows_ = std::move(ownWindows);
     notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { readEvents(); });
     // Events may already wait in the connection's queue, read along with the replies above.
     readEvents();
   } catch (const std::exception& error) {
     keyboard_.reset();
+    ownWindows_.reset();
     display_ = {};
     log_.log("start.connect", error);
   }
@@ -167,25 +171,30 @@ void X11LiveInputEventMonitor::handleInput(const xcb_ge_generic_event_t& event) 
   switch (event.event_type) {
     case XCB_INPUT_RAW_BUTTON_PRESS: {
       const auto& press = reinterpret_cast<const xcb_input_raw_button_press_event_t&>(event);
+      countPointerEvent(press.time, false);
       if (isWheelButton(press.detail) || press.detail >= buttonsDown_.size()) return;
       buttonsDown_.set(press.detail);
-      pending_.emplace_back().value.emplace<LiveInputEventKind::Clicked>(LiveInputEventKind::Clicked{sampleButton(press.detail)});
+      pending_.emplace_back().kind.value.emplace<LiveInputEventKind::Clicked>(LiveInputEventKind::Clicked{sampleButton(press.detail)});
       return;
     }
     case XCB_INPUT_RAW_BUTTON_RELEASE: {
       const auto& release = reinterpret_cast<const xcb_input_raw_button_release_event_t&>(event);
+      countPointerEvent(release.time, false);
       if (release.detail < buttonsDown_.size()) buttonsDown_.reset(release.detail);
       return;
     }
     case XCB_INPUT_RAW_MOTION: {
       const auto& motion = reinterpret_cast<const xcb_input_raw_motion_event_t&>(event);
       // Scrolling moves only the scroll valuators; the pointer moves with valuator 0 or 1.
+      if (motion.valuators_len == 0) return;
+      // Scrolling too is a motion in the server's history of the pointer.
+      countPointerEvent(motion.time, true);
       const std::uint32_t* valuators = xcb_input_raw_button_press_valuator_mask(&motion);
-      if (motion.valuators_len == 0 || (valuators[0] & 0x3u) == 0) return;
+      if ((valuators[0] & 0x3u) == 0) return;
       if (buttonsDown_.any()) {
-        pending_.emplace_back().value.emplace<LiveInputEventKind::Dragged>();
+        pending_.emplace_back().kind.value.emplace<LiveInputEventKind::Dragged>();
       } else {
-        pending_.emplace_back().value.emplace<LiveInputEventKind::Moved>();
+        pending_.emplace_back().kind.value.emplace<LiveInputEventKind::Moved>();
       }
       return;
     }
@@ -197,7 +206,7 @@ void X11LiveInputEventMonitor::handleInput(const xcb_ge_generic_event_t& event) 
       const LiveKeyStroke stroke = keyboard_->press(press.detail, isRepeat);
       std::optional<LiveInputEventKind::KeyPressed> key = LiveKeyMapper::map(stroke);
       if (!key || keyboardGrabbedByAnotherClient(press.time)) return;
-      pending_.emplace_back().value.emplace<LiveInputEventKind::KeyPressed>(std::move(*key));
+      pending_.emplace_back().kind.value.emplace<LiveInputEventKind::KeyPressed>(std::move(*key));
       return;
     }
     case XCB_INPUT_RAW_KEY_RELEASE: {
@@ -210,6 +219,16 @@ void X11LiveInputEventMonitor::handleInput(const xcb_ge_generic_event_t& event) 
     default:
       return;
   }
+}
+
+void X11LiveInputEventMonitor::countPointerEvent(xcb_timestamp_t time, bool isMotion) {
+  lastPointerEvent_ =
+      X11OwnWindowLookup::PointerEvent{time, time == lastPointerEvent_.time ? lastPointerEvent_.rank + 1 : 0};
+  if (!isMotion) return;
+  for (std::size_t index = awaitingMotion_; index < pending_.size(); ++index) {
+    if (isPress(pending_[index].kind) || isKey(pending_[index].kind)) pending_[index].nextMotion = lastPointerEvent_;
+  }
+  awaitingMotion_ = pending_.size();
 }
 
 bool X11LiveInputEventMonitor::keyboardGrabbedByAnotherClient(xcb_timestamp_t eventTime) {
@@ -232,59 +251,32 @@ bool X11LiveInputEventMonitor::keyboardGrabbedByAnotherClient(xcb_timestamp_t ev
 bool X11LiveInputEventMonitor::emitPending() {
   // The handler may stop or restart the monitor: the batch is taken out first, and its storage
   // goes back only to the run it came from.
-  std::vector<LiveInputEventKind> batch;
+  std::vector<Pending> batch;
   batch.swap(pending_);
+  awaitingMotion_ = 0;
   const std::uint64_t run = run_;
   xcb_connection_t* connection = display_.connection.get();
   const desktop::XcbReplyPtr<xcb_query_pointer_reply_t> pointer(
       xcb_query_pointer_reply(connection, xcb_query_pointer(connection, display_.screen->root), nullptr));
   if (pointer && handler_) {
-    // One look for the batch, as for the position, and only when it holds a press or a key.
-    std::optional<bool> pressIsOurs;
-    std::optional<bool> keyIsOurs;
+    // One look at the pointer places the batch; whose window a press or a key went to is decided
+    // as things stood at its own time.
+    const X11OwnWindowLookup::RootPoint pointerNow{pointer->root_x, pointer->root_y};
     LiveInputEventSample sample{currentWallClockSeconds(),
                                 globalPointFromRoot(pointer->root_x, pointer->root_y, primaryDisplayHeight_),
                                 LiveInputEventKind{}};
-    for (LiveInputEventKind& kind : batch) {
-      if (isOwnWindow_ && isPress(kind)) {
-        if (!pressIsOurs) pressIsOurs = ownsWindowUnder(pointer->child);
-        if (*pressIsOurs) continue;
-      } else if (isOwnWindow_ && isKey(kind)) {
-        if (!keyIsOurs) keyIsOurs = ownsFocus(pointer->child);
-        if (*keyIsOurs) continue;
-      }
-      sample.kind = std::move(kind);
+    for (Pending& event : batch) {
+      if (ownWindows_ && isPress(event.kind) && ownWindows_->ownsPress(event.nextMotion, pointerNow)) continue;
+      if (ownWindows_ && isKey(event.kind) && ownWindows_->ownsKey(event.nextMotion, pointerNow)) continue;
+      sample.kind = std::move(event.kind);
       handler_(sample);
       if (run != run_ || !handler_) return false;
     }
   }
   batch.clear();
   pending_.swap(batch);
+  awaitingMotion_ = 0;
   return true;
-}
-
-bool X11LiveInputEventMonitor::ownsWindowUnder(xcb_window_t child) {
-  xcb_connection_t* connection = display_.connection.get();
-  // Down the stack the X server finds under the pointer: a frame holds its client, a panel its tray.
-  for (int depth = 0; child != XCB_NONE && depth < kMaximumWindowDepth; ++depth) {
-    if (isOwnWindow_(child)) return true;
-    const desktop::XcbReplyPtr<xcb_query_pointer_reply_t> inside(
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, child), nullptr));
-    if (!inside || !inside->same_screen) return false;
-    child = inside->child;
-  }
-  return false;
-}
-
-bool X11LiveInputEventMonitor::ownsFocus(xcb_window_t childUnderPointer) {
-  xcb_connection_t* connection = display_.connection.get();
-  const desktop::XcbReplyPtr<xcb_get_input_focus_reply_t> focus(
-      xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-  if (!focus || focus->focus == XCB_NONE) return false;
-  if (focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == display_.screen->root) {
-    return ownsWindowUnder(childUnderPointer);
-  }
-  return isOwnWindow_(focus->focus);
 }
 
 }  // namespace zividadaz::app

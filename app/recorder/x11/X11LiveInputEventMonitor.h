@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/recorder/capture/LiveInputEventMonitoring.h"
+#include "app/recorder/x11/X11OwnWindowLookup.h"
 #include "app/recorder/x11/XkbKeyboardState.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/support/errors/RecoverableFailure.h"
@@ -28,10 +29,11 @@ namespace zividadaz::app {
 // keyboard grab, as password dialogs and screen lockers do. Password fields that grab nothing
 // cannot be told apart on X11.
 //
-// Input on the application's own windows is not the recording's: a press over one of them (the
-// window the X server finds under the pointer, through its stack of children) and a key pressed
-// while one of them has the focus yield nothing. So the click or key that stops a take (on the
-// control strip, in the tray's menu or on its icon, a shortcut in a window of ours) never lands in it.
+// Input on the application's own windows is not the recording's: a press on one of them (on its
+// window manager's frame too, or embedded in another application as the tray icon is) and a key
+// pressed while one of them has the focus yield nothing, as `X11OwnWindowLookup` finds at the
+// event's time. So the click or key that stops a take (on the control strip, in the tray's menu
+// or on its icon, a shortcut in a window of ours) never lands in it.
 //
 // Each run has a connection of its own, opened by `start` and read through the main thread's event
 // loop; when the display cannot be reached the run yields nothing (one line on standard error).
@@ -39,10 +41,10 @@ namespace zividadaz::app {
 class X11LiveInputEventMonitor final : public LiveInputEventMonitoring {
  public:
   // Whether the X window `window` of the watched display is one of the application's own.
-  using OwnWindowTest = std::function<bool(std::uint32_t window)>;
+  using OwnWindowTest = X11OwnWindowLookup::OwnWindowTest;
 
   // `displayName`: nullopt watches the display $DISPLAY names; `isOwnWindow`: empty takes the
-  // application's top-level Qt windows when Qt shows them on that same display (xcb), else none.
+  // application's Qt windows when Qt shows them on that same display (xcb), else none.
   explicit X11LiveInputEventMonitor(std::optional<std::string> displayName = std::nullopt,
                                     OwnWindowTest isOwnWindow = {});
   X11LiveInputEventMonitor(const X11LiveInputEventMonitor&) = delete;
@@ -62,11 +64,16 @@ class X11LiveInputEventMonitor final : public LiveInputEventMonitoring {
   // replaced this run.
   bool emitPending();
   bool keyboardGrabbedByAnotherClient(xcb_timestamp_t eventTime);
-  // Whether the press at the pointer, whose root child is `child`, lands on a window of ours.
-  bool ownsWindowUnder(xcb_window_t child);
-  // Whether the window with the keyboard focus (or, with the focus following the pointer, the one
-  // under it) is ours.
-  bool ownsFocus(xcb_window_t childUnderPointer);
+
+  // A kind read but not yet handed on, with the server time of its event.
+  struct Pending {
+    LiveInputEventKind kind;
+    // For a press or a key: the first pointer motion read after it, which tells where it was.
+    std::optional<X11OwnWindowLookup::PointerEvent> nextMotion;
+  };
+  // Counts a pointer event (a motion, a button's press or release) of the server's time `time`;
+  // a motion tells where the presses and keys read before it were.
+  void countPointerEvent(xcb_timestamp_t time, bool isMotion);
 
   std::optional<std::string> displayName_;
   OwnWindowTest isOwnWindow_;
@@ -76,6 +83,8 @@ class X11LiveInputEventMonitor final : public LiveInputEventMonitoring {
 
   desktop::XcbDisplayConnection display_;
   std::optional<XkbKeyboardState> keyboard_;
+  // Borrows `display_`'s connection: reset before it.
+  std::optional<X11OwnWindowLookup> ownWindows_;
   std::unique_ptr<QSocketNotifier> notifier_;
   std::uint8_t inputOpcode_ = 0;
   double primaryDisplayHeight_ = 0;
@@ -83,7 +92,10 @@ class X11LiveInputEventMonitor final : public LiveInputEventMonitoring {
   // Buttons held, without the wheel's.
   std::bitset<256> buttonsDown_;
   // Kinds read but not yet handed on; its storage is reused from one batch to the next.
-  std::vector<LiveInputEventKind> pending_;
+  std::vector<Pending> pending_;
+  // The last pointer event read, and the first pending kind read since the last motion.
+  X11OwnWindowLookup::PointerEvent lastPointerEvent_;
+  std::size_t awaitingMotion_ = 0;
   RecoverableFailureLog log_;
 };
 

@@ -12,9 +12,11 @@ Window {
     width: 352
     height: 78
     color: "transparent"
+    // What the user types during a take is for the recorded application: the strip never takes
+    // the focus, and its Stop button works by a click.
     // The linter of Qt 6.4 does not know window flags (a gap of the linter).
     // qmllint disable
-    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
     // qmllint enable
 
     StudioPanel {

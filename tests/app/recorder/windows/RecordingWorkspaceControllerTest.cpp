@@ -2,6 +2,7 @@
 // window around a recording, and the editor's detached preview around a capture.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/recorder/windows/EditorCaptureWorkspaceController.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
+#include "app/recorder/windows/WholePixelRect.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/app/recorder/RecorderScreenFixtures.h"
@@ -116,6 +118,9 @@ TEST(RecordingWorkspaceControllerTest, TheMainWindowMakesWayForTheStripAndComesB
   EXPECT_EQ(strip->geometry(), QRect(580, 18, 352, 78));
   EXPECT_TRUE(strip->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_TRUE(strip->flags().testFlag(Qt::FramelessWindowHint));
+  // What the user types goes on to the recorded application.
+  EXPECT_TRUE(strip->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+  EXPECT_NE(QGuiApplication::focusWindow(), strip);
   EXPECT_EQ(h.stripItem("sourceTitle")->property("text").toString(), "Notes");
   EXPECT_EQ(h.stripItem("elapsed")->property("text").toString(), "00:00");
 
@@ -172,6 +177,53 @@ TEST(RecordingWorkspaceControllerTest, TheTeleprompterLeavesTheRecordedDisplayWh
   EXPECT_EQ(teleprompter->panel()->geometry(), QRect(1632, 542, 420, 520));
   controller.restoreMainWorkspace();
   EXPECT_EQ(teleprompter->panel()->geometry(), QRect(1632, 542, 420, 520));
+}
+
+// The user works in a recorded window: the strip and the teleprompter keep out of it and of the
+// title bar and borders a manager draws around it (assumed: 8 at the sides and bottom, 32 on top)
+// wherever there is room. Global points on a 1512 x 982 laptop, y up; the strip's own place is
+// {580, 886}, the teleprompter's {120, 120, 420, 520}.
+TEST(RecordingWorkspaceControllerTest, TheStripAndTheTeleprompterKeepOutOfARecordedWindow) {
+  struct Case {
+    const char* name;
+    Rect2D window;
+    bool secondDisplay;
+    QRect strip;
+    QRect teleprompter;
+  };
+  const QRect stripHome(580, 18, 352, 78);
+  const QRect teleprompterHome(120, 342, 420, 520);
+  const Case cases[] = {
+      {"clear of both", Rect2D{1000, 100, 400, 300}, false, stripHome, teleprompterHome},
+      // 1,270 points free to its right.
+      {"on the left: the teleprompter goes beside it", Rect2D{0, 0, 234, 900}, false, stripHome,
+       QRect(258, 342, 420, 520)},
+      {"under the strip's place, no room above: the strip goes below it", Rect2D{600, 500, 700, 420}, false,
+       QRect(580, 498, 352, 78), teleprompterHome},
+      // Only the title bar reaches under the strip's place; there is room above it.
+      {"its title bar under the strip", Rect2D{600, 560, 700, 300}, false, QRect(580, 4, 352, 78),
+       teleprompterHome},
+      {"maximised, one display: no room, both stay", Rect2D{0, 0, 1500, 950}, false, stripHome, teleprompterHome},
+      {"maximised, a second display: both go there", Rect2D{0, 0, 1500, 950}, true, QRect(1512 + 784, 102 + 18, 352, 78),
+       QRect(1632, 542, 420, 520)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const X11Screens screens = laptopScreens(c.secondDisplay);
+    const CaptureSourceOption window = source(RecordingTarget::window("5"), c.window);
+    EXPECT_EQ(wholePixelRect(*RecordingWorkspaceController::stripFrame(window, screens, std::nullopt)), c.strip);
+
+    auto teleprompter = std::make_shared<TeleprompterWindowController>([&] { return screens; });
+    RecordingWorkspaceController controller([&] { return screens; });
+    controller.teleprompter = teleprompter;
+    teleprompter->present("notes");
+    ASSERT_EQ(teleprompter->panel()->geometry(), teleprompterHome);
+    controller.prepareForCapture(window);
+    EXPECT_EQ(teleprompter->panel()->geometry(), c.teleprompter);
+  }
+  // A window whose bounds are unknown leaves both where they are.
+  EXPECT_EQ(RecordingWorkspaceController::capturedRegion(source(RecordingTarget::window("5")), laptopScreens()),
+            std::nullopt);
 }
 
 TEST(RecordingWorkspaceControllerTest, WithoutAMainWindowOnlyTheStripChanges) {

@@ -183,8 +183,10 @@ TEST(X11LiveInputEventMonitorTest, AHandlerMayStopTheMonitor) {
   EXPECT_EQ(calls, 1);
 }
 
-// A client window of "ours" inside a frame, as a window manager reparents it, and a window of
-// another application beside it, both mapped on the test's own server.
+// A client window of "ours" inside a frame (a plate between them, WM_STATE on the client), as a
+// window manager reparents it; a window of another application beside it; a panel of another
+// application with an icon of ours embedded in it, as a tray host holds a tray icon. All mapped on
+// the test's own server.
 struct TwoWindows {
   explicit TwoWindows(const std::string& displayName) : display(desktop::connectToDisplay(displayName)) {
     xcb_connection_t* connection = display.connection.get();
@@ -199,8 +201,15 @@ struct TwoWindows {
       return window;
     };
     frame = make(root, 100, 100, 300, 200);
-    ours = make(frame, 0, 20, 300, 180);
+    const xcb_window_t plate = make(frame, 0, 20, 300, 180);
+    ours = make(plate, 0, 0, 300, 180);
+    const xcb_atom_t wmState = desktop::internAtom(connection, "WM_STATE");
+    const std::uint32_t normalState[2] = {1, XCB_NONE};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, ours, wmState, wmState, 32, 2, normalState);
     theirs = make(root, 600, 100, 300, 200);
+    const xcb_window_t panel = make(root, 1100, 0, 400, 40);
+    const xcb_window_t socket = make(panel, 300, 0, 100, 40);
+    trayIcon = make(socket, 10, 5, 30, 30);
     sync();
   }
   void focus(xcb_window_t window) {
@@ -213,6 +222,9 @@ struct TwoWindows {
   xcb_window_t frame = XCB_NONE;
   xcb_window_t ours = XCB_NONE;
   xcb_window_t theirs = XCB_NONE;
+  xcb_window_t trayIcon = XCB_NONE;
+
+  bool isOurs(std::uint32_t window) const { return window == ours || window == trayIcon; }
 };
 
 TEST(X11LiveInputEventMonitorTest, PressesAndKeysOnTheApplicationsOwnWindowsYieldNothing) {
@@ -222,7 +234,7 @@ TEST(X11LiveInputEventMonitorTest, PressesAndKeysOnTheApplicationsOwnWindowsYiel
   XTestInput input{server.displayName()};
   input.moveTo(700, 500);
   X11LiveInputEventMonitor monitor(server.displayName(),
-                                   [&](std::uint32_t window) { return window == windows.ours; });
+                                   [&](std::uint32_t window) { return windows.isOurs(window); });
   std::vector<LiveInputEventSample> samples;
   monitor.start([&](const LiveInputEventSample& sample) {
     if (!std::holds_alternative<Kind::Moved>(sample.kind.value)) samples.push_back(sample);
@@ -238,8 +250,11 @@ TEST(X11LiveInputEventMonitorTest, PressesAndKeysOnTheApplicationsOwnWindowsYiel
   const Kind key{KeyPressed{"k", {}, KeyEventContentKind::printable, false}};
   const std::vector<Case> cases = {
       {"over ours, focus ours", {200, 200}, windows.ours, {}},
-      // The frame's title bar is the window manager's, not ours.
-      {"over the frame's bar, focus theirs", {200, 110}, windows.theirs, {click, key}},
+      // The title bar of a frame around a window of ours is part of that window for the user.
+      {"over the frame's bar, focus theirs", {200, 110}, windows.theirs, {key}},
+      {"over the frame's bar, focus ours", {200, 110}, windows.ours, {}},
+      {"over our icon in their panel, focus theirs", {1420, 20}, windows.theirs, {key}},
+      {"over their panel beside our icon, focus theirs", {1200, 20}, windows.theirs, {click, key}},
       {"over theirs, focus ours", {700, 200}, windows.ours, {click}},
       {"over ours, focus theirs", {200, 200}, windows.theirs, {key}},
       // The focus follows the pointer.
@@ -265,6 +280,30 @@ TEST(X11LiveInputEventMonitorTest, PressesAndKeysOnTheApplicationsOwnWindowsYiel
     for (const LiveInputEventSample& sample : samples) kinds.push_back(sample.kind);
     EXPECT_EQ(kinds, c.expected);
   }
+}
+
+// Events read late, in one batch after the pointer has moved on, are judged where the pointer
+// was when each happened.
+TEST(X11LiveInputEventMonitorTest, APressIsJudgedWhereThePointerWasAtItsTime) {
+  PrivateXServer server{1512, 982};
+  ASSERT_TRUE(server.running());
+  TwoWindows windows(server.displayName());
+  XTestInput input{server.displayName()};
+  X11LiveInputEventMonitor monitor(server.displayName(),
+                                   [&](std::uint32_t window) { return windows.isOurs(window); });
+  std::vector<Kind> clicks;
+  monitor.start([&](const LiveInputEventSample& sample) {
+    if (std::holds_alternative<Kind::Clicked>(sample.kind.value)) clicks.push_back(sample.kind);
+  });
+  // No event is read until the test waits: the three moves and presses make one batch.
+  input.moveTo(200, 200);
+  input.click(1);
+  input.moveTo(700, 200);
+  input.click(3);
+  input.moveTo(200, 200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !clicks.empty(); }, 3000));
+  QTest::qWait(50);
+  EXPECT_EQ(clicks, (std::vector<Kind>{Kind{Kind::Clicked{1}}}));
 }
 
 TEST(X11LiveInputEventMonitorTest, UnreachableDisplayGivesNothingAndNoCrash) {
