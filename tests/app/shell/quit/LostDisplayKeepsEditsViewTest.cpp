@@ -44,7 +44,7 @@ TEST(LostDisplayKeepsEditsViewTest, EditsMadeBeforeTheDisplayEndedAreRestoredAtT
   ASSERT_TRUE(display->running());
   const fs::path& home = victimHome.path();
   const int victim = ::zividadaz::testing::startProcessAwaitingOutput(
-      {"env", "DISPLAY=" + display->displayName(), "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
+      {"/usr/bin/env", "DISPLAY=" + display->displayName(), "QT_QPA_PLATFORM=xcb", "HOME=" + home.string(),
        "XDG_CONFIG_HOME=" + (home / "config").string(), "XDG_CACHE_HOME=" + (home / "cache").string(),
        "XDG_DATA_HOME=" + (home / "data").string(), "XDG_VIDEOS_DIR=" + (home / "Videos").string(),
        ZIVIDADAZ_EDITING_VICTIM, project.string()});

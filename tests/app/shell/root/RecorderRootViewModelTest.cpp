@@ -190,9 +190,10 @@ TEST(RecorderRootViewModelTest, ACancelledExportKeepsItsCardUntilTheRecorderMove
     EXPECT_EQ(rig.view->feedbackInsight().message(), QStringLiteral("Export cancelled."));
   }
 
-  // Opening a project moves the recorder on: the card goes.
+  // The next export moves the recorder on: the card goes.
+  rig.road.fixture.exporter->holdUntilReleased = false;
   ASSERT_TRUE(RecorderModelFixture::runToEnd(
-      [&](RecorderAppModel::Done done) { rig.model().openProjectSession(project, std::move(done)); }));
+      [&](RecorderAppModel::Done done) { rig.model().exportLatestSession(std::move(done)); }));
   EXPECT_TRUE(RecorderModelFixture::waitUntil([&] {
     return !rig.view->hasFeedbackInsight() ||
            rig.view->feedbackInsight().message() != QStringLiteral("Export cancelled.");
