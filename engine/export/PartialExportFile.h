@@ -25,6 +25,11 @@ class PartialExportFile {
   // or cannot be renamed; the destination is then left as it was.
   void commit();
 
+  // Removes the partial files an export that never ended (its process killed) left in `folder`,
+  // none of which is ever a finished movie; a missing folder has none. Must not run while an
+  // export writes into `folder`. What cannot be removed is logged and left.
+  static void removeLeftovers(const std::filesystem::path& folder);
+
  private:
   std::filesystem::path destination_;
   std::filesystem::path path_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,5 +37,9 @@ void terminateAndReap(int pid);
 // Kills the process with SIGKILL and reaps it; true when it died of that signal, false when it
 // had ended on its own.
 bool killAndReap(int pid);
+
+// Reaps the child once it ends within `timeout`: its exit status, or 128 plus the signal that
+// ended it. None while it still runs (it is left running).
+std::optional<int> waitForExit(int pid, std::chrono::seconds timeout);
 
 }  // namespace zividadaz::testing

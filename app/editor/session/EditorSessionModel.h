@@ -152,6 +152,19 @@ class EditorSessionModel : public QObject {
   Q_INVOKABLE void beginEditGesture();
   Q_INVOKABLE void endEditGesture();
 
+  // One press of the user that makes several edits (a look, a quick frame) as one gesture for as
+  // long as it lives: one undo takes all of it back, and nothing changed leaves no step.
+  class EditGestureScope {
+   public:
+    explicit EditGestureScope(EditorSessionModel& road) : road_(road) { road_.beginEditGesture(); }
+    ~EditGestureScope() { road_.endEditGesture(); }
+    EditGestureScope(const EditGestureScope&) = delete;
+    EditGestureScope& operator=(const EditGestureScope&) = delete;
+
+   private:
+    EditorSessionModel& road_;
+  };
+
  signals:
   void packageURLChanged();
   void selectedInspectorTrackChanged();

@@ -23,6 +23,8 @@ EditorWorkspaceModel::EditorWorkspaceModel(PreparedEditorWorkspace&& prepared, Q
   sessionChanges_ = session_->subscribe([this](SessionChange change) {
     if (change == SessionChange::didChange) ++sessionChangesSinceOpen_;
   });
+  restoredUnsavedEdits_ = prepared.savedEdits.has_value();
+  editsRecovery_ = std::make_unique<EditsRecoveryKeeper>(*session_, prepared.savedEdits.value_or(session_->edits()));
   playbackTicker_.setTimerType(Qt::PreciseTimer);
   connect(&playbackTicker_, &QTimer::timeout, this, &EditorWorkspaceModel::advancePlayback);
   previewEvents_ = session_->sharedEvents();

@@ -30,6 +30,7 @@
 #include "app/editor/preview/PreviewFrameFeed.h"
 #include "app/editor/preview/PreviewPlayer.h"
 #include "app/editor/session/EditorSessionModel.h"
+#include "app/editor/session/EditsRecoveryKeeper.h"
 #include "engine/export/ExportPreset.h"
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/planning/EffectGraphRenderer.h"
@@ -130,6 +131,20 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   // over what `RetiredWork` holds. The workspace draws, probes and loads nothing more; all that is
   // left to it is to be destroyed, which then costs the main thread little.
   RetiredWork retire();
+
+  // --- Saving ---
+  // The session's edits differ from the edits document as last read or saved; restored edits
+  // count as unsaved.
+  bool hasUnsavedEdits() const { return editsRecovery_->hasUnsavedEdits(); }
+  // `edits` are now the package's edits document (a save wrote them): the recovery copy goes
+  // unless the session has changed since.
+  void markEditsSaved(EditsDocument edits) {
+    restoredUnsavedEdits_ = false;
+    editsRecovery_->markSaved(std::move(edits));
+  }
+  // The session opened with the unsaved edits a recovery copy held (`EditsRecoveryKeeper::restore`)
+  // and has not been saved since.
+  bool restoredUnsavedEdits() const { return restoredUnsavedEdits_; }
 
   // --- The preview ---
   PreviewPlayer* previewPlayer() const override { return previewPlayer_.get(); }
@@ -372,6 +387,8 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   // opened is the workspace's own only while this is 0.
   std::uint64_t sessionChangesSinceOpen_ = 0;
   Subscription sessionChanges_;
+  std::unique_ptr<EditsRecoveryKeeper> editsRecovery_;
+  bool restoredUnsavedEdits_ = false;
   EffectGraphRenderer renderer_;
   double previewFPS_ = 1;
   EditorWorkspaceServices services_;

@@ -40,6 +40,7 @@ PreparedEditorWorkspace PreparedEditorWorkspace::prepare(std::unique_ptr<Observa
                                  .exportPresets = std::move(presets),
                                  .framingBackgroundAssets = std::move(assets),
                                  .movieExists = movieExists,
+                                 .savedEdits = std::nullopt,
                                  .openedSession = std::move(opened),
                                  .metadataThread = probesMovie ? ParkedThread::start("movie-probe") : ParkedThread()};
 }

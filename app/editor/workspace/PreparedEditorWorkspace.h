@@ -48,6 +48,9 @@ struct PreparedEditorWorkspace {
   std::vector<ExportPreset> exportPresets;
   std::vector<FramingBackgroundAsset> framingBackgroundAssets;
   bool movieExists = false;
+  // The package's edits document when the session holds other edits restored from a recovery copy
+  // (`EditsRecoveryKeeper::restore`); none: the session's edits are the saved ones.
+  std::optional<EditsDocument> savedEdits;
   // A copy of the session as opened, which the movie probe's worker makes the sound from while the
   // workspace's own is edited on the main thread; copied here so the main thread copies nothing.
   std::shared_ptr<const EditorSession> openedSession;

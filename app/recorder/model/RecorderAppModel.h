@@ -196,6 +196,14 @@ class RecorderAppModel final : public QObject {
   Q_INVOKABLE void saveEditorSession() { saveEditorSession(Done()); }
   // The open workspace's edits differ from those last read or written.
   bool hasUnsavedEdits() const { return projects_->hasUnsavedEdits(); }
+  // The error of the open workspace's last save when it failed; none once one succeeds or another
+  // project opens.
+  const std::optional<QString>& saveFailure() const { return projects_->saveFailure(); }
+  // A failed save held a quit, and the next one ends without the unsaved edits.
+  bool nextQuitDiscardsEdits() const { return projects_->nextQuitDiscardsEdits(); }
+  void warnNextQuitDiscardsEdits() { projects_->warnNextQuitDiscardsEdits(); }
+  // The open workspace holds unsaved edits restored from the recovery copy a dead process left.
+  bool restoredUnsavedEdits() const { return editorWorkspace() != nullptr && editorWorkspace()->restoredUnsavedEdits(); }
 
   // --- Recording (RecordingStarter, RecordingTake) ---
   // Checks the request, saves the open workspace's changed edits, reserves the session folder,
@@ -334,6 +342,7 @@ class RecorderAppModel final : public QObject {
   void preflightWarningsChanged();
   void projectRootURLChanged();
   void errorMessageChanged();
+  void saveFailureChanged();
 
  private:
   static constexpr const char* kOwner = "RecorderAppModel";

@@ -38,7 +38,8 @@ void RecorderAppModel::makeRoles(std::shared_ptr<CaptureCoordinating> captureCoo
   sources_ = std::make_unique<RecorderSources>(context, *setup_);
   projects_ = std::make_unique<RecorderProjects>(
       context, RecorderProjects::Hooks{[this] { return take_->isRecording(); }, [this] { take_->clear(); },
-                                       [this] { exportRun_->clearRecoveryMessage(); }});
+                                       [this] { exportRun_->clearRecoveryMessage(); },
+                                       [this] { return exportRun_->isExporting(); }});
   take_ = std::make_unique<RecordingTake>(context, *sources_, *projects_,
                                           RecordingTake::Hooks{[this] { exportRun_->clearRecoveryMessage(); }});
   starter_ = std::make_unique<RecordingStarter>(
@@ -88,6 +89,7 @@ void RecorderAppModel::republishRoles() {
   pass(projects, &RecorderProjects::editorWorkspaceChanged, &Self::editorWorkspaceChanged);
   pass(projects, &RecorderProjects::activeProjectURLChanged, &Self::activeProjectURLChanged);
   pass(projects, &RecorderProjects::canExportLatestSessionChanged, &Self::canExportLatestSessionChanged);
+  pass(projects, &RecorderProjects::saveFailureChanged, &Self::saveFailureChanged);
 
   const RecordingTake* take = take_.get();
   pass(take, &RecordingTake::isRecordingChanged, &Self::isRecordingChanged);

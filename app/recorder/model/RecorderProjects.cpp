@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "app/editor/export/EditorExportRun.h"
+#include "app/editor/export/ExportDestination.h"
+#include "app/editor/session/EditsRecoveryKeeper.h"
 #include "app/support/MainThread.h"
+#include "engine/export/PartialExportFile.h"
 #include "engine/project/ProjectPackage.h"
 #include "engine/services/DiagnosticsMetadataKey.h"
 
@@ -55,7 +58,7 @@ void RecorderProjects::recoverInterruptedRecordings(std::function<void(QString r
 // --- Editor workspace ---
 
 void RecorderProjects::adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace) {
-  workspaceSavedEdits_ = workspace->sessionModel().edits();
+  clearSaveFailure();
   // The new workspace is published before the old one goes, so no view is left on a dead one.
   std::unique_ptr<EditorWorkspaceModel> previous = std::exchange(editorWorkspace_, std::move(workspace));
   emit editorWorkspaceChanged();
@@ -66,7 +69,7 @@ void RecorderProjects::closeEditorWorkspace() {
   std::unique_ptr<EditorWorkspaceModel> previous = std::exchange(editorWorkspace_, nullptr);
   emit editorWorkspaceChanged();
   retireEditorWorkspace(std::move(previous));
-  workspaceSavedEdits_.reset();
+  clearSaveFailure();
 }
 
 void RecorderProjects::retireEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace) {
@@ -91,9 +94,7 @@ void RecorderProjects::releaseRetiringWorkspace() {
   });
 }
 
-bool RecorderProjects::hasUnsavedEdits() const {
-  return editorWorkspace_ && workspaceSavedEdits_ != editorWorkspace_->sessionModel().edits();
-}
+bool RecorderProjects::hasUnsavedEdits() const { return editorWorkspace_ && editorWorkspace_->hasUnsavedEdits(); }
 
 std::optional<RecorderProjects::PendingEditsSave> RecorderProjects::pendingEditsSave() const {
   if (!hasUnsavedEdits()) return std::nullopt;
@@ -102,7 +103,20 @@ std::optional<RecorderProjects::PendingEditsSave> RecorderProjects::pendingEdits
 }
 
 void RecorderProjects::rememberEditsSaved(const std::optional<PendingEditsSave>& saved) {
-  if (saved && editorWorkspace_.get() == saved->workspace) workspaceSavedEdits_ = saved->edits;
+  if (saved && editorWorkspace_.get() == saved->workspace) editorWorkspace_->markEditsSaved(saved->edits);
+}
+
+void RecorderProjects::clearSaveFailure() {
+  if (!saveFailure_ && !nextQuitDiscardsEdits_) return;
+  saveFailure_.reset();
+  nextQuitDiscardsEdits_ = false;
+  emit saveFailureChanged();
+}
+
+void RecorderProjects::warnNextQuitDiscardsEdits() {
+  if (!saveFailure_) return;
+  nextQuitDiscardsEdits_ = true;
+  emit saveFailureChanged();
 }
 
 // --- Open and save ---
@@ -119,6 +133,7 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
   // Edits the open workspace would lose are written before anything is read.
   context_.jobs.run([this, folder, pendingSave = pendingEditsSave(),
                      builder = context_.collaborators.editorWorkspaceBuilder,
+                     keepsPartialExports = hooks_.isExporting && hooks_.isExporting(),
                      done = std::move(done)](std::stop_token) -> RecorderJobs::MainThreadStep {
     if (pendingSave) {
       try {
@@ -130,11 +145,16 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
     const auto rememberSave = [this, pendingSave] { rememberEditsSaved(pendingSave); };
     try {
       const ProjectPackage package = ProjectPackage::load(folder);
+      std::unique_ptr<ObservableEditorSession> session = ObservableEditorSession::open(package);
+      std::optional<EditsDocument> savedEdits = EditsRecoveryKeeper::restore(*session);
+      // None of them can be the running export's own.
+      if (!keepsPartialExports) PartialExportFile::removeLeftovers(ExportDestination::folder(package.rootURL()));
       // Everything of the new workspace that reads files or plans is done here; shared only to
       // cross into the main thread's step, which takes it out once.
-      auto prepared =
-          std::make_shared<PreparedEditorWorkspace>(builder.prepare(ObservableEditorSession::open(package)));
+      auto prepared = std::make_shared<PreparedEditorWorkspace>(builder.prepare(std::move(session)));
+      prepared->savedEdits = std::move(savedEdits);
       return [this, folder, prepared, rememberSave, root = package.rootURL(), done] {
+        const bool restored = prepared->savedEdits.has_value();
         rememberSave();
         adoptEditorWorkspace(EditorWorkspaceBuilder::build(std::move(*prepared)));
         setActiveProjectURL(root);
@@ -144,7 +164,8 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
         context_.status.setError(QString());
         hooks_.clearExportRecovery();
         context_.lifecycle.clearError();
-        context_.status.setStatus(QStringLiteral("Opened project: ") + folderName(folder));
+        context_.status.setStatus(QStringLiteral("Opened project: ") + folderName(folder) +
+                                  (restored ? QStringLiteral(". Restored unsaved edits.") : QString()));
         context_.status.setBusy(false);
         finishRecorderStep(done);
       };
@@ -162,7 +183,12 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
 }
 
 void RecorderProjects::reportSaveFailure(const std::exception_ptr& error, const RecorderDone& done) {
-  context_.status.setError(EditorExportRun::errorDescription(error));
+  const QString description = EditorExportRun::errorDescription(error);
+  if (editorWorkspace_) {
+    saveFailure_ = description;
+    emit saveFailureChanged();
+  }
+  context_.status.setError(description);
   context_.status.setStatus(QStringLiteral("Failed to save project."));
   context_.status.setBusy(false);
   finishRecorderStep(done);
@@ -185,7 +211,10 @@ void RecorderProjects::save(RecorderDone done) {
       return [this, error = std::current_exception(), done] { reportSaveFailure(error, done); };
     }
     return [this, edits, workspace, done] {
-      if (editorWorkspace_.get() == workspace) workspaceSavedEdits_ = edits;
+      if (editorWorkspace_.get() == workspace) {
+        editorWorkspace_->markEditsSaved(edits);
+        clearSaveFailure();
+      }
       context_.status.setError(QString());
       context_.status.setStatus(QStringLiteral("Project saved."));
       context_.status.setBusy(false);

@@ -33,6 +33,8 @@ class RecorderProjects final : public QObject {
     std::function<void()> clearRecordingState;
     // The recovery advice of the last export no longer applies.
     std::function<void()> clearExportRecovery;
+    // An export is writing; its partial file may be in the project being opened.
+    std::function<bool()> isExporting;
   };
 
   // The open workspace's edits when closing it would lose them, for a worker to write first.
@@ -46,7 +48,9 @@ class RecorderProjects final : public QObject {
 
   // Loads and opens the package on a worker, then shows it in a new editor workspace. When the
   // open workspace has edits that were not saved, they are saved first; a failed save keeps that
-  // workspace and opens nothing. Refused while recording.
+  // workspace and opens nothing. Refused while recording. Unsaved edits a dead process left in a
+  // recovery copy are restored (and said so); partial movies a dead export left in the project's
+  // exports are removed, unless an export runs.
   void open(const std::filesystem::path& folder, RecorderDone done);
   // Writes the open workspace's edits document on a worker.
   void save(RecorderDone done);
@@ -56,6 +60,9 @@ class RecorderProjects final : public QObject {
   // Main thread, once a worker has written `saved`: the workspace, if still open, is saved so far.
   void rememberEditsSaved(const std::optional<PendingEditsSave>& saved);
   void reportSaveFailure(const std::exception_ptr& error, const RecorderDone& done);
+  // After a failed save held a quit: the next quit ends without the unsaved edits, and the
+  // failure now says so. Nothing without a failed save.
+  void warnNextQuitDiscardsEdits();
 
   // Saves the recordings a killed process left in the capture folder as projects on a worker, then
   // calls `then` with what the status says of them, or empty.
@@ -76,11 +83,17 @@ class RecorderProjects final : public QObject {
   EditorWorkspaceModel* editorWorkspace() const { return editorWorkspace_.get(); }
   const std::optional<std::filesystem::path>& activeProjectURL() const { return activeProjectURL_; }
   bool canExportLatestSession() const { return canExportLatestSession_; }
+  // The error of the open workspace's last save when it failed; none once a save succeeds or
+  // another workspace opens.
+  const std::optional<QString>& saveFailure() const { return saveFailure_; }
+  bool nextQuitDiscardsEdits() const { return nextQuitDiscardsEdits_; }
 
  signals:
   void editorWorkspaceChanged();
   void activeProjectURLChanged();
   void canExportLatestSessionChanged();
+  // `saveFailure` or `nextQuitDiscardsEdits`.
+  void saveFailureChanged();
 
  private:
   static constexpr const char* kOwner = "RecorderProjects";
@@ -94,6 +107,7 @@ class RecorderProjects final : public QObject {
   // its events freed on a job.
   void retireEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
   void releaseRetiringWorkspace();
+  void clearSaveFailure();
 
   RecorderRoleContext context_;
   Hooks hooks_;
@@ -105,8 +119,8 @@ class RecorderProjects final : public QObject {
   // loop after it; held here so that those still waiting when the model goes are released with
   // it, while everything they use still exists.
   std::deque<std::unique_ptr<EditorWorkspaceModel>> retiringWorkspaces_;
-  // The open workspace's edits as last loaded or saved, to tell whether closing it loses edits.
-  std::optional<EditsDocument> workspaceSavedEdits_;
+  std::optional<QString> saveFailure_;
+  bool nextQuitDiscardsEdits_ = false;
 };
 
 }  // namespace zividadaz::app

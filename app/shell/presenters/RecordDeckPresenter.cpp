@@ -121,6 +121,10 @@ WorkflowFeedbackContext feedbackContext(const RecorderShellSnapshot& snapshot, R
   context.isShowingLatestExportAction = selectedTab == RecorderRootTab::editor &&
                                         snapshot.lifecycleState == RecorderLifecycleState::exportDone &&
                                         snapshot.lastExportURL.has_value();
+  context.isExportCancelled = snapshot.exportCancelled;
+  context.saveFailure = utf8(snapshot.saveFailure);
+  context.nextQuitDiscardsEdits = snapshot.nextQuitDiscardsEdits;
+  context.restoredUnsavedEdits = snapshot.restoredUnsavedEdits;
   return context;
 }
 

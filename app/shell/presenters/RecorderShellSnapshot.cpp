@@ -41,6 +41,12 @@ RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& mod
   snapshot.lifecycleState = model.lifecycleState();
   snapshot.hasEditorWorkspace = model.editorWorkspace() != nullptr;
   snapshot.lastExportURL = model.lastExportURL();
+  const std::deque<RecorderLifecycleTransition>& moves = model.lifecycleTransitions();
+  snapshot.exportCancelled = model.lifecycleState() == RecorderLifecycleState::editorReady && !moves.empty() &&
+                             moves.back().event == "export_cancelled";
+  snapshot.saveFailure = model.saveFailure();
+  snapshot.nextQuitDiscardsEdits = model.nextQuitDiscardsEdits();
+  snapshot.restoredUnsavedEdits = model.restoredUnsavedEdits();
   snapshot.recordingElapsedLabel = model.recordingElapsedLabel(now);
   return snapshot;
 }

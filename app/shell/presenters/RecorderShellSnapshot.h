@@ -47,6 +47,11 @@ struct RecorderShellSnapshot {
   RecorderLifecycleState lifecycleState = RecorderLifecycleState::homeIdle;
   bool hasEditorWorkspace = false;
   std::optional<std::filesystem::path> lastExportURL;
+  // The last export was cancelled and nothing has happened since (the lifecycle's last move).
+  bool exportCancelled = false;
+  std::optional<QString> saveFailure;
+  bool nextQuitDiscardsEdits = false;
+  bool restoredUnsavedEdits = false;
   QString recordingElapsedLabel = QStringLiteral("00:00");
 
   // The model's published state, its elapsed label at `now`. Main thread.

@@ -39,6 +39,14 @@ struct WorkflowFeedbackContext {
   std::optional<std::string> captureValidationSummary;
   std::optional<std::string> latestExportFileName;
   bool isShowingLatestExportAction = false;
+  // The last export was cancelled, and nothing has moved the recorder on since.
+  bool isExportCancelled = false;
+  // The error of the open project's last save, when it failed.
+  std::optional<std::string> saveFailure;
+  // A failed save held a quit: the next quit ends without the unsaved edits.
+  bool nextQuitDiscardsEdits = false;
+  // The open project came back with unsaved edits from its recovery copy.
+  bool restoredUnsavedEdits = false;
 
   friend bool operator==(const WorkflowFeedbackContext&, const WorkflowFeedbackContext&) = default;
 };

@@ -32,6 +32,14 @@ std::string exportProgressText(double exportProgress) {
 }
 
 std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext& context) {
+  if (context.saveFailure) {
+    std::vector<std::string> details;
+    if (!context.saveFailure->empty()) details.push_back(*context.saveFailure);
+    details.emplace_back("Make room on the disk or make the project's folder writable, then save again.");
+    if (context.nextQuitDiscardsEdits) details.emplace_back("Quitting again discards the unsaved edits.");
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::danger, "Project not saved", "Failed to save project.",
+                                   std::move(details), std::nullopt};
+  }
   if (context.lifecycleError) {
     const RecorderLifecycleErrorContext& error = *context.lifecycleError;
     const bool blocking = error.severity == RecorderLifecycleErrorSeverity::blocking;
@@ -57,6 +65,14 @@ std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext
                                    "The latest MP4 is ready in your project folder.",
                                    {*context.latestExportFileName},
                                    WorkflowFeedbackAction::showLatestExportInFinder};
+  }
+  if (context.isExportCancelled) {
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::neutral, "Export stopped", "Export cancelled.", {},
+                                   std::nullopt};
+  }
+  if (context.restoredUnsavedEdits) {
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::neutral, "Edits recovered", "Restored unsaved edits.",
+                                   {"Save to keep them in the project."}, std::nullopt};
   }
   if (!context.preflightWarnings.empty()) {
     return WorkflowFeedbackInsight{WorkflowFeedbackTone::warning, "Ready with warnings", context.statusMessage,

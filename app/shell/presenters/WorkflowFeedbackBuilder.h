@@ -8,8 +8,9 @@
 namespace zividadaz::app::WorkflowFeedbackBuilder {
 
 // The one card for the situation, from a fixed priority list whose first matching rule wins:
-// lifecycle error, export recovery, running export, finished export, pre-recording warnings,
-// capture validation. None when no rule applies.
+// failed save, lifecycle error, export recovery, running export, finished export, cancelled
+// export, restored edits, pre-recording warnings, capture validation. None when no rule applies.
+// A failed save comes first: it is the one situation in which the next quit loses work.
 std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext& context);
 
 // A running export's share done as a whole percentage, halves away from zero ("43% complete" for

@@ -80,8 +80,10 @@ void QuitCoordinator::finishSave(bool saved) {
     end();
     return;
   }
-  // The model shows the failure; the window it shows in stays, or comes back.
+  // The model shows the failure, and now that the next quit goes ahead without the edits; the
+  // window it shows in stays, or comes back.
   wasHeld_ = true;
+  activity_.warnNextQuitDiscardsEdits();
   isQuitting_ = false;
   stopRequested_ = false;
   cancelRequested_ = false;

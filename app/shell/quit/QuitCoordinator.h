@@ -13,8 +13,8 @@ namespace zividadaz::app {
 // as the Stop control does, a start in progress is let finish and then stopped, an export is
 // cancelled (its movie is not kept), and the open project's unsaved edits are written as the Save
 // command does; the application ends once nothing is left running or unwritten. Should that save
-// fail, the quit is held and the main window shown with the failure, so nothing is lost; the next
-// quit then goes ahead whatever its save does. Closing the main window ends the application only
+// fail, the quit is held and the main window shown with the failure, which then also says that the
+// next quit goes ahead whatever its save does. Closing the main window ends the application only
 // without a tray and while idle; otherwise the window is hidden, and without a tray it comes back
 // once the work is done. Main thread.
 class QuitCoordinator : public QObject {

@@ -37,6 +37,8 @@ void RecorderShellActivity::saveEdits(std::function<void(bool saved)> done) {
   });
 }
 
+void RecorderShellActivity::warnNextQuitDiscardsEdits() { model_.warnNextQuitDiscardsEdits(); }
+
 void RecorderShellActivity::saveEditsNow() {
   EditorWorkspaceModel* workspace = model_.editorWorkspace();
   if (workspace == nullptr || !model_.hasUnsavedEdits()) return;

@@ -32,6 +32,8 @@ class ShellActivity : public QObject {
   virtual void saveEdits(std::function<void(bool saved)> done) = 0;
   // Writes them at once on the calling thread, for the process's last moment; a failure is logged.
   virtual void saveEditsNow() = 0;
+  // A failed save held a quit: the failure shown says that the next quit ends without the edits.
+  virtual void warnNextQuitDiscardsEdits() = 0;
 
   // Nothing records, starts, stops or exports.
   bool isIdle() const { return !isRecording() && !isBusy() && !isExporting(); }
@@ -56,6 +58,7 @@ class RecorderShellActivity final : public ShellActivity {
   bool hasUnsavedEdits() const override;
   void saveEdits(std::function<void(bool saved)> done) override;
   void saveEditsNow() override;
+  void warnNextQuitDiscardsEdits() override;
 
  private:
   RecorderAppModel& model_;

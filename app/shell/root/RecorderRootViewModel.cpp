@@ -52,6 +52,7 @@ constexpr std::array kPresentedFields{
     &RecorderAppModel::lifecycleStateChanged,
     &RecorderAppModel::editorWorkspaceChanged,
     &RecorderAppModel::lastExportURLChanged,
+    &RecorderAppModel::saveFailureChanged,
 };
 
 QColor paletteColour(PaletteColor entry) { return RivudadiRudozi::shared().colour(entry); }

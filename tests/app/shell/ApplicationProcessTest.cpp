@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 
+#include "tests/support/ProcessRunner.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz::app {
@@ -19,6 +20,7 @@ namespace application_process_test {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using ::zividadaz::testing::waitForExit;
 
 // The application on the test's platform, its folders in `home`.
 pid_t startApplication(const fs::path& home) {
@@ -32,17 +34,6 @@ pid_t startApplication(const fs::path& home) {
     _exit(127);
   }
   return child;
-}
-
-// The exit status once the process ends within `timeout`; none while it runs.
-std::optional<int> waitForExit(pid_t child, std::chrono::seconds timeout) {
-  const auto deadline = Clock::now() + timeout;
-  do {
-    int status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  } while (Clock::now() < deadline);
-  return std::nullopt;
 }
 
 bool waitForPath(const fs::path& path, std::chrono::seconds timeout) {

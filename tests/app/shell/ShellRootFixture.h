@@ -39,6 +39,7 @@ class ScriptedActivity final : public app::ShellActivity {
   int cancels = 0;
   int saves = 0;
   int immediateSaves = 0;
+  int discardWarnings = 0;
   std::function<void(bool)> pendingSave;
 
   bool isRecording() const override { return recording; }
@@ -52,6 +53,7 @@ class ScriptedActivity final : public app::ShellActivity {
     pendingSave = std::move(done);
   }
   void saveEditsNow() override { ++immediateSaves; }
+  void warnNextQuitDiscardsEdits() override { ++discardWarnings; }
 
   // Ends the waiting save: written, or failed (the edits stay unsaved).
   void finishSave(bool written) {

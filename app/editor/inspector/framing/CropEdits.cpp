@@ -58,6 +58,8 @@ void CropEdits::setExportAspect(ExportAspectPreset aspect) {
 }
 
 void CropEdits::applyAspectFrame(ExportAspectPreset aspect) {
+  // The aspect and the crop are one press of the user, so one undo takes both back.
+  const EditorSessionModel::EditGestureScope oneStep(road_);
   setExportAspect(aspect);
   const CropRegion region = ExportPresetChoice::centeredCropRegion(aspect, road_.previewSourceSize());
   road_.mutateTimeline([&](TimelineModel& timeline) { timeline.cropTrack.region = region; }, Rebuild::rebuild);

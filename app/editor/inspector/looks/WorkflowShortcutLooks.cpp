@@ -16,13 +16,7 @@ using ID = EditorWorkflowShortcutID;
 void WorkflowShortcutLooks::applyWorkflowShortcut(EditorWorkflowShortcutID id) {
   // The user pressed once, so one undo takes the whole look back; a look that changes nothing
   // leaves no step and keeps the redo history.
-  struct OneStep {
-    EditorSessionModel& road;
-    explicit OneStep(EditorSessionModel& edited) : road(edited) { road.beginEditGesture(); }
-    ~OneStep() { road.endEditGesture(); }
-    OneStep(const OneStep&) = delete;
-    OneStep& operator=(const OneStep&) = delete;
-  } oneStep(road_);
+  const EditorSessionModel::EditGestureScope oneStep(road_);
   switch (id) {
     case ID::generateZooms:
     case ID::refreshZooms:

@@ -153,5 +153,28 @@ TEST(ExportPresetChoiceTest, AnAspectFrameSelectsTheAspectAndCropsToIt) {
   EXPECT_DOUBLE_EQ(model->cropRegion().x, (1 - 81.0 / 256.0) / 2);
 }
 
+TEST(ExportPresetChoiceTest, OneUndoTakesAQuickFrameBackWhole) {
+  WorkspaceFixture fixture;
+  fixture.media.durationSeconds = 5;
+  fixture.media.videoTracks.push_back(zividadaz::testing::videoTrack(1920, 1080));
+  const auto model = fixture.open(zividadaz::testing::eventsUntil(4));
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->mediaDuration().has_value(); }));
+  const CropRegion before = model->cropRegion();
+  const ExportAspectPreset aspectBefore = model->selectedExportPreset().aspect;
+
+  model->applyAspectFrame(ExportAspectPreset::square1x1);
+  ASSERT_NE(model->cropRegion(), before);
+  model->undo();
+  EXPECT_EQ(model->cropRegion(), before);
+  EXPECT_EQ(model->selectedExportPreset().aspect, aspectBefore);
+  EXPECT_FALSE(model->canUndo());
+
+  // Redo brings both back in one step too.
+  model->redo();
+  EXPECT_EQ(model->selectedExportPreset().aspect, ExportAspectPreset::square1x1);
+  EXPECT_NE(model->cropRegion(), before);
+  EXPECT_FALSE(model->canRedo());
+}
+
 }  // namespace export_preset_choice_test
 }  // namespace zividadaz::app

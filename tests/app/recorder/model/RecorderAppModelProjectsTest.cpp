@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/project/EditsRecoveryFile.h"
 #include "engine/project/ProjectPackage.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
 #include "tests/fakes/FakeCapabilityService.h"
@@ -302,6 +303,82 @@ TEST(RecorderAppModelProjectsTest, FailedSaveKeepsTheEditsForAnotherTry) {
   EXPECT_EQ(model->statusMessage(), "Project saved.");
   EXPECT_TRUE(model->errorMessage().isNull());
   EXPECT_DOUBLE_EQ(storedCropX(project), 0.3);
+}
+
+TEST(RecorderAppModelProjectsTest, AFailedSaveIsKeptForTheCardUntilASaveSucceeds) {
+  RecorderModelFixture fixture;
+  const fs::path project = fixture.writeProject("Demo");
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(open(*model, project));
+  model->warnNextQuitDiscardsEdits();
+  EXPECT_FALSE(model->nextQuitDiscardsEdits());  // nothing failed
+
+  moveCrop(*model, 0.3);
+  blockEditsFile(project);
+  ASSERT_TRUE(save(*model));
+  ASSERT_TRUE(model->saveFailure());
+  EXPECT_EQ(*model->saveFailure(), model->errorMessage());
+  EXPECT_FALSE(model->nextQuitDiscardsEdits());
+  model->warnNextQuitDiscardsEdits();
+  EXPECT_TRUE(model->nextQuitDiscardsEdits());
+
+  fs::remove(project / "edits.json");
+  ASSERT_TRUE(save(*model));
+  EXPECT_FALSE(model->saveFailure());
+  EXPECT_FALSE(model->nextQuitDiscardsEdits());
+}
+
+TEST(RecorderAppModelProjectsTest, OpeningRestoresTheUnsavedEditsADeadProcessLeftUntilSaved) {
+  RecorderModelFixture fixture;
+  const fs::path project = fixture.writeProject("Demo");
+  const ProjectPackage package = ProjectPackage::load(project);
+  EditsDocument unsaved = package.loadEdits();
+  unsaved.timeline.cropTrack.region = CropRegion::make({0.35, 0, 0.5, 0.5});
+  const EditsRecoveryFile recovery(package);
+  recovery.write(unsaved);
+  const double storedBefore = storedCropX(project);
+  auto model = fixture.makeModel();
+
+  ASSERT_TRUE(open(*model, project));
+
+  EXPECT_EQ(model->statusMessage(), "Opened project: Demo. Restored unsaved edits.");
+  EXPECT_TRUE(model->restoredUnsavedEdits());
+  EXPECT_TRUE(model->hasUnsavedEdits());
+  EXPECT_DOUBLE_EQ(model->editorWorkspace()->cropRegion().x, 0.35);
+  // Restoring never writes the edits document; only a save does.
+  EXPECT_DOUBLE_EQ(storedCropX(project), storedBefore);
+  EXPECT_TRUE(fs::exists(recovery.location()));
+
+  ASSERT_TRUE(save(*model));
+  EXPECT_DOUBLE_EQ(storedCropX(project), 0.35);
+  EXPECT_FALSE(model->restoredUnsavedEdits());
+  EXPECT_FALSE(model->hasUnsavedEdits());
+  EXPECT_TRUE(RecorderModelFixture::waitUntil([&] { return !fs::exists(recovery.location()); }));
+
+  // Opened again, there is nothing to restore.
+  ASSERT_TRUE(open(*model, project));
+  EXPECT_EQ(model->statusMessage(), "Opened project: Demo");
+  EXPECT_FALSE(model->restoredUnsavedEdits());
+}
+
+TEST(RecorderAppModelProjectsTest, OpeningRemovesThePartialMoviesOfExportsThatNeverEnded) {
+  RecorderModelFixture fixture;
+  const fs::path project = fixture.writeProject("Demo");
+  const fs::path exports = project / "Exports";
+  fs::create_directories(exports);
+  const fs::path finished = exports / "export-20260101-120000.mp4";
+  const fs::path partial = exports / "export-20260101-120500.mp4.partial-3F2504E0-4F89-41D3-9A0C-0305E82C3301";
+  zividadaz::testing::writeText(finished, "movie");
+  zividadaz::testing::writeText(partial, "half a movie");
+  auto model = fixture.makeModel();
+
+  ASSERT_TRUE(open(*model, project));
+
+  EXPECT_FALSE(fs::exists(partial));
+  EXPECT_TRUE(fs::exists(finished));
+  // A project without an Exports folder opens as before.
+  ASSERT_TRUE(open(*model, fixture.writeProject("Fresh")));
+  EXPECT_EQ(model->statusMessage(), "Opened project: Fresh");
 }
 
 }  // namespace recorder_app_model_projects_test

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "app/shell/presenters/WorkflowFeedbackBuilder.h"
 
@@ -76,7 +77,36 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
   emptySummary.latestExportFileName = "";
   emptySummary.isShowingLatestExportAction = true;
 
+  WorkflowFeedbackContext failedSave = blockedWhileExporting;
+  failedSave.saveFailure = "Unable to write /x/edits.json: Not a directory";
+  WorkflowFeedbackContext failedSaveHoldingTheQuit = failedSave;
+  failedSaveHoldingTheQuit.nextQuitDiscardsEdits = true;
+  WorkflowFeedbackContext cancelled;
+  cancelled.statusMessage = "Export cancelled.";
+  cancelled.exportProgressMessage = "Export cancelled.";
+  cancelled.isExportCancelled = true;
+  cancelled.restoredUnsavedEdits = true;
+  cancelled.preflightWarnings = {"Low disk space"};
+  WorkflowFeedbackContext restored;
+  restored.statusMessage = "Opened project: Demo. Restored unsaved edits.";
+  restored.restoredUnsavedEdits = true;
+  restored.captureValidationSummary = "Capture looks healthy.";
+
+  const std::string saveAgain = "Make room on the disk or make the project's folder writable, then save again.";
   const Case cases[] = {
+      {"a failed save beats everything, with the error and what to do", failedSave,
+       WorkflowFeedbackInsight{Tone::danger, "Project not saved", "Failed to save project.",
+                               {"Unable to write /x/edits.json: Not a directory", saveAgain}, std::nullopt}},
+      {"a failed save that held a quit says the next quit discards the edits", failedSaveHoldingTheQuit,
+       WorkflowFeedbackInsight{Tone::danger, "Project not saved", "Failed to save project.",
+                               {"Unable to write /x/edits.json: Not a directory", saveAgain,
+                                "Quitting again discards the unsaved edits."},
+                               std::nullopt}},
+      {"a cancelled export stays said, before restored edits and warnings", cancelled,
+       WorkflowFeedbackInsight{Tone::neutral, "Export stopped", "Export cancelled.", {}, std::nullopt}},
+      {"restored edits beat the validation summary", restored,
+       WorkflowFeedbackInsight{Tone::neutral, "Edits recovered", "Restored unsaved edits.",
+                               {"Save to keep them in the project."}, std::nullopt}},
       {"blocking error beats the running export", blockedWhileExporting,
        WorkflowFeedbackInsight{Tone::danger, "Action required", "The take failed.", {"Exporting the take."},
                                std::nullopt}},

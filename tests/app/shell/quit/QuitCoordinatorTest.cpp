@@ -99,9 +99,12 @@ TEST(QuitCoordinatorTest, AFailedSaveHoldsTheQuitOnceAndShowsTheMainWindow) {
   QObject::connect(&fixture.coordinator, &QuitCoordinator::showMainWindowRequested, [&shows] { ++shows; });
   fixture.activity.unsavedEdits = true;
   fixture.coordinator.requestQuit();
+  EXPECT_EQ(fixture.activity.discardWarnings, 0);
   fixture.activity.finishSave(false);
   EXPECT_EQ(fixture.quits, 0);
   EXPECT_EQ(shows, 1);
+  // Before the next quit goes ahead, the user is told it will.
+  EXPECT_EQ(fixture.activity.discardWarnings, 1);
   EXPECT_FALSE(fixture.coordinator.isQuitting());
   EXPECT_FALSE(fixture.coordinator.hasEnded());
 

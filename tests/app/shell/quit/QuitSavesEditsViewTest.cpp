@@ -2,8 +2,8 @@
 // test desktop, no tray, temporary XDG folders): every road out writes the open project's edits
 // before the event loop ends, as the Save command does: Ctrl+Q, the tray's Quit, closing the last
 // window, SIGTERM; an end of the event loop that comes around the quit rule (the session
-// manager's) still writes them. A write that fails holds the quit, the window showing the
-// failure, and the next quit goes ahead. Named *ViewTest so that the Xvfb run picks it up too.
+// manager's) still writes them. A write that fails holds the quit, the Editor tab's card showing
+// the failure and that the next quit discards the edits, and the next quit goes ahead. Named *ViewTest so that the Xvfb run picks it up too.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,9 +15,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/shell/panels/WorkflowPanelValues.h"
 #include "app/shell/tray/TrayMenu.h"
 #include "engine/project/ProjectPackage.h"
 #include "tests/app/shell/LiveApplication.h"
@@ -126,12 +128,26 @@ TEST(QuitSavesEditsViewTest, AFailedWriteHoldsTheQuitWithTheFailureShownAndTheNe
   fs::rename(edited.project, movedAside);
   ::zividadaz::testing::writeText(edited.project, "not a folder");
 
+  // The editor's feedback card, where the user is: the open project shows the Editor tab.
+  const auto editorCard = [&]() -> std::optional<WorkflowFeedbackInsightValue> {
+    QQuickItem* card = edited.app.find(&edited.window(), "editorFeedback");
+    if (card == nullptr || !card->isVisible()) return std::nullopt;
+    return card->property("insight").value<WorkflowFeedbackInsightValue>();
+  };
+  const auto saysNextQuitDiscards = [&] {
+    const std::optional<WorkflowFeedbackInsightValue> card = editorCard();
+    return card && card->detailItems().contains(QStringLiteral("Quitting again discards the unsaved edits."));
+  };
+
   int quits = 0;
   bool heldWithFailureShown = false;
+  std::optional<WorkflowFeedbackInsightValue> heldCard;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (quits == 1 && model.statusMessage() == QStringLiteral("Failed to save project.") && !model.isBusy()) {
+    if (quits == 1 && model.statusMessage() == QStringLiteral("Failed to save project.") && !model.isBusy() &&
+        saysNextQuitDiscards()) {
       heldWithFailureShown = edited.window().isVisible() && !model.errorMessage().isEmpty();
+      heldCard = editorCard();
       ++quits;
       edited.pressCtrlQ();
     }
@@ -146,6 +162,11 @@ TEST(QuitSavesEditsViewTest, AFailedWriteHoldsTheQuitWithTheFailureShownAndTheNe
   EXPECT_EQ(status, 0);
   EXPECT_EQ(quits, 2);
   EXPECT_TRUE(heldWithFailureShown);
+  // The card on the Editor tab says what failed, why, and what to do, before the second quit.
+  ASSERT_TRUE(heldCard);
+  EXPECT_EQ(heldCard->message(), QStringLiteral("Failed to save project."));
+  EXPECT_TRUE(heldCard->detailItems().contains(model.errorMessage())) << heldCard->detailLine().toStdString();
+  EXPECT_EQ(heldCard->badgeTitle(), QStringLiteral("Blocked"));
   EXPECT_NE(storedCameraWidth(movedAside), kEditedWidth);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <chrono>
 #include <filesystem>
@@ -164,6 +165,39 @@ TEST(RecorderRootViewModelTest, ProjectExportAndSettingsActionsReachTheirService
   rig.view->handleWorkflowAction(99);
   rig.view->openSettings();
   EXPECT_EQ(rig.openedWindows, std::vector<QString>{QStringLiteral("settings-window")});
+}
+
+TEST(RecorderRootViewModelTest, ACancelledExportKeepsItsCardUntilTheRecorderMovesOn) {
+  Rig rig;
+  ASSERT_TRUE(rig.start());
+  const std::filesystem::path project = rig.road.fixture.writeProject("Demo");
+  ASSERT_TRUE(RecorderModelFixture::runToEnd(
+      [&](RecorderAppModel::Done done) { rig.model().openProjectSession(project, std::move(done)); }));
+  rig.road.fixture.exporter->holdUntilReleased = true;
+  rig.model().exportLatestSession(RecorderAppModel::Done());
+  ASSERT_TRUE(rig.model().isExporting());
+  rig.view->handleWorkflowAction(Action::cancelExport);
+  rig.road.fixture.exporter->release();
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !rig.model().isExporting(); }));
+
+  // On either tab, as long as nothing else happens.
+  for (const int tab : {kEditor, kRecord}) {
+    rig.view->selectTab(tab);
+    ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return rig.view->hasFeedbackInsight(); }));
+    EXPECT_EQ(rig.view->feedbackInsight().title(), QStringLiteral("Export stopped"));
+    EXPECT_EQ(rig.view->feedbackInsight().message(), QStringLiteral("Export cancelled."));
+    QTest::qWait(300);  // a while later it is still there
+    EXPECT_EQ(rig.view->feedbackInsight().message(), QStringLiteral("Export cancelled."));
+  }
+
+  // The next export moves the recorder on: the card goes.
+  rig.road.fixture.exporter->holdUntilReleased = false;
+  ASSERT_TRUE(RecorderModelFixture::runToEnd(
+      [&](RecorderAppModel::Done done) { rig.model().exportLatestSession(std::move(done)); }));
+  EXPECT_TRUE(RecorderModelFixture::waitUntil([&] {
+    return !rig.view->hasFeedbackInsight() ||
+           rig.view->feedbackInsight().message() != QStringLiteral("Export cancelled.");
+  }));
 }
 
 TEST(RecorderRootViewModelTest, RecordControlsCallTheModelAndTheHeroRunsTheControlItShows) {
