@@ -7,6 +7,16 @@
 #include "engine/render/compositor/ParallelFramePass.h"
 
 namespace zividadaz {
+namespace {
+
+// Output-sized pictures a worker holds while it draws: its own picture, the frame's source and
+// the resampler's or the kept framed picture.
+constexpr int kPicturesPerWorker = 3;
+// With motion blur also the blur's layer and its 16-bit sums (three pictures' worth) and the
+// samples read ahead for the frame (at 60 frames a second over a 30 fps recording, about two).
+constexpr int kPicturesPerBlurringWorker = kPicturesPerWorker + 3 + 2;
+
+}  // namespace
 
 EffectVideoComposition::EffectVideoComposition(MediaComposition asset,
                                                std::shared_ptr<const EffectFrameCompositor> compositor, int workers)
@@ -22,6 +32,7 @@ std::unique_ptr<ExportVideoFrameStream> EffectVideoComposition::start(const Expo
   job.frameCount = frameCount();
   job.pixelFormat = options.pixelFormat;
   job.workers = workers_;
+  job.picturesPerWorker = compositor_->blurs() ? kPicturesPerBlurringWorker : kPicturesPerWorker;
   job.reader = openCompositionFrameReader(asset_);
   job.makeRenderer = [compositor = compositor_, alone = workers_ == 1]() -> ParallelFramePass::RenderFrame {
     auto scratch = std::make_shared<EffectFrameCompositor::Scratch>();
