@@ -13,7 +13,7 @@ namespace zividadaz::app {
 namespace fs = std::filesystem;
 
 fs::path ExportDestination::prepare(const fs::path& packageRoot, std::chrono::system_clock::time_point now) {
-  const fs::path folder = packageRoot / "Exports";
+  const fs::path folder = ExportDestination::folder(packageRoot);
   if (!staysInsidePackage(folder, packageRoot)) throwOutwardFolder(folder);
   std::error_code error;
   fs::create_directories(folder, error);
