@@ -1,4 +1,5 @@
-// zividadaz-export-bench [--seconds N] [--no-melt] [--melt-seconds M] [--cancel-only] [--keep] [--workers W]:
+// zividadaz-export-bench [--seconds N] [--rounds R] [--no-melt] [--melt-seconds M] [--cancel-only] [--keep]
+// [--workers W]:
 // generates an N-second (30 by default) 1080p30 screen recording with sound, makes it a project with
 // zooms, a drawn cursor, shadowed framing on a background and key-press chips, and exports it with
 // the default preset through the one-click exporter, without and with motion blur, and with the
@@ -23,7 +24,9 @@
 // It also measures how long a cancelled export takes to return, stopped while its render plan is
 // built and while it encodes ("cancel_s" is the longer); --cancel-only measures only that, at 0.1,
 // 1, 2, 3 and 5 s, with the step the stop found the export in. Every output is checked with
-// ffprobe. The encoder's floor ("encoder_floor_s") is x264 alone at the preset's settings, fed our
+// ffprobe. The timed runs go in R rounds (3 by default), each ours, the floor and ffmpeg in turn for
+// every preset, and the figures are medians over the rounds (each peak in the JSON line is the
+// largest of ours and the smallest of ffmpeg's). The encoder's floor ("encoder_floor_s") is x264 alone at the preset's settings, fed our
 // output's pictures from memory in a process of its own, and "floor_ratio" is our time over it: no
 // export at these settings can be faster than the floor, which also bounds "melt_speedup". The
 // last line is one JSON object; "melt_speedup" is null when melt did not run. --keep
@@ -491,6 +494,56 @@ double encoderFloorSeconds(const fs::path& movie) {
   return seconds > 0 ? seconds : NAN;
 }
 
+// The median of `values` (the mean of the middle two for an even count); NaN for none.
+double median(std::vector<double> values) {
+  if (values.empty()) return NAN;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+template <class Run, class Owner>
+double largestOf(const std::vector<Run>& runs, double Owner::*field) {
+  double largest = 0;
+  for (const Run& run : runs) largest = std::max(largest, run.*field);
+  return largest;
+}
+
+template <class Run, class Owner>
+double smallestOf(const std::vector<Run>& runs, double Owner::*field) {
+  double smallest = runs.empty() ? 0 : runs.front().*field;
+  for (const Run& run : runs) smallest = std::min(smallest, run.*field);
+  return smallest;
+}
+
+// Every round's peak, in order.
+template <class Run>
+std::string peaksOf(const std::vector<Run>& runs) {
+  std::string text;
+  for (const Run& run : runs) text += (text.empty() ? "" : " ") + number(run.peakRssMb);
+  return text;
+}
+
+// One run standing for several: the median of each time and of the peak; checked only when every
+// run was.
+template <class Run>
+RunFigures medianRun(const std::vector<Run>& runs) {
+  RunFigures figures;
+  std::vector<double> walls, cpus, peaks;
+  figures.outputOk = !runs.empty();
+  for (const Run& run : runs) {
+    walls.push_back(run.wallSeconds);
+    cpus.push_back(run.cpuSeconds);
+    peaks.push_back(run.peakRssMb);
+    figures.outputOk = figures.outputOk && run.outputOk;
+    if (figures.check.empty()) figures.check = run.check;
+  }
+  figures.wallSeconds = median(walls);
+  figures.cpuSeconds = median(cpus);
+  figures.peakRssMb = median(peaks);
+  return figures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -508,12 +561,14 @@ int main(int argc, char** argv) {
   int meltLength = 0;  // 0: the whole recording
   bool cancelOnly = false;
   bool keep = false;
+  int rounds = 3;
   for (int index = 1; index < argc; ++index) {
     const std::string argument = argv[index];
     if (argument == "--seconds" && index + 1 < argc) length = std::max(4, std::atoi(argv[++index]));
     if (argument == "--no-melt") melt = false;
     if (argument == "--cancel-only") cancelOnly = true;
     if (argument == "--keep") keep = true;
+    if (argument == "--rounds" && index + 1 < argc) rounds = std::max(1, std::atoi(argv[++index]));
     if (argument == "--workers" && index + 1 < argc) workersAsked = std::max(1, std::atoi(argv[++index]));
     if (argument == "--melt-seconds" && index + 1 < argc) meltLength = std::max(1, std::atoi(argv[++index]));
   }
@@ -538,27 +593,55 @@ int main(int argc, char** argv) {
       fs::remove_all(folder);
       return 0;
     }
-    const OursFigures ours = runOurs(project, folder / "ours.mp4", length, false);
+    // The runs interleaved, round after round, so a machine that gets busier or quieter part-way
+    // moves ours and the programs we compare with alike; the figures are medians over the rounds.
+    const fs::path plate = makeFfmpegPlate(folder, job.area, timeline.framingTrack.style.shadow);
+    std::vector<OursFigures> oursRuns, oursBlurRuns, oursFastRuns;
+    std::vector<RunFigures> ffmpegRuns, ffmpegBlurRuns, ffmpegFastRuns;
+    std::vector<double> floors;
+    for (int round = 1; round <= rounds; ++round) {
+      std::printf("round %d of %d\n", round, rounds);
+      oursRuns.push_back(runOurs(project, folder / "ours.mp4", length, false));
+      printRun("ours", oursRuns.back());
+      floors.push_back(encoderFloorSeconds(folder / "ours.mp4"));
+      std::printf("encoder floor  wall %7.2f s (x264 alone, the same pictures from memory)\n", floors.back());
+      ffmpegRuns.push_back(runFfmpeg(screen, plate, folder / "ffmpeg.mp4", length, job, false));
+      printRun("ffmpeg", ffmpegRuns.back());
+      oursBlurRuns.push_back(runOurs(project, folder / "ours-blur.mp4", length, true));
+      printRun("ours blur", oursBlurRuns.back());
+      ffmpegBlurRuns.push_back(runFfmpeg(screen, plate, folder / "ffmpeg-blur.mp4", length, job, true));
+      printRun("ffmpeg blur", ffmpegBlurRuns.back());
+      oursFastRuns.push_back(runOurs(project, folder / "ours-fast.mp4", length, false, kFastPreset));
+      printRun("ours fast", oursFastRuns.back());
+      ffmpegFastRuns.push_back(runFfmpeg(screen, plate, folder / "ffmpeg-fast.mp4", length, job, false, kFastPreset));
+      printRun("ffmpeg fast", ffmpegFastRuns.back());
+    }
+    const RunFigures ours = medianRun(oursRuns);
+    const RunFigures oursBlur = medianRun(oursBlurRuns);
+    const RunFigures oursFast = medianRun(oursFastRuns);
+    const RunFigures ffmpeg = medianRun(ffmpegRuns);
+    const RunFigures ffmpegBlur = medianRun(ffmpegBlurRuns);
+    const RunFigures ffmpegFast = medianRun(ffmpegFastRuns);
+    const double floor = median(floors);
+    const double longestGap = std::max(largestOf(oursRuns, &OursFigures::longestProgressGapSeconds),
+                                       largestOf(oursBlurRuns, &OursFigures::longestProgressGapSeconds));
+    std::printf("medians of %d rounds:\n", rounds);
     printRun("ours", ours);
-    const OursFigures oursBlur = runOurs(project, folder / "ours-blur.mp4", length, true);
     printRun("ours blur", oursBlur);
-    const OursFigures oursFast = runOurs(project, folder / "ours-fast.mp4", length, false, kFastPreset);
     printRun("ours fast", oursFast);
-    const double floor = encoderFloorSeconds(folder / "ours.mp4");
-    std::printf("encoder floor  wall %7.2f s (x264 alone, the same pictures from memory)\n", floor);
+    printRun("ffmpeg", ffmpeg);
+    printRun("ffmpeg blur", ffmpegBlur);
+    printRun("ffmpeg fast", ffmpegFast);
+    std::printf("encoder floor  wall %7.2f s\n", floor);
+    std::printf("peaks (MB)     ours %s | blur %s | fast %s | ffmpeg %s | ffmpeg blur %s | ffmpeg fast %s\n",
+                peaksOf(oursRuns).c_str(), peaksOf(oursBlurRuns).c_str(), peaksOf(oursFastRuns).c_str(),
+                peaksOf(ffmpegRuns).c_str(), peaksOf(ffmpegBlurRuns).c_str(), peaksOf(ffmpegFastRuns).c_str());
     // Once while the render plan is built, once two seconds in, while frames are encoded.
     const double cancelEarly = cancelSeconds(project, folder / "cancelled.mp4", length, std::chrono::milliseconds(100));
     std::printf("cancel         returned %.3f s after a stop request 0.1 s in\n", cancelEarly);
     const double cancelLate = cancelSeconds(project, folder / "cancelled.mp4", length, std::chrono::seconds(2));
     std::printf("cancel         returned %.3f s after a stop request 2 s in\n", cancelLate);
     const double cancel = std::max(cancelEarly, cancelLate);
-    const fs::path plate = makeFfmpegPlate(folder, job.area, timeline.framingTrack.style.shadow);
-    const RunFigures ffmpeg = runFfmpeg(screen, plate, folder / "ffmpeg.mp4", length, job, false);
-    printRun("ffmpeg", ffmpeg);
-    const RunFigures ffmpegBlur = runFfmpeg(screen, plate, folder / "ffmpeg-blur.mp4", length, job, true);
-    printRun("ffmpeg blur", ffmpegBlur);
-    const RunFigures ffmpegFast = runFfmpeg(screen, plate, folder / "ffmpeg-fast.mp4", length, job, false, kFastPreset);
-    printRun("ffmpeg fast", ffmpegFast);
     // After the timing: how alike our picture and the command's are (cursor and chips differ).
     std::string likenessJson;
     for (const ComparedFrame& compared : comparedFrames(timeline.zoomTrack, benchAnimator())) {
@@ -603,15 +686,17 @@ int main(int argc, char** argv) {
         number(oursBlur.wallSeconds / ffmpegBlur.wallSeconds).c_str(), number(ours.wallSeconds / floor).c_str(),
         number(floor).c_str(),
         number(meltOk ? (meltRun->wallSeconds / meltLength) / (ours.wallSeconds / length) : 0, meltOk).c_str(),
-        std::max({ours.peakRssMb, oursBlur.peakRssMb, oursFast.peakRssMb, static_cast<double>(usage.ru_maxrss) / 1024.0}),
+        std::max({largestOf(oursRuns, &RunFigures::peakRssMb), largestOf(oursBlurRuns, &RunFigures::peakRssMb),
+                  largestOf(oursFastRuns, &RunFigures::peakRssMb), static_cast<double>(usage.ru_maxrss) / 1024.0}),
         number(ours.wallSeconds).c_str(),
         number(oursBlur.wallSeconds).c_str(), number(ffmpeg.wallSeconds).c_str(),
         number(ffmpegBlur.wallSeconds).c_str(), number(meltOk ? meltRun->wallSeconds : 0, meltOk).c_str(), meltRun ? meltLength : 0,
         number(ours.cpuSeconds).c_str(), number(oursBlur.cpuSeconds).c_str(), number(ffmpeg.cpuSeconds).c_str(),
         number(ffmpegBlur.cpuSeconds).c_str(), number(meltRun ? meltRun->cpuSeconds : 0, meltRun.has_value()).c_str(),
-        std::max(ffmpeg.peakRssMb, ffmpegBlur.peakRssMb), number(oursFast.wallSeconds / ffmpegFast.wallSeconds).c_str(),
-        oursFast.peakRssMb, ffmpegFast.peakRssMb,
-        number(std::max(ours.longestProgressGapSeconds, oursBlur.longestProgressGapSeconds)).c_str(),
+        std::min(smallestOf(ffmpegRuns, &RunFigures::peakRssMb), smallestOf(ffmpegBlurRuns, &RunFigures::peakRssMb)),
+        number(oursFast.wallSeconds / ffmpegFast.wallSeconds).c_str(), largestOf(oursFastRuns, &RunFigures::peakRssMb),
+        smallestOf(ffmpegFastRuns, &RunFigures::peakRssMb),
+        number(longestGap).c_str(),
         number(cancel).c_str(), zoomError, likenessJson.c_str(), number(whole.ssim).c_str(),
         number(whole.psnr).c_str(), allOk ? "true" : "false");
     return allOk ? 0 : 1;

@@ -11,6 +11,7 @@
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/render/composition/ExportError.h"
+#include "engine/render/composition/ExportSourceError.h"
 #include "engine/support/errors/CancellationError.h"
 #include "engine/support/storage/Files.h"
 
@@ -31,6 +32,7 @@ bool isDestinationFailure(const std::exception& error) noexcept {
 }
 
 bool failsEveryAttempt(const std::exception& error) noexcept {
+  if (const auto* source = dynamic_cast<const ExportSourceError*>(&error)) return source->damaged();
   return isDestinationFailure(error) || dynamic_cast<const media::DamagedMediaError*>(&error) != nullptr;
 }
 

@@ -20,8 +20,8 @@ using ExportOutputValidator = std::function<void(const ExportResult&)>;
 bool isDestinationFailure(const std::exception& error) noexcept;
 
 // Whether `error` fails every transcode of the same export alike: a destination failure, or a
-// source whose decoder refuses its data (`media::DamagedMediaError`), which every reading of it,
-// a bake's included, reaches again.
+// source whose data is damaged (`media::DamagedMediaError`, or an `ExportSourceError` that says
+// so), which every reading of it, a bake's included, reaches again.
 bool failsEveryAttempt(const std::exception& error) noexcept;
 
 // Runs one transcode up to `maxRetries` + 1 times until an output passes its checks: a duration

@@ -132,6 +132,7 @@ const AVFrame* AudioRangeReader::next() {
         continue;
       }
       if (!decodeNext()) {
+        if (damaged_ == DamagedData::fail) checkEndedByDesign();
         streamEnded_ = true;
         continue;
       }
@@ -196,6 +197,15 @@ void AudioRangeReader::convert(const AVFrame* frame, int offset, int count) {
 
 bool AudioRangeReader::decodeNext() {
   return !streamEnded_ && decodeNextFrame(*input_, *codec_, *packet_, streamIndex_, *decoded_, decoding_, damaged_);
+}
+
+void AudioRangeReader::checkEndedByDesign() const {
+  if (decoding_.readError < 0 && decoding_.readError != AVERROR_EOF) {
+    throw FfmpegError("Reading the audio stream", decoding_.readError);
+  }
+  if (packetsStoppedShort(*input_->streams[streamIndex_], decoding_)) {
+    throw DamagedMediaError("Reading the audio stream (its data stops before its index ends)", AVERROR_EOF);
+  }
 }
 
 bool AudioRangeReader::matchesInput(const AVFrame& frame) const noexcept {

@@ -15,10 +15,12 @@ namespace zividadaz::media {
 //
 // Samples are placed by their time stamps, counted from the movie's time 0: a gap between
 // decoded frames (or a stream that begins after the stretch does) is filled with silence, and a
-// frame that overlaps what came before loses the overlap. A stream that ends early ends the
-// stretch early; the caller pads. Frames whose rate, format or layout differ from the stream's
-// first are taken as gaps. A packet the decoder refuses fails the stretch (`DamagedData::fail`,
-// for an export) or is skipped, as players do (`DamagedData::skip`).
+// frame that overlaps what came before loses the overlap. A stream that ends early by design
+// (where its index ends) ends the stretch early; the caller pads. Frames whose rate, format or
+// layout differ from the stream's first are taken as gaps. A packet the decoder refuses, or data
+// that stops before the stream's index says it ends (a file cut short), fails the stretch
+// (`DamagedData::fail`, for an export: the rest would be silence nobody recorded) or is taken as
+// the end, as players do (`DamagedData::skip`).
 //
 // One thread at a time; not copyable.
 class AudioRangeReader {
@@ -37,8 +39,9 @@ class AudioRangeReader {
 
   // The next converted samples of the stretch (never empty; pts counts output samples from the
   // stretch's start), valid until the next call; null once the stretch is delivered. Throws an
-  // `FfmpegError` when reading fails for want of memory, and a `DamagedMediaError` for a packet
-  // the decoder refuses unless damaged packets are skipped.
+  // `FfmpegError` when reading fails for want of memory or (unless damaged data is skipped) for
+  // the reader's error, and a `DamagedMediaError` for a packet the decoder refuses or for data
+  // that stops before the stream's index ends, unless damaged data is skipped.
   const AVFrame* next();
 
   AudioFormat output() const noexcept { return output_; }
@@ -49,6 +52,8 @@ class AudioRangeReader {
   void convert(const AVFrame* frame, int offset, int count);
   // Decodes the next frame into `decoded_`; false at the end of the stream.
   bool decodeNext();
+  // After the stream ended: throws when it ended for a read error or short of its index.
+  void checkEndedByDesign() const;
   bool matchesInput(const AVFrame& frame) const noexcept;
   // Where a decoded frame starts, in input samples from the movie's time 0.
   std::int64_t startSampleOf(const AVFrame& frame) const noexcept;

@@ -104,20 +104,12 @@ bool SequentialVideoDecoder::decodeNext() {
   // movie: what follows is missing, not over.
   if (decoding_.readError < 0 && decoding_.readError != AVERROR_EOF) {
     markUnreadablePastWindow(std::make_exception_ptr(FfmpegError("Reading the video stream", decoding_.readError)));
-  } else if (packetsStoppedShort()) {
+  } else if (packetsStoppedShort(*input_->streams[streamIndex_], decoding_)) {
     // Data the file lacks stays lacking: damaged as surely as data the decoder refuses.
     markUnreadablePastWindow(std::make_exception_ptr(
         DamagedMediaError("Reading the video stream (its data stops before its index ends)", AVERROR_EOF)));
   }
   return false;
-}
-
-bool SequentialVideoDecoder::packetsStoppedShort() const noexcept {
-  AVStream* stream = input_->streams[streamIndex_];
-  const int entries = avformat_index_get_entries_count(stream);
-  if (entries <= 0 || decoding_.lastPacketDts == AV_NOPTS_VALUE) return false;
-  const AVIndexEntry* last = avformat_index_get_entry(stream, entries - 1);
-  return last != nullptr && last->timestamp > decoding_.lastPacketDts;
 }
 
 void SequentialVideoDecoder::markUnreadablePastWindow(std::exception_ptr error) {

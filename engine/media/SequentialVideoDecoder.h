@@ -54,8 +54,6 @@ class SequentialVideoDecoder {
   // Decodes the next picture into the window; false at the end of the stream. A picture that
   // cannot be decoded throws the decoder's error, after marking where the stream became unreadable.
   bool decodeNext();
-  // Whether the packets ran out before the last one the index lists.
-  bool packetsStoppedShort() const noexcept;
   // Requests past the last picture held (every request when the window is empty at the stream's
   // start) fail with `error` (an `FfmpegError`) from now on.
   void markUnreadablePastWindow(std::exception_ptr error);

@@ -32,6 +32,14 @@ CodecContextPtr openStreamDecoder(AVFormatContext& input, int streamIndex, AVMed
   return context;
 }
 
+bool packetsStoppedShort(AVStream& stream, const StreamDecoding& state) noexcept {
+  const int entries = avformat_index_get_entries_count(&stream);
+  if (entries <= 0) return false;
+  const AVIndexEntry* last = avformat_index_get_entry(&stream, entries - 1);
+  if (last == nullptr) return false;
+  return state.lastPacketDts == AV_NOPTS_VALUE || last->timestamp > state.lastPacketDts;
+}
+
 bool decodeNextFrame(AVFormatContext& input, AVCodecContext& codec, AVPacket& packet, int streamIndex, AVFrame& frame,
                      StreamDecoding& state, DamagedData damaged) {
   while (true) {
@@ -51,7 +59,11 @@ bool decodeNextFrame(AVFormatContext& input, AVCodecContext& codec, AVPacket& pa
       continue;
     }
     if (packet.stream_index == streamIndex) {
-      if (packet.dts != AV_NOPTS_VALUE) state.lastPacketDts = packet.dts;
+      if (packet.dts != AV_NOPTS_VALUE) {
+        state.lastPacketDts = packet.dts;
+      } else if (packet.pts != AV_NOPTS_VALUE) {
+        state.lastPacketDts = packet.pts;
+      }
       const int sent = avcodec_send_packet(&codec, &packet);
       if (sent < 0 && isFatal(sent, damaged)) {
         av_packet_unref(&packet);

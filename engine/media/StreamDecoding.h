@@ -13,8 +13,15 @@ namespace zividadaz::media {
 struct StreamDecoding {
   bool flushSent = false;
   int readError = 0;
+  // Its decoding time, or its presentation time for a container that gives packets no other.
   std::int64_t lastPacketDts = AV_NOPTS_VALUE;
 };
+
+// Whether the packets read since the last seek stopped before the last one `stream`'s index lists
+// (none read at all while the index lists some counts too): the data of a file copied or written
+// in part, whose index (a fragment's table read before its data, or a whole sample table) says
+// more was recorded. A stream that ends where its index does ended by design.
+bool packetsStoppedShort(AVStream& stream, const StreamDecoding& state) noexcept;
 
 // What a decode error does: fail, as an export must (a picture shown in place of a damaged one
 // would freeze the movie unnoticed, and skipped sound leaves a silent hole), or skip the damaged

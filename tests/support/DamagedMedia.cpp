@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,6 +34,28 @@ int damagePacketsFrom(const std::filesystem::path& file, DamagedStream stream, d
   }
   EXPECT_TRUE(movie.good()) << "could not overwrite " << file;
   return damaged;
+}
+
+void cutInsideMediaData(const std::filesystem::path& file) {
+  const std::uintmax_t size = std::filesystem::file_size(file);
+  std::ifstream movie(file, std::ios::binary);
+  std::uintmax_t at = 0;
+  while (at + 8 <= size) {
+    unsigned char header[8] = {};
+    movie.seekg(static_cast<std::streamoff>(at));
+    movie.read(reinterpret_cast<char*>(header), 8);
+    const std::uintmax_t length = (std::uintmax_t{header[0]} << 24) | (std::uintmax_t{header[1]} << 16) |
+                                  (std::uintmax_t{header[2]} << 8) | header[3];
+    if (length < 8) break;  // a box sized by the file's end, or a 64-bit size: not in our tests
+    const bool data = std::string(reinterpret_cast<char*>(header) + 4, 4) == "mdat";
+    if (data && at + length > size / 2) {
+      movie.close();
+      std::filesystem::resize_file(file, std::max(at + length / 2, size / 2));
+      return;
+    }
+    at += length;
+  }
+  ADD_FAILURE() << "no media data past the middle of " << file;
 }
 
 }  // namespace zividadaz::testing

@@ -13,4 +13,10 @@ enum class DamagedStream { video, audio };
 // list them.
 int damagePacketsFrom(const std::filesystem::path& file, DamagedStream stream, double fromSeconds);
 
+// Cuts a QuickTime or MP4 `file` short as a copy that stopped would be: half-way into the media
+// data box that holds the middle of the file (or, when the middle falls on another box, into the
+// next data box), so what lies before it still opens and the index that came before the data
+// outlives it. Fails the calling test when the file has no data box there.
+void cutInsideMediaData(const std::filesystem::path& file);
+
 }  // namespace zividadaz::testing

@@ -133,6 +133,10 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
   checkFfmpeg(avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE), "avio_open");
   AVDictionary* muxerOptions = nullptr;
   if (options.indexFirst) av_dict_set(&muxerOptions, "movflags", "+faststart", 0);
+  if (options.fragmented) {
+    av_dict_set(&muxerOptions, "movflags", "empty_moov+default_base_moof", 0);
+    av_dict_set(&muxerOptions, "frag_duration", "1000000", 0);
+  }
   const int headerWritten = avformat_write_header(format.get(), &muxerOptions);
   av_dict_free(&muxerOptions);
   checkFfmpeg(headerWritten, "write header");

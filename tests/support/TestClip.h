@@ -44,6 +44,9 @@ struct TestClipOptions {
   // The index ahead of the data (as a file made for streaming has it), so a copy cut short still
   // opens and lists every frame.
   bool indexFirst = false;
+  // Written in fragments of about a second behind an empty header, as the recorder writes its
+  // sound files, so each fragment's table comes just before its data.
+  bool fragmented = false;
 };
 
 // Writes the clip; fails the calling test on any FFmpeg error.

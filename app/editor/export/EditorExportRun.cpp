@@ -109,8 +109,8 @@ void EditorExportRun::start(EditorWorkspaceModel* workspace, Done done) {
         end(done);
       };
     } catch (...) {
-      return [this, error = std::current_exception(), done] {
-        fail(error);
+      return [this, error = std::current_exception(), done, folder = ExportDestination::folder(packageRoot)] {
+        fail(error, folder);
         end(done);
       };
     }
@@ -131,7 +131,7 @@ void EditorExportRun::finish(const ExportResult& result) {
                          {{"output", output}, {"durationSeconds", formatFixed(result.durationSeconds, 3)}});
 }
 
-void EditorExportRun::fail(const std::exception_ptr& error) {
+void EditorExportRun::fail(const std::exception_ptr& error, const std::filesystem::path& exportsFolder) {
   DiagnosticsCenter& diagnostics = *host_.diagnostics;
   const Cancellation cancellation = cancellationOf(error);
   if (cancellation != Cancellation::none) {
@@ -146,9 +146,10 @@ void EditorExportRun::fail(const std::exception_ptr& error) {
                     std::nullopt);
     return;
   }
-  const ExportFailurePresentation presentation = ExportFailurePresentation::of(error);
+  const ExportFailurePresentation presentation = ExportFailurePresentation::of(error, exportsFolder);
   const QString description = errorDescription(error);
-  setProgressMessage(QStringLiteral("Export failed."));
+  // The cause stays in sight where progress was shown, not a bare "failed".
+  setProgressMessage(QString::fromStdString(presentation.message));
   host_.showError(description);
   setRecoveryMessage(presentation.recovery ? QString::fromStdString(*presentation.recovery) : QString());
   reach(Stage::failed, ExportFailurePresentation::kindOf(error), presentation.message);

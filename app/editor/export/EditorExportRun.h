@@ -102,7 +102,8 @@ class EditorExportRun final : public QObject {
     host_.reached(stage, failure, message);
   }
   void finish(const ExportResult& result);
-  void fail(const std::exception_ptr& error);
+  // `exportsFolder`: where the movie was to go, named when it cannot be written.
+  void fail(const std::exception_ptr& error, const std::filesystem::path& exportsFolder);
   void end(const Done& done);
 
   Host host_;

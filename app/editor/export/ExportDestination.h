@@ -17,7 +17,8 @@ struct ExportDestination {
   // export is written outside the project.
   static std::filesystem::path prepare(const std::filesystem::path& packageRoot,
                                        std::chrono::system_clock::time_point now);
-  // The package's "Exports" folder, not checked.
+
+  // The "Exports" folder of the package at `packageRoot`.
   static std::filesystem::path folder(const std::filesystem::path& packageRoot) { return packageRoot / "Exports"; }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -11,19 +12,23 @@ namespace zividadaz::app {
 // the movie could not be written, the disk is full, or it failed otherwise.
 enum class ExportFailureKind { writeFailed, diskFull, failed };
 
-// How a failed export is shown: one sentence and, for most failures, what the user can do about
-// it. Any thread.
+// How a failed export is shown: one sentence naming what the user can act on and, for most
+// failures, what to do about it. Any thread.
 struct ExportFailurePresentation {
   std::string message;
   std::optional<std::string> recovery;
 
   friend bool operator==(const ExportFailurePresentation&, const ExportFailurePresentation&) = default;
 
-  // By the error's kind: each `ExportError` case, a full disk, anything else.
-  static ExportFailurePresentation of(const std::exception_ptr& error);
+  // By the error's cause: each `ExportError` case; a recorded file that is damaged (which, with
+  // the decoder's words, and no advice to retry: the same data fails every time) or cannot be
+  // read; a full disk; `exportsFolder` (where the movie goes) when it cannot be written (read-only,
+  // or not the user's to write); anything else.
+  static ExportFailurePresentation of(const std::exception_ptr& error,
+                                      const std::filesystem::path& exportsFolder = {});
 
-  // `writeFailed` for an `ExportError` (other than cancelled), `diskFull` for a full disk, `failed`
-  // for anything else.
+  // `writeFailed` for an `ExportError` (other than cancelled) or a destination that cannot be
+  // written, `diskFull` for a full disk, `failed` for anything else.
   static ExportFailureKind kindOf(const std::exception_ptr& error);
 
   // A `FileError`, or an FFmpeg failure (the movie writer's), whose errno says the disk or the

@@ -8,6 +8,20 @@
 #include "engine/render/composition/PackageFile.h"
 
 namespace zividadaz {
+namespace {
+
+// The recording's own tracks by their role; the system's sound is the one the screen movie holds.
+ExportSource recordedSource(const std::optional<AudioTrackRole>& role) {
+  if (!role) return ExportSource::extraAudio;
+  switch (*role) {
+    case AudioTrackRole::system: return ExportSource::systemAudio;
+    case AudioTrackRole::microphone: return ExportSource::microphone;
+    case AudioTrackRole::camera: return ExportSource::camera;
+  }
+  return ExportSource::systemAudio;
+}
+
+}  // namespace
 
 std::optional<media::MediaSourceInfo> recordedMicrophoneAudio(const ProjectPackage& package) {
   const std::vector<AudioTrackDescriptor>& tracks = package.manifest().audioTracks;
@@ -44,17 +58,18 @@ std::optional<ExportAudioMix> makeAudioMix(const MediaComposition& composition,
   mix.durationSeconds = std::isfinite(durationSeconds) ? std::max(durationSeconds, 0.0) : 0;
   for (std::size_t i = 0; i < recorded.size(); ++i) {
     mix.tracks.push_back({composition.source.file, recorded[i].streamIndex, composition.segments,
-                          resolvedTrackLevel(inputs[i], mixState)});
+                          resolvedTrackLevel(inputs[i], mixState), recordedSource(inputs[i].role)});
   }
   if (microphone) {
     mix.tracks.push_back({microphone->file, microphone->audioTracks.front().streamIndex, composition.segments,
-                          resolvedTrackLevel({AudioTrackRole::microphone, 1}, mixState)});
+                          resolvedTrackLevel({AudioTrackRole::microphone, 1}, mixState), ExportSource::microphone});
   }
   for (std::size_t i = 0; i < extraAudio.size(); ++i) {
     const ExtraAudioPlacement& placement = extraAudio[i];
     if (placement.source.audioTracks.empty()) continue;
     mix.tracks.push_back({placement.source.file, placement.source.audioTracks.front().streamIndex,
-                          {placement.segment}, resolvedTrackLevel(inputs[recorded.size() + i], mixState)});
+                          {placement.segment}, resolvedTrackLevel(inputs[recorded.size() + i], mixState),
+                          ExportSource::extraAudio});
   }
   return mix;
 }

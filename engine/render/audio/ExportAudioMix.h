@@ -9,6 +9,7 @@
 #include "engine/project/ProjectPackage.h"
 #include "engine/render/audio/AudioTrackLevel.h"
 #include "engine/render/audio/ExtraAudioPlacement.h"
+#include "engine/render/composition/ExportSourceError.h"
 #include "engine/render/composition/MediaComposition.h"
 #include "engine/timeline/model/AudioMixState.h"
 
@@ -23,6 +24,8 @@ struct ExportAudioTrack {
   // duration; a segment whose lengths differ is retimed with the pitch kept.
   std::vector<CompositionSegment> segments;
   AudioTrackLevel level;
+  // What the user knows the sound as, named when it cannot be read.
+  ExportSource source = ExportSource::extraAudio;
 
   friend bool operator==(const ExportAudioTrack&, const ExportAudioTrack&) = default;
 };

@@ -38,7 +38,9 @@ ExportAudioMixer::ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat
   totalSamples_ = total == AV_NOPTS_VALUE ? 0 : std::max<std::int64_t>(total, 0);
   for (const ExportAudioTrack& track : mix.tracks) {
     if (!(track.level.volume > 0)) continue;
-    tracks_.push_back({std::make_unique<RetimedAudioTrack>(track, format, damaged), track.level});
+    tracks_.push_back({readingSource(track.source, track.file,
+                                     [&] { return std::make_unique<RetimedAudioTrack>(track, format, damaged); }),
+                       track.level, track.source, track.file});
   }
   pool_.reset(av_buffer_pool_init(sizeof(float) * static_cast<std::size_t>(samplesPerBlock), av_buffer_allocz));
   if (!pool_) throw media::FfmpegError("av_buffer_pool_init", AVERROR(ENOMEM));
@@ -75,7 +77,7 @@ media::FramePtr ExportAudioMixer::nextBlock() {
 }
 
 void ExportAudioMixer::addTrack(const Track& track, std::int64_t first, int count, AVFrame& block) {
-  track.reader->read(scratchPlanes_.data(), count);
+  readingSource(track.source, track.file, [&] { track.reader->read(scratchPlanes_.data(), count); });
   const double rate = format_.sampleRate;
   const AudioTrackLevel& level = track.level;
   const double length = fades_.durationSeconds;

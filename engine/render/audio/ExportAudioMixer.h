@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/render/audio/AudioTrackLevel.h"
 #include "engine/render/audio/ExportAudioMix.h"
 #include "engine/render/audio/RetimedAudioTrack.h"
+#include "engine/render/composition/ExportSourceError.h"
 
 namespace zividadaz {
 
@@ -37,8 +39,9 @@ class ExportAudioMixer {
     double durationSeconds = 0;
   };
 
-  // Opens every audible track. Throws an `FfmpegError` when one cannot be opened or the format
-  // is unusable (a rate or channel count below 1, more than 8 channels, a block below 1). Sound a
+  // Opens every audible track. Throws an `ExportSourceError` naming the track's source when one
+  // cannot be opened, an `FfmpegError` when the format is unusable (a rate or channel count below
+  // 1, more than 8 channels, a block below 1). Sound a
   // decoder refuses fails an export; a preview plays on past it (`damaged`).
   ExportAudioMixer(const ExportAudioMix& mix, media::AudioFormat format,
                    int samplesPerBlock = kDefaultSamplesPerBlock);
@@ -49,8 +52,9 @@ class ExportAudioMixer {
 
   // The next block: float planar in the mixer's format, pts in samples (ticks of 1/rate) from
   // the export's start; null once the whole export has been handed out. The block's buffers
-  // come from a pool and return to it when the last reference goes. Throws an `FfmpegError` when
-  // a track cannot be read (a `media::DamagedMediaError` when its decoder refuses its data).
+  // come from a pool and return to it when the last reference goes. Throws an `ExportSourceError`
+  // naming the track's source when it cannot be read (`damaged` when its decoder refuses its data
+  // or the data stops short of the file's index), an `FfmpegError` when memory runs out.
   media::FramePtr nextBlock();
 
   std::int64_t totalSamples() const noexcept { return totalSamples_; }
@@ -60,6 +64,8 @@ class ExportAudioMixer {
   struct Track {
     std::unique_ptr<RetimedAudioTrack> reader;
     AudioTrackLevel level;
+    ExportSource source;
+    std::filesystem::path file;
   };
 
   // Adds `count` samples of `track` from sample `first` into `block`, at the track's level.

@@ -23,8 +23,8 @@ class EffectVideoComposition final : public ExportVideoComposition {
   int framesPerSecond() const noexcept override { return compositor_->framesPerSecond(); }
   std::int64_t frameCount() const noexcept override { return compositor_->frameCount(); }
 
-  // Opens the composition's movie for the decode thread (its `FfmpegError` when it cannot) and
-  // starts the pass.
+  // Opens the composition's movie for the decode thread and starts the pass. A movie that cannot
+  // be opened or read fails with an `ExportSourceError` naming the screen recording.
   std::unique_ptr<ExportVideoFrameStream> start(const ExportFramePassOptions& options) const override;
 
   const MediaComposition& asset() const noexcept { return *asset_; }

@@ -139,9 +139,14 @@ int ParallelFramePass::workersFor(std::int64_t processors) noexcept {
   return static_cast<int>(std::clamp<std::int64_t>(processors - 1, 1, 256));
 }
 
+int ParallelFramePass::mostWorkers(const Job& job) noexcept {
+  return std::clamp(kPictureBudget / std::max(job.picturesPerWorker, 1), 1, std::max(job.workers, 1));
+}
+
 ParallelFramePass::ParallelFramePass(Job job)
     : job_(std::move(job)),
-      reorderCapacity_(static_cast<std::size_t>(std::max(job_.workers, 1)) + kReorderSlack),
+      mostWorkers_(mostWorkers(job_)),
+      reorderCapacity_(static_cast<std::size_t>(mostWorkers_) + kReorderSlack),
       work_(kDecodeLead),
       reorder_(reorderCapacity_) {
   if (job_.width < 1 || job_.height < 1) throw std::invalid_argument("ParallelFramePass: empty output size");
@@ -154,11 +159,11 @@ ParallelFramePass::ParallelFramePass(Job job)
   // Fails here, on the caller's thread, for a format no worker could write.
   PictureConverter probe(job_.width, job_.height, job_.pixelFormat, *pools_);
 
-  threads_.reserve(static_cast<std::size_t>(job_.workers) + 1);
+  threads_.reserve(static_cast<std::size_t>(mostWorkers_) + 1);
   try {
     const std::stop_token stop = stop_.get_token();
     threads_.emplace_back([this, stop] { decode(stop); });
-    for (int i = 0; i < std::min(job_.workers, kFirstWorkers); ++i) startWorker();
+    for (int i = 0; i < std::min(mostWorkers_, kFirstWorkers); ++i) startWorker();
   } catch (...) {
     cancel();
     threads_.clear();
@@ -276,7 +281,7 @@ bool ParallelFramePass::consumerStarved(std::chrono::steady_clock::time_point as
   windowStart_ = now;
   waited_ = {};
   windowFrames_ = 0;
-  return starved && startedWorkers_ < job_.workers && !stop_.stop_requested();
+  return starved && startedWorkers_ < mostWorkers_ && !stop_.stop_requested();
 }
 
 }  // namespace zividadaz

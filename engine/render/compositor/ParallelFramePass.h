@@ -32,17 +32,22 @@ namespace zividadaz {
 // through `Job::readAhead`, whatever else the renderer will ask its sampler for). Each
 // worker renders whole frames (any k) into its own BGRA picture and converts it to the encoder's
 // pixel format, so the encoder thread only encodes. Frames have even sides in every format (an
-// odd side repeats its last column or row), the size encoders are opened with. Frames in flight are bounded by what keeps
-// the encoder busy, not by the length of the export nor the cores alone: the pass starts with
-// `kFirstWorkers` workers and starts another (up to W) when the consumer, past its first second
-// of frames (an encoder's look-ahead swallows those at once), spent more than a quarter of the
-// time of `kWindowFrames` frames waiting for them. Each worker holds an output picture and its
-// scratch, so workers the encoder does not need cost no memory. Decoding a picture takes a
-// fraction of drawing one, so a lead of 2 keeps every worker fed, and a worker more than
-// (started workers + 2) frames ahead of the consumer waits (room for each worker's frame while
-// one slow frame holds up the order, and the next ones the encoder will ask for). One stop
-// source ends every wait; the first error of any thread stops the pass and is rethrown by
-// `next`. The destructor cancels and joins every thread.
+// odd side repeats its last column or row), the size encoders are opened with.
+//
+// The pictures in flight are bounded whatever the machine's load: every worker holds its own
+// output picture and scratch and draws from a source and the pictures read ahead for it, so the
+// workers that may ever run are as many as `kPictureBudget` holds at `Job::picturesPerWorker`
+// output-sized pictures each (at least 1, at most `Job::workers`), and a worker more than (started
+// workers + 2) frames ahead of the consumer waits (room for each worker's frame while one slow
+// frame holds up the order, and the next ones the encoder will ask for); the decode thread leads
+// by `kDecodeLead` frames. Within that bound the start rule keeps workers the encoder does not
+// need from costing memory: the pass starts with `kFirstWorkers` and starts another when the
+// consumer, past its first second of frames (an encoder's look-ahead swallows those at once),
+// spent more than a quarter of the time of `kWindowFrames` frames waiting for them. A busy
+// machine makes the consumer wait more, so it starts more workers, but never more than the
+// budget holds. Decoding a picture takes a fraction of drawing one, so a lead of 2 keeps every
+// worker fed. One stop source ends every wait; the first error of any thread stops the pass and
+// is rethrown by `next`. The destructor cancels and joins every thread.
 class ParallelFramePass final : public ExportVideoFrameStream {
  public:
   // Draws output frame `index` from the composition's picture `source` into `frame` (output size).
@@ -57,6 +62,9 @@ class ParallelFramePass final : public ExportVideoFrameStream {
   // Workers started with the pass, and the frames over which the consumer's waiting is measured.
   static constexpr int kFirstWorkers = 2;
   static constexpr int kWindowFrames = 12;
+  // Output-sized pictures the workers may hold together: at 1080p (8 MB each) this leaves an
+  // export's peak below ffmpeg's for the same job, and both grow with the picture.
+  static constexpr int kPictureBudget = 24;
 
   struct Job {
     int width = 0;  // output size
@@ -65,6 +73,9 @@ class ParallelFramePass final : public ExportVideoFrameStream {
     std::int64_t frameCount = 0;
     AVPixelFormat pixelFormat = AV_PIX_FMT_YUV420P;
     int workers = 1;  // W, at least 1: the most that may run
+    // Output-sized pictures one running worker holds: its own picture and scratch, the frame's
+    // source and what was read ahead for it. At least 1.
+    int picturesPerWorker = 2;
     // Opened by the caller, so a source that cannot be opened fails `start`; read on `decode`.
     std::unique_ptr<CompositionFrameReading> reader;
     // Called once on each worker thread; the renderer it returns keeps that worker's scratch.
@@ -89,6 +100,9 @@ class ParallelFramePass final : public ExportVideoFrameStream {
 
   // The workers of a machine with `processors` logical processors: one fewer, at least 1.
   static int workersFor(std::int64_t processors) noexcept;
+  // The most workers `job` may run: W, or fewer when their pictures would not fit
+  // `kPictureBudget`; at least 1.
+  static int mostWorkers(const Job& job) noexcept;
 
   class PlanePools;
 
@@ -110,6 +124,7 @@ class ParallelFramePass final : public ExportVideoFrameStream {
   void fail(std::exception_ptr error) noexcept;
 
   Job job_;
+  int mostWorkers_;
   std::size_t reorderCapacity_;
   std::stop_source stop_;
   BoundedQueue<Work> work_;

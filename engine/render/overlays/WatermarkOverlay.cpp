@@ -70,6 +70,11 @@ Rect2D WatermarkOverlay::markRect(const Rect2D& r, const WatermarkStyle& style, 
   return {r.midX() - w / 2, r.midY() - h / 2, w, h};
 }
 
+Rect2D WatermarkOverlay::placement(const FrameLayout& layout, const WatermarkStyle& style,
+                                   double sourceAspect) noexcept {
+  return markRect(layout.window, style, sourceAspect);
+}
+
 double WatermarkOverlay::shadowAlphaFactor(double opacity) noexcept { return std::min(opacity * 0.45, 0.55); }
 
 Size2D WatermarkOverlay::textMarkSize(std::string_view text, double extentWidth) {
@@ -81,7 +86,8 @@ WatermarkOverlay::WatermarkOverlay(const WatermarkStyle& style, const FrameLayou
                                    const std::filesystem::path& packageRoot)
     : outputWidth_(layout.outputWidth), outputHeight_(layout.outputHeight) {
   if (!style.enabled || !(style.opacity > kLeastOpacity)) return;
-  const Rect2D& extent = layout.framed;
+  // The text is sized by the frame the viewer sees, as the mark is.
+  const Rect2D& extent = layout.window;
 
   std::optional<media::VideoFrame> picture;
   std::optional<TextMark> text;
@@ -96,7 +102,7 @@ WatermarkOverlay::WatermarkOverlay(const WatermarkStyle& style, const FrameLayou
   }
   if (!(size.width > 0.1 && size.height > 0.1)) return;
 
-  const Rect2D rect = markRect(extent, style, size.width / std::max(size.height, 1.0));
+  const Rect2D rect = placement(layout, style, size.width / std::max(size.height, 1.0));
   if (!(rect.width > 1 && rect.height > 1)) return;
   const graphics::PixelRect placed = overlayOutputPixels(layout, rect);
   clip_ = framedOutputPixels(layout);

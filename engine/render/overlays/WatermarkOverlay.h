@@ -12,8 +12,9 @@
 namespace zividadaz {
 
 // The project's watermark, a short text or a picture, placed in a corner or the centre of the
-// whole framed picture (not the content inside the framing) and laid over every exported frame
-// last. The mark and its shadow do not change from frame to frame, so they are set once per
+// output's own frame (not the content inside the framing, nor the framed picture at the source's
+// shape, which an output of another aspect shows only in part) and laid over every exported
+// frame last. The mark and its shadow do not change from frame to frame, so they are set once per
 // export at output size; drawing is then one blend. Immutable after construction: any number of
 // render threads draw with one overlay at once.
 //
@@ -37,6 +38,10 @@ class WatermarkOverlay {
   static double fontSize(double extentWidth) noexcept;
   // Where a mark of width-to-height ratio `sourceAspect` sits in `extent` (y-up).
   static Rect2D markRect(const Rect2D& extent, const WatermarkStyle& style, double sourceAspect) noexcept;
+  // Where it sits in the frames of `layout`: `markRect` of the part of the framed picture the
+  // output shows (`FrameLayout::window`), in the framed picture's space. The preview and the
+  // export both place it here, whatever the output's aspect.
+  static Rect2D placement(const FrameLayout& layout, const WatermarkStyle& style, double sourceAspect) noexcept;
   // The share of the placed mark's alpha its shadow keeps.
   static double shadowAlphaFactor(double opacity) noexcept;
 

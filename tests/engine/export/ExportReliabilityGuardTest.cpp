@@ -16,6 +16,7 @@
 #include "engine/export/MockMP4Exporter.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/render/composition/ExportError.h"
+#include "engine/render/composition/ExportSourceError.h"
 #include "engine/support/errors/CancellationError.h"
 #include "engine/support/storage/Files.h"
 #include "tests/support/TemporaryFolder.h"
@@ -232,6 +233,18 @@ TEST(ExportReliabilityGuardTest, ADestinationThatCannotBeWrittenOrADamagedSource
       {"the encoder's own", [] { throw media::FfmpegError("Encoding a frame", AVERROR(ENOSPC)); }, 3},
       {"a damaged source", [] { throw media::DamagedMediaError("Decoding a packet", AVERROR_INVALIDDATA); }, 1},
       {"a source that cannot be read", [] { throw media::FfmpegError("Reading the video stream", AVERROR(EIO)); }, 3},
+      {"a named source that is damaged",
+       [] {
+         throw ExportSourceError(ExportSource::microphone, "mic_audio.m4a",
+                                 media::DamagedMediaError("Decoding a packet", AVERROR_INVALIDDATA));
+       },
+       1},
+      {"a named source that cannot be read",
+       [] {
+         throw ExportSourceError(ExportSource::screenRecording, "screen.mov",
+                                 media::FfmpegError("Reading the video stream", AVERROR(EIO)));
+       },
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

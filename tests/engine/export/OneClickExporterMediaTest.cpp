@@ -21,6 +21,7 @@
 #include "engine/export/OneClickExporter.h"
 #include "engine/media/FfmpegHandles.h"
 #include "engine/render/composition/ExportError.h"
+#include "engine/render/composition/ExportSourceError.h"
 #include "engine/timeline/tracks/SpeedRegion.h"
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/support/DamagedMedia.h"
@@ -303,14 +304,73 @@ TEST(OneClickExporterMediaTest, ARecordingItsDecoderRefusesPartWayFailsAtTheFirs
     try {
       exporter.export_(session, fixture.destination, Fixture::preset(), messages.handler());
       ADD_FAILURE() << "a damaged recording was exported";
-    } catch (const media::DamagedMediaError& error) {
-      // The decoder's own verdict.
+    } catch (const ExportSourceError& error) {
+      // The decoder's own verdict, on the file it read.
       EXPECT_EQ(error.code(), AVERROR_INVALIDDATA) << error.what();
+      EXPECT_TRUE(error.damaged());
+      EXPECT_EQ(error.source(),
+                damaged == testing::DamagedStream::video ? ExportSource::screenRecording : ExportSource::systemAudio);
+      EXPECT_EQ(error.file(), project / "screen.mov");
     }
     EXPECT_EQ(transcoder->calls.load(), 1);
     EXPECT_EQ(messages.countStartingWith("Attempt "), 0);
     EXPECT_EQ(messages.countStartingWith(kFallbackMessage), 0);
     EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "tmp"}));
+  }
+}
+
+TEST(OneClickExporterMediaTest, AMicrophoneFileCutShortFailsOnBothRoadsAndOneRecordedShortExports) {
+  Fixture fixture;
+  const std::filesystem::path project = fixture.folder / "project";
+  ProjectManifest manifest;
+  manifest.audioTracks = {{AudioTrackDescriptor::Kind::microphone, "mic_audio.m4a"}};
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 4;
+  clip.withAudio = false;
+  const EditorSession session = testing::recordedSession(project, manifest, clip, testing::plainTimeline());
+  OneClickExporter fallbackOnly{
+      std::make_shared<ExportReliabilityGuard>(std::make_shared<CompositionRefusingTranscoder>(), 2),
+      std::make_shared<FFmpegEffectBakingRenderer>(CameraAnimator{}, 2, fixture.bakes),
+      std::make_shared<testing::FakeCapabilityService>(), ExportPresetValidator{}};
+  struct Road {
+    const char* name;
+    OneClickExporter* exporter;
+    int fallbacks;
+  };
+  const testing::TestClipOptions microphone{.durationSeconds = 4, .withVideo = false, .channels = 1, .fragmented = true};
+  for (const Road& road : {Road{"direct", &fixture.exporter, 0}, Road{"fallback", &fallbackOnly, 1}}) {
+    SCOPED_TRACE(road.name);
+    // The recorder's own file, cut half-way as a copy that stopped would be.
+    testing::writeTestClip(project / "mic_audio.m4a", microphone);
+    testing::cutInsideMediaData(project / "mic_audio.m4a");
+    Messages messages;
+    ::testing::internal::CaptureStderr();
+    try {
+      road.exporter->export_(session, fixture.destination, Fixture::preset(), messages.handler());
+      ADD_FAILURE() << "a cut microphone track was exported as silence";
+    } catch (const ExportSourceError& error) {
+      EXPECT_EQ(error.source(), ExportSource::microphone);
+      EXPECT_EQ(error.file(), project / "mic_audio.m4a");
+      EXPECT_TRUE(error.damaged()) << error.what();
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(messages.countStartingWith(kFallbackMessage), road.fallbacks);
+    EXPECT_EQ(std::count(messages.said.begin(), messages.said.end(), "Export completed."), 0);
+    EXPECT_FALSE(std::filesystem::exists(fixture.destination));
+
+    // Narration that stopped 2 s into the take, its file whole: the rest of the export is silent.
+    testing::TestClipOptions shorter = microphone;
+    shorter.durationSeconds = 2;
+    testing::writeTestClip(project / "mic_audio.m4a", shorter);
+    ::testing::internal::CaptureStderr();
+    const ExportResult result = road.exporter->export_(session, fixture.destination, Fixture::preset(), messages.handler());
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_NEAR(result.durationSeconds, 4, 0.1);
+    const nlohmann::json probe = testing::probeMedia(fixture.destination, true);
+    const nlohmann::json* sound = testing::firstStream(probe, "audio");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NEAR(std::stod((*sound)["duration"].get<std::string>()), 4, 0.1);
+    std::filesystem::remove(fixture.destination);
   }
 }
 

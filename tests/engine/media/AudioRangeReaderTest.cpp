@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/media/AudioRangeReader.h"
@@ -119,6 +122,63 @@ TEST(AudioRangeReaderTest, AStreamThatEndsEndsTheStretch) {
   // Nothing is read before the first stretch starts.
   AudioRangeReader fresh(info.file, info.audioTracks.front().streamIndex, {48000, 2});
   EXPECT_EQ(fresh.next(), nullptr);
+}
+
+TEST(AudioRangeReaderTest, SoundCutShortOfItsIndexFailsUnlessSkippedAndSoundShortByDesignEnds) {
+  TemporaryFolder folder;
+  struct Case {
+    const char* name;
+    testing::TestClipOptions clip;
+  };
+  // The recorder's fragmented file, whose last fragment's table outlives its data, and a file
+  // whose whole index comes first.
+  const Case cases[] = {
+      {"fragmented", {.durationSeconds = 8, .withVideo = false, .channels = 1, .fragmented = true}},
+      {"index first", {.durationSeconds = 8, .withVideo = false, .indexFirst = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path cut = folder / (std::string(c.name) + "-cut.m4a");
+    writeTestClip(cut, c.clip);
+    testing::cutInsideMediaData(cut);
+    const MediaSourceInfo info = probeMediaSource(cut);
+    const int stream = info.audioTracks.front().streamIndex;
+
+    AudioRangeReader failing(info.file, stream, {48000, 2}, DamagedData::fail);
+    // What lies before the cut reads as it was recorded (a fragmented file keeps the encoder's
+    // priming, so only the tone's level is compared).
+    const std::vector<float> before = readStretch(failing, 0.5, 1.5).at(0);
+    ASSERT_EQ(before.size(), 48000u);
+    EXPECT_NEAR(*std::max_element(before.begin(), before.end()), 0.4, 0.03);
+    // A stretch over the cut fails at the packet the cut split (which the decoder refuses) or where
+    // the data stops; one wholly past it fails where the data stops. Neither ends in silence.
+    for (const auto& [start, end, stopped] : {std::tuple{1.0, 8.0, false}, std::tuple{6.0, 8.0, true}}) {
+      SCOPED_TRACE(start);
+      try {
+        readStretch(failing, start, end);
+        ADD_FAILURE() << "a cut track read as if it ended there";
+      } catch (const DamagedMediaError& error) {
+        if (stopped) {
+          EXPECT_NE(std::string(error.what()).find("stops before its index ends"), std::string::npos) << error.what();
+        }
+      }
+    }
+    // A player plays what there is.
+    AudioRangeReader skipping(info.file, stream, {48000, 2}, DamagedData::skip);
+    const std::size_t played = readStretch(skipping, 1, 8).at(0).size();
+    EXPECT_GT(played, 48000u);
+    EXPECT_LT(played, 6u * 48000u);
+
+    // A track recorded shorter, whole, ends where it ends and the stretch with it.
+    const std::filesystem::path shorter = folder / (std::string(c.name) + "-short.m4a");
+    testing::TestClipOptions shortClip = c.clip;
+    shortClip.durationSeconds = 4;
+    writeTestClip(shorter, shortClip);
+    const MediaSourceInfo whole = probeMediaSource(shorter);
+    AudioRangeReader complete(whole.file, whole.audioTracks.front().streamIndex, {48000, 2}, DamagedData::fail);
+    EXPECT_NEAR(static_cast<double>(readStretch(complete, 1, 8).at(0).size()), 3 * 48000, 2100);
+    EXPECT_TRUE(readStretch(complete, 6, 8).at(0).empty());
+  }
 }
 
 TEST(AudioRangeReaderTest, RefusesWhatIsNotAnAudioStream) {

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <filesystem>
+#include <fstream>
 #include <list>
 #include <memory>
 #include <optional>
@@ -14,6 +16,7 @@
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "engine/render/composition/ExportError.h"
+#include "engine/render/composition/ExportSourceError.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/fakes/FakeOneClickExporter.h"
 
@@ -114,6 +117,38 @@ TEST(EditorExportRunTest, AFailureReachesTheHostWithItsKindAndTheUsersWords) {
   EXPECT_FALSE(fixture.error.isEmpty());
   EXPECT_FALSE(fixture.run->exportRecoveryMessage().isEmpty());
   EXPECT_FALSE(fixture.run->lastExportURL());
+}
+
+TEST(EditorExportRunTest, AFolderThatCannotBeWrittenIsNamedWhereTheUserLooks) {
+  ExportRunFixture fixture;
+  // A plain file where the exports folder must be: the folder cannot be made.
+  const std::filesystem::path folder = fixture.workspaceFixture.root() / "Exports";
+  std::filesystem::remove_all(folder);
+  { std::ofstream(folder) << "in the way"; }
+  ASSERT_TRUE(fixture.exportNow());
+
+  const std::string said = "Export failed: " + folder.string() + " cannot be written: ";
+  EXPECT_EQ(fixture.failureMessage.rfind(said, 0), 0u) << fixture.failureMessage;
+  EXPECT_EQ(fixture.status.toStdString(), fixture.failureMessage);
+  EXPECT_EQ(fixture.run->exportProgressMessage().toStdString(), fixture.failureMessage);
+  EXPECT_EQ(fixture.failure, ExportFailureKind::writeFailed);
+  EXPECT_TRUE(fixture.exporter->destinations().empty());
+}
+
+TEST(EditorExportRunTest, ADamagedRecordingIsNamedAndNotOfferedARetry) {
+  ExportRunFixture fixture;
+  fixture.exporter->error = std::make_exception_ptr(ExportSourceError(
+      ExportSource::microphone, fixture.workspaceFixture.root() / "mic_audio.m4a",
+      media::DamagedMediaError("Reading the audio stream (its data stops before its index ends)", AVERROR_EOF)));
+  ASSERT_TRUE(fixture.exportNow());
+
+  EXPECT_EQ(fixture.failureMessage,
+            "Export failed: the microphone recording (mic_audio.m4a) is damaged: Reading the audio stream (its data "
+            "stops before its index ends): End of file.");
+  EXPECT_EQ(fixture.run->exportProgressMessage().toStdString(), fixture.failureMessage);
+  EXPECT_EQ(fixture.run->exportRecoveryMessage().toStdString(),
+            "Mute the microphone track to export without it, or record the take again.");
+  EXPECT_EQ(fixture.failure, ExportFailureKind::failed);
 }
 
 }  // namespace editor_export_run_test

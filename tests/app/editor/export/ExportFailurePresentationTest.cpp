@@ -7,6 +7,8 @@
 
 #include "engine/export/FFmpegMP4Exporter.h"
 #include "engine/media/FfmpegHandles.h"
+#include "engine/render/composition/ExportSourceError.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/MountedTmpfs.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
@@ -54,6 +56,88 @@ TEST(ExportFailurePresentationTest, AnFfmpegFailureOfAnotherKindIsAPlainExportFa
   const std::exception_ptr quota =
       std::make_exception_ptr(media::MovieFileError("Writing a movie packet", AVERROR(EDQUOT)));
   EXPECT_EQ(ExportFailurePresentation::kindOf(quota), ExportFailureKind::diskFull);
+}
+
+TEST(ExportFailurePresentationTest, EachCauseIsNamedWithWhatTheUserCanDo) {
+  using media::DamagedMediaError;
+  using media::FfmpegError;
+  const auto source = [](ExportSource which, const char* file, const FfmpegError& cause) {
+    return std::make_exception_ptr(ExportSourceError(which, file, cause));
+  };
+  struct Case {
+    const char* name;
+    std::exception_ptr error;
+    ExportFailurePresentation shown;
+    ExportFailureKind kind;
+  };
+  const Case cases[] = {
+      {"damaged screen recording",
+       source(ExportSource::screenRecording, "/p/screen.mov", DamagedMediaError("Decoding a packet", AVERROR_INVALIDDATA)),
+       {"Export failed: the screen recording (screen.mov) is damaged: Decoding a packet: Invalid data found when "
+        "processing input.",
+        "Trim the recording to end before the damaged part, or record the take again."},
+       ExportFailureKind::failed},
+      {"cut movie",
+       source(ExportSource::screenRecording, "/p/screen.mov",
+              DamagedMediaError("Reading the video stream (its data stops before its index ends)", AVERROR_EOF)),
+       {"Export failed: the screen recording (screen.mov) is damaged: Reading the video stream (its data stops before "
+        "its index ends): End of file.",
+        "Trim the recording to end before the damaged part, or record the take again."},
+       ExportFailureKind::failed},
+      {"garbled system audio",
+       source(ExportSource::systemAudio, "/p/screen.mov", DamagedMediaError("Decoding a packet", AVERROR_INVALIDDATA)),
+       {"Export failed: the system audio (screen.mov) is damaged: Decoding a packet: Invalid data found when processing "
+        "input.",
+        "Mute the system audio track to export without it, or record the take again."},
+       ExportFailureKind::failed},
+      {"cut microphone",
+       source(ExportSource::microphone, "/p/mic_audio.m4a",
+              DamagedMediaError("Reading the audio stream (its data stops before its index ends)", AVERROR_EOF)),
+       {"Export failed: the microphone recording (mic_audio.m4a) is damaged: Reading the audio stream (its data stops "
+        "before its index ends): End of file.",
+        "Mute the microphone track to export without it, or record the take again."},
+       ExportFailureKind::failed},
+      {"garbled camera sound",
+       source(ExportSource::camera, "/p/screen.mov", DamagedMediaError("Decoding a frame", AVERROR_INVALIDDATA)),
+       {"Export failed: the camera recording (screen.mov) is damaged: Decoding a frame: Invalid data found when "
+        "processing input.",
+        "Mute the camera track to export without it, or record the take again."},
+       ExportFailureKind::failed},
+      {"garbled added sound",
+       source(ExportSource::extraAudio, "/p/music.m4a", DamagedMediaError("Decoding a packet", AVERROR_INVALIDDATA)),
+       {"Export failed: an added sound file (music.m4a) is damaged: Decoding a packet: Invalid data found when "
+        "processing input.",
+        "Replace the added sound file or remove its region, then export again."},
+       ExportFailureKind::failed},
+      {"unreadable microphone",
+       source(ExportSource::microphone, "/p/mic_audio.m4a", FfmpegError("Reading the audio stream", AVERROR(EIO))),
+       {"Export failed: the microphone recording (mic_audio.m4a) could not be read: Reading the audio stream: "
+        "Input/output error.",
+        "Check that the project's files are in place and readable, then export again."},
+       ExportFailureKind::failed},
+      {"read-only destination",
+       std::make_exception_ptr(media::MovieFileError("Creating the movie file", AVERROR(EROFS))),
+       {"Export failed: /p/Exports cannot be written: Read-only file system.",
+        "Make the folder writable (or move the project to a folder you may write to), then export again."},
+       ExportFailureKind::writeFailed},
+      {"exports folder not the user's",
+       std::make_exception_ptr(FileError("Unable to create folder /p/Exports: Permission denied", EACCES)),
+       {"Export failed: /p/Exports cannot be written: Permission denied.",
+        "Make the folder writable (or move the project to a folder you may write to), then export again."},
+       ExportFailureKind::writeFailed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ExportFailurePresentation shown = ExportFailurePresentation::of(c.error, "/p/Exports");
+    EXPECT_EQ(shown.message, c.shown.message);
+    EXPECT_EQ(shown.recovery, c.shown.recovery);
+    EXPECT_EQ(ExportFailurePresentation::kindOf(c.error), c.kind);
+    // Data that fails every reading is never met with a retry.
+    if (std::string(c.name).find("damaged") != std::string::npos || std::string(c.name).find("cut") == 0 ||
+        std::string(c.name).find("garbled") == 0) {
+      EXPECT_EQ(shown.recovery.value_or("").find("etry"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace export_failure_presentation_test

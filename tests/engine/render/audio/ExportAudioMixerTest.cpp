@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/render/composition/EditedComposition.h"
@@ -209,7 +210,17 @@ TEST(ExportAudioMixerTest, MutedTracksAreNotReadAndNoTracksMeanSilence) {
   EXPECT_EQ(out[0].size(), 2u * kRate);
   EXPECT_EQ(rootMeanSquare(out[0]), 0);
   mix.tracks[0].level.volume = 1;
-  EXPECT_THROW(ExportAudioMixer(mix, {kRate, 1}), media::FfmpegError);
+  mix.tracks[0].source = ExportSource::microphone;
+  try {
+    ExportAudioMixer(mix, {kRate, 1});
+    ADD_FAILURE() << "a missing file was opened";
+  } catch (const ExportSourceError& error) {
+    // The track's source and file are named, with the reader's words.
+    EXPECT_EQ(error.source(), ExportSource::microphone);
+    EXPECT_EQ(error.file(), folder / "gone.m4a");
+    EXPECT_FALSE(error.damaged());
+    EXPECT_EQ(std::string(error.what()), "Reading the microphone recording failed: " + error.reason());
+  }
   EXPECT_THROW(ExportAudioMixer(ExportAudioMix{}, {0, 2}), media::FfmpegError);
   EXPECT_EQ(ExportAudioMixer(ExportAudioMix{}, {kRate, 2}).nextBlock(), nullptr);
 }

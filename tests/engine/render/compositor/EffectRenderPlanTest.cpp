@@ -1,17 +1,21 @@
 // The render plan of an export: what it reads, on which time line, and with which settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/render/compositor/EffectRenderPlan.h"
 #include "engine/render/composition/ExportError.h"
 #include "engine/render/compositor/ParallelFramePass.h"
+#include "engine/render/compositor/PreviewCompositionPlanner.h"
 #include "engine/timeline/tracks/SpeedRegion.h"
 #include "engine/timeline/tracks/ZoomSegment.h"
 #include "tests/support/ExportSessions.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
@@ -122,6 +126,88 @@ TEST(EffectRenderPlanTest, TheAssetIsTheRecordingUnlessATrimOrEditsMakeItACompos
     const std::size_t expectedTracks = c.extraAudio ? 2 : 1;
     ASSERT_NE(plan.audioMix, nullptr);
     EXPECT_EQ(plan.audioMix->tracks.size(), expectedTracks);
+  }
+}
+
+// The white pixels of a frame: their bounding box in output pixels (empty when there are none).
+graphics::PixelRect whiteArea(const media::VideoFrame& frame) {
+  int left = frame.width(), top = frame.height(), right = -1, bottom = -1;
+  const graphics::ConstBgraView view{frame.data(), frame.width(), frame.height(), frame.stride()};
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      if (testing::pixelAt(view, x, y) != 0xFFFFFFFFu) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? graphics::PixelRect{} : graphics::PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+TEST(EffectRenderPlanTest, TheWatermarkKeepsItsCornerAndMarginInEveryAspectInPreviewAndExport) {
+  testing::TemporaryFolder folder;
+  const std::filesystem::path project = folder / "project";
+  std::filesystem::create_directories(project);
+  {
+    // An opaque white picture of aspect 2: the mark's pixels are exactly its rectangle.
+    std::ofstream out(project / "mark.ppm", std::ios::binary);
+    out << "P6\n40 20\n255\n";
+    for (int i = 0; i < 40 * 20; ++i) out.write("\xFF\xFF\xFF", 3);
+  }
+  struct Case {
+    ExportAspectPreset aspect;
+    int width;
+    int height;
+  };
+  const Case cases[] = {{ExportAspectPreset::horizontal16x9, 320, 180},
+                        {ExportAspectPreset::vertical9x16, 180, 320},
+                        {ExportAspectPreset::square1x1, 240, 240},
+                        {ExportAspectPreset::horizontal4x3, 320, 240},
+                        {ExportAspectPreset::vertical3x4, 240, 320}};
+  for (const WatermarkAnchor anchor : {WatermarkAnchor::topLeft, WatermarkAnchor::bottomRight}) {
+    TimelineModel timeline = testing::plainTimeline();
+    timeline.watermarkTrack.style = WatermarkStyle::make({.enabled = true,
+                                                          .kind = WatermarkKind::image,
+                                                          .text = "",
+                                                          .imagePath = std::string("mark.ppm"),
+                                                          .opacity = 1,
+                                                          .widthFraction = 0.2,
+                                                          .marginFraction = 0.05,
+                                                          .anchor = anchor,
+                                                          .shadowEnabled = false});
+    // A 16:9 recording, as most are.
+    const EditorSession session = testing::recordedSession(project, clipOf(1), timeline);
+    render::PreviewCompositionPlanner preview(session.package(), CameraAnimator{});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << rawValue(c.aspect) << (anchor == WatermarkAnchor::topLeft ? " top left" : " bottom right"));
+      const double margin = 0.05 * std::min(c.width, c.height);
+      const double markWidth = 0.2 * c.width;
+      const double left = anchor == WatermarkAnchor::topLeft ? margin : c.width - margin - markWidth;
+      const double top = anchor == WatermarkAnchor::topLeft ? margin : c.height - margin - markWidth / 2;
+
+      EffectRenderSettings exported = settings(c.width, c.height);
+      exported.aspect = c.aspect;
+      const EffectRenderPlan plan = planOf(session, exported);
+      render::PreviewRenderSettings shown;
+      shown.width = c.width;
+      shown.height = c.height;
+      shown.aspect = c.aspect;
+      const std::shared_ptr<const EffectFrameCompositor> previewed =
+          preview.compositor(session.prepareReframedTimeline(preview.sourceSize(), c.aspect), session.sharedEvents(), shown);
+      for (const EffectFrameCompositor* compositor : {&plan.videoComposition->compositor(), previewed.get()}) {
+        SCOPED_TRACE(compositor == previewed.get() ? "preview" : "export");
+        const media::VideoFrame source = testing::uniformFrame(320, 180, 0xFF000000u);
+        media::VideoFrame out = testing::uniformFrame(c.width, c.height, 0xFF000000u);
+        EffectFrameCompositor::Scratch scratch;
+        compositor->render(0, source, testing::viewOf(out), scratch);
+        const graphics::PixelRect mark = whiteArea(out);
+        EXPECT_NEAR(mark.x, left, 1.5);
+        EXPECT_NEAR(mark.y, top, 1.5);
+        EXPECT_NEAR(mark.width, markWidth, 1.5);
+        EXPECT_NEAR(mark.height, markWidth / 2, 1.5);
+      }
+    }
   }
 }
 

@@ -272,6 +272,39 @@ TEST(ParallelFramePassTest, WorkersStartWhileTheConsumerWaitsForThemUpToTheMost)
   }
 }
 
+TEST(ParallelFramePassTest, AStarvedConsumerStartsNoMoreWorkersThanThePicturesInFlightAllow) {
+  // Each worker holding pictures of a quarter of the budget: however long the consumer waits
+  // (here always, as on a machine busy with other work), four workers at most ever run.
+  std::atomic<int> renderers{0};
+  ParallelFramePass::Job job = jobOf(180, 8, {});
+  job.picturesPerWorker = ParallelFramePass::kPictureBudget / 4;
+  EXPECT_EQ(ParallelFramePass::mostWorkers(job), 4);
+  job.makeRenderer = [&renderers] {
+    ++renderers;
+    return ParallelFramePass::RenderFrame([](std::int64_t, const media::VideoFrame&, graphics::BgraView) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    });
+  };
+  ParallelFramePass pass(std::move(job));
+  std::int64_t delivered = 0;
+  while (media::FramePtr frame = pass.next()) ++delivered;
+  EXPECT_EQ(delivered, 180);
+  EXPECT_EQ(renderers.load(), 4);
+
+  // Workers that hold few pictures run as many as allowed; ones that hold more than the whole
+  // budget still get one.
+  ParallelFramePass::Job sized;
+  sized.workers = 7;
+  struct Case {
+    int pictures;
+    int most;
+  };
+  for (const Case c : {Case{1, 7}, Case{3, 7}, Case{8, 3}, Case{12, 2}, Case{40, 1}, Case{0, 7}}) {
+    sized.picturesPerWorker = c.pictures;
+    EXPECT_EQ(ParallelFramePass::mostWorkers(sized), c.most) << c.pictures;
+  }
+}
+
 TEST(ParallelFramePassTest, WorkersAreOneFewerThanTheProcessors) {
   struct Case {
     std::int64_t processors;

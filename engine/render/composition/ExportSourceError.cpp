@@ -1,0 +1,24 @@
+#include "engine/render/composition/ExportSourceError.h"
+
+namespace zividadaz {
+
+std::string_view sourceName(ExportSource source) noexcept {
+  switch (source) {
+    case ExportSource::screenRecording: return "the screen recording";
+    case ExportSource::microphone: return "the microphone recording";
+    case ExportSource::systemAudio: return "the system audio";
+    case ExportSource::camera: return "the camera recording";
+    case ExportSource::extraAudio: return "an added sound file";
+  }
+  return "the screen recording";
+}
+
+ExportSourceError::ExportSourceError(ExportSource source, std::filesystem::path file, const media::FfmpegError& cause)
+    : EngineError("Reading " + std::string(sourceName(source)) + " failed: " + cause.what()),
+      source_(source),
+      file_(std::move(file)),
+      reason_(cause.what()),
+      code_(cause.code()),
+      damaged_(dynamic_cast<const media::DamagedMediaError*>(&cause) != nullptr) {}
+
+}  // namespace zividadaz

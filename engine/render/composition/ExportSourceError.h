@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/media/FfmpegHandles.h"
+#include "engine/support/errors/EngineError.h"
+
+namespace zividadaz {
+
+// The recorded files an export reads, as the user knows them.
+enum class ExportSource { screenRecording, microphone, systemAudio, camera, extraAudio };
+
+// "the screen recording", "the microphone recording", "the system audio", "the camera recording",
+// "an added sound file".
+std::string_view sourceName(ExportSource source) noexcept;
+
+// A source of an export that could not be read, and why: which one, its file (empty when not
+// known) and the reader's own words. `damaged` says the data itself is at fault (the decoder
+// refuses it, or it stops before the file's index ends), so every reading fails alike and no
+// other attempt or road can help; otherwise the reading failed (a read error of the system).
+// Its message is "Reading <source name> failed: " and the reader's message.
+class ExportSourceError : public EngineError {
+ public:
+  ExportSourceError(ExportSource source, std::filesystem::path file, const media::FfmpegError& cause);
+
+  ExportSource source() const noexcept { return source_; }
+  const std::filesystem::path& file() const noexcept { return file_; }
+  // The reader's message and FFmpeg's code.
+  const std::string& reason() const noexcept { return reason_; }
+  int code() const noexcept { return code_; }
+  bool damaged() const noexcept { return damaged_; }
+
+ private:
+  ExportSource source_;
+  std::filesystem::path file_;
+  std::string reason_;
+  int code_;
+  bool damaged_;
+};
+
+// Runs `read` (which reads `source` from `file`) and turns a media error it throws into an
+// `ExportSourceError`. Memory running out is no fault of the source and passes as it came, as does
+// an error that already names its source (an inner reading of another file).
+template <class Read>
+decltype(auto) readingSource(ExportSource source, const std::filesystem::path& file, Read&& read) {
+  try {
+    return std::forward<Read>(read)();
+  } catch (const media::FfmpegError& error) {
+    if (error.code() == AVERROR(ENOMEM)) throw;
+    throw ExportSourceError(source, file, error);
+  }
+}
+
+}  // namespace zividadaz
