@@ -18,7 +18,7 @@
 #include <string>
 
 #include "app/editor/session/ExportPresetChoice.h"
-#include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
+#include "app/editor/session/FramingBackgroundCatalog.h"
 #include "app/editor/workspace/PreparedEditorWorkspace.h"
 #include "app/recorder/model/EditorWorkspaceBuilder.h"
 #include "app/recorder/model/RecorderAppModel.h"

@@ -28,7 +28,7 @@ using zividadaz::app::ShortcutModifier;
 const QByteArray kScene = R"(
 import QtQuick
 import QtQuick.Window
-import Zividadaz
+import Zividadaz.Shortcuts
 Window {
     id: root
     required property ShortcutManager manager

@@ -8,7 +8,6 @@
 #include "app/shell/controls/ShellButtonLooks.h"
 #include "app/shell/controls/ShellStripLook.h"
 #include "app/shell/presenters/WorkflowFeedback.h"
-#include "engine/timeline/styles/BackgroundStyle.h"
 
 // QML's faces of the shell's enumerations, capitalised as QML wants; the same numbers as the C++
 // cases. A number outside an enumeration falls back to its first case.
@@ -51,20 +50,12 @@ enum Value { Horizontal, Vertical };
 Q_ENUM_NS(Value)
 }  // namespace ShellStripAxis
 
-namespace BuiltInWallpaperStyle {
-Q_NAMESPACE
-QML_ELEMENT
-enum Value { Aurora, Ember, Tide, Graphite };
-Q_ENUM_NS(Value)
-}  // namespace BuiltInWallpaperStyle
-
 static_assert(WorkflowFeedbackTone::Danger == static_cast<int>(app::WorkflowFeedbackTone::danger));
 static_assert(WorkflowFeedbackAction::ShowLatestExportInFinder ==
               static_cast<int>(app::WorkflowFeedbackAction::showLatestExportInFinder));
 static_assert(CaptureSourceKind::Area == static_cast<int>(app::CaptureSourceOption::Kind::area));
 static_assert(HeroGlyph::Dot == static_cast<int>(app::HeroGlyph::dot));
 static_assert(ShellStripAxis::Vertical == static_cast<int>(app::ShellStripAxis::vertical));
-static_assert(BuiltInWallpaperStyle::Graphite == static_cast<int>(zividadaz::BuiltInWallpaperStyle::graphite));
 
 inline app::WorkflowFeedbackTone workflowFeedbackTone(int value) {
   return enumFromQml<app::WorkflowFeedbackTone, app::WorkflowFeedbackTone::danger>(value);
@@ -79,9 +70,6 @@ inline int workflowFeedbackActionNumber(const std::optional<app::WorkflowFeedbac
 }
 inline app::CaptureSourceOption::Kind captureSourceKind(int value) {
   return enumFromQml<app::CaptureSourceOption::Kind, app::CaptureSourceOption::Kind::area>(value);
-}
-inline zividadaz::BuiltInWallpaperStyle builtInWallpaperStyle(int value) {
-  return enumFromQml<zividadaz::BuiltInWallpaperStyle, zividadaz::BuiltInWallpaperStyle::graphite>(value);
 }
 
 }  // namespace zividadaz::app::qml

@@ -18,6 +18,10 @@ StudioUtilityButtonLookValue DesignLooks::studioUtilityButton(int tone, bool pre
           RivudadiRudozi::appearanceFromQml(appearance)};
 }
 
+QColor DesignLooks::primaryButtonDot(int tone, int appearance) {
+  return toQColor(primaryButtonDotColour(qml::studioButtonTone(tone)).resolve(RivudadiRudozi::appearanceFromQml(appearance)));
+}
+
 StudioBadgeLookValue DesignLooks::studioBadge(int tone, bool compact, int appearance) {
   const StudioBadgeDensity density = compact ? StudioBadgeDensity::compact : StudioBadgeDensity::regular;
   return {studioBadgeLook(qml::studioBadgeTone(tone), density), RivudadiRudozi::appearanceFromQml(appearance)};

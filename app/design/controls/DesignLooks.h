@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QtQmlIntegration>
 
@@ -23,6 +24,7 @@ class DesignLooks : public QObject {
                                                         int appearance);
   Q_INVOKABLE static StudioUtilityButtonLookValue studioUtilityButton(int tone, bool pressed, bool enabled,
                                                                       bool reduceMotion, int appearance);
+  Q_INVOKABLE static QColor primaryButtonDot(int tone, int appearance);
   Q_INVOKABLE static StudioBadgeLookValue studioBadge(int tone, bool compact, int appearance);
   // `chrome` is a SurfaceChrome number.
   Q_INVOKABLE static SurfaceChromeLookValue surfaceChrome(int chrome, int appearance);

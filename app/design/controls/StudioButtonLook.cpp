@@ -105,4 +105,15 @@ StudioUtilityButtonLook studioUtilityButtonLook(StudioUtilityButtonTone tone, Bu
   return lookFromRow<StudioUtilityButtonLook>(utilityRow(tone), state, 0.985, 0.42);
 }
 
+DesignColor primaryButtonDotColour(StudioButtonTone tone) {
+  switch (tone) {
+    case StudioButtonTone::primary: return entry(PaletteColor::accent);
+    case StudioButtonTone::secondary: return entry(PaletteColor::secondaryText);
+    case StudioButtonTone::ghost: return entry(PaletteColor::secondaryText, 0.75);
+    case StudioButtonTone::destructive: return entry(PaletteColor::danger);
+    case StudioButtonTone::cool: return entry(PaletteColor::accentStrong);
+  }
+  return entry(PaletteColor::accent);
+}
+
 }  // namespace zividadaz::app

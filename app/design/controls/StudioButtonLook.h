@@ -47,5 +47,7 @@ struct StudioUtilityButtonLook {
 
 StudioButtonLook studioButtonLook(StudioButtonTone tone, ButtonState state);
 StudioUtilityButtonLook studioUtilityButtonLook(StudioUtilityButtonTone tone, ButtonState state);
+// The tone dot beside a primary button's title.
+DesignColor primaryButtonDotColour(StudioButtonTone tone);
 
 }  // namespace zividadaz::app

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
+#include "app/editor/session/FramingBackgroundCatalog.h"
 #include "app/editor/session/ExportPresetChoice.h"
 #include "app/support/MainThread.h"
 #include "engine/session/PlaybackTrim.h"

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/editor/inspector/framing/FramingBackgroundAsset.h"
+#include "app/editor/session/FramingBackgroundAsset.h"
 #include "app/editor/preview/PreviewPlayer.h"
 #include "engine/export/ExportPreset.h"
 #include "engine/services/BrandKitPreset.h"

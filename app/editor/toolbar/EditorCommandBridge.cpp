@@ -1,5 +1,7 @@
 #include "app/editor/toolbar/EditorCommandBridge.h"
 
+#include "app/editor/session/EditorSessionModel.h"
+
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {
@@ -44,10 +46,10 @@ void EditorCommandBridge::setViewState(EditorViewState* state) {
 void EditorCommandBridge::watchWorkspace() {
   disconnect(undoConnection_);
   disconnect(redoConnection_);
-  if (EditorWorkspaceModel* workspace = viewState_ ? viewState_->workspace() : nullptr) {
+  if (EditorSessionModel* session = viewState_ ? viewState_->session() : nullptr) {
     const auto enabledChanged = [this] { refresh({EnabledRole}); };
-    undoConnection_ = connect(workspace, &EditorWorkspaceModel::canUndoChanged, this, enabledChanged);
-    redoConnection_ = connect(workspace, &EditorWorkspaceModel::canRedoChanged, this, enabledChanged);
+    undoConnection_ = connect(session, &EditorSessionModel::canUndoChanged, this, enabledChanged);
+    redoConnection_ = connect(session, &EditorSessionModel::canRedoChanged, this, enabledChanged);
   }
   refresh({EnabledRole});
 }
@@ -98,11 +100,11 @@ QKeySequence EditorCommandBridge::sequence(ShortcutAction action) const {
 
 bool EditorCommandBridge::isEnabled(ShortcutAction action) const {
   if (!active_ || viewState_ == nullptr) return false;
-  const EditorWorkspaceModel* workspace = viewState_->workspace();
+  const EditorSessionModel* session = viewState_->session();
   switch (action) {
     case ShortcutAction::exportProject: return !isBusy_ && !isExporting_ && canExport_;
-    case ShortcutAction::undo: return workspace != nullptr && workspace->canUndo();
-    case ShortcutAction::redo: return workspace != nullptr && workspace->canRedo();
+    case ShortcutAction::undo: return session != nullptr && session->canUndo();
+    case ShortcutAction::redo: return session != nullptr && session->canRedo();
     default: return true;
   }
 }
@@ -111,7 +113,7 @@ void EditorCommandBridge::run(ShortcutAction action) {
   assertMainThread(kOwner);
   if (!isEnabled(action)) return;
   EditorViewState& state = *viewState_;
-  EditorWorkspaceModel* workspace = state.workspace();
+  EditorSessionModel* session = state.session();
   switch (action) {
     case ShortcutAction::openProject: emit openProjectRequested(); return;
     case ShortcutAction::saveProject: emit saveProjectRequested(); return;
@@ -125,14 +127,12 @@ void EditorCommandBridge::run(ShortcutAction action) {
     case ShortcutAction::addImageAnnotation: state.addDefaultAnnotation(AnnotationType::image, ""); return;
     case ShortcutAction::addFigureAnnotation: state.addDefaultAnnotation(AnnotationType::figure, ""); return;
     case ShortcutAction::undo:
-      if (workspace != nullptr) workspace->undo();
+      if (session != nullptr) session->undo();
       return;
     case ShortcutAction::redo:
-      if (workspace != nullptr) workspace->redo();
+      if (session != nullptr) session->redo();
       return;
-    case ShortcutAction::playPausePreview:
-      if (workspace != nullptr) workspace->togglePreviewPlayback();
-      return;
+    case ShortcutAction::playPausePreview: state.togglePreviewPlayback(); return;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "app/editor/workspace/EditorViewState.h"
 
+#include "app/editor/workspace/EditorWorkspaceModel.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -23,6 +25,14 @@ EditorViewState::EditorViewState(QObject* parent) : QObject(parent) {
 }
 
 EditorViewState::~EditorViewState() { cancelChromeRelease(); }
+
+EditorWorkspaceModel* EditorViewState::workspace() const { return workspace_; }
+
+EditorSessionModel* EditorViewState::session() const { return workspace_.data(); }
+
+void EditorViewState::togglePreviewPlayback() {
+  if (workspace_ != nullptr) workspace_->togglePreviewPlayback();
+}
 
 void EditorViewState::setWorkspace(EditorWorkspaceModel* workspace) {
   assertMainThread(kOwner);

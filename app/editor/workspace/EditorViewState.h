@@ -13,9 +13,16 @@
 #include <QtQmlIntegration>
 
 #include "app/editor/workspace/EditorShellLayout.h"
-#include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "engine/timeline/styles/AnnotationStyle.h"
+
+// The workspace is only pointed at here: the views' helpers that share this state (the toolbar's
+// commands, the annotation list) do not compile against the whole workspace.
+Q_MOC_INCLUDE("app/editor/workspace/EditorWorkspaceModel.h")
 
 namespace zividadaz::app {
+
+class EditorSessionModel;
+class EditorWorkspaceModel;
 
 // The editor view's own state: the shell's layout for the host window's size, the inspector's
 // drag handle, the preview canvas's height and the flags of sheets, popovers and disclosures.
@@ -78,8 +85,12 @@ class EditorViewState : public QObject {
   explicit EditorViewState(QObject* parent = nullptr);
   ~EditorViewState() override;
 
-  EditorWorkspaceModel* workspace() const { return workspace_; }
+  EditorWorkspaceModel* workspace() const;
   void setWorkspace(EditorWorkspaceModel* workspace);
+  // The open workspace's session (its edits, undo and redo), or none.
+  EditorSessionModel* session() const;
+  // Plays or pauses the open workspace's preview.
+  void togglePreviewPlayback();
   QQuickWindow* hostWindow() const { return hostWindow_; }
   void setHostWindow(QQuickWindow* window);
   bool reduceMotion() const { return reduceMotion_; }

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/editor/session/ExportPresetChoice.h"
-#include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
+#include "app/editor/session/FramingBackgroundCatalog.h"
 
 namespace zividadaz::app {
 

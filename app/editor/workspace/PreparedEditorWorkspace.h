@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
-#include "app/editor/inspector/framing/FramingBackgroundAsset.h"
+#include "app/editor/session/FramingBackgroundAsset.h"
 #include "engine/export/ExportPreset.h"
 #include "engine/planning/EffectGraphRenderer.h"
 #include "engine/render/audio/ExportAudioMix.h"

@@ -1,6 +1,6 @@
 import QtQuick
 import Zividadaz.Gallery
-import Zividadaz.Shell
+import Zividadaz.Editor
 
 // Background swatches: colours, the four wallpapers at two sizes and the picture fallback.
 PageLayout {

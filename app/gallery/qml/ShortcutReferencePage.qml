@@ -1,4 +1,4 @@
-import Zividadaz
+import Zividadaz.Shortcuts
 import Zividadaz.Gallery
 
 // The shortcut reference sheet at its smallest and at its ideal size, as the settings and the

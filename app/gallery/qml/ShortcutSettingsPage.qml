@@ -1,5 +1,5 @@
 import QtQuick
-import Zividadaz
+import Zividadaz.Shortcuts
 import Zividadaz.Gallery
 
 // The keyboard-shortcut settings card idle, waiting for the keys of Undo, and after a swap.

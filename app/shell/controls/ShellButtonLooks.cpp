@@ -115,15 +115,4 @@ WorkspaceTabButtonLook workspaceTabButtonLook(bool isSelected) {
           palette(PaletteColor::secondaryText)};
 }
 
-DesignColor primaryButtonDotColour(StudioButtonTone tone) {
-  switch (tone) {
-    case StudioButtonTone::primary: return palette(PaletteColor::accent);
-    case StudioButtonTone::secondary: return palette(PaletteColor::secondaryText);
-    case StudioButtonTone::ghost: return palette(PaletteColor::secondaryText, 0.75);
-    case StudioButtonTone::destructive: return palette(PaletteColor::danger);
-    case StudioButtonTone::cool: return palette(PaletteColor::accentStrong);
-  }
-  return palette(PaletteColor::accent);
-}
-
 }  // namespace zividadaz::app

@@ -56,6 +56,4 @@ struct WorkspaceTabButtonLook {
 // The selected segment is blue with dark text in both appearances.
 WorkspaceTabButtonLook workspaceTabButtonLook(bool isSelected);
 
-DesignColor primaryButtonDotColour(StudioButtonTone tone);
-
 }  // namespace zividadaz::app

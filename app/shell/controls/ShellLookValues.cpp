@@ -61,10 +61,6 @@ WorkspaceTabButtonLookValue ShellLooks::workspaceTabButton(bool isSelected, int 
   return {workspaceTabButtonLook(isSelected), appearanceOf(appearance)};
 }
 
-QColor ShellLooks::primaryButtonDot(int tone, int appearance) {
-  return resolved(primaryButtonDotColour(qml::studioButtonTone(tone)), appearanceOf(appearance));
-}
-
 ShellStripLookValue ShellLooks::strip(bool readout, bool vertical, int appearance) {
   return {shellStripLook(readout ? ShellStrip::readout : ShellStrip::workflowStep,
                          vertical ? ShellStripAxis::vertical : ShellStripAxis::horizontal),

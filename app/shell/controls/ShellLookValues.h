@@ -123,7 +123,6 @@ class ShellLooks : public QObject {
                                                                 int appearance);
   Q_INVOKABLE static ShellActionButtonLookValue shellActionButton(int tone, bool enabled, int appearance);
   Q_INVOKABLE static WorkspaceTabButtonLookValue workspaceTabButton(bool isSelected, int appearance);
-  Q_INVOKABLE static QColor primaryButtonDot(int tone, int appearance);
   // `readout` picks the readout strip, else the workflow step strip.
   Q_INVOKABLE static ShellStripLookValue strip(bool readout, bool vertical, int appearance);
   // `tone` is a StudioBadgeTone number.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Zividadaz.Design
+import Zividadaz.Shortcuts
 
 // A command's binding on a rounded chip; clicked, the command waits for its new keys and the
 // chip turns to the accent and reads "Press Keys".

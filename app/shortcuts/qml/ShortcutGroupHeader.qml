@@ -1,5 +1,6 @@
 import QtQuick
 import Zividadaz.Design
+import Zividadaz.Shortcuts
 
 // The upper-case heading of a group of shortcuts in the settings ("FILE", "FIXED").
 StudioText {

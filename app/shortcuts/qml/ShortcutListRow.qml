@@ -1,5 +1,6 @@
 import QtQuick
 import Zividadaz.Design
+import Zividadaz.Shortcuts
 
 // One line of a shortcut list: a title over its explanation at the left, the caller's binding
 // (a button or a plain label) at the right, at least 8 beyond the text, padded 4 above and below.

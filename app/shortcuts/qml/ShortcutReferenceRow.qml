@@ -1,5 +1,6 @@
 import QtQuick
 import Zividadaz.Design
+import Zividadaz.Shortcuts
 
 // A line of the reference sheet: a command or reserved shortcut and its binding as plain text.
 ShortcutListRow {

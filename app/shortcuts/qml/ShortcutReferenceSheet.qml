@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
-import Zividadaz
 import Zividadaz.Design
+import Zividadaz.Shortcuts
 
 // Every rebindable command with its current binding, group by group, and the reserved shortcuts:
 // read-only, relabelled at once when a binding changes. An item its hosts present (as a sheet, a

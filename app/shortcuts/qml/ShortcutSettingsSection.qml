@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Window
-import Zividadaz
 import Zividadaz.Design
+import Zividadaz.Shortcuts
 
 // The "Keyboard Shortcuts" card of the settings: every rebindable command by group with its
 // binding (click it, then press the new keys), a reset to the defaults, the reserved shortcuts

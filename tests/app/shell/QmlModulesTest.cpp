@@ -28,6 +28,7 @@ TEST(QmlModulesTest, EveryModulesPluginIsLinkedOnce) {
   const QStringList uris = linkedQmlModules();
   EXPECT_EQ(uris.count(QStringLiteral("Zividadaz")), 1) << uris.join(' ').toStdString();
   EXPECT_EQ(uris.count(QStringLiteral("Zividadaz.Design")), 1) << uris.join(' ').toStdString();
+  EXPECT_EQ(uris.count(QStringLiteral("Zividadaz.Shortcuts")), 1) << uris.join(' ').toStdString();
   EXPECT_EQ(uris.count(QStringLiteral("Zividadaz.Editor")), 1) << uris.join(' ').toStdString();
 }
 

@@ -22,7 +22,7 @@ namespace shortcut_views_test {
 using zividadaz::app::testing::findDescendant;
 using zividadaz::app::testing::QmlScene;
 
-const QString kImports = QStringLiteral("import Zividadaz");
+const QString kImports = QStringLiteral("import Zividadaz.Shortcuts");
 
 QString textOf(QQuickItem* item) {
   return item->property("text").toString();

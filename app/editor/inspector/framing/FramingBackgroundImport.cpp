@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
+#include "app/editor/session/FramingBackgroundCatalog.h"
 #include "app/editor/inspector/framing/FramingEdits.h"
 #include "app/support/MainThread.h"
 #include "engine/support/errors/RecoverableFailure.h"

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QtQmlIntegration>
 
-#include "app/editor/inspector/framing/FramingBackgroundAsset.h"
+#include "app/editor/session/FramingBackgroundAsset.h"
 
 namespace zividadaz::app {
 

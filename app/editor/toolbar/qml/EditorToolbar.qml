@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Zividadaz.Design
 import Zividadaz.Editor
-import Zividadaz.Shell
 
 // The editor's top row: the project's name, the status summary and the action group (open,
 // save, undo, redo, shortcut reference, export aspect, export). Each of the row and the group

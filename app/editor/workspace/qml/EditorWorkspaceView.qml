@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
-import Zividadaz
 import Zividadaz.Design
 import Zividadaz.Editor
+import Zividadaz.Shortcuts
 
 // The editor tab: the toolbar above the preview column and the inspector column, side by side
 // from 1180 points of window width with a drag handle between them, stacked below that. Every

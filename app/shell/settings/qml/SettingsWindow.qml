@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Window
 import Zividadaz
 import Zividadaz.Design
+import Zividadaz.Shortcuts
 
 // The settings window: the project folder and the latest export, the two permissions, the
 // appearance of every window and the editor's keyboard shortcuts, in one scrolling column that

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
+#include "app/editor/session/FramingBackgroundCatalog.h"
 #include "engine/planning/CameraAnimator.h"
 #include "tests/app/editor/SignalRecorder.h"
 #include "tests/app/editor/WorkspaceFixture.h"

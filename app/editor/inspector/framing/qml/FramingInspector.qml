@@ -1,7 +1,6 @@
 import QtQuick
 import Zividadaz.Design
 import Zividadaz.Editor
-import Zividadaz.Shell
 
 // The Framing module: the three canvas looks, the import row with the asset count, the background
 // tiles in three sections by source, and the canvas and shadow groups. Each time the module comes

@@ -1,8 +1,8 @@
-#include "app/shell/backgrounds/BackgroundSwatchValues.h"
+#include "app/editor/inspector/framing/backgrounds/BackgroundSwatchValues.h"
 
 #include "app/design/color/RivudadiRudozi.h"
-#include "app/shell/backgrounds/BackgroundSwatch.h"
-#include "app/shell/ShellEnums.h"
+#include "app/editor/inspector/framing/backgrounds/BackgroundSwatch.h"
+#include "app/editor/inspector/framing/backgrounds/BuiltInWallpaperStyleQml.h"
 
 namespace zividadaz::app {
 

@@ -1,6 +1,6 @@
 import QtQuick
 import Zividadaz.Design
-import Zividadaz.Shell
+import Zividadaz.Editor
 
 // A framing background as a swatch filling the space it is given and clipped to it: a solid
 // colour, a diagonal gradient, a built-in wallpaper or a picture of the project scaled to fill.

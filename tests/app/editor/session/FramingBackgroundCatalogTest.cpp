@@ -1,4 +1,4 @@
-#include "app/editor/inspector/framing/FramingBackgroundCatalog.h"
+#include "app/editor/session/FramingBackgroundCatalog.h"
 
 #include <gtest/gtest.h>
 

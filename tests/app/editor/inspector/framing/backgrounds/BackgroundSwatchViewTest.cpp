@@ -12,7 +12,7 @@
 #include <future>
 
 #include "app/design/pictures/PicturePreparation.h"
-#include "app/shell/backgrounds/BuiltInWallpaperCanvas.h"
+#include "app/editor/inspector/framing/backgrounds/BuiltInWallpaperCanvas.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -21,7 +21,7 @@ namespace background_swatch_view_test {
 
 using zividadaz::app::testing::QmlScene;
 
-const QString kImports = QStringLiteral("import Zividadaz.Shell");
+const QString kImports = QStringLiteral("import Zividadaz.Editor");
 
 QColor centreOf(QmlScene& scene, const char* name) {
   QQuickItem* item = scene.item(QString::fromLatin1(name));

@@ -1,4 +1,4 @@
-#include "app/shell/backgrounds/BackgroundSwatch.h"
+#include "app/editor/inspector/framing/backgrounds/BackgroundSwatch.h"
 
 #include <type_traits>
 

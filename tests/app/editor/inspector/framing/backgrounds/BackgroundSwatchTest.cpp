@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/shell/backgrounds/BackgroundSwatch.h"
+#include "app/editor/inspector/framing/backgrounds/BackgroundSwatch.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz::app {

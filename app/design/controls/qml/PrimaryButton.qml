@@ -1,6 +1,5 @@
 import QtQuick
 import Zividadaz.Design
-import Zividadaz.Shell
 
 // A tone dot beside an icon and a title, in the main button style; the editor's action cluster
 // uses it. An absent or empty tooltip shows none. Clicking emits `clicked`.
@@ -30,7 +29,7 @@ StudioButton {
             width: 7
             height: 7
             radius: 3.5
-            color: ShellLooks.primaryButtonDot(control.tone, RivudadiRudozi.appearance)
+            color: DesignLooks.primaryButtonDot(control.tone, RivudadiRudozi.appearance)
         }
         Row {
             anchors.verticalCenter: parent.verticalCenter

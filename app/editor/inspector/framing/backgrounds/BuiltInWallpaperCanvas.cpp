@@ -1,4 +1,4 @@
-#include "app/shell/backgrounds/BuiltInWallpaperCanvas.h"
+#include "app/editor/inspector/framing/backgrounds/BuiltInWallpaperCanvas.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,8 +9,8 @@
 #include "app/design/chrome/BoxBlur.h"
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/design/pictures/SharedPictures.h"
-#include "app/shell/backgrounds/BackgroundSwatch.h"
-#include "app/shell/ShellEnums.h"
+#include "app/editor/inspector/framing/backgrounds/BackgroundSwatch.h"
+#include "app/editor/inspector/framing/backgrounds/BuiltInWallpaperStyleQml.h"
 
 namespace zividadaz::app {
 namespace {
