@@ -25,6 +25,10 @@ T.Button {
     property real shadowOffsetY: 0
     property real pressScale: 1
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     implicitWidth: content.implicitWidth + leftPadding + rightPadding
     implicitHeight: Math.max(minimumHeight, content.implicitHeight + topPadding + bottomPadding)
     spacing: 6

@@ -8,6 +8,10 @@ import Zividadaz.Design
 CheckBox {
     id: control
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     palette.windowText: RivudadiRudozi.secondaryText
 
     indicator: Rectangle {

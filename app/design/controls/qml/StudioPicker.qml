@@ -23,6 +23,10 @@ AbstractButton {
     readonly property var selectedOption: options.find(option => option.key === selectedKey)
     readonly property string shownText: selectedOption ? String(selectedOption.text) : placeholder
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     implicitWidth: 160
     implicitHeight: 32
     leftPadding: 12

@@ -14,6 +14,10 @@ import Zividadaz.Design
 Switch {
     id: control
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     padding: 0
 
     indicator: Rectangle {

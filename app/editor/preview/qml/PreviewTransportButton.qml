@@ -14,6 +14,10 @@ T.Button {
 
     readonly property real side: isProminent ? 34 : 26
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     implicitWidth: side
     implicitHeight: side
     padding: 0

@@ -18,6 +18,10 @@ T.Button {
 
     readonly property bool hasTooltip: tooltip !== undefined && tooltip !== null && tooltip !== ""
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     implicitWidth: isProminent ? 34 : 28
     implicitHeight: implicitWidth
     padding: 0

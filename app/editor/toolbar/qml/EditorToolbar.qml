@@ -142,6 +142,7 @@ Item {
                 id: menuButton
                 anchors.verticalCenter: parent.verticalCenter
                 objectName: "exportPresetMenu"
+                focusPolicy: Qt.TabFocus
                 leftPadding: 10
                 rightPadding: 10
                 topPadding: 7

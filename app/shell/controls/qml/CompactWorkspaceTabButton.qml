@@ -15,6 +15,10 @@ T.Button {
     readonly property workspaceTabButtonLook look: ShellLooks.workspaceTabButton(isSelected,
                                                                                  RivudadiRudozi.appearance)
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     leftPadding: 10
     rightPadding: 10
     topPadding: 7

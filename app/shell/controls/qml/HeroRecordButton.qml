@@ -17,6 +17,10 @@ T.Button {
     readonly property heroRecordButtonLook look: ShellLooks.heroRecordButton(tone, isRecording, enabled,
                                                                              RivudadiRudozi.appearance)
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     leftPadding: 14
     rightPadding: 14
     topPadding: 12

@@ -118,6 +118,8 @@ Item {
                 T.AbstractButton {
                     objectName: "clearButton"
                     visible: searchField.text !== ""
+                    // A click leaves the focus in the search field.
+                    focusPolicy: Qt.TabFocus
                     implicitWidth: clearIcon.implicitWidth
                     implicitHeight: clearIcon.implicitHeight
                     Accessible.role: Accessible.Button

@@ -15,6 +15,10 @@ T.AbstractButton {
     readonly property color fill: isSelected ? RivudadiRudozi.panelElevated
                                              : RivudadiRudozi.withOpacity(RivudadiRudozi.panelBackground, 0.72)
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     leftPadding: 11
     rightPadding: 11
     topPadding: 9

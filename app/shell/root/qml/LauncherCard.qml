@@ -9,6 +9,10 @@ T.AbstractButton {
 
     property var card: ({})
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     leftPadding: 12
     rightPadding: 12
     topPadding: 10

@@ -12,6 +12,10 @@ T.AbstractButton {
     property var button: ({})
     readonly property bool isSelected: button.isSelected ?? false
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here.
+    focusPolicy: Qt.TabFocus
+
     leftPadding: 11
     rightPadding: 11
     topPadding: 8

@@ -201,7 +201,7 @@ ColumnLayout {
 
                     objectName: "setupRailToggle"
                     anchors.fill: parent
-                    activeFocusOnTab: true
+                    focusPolicy: Qt.TabFocus
                     Accessible.role: Accessible.Button
                     Accessible.name: tab.root.setupSummaryTitle
                     Accessible.description: tab.root.isRecordSetupExpanded ? "Expanded" : "Collapsed"

@@ -135,6 +135,7 @@ StudioInset {
                     id: menuButton
                     objectName: "switcherMenuButton"
                     visible: !switcher.isSegmented
+                    focusPolicy: Qt.TabFocus
                     width: switcher.width
                     implicitWidth: contentItem.implicitWidth
                     implicitHeight: contentItem.implicitHeight
@@ -231,6 +232,7 @@ StudioInset {
                 T.Button {
                     id: settingsButton
                     objectName: "settingsButton"
+                    focusPolicy: Qt.TabFocus
                     implicitWidth: 30
                     implicitHeight: 30
                     Accessible.name: "Settings"
