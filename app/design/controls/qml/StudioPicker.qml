@@ -24,8 +24,11 @@ AbstractButton {
     readonly property string shownText: selectedOption ? String(selectedOption.text) : placeholder
 
     // A click leaves the focus where it was, so Space stays the window's (the editor's play
-    // command) after any click; Tab still stops here.
+    // command) after any click; Tab still stops here. (Qt 6.4's qmllint does not know the focus
+    // policy's type, a gap of the linter, not of the runtime.)
+    // qmllint disable
     focusPolicy: Qt.TabFocus
+    // qmllint enable
 
     implicitWidth: 160
     implicitHeight: 32
