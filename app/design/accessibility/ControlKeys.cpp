@@ -5,8 +5,17 @@
 
 namespace zividadaz::app {
 
+bool ControlKeys::isShown(const QQuickItem* item) {
+  if (item == nullptr || !item->isVisible()) return false;
+  // Effective visibility does not see opacity, with which pages fade out.
+  for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+    if (up->opacity() <= 0) return false;
+  }
+  return true;
+}
+
 bool ControlKeys::takesSpace(QQuickItem* item) {
-  if (item == nullptr || !item->isEnabled()) return false;
+  if (item == nullptr || !item->isEnabled() || !isShown(item)) return false;
   // Qt's own controls tell their role only while an assistive tool listens; their types tell.
   for (const char* type : {"QQuickAbstractButton", "QQuickComboBox", "QQuickTextInput", "QQuickTextEdit"}) {
     if (item->inherits(type)) return true;

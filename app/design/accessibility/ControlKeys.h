@@ -10,7 +10,8 @@ namespace zividadaz::app {
 // button, ticks a check box, opens a picker and types into a text field, so a window's Space
 // command gives way while such a control has the focus. Qt's controls are known by their type,
 // hand-made ones by the role they present to assistive technology (`Accessible.role:
-// Accessible.Button`).
+// Accessible.Button`). A control the user cannot see keeps nothing: a page faded out behind
+// another may still hold the window's focus item.
 // Main thread only.
 class ControlKeys : public QObject {
   Q_OBJECT
@@ -20,8 +21,11 @@ class ControlKeys : public QObject {
  public:
   using QObject::QObject;
 
-  // Whether `item` (the window's active focus item, say) acts on Space; false for null.
+  // Whether `item` (the window's active focus item, say) acts on Space; false for null, for a
+  // disabled item and for one that is not shown.
   Q_INVOKABLE static bool takesSpace(QQuickItem* item);
+  // Whether `item` is shown: visible, and neither it nor an item it lies in fully transparent.
+  static bool isShown(const QQuickItem* item);
 };
 
 }  // namespace zividadaz::app

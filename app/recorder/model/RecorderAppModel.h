@@ -136,6 +136,9 @@ class RecorderAppModel final : public QObject {
   // --- Sources and permissions (RecorderSources) ---
   void refreshSources(Done done) { sources_->refresh(std::move(done)); }
   Q_INVOKABLE void refreshSources() { refreshSources(Done()); }
+  // Lists the sources again without a word on the status line, for windows that came or went;
+  // see RecorderSources::relist.
+  void relistSources() { sources_->relist(); }
   void requestScreenPermission(Done done) { sources_->requestScreenPermission(std::move(done)); }
   Q_INVOKABLE void requestScreenPermission() { requestScreenPermission(Done()); }
   void requestMicrophonePermission(Done done) { sources_->requestMicrophonePermission(std::move(done)); }

@@ -139,6 +139,25 @@ void RecorderSources::load(std::size_t attempt, Loaded loaded) {
   }
 }
 
+void RecorderSources::relist() {
+  assertMainThread(kOwner);
+  if (screenPermission_ != PermissionState::granted) return;
+  if (isRelisting_) {
+    relistsAgain_ = true;
+    return;
+  }
+  isRelisting_ = true;
+  load(0, [this](std::vector<CaptureSourceOption> sources, std::exception_ptr error) {
+    isRelisting_ = false;
+    // Access may have gone while it listed; the refresh that finds that says so.
+    // An unchanged list is not published again: the launcher and the picker keep still.
+    if (!error && screenPermission_ == PermissionState::granted && sources != availableSources_) {
+      publishListed(std::move(sources));
+    }
+    if (std::exchange(relistsAgain_, false)) relist();
+  });
+}
+
 void RecorderSources::refreshPermissionStates(RecorderDone done) {
   context_.jobs.run([this, screen = context_.collaborators.screenPermissionProvider,
                      microphone = context_.collaborators.microphoneAuthorization,

@@ -45,6 +45,10 @@ class RecorderSources final : public QObject {
   void requestMicrophonePermission(RecorderDone done);
   // Asks both permissions without prompting.
   void refreshPermissionStates(RecorderDone done);
+  // Lists the sources again for the desktop's windows that came or went: silent (no status,
+  // busy flag or error) and only while the screen may be recorded; a failure keeps the list. A
+  // call while a listing runs lists once more after it, so the last change is always seen.
+  void relist();
   void openScreenRecordingSettings();
   void openMicrophoneSettings();
 
@@ -98,6 +102,8 @@ class RecorderSources final : public QObject {
   // Pending retry pauses of source listings, by number; each removes itself when it fires.
   std::map<std::uint64_t, ScheduledWait> delays_;
   std::uint64_t nextDelay_ = 0;
+  bool isRelisting_ = false;
+  bool relistsAgain_ = false;
 };
 
 }  // namespace zividadaz::app

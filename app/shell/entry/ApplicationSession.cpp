@@ -27,6 +27,7 @@ ApplicationSession::ApplicationSession(QGuiApplication& application, Tray tray)
       settings_(root_.model(), appearance_, folderChooser_, revealer_),
       activity_(root_.model(), root_.commands()),
       quit_(activity_, [] { QCoreApplication::quit(); }) {
+  application.installEventFilter(&returnKeys_);
   if (QGuiApplication::platformName() == QLatin1String("xcb")) xsettings_ = std::make_unique<XSettingsWatch>();
   motion_ = std::make_unique<DesktopMotionSetting>(QDBusConnection::sessionBus(), xsettings_.get());
   QObject::connect(&sessionEnd_, &SessionEndSignals::sessionEnding, &quit_, &QuitCoordinator::requestQuit);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/design/accessibility/ButtonReturnKeys.h"
 #include "app/shell/desktop/AppearanceController.h"
 #include "app/shell/desktop/DesktopMotionSetting.h"
 #include "app/shell/desktop/FileRevealer.h"
@@ -50,6 +51,8 @@ class ApplicationSession {
 
  private:
   RecorderRootState root_;
+  // Return and Enter press the focused button in every window.
+  ButtonReturnKeys returnKeys_;
   AppearanceController appearance_;
   // The X11 settings manager, read only on X11.
   std::unique_ptr<XSettingsWatch> xsettings_;

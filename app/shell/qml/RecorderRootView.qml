@@ -58,6 +58,11 @@ ApplicationWindow {
                     rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0
                     opacity: window.root.selectedTab === 0 ? 1 : 0
                     visible: opacity > 0
+                    // The page behind keeps no focus and takes none while it fades out, and the
+                    // page shown takes the focus, so no hidden control catches a key (a Start
+                    // Recording button left focused after a take would catch the editor's Space).
+                    enabled: window.root.selectedTab === 0
+                    onEnabledChanged: if (enabled) forceActiveFocus()
                     ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
                     ScrollToFocus {
@@ -95,6 +100,8 @@ ApplicationWindow {
                     rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0
                     opacity: window.root.selectedTab === 1 ? 1 : 0
                     visible: opacity > 0
+                    enabled: window.root.selectedTab === 1
+                    onEnabledChanged: if (enabled) forceActiveFocus()
                     ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
                     ScrollToFocus {

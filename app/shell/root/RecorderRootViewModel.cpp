@@ -11,6 +11,7 @@
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/recorder/windows/AreaCaptureSelecting.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
+#include "app/recorder/x11/X11WindowListWatch.h"
 #include "app/shell/ShellEnums.h"
 #include "app/shell/desktop/FileRevealer.h"
 #include "app/shell/presenters/RecordDeckPresenter.h"
@@ -73,6 +74,9 @@ RecorderRootViewModel::RecorderRootViewModel(RecorderRootViewServices services, 
           &RecorderRootViewModel::followCaptureLock);
   connect(&model_, &RecorderAppModel::editorWorkspaceChanged, this, &RecorderRootViewModel::followEditorWorkspace);
   connect(&model_, &RecorderAppModel::availableSourcesChanged, this, &RecorderRootViewModel::refreshPickerSources);
+  if (services_.windowList != nullptr) {
+    connect(services_.windowList, &X11WindowListWatch::changed, this, &RecorderRootViewModel::followWindowList);
+  }
   connect(&services_.clock, &ShellClock::ticked, this, &RecorderRootViewModel::clockTicked);
   connect(&RivudadiRudozi::shared(), &RivudadiRudozi::appearanceChanged, this,
           &RecorderRootViewModel::presentationChanged);
@@ -336,8 +340,15 @@ void RecorderRootViewModel::setSelectedTab(RecorderRootTab tab) {
   if (selectedTab_ == tab) return;
   selectedTab_ = tab;
   emit selectedTabChanged();
+  // Windows may have come or gone while the other tab showed.
+  followWindowList();
   // The stage badge and the feedback card read the tab.
   refresh();
+}
+
+void RecorderRootViewModel::followWindowList() {
+  if (services_.windowList == nullptr || selectedTab_ != RecorderRootTab::record || captureControlsLockedNow()) return;
+  model_.relistSources();
 }
 
 bool RecorderRootViewModel::captureControlsLockedNow() const {

@@ -31,6 +31,7 @@ class FileRevealing;
 class RecorderAppModel;
 class RecordingWorkspaceController;
 class ShellClock;
+class X11WindowListWatch;
 struct RecorderCommands;
 
 // What the main window's view model works with: the objects of the composition root, the shared
@@ -51,6 +52,9 @@ struct RecorderRootViewServices {
   std::function<void(QWindow& window)> activateWindow = raiseAndActivate;
   // The Editor tab's host; none leaves the tab empty.
   EditorTabHost* editorTab = nullptr;
+  // Tells when the desktop's windows change; while the Record tab shows and no take runs, the
+  // sources (and the applications offered for exclusion) follow. None lists only when asked.
+  X11WindowListWatch* windowList = nullptr;
 
   static void raiseAndActivate(QWindow& window);
 };
@@ -235,6 +239,9 @@ class RecorderRootViewModel : public QObject {
   void followCaptureLock();
   void followEditorWorkspace();
   void refreshPickerSources();
+  // Lists the sources again for a change of the desktop's windows, while the Record tab shows
+  // and no take runs.
+  void followWindowList();
   void setSelectedTab(RecorderRootTab tab);
   void setSourcePickerPresented(bool presented);
   // From the model itself, not from the last refresh.

@@ -78,8 +78,9 @@ RecordingLauncherViewModel::RecordingLauncherViewModel(RecorderAppModel& model,
   connect(&model_, &RecorderAppModel::showsTeleprompterChanged, this,
           &RecordingLauncherViewModel::showsTeleprompterChanged);
   connect(&RivudadiRudozi::shared(), &RivudadiRudozi::appearanceChanged, this,
-          &RecordingLauncherViewModel::presentationChanged);
+          &RecordingLauncherViewModel::presentationChangedWithRows);
   shown_ = present();
+  publishRows();
 }
 
 RecordingLauncherViewModel::~RecordingLauncherViewModel() = default;
@@ -89,7 +90,20 @@ void RecordingLauncherViewModel::refresh() {
   Presentation presentation = present();
   if (presentation == shown_) return;
   shown_ = std::move(presentation);
+  presentationChangedWithRows();
+}
+
+void RecordingLauncherViewModel::presentationChangedWithRows() {
+  publishRows();
   emit presentationChanged();
+}
+
+void RecordingLauncherViewModel::publishRows() {
+  modeButtonRows_.setRows(modeButtons());
+  presetCardRows_.setRows(presetCards());
+  captureChipRows_.setRows(captureChips());
+  exclusionCheckRows_.setRows(exclusionRows());
+  recentTargetCardRows_.setRows(recentTargetCards());
 }
 
 QVariantList RecordingLauncherViewModel::modeButtons() const {
@@ -261,6 +275,7 @@ void RecordingLauncherViewModel::setExclusion(const QString& applicationID, bool
   for (const RecordingLauncherSelectableApplication& application : model_.availableSystemAudioApplications()) {
     if (application.id() == applicationID.toStdString()) {
       model_.setSystemAudioExclusion(application.bundleIdentifier, isExcluded);
+      refresh();
       return;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <QVariantMap>
 #include <QtQmlIntegration>
 
+#include "app/design/layout/KeyedRowModel.h"
 #include "app/shell/presenters/RecordingLauncherPresentation.h"
 #include "app/shell/presenters/RecordingLauncherState.h"
 
@@ -27,19 +29,21 @@ class RecordingLauncherViewModel : public QObject {
   QML_UNCREATABLE("The main window's view model makes its launcher.")
 
   Q_PROPERTY(bool isAreaMode READ isAreaMode NOTIFY presentationChanged)
-  Q_PROPERTY(QVariantList modeButtons READ modeButtons NOTIFY presentationChanged)
   Q_PROPERTY(QVariantMap sourceRow READ sourceRow NOTIFY presentationChanged)
   Q_PROPERTY(QVariantMap displayMenu READ displayMenu NOTIFY presentationChanged)
   Q_PROPERTY(QVariantList displayMenuItems READ displayMenuItems NOTIFY presentationChanged)
   Q_PROPERTY(QString selectAreaTitle READ selectAreaTitle NOTIFY presentationChanged)
   Q_PROPERTY(bool showsUseFullSource READ showsUseFullSource NOTIFY presentationChanged)
   Q_PROPERTY(bool showsPresetChips READ showsPresetChips NOTIFY presentationChanged)
-  Q_PROPERTY(QVariantList presetCards READ presetCards NOTIFY presentationChanged)
-  Q_PROPERTY(QVariantList captureChips READ captureChips NOTIFY presentationChanged)
   Q_PROPERTY(bool showsExclusions READ showsExclusions NOTIFY presentationChanged)
-  Q_PROPERTY(QVariantList exclusionRows READ exclusionRows NOTIFY presentationChanged)
   Q_PROPERTY(bool showsRecentTargets READ showsRecentTargets NOTIFY presentationChanged)
-  Q_PROPERTY(QVariantList recentTargetCards READ recentTargetCards NOTIFY presentationChanged)
+  // The repeated lists, as models that keep each row's delegate (and a focus in it) across
+  // changes; each row is an `entry`, the map its list below gives.
+  Q_PROPERTY(QAbstractItemModel* modeButtonRows READ modeButtonRows CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* presetCardRows READ presetCardRows CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* captureChipRows READ captureChipRows CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* exclusionCheckRows READ exclusionCheckRows CONSTANT)
+  Q_PROPERTY(QAbstractItemModel* recentTargetCardRows READ recentTargetCardRows CONSTANT)
   Q_PROPERTY(QString speakerNotes READ speakerNotes WRITE setSpeakerNotes NOTIFY speakerNotesChanged)
   Q_PROPERTY(bool showsTeleprompter READ showsTeleprompter WRITE setShowsTeleprompter NOTIFY showsTeleprompterChanged)
 
@@ -81,6 +85,11 @@ class RecordingLauncherViewModel : public QObject {
   QVariantList exclusionRows() const;
   bool showsRecentTargets() const { return shown_.sections.showsRecentTargets; }
   QVariantList recentTargetCards() const;
+  QAbstractItemModel* modeButtonRows() { return &modeButtonRows_; }
+  QAbstractItemModel* presetCardRows() { return &presetCardRows_; }
+  QAbstractItemModel* captureChipRows() { return &captureChipRows_; }
+  QAbstractItemModel* exclusionCheckRows() { return &exclusionCheckRows_; }
+  QAbstractItemModel* recentTargetCardRows() { return &recentTargetCardRows_; }
   QString speakerNotes() const;
   void setSpeakerNotes(const QString& notes);
   bool showsTeleprompter() const;
@@ -112,7 +121,8 @@ class RecordingLauncherViewModel : public QObject {
   Q_INVOKABLE void applyRecentTarget(const QString& id);
   // A CaptureOption number.
   Q_INVOKABLE void toggleCaptureOption(int option);
-  // By the application's id; one without a bundle identifier cannot be excluded.
+  // By the application's id; one without a bundle identifier cannot be excluded. The rows follow
+  // at once, so a check box that asked can take its state back from its row.
   Q_INVOKABLE void setExclusion(const QString& applicationID, bool isExcluded);
 
  signals:
@@ -133,6 +143,9 @@ class RecordingLauncherViewModel : public QObject {
 
   Presentation present() const;
   void scheduleRefresh();
+  // Hands the shown presentation's lists to the row models.
+  void publishRows();
+  void presentationChangedWithRows();
   // The model's state now, for an action's own check.
   RecordingLauncherState stateNow() const;
 
@@ -141,6 +154,11 @@ class RecordingLauncherViewModel : public QObject {
   RecorderRootViewModel& root_;
   Presentation shown_;
   bool isRefreshPending_ = false;
+  KeyedRowModel modeButtonRows_{QStringLiteral("mode")};
+  KeyedRowModel presetCardRows_{QStringLiteral("id")};
+  KeyedRowModel captureChipRows_{QStringLiteral("option")};
+  KeyedRowModel exclusionCheckRows_{QStringLiteral("id")};
+  KeyedRowModel recentTargetCardRows_{QStringLiteral("id")};
 };
 
 }  // namespace zividadaz::app

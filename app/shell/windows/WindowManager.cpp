@@ -11,6 +11,7 @@
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/recorder/windows/AreaCaptureSelectionController.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
+#include "app/recorder/x11/X11WindowListWatch.h"
 #include "app/shell/Application.h"
 #include "app/shell/desktop/FileRevealer.h"
 #include "app/shell/desktop/FolderChooser.h"
@@ -143,6 +144,7 @@ void WindowManager::openMainWindow() {
           .setPreviewMaximized = [this](bool maximized) { mainViewModel_->setEditorPreviewMaximized(maximized); },
           .isPreviewMaximized = [this] { return mainViewModel_->isEditorPreviewMaximized(); },
       });
+      if (QGuiApplication::platformName() == QLatin1String("xcb")) windowList_ = std::make_unique<X11WindowListWatch>();
       mainViewModel_ = std::make_unique<RecorderRootViewModel>(RecorderRootViewServices{
           .model = root_.model(),
           .recordingWorkspaceController = root_.recordingWorkspaceController(),
@@ -154,6 +156,7 @@ void WindowManager::openMainWindow() {
           .openWindow = [this](const QString& id) { openWindow(id); },
           .chooseProjectToOpen = [this] { editorTab_->chooseProjectToOpen(); },
           .editorTab = editorTab_.get(),
+          .windowList = windowList_.get(),
       });
     }
     mainWindow_ = createWindow(mainWindowUrl(), {{QStringLiteral("root"), QVariant::fromValue(mainViewModel_.get())}});

@@ -21,6 +21,7 @@ class RecorderRootState;
 class RecorderRootViewModel;
 class ShellClock;
 class SettingsWindowModel;
+class X11WindowListWatch;
 
 // Opens the application's two windows by their identifiers, each at most once: "main-window"
 // ("Zividadaz", 1080 x 720) and "settings-window" ("Settings", 520 x 620, at least 460 x 360).
@@ -70,6 +71,8 @@ class WindowManager : public QObject {
   std::unique_ptr<FileRevealing> revealer_;
   std::unique_ptr<FolderChoosing> projectChooser_;
   std::unique_ptr<EditorTabHost> editorTab_;
+  // The desktop's windows, watched on X11 only; the main window's launcher follows them.
+  std::unique_ptr<X11WindowListWatch> windowList_;
   std::unique_ptr<RecorderRootViewModel> mainViewModel_;
   QPointer<QQuickWindow> mainWindow_;
   QPointer<QQuickWindow> settingsWindow_;

@@ -25,6 +25,13 @@ T.Button {
     property real shadowOffsetY: 0
     property real pressScale: 1
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here. (Qt 6.4's qmllint does not know the focus
+    // policy's type, a gap of the linter, not of the runtime.)
+    // qmllint disable
+    focusPolicy: Qt.TabFocus
+    // qmllint enable
+
     implicitWidth: content.implicitWidth + leftPadding + rightPadding
     implicitHeight: Math.max(minimumHeight, content.implicitHeight + topPadding + bottomPadding)
     spacing: 6

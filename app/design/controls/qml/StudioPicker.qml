@@ -23,6 +23,13 @@ AbstractButton {
     readonly property var selectedOption: options.find(option => option.key === selectedKey)
     readonly property string shownText: selectedOption ? String(selectedOption.text) : placeholder
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here. (Qt 6.4's qmllint does not know the focus
+    // policy's type, a gap of the linter, not of the runtime.)
+    // qmllint disable
+    focusPolicy: Qt.TabFocus
+    // qmllint enable
+
     implicitWidth: 160
     implicitHeight: 32
     leftPadding: 12

@@ -14,6 +14,13 @@ T.Button {
 
     readonly property real side: isProminent ? 34 : 26
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here. (Qt 6.4's qmllint does not know the focus
+    // policy's type, a gap of the linter, not of the runtime.)
+    // qmllint disable
+    focusPolicy: Qt.TabFocus
+    // qmllint enable
+
     implicitWidth: side
     implicitHeight: side
     padding: 0

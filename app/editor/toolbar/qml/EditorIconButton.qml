@@ -18,6 +18,13 @@ T.Button {
 
     readonly property bool hasTooltip: tooltip !== undefined && tooltip !== null && tooltip !== ""
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here. (Qt 6.4's qmllint does not know the focus
+    // policy's type, a gap of the linter, not of the runtime.)
+    // qmllint disable
+    focusPolicy: Qt.TabFocus
+    // qmllint enable
+
     implicitWidth: isProminent ? 34 : 28
     implicitHeight: implicitWidth
     padding: 0

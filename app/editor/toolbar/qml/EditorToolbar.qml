@@ -141,6 +141,10 @@ Item {
                 id: menuButton
                 anchors.verticalCenter: parent.verticalCenter
                 objectName: "exportPresetMenu"
+                // A click leaves the focus where it was (Qt 6.4's qmllint does not know the policy's type).
+                // qmllint disable
+                focusPolicy: Qt.TabFocus
+                // qmllint enable
                 leftPadding: 10
                 rightPadding: 10
                 topPadding: 7

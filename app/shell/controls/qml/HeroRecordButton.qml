@@ -17,6 +17,13 @@ T.Button {
     readonly property heroRecordButtonLook look: ShellLooks.heroRecordButton(tone, isRecording, enabled,
                                                                              RivudadiRudozi.appearance)
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here. (Qt 6.4's qmllint does not know the focus
+    // policy's type, a gap of the linter, not of the runtime.)
+    // qmllint disable
+    focusPolicy: Qt.TabFocus
+    // qmllint enable
+
     leftPadding: 14
     rightPadding: 14
     topPadding: 12

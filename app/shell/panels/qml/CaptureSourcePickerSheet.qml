@@ -118,6 +118,10 @@ Item {
                 T.AbstractButton {
                     objectName: "clearButton"
                     visible: searchField.text !== ""
+                    // A click leaves the focus in the search field.
+                    // qmllint disable
+                    focusPolicy: Qt.TabFocus
+                    // qmllint enable
                     implicitWidth: clearIcon.implicitWidth
                     implicitHeight: clearIcon.implicitHeight
                     Accessible.role: Accessible.Button

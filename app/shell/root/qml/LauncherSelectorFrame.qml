@@ -11,6 +11,13 @@ T.AbstractButton {
 
     property var label: ({})
 
+    // A click leaves the focus where it was, so Space stays the window's (the editor's play
+    // command) after any click; Tab still stops here. (Qt 6.4's qmllint does not know the focus
+    // policy's type, a gap of the linter, not of the runtime.)
+    // qmllint disable
+    focusPolicy: Qt.TabFocus
+    // qmllint enable
+
     leftPadding: 11
     rightPadding: 11
     topPadding: 9

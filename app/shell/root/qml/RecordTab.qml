@@ -201,7 +201,10 @@ ColumnLayout {
 
                     objectName: "setupRailToggle"
                     anchors.fill: parent
-                    activeFocusOnTab: true
+                    // A click leaves the focus where it was (Qt 6.4's qmllint does not know the policy's type).
+                    // qmllint disable
+                    focusPolicy: Qt.TabFocus
+                    // qmllint enable
                     Accessible.role: Accessible.Button
                     Accessible.name: tab.root.setupSummaryTitle
                     Accessible.description: tab.root.isRecordSetupExpanded ? "Expanded" : "Collapsed"

@@ -135,6 +135,10 @@ StudioInset {
                     id: menuButton
                     objectName: "switcherMenuButton"
                     visible: !switcher.isSegmented
+                    // A click leaves the focus where it was (Qt 6.4's qmllint does not know the policy's type).
+                    // qmllint disable
+                    focusPolicy: Qt.TabFocus
+                    // qmllint enable
                     width: switcher.width
                     implicitWidth: contentItem.implicitWidth
                     implicitHeight: contentItem.implicitHeight
@@ -231,6 +235,10 @@ StudioInset {
                 T.Button {
                     id: settingsButton
                     objectName: "settingsButton"
+                    // A click leaves the focus where it was (Qt 6.4's qmllint does not know the policy's type).
+                    // qmllint disable
+                    focusPolicy: Qt.TabFocus
+                    // qmllint enable
                     implicitWidth: 30
                     implicitHeight: 30
                     Accessible.name: "Settings"

@@ -38,17 +38,17 @@ ColumnLayout {
         // linter, not of the runtime).
         // qmllint disable unqualified
         Repeater {
-            model: panel.launcher.modeButtons
+            model: panel.launcher.modeButtonRows
 
             LauncherModeButton {
-                required property var modelData
+                required property var entry
 
-                objectName: modelData.mode === 0 ? "launcherSourceMode" : "launcherAreaMode"
+                objectName: entry.mode === 0 ? "launcherSourceMode" : "launcherAreaMode"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                button: modelData
+                button: entry
                 enabled: panel.launcher.modeButtonsEnabled
-                onClicked: panel.launcher.selectMode(modelData.mode)
+                onClicked: panel.launcher.selectMode(entry.mode)
             }
         }
         // qmllint enable unqualified
@@ -176,14 +176,14 @@ ColumnLayout {
 
                 // qmllint disable unqualified
                 Repeater {
-                    model: panel.launcher.presetCards
+                    model: panel.launcher.presetCardRows
 
                     LauncherCard {
-                        required property var modelData
+                        required property var entry
 
                         objectName: "launcherPresetCard"
-                        card: modelData
-                        onClicked: panel.launcher.applyPreset(modelData.id)
+                        card: entry
+                        onClicked: panel.launcher.applyPreset(entry.id)
                     }
                 }
                 // qmllint enable unqualified
@@ -225,18 +225,18 @@ ColumnLayout {
         // qmllint disable unqualified
         Repeater {
             id: chipRepeater
-            model: panel.launcher.captureChips
+            model: panel.launcher.captureChipRows
             onItemAdded: chipsRow.measure()
 
             LauncherToggleChip {
-                required property var modelData
+                required property var entry
 
-                objectName: ["launcherMicrophoneChip", "launcherCameraChip", "launcherSystemAudioChip"][modelData.option]
+                objectName: ["launcherMicrophoneChip", "launcherCameraChip", "launcherSystemAudioChip"][entry.option]
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                chip: modelData
+                chip: entry
                 onImplicitWidthChanged: chipsRow.measure()
-                onClicked: panel.launcher.toggleCaptureOption(modelData.option)
+                onClicked: panel.launcher.toggleCaptureOption(entry.option)
             }
         }
         // qmllint enable unqualified
@@ -267,16 +267,23 @@ ColumnLayout {
                 }
                 // qmllint disable unqualified
                 Repeater {
-                    model: panel.launcher.exclusionRows
+                    model: panel.launcher.exclusionCheckRows
 
                     StudioCheckBox {
-                        required property var modelData
+                        id: exclusionBox
 
-                        objectName: "launcherExclusion:" + modelData.id
-                        text: modelData.name
-                        checked: modelData.isOn
+                        required property var entry
+
+                        objectName: "launcherExclusion:" + entry.id
+                        text: entry.name
+                        checked: entry.isOn
                         font: Typography.font(11, Font.Medium)
-                        onToggled: panel.launcher.setExclusion(modelData.id, checked)
+                        // The row follows the model at once; the box then shows what the model
+                        // kept (an application without an identifier stays off).
+                        onToggled: {
+                            panel.launcher.setExclusion(entry.id, checked);
+                            checked = Qt.binding(() => exclusionBox.entry.isOn);
+                        }
                     }
                 }
                 // qmllint enable unqualified
@@ -379,14 +386,14 @@ ColumnLayout {
 
                 // qmllint disable unqualified
                 Repeater {
-                    model: panel.launcher.recentTargetCards
+                    model: panel.launcher.recentTargetCardRows
 
                     LauncherCard {
-                        required property var modelData
+                        required property var entry
 
                         objectName: "launcherRecentCard"
-                        card: modelData
-                        onClicked: panel.launcher.applyRecentTarget(modelData.id)
+                        card: entry
+                        onClicked: panel.launcher.applyRecentTarget(entry.id)
                     }
                 }
                 // qmllint enable unqualified

@@ -1,11 +1,17 @@
 // Which focused controls keep Space from a window's Space command: those a user presses, ticks,
-// opens or types into, known by the role they present (hand-made ones included), while enabled.
+// opens or types into, known by the role they present (hand-made ones included), while enabled
+// and shown; a click focuses none of the studio's buttons, chips and switches; Return and Enter
+// press a focused button as Space does.
 #include "app/design/accessibility/ControlKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
 
+#include "app/design/accessibility/ButtonReturnKeys.h"
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
@@ -26,6 +32,15 @@ Column {
   Rectangle { objectName: "madeButton"; width: 20; height: 20; Accessible.role: Accessible.Button }
   Rectangle { objectName: "plainItem"; width: 20; height: 20 }
   Text { objectName: "label"; text: "Label" }
+  Button { objectName: "hiddenButton"; text: "Go"; visible: false }
+  Item {
+    width: 40; height: 40; opacity: 0
+    Button { objectName: "buttonInFadedPage"; text: "Go" }
+  }
+  Item {
+    width: 40; height: 40; visible: false
+    Rectangle { objectName: "madeButtonInHiddenPage"; width: 20; height: 20; Accessible.role: Accessible.Button }
+  }
 }
 )");
 
@@ -37,7 +52,10 @@ TEST(ControlKeysViewTest, ControlsThatActOnSpaceAreKnownByTheirRole) {
     bool takesSpace;
   } cases[] = {{"button", true},     {"disabledButton", false}, {"checkBox", true},   {"switch", true},
                {"comboBox", true},   {"textField", true},       {"tabButton", true},  {"slider", false},
-               {"madeButton", true}, {"plainItem", false},      {"label", false}};
+               {"madeButton", true}, {"plainItem", false},      {"label", false},
+               // A page faded out or hidden behind another keeps the window's focus item; its
+               // controls must not take the keys of the page shown.
+               {"hiddenButton", false}, {"buttonInFadedPage", false}, {"madeButtonInHiddenPage", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QQuickItem* item = scene.item(QString::fromLatin1(c.name));
@@ -46,6 +64,99 @@ TEST(ControlKeysViewTest, ControlsThatActOnSpaceAreKnownByTheirRole) {
   }
   EXPECT_FALSE(ControlKeys::takesSpace(nullptr));
   EXPECT_FALSE(ControlKeys::takesSpace(scene.window()->contentItem()));
+}
+
+// A click on a studio button, check box or switch leaves the focus where it was
+// (Space stays the window's); Tab still stops on each. Text fields and sliders take a click's
+// focus.
+TEST(ControlKeysViewTest, AClickFocusesOnlyTextFieldsAndSliders) {
+  QmlScene scene(QStringLiteral(R"(
+Column {
+  spacing: 6
+  TextField { objectName: "start"; width: 120 }
+  StudioButton { objectName: "studioButton"; text: "Go" }
+  StudioUtilityButton { objectName: "utilityButton"; text: "Go" }
+  StudioCheckBox { objectName: "checkBox"; text: "Tick" }
+  StudioSwitch { objectName: "switch" }
+  TextField { objectName: "textField"; width: 120 }
+  Slider { objectName: "slider"; width: 120 }
+}
+)"),
+                 {300, 420}, QStringLiteral("import QtQuick.Controls"));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickWindow* window = scene.window();
+  ASSERT_TRUE(testing::activateWindow(window));
+  const struct {
+    const char* name;
+    bool takesClickFocus;
+  } cases[] = {{"studioButton", false}, {"utilityButton", false}, {"checkBox", false},
+               {"switch", false},       {"textField", true},      {"slider", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QQuickItem* start = scene.item(QStringLiteral("start"));
+    QQuickItem* control = scene.item(QString::fromLatin1(c.name));
+    ASSERT_NE(control, nullptr);
+    start->forceActiveFocus();
+    testing::clickCentre(window, control);
+    EXPECT_EQ(control->hasActiveFocus(), c.takesClickFocus);
+    if (!c.takesClickFocus) {
+      EXPECT_TRUE(start->hasActiveFocus());
+      EXPECT_TRUE(control->activeFocusOnTab());
+    }
+  }
+}
+
+// Return and Enter press the focused button, check box or switch as Space does, once per
+// press; a text field gets them as before.
+TEST(ControlKeysViewTest, ReturnAndEnterPressTheFocusedButton) {
+  ButtonReturnKeys returnKeys;
+  qGuiApp->installEventFilter(&returnKeys);
+  QmlScene scene(QStringLiteral(R"(
+Column {
+  spacing: 6
+  StudioButton { objectName: "studioButton"; text: "Go"; property int presses: 0; onClicked: ++presses }
+  Button { objectName: "button"; text: "Go"; property int presses: 0; onClicked: ++presses }
+  StudioCheckBox { objectName: "checkBox"; text: "Tick"; property int presses: 0; onClicked: ++presses }
+  StudioSwitch { objectName: "switch"; property int presses: 0; onClicked: ++presses }
+  Button { objectName: "disabledButton"; enabled: false; text: "Go"; property int presses: 0; onClicked: ++presses }
+  TextField {
+    objectName: "textField"; width: 120; property int presses: 0
+    onAccepted: ++presses
+  }
+}
+)"),
+                 {300, 420}, QStringLiteral("import QtQuick.Controls"));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickWindow* window = scene.window();
+  ASSERT_TRUE(testing::activateWindow(window));
+  const struct {
+    const char* name;
+    int presses;
+    bool toggles;
+  } cases[] = {{"studioButton", 1, false}, {"button", 1, false},         {"checkBox", 1, true},
+               {"switch", 1, true},        {"disabledButton", 0, false}, {"textField", 1, false}};
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (key == Qt::Key_Return ? " Return" : " Enter"));
+      QQuickItem* control = scene.item(QString::fromLatin1(c.name));
+      ASSERT_NE(control, nullptr);
+      control->setProperty("presses", 0);
+      control->forceActiveFocus(Qt::TabFocusReason);
+      const bool wasChecked = control->property("checked").toBool();
+      QTest::keyClick(window, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      EXPECT_EQ(control->property("presses").toInt(), c.presses);
+      if (c.toggles) {
+        EXPECT_NE(control->property("checked").toBool(), wasChecked);
+      }
+    }
+  }
+  // With a modifier the key is another command's.
+  QQuickItem* button = scene.item(QStringLiteral("button"));
+  button->setProperty("presses", 0);
+  button->forceActiveFocus(Qt::TabFocusReason);
+  QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(button->property("presses").toInt(), 0);
+  qGuiApp->removeEventFilter(&returnKeys);
 }
 
 }  // namespace control_keys_view_test

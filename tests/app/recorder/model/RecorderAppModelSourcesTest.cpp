@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -203,6 +205,47 @@ TEST(RecorderAppModelSourcesTest, ApplicationsAreTheWindowOwnersOnceEachInNameOr
   const std::vector<RecordingLauncherSelectableApplication> expected{
       {"alpha", std::nullopt}, {"Beta", "org.beta"}, {"Beta", "org.beta.nightly"}};
   EXPECT_EQ(model->availableSystemAudioApplications(), expected);
+}
+
+// Windows that come and go are listed again without a word: no status, busy flag or error; the
+// exclusions the user ticked stay with their applications, and a failed listing keeps the list.
+TEST(RecorderAppModelSourcesTest, RelistingFollowsTheWindowsSilentlyAndKeepsTheExclusions) {
+  RecorderModelFixture fixture;
+  fixture.catalog = std::make_shared<ScriptedCaptureSourceCatalog>(
+      std::vector<Outcome>{listed({displaySource(1), windowSource(2, "Beta", "org.beta")})});
+  auto model = fixture.makeModel();
+  ASSERT_TRUE(refresh(*model));
+  model->setSystemAudioExclusion("org.beta", true);
+  const QString status = model->statusMessage();
+  int busyChanges = 0;
+  QObject::connect(model.get(), &RecorderAppModel::isBusyChanged, [&] { ++busyChanges; });
+
+  fixture.catalog->answerFromNowOn(
+      listed({displaySource(1), windowSource(3, "Gamma", "org.gamma"), windowSource(2, "Beta", "org.beta")}));
+  model->relistSources();
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return model->availableSystemAudioApplications().size() == 2; }));
+  const std::vector<RecordingLauncherSelectableApplication> both{{"Beta", "org.beta"}, {"Gamma", "org.gamma"}};
+  EXPECT_EQ(model->availableSystemAudioApplications(), both);
+  EXPECT_EQ(model->excludedSystemAudioBundleIDs(), QStringList{QStringLiteral("org.beta")});
+  EXPECT_EQ(model->statusMessage(), status);
+  EXPECT_TRUE(model->errorMessage().isEmpty());
+  EXPECT_EQ(busyChanges, 0);
+
+  // A listing that fails keeps what was listed, silently too.
+  fixture.catalog->answerFromNowOn(failing("the server went away"));
+  model->relistSources();
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return fixture.catalog->calls == 1; }));
+  QTest::qWait(20);
+  EXPECT_EQ(model->availableSystemAudioApplications(), both);
+  EXPECT_EQ(model->availableSources().size(), 3u);
+  EXPECT_TRUE(model->errorMessage().isEmpty());
+
+  // The window closes: its application leaves the list, the ticked one stays ticked.
+  fixture.catalog->answerFromNowOn(listed({displaySource(1), windowSource(2, "Beta", "org.beta")}));
+  model->relistSources();
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return model->availableSystemAudioApplications().size() == 1; }));
+  EXPECT_EQ(model->excludedSystemAudioBundleIDs(), QStringList{QStringLiteral("org.beta")});
+  EXPECT_EQ(model->statusMessage(), status);
 }
 
 TEST(RecorderAppModelSourcesTest, MicrophoneRequestSetsStateAndStatus) {

@@ -3,8 +3,9 @@
 // controls found by their object names: the launcher's source row, the display in the picker,
 // Start; after the countdown three clicks on the desktop during three seconds; the control
 // strip's Stop. The Editor tab must then show the project, whose screen movie lasts the three
-// seconds and whose events hold the clicks. Needs the test desktop's X server (the Xvfb run of
-// this target); named *ViewTest so that run picks it up.
+// seconds and whose events hold the clicks. Beside it, the keys after a keyboard take and the
+// launcher following the desktop's windows, in the same running application. Needs the test
+// desktop's X server (the Xvfb run of this target); named *ViewTest so that run picks it up.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -24,8 +25,10 @@
 #include <string>
 #include <vector>
 
+#include <X11/keysym.h>
 #include <unistd.h>
 
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/shell/entry/ApplicationSession.h"
@@ -90,15 +93,40 @@ QQuickItem* displayRow(QQuickItem* sheet) {
   return nullptr;
 }
 
+// Gives the test's window another process's id (this one's parent): the recorder never lists its
+// own windows.
+void belongToAnotherProcess(const ::zividadaz::testing::TestX11Window& window) {
+  const desktop::XcbDisplayConnection display = desktop::connectToDisplay(std::nullopt);
+  xcb_connection_t* connection = display.connection.get();
+  const auto parent = static_cast<std::uint32_t>(getppid());
+  desktop::checkRequest(connection,
+                        xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, window.id(),
+                                                    desktop::internAtom(connection, "_NET_WM_PID"), XCB_ATOM_CARDINAL,
+                                                    32, 1, &parent),
+                        "xcb_change_property");
+}
+
+// The application's main window once it shows and the bootstrap, started by its first frame, has
+// listed the sources; null, with a test failure, otherwise.
+QQuickWindow* listedMainWindow(LiveApplication& app) {
+  QQuickWindow* window = app.mainWindow();
+  if (window == nullptr || !QTest::qWaitForWindowExposed(window)) {
+    ADD_FAILURE() << "the main window does not show";
+    return nullptr;
+  }
+  if (!QTest::qWaitFor([&] { return !app.model().availableSources().empty() && !app.model().isBusy(); }, 20000)) {
+    ADD_FAILURE() << "no source listed: " << app.model().statusMessage().toStdString();
+    return nullptr;
+  }
+  return window;
+}
+
 TEST(RecordingToEditorViewTest, ClicksFromTheLauncherToStopOpenTheRecordedProjectInTheEditor) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs the test desktop's X server";
   LiveApplication app;
-  ASSERT_NE(app.mainWindow(), nullptr);
-  QQuickWindow& window = *app.mainWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  // The bootstrap, started by the window's first frame, lists the sources.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !app.model().availableSources().empty() && !app.model().isBusy(); }, 20000))
-      << app.model().statusMessage().toStdString();
+  QQuickWindow* shown = listedMainWindow(app);
+  ASSERT_NE(shown, nullptr);
+  QQuickWindow& window = *shown;
   ASSERT_TRUE(::zividadaz::app::testing::activateWindow(&window));
   XTestInput input{std::nullopt};
 
@@ -197,22 +225,11 @@ TEST(RecordingToEditorViewTest, ClosingTheRecordedWindowOpensTheEditorSayingWhyT
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs the test desktop's X server";
   // A window of another process: the recorder never lists its own.
   ::zividadaz::testing::TestX11Window recorded({1200, 300, 320, 240}, 0x2060c0, "RecordedTest");
-  {
-    const desktop::XcbDisplayConnection display = desktop::connectToDisplay(std::nullopt);
-    xcb_connection_t* connection = display.connection.get();
-    const auto parent = static_cast<std::uint32_t>(getppid());
-    desktop::checkRequest(connection,
-                          xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, recorded.id(),
-                                                      desktop::internAtom(connection, "_NET_WM_PID"),
-                                                      XCB_ATOM_CARDINAL, 32, 1, &parent),
-                          "xcb_change_property");
-  }
+  belongToAnotherProcess(recorded);
   LiveApplication app;
-  ASSERT_NE(app.mainWindow(), nullptr);
-  QQuickWindow& window = *app.mainWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !app.model().availableSources().empty() && !app.model().isBusy(); }, 20000))
-      << app.model().statusMessage().toStdString();
+  QQuickWindow* shown = listedMainWindow(app);
+  ASSERT_NE(shown, nullptr);
+  QQuickWindow& window = *shown;
   const std::string windowID = std::to_string(recorded.id());
   std::optional<CaptureSourceOption> source;
   for (const CaptureSourceOption& listed : app.model().availableSources()) {
@@ -246,6 +263,81 @@ TEST(RecordingToEditorViewTest, ClosingTheRecordedWindowOpensTheEditorSayingWhyT
         return detail != nullptr && detail->property("text").toString().contains(QString::fromLatin1(status));
       },
       5000));
+}
+
+// A take started from the keyboard leaves Start Recording focused on the Record tab; the editor
+// that opens after it takes the focus, so Space there plays the preview and starts no take.
+TEST(RecordingToEditorViewTest, SpaceInTheEditorAfterAKeyboardTakePlaysThePreviewAndStartsNothing) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs the test desktop's X server";
+  LiveApplication app;
+  QQuickWindow* shown = listedMainWindow(app);
+  ASSERT_NE(shown, nullptr);
+  QQuickWindow& window = *shown;
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(&window));
+  XTestInput input{std::nullopt};
+
+  QQuickItem* start = waitForItem([&] { return app.find(&window, "heroRecordButton"); }, std::chrono::seconds(5));
+  ASSERT_NE(start, nullptr);
+  start->forceActiveFocus(Qt::TabFocusReason);
+  input.typeKey(XK_space);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app.model().isRecording() || app.model().lifecycleError(); }, 20000));
+  ASSERT_TRUE(app.model().isRecording()) << app.model().errorMessage().toStdString();
+  QTest::qWait(1500);
+  RecordingWorkspaceController& strip = app.session->root().recordingWorkspaceController();
+  QQuickItem* stop = waitForItem([&] { return app.find(strip.controlPanel(), "stopButton"); }, std::chrono::seconds(2));
+  ASSERT_NE(stop, nullptr);
+  clickThroughServer(input, *stop);
+
+  QQuickItem* editor = waitForItem([&] { return app.find(&window, "editorWorkspaceView"); }, std::chrono::seconds(20));
+  ASSERT_NE(editor, nullptr) << app.model().errorMessage().toStdString();
+  EditorWorkspaceModel* workspace = app.model().editorWorkspace();
+  ASSERT_NE(workspace, nullptr);
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(&window));
+  QQuickItem* recordTab = app.find(&window, "recordTab");
+  ASSERT_NE(recordTab, nullptr);
+  EXPECT_FALSE(recordTab->isEnabled());
+  EXPECT_FALSE(start->hasActiveFocus());
+
+  input.typeKey(XK_space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return workspace->isPreviewPlaying(); }, 5000));
+  // Long enough for a countdown to have begun.
+  QTest::qWait(1000);
+  EXPECT_FALSE(app.model().countdownRemainingSeconds().has_value());
+  EXPECT_FALSE(app.model().isRecording());
+  input.typeKey(XK_space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !workspace->isPreviewPlaying(); }, 5000));
+}
+
+// The applications offered for exclusion follow the desktop's windows while the Record tab shows:
+// a window that opens adds its application, one that closes takes it away, and a ticked one stays
+// ticked on the same check box.
+TEST(RecordingToEditorViewTest, TheExclusionListFollowsWindowsOpenedAndClosed) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs the test desktop's X server";
+  ::zividadaz::testing::TestX11Window first({200, 200, 320, 240}, 0x2060c0, "FirstFollowed");
+  belongToAnotherProcess(first);
+  LiveApplication app;
+  QQuickWindow* shown = listedMainWindow(app);
+  ASSERT_NE(shown, nullptr);
+  QQuickWindow& window = *shown;
+  app.model().setIncludeSystemAudio(true);
+  const auto box = [&](const char* application) {
+    return app.find(&window, (std::string("launcherExclusion:") + application).c_str());
+  };
+  QQuickItem* firstBox = waitForItem([&] { return box("FirstFollowed"); }, std::chrono::seconds(5));
+  ASSERT_NE(firstBox, nullptr);
+  app.model().setSystemAudioExclusion("FirstFollowed", true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return firstBox->property("checked").toBool(); }, 2000));
+
+  {
+    ::zividadaz::testing::TestX11Window second({600, 200, 320, 240}, 0xc06020, "AFollowedLater");
+    belongToAnotherProcess(second);
+    EXPECT_NE(waitForItem([&] { return box("AFollowedLater"); }, std::chrono::seconds(5)), nullptr);
+    EXPECT_EQ(box("FirstFollowed"), firstBox);
+    EXPECT_TRUE(firstBox->property("checked").toBool());
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return box("AFollowedLater") == nullptr; }, 5000));
+  EXPECT_EQ(box("FirstFollowed"), firstBox);
+  EXPECT_TRUE(firstBox->property("checked").toBool());
 }
 
 }  // namespace recording_to_editor_view_test
