@@ -1,3 +1,4 @@
+// ctest: processors 2
 #include "engine/export/FFmpegMP4Exporter.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // monitor of the same sink stands in for one), both found again in the files. On a PulseAudio
 // server of the test's own: its default source is switched, which the shared test desktop's
 // other tests must not see.
+// ctest: real-time
 #include <gtest/gtest.h>
 
 #include <cmath>
