@@ -5,12 +5,12 @@
 #   // ctest: real-time      its cases take the lock "real-time": no two such cases run at once.
 #                            For cases that record or play on the shared test desktop, or count on
 #                            a deadline that another real-time case beside them could make them miss.
-#   // ctest: processors N   its cases keep N processors busy (an encoder's threads): ctest counts
-#                            them as N jobs and pins them to N cores, which the encoder sizes itself by.
+#   // ctest: processors N   its cases keep N processors busy: ctest counts each as N jobs.
+#   // ctest: processors all its cases keep every processor busy (an encoder, which sizes its
+#                            threads by the processors it may use): each runs with nothing beside it.
 # The rules apply to every suite the file declares (TEST, TEST_F, TEST_P, TYPED_TEST).
 # Input: ZIVIDADAZ_RULE_SOURCES (the executable's test files), ZIVIDADAZ_RULE_TESTS (its cases as
 # ctest names them) and ZIVIDADAZ_RULE_PREFIX (what ctest's names begin with).
-cmake_policy(SET CMP0057 NEW)
 set(zividadaz_real_time_suites "")
 set(zividadaz_rule_suites "")
 foreach(source IN LISTS ZIVIDADAZ_RULE_SOURCES)
@@ -31,9 +31,14 @@ foreach(source IN LISTS ZIVIDADAZ_RULE_SOURCES)
   foreach(directive IN LISTS directives)
     if(directive MATCHES "^// ctest: real-time$")
       list(APPEND zividadaz_real_time_suites ${suites})
-    elseif(directive MATCHES "^// ctest: processors ([1-9][0-9]*)$")
+    elseif(directive MATCHES "^// ctest: processors ([1-9][0-9]*|all)$")
+      set(processors "${CMAKE_MATCH_1}")
+      if(processors STREQUAL "all")
+        # ctest lowers a count above its -j to the -j.
+        cmake_host_system_information(RESULT processors QUERY NUMBER_OF_LOGICAL_CORES)
+      endif()
       foreach(suite IN LISTS suites)
-        set(zividadaz_processors_${suite} ${CMAKE_MATCH_1})
+        set(zividadaz_processors_${suite} ${processors})
       endforeach()
     else()
       message(WARNING "${source}: unknown test run rule '${directive}'")
@@ -53,14 +58,17 @@ foreach(test IN LISTS ZIVIDADAZ_RULE_TESTS)
   string(REGEX MATCH "^[^.]+" suite_part "${name}")
   string(REPLACE "/" ";" pieces "${suite_part}")
   foreach(suite IN LISTS pieces)
-    if(NOT suite IN_LIST zividadaz_rule_suites)
+    # list(FIND), not if(IN_LIST): ctest reads this file under no policy.
+    list(FIND zividadaz_rule_suites "${suite}" ruled)
+    if(ruled EQUAL -1)
       continue()
     endif()
-    if(suite IN_LIST zividadaz_real_time_suites)
+    list(FIND zividadaz_real_time_suites "${suite}" real_time)
+    if(NOT real_time EQUAL -1)
       set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK real-time)
     endif()
     if(DEFINED zividadaz_processors_${suite})
-      set_tests_properties("${test}" PROPERTIES PROCESSORS ${zividadaz_processors_${suite}} PROCESSOR_AFFINITY ON)
+      set_tests_properties("${test}" PROPERTIES PROCESSORS ${zividadaz_processors_${suite}})
     endif()
     break()
   endforeach()
