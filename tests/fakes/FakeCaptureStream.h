@@ -27,8 +27,6 @@ struct FakeStreamScript {
   std::exception_ptr stopError;
   // The stop call waits until `releaseStop` (and tells `stopEntered`).
   bool stopWaits = false;
-  // While set, the grabber hands on no picture (and its clock stands still).
-  std::atomic<bool> holdPictures = false;
 
   std::mutex lock;
   std::condition_variable changed;
@@ -120,10 +118,8 @@ class FakeCaptureStream final : public CaptureStream {
     if (script_->startError || script_->startHangs) return;
     double seconds = 1000;
     while (!stop.stop_requested()) {
-      if (!script_->holdPictures) {
-        if (attached_) bridge_->didOutputScreenSample(screenSample(width_, height_, seconds));
-        seconds += 0.01;
-      }
+      if (attached_) bridge_->didOutputScreenSample(screenSample(width_, height_, seconds));
+      seconds += 0.01;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }

@@ -16,6 +16,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -144,16 +145,16 @@ bool holdsWholeFragment(const std::string& bytes, std::size_t from) {
   return false;
 }
 
-// The screen movie a recording writes in its capture folder: its largest file.
+// The screen movie a recording writes in its capture folder: the file that begins as a movie does.
 std::optional<fs::path> movieBeingWritten(const fs::path& captureFolder) {
-  std::optional<fs::path> largest;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(captureFolder, error)) {
-    if (entry.is_regular_file(error) && (!largest || entry.file_size(error) > fs::file_size(*largest, error))) {
-      largest = entry.path();
-    }
+    if (!entry.is_regular_file(error)) continue;
+    std::ifstream stream(entry.path(), std::ios::binary);
+    char head[8] = {};
+    if (stream.read(head, sizeof head) && std::string_view(head + 4, 4) == "ftyp") return entry.path();
   }
-  return largest;
+  return std::nullopt;
 }
 
 TEST(PrimaryFlowDesktopTest, ARecordingWhoseProcessIsKilledIsSavedByTheNextCoordinator) {

@@ -462,12 +462,9 @@ TEST(XcbStreamCaptureTest, AMovieWriterThatFailsBeforeItsFirstFragmentFailsTheSt
   const testing::MountedTmpfs disk(harness.folder.path(), 4 << 20);
   if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
   auto capture = harness.make();
-  // The disk is full before the first picture comes, however long filling it takes.
-  harness.stream->holdPictures = true;
   ASSERT_TRUE(awaitInterruption(*capture, [&] {
     capture->start(displayOptions(), {});
     fillDisk(harness.folder.path());
-    harness.stream->holdPictures = false;
   }));
   expectCaptureError([&] { capture->stop({}); }, Case::writerFailed);
   expectCaptureError([&] { capture->stop({}); }, Case::notRecording);
