@@ -1,7 +1,8 @@
 # Fails when a file of a tree (engine/ or app/) includes a header of that tree its folder may not
 # use, naming the file and line. Usage: cmake -DROOT=<source folder> -DTREE=engine|app -P CheckLayers.cmake
 # The allowed uses are written once per tree, in <tree>/layers.txt; only `#include "<tree>/..."`
-# lines are checked.
+# lines are checked, and below engine/ also `#include "app/..."`, which is never allowed there.
+# tests/layering holds small trees with planted faults that this check must find.
 cmake_policy(VERSION 3.25)
 if(NOT DEFINED ROOT OR NOT DEFINED TREE)
   message(FATAL_ERROR "CheckLayers: pass -DROOT=<source folder> -DTREE=<engine or app>")
@@ -79,11 +80,20 @@ foreach(source IN LISTS sources)
     math(EXPR failures "${failures} + 1")
     continue()
   endif()
-  file(STRINGS "${ROOT}/${source}" lines)
+  # Read whole and cut at line ends by hand: a CMake list would glue lines after an unbalanced
+  # `[` (a comment such as "in [0, 1)") or a `\`, and split them at a `;`, so an include could
+  # pass unseen or be reported on the wrong line. None of those characters matters to an include.
+  file(READ "${ROOT}/${source}" text)
+  string(REGEX REPLACE "[][;\\]" "_" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
   set(number 0)
   foreach(line IN LISTS lines)
     math(EXPR number "${number} + 1")
-    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]+\"${TREE}/([^/\"]+)/(([^/\"]+)/)?")
+    if(TREE STREQUAL "engine" AND line MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]app/")
+      # The engine is built without Qt, below the app.
+      message(SEND_ERROR "${source}:${number}: the engine may not include app/")
+      math(EXPR failures "${failures} + 1")
+    elseif(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[\"<]${TREE}/([^/\">]+)/(([^/\">]+)/)?")
       set(used "${CMAKE_MATCH_1}")
       set(used_sub "${CMAKE_MATCH_3}")
       if(NOT used IN_LIST allowed_${folder})

@@ -2,7 +2,9 @@
 // default) at 60 and at 30 frames per second through the X11 screen stream and the screen movie
 // writer, then the same with `ffmpeg -f x11grab` and libx264 at the writer's settings, and prints
 // the delivered rates, the drops and the CPU seconds of each (the X server's included, since a
-// grab costs it as much as the grabber). The last line is one JSON object.
+// grab costs it as much as the grabber), and how far our movie's whole fragments on disk trail the
+// clock just before the stop ("disk_lag_60_s": what a crash then would lose; a busy machine's
+// encoder falls behind). The last line is one JSON object.
 //
 // For a figure on fewer cores, pin the whole desktop so that the X server, this program and
 // ffmpeg share the same cores: `taskset -c 0,1 scripts/with-test-desktop.sh zividadaz-capture-bench`.
@@ -43,6 +45,7 @@
 #include "engine/capture/stream/XcbStreamConfiguration.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/desktop/XcbShareableContent.h"
+#include "engine/media/MovieFragments.h"
 #include "engine/support/threads/UsableProcessors.h"
 #include "tests/support/AvSyncProbe.h"
 #include "tests/support/ProcessRunner.h"
@@ -56,6 +59,9 @@ struct RunFigures {
   long drops = 0;
   double cpuSeconds = 0;
   double serverCpuSeconds = 0;
+  // How far the movie's whole fragments on disk trail the clock just before the stop: what a
+  // crash at that instant would lose.
+  double diskLagSeconds = 0;
 };
 
 using bench::ownCpuSeconds;
@@ -109,6 +115,23 @@ int countFrames(const std::filesystem::path& file) {
   return read ? std::atoi(line) : 0;
 }
 
+// The length of the pictures in `movie`'s whole fragments now, as a crash now would leave them.
+double wholeFragmentSeconds(const std::filesystem::path& movie) {
+  const std::filesystem::path copy = movie.string() + ".at-crash";
+  std::filesystem::copy_file(movie, copy, std::filesystem::copy_options::overwrite_existing);
+  media::keepWholeFragments(copy);
+  const std::string command = "ffprobe -v error -select_streams v:0 -show_entries packet=pts_time,duration_time "
+                              "-of csv=p=0 '" + copy.string() + "' | sort -n | tail -n 1";
+  FILE* pipe = popen(command.c_str(), "r");
+  char line[128] = {};
+  const bool read = pipe != nullptr && std::fgets(line, sizeof(line), pipe) != nullptr;
+  if (pipe != nullptr) pclose(pipe);
+  std::filesystem::remove(copy);
+  double pts = 0;
+  double duration = 0;
+  return read && std::sscanf(line, "%lf,%lf", &pts, &duration) >= 1 ? pts + duration : 0;
+}
+
 RunFigures runOurs(int framesPerSecond, int length, const std::filesystem::path& file, pid_t server) {
   CaptureOptions options;
   options.target = RecordingTarget::display("main");
@@ -128,9 +151,11 @@ RunFigures runOurs(int framesPerSecond, int length, const std::filesystem::path&
   const double serverBefore = processCpuSeconds(server);
   stream.startCapture({});
   std::this_thread::sleep_for(std::chrono::seconds(length));
+  const double onDisk = wholeFragmentSeconds(file);
   stream.stopCapture();
   writer->finish();
   RunFigures figures;
+  figures.diskLagSeconds = length - onDisk;
   figures.cpuSeconds = ownCpuSeconds() - cpuBefore;
   figures.serverCpuSeconds = processCpuSeconds(server) - serverBefore;
   figures.drops =
@@ -248,6 +273,7 @@ AvFigures runAvCheck(const std::filesystem::path& folder) {
 void printRun(const char* who, int framesPerSecond, const RunFigures& figures) {
   std::printf("%-7s %2d fps: delivered %.2f fps, drops %ld, CPU %.2f s (+ X server %.2f s)\n", who, framesPerSecond,
               figures.framesPerSecond, figures.drops, figures.cpuSeconds, figures.serverCpuSeconds);
+  if (figures.diskLagSeconds > 0) std::printf("%-7s %2d fps: on disk %.2f s behind\n", who, framesPerSecond, figures.diskLagSeconds);
 }
 
 }  // namespace
@@ -292,12 +318,13 @@ int main(int argc, char** argv) {
         "\"cpu_ffmpeg_60\": %.2f, \"cpu_xserver_ffmpeg_60\": %.2f, \"cpu_ratio\": %.3f, \"cpu_ratio_30\": %.3f, "
         "\"cpu_ratio_per_frame_60\": %.3f, \"cpu_ratio_per_frame_30\": %.3f, \"av_offset_ms\": %.1f, "
         "\"mic_offset_ms\": %.1f, \"first_av_offset_ms\": %.1f, \"first_mic_offset_ms\": %.1f, "
-        "\"peak_rss_mb\": %.1f}\n",
+        "\"peak_rss_mb\": %.1f, \"disk_lag_60_s\": %.2f}\n",
         length, zividadaz::usableProcessors(), ours[0].framesPerSecond, ours[0].drops, ours[1].framesPerSecond,
         ours[1].drops, theirs[0].framesPerSecond, theirs[1].framesPerSecond, ours[0].cpuSeconds,
         ours[0].serverCpuSeconds, theirs[0].cpuSeconds, theirs[0].serverCpuSeconds, ratio(ours[0], theirs[0]),
         ratio(ours[1], theirs[1]), ratioPerFrame(ours[0], theirs[0]), ratioPerFrame(ours[1], theirs[1]),
-        av.systemMs, av.microphoneMs, av.firstSystemMs, av.firstMicrophoneMs, usage.ru_maxrss / 1024.0);
+        av.systemMs, av.microphoneMs, av.firstSystemMs, av.firstMicrophoneMs, usage.ru_maxrss / 1024.0,
+        ours[0].diskLagSeconds);
   } catch (const std::exception& error) {
     std::cerr << "zividadaz-capture-bench: " << error.what() << "\n";
     return 1;

@@ -1,5 +1,6 @@
 // The test desktop's PulseAudio server has a null sink as its default sink, whose monitor source
 // stands in for system audio.
+// ctest: real-time
 #include <gtest/gtest.h>
 
 #include <pulse/pulseaudio.h>

@@ -66,7 +66,7 @@ void WorkspaceFixture::runEventsFor(std::chrono::milliseconds duration) {
 }
 
 bool WorkspaceFixture::waitUntil(const std::function<bool()>& done) {
-  QDeadlineTimer deadline(5000);
+  QDeadlineTimer deadline(30000);
   while (!done()) {
     if (deadline.hasExpired()) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

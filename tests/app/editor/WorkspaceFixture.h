@@ -32,7 +32,8 @@ class WorkspaceFixture {
   // What `open` builds its workspace from; callable on any thread.
   app::PreparedEditorWorkspace prepare(EventTimeline events = {}, EditsDocument edits = {});
 
-  // Waits (running the event loop) until `done` holds; false after 5 s.
+  // Waits (running the event loop) until `done` holds; false after 30 s, a bound only a fault
+  // reaches, not a busy machine.
   static bool waitUntil(const std::function<bool()>& done);
   // Runs the event loop for a while, for things that must not happen.
   static void runEventsFor(std::chrono::milliseconds duration);

@@ -1,4 +1,5 @@
 // The real renderer: a direct composition to transcode, or a bake into a temporary movie.
+// ctest: processors all
 #include <gtest/gtest.h>
 
 #include <fstream>

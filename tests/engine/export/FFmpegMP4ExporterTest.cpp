@@ -1,3 +1,4 @@
+// ctest: processors all
 #include "engine/export/FFmpegMP4Exporter.h"
 
 #include <gtest/gtest.h>

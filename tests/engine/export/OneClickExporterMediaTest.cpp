@@ -1,5 +1,6 @@
 // One-click exports of real recordings through the real renderer and transcoder, read back with
 // ffprobe and an independent decoder.
+// ctest: processors all
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The workspace's drawn preview: frames from the export's compositor in the mailbox, the movie's
 // sound on a (scripted) device whose position is the playhead, edits redrawn while it plays.
+// ctest: real-time
 #include <gtest/gtest.h>
 
 #include <algorithm>

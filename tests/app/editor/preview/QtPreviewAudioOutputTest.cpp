@@ -1,5 +1,6 @@
 // The preview's Qt sound output on the test desktop's PulseAudio null sink, heard through the
 // sink's monitor.
+// ctest: real-time
 #include <gtest/gtest.h>
 
 #include <atomic>

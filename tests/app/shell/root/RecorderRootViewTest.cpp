@@ -61,8 +61,13 @@ class RecorderRootViewTest : public ::testing::Test {
 
   // The window's width for a choice offered `width` less `offset`, rounded to whole pixels on the
   // side that keeps the comparison: up for "fits", down for "just below".
+  // On the X server the new size comes back as an event, late on a busy machine: wait for it.
   void resizeTo(double width, bool roundUp) {
-    window().setWidth(static_cast<int>(roundUp ? std::ceil(width) : std::floor(width)));
+    const int pixels = static_cast<int>(roundUp ? std::ceil(width) : std::floor(width));
+    window().setWidth(pixels);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window().width() == pixels && window().contentItem()->width() == pixels; }, 20000))
+        << "asked for " << pixels << " px, the window is " << window().width();
     settle();
   }
 

@@ -1,4 +1,5 @@
 // Runs on the test desktop, whose PulseAudio server has a null source as its default source.
+// ctest: real-time
 #include "engine/capture/audio/PulseAudioMicrophoneCapture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The system sound without the applications the user left out, recorded through the real X11
 // capture from a null sink of the test's own PulseAudio server: players of different tones, one
 // of them left out, and the movie's sound searched for each tone.
+// ctest: real-time
 #include "engine/capture/audio/PulseAudioSystemAudioStream.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // A take that cannot go on, on the test desktop: the X11 capture under a coordinator, a recorded
 // window that closes and a capture folder on a tiny file system that fills up. The coordinator
 // tells its listener once, and the stop keeps what was recorded.
+// ctest: real-time
 #include <gtest/gtest.h>
 
 #include <chrono>

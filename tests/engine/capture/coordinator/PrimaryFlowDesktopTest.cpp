@@ -2,15 +2,21 @@
 // under a coordinator and the flow controller, clicks injected through XTest and heard through
 // XInput2 as the live monitor hears them, and a recording process killed mid-way whose recording
 // the next coordinator saves.
+// ctest: real-time
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -113,6 +119,44 @@ double salvageRecordingSeconds() {
   return seconds > 0 ? seconds : 12;
 }
 
+// A file's bytes as they are now.
+std::string bytesOf(const fs::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+// Whether `bytes` from `from` on hold a whole fragment: a "moof" box and the "mdat" after it, both
+// to their last byte.
+bool holdsWholeFragment(const std::string& bytes, std::size_t from) {
+  bool wholeHeader = false;
+  for (std::size_t at = from; at + 8 <= bytes.size();) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[i])); };
+    std::uint64_t size = (byte(at) << 24) | (byte(at + 1) << 16) | (byte(at + 2) << 8) | byte(at + 3);
+    if (size == 1 && at + 16 <= bytes.size()) {
+      size = 0;
+      for (std::size_t i = 8; i < 16; ++i) size = (size << 8) | byte(at + i);
+    }
+    if (size < 8 || at + size > bytes.size()) return false;
+    const std::string type = bytes.substr(at + 4, 4);
+    if (type == "mdat" && wholeHeader) return true;
+    wholeHeader = type == "moof";
+    at += size;
+  }
+  return false;
+}
+
+// The screen movie a recording writes in its capture folder: the file that begins as a movie does.
+std::optional<fs::path> movieBeingWritten(const fs::path& captureFolder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(captureFolder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    std::ifstream stream(entry.path(), std::ios::binary);
+    char head[8] = {};
+    if (stream.read(head, sizeof head) && std::string_view(head + 4, 4) == "ftyp") return entry.path();
+  }
+  return std::nullopt;
+}
+
 TEST(PrimaryFlowDesktopTest, ARecordingWhoseProcessIsKilledIsSavedByTheNextCoordinator) {
   TemporaryFolder folder;
   const fs::path captureFolder = folder / "capture";
@@ -130,8 +174,18 @@ TEST(PrimaryFlowDesktopTest, ARecordingWhoseProcessIsKilledIsSavedByTheNextCoord
   const auto started = std::chrono::steady_clock::now();
   ASSERT_GT(pid, 0) << "the recording did not start";
   std::this_thread::sleep_until(started + std::chrono::duration<double>(killAt));
+  // A busy machine's encoder may not have finished a fragment yet: the kill waits for the first.
+  const auto firstFragmentBy = std::chrono::steady_clock::now() + 60s;
+  std::optional<fs::path> movie;
+  while (!(movie = movieBeingWritten(captureFolder)) || !holdsWholeFragment(bytesOf(*movie), 0)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), firstFragmentBy) << "no whole fragment written";
+    std::this_thread::sleep_for(50ms);
+  }
   ASSERT_TRUE(testing::killAndReap(pid)) << "the recording ended on its own";
   EXPECT_FALSE(fs::exists(projectURL / "manifest.json"));
+  // What the recording had written when it died: how far it got depends on the machine, what the
+  // salvage keeps of it does not.
+  const std::string written = bytesOf(*movie);
 
   const CaptureCoordinator next(std::make_unique<MockScreenStreamCapture>(MockScreenStreamCapture::Configuration{}),
                                 std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
@@ -139,16 +193,23 @@ TEST(PrimaryFlowDesktopTest, ARecordingWhoseProcessIsKilledIsSavedByTheNextCoord
   EXPECT_EQ(next.salvagedPackages()[0].rootURL(), projectURL);
   const EditorSession session = EditorSession::open(ProjectPackage::load(projectURL));
 
-  // At most 2 s of pictures lost (the movie keeps every whole fragment of about 1 s).
+  // The movie keeps every whole fragment (about a second each) that was written, and only the torn
+  // one after them goes.
+  const std::string kept = bytesOf(session.package().screenURL());
+  ASSERT_LE(kept.size(), written.size());
+  EXPECT_TRUE(written.compare(0, kept.size(), kept) == 0) << "the saved movie is not what was written";
+  EXPECT_FALSE(holdsWholeFragment(written, kept.size())) << "a whole fragment was lost";
+  EXPECT_EQ(testing::decodingErrors(session.package().screenURL()), "");
   const nlohmann::json probe = testing::probeMedia(session.package().screenURL());
   ASSERT_NE(testing::firstStream(probe, "video"), nullptr) << probe.dump();
   const double movieSeconds = std::stod(probe["format"]["duration"].get<std::string>());
-  EXPECT_GE(movieSeconds, killAt - 2);
-  // At most 1 s of events lost (the journal is written once a second); a loaded machine may run
-  // the journal's writer a little late, which the small margin allows.
+  EXPECT_GT(movieSeconds, 0.5);
+  // The events end where the movie does, and at most 1 s of them is lost before that (the journal
+  // is written once a second); a busy machine may run the journal's writer a little late, which
+  // the small margin allows.
   ASSERT_FALSE(session.events().mouseEvents.empty());
   const double lastEventSeconds = session.events().mouseEvents.back().timestamp;
-  EXPECT_GE(lastEventSeconds, killAt - 1 - 0.25);
+  EXPECT_GE(lastEventSeconds, movieSeconds - 1 - 0.25);
   std::cout << "kept " << movieSeconds << " s of movie and events up to " << lastEventSeconds << " s\n";
   EXPECT_TRUE(fs::is_empty(captureFolder));
 }

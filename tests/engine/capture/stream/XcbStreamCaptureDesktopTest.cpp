@@ -1,15 +1,20 @@
 // The X11 stream capture end to end on the test desktop: Xvfb 1920 × 1080 and a PulseAudio null
 // sink as the default sink, whose monitor is the system sound.
+// ctest: real-time
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
 #include "engine/capture/stream/XcbAsyncBridgeError.h"
@@ -38,6 +43,18 @@ CaptureOptions optionsFor(RecordingTarget target) {
 int frameCount(const nlohmann::json& probe) {
   const nlohmann::json* video = testing::firstStream(probe, "video");
   return video == nullptr ? 0 : std::stoi((*video)["nb_read_frames"].get<std::string>());
+}
+
+// Each picture's time in seconds, in the order the decoder shows them.
+std::vector<double> frameStamps(const std::filesystem::path& movie) {
+  const auto output = testing::runProcess({"ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                                           "frame=pts_time", "-of", "csv=p=0", movie.string()});
+  std::vector<double> stamps;
+  std::istringstream lines(output.standardOutput);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) stamps.push_back(std::stod(line));
+  }
+  return stamps;
 }
 
 // The loudest sample of a file's sound in dBFS, as ffmpeg's volume detector reads it.
@@ -74,15 +91,26 @@ TEST(XcbStreamCaptureDesktopTest, RecordsTheMainDisplayAtUpToSixtyFramesWithTheS
   ASSERT_NE(video, nullptr) << probe.dump();
   EXPECT_EQ((*video)["width"], 1920);
   EXPECT_EQ((*video)["height"], 1080);
-  // Paced at 60 frames per second at most. How close a loaded machine comes to 60 is measured by
-  // zividadaz-capture-bench, not here: a test asserts no timing.
+  // Paced at 60 frames per second at most. How close a machine comes to 60, and how many
+  // pictures a busy one drops, is measured by zividadaz-capture-bench: here only what holds on
+  // any machine. Every picture is stamped in order, within the take.
   EXPECT_LE(frameCount(probe), static_cast<int>(recorded * 60) + 2);
-  EXPECT_GE(frameCount(probe), 30);
-  // The delivery figures count what the movie holds, out of what was grabbed.
+  const std::vector<double> stamps = frameStamps(result.screenSourceURL);
+  ASSERT_GE(stamps.size(), 2u);
+  EXPECT_EQ(std::adjacent_find(stamps.begin(), stamps.end(), std::greater_equal<>()), stamps.end())
+      << "two pictures share a time, or one goes back";
+  EXPECT_LE(stamps.back(), recorded);
+  // The delivery figures count what the movie holds, out of what was grabbed: every picture
+  // grabbed is written or counted as dropped.
   ASSERT_TRUE(result.delivery.has_value());
   EXPECT_EQ(result.delivery->writtenFrames, static_cast<std::uint64_t>(frameCount(probe)));
-  EXPECT_LE(result.delivery->writtenFrames, result.delivery->grabbedFrames);
-  ASSERT_NE(testing::firstStream(probe, "audio"), nullptr) << probe.dump();
+  EXPECT_EQ(result.delivery->grabbedFrames,
+            result.delivery->writtenFrames + result.delivery->droppedByStream + result.delivery->droppedByWriter);
+  // The sound runs beside the pictures from the start to the stop, and holds the tone.
+  const nlohmann::json* audio = testing::firstStream(probe, "audio");
+  ASSERT_NE(audio, nullptr) << probe.dump();
+  EXPECT_GT(std::stod((*audio)["duration"].get<std::string>()), stamps.back() - 0.1);
+  EXPECT_EQ(result.delivery->droppedAudioBlocks, 0u);
   EXPECT_GT(maxVolumeDb(result.screenSourceURL), -20.0);
 }
 
@@ -97,7 +125,8 @@ TEST(XcbStreamCaptureDesktopTest, AnAreaRecordsAMovieOfItsSize) {
   ASSERT_NE(video, nullptr) << probe.dump();
   EXPECT_EQ((*video)["width"], 200);
   EXPECT_EQ((*video)["height"], 100);
-  EXPECT_GT(frameCount(probe), 5);
+  // How many pictures half a second holds depends on the machine (zividadaz-capture-bench).
+  EXPECT_GT(frameCount(probe), 0);
   EXPECT_EQ(testing::firstStream(probe, "audio"), nullptr);
   EXPECT_TRUE(result.geometrySamples.empty());
 }
@@ -153,7 +182,7 @@ TEST(XcbStreamCaptureDesktopTest, AWindowClosedWhileRecordingIsReportedAndTheRec
   capture->start(optionsFor(RecordingTarget::window(std::to_string(window.id()))), {});
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   window.destroy();
-  ASSERT_EQ(reported.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  ASSERT_EQ(reported.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
   const ScreenCaptureResult result = capture->stop({});
   EXPECT_GT(frameCount(testing::probeMedia(result.screenSourceURL, true)), 0);
 }

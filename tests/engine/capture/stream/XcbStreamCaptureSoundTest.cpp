@@ -3,6 +3,7 @@
 // monitor of the same sink stands in for one), both found again in the files. On a PulseAudio
 // server of the test's own: its default source is switched, which the shared test desktop's
 // other tests must not see.
+// ctest: real-time
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,7 +62,7 @@ TEST(XcbStreamCaptureSoundTest, TheFirstBurstOfATakeWhosePlayerStartsAfterTheCap
   for (int take = 1; take <= 5; ++take) {
     SCOPED_TRACE("take " + std::to_string(take));
     TemporaryFolder folder;
-    // Below the other test's window: ctest may run both at once on the one test desktop.
+    // Below the other case's window, so that neither films the other's flashes should the two run at once.
     const testing::AvSyncRecording recording =
         testing::recordAvBursts(pulse.address(), folder.path(), {1.6}, /*topPx=*/200);
     ASSERT_EQ(recording.pictures.size(), 1u) << "the window's flash";

@@ -1,3 +1,4 @@
+// ctest: real-time
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -1,5 +1,6 @@
 // The preview's frames: the export's compositor at the playhead, exact on scrubs, paced by the
 // playback clock while playing, redrawn in place by an edit.
+// ctest: real-time
 #include "engine/render/compositor/PreviewRenderer.h"
 
 #include <gtest/gtest.h>

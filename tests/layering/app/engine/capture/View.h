@@ -1,0 +1,4 @@
+#pragma once
+
+#include "engine/support/Clock.h"
+#include "app/editor/PreviewView.h"
