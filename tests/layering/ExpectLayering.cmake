@@ -1,8 +1,12 @@
-# Runs cmake/CheckLayers.cmake over one of the small engine/ trees next to this file and fails
+# Runs cmake/CheckLayers.cmake over one of the small engine/ or app/ trees next to this file and fails
 # unless it answers as expected: a clean tree passes; a tree with a planted fault fails and names
 # the file and its true line.
-# Usage: cmake -DCHECK=<CheckLayers.cmake> -DROOT=<tree> [-DEXPECT=<file:line: message>] -P ExpectLayering.cmake
-execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${ROOT} -DTREE=engine -P "${CHECK}"
+# Usage: cmake -DCHECK=<CheckLayers.cmake> -DROOT=<tree> [-DTREE=engine|app] [-DEXPECT=<file:line: message>]
+#   -P ExpectLayering.cmake
+if(NOT DEFINED TREE)
+  set(TREE engine)
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -DROOT=${ROOT} -DTREE=${TREE} -P "${CHECK}"
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT DEFINED EXPECT)
   if(NOT result EQUAL 0)

@@ -1,0 +1,5 @@
+import QtQuick
+import Zividadaz.Design
+import Zividadaz.Editor
+
+Item { }
