@@ -298,10 +298,8 @@ TEST(InspectorSectionViewTest, TheUtilitiesPopoverIsOpaque) {
   }
 }
 
-// A module control that takes the keyboard's focus below the fold is scrolled into the module's
-// area, its ring inside the card, going down and coming back up; the last one too.
-TEST(InspectorSectionViewTest, TheKeyboardsFocusIsScrolledIntoTheModulesArea) {
-  const auto tallModule = [](std::string_view name) {
+// A Zoom module of 30 focusable rows, taller than any column.
+std::string tallZoomModule(std::string_view name) {
     if (name != "Zoom") return std::string();
     return std::string(
         "import QtQuick\nimport Zividadaz.Editor\nColumn {\n"
@@ -317,8 +315,32 @@ TEST(InspectorSectionViewTest, TheKeyboardsFocusIsScrolledIntoTheModulesArea) {
         " height: 44; color: activeFocus ? \"#3b82f6\" : \"#999999\"; activeFocusOnTab: true }\n"
         "  }\n"
         "}\n");
-  };
-  ColumnScene s({1440, 900}, {}, true, "Audio", tallModule);
+}
+
+// A module that runs below the card shows a scroll bar, its rows clear of it; one that fits shows none.
+TEST(InspectorSectionViewTest, AModuleRunningBelowTheCardShowsAScrollBar) {
+  for (const bool tall : {true, false}) {
+    SCOPED_TRACE(tall ? "tall" : "short");
+    using ModuleStub = std::function<std::string(std::string_view)>;
+    ColumnScene s({1440, 900}, {}, true, "Audio", tall ? ModuleStub(tallZoomModule) : ModuleStub());
+    ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+    QQuickItem* bar = s.item("moduleScrollBar");
+    QQuickItem* scroll = s.item("moduleScroll");
+    ASSERT_TRUE(bar && scroll && s.moduleView());
+    EXPECT_EQ(bar->isVisible(), tall);
+    if (tall) {
+      EXPECT_GT(bar->width(), 0);
+      EXPECT_LE(s.moduleView()->width() + bar->width(), scroll->width());
+    } else {
+      EXPECT_EQ(s.moduleView()->width(), scroll->width());
+    }
+  }
+}
+
+// A module control that takes the keyboard's focus below the fold is scrolled into the module's
+// area, its ring inside the card, going down and coming back up; the last one too.
+TEST(InspectorSectionViewTest, TheKeyboardsFocusIsScrolledIntoTheModulesArea) {
+  ColumnScene s({1440, 900}, {}, true, "Audio", tallZoomModule);
   ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
   ASSERT_TRUE(zividadaz::app::testing::activateWindow(s.scene->window()));
   QQuickItem* scroll = s.item("moduleScroll");
