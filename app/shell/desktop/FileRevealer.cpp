@@ -8,11 +8,13 @@
 #include <QPalette>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -117,6 +119,16 @@ void FileRevealer::showNotice(const QString& title, const QString& detail) {
   box->setInformativeText(noticeMarkup(detail));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setPalette(appPalette());
+  // Wide enough for the path on its line: the label would break it at its slashes otherwise.
+  const qsizetype open = detail.indexOf(QStringLiteral("“"));
+  const qsizetype close = detail.indexOf(QStringLiteral("”"), open + 1);
+  if (open >= 0 && close > open) {
+    const int pathWidth = box->fontMetrics().horizontalAdvance(detail.mid(open, close - open + 2)) + 8;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int widest = screen != nullptr ? screen->availableGeometry().width() * 3 / 4 : pathWidth;
+    box->setStyleSheet(QStringLiteral("QLabel#qt_msgbox_informativelabel { min-width: %1px; }")
+                           .arg(std::min(pathWidth, widest)));
+  }
   // Over the window that asked, as its dialog, in the application's colours.
   if (QWindow* asking = QGuiApplication::focusWindow()) {
     box->winId();
