@@ -148,7 +148,8 @@ TEST(AreaCaptureSelectionTest, TheMainWindowKeepsItsStateAfterAPick) {
     SCOPED_TRACE(c.name);
     Harness h;
     h.mainWindow.setWindowStates(c.before);
-    h.mainWindow.show();
+    // Not show(): it would drop the states as showNormal() does.
+    h.mainWindow.setVisible(true);
     h.controller.selectArea(displayOption("7"), h.record());
     h.controller.selection()->dragChanged({100, 200}, {100, 200});
     h.controller.selection()->dragChanged({100, 200}, {500, 500});
