@@ -10,18 +10,18 @@ import Zividadaz.Design
 CheckBox {
     id: control
 
-    readonly property real focusRingRadius: box.radius
+    readonly property real boxRadius: 4
+    readonly property real focusRingRadius: boxRadius
 
     palette.windowText: RivudadiRudozi.secondaryText
 
     indicator: Rectangle {
-        id: box
         objectName: "box"
         x: control.leftPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         implicitWidth: 16
         implicitHeight: 16
-        radius: 4
+        radius: control.boxRadius
         color: control.checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.insetBackground
         border.width: control.checked ? 1 : 1.5
         border.color: control.checked ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.6)

@@ -29,7 +29,10 @@ HoverHandler {
         id: tooltipController
         target: help.parent
         keepClear: help.keepClear
+        // Qt 6.4's qmllint does not know the point's type (a gap of the linter, not of the runtime).
+        // qmllint disable
         pointer: help.point.position
+        // qmllint enable
         text: help.text
         reduceMotion: help.reduceMotion
         bubble: Component {
