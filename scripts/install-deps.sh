@@ -69,14 +69,15 @@ if ! command -v dpkg-query > /dev/null || ! command -v apt-get > /dev/null; then
   cannot_install "this system has no apt; install these packages, or their equivalents, with its package manager and run make again."
 fi
 
-# Runs a command as root: directly, or through sudo.
+# Runs a command as root: directly, or through sudo. The advice names adduser by its full path:
+# `su -c` keeps the caller's PATH, which has no /usr/sbin on Debian.
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then
     "$@"
   elif command -v sudo > /dev/null; then
     sudo "$@"
   else
-    cannot_install "sudo is missing: run this script as root (su -c 'bash scripts/install-deps.sh${script_options:+ $script_options}'), or install sudo and add yourself to its group (su -c 'apt install sudo && adduser $(id -un) sudo', then log in again)."
+    cannot_install "sudo is missing: run this script as root (su -c 'bash scripts/install-deps.sh${script_options:+ $script_options}'), or install sudo and add yourself to its group (su -c 'apt install sudo && /usr/sbin/adduser $(id -un) sudo', then log in again)."
   fi
 }
 

@@ -37,6 +37,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchArguments.h"
 #include "bench/ProcessUsage.h"
 #include "engine/capture/model/CaptureSelection.h"
 #include "engine/capture/writer/StreamAssetWriterSink.h"
@@ -279,10 +280,12 @@ void printRun(const char* who, int framesPerSecond, const RunFigures& figures) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int length = 60;
-  for (int index = 1; index + 1 < argc; ++index) {
-    if (std::string(argv[index]) == "--seconds") length = std::max(1, std::atoi(argv[index + 1]));
-  }
+  zividadaz::bench::BenchArguments arguments("zividadaz-capture-bench",
+                                  "Records $DISPLAY at 60 and 30 frames a second, ours against ffmpeg's x11grab, "
+                                  "then checks A/V sync.",
+                                  {{"--seconds", "N", "length of each recording (60)"}});
+  arguments.parse(argc, argv);
+  const int length = std::max(1, static_cast<int>(arguments.number("--seconds", 60)));
   try {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zividadaz-capture-bench-" + std::to_string(getpid()));

@@ -52,6 +52,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchArguments.h"
 #include "bench/ProcessUsage.h"
 #include "bench/export/EncoderFloor.h"
 #include "bench/export/ReferenceZoom.h"
@@ -547,31 +548,37 @@ RunFigures medianRun(const std::vector<Run>& runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--encoder-floor") {
+  zividadaz::bench::BenchArguments arguments(
+      "zividadaz-export-bench",
+      "Exports a generated recording with every effect, against ffmpeg's and melt's nearest commands.",
+      {{"--seconds", "N", "length of the generated recording (30, at least 4)"},
+       {"--no-melt", "", "leave melt out"},
+       {"--melt-seconds", "M", "time melt over the first M seconds only (all)"},
+       {"--cancel-only", "", "measure only how long a cancelled export takes to return"},
+       {"--keep", "", "keep the outputs"},
+       {"--workers", "W", "frame workers of our export (as the exporter picks them)"},
+       {"--rounds", "R", "rounds of ours, the encoder floor and ffmpeg in turn, reported as medians (3)"},
+       {"--encoder-floor", "MOVIE", "print the encoder's seconds for MOVIE at the default preset, and end"}});
+  arguments.parse(argc, argv);
+  if (arguments.has("--encoder-floor")) {
     try {
-      std::printf("%.3f\n", bench::encoderFloorSeconds(argv[2], kDefaultPreset));
+      std::printf("%.3f\n", bench::encoderFloorSeconds(arguments.text("--encoder-floor", ""), kDefaultPreset));
       return 0;
     } catch (const std::exception& error) {
       std::cerr << "zividadaz-export-bench: " << error.what() << "\n";
       return 1;
     }
   }
-  int length = 30;
-  bool melt = true;
-  int meltLength = 0;  // 0: the whole recording
-  bool cancelOnly = false;
-  bool keep = false;
-  int rounds = 3;
-  for (int index = 1; index < argc; ++index) {
-    const std::string argument = argv[index];
-    if (argument == "--seconds" && index + 1 < argc) length = std::max(4, std::atoi(argv[++index]));
-    if (argument == "--no-melt") melt = false;
-    if (argument == "--cancel-only") cancelOnly = true;
-    if (argument == "--keep") keep = true;
-    if (argument == "--rounds" && index + 1 < argc) rounds = std::max(1, std::atoi(argv[++index]));
-    if (argument == "--workers" && index + 1 < argc) workersAsked = std::max(1, std::atoi(argv[++index]));
-    if (argument == "--melt-seconds" && index + 1 < argc) meltLength = std::max(1, std::atoi(argv[++index]));
-  }
+  const int length = std::max(4, static_cast<int>(arguments.number("--seconds", 30)));
+  const bool melt = !arguments.has("--no-melt");
+  // 0: the whole recording
+  int meltLength = arguments.has("--melt-seconds")
+                             ? std::max(1, static_cast<int>(arguments.number("--melt-seconds", 1)))
+                             : 0;
+  const bool cancelOnly = arguments.has("--cancel-only");
+  const bool keep = arguments.has("--keep");
+  if (arguments.has("--workers")) workersAsked = std::max(1, static_cast<int>(arguments.number("--workers", 1)));
+  const int rounds = std::max(1, static_cast<int>(arguments.number("--rounds", 3)));
   try {
     const fs::path folder = fs::temp_directory_path() / ("zividadaz-export-bench-" + std::to_string(getpid()));
     const fs::path project = folder / "project";

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/recorder/x11/X11LiveCursorStateMonitor.h"
+#include "bench/BenchArguments.h"
 #include "bench/ProcessUsage.h"
 #include "app/recorder/x11/X11LiveInputEventMonitor.h"
 #include "engine/desktop/XcbHandles.h"
@@ -47,9 +48,13 @@ constexpr Point kPoints[2] = {{200, 300}, {900, 600}};
 }  // namespace
 
 int main(int argc, char** argv) {
+  zividadaz::bench::BenchArguments arguments("zividadaz-live-input-bench",
+                                  "The live input monitor under 1000 pointer moves a second, then at rest.", {},
+                                  {{"MOVING", "seconds of pointer moves (30)"}, {"IDLE", "seconds at rest (60)"}});
+  arguments.parse(argc, argv);
+  const double movingSeconds = std::max(0.0, arguments.wordNumber(0, 30));
+  const double idleSeconds = std::max(0.0, arguments.wordNumber(1, 60));
   QCoreApplication application(argc, argv);
-  const double movingSeconds = argc > 1 ? std::stod(argv[1]) : 30;
-  const double idleSeconds = argc > 2 ? std::stod(argv[2]) : 60;
   const auto moves = static_cast<std::size_t>(movingSeconds * 1000);
 
   const desktop::XcbDisplayConnection display = desktop::connectToDisplay(std::nullopt);

@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchArguments.h"
 #include "app/editor/preview/PreviewPlaybackClock.h"
 #include "engine/planning/CameraAnimator.h"
 #include "engine/render/audio/PreviewAudioFeed.h"
@@ -172,22 +172,28 @@ void printFrameTraces(const std::deque<render::PreviewRenderer::FrameTrace>& fra
 }
 
 int run(int argc, char** argv) {
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "zividadaz-preview-bench";
-  double seconds = 60;
-  int workers = 0;  // 0: as the editor picks them
-  std::filesystem::path tracePath;
-  double sinkBufferSeconds = 0.08;  // as the application's sound sink
-  double reportDelaySeconds = 1.5;  // a sound server's late first answer, in the starts measured
-  bool rawDeviceClock = false;      // 1: the starts follow the device's count alone
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--project") == 0) root = argv[i + 1];
-    if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(2.0, std::atof(argv[i + 1]));
-    if (std::strcmp(argv[i], "--workers") == 0) workers = std::max(1, std::atoi(argv[i + 1]));
-    if (std::strcmp(argv[i], "--trace") == 0) tracePath = argv[i + 1];
-    if (std::strcmp(argv[i], "--sink-buffer-ms") == 0) sinkBufferSeconds = std::max(0.0, std::atof(argv[i + 1]) / 1000);
-    if (std::strcmp(argv[i], "--report-delay-ms") == 0) reportDelaySeconds = std::max(0.0, std::atof(argv[i + 1]) / 1000);
-    if (std::strcmp(argv[i], "--device-clock") == 0) rawDeviceClock = std::atoi(argv[i + 1]) != 0;
-  }
+  BenchArguments arguments(
+      "zividadaz-preview-bench",
+      "The editor's preview at real time over a generated recording with every effect, then starts of playback.",
+      {{"--project", "DIR", "where the generated recording is kept and reused"},
+       {"--seconds", "S", "length of the recording (60, at least 2)"},
+       {"--workers", "W", "frame workers (as the editor picks them)"},
+       {"--trace", "FILE", "write every frame's times as CSV"},
+       {"--sink-buffer-ms", "MS", "the sound sink's buffer (80, as the application's; 0: none)"},
+       {"--report-delay-ms", "MS", "the device's silence after each measured start (1500)"},
+       {"--device-clock", "0|1", "1: the measured starts follow the device's count alone (0)"}});
+  arguments.parse(argc, argv);
+  const std::filesystem::path root =
+      arguments.text("--project", (std::filesystem::temp_directory_path() / "zividadaz-preview-bench").string());
+  const double seconds = std::max(2.0, arguments.number("--seconds", 60));
+  const int workers = arguments.has("--workers") ? std::max(1, static_cast<int>(arguments.number("--workers", 1)))
+                                                 : 0;  // 0: as the editor picks them
+  const std::filesystem::path tracePath = arguments.text("--trace", "");
+  // As the application's sound sink.
+  const double sinkBufferSeconds = std::max(0.0, arguments.number("--sink-buffer-ms", 80) / 1000);
+  // A sound server's late first answer, in the starts measured.
+  const double reportDelaySeconds = std::max(0.0, arguments.number("--report-delay-ms", 1500) / 1000);
+  const bool rawDeviceClock = arguments.number("--device-clock", 0) != 0;
 
   testing::PreviewProjectOptions project;
   project.screen = {.width = 1920, .height = 1080, .framesPerSecond = 30, .durationSeconds = seconds};

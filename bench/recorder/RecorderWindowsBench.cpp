@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchArguments.h"
 #include "app/recorder/windows/AreaCaptureSelectionController.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/recorder/x11/X11ScreenGrabber.h"
@@ -174,6 +175,9 @@ void reportTimes(const char* name, std::vector<double> times) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  zividadaz::bench::BenchArguments("zividadaz-recorder-windows-bench",
+                                   "The control strip's and the area overlay's first frames on $DISPLAY.", {})
+      .parse(argc, argv);
   QGuiApplication application(argc, argv);
   const X11Screens screens = X11Screens::query();
   if (screens.screens().empty()) {

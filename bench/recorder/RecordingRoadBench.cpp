@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchArguments.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/stream/MockScreenStreamCapture.h"
@@ -259,9 +260,21 @@ void benchSalvage(const char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // "record-child FOLDER" is the salvage round's own recording process, started by this program.
+  zividadaz::bench::BenchArguments arguments("zividadaz-recording-road-bench",
+                                  "The recorder model's start, its stop to the editor, and salvage after kill -9.", {},
+                                  {{"MODE", "all (the default), start, stop or salvage"}, {"FOLDER", "with record-child: the salvage round's recording (the bench starts it itself)"}});
+  arguments.parse(argc, argv);
+  const std::string mode = arguments.word(0, "all");
+  if (mode != "all" && mode != "start" && mode != "stop" && mode != "salvage" && mode != "record-child") {
+    arguments.refuse("unknown mode " + mode);
+  }
+  if (mode != "record-child" && !arguments.word(1, "").empty()) arguments.refuse("unexpected argument " + arguments.word(1, ""));
   QGuiApplication application(argc, argv);
-  const std::string mode = argc > 1 ? argv[1] : "all";
-  if (mode == "record-child" && argc > 2) return recordChild(argv[2]);
+  if (mode == "record-child") {
+    if (arguments.word(1, "").empty()) arguments.refuse("record-child needs its folder");
+    return recordChild(arguments.word(1, "").c_str());
+  }
   if (mode == "start" || mode == "all") benchStart();
   if (mode == "stop" || mode == "all") benchStop();
   if (mode == "salvage" || mode == "all") benchSalvage(argv[0]);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchArguments.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/ApplicationSession.h"
 #include "app/shell/root/RecorderCommands.h"
@@ -66,6 +67,9 @@ void report(const char* name, std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  zividadaz::bench::BenchArguments("zividadaz-stop-to-editor-bench",
+                        "From the control strip's Stop to the Editor tab drawn, in the real application on $DISPLAY.", {})
+      .parse(argc, argv);
   QApplication application(argc, argv);
   zividadaz::testing::TemporaryFolder home;
   const zividadaz::testing::ScopedEnvironment homeVariable{"HOME", home.path().string()};

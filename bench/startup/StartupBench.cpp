@@ -29,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/BenchArguments.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/support/threads/UsableProcessors.h"
 
@@ -201,7 +202,13 @@ FirstFrame finishedWindow(xcb_connection_t* connection, xcb_screen_t* screen, pi
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* program = argc > 1 ? argv[1] : ZIVIDADAZ_PROGRAM;
+  zividadaz::bench::BenchArguments arguments(
+      "zividadaz-startup-bench",
+      "Starts the application on $DISPLAY a few times: time to its finished main window, CPU until then, idle PSS.",
+      {}, {{"PROGRAM", "the application to start (the one built beside this bench)"}});
+  arguments.parse(argc, argv);
+  const std::string programPath = arguments.word(0, ZIVIDADAZ_PROGRAM);
+  const char* program = programPath.c_str();
   zividadaz::desktop::XcbDisplayConnection display = zividadaz::desktop::connectToDisplay(std::nullopt);
   xcb_connection_t* connection = display.connection.get();
   xcb_screen_t* screen = display.screen;

@@ -2,9 +2,36 @@
 
 #include <QQuickWindow>
 
+#include <cmath>
+
 #include "app/design/tooltip/TooltipHost.h"
 
 namespace zividadaz::app {
+namespace {
+
+// What a bubble must not cover: a control the keyboard reaches, or a button.
+bool isControl(const QQuickItem& item) {
+  return item.activeFocusOnTab() || item.inherits("QQuickAbstractButton");
+}
+
+// Adds the frames (in `frame`, cut to what the clipping ancestors show) of the controls under
+// `item` but `target` and its ancestors' own frames, and none holding `anchor`'s centre.
+void collectControls(const QQuickItem& item, const QQuickItem& frame, const QQuickItem& target, QRectF clip,
+                     QRectF anchor, const QQuickItem* skip, std::vector<QRectF>& found) {
+  for (QQuickItem* child : item.childItems()) {
+    if (child == &target || child == skip || !child->isVisible() || child->opacity() <= 0) continue;
+    const QRectF bounds = child->mapRectToItem(&frame, QRectF(0, 0, child->width(), child->height()));
+    const bool holdsTarget = child->isAncestorOf(&target);
+    if (isControl(*child) && !holdsTarget) {
+      const QRectF shown = bounds.intersected(clip);
+      if (!shown.isEmpty() && !shown.contains(anchor.center())) found.push_back(shown);
+      continue;
+    }
+    collectControls(*child, frame, target, child->clip() ? clip.intersected(bounds) : clip, anchor, skip, found);
+  }
+}
+
+}  // namespace
 
 TooltipController::QtRevealTimer::QtRevealTimer() {
   timer_.setSingleShot(true);
@@ -29,6 +56,7 @@ TooltipController::TooltipController(QObject* parent)
       }) {}
 
 TooltipController::~TooltipController() {
+  disconnect(frameConnection_);
   for (const auto& connection : targetConnections_) disconnect(connection);
   for (const auto& connection : hostConnections_) disconnect(connection);
   raiseTarget(false);
@@ -42,8 +70,10 @@ void TooltipController::setTarget(QQuickItem* target) {
   targetConnections_.clear();
   target_ = target;
   if (target != nullptr) {
-    for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
-                        &QQuickItem::heightChanged}) {
+    for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged}) {
+      targetConnections_.append(connect(target, signal, this, &TooltipController::hideIfMoved));
+    }
+    for (auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
       targetConnections_.append(connect(target, signal, this, &TooltipController::place));
     }
     targetConnections_.append(connect(target, &QQuickItem::visibleChanged, this, &TooltipController::targetLeftOrHid));
@@ -65,6 +95,28 @@ void TooltipController::setPreferredSide(Side side) {
   preferredSide_ = preferred;
   place();
   emit preferredSideChanged();
+}
+
+void TooltipController::setPointer(QPointF pointer) {
+  if (pointer == pointer_) return;
+  pointer_ = pointer;
+  emit pointerChanged();
+}
+
+TooltipController::Side TooltipController::side() const {
+  switch (placement_.side) {
+    case TooltipSide::above:
+      return Above;
+    case TooltipSide::below:
+      return Below;
+    case TooltipSide::left:
+      return Left;
+    case TooltipSide::right:
+      return Right;
+    case TooltipSide::atPointer:
+      return AtPointer;
+  }
+  return Above;
 }
 
 void TooltipController::setText(const QVariant& text) {
@@ -115,6 +167,7 @@ void TooltipController::visibilityChanged(bool visible, TooltipTransition transi
     place();
   }
   raiseTarget(visible && host_ == nullptr);
+  watchForMoves(visible);
   emit shownChanged();
 }
 
@@ -152,7 +205,12 @@ void TooltipController::place() {
   const QSizeF hostSize = host_ != nullptr ? host_->size() : QSizeF();
   // Without a host the bubble is the control's child, so the frame is taken in the control.
   const QRectF anchor = anchorIn(host_ != nullptr ? static_cast<QQuickItem*>(host_.data()) : target_.data());
-  const TooltipPlacement placement = placeTooltip(hostSize, anchor, measured_, preferredSide_);
+  TooltipSurroundings around;
+  if (host_ != nullptr) {
+    around.controls = otherControls(anchor);
+    if (std::isfinite(pointer_.x()) && std::isfinite(pointer_.y())) around.pointer = target_->mapToItem(host_, pointer_);
+  }
+  const TooltipPlacement placement = placeTooltip(hostSize, anchor, measured_, preferredSide_, around);
   const QPointF position = anchor.topLeft() + placement.offset;
   if (placement == placement_ && position == position_) return;
   placement_ = placement;
@@ -166,6 +224,35 @@ QRectF TooltipController::anchorIn(QQuickItem* frame) const {
     anchor = anchor.united(keepClear_->mapRectToItem(frame, QRectF(0, 0, keepClear_->width(), keepClear_->height())));
   }
   return anchor;
+}
+
+std::vector<QRectF> TooltipController::otherControls(QRectF anchor) const {
+  std::vector<QRectF> found;
+  const QRectF whole(0, 0, host_->width(), host_->height());
+  collectControls(*host_, *host_, *target_, whole, anchor, host_->bubbleLayer(), found);
+  // The heading the bubble keeps clear is part of the anchor, not a control beside it.
+  if (keepClear_ != nullptr) {
+    const QRectF heading = keepClear_->mapRectToItem(host_, QRectF(0, 0, keepClear_->width(), keepClear_->height()));
+    std::erase_if(found, [&heading](const QRectF& frame) { return heading.contains(frame); });
+  }
+  return found;
+}
+
+void TooltipController::watchForMoves(bool shown) {
+  disconnect(frameConnection_);
+  if (!shown || target_ == nullptr || target_->window() == nullptr) return;
+  shownAt_ = centreInScene();
+  frameConnection_ = connect(target_->window(), &QQuickWindow::afterAnimating, this, &TooltipController::hideIfMoved);
+}
+
+void TooltipController::hideIfMoved() {
+  if (!reveal_.visible()) return;
+  if (target_ == nullptr || centreInScene() != shownAt_) reveal_.remove();
+}
+
+// The centre, which a press's scale about it leaves in place: only a move counts.
+QPointF TooltipController::centreInScene() const {
+  return target_->mapToScene(QPointF(target_->width() / 2, target_->height() / 2));
 }
 
 // Without a host the bubble is the control's child, so the control is drawn above its siblings

@@ -2,12 +2,14 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QtNumeric>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTimer>
 #include <QVariant>
 #include <QtQmlIntegration>
 #include <memory>
+#include <vector>
 
 #include "app/design/tooltip/TooltipPlacement.h"
 #include "app/design/tooltip/TooltipReveal.h"
@@ -33,6 +35,9 @@ class TooltipController : public QObject {
   Q_PROPERTY(QQmlComponent* bubble READ bubble WRITE setBubble NOTIFY bubbleChanged)
   // Read by the bubble: appearing is a plain fade when on.
   Q_PROPERTY(bool reduceMotion MEMBER reduceMotion_ NOTIFY reduceMotionChanged)
+  // Where the pointer rests on the control, in the control's coordinates: the bubble goes beside
+  // it when every side of the control is taken by other controls.
+  Q_PROPERTY(QPointF pointer READ pointer WRITE setPointer NOTIFY pointerChanged)
   // The side the bubble goes to while there is room for it there (Above unless told).
   Q_PROPERTY(Side preferredSide READ preferredSide WRITE setPreferredSide NOTIFY preferredSideChanged)
   Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
@@ -44,7 +49,7 @@ class TooltipController : public QObject {
  public:
   enum Transition { Reveal, FadeOut, Instant };
   Q_ENUM(Transition)
-  enum Side { Above, Below };
+  enum Side { Above, Below, Left, Right, AtPointer };
   Q_ENUM(Side)
 
   explicit TooltipController(QObject* parent = nullptr);
@@ -62,10 +67,12 @@ class TooltipController : public QObject {
   void setBubble(QQmlComponent* bubble);
   Side preferredSide() const { return preferredSide_ == TooltipSide::below ? Below : Above; }
   void setPreferredSide(Side side);
+  QPointF pointer() const { return pointer_; }
+  void setPointer(QPointF pointer);
 
   bool shown() const { return reveal_.visible(); }
   Transition transition() const { return transition_; }
-  Side side() const { return placement_.side == TooltipSide::below ? Below : Above; }
+  Side side() const;
   // The bubble's top-left corner in its parent: the host's layer, or the control without a host.
   QPointF position() const { return position_; }
   double bubbleX() const { return position_.x(); }
@@ -82,6 +89,7 @@ class TooltipController : public QObject {
   void bubbleChanged();
   void reduceMotionChanged();
   void preferredSideChanged();
+  void pointerChanged();
   void shownChanged();
   void transitionChanged();
   void placementChanged();
@@ -102,7 +110,13 @@ class TooltipController : public QObject {
   void ensureBubble();
   void place();
   QRectF anchorIn(QQuickItem* frame) const;
+  // The frames, in the host, of the other controls in sight around the target.
+  std::vector<QRectF> otherControls(QRectF anchor) const;
   void targetLeftOrHid();
+  // While the bubble shows, a control that moves (a list that changes, a view that scrolls) loses it.
+  void watchForMoves(bool shown);
+  void hideIfMoved();
+  QPointF centreInScene() const;
   void raiseTarget(bool raise);
 
   QPointer<QQuickItem> target_;
@@ -115,6 +129,9 @@ class TooltipController : public QObject {
   TooltipPlacement placement_;
   TooltipSide preferredSide_ = TooltipSide::above;
   QPointF position_;
+  QPointF pointer_{qQNaN(), qQNaN()};
+  QPointF shownAt_;
+  QMetaObject::Connection frameConnection_;
   Transition transition_ = Reveal;
   double targetZ_ = 0;
   bool raised_ = false;

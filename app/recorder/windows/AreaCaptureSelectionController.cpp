@@ -13,6 +13,7 @@
 #include "app/recorder/windows/WholePixelRect.h"
 #include "app/recorder/x11/X11ScreenGrabber.h"
 #include "app/support/MainThread.h"
+#include "app/support/WindowShowState.h"
 #include "engine/support/threads/ThreadName.h"
 
 namespace zividadaz::app {
@@ -160,7 +161,8 @@ void AreaCaptureSelectionController::finish(std::optional<RecordingLauncherAreaS
   // The picture of the display is not kept between selections.
   if (model_) model_->restart(Rect2D{}, QImage());
   if (QWindow* window = mainWindow_) {
-    window->showNormal();
+    // showNormal() would drop a maximised or full-screen state.
+    showUnminimized(*window);
     window->raise();
     window->requestActivate();
   }

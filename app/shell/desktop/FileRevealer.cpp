@@ -3,14 +3,23 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
+#include <QWindow>
 
+#include <algorithm>
 #include <memory>
+#include <system_error>
 #include <utility>
+
+#include "app/design/color/RivudadiRudozi.h"
 
 namespace zividadaz::app {
 
@@ -18,14 +27,15 @@ namespace {
 
 constexpr auto kFileManagerService = "org.freedesktop.FileManager1";
 
-bool showInFileManager(const QUrl& item) {
+// `ShowFolders` opens a folder itself; `ShowItems` opens the folder an item is in, the item selected.
+bool showInFileManager(const QUrl& item, bool isFolder) {
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected() || bus.interface() == nullptr ||
       !bus.interface()->isServiceRegistered(kFileManagerService)) {
     return false;
   }
   QDBusMessage call = QDBusMessage::createMethodCall(kFileManagerService, "/org/freedesktop/FileManager1",
-                                                     kFileManagerService, "ShowItems");
+                                                     kFileManagerService, isFolder ? "ShowFolders" : "ShowItems");
   call << QStringList{item.toString()} << QString();
   // Not waited for: the file manager may take its time to come up.
   return bus.send(call);
@@ -43,8 +53,11 @@ FileRevealer::FileRevealer(Opener opener, Notice notice, QObject* parent)
 
 void FileRevealer::reveal(const std::filesystem::path& item) {
   const QString path = QString::fromStdString(item.string());
-  if (showInFileManager(QUrl::fromLocalFile(path))) return;
-  const std::filesystem::path folder = item.has_parent_path() ? item.parent_path() : item;
+  std::error_code error;
+  const bool isFolder = std::filesystem::is_directory(item, error);
+  if (showInFileManager(QUrl::fromLocalFile(path), isFolder)) return;
+  // A folder is opened itself, not the one it is in.
+  const std::filesystem::path folder = isFolder || !item.has_parent_path() ? item : item.parent_path();
   const QString folderPath = QString::fromStdString(folder.string());
   const QPointer<FileRevealer> self(this);
   opener_(folderPath, [self, folderPath](bool opened) {
@@ -58,10 +71,27 @@ QString FileRevealer::failureDetail(const QString& folder) {
       .arg(folder);
 }
 
+// The notice as rich text: the path on a line of its own that never breaks inside a name.
+QString FileRevealer::noticeMarkup(const QString& detail) {
+  QString markup = detail.toHtmlEscaped();
+  const qsizetype open = markup.indexOf(QStringLiteral("“"));
+  const qsizetype close = markup.indexOf(QStringLiteral("”"), open + 1);
+  if (open < 0 || close < 0) return markup;
+  // The quoted path with the full stop after it, if any.
+  const qsizetype end = close + 1 < markup.size() && markup.at(close + 1) == u'.' ? close + 2 : close + 1;
+  return markup.left(open).trimmed() + QStringLiteral("<br><nobr>") + markup.mid(open, end - open) +
+         QStringLiteral("</nobr><br>") + markup.mid(end).trimmed();
+}
+
 // xdg-open ends with a non-zero status when no program opens folders; one that keeps running
 // (a handler it waits for) opened the folder. The process has no parent: Qt would kill the file
 // manager it became when the application quits.
 void FileRevealer::openWithDesktopOpener(const QString& folder, std::function<void(bool opened)> done) {
+  // Without the opener the answer is known now: the notice comes at once, not after a start that fails.
+  if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty()) {
+    done(false);
+    return;
+  }
   auto* process = new QProcess();
   auto answer = std::make_shared<std::function<void(bool)>>(std::move(done));
   const auto finish = [process, answer](bool opened) {
@@ -80,11 +110,50 @@ void FileRevealer::openWithDesktopOpener(const QString& folder, std::function<vo
 }
 
 void FileRevealer::showNotice(const QString& title, const QString& detail) {
+  // One notice at a time: another click replaces it rather than stacking a second box.
+  static QPointer<QMessageBox> shown;
+  if (shown) shown->close();
   // Not modal: the user reads it and goes on; it deletes itself when closed.
   auto* box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::Ok);
-  box->setInformativeText(detail);
+  box->setTextFormat(Qt::RichText);
+  box->setInformativeText(noticeMarkup(detail));
   box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setPalette(appPalette());
+  // Wide enough for the path on its line: the label would break it at its slashes otherwise.
+  const qsizetype open = detail.indexOf(QStringLiteral("“"));
+  const qsizetype close = detail.indexOf(QStringLiteral("”"), open + 1);
+  if (open >= 0 && close > open) {
+    const int pathWidth = box->fontMetrics().horizontalAdvance(detail.mid(open, close - open + 2)) + 8;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int widest = screen != nullptr ? screen->availableGeometry().width() * 3 / 4 : pathWidth;
+    box->setStyleSheet(QStringLiteral("QLabel#qt_msgbox_informativelabel { min-width: %1px; }")
+                           .arg(std::min(pathWidth, widest)));
+  }
+  // Over the window that asked, as its dialog, in the application's colours.
+  if (QWindow* asking = QGuiApplication::focusWindow()) {
+    box->winId();
+    box->windowHandle()->setTransientParent(asking);
+    box->adjustSize();
+    box->move(asking->geometry().center() - QPoint(box->width() / 2, box->height() / 2));
+  }
+  shown = box;
   box->open();
+}
+
+// The application's colours of the appearance shown, opaque, for a widget dialog.
+QPalette FileRevealer::appPalette() {
+  const RivudadiRudozi& colours = RivudadiRudozi::shared();
+  const auto opaque = [&colours](const QColor& colour) { return colours.withAlpha(colour, 1); };
+  QPalette palette;
+  palette.setColor(QPalette::Window, opaque(colours.panelElevated()));
+  palette.setColor(QPalette::WindowText, opaque(colours.primaryText()));
+  palette.setColor(QPalette::Base, opaque(colours.insetBackground()));
+  palette.setColor(QPalette::Text, opaque(colours.primaryText()));
+  palette.setColor(QPalette::Button, opaque(colours.panelSecondary()));
+  palette.setColor(QPalette::ButtonText, opaque(colours.primaryText()));
+  palette.setColor(QPalette::Highlight, opaque(colours.accentStrong()));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  return palette;
 }
 
 }  // namespace zividadaz::app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPalette>
 #include <QString>
 
 #include <filesystem>
@@ -15,10 +16,12 @@ class FileRevealing {
   virtual void reveal(const std::filesystem::path& item) = 0;
 };
 
-// The file manager's `org.freedesktop.FileManager1.ShowItems` (the item selected in its folder);
-// without one on the session bus, the item's folder handed to the desktop's opener (xdg-open).
+// The file manager's `org.freedesktop.FileManager1.ShowItems` (the item selected in its folder),
+// or `ShowFolders` for a folder, which is opened itself; without one on the session bus, the
+// folder (the item's, or the item when it is one) handed to the desktop's opener (xdg-open).
 // When the opener is missing or gives up (no program opens folders), the user is told that the
-// folder could not be opened instead of seeing nothing happen.
+// folder could not be opened instead of seeing nothing happen: at once when it is missing, in one
+// notice over the window that asked.
 class FileRevealer final : public QObject, public FileRevealing {
   Q_OBJECT
 
@@ -36,10 +39,13 @@ class FileRevealer final : public QObject, public FileRevealing {
 
   // What the notice says for `folder`.
   static QString failureDetail(const QString& folder);
+  // The notice's detail as shown: the path on a line of its own, never broken inside a name.
+  static QString noticeMarkup(const QString& detail);
 
  private:
   void openWithDesktopOpener(const QString& folder, std::function<void(bool opened)> done);
   static void showNotice(const QString& title, const QString& detail);
+  static QPalette appPalette();
 
   Opener opener_;
   Notice notice_;

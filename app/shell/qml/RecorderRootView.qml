@@ -137,10 +137,20 @@ ApplicationWindow {
                             // component (a gap of the linter, not of the runtime).
                             // qmllint disable unqualified
                             sourceComponent: WorkflowFeedbackPanel {
+                                // A new outcome ("Export complete") is brought into sight: the card
+                                // sits above the editor, which the keyboard may have scrolled past.
+                                readonly property string outcome: insight.title + "\n" + insight.message
+
+                                function reveal() {
+                                    (editorScroll.contentItem as Flickable).contentY = 0;
+                                }
+
                                 objectName: "editorFeedback"
                                 width: parent.width
                                 insight: window.root.feedbackInsight
                                 onActionHandler: action => window.root.handleWorkflowAction(action)
+                                onOutcomeChanged: reveal()
+                                Component.onCompleted: reveal()
                             }
                             // qmllint enable unqualified
                         }

@@ -5,7 +5,8 @@ import Zividadaz.Shortcuts
 
 // The "Keyboard Shortcuts" card of the settings: every rebindable command by group with its
 // binding (click it, then press the new keys), a reset to the defaults, the reserved shortcuts
-// and the outcome of the last change. The host shows the reference sheet on
+// and the outcome of the last change, right under the command that was rebound (under the buttons
+// for a reset), where the user is looking. The host shows the reference sheet on
 // `showReferenceRequested`.
 CompactSettingsSection {
     id: section
@@ -14,6 +15,10 @@ CompactSettingsSection {
     // Which command waits for its new keys; hosts may end the wait or start one.
     readonly property ShortcutCapture capture: keyCapture
     readonly property string capturingAction: keyCapture.capturingAction
+    // The command whose rebinding the status tells of; empty for a reset.
+    property string resultAction: ""
+    property bool resetting: false
+    readonly property string statusMessage: manager ? manager.statusMessage : ""
 
     signal showReferenceRequested()
 
@@ -29,6 +34,16 @@ CompactSettingsSection {
     ShortcutRowModel {
         id: everyGroup
     }
+    // The outcome is set while the command still waits for its keys. Qt 6.4's qmllint does not
+    // resolve Connections (a gap of the linter, not of the runtime).
+    // qmllint disable
+    Connections {
+        target: section.manager
+        function onStatusMessageChanged() {
+            section.resultAction = section.resetting ? "" : keyCapture.capturingAction;
+        }
+    }
+    // qmllint enable
 
     Column {
         width: parent.width
@@ -46,8 +61,17 @@ CompactSettingsSection {
                 objectName: "resetToDefaults"
                 text: "Reset To Defaults"
                 tone: StudioUtilityButtonTone.Accent
-                onClicked: keyCapture.resetToDefaults()
+                onClicked: {
+                    section.resetting = true;
+                    keyCapture.resetToDefaults();
+                    section.resetting = false;
+                }
             }
+        }
+        ShortcutStatusLine {
+            objectName: "statusLine"
+            width: parent.width
+            text: section.resultAction === "" ? section.statusMessage : ""
         }
         Repeater {
             model: everyGroup.groups
@@ -75,24 +99,37 @@ CompactSettingsSection {
                 }
                 Repeater {
                     model: commands
-                    delegate: ShortcutListRow {
-                        id: command
+                    delegate: Column {
+                        id: commandBlock
 
-                        required title
+                        required property string title
                         required property string action
                         required property string summary
                         required property string bindingLabel
 
-                        objectName: "command-" + action
-                        detail: summary
+                        width: parent.width
 
-                        ShortcutBindingButton {
-                            objectName: "binding-" + command.action
-                            commandTitle: command.title
-                            bindingLabel: command.bindingLabel
+                        ShortcutListRow {
+                            id: command
+                            objectName: "command-" + commandBlock.action
+                            title: commandBlock.title
+                            detail: commandBlock.summary
+
+                            ShortcutBindingButton {
+                                objectName: "binding-" + commandBlock.action
+                                commandTitle: commandBlock.title
+                                bindingLabel: commandBlock.bindingLabel
+                                // qmllint disable unqualified
+                                capturing: keyCapture.capturingAction === commandBlock.action
+                                onClicked: keyCapture.toggle(commandBlock.action)
+                                // qmllint enable unqualified
+                            }
+                        }
+                        ShortcutStatusLine {
+                            objectName: "status-" + commandBlock.action
+                            width: parent.width
                             // qmllint disable unqualified
-                            capturing: keyCapture.capturingAction === command.action
-                            onClicked: keyCapture.toggle(command.action)
+                            text: section.resultAction === commandBlock.action ? section.statusMessage : ""
                             // qmllint enable unqualified
                         }
                     }
@@ -128,17 +165,6 @@ CompactSettingsSection {
                     }
                 }
             }
-        }
-        StudioText {
-            objectName: "statusLine"
-            width: parent.width
-            topPadding: 10
-            visible: text !== ""
-            text: section.manager ? section.manager.statusMessage : ""
-            size: 11
-            weight: Font.Medium
-            color: RivudadiRudozi.secondaryText
-            wrapMode: Text.Wrap
         }
     }
 }

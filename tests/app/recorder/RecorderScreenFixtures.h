@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QQuickWindow>
 
+#include <vector>
+
 #include "app/recorder/x11/X11Screens.h"
 
 namespace zividadaz::app::testing {
@@ -20,5 +22,23 @@ class StandInMainWindow final : public QQuickWindow {
  public:
   StandInMainWindow();
 };
+
+// How the main window stands before the recorder takes the screen, and how it is to come back: a
+// maximised or full-screen window stays so (showNormal() would drop it); a minimised one comes
+// back shown, in the state it had under the minimised flag.
+struct MainWindowStateCase {
+  const char* name;
+  Qt::WindowStates before;
+  Qt::WindowStates after;
+};
+
+inline std::vector<MainWindowStateCase> mainWindowStateCases() {
+  return {
+      {"normal", Qt::WindowNoState, Qt::WindowNoState},
+      {"maximised", Qt::WindowMaximized, Qt::WindowMaximized},
+      {"full screen", Qt::WindowFullScreen, Qt::WindowFullScreen},
+      {"maximised, then minimised", Qt::WindowMaximized | Qt::WindowMinimized, Qt::WindowMaximized},
+  };
+}
 
 }  // namespace zividadaz::app::testing

@@ -118,20 +118,31 @@ TEST_F(ShortcutViewsTest, RebindingWithTheMouseAndTheKeyboard) {
   QTest::keyClick(view.window(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(textOf(findDescendant(redo, "label")), QStringLiteral("Ctrl+Z"));
   EXPECT_EQ(textOf(undoLabel), QStringLiteral("Ctrl+Shift+Z"));
+  // Each outcome shows right under the row that was rebound, where the user is looking.
   QQuickItem* status = view.item("statusLine");
-  EXPECT_TRUE(status->isVisible());
-  EXPECT_EQ(textOf(status), QStringLiteral("Swapped Redo with Undo."));
+  QQuickItem* redoStatus = view.item("status-redo");
+  QQuickItem* undoStatus = view.item("status-undo");
+  ASSERT_TRUE(status && redoStatus && undoStatus);
+  EXPECT_FALSE(status->isVisible());
+  EXPECT_TRUE(redoStatus->isVisible());
+  EXPECT_EQ(textOf(redoStatus), QStringLiteral("Swapped Redo with Undo."));
+  const QQuickItem* redoRow = view.item("command-redo");
+  view.grab();  // the column lays out the line that appeared
+  EXPECT_NEAR(redoStatus->mapToScene({0, 0}).y(), redoRow->mapToScene({0, redoRow->height()}).y(), 1);
 
   // Ctrl+Q while waiting is reported, not run.
   click(view, undo);
-  EXPECT_FALSE(status->isVisible());
+  EXPECT_FALSE(redoStatus->isVisible());
   QTest::keyClick(view.window(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(view.window()->property("quits").toInt(), 0);
-  EXPECT_EQ(textOf(status), QStringLiteral("Ctrl+Q is reserved for Quit."));
+  EXPECT_TRUE(undoStatus->isVisible());
+  EXPECT_EQ(textOf(undoStatus), QStringLiteral("Ctrl+Q is reserved for Quit."));
 
-  // Reset keeps a waiting row waiting.
+  // Reset keeps a waiting row waiting; its outcome shows under the buttons.
   click(view, undo);
   click(view, view.item("resetToDefaults"));
+  EXPECT_FALSE(undoStatus->isVisible());
+  EXPECT_TRUE(status->isVisible());
   EXPECT_EQ(textOf(status), QStringLiteral("Reset to the default shortcut set."));
   EXPECT_EQ(textOf(undoLabel), QStringLiteral("Press Keys"));
   EXPECT_EQ(textOf(findDescendant(redo, "label")), QStringLiteral("Ctrl+Shift+Z"));

@@ -4,7 +4,7 @@ import Zividadaz.Design
 // The text column of the compact rows, chips, disclosures and steppers: a one-line title and, when
 // the subtitle is present and not empty, up to two wrapped lines under it, 1.5 apart. Its
 // natural width is the wider of the two unwrapped; given less, the title is cut and the subtitle
-// wraps.
+// wraps. A text cut short shows whole in a tooltip on hover.
 Item {
     id: column
 
@@ -47,5 +47,20 @@ Item {
         maximumLineCount: 2
         elide: Text.ElideRight
         Accessible.ignored: true
+    }
+    // Built only while a text is cut: most rows show theirs whole.
+    Loader {
+        objectName: "wholeTextHelp"
+        anchors.fill: parent
+        active: titleText.truncated || subtitleText.truncated
+        // Qt 6.4's qmllint does not see the document's ids from inside a component (a gap of the
+        // linter, not of the runtime).
+        // qmllint disable unqualified
+        sourceComponent: Item {
+            StudioHelp {
+                text: column.showsSubtitle ? column.title + "\n" + OptionalText.text(column.subtitle) : column.title
+            }
+        }
+        // qmllint enable unqualified
     }
 }

@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import Zividadaz.Design
 
-// A check box in the studio's colours: an inset square, filled with the accent and a check mark
-// while checked; the label in the secondary text colour. Everything else is the Controls check
-// box: its text, hover, keys and accessibility.
+// A check box in the studio's colours: a rounded inset square, filled with the accent and a check
+// mark while checked; the label in the secondary text colour. Unchecked, its edge is mid-grey (the
+// tertiary text colour, at least 3:1 against every panel, as the switch's track), so an empty box
+// is seen. The focus ring's corners follow the box's. Everything else is the Controls check box:
+// its text, hover, keys and accessibility.
 CheckBox {
     id: control
 
@@ -15,6 +17,9 @@ CheckBox {
     focusPolicy: Qt.TabFocus
     // qmllint enable
 
+    readonly property real boxRadius: 4
+    readonly property real focusRingRadius: boxRadius
+
     palette.windowText: RivudadiRudozi.secondaryText
 
     indicator: Rectangle {
@@ -23,11 +28,11 @@ CheckBox {
         y: control.topPadding + (control.availableHeight - height) / 2
         implicitWidth: 16
         implicitHeight: 16
-        radius: 4
+        radius: control.boxRadius
         color: control.checked ? RivudadiRudozi.accentStrong : RivudadiRudozi.insetBackground
-        border.width: 1
+        border.width: control.checked ? 1 : 1.5
         border.color: control.checked ? RivudadiRudozi.withOpacity(RivudadiRudozi.accentStrong, 0.6)
-                                      : RivudadiRudozi.insetBorder
+                                      : RivudadiRudozi.tertiaryText
         opacity: control.enabled ? 1 : 0.5
 
         SymbolIcon {

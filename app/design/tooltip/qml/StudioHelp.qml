@@ -4,9 +4,10 @@ import Zividadaz.Design
 
 // A control's hover help: declared inside the control, it shows `text` in a bubble 0.18 s after
 // the pointer comes to rest on it and gives the control that text as its accessibility hint. An
-// absent or empty text does nothing at all. `keepClear` names an item the bubble must not cover
-// either (the header of what the control picks, say): the bubble keeps off both. `preferredSide`
-// sends it below the control while there is room there.
+// absent or empty text does nothing at all. The bubble covers no other control: it goes above the
+// control, else below, left or right, else beside the pointer, and goes when the control moves.
+// `keepClear` names an item the bubble must not cover either (the header of what the control
+// picks, say): the bubble keeps off both. `preferredSide` sends it below the control first.
 HoverHandler {
     id: help
 
@@ -28,6 +29,10 @@ HoverHandler {
         id: tooltipController
         target: help.parent
         keepClear: help.keepClear
+        // Qt 6.4's qmllint does not know the point's type (a gap of the linter, not of the runtime).
+        // qmllint disable
+        pointer: help.point.position
+        // qmllint enable
         text: help.text
         reduceMotion: help.reduceMotion
         bubble: Component {

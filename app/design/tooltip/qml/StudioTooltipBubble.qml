@@ -20,7 +20,12 @@ Item {
     height: label.implicitHeight + 20
     visible: opacity > 0
     opacity: controller.shown ? 1 : 0
-    transformOrigin: controller.side === TooltipController.Below ? Item.Top : Item.Bottom
+    // The appearing scale grows away from the control.
+    transformOrigin: controller.side === TooltipController.Below ? Item.Top
+                     : controller.side === TooltipController.Left ? Item.Right
+                     : controller.side === TooltipController.Right ? Item.Left
+                     : controller.side === TooltipController.AtPointer ? Item.TopLeft
+                     : Item.Bottom
     Accessible.ignored: true
 
     // Qt 6.4's qmllint knows neither the easing curve type nor Connections (gaps of the linter).

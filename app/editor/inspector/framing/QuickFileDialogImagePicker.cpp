@@ -12,6 +12,9 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <utility>
+
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {
@@ -24,6 +27,7 @@ constexpr const char* kDialogSource = R"(
 import QtQuick
 import QtQuick.Dialogs
 FileDialog {
+    title: "Choose a Background Image"
     fileMode: FileDialog.OpenFile
     modality: Qt.ApplicationModal
 }
@@ -73,6 +77,30 @@ void QuickFileDialogImagePicker::pickImage(Chosen chosen) {
   connect(dialog, SIGNAL(accepted()), this, SLOT(dialogAccepted()));
   connect(dialog, SIGNAL(rejected()), this, SLOT(dialogRejected()));
   QMetaObject::invokeMethod(dialog, "open");
+  paintInAppColours(dialog);
+}
+
+// Where the desktop has no dialog of its own, Qt Quick draws one in the window in its style's
+// light colours: it takes the application's, so it is dark in the dark appearance too.
+void QuickFileDialogImagePicker::paintInAppColours(QObject* dialog) {
+  const auto* host = qobject_cast<QQuickItem*>(dialogParent_.data());
+  QQuickWindow* window = host != nullptr ? host->window() : nullptr;
+  if (window == nullptr || dialog == nullptr) return;
+  const RivudadiRudozi& colours = RivudadiRudozi::shared();
+  const auto opaque = [&colours](const QColor& colour) { return colours.withAlpha(colour, 1); };
+  const std::pair<const char*, QColor> roles[] = {
+      {"window", opaque(colours.panelElevated())},   {"windowText", opaque(colours.primaryText())},
+      {"base", opaque(colours.insetBackground())},   {"alternateBase", opaque(colours.panelSecondary())},
+      {"text", opaque(colours.primaryText())},       {"button", opaque(colours.panelSecondary())},
+      {"buttonText", opaque(colours.primaryText())}, {"highlight", opaque(colours.accentStrong())},
+      {"highlightedText", QColor(Qt::white)},        {"mid", opaque(colours.panelBorder())},
+  };
+  for (QObject* popup : window->findChildren<QObject*>()) {
+    if (!popup->inherits("QQuickFileDialogImpl")) continue;
+    auto* palette = popup->property("palette").value<QObject*>();
+    if (palette == nullptr) continue;
+    for (const auto& [role, colour] : roles) palette->setProperty(role, colour);
+  }
 }
 
 void QuickFileDialogImagePicker::finish(bool accepted) {

@@ -42,6 +42,7 @@ class QuickFileDialogImagePicker : public QObject, public BackgroundImagePicking
 
  private:
   void finish(bool accepted);
+  void paintInAppColours(QObject* dialog);
 
   QQmlEngine& engine_;
   QPointer<QObject> dialogParent_;

@@ -22,7 +22,7 @@ import Zividadaz.Editor
 // wrapping flow from 1180 up.
 //
 // The column is as tall as its creator makes it: the header and the picker stay at its top and
-// the module scrolls in the rest (vertically, without indicators), so neither the column's chrome
+// the module scrolls in the rest (vertically, with a scroll bar while it runs below), so neither the column's chrome
 // nor the shell's layout changes size when another module is shown. Its implicit height is the
 // least it needs: the header, the picker and `leastModuleHeight` of module.
 StudioInset {
@@ -174,7 +174,7 @@ StudioInset {
     // not when shown already. Another workspace ends the rehearsal (the modules on the stage hold the old one).
     readonly property bool modulesRehearsed: rehearsal.done
     property ModuleRehearsalStage rehearsalStage: ModuleRehearsalStage {
-        width: moduleScroll.width
+        width: moduleScroll.rowsWidth
         viewportHeight: moduleScroll.height
         onPicturesPrepared: {
             rehearsal.painting -= 1;
@@ -312,11 +312,21 @@ StudioInset {
             implicitHeight: section.wrapsPicker ? wrapped.implicitHeight : scrolling.height
 
             // Resting on the picker must leave the header and its Utilities button readable, and
-            // the toolbar above the column: the help goes below, over the module's top.
+            // the module's title under the picker: the help keeps off all three, below them while
+            // there is room (the toolbar is above the column).
             StudioHelp {
                 text: "Choose which inspector module to edit."
-                keepClear: header
+                keepClear: pickerSurroundings
                 preferredSide: TooltipController.Below
+            }
+            Item {
+                id: pickerSurroundings
+                readonly property Item moduleTitle: section.moduleView && section.moduleView.children.length > 0
+                                                    ? section.moduleView.children[0] : null
+                y: -(header.height + content.spacing)
+                width: parent.width
+                height: header.height + picker.height + 2 * content.spacing
+                        + (moduleTitle ? Math.max(0, moduleTitle.y + moduleTitle.height - moduleScroll.contentY) : 0)
             }
 
             Flickable {
@@ -384,18 +394,27 @@ StudioInset {
             // margin ScrollToFocus keeps).
             bottomMargin: 8
 
+            // The module's rows keep clear of the bar, which shows only while there is more.
+            readonly property real rowsWidth: width - (moduleBar.visible ? moduleBar.width : 0)
+
+            ScrollBar.vertical: ScrollBar {
+                id: moduleBar
+                objectName: "moduleScrollBar"
+                policy: moduleScroll.contentHeight > moduleScroll.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
             ScrollToFocus {
                 flickable: moduleScroll
             }
 
             Loader {
                 id: firstLoader
-                width: moduleScroll.width
+                width: moduleScroll.rowsWidth
                 visible: section.shownLoader === firstLoader
             }
             Loader {
                 id: secondLoader
-                width: moduleScroll.width
+                width: moduleScroll.rowsWidth
                 visible: section.shownLoader === secondLoader
             }
         }

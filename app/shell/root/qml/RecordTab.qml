@@ -15,8 +15,11 @@ ColumnLayout {
     // The lowest point of the tab its scroll view shows, in the tab's coordinates.
     property real visibleBottom: Infinity
     // While the deck runs on below what shows, its record controls stay in sight at the bottom,
-    // over the launcher's last rows: moved up by this much (0 or less).
-    readonly property real controlsLift: Math.min(0, visibleBottom - 12 - (deck.y + deck.height - 12))
+    // over the launcher's last rows: moved up by this much (0 or less). Never higher than the
+    // launcher's top: the deck's title, the clock and the guidance above it stay readable, even
+    // while the view is briefly shorter than the controls (a window coming back from a take).
+    readonly property real controlsLift: Math.max(launcherSlot.y - dock.y,
+                                                  Math.min(0, visibleBottom - 12 - (deck.y + deck.height - 12)))
     readonly property Item controlsDock: dock
 
     spacing: 10
@@ -101,6 +104,7 @@ ColumnLayout {
 
                 // The recording launcher: mode, source and area, presets, options, notes, recents.
                 ColumnLayout {
+                    id: launcherSlot
                     objectName: "launcherSlot"
                     Layout.fillWidth: true
                     visible: children.length > 0

@@ -315,10 +315,12 @@ ColumnLayout {
                 checked: panel.launcher.showsTeleprompter
                 hoverEnabled: true
                 Accessible.name: "Teleprompter"
-                Accessible.description: "Show notes in a floating teleprompter during countdown and recording."
-                ToolTip.visible: hovered
-                ToolTip.text: "Show notes in a floating teleprompter during countdown and recording."
                 onToggled: panel.launcher.showsTeleprompter = checked
+
+                // The studio's help, which keeps off the capture chips above (it sets the description).
+                StudioHelp {
+                    text: "Show notes in a floating teleprompter during countdown and recording."
+                }
             }
         }
         TextArea {

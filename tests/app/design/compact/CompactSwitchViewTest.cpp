@@ -1,5 +1,6 @@
 // The light switch as built: a tap, Space and an assistive tool's toggle flip it and say so once;
-// while disabled none of them does; it shows its position to assistive tools.
+// while disabled none of them does; it shows its position to assistive tools. With it, how off
+// controls (switches, an unchecked box) stand out from their panels.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/design/accessibility/FocusRing.h"
 #include "app/design/color/RivudadiRudozi.h"
 #include "tests/app/design/QmlScene.h"
 
@@ -84,18 +86,24 @@ double contrast(const QColor& a, const QColor& b) {
   return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-// Off, the track of both switches stands out at least 3:1 from any row it sits on, in both
-// appearances: the panels, the elevated and secondary panels and the insets over the window.
-TEST(CompactSwitchViewTest, TheOffTrackStandsOutThreeToOneFromEveryPanel) {
+// Off, the track of both switches and the edge of an unchecked check box stand out at least 3:1
+// from any row they sit on, in both appearances: the panels, the elevated and secondary panels and
+// the insets over the window.
+TEST(CompactSwitchViewTest, OffControlsStandOutThreeToOneFromEveryPanel) {
   QmlScene scene(QStringLiteral("CompactSwitch { objectName: \"compact\" }\n"
-                                "StudioSwitch { objectName: \"studio\"; y: 40 }\n"));
+                                "StudioSwitch { objectName: \"studio\"; y: 40 }\n"
+                                "StudioCheckBox { objectName: \"check\"; y: 80; text: \"Dock\" }\n"));
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* box = scene.item("box");
+  ASSERT_NE(box, nullptr);
+  EXPECT_GE(box->property("border").value<QObject*>()->property("width").toDouble(), 1.0);
   RivudadiRudozi& palette = RivudadiRudozi::shared();
   for (const auto appearance : {RivudadiRudozi::Light, RivudadiRudozi::Dark}) {
     SCOPED_TRACE(appearance == RivudadiRudozi::Light ? "light" : "dark");
     palette.setAppearance(appearance);
     const QColor tracks[] = {scene.item("compact")->property("color").value<QColor>(),
-                             scene.item("track")->property("color").value<QColor>()};
+                             scene.item("track")->property("color").value<QColor>(),
+                             box->property("border").value<QObject*>()->property("color").value<QColor>()};
     for (const QColor& surface : {palette.panelBackground(), palette.panelElevated(), palette.panelSecondary(),
                                   palette.insetBackground(), palette.workspace()}) {
       const QColor row = zividadaz::app::testing::blendOver(surface, palette.background());
@@ -106,6 +114,15 @@ TEST(CompactSwitchViewTest, TheOffTrackStandsOutThreeToOneFromEveryPanel) {
     }
   }
   palette.setAppearance(RivudadiRudozi::Light);
+}
+
+// The focus ring of a check box has the rounded corners of its box, not square ones.
+TEST(CompactSwitchViewTest, ACheckBoxsRingFollowsItsRoundedBox) {
+  QmlScene scene(QStringLiteral("StudioCheckBox { objectName: \"check\" }\n"));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  const double boxRadius = scene.item("box")->property("radius").toDouble();
+  EXPECT_GT(boxRadius, 0);
+  EXPECT_DOUBLE_EQ(FocusRing::controlRadius(*scene.item("check")), boxRadius);
 }
 
 }  // namespace compact_switch_view_test

@@ -1,5 +1,6 @@
 // Compact rows as built: the trailing mark and border by action and selection, clicks, the spoken
-// value, alignment with an empty subtitle, and the utility row drawn like an unselected row.
+// value, alignment with an empty subtitle, the whole text of a cut row on hover, and the utility row
+// drawn like an unselected row.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -120,6 +121,21 @@ TEST(InspectorCompactRowViewTest, AnEmptySubtitleAlignsToTheTopButDrawsNothing) 
   EXPECT_EQ(title->property("lineCount").toInt(), 1);
   EXPECT_EQ(subtitle->property("lineCount").toInt(), 2);
   EXPECT_TRUE(subtitle->property("truncated").toBool());
+
+  // The cut row's texts show whole on hover; a row shown whole has no such help.
+  QQuickItem* help = findDescendant(scene.item("long"), "wholeTextHelp");
+  ASSERT_NE(help, nullptr);
+  auto* holder = help->property("item").value<QQuickItem*>();
+  ASSERT_NE(holder, nullptr);
+  QObject* controller = nullptr;
+  for (QObject* child : holder->children()) {
+    if (child->property("controller").isValid()) controller = child->property("controller").value<QObject*>();
+  }
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->property("displayText").toString(),
+            QStringLiteral("A title much too long for a row this narrow to hold\n"
+                           "A subtitle that goes on and on, far longer than two lines of a narrow row could ever hold"));
+  EXPECT_FALSE(findDescendant(empty, "wholeTextHelp")->property("active").toBool());
 }
 
 class InspectorCompactUtilityRowViewTest : public ::testing::Test {

@@ -100,7 +100,7 @@ TEST(StudioTooltipViewTest, HoveringInAndOutQuicklyShowsNothingAndARestShowsOneB
 TEST(StudioTooltipViewTest, InAHostTheBubbleIsPlacedWithinItAndLetsClicksThrough) {
   QmlScene scene(
       "StudioTooltipHost { objectName: \"host\"; anchors.fill: parent\n"
-      "  Button { objectName: \"under\"; x: 150; y: 20; width: 200; height: 40; text: \"Under\" }\n"
+      "  MouseArea { objectName: \"under\"; x: 150; y: 20; width: 200; height: 40 }\n"
       "  Rectangle { objectName: \"control\"; x: 440; y: 80; width: 40; height: 24\n"
       "    StudioHelp { text: \"A help text\" } } }\n",
       {500, 300}, kControls);
@@ -119,7 +119,7 @@ TEST(StudioTooltipViewTest, InAHostTheBubbleIsPlacedWithinItAndLetsClicksThrough
   EXPECT_DOUBLE_EQ(bubble->y(), 80 - std::max(bubble->height(), 44.0) - 12);
   EXPECT_DOUBLE_EQ(bubble->width(), 204);  // a 40-point control offers less than the least width
 
-  QSignalSpy clicked(under, SIGNAL(clicked()));
+  QSignalSpy clicked(under, SIGNAL(clicked(QQuickMouseEvent*)));
   const QRectF overlap = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()))
                              .intersected(under->mapRectToScene(QRectF(0, 0, under->width(), under->height())));
   ASSERT_FALSE(overlap.isEmpty());
@@ -168,6 +168,56 @@ TEST(StudioTooltipViewTest, ABubbleKeepsOffTheItemItKeepsClearAsItKeepsOffItsCon
     EXPECT_EQ(helpOf(control)->property("controller").value<QObject*>()->property("side").toInt(),
               QString::fromLatin1(c.side) == QLatin1String("above") ? 0 : 1);
   }
+}
+
+// A toolbar button with buttons right under it and beside it: the bubble covers none of them.
+TEST(StudioTooltipViewTest, TheBubbleCoversNoOtherControl) {
+  QmlScene scene(
+      "StudioTooltipHost { objectName: \"host\"; anchors.fill: parent\n"
+      "  Button { objectName: \"control\"; x: 500; y: 40; width: 32; height: 32\n"
+      "    StudioHelp { text: \"Export the movie\" } }\n"
+      "  Button { objectName: \"neighbour\"; x: 540; y: 40; width: 32; height: 32 }\n"
+      "  Button { objectName: \"utilities\"; x: 420; y: 84; width: 90; height: 28; text: \"Utilities\" }\n"
+      "  Button { objectName: \"detach\"; x: 560; y: 84; width: 28; height: 28 } }\n",
+      {683, 384}, kControls);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* control = scene.item("control");
+  QObject* help = helpOf(control);
+  ASSERT_TRUE(control && help);
+  QMetaObject::invokeMethod(help, "showNow");
+  const QList<QQuickItem*> bubbles = bubblesIn(scene.window()->contentItem());
+  ASSERT_EQ(bubbles.size(), 1);
+  QQuickItem* bubble = bubbles.front();
+  const auto frameOf = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+  // Its place, not where the appearing scale has it now.
+  const QRectF placed(bubble->parentItem()->mapToScene(bubble->position()), bubble->size());
+  for (const char* name : {"control", "neighbour", "utilities", "detach"}) {
+    EXPECT_FALSE(placed.intersects(frameOf(scene.item(name)))) << name;
+  }
+}
+
+// A control that moves (a list that changes under it, a view that scrolls) loses its bubble at
+// once, as one that goes does.
+TEST(StudioTooltipViewTest, AControlThatMovesLosesItsBubble) {
+  QmlScene scene(
+      "StudioTooltipHost { anchors.fill: parent\n"
+      "  Item { objectName: \"list\"; x: 100; y: 100; width: 200; height: 100\n"
+      "    Rectangle { objectName: \"kit\"; width: 60; height: 24\n"
+      "      StudioHelp { text: \"Apply the kit\" } } } }\n",
+      {480, 300});
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* kit = scene.item("kit");
+  QObject* help = helpOf(kit);
+  ASSERT_TRUE(kit && help);
+  QMetaObject::invokeMethod(help, "showNow");
+  ASSERT_TRUE(shown(help));
+  kit->setY(30);
+  EXPECT_FALSE(shown(help));
+
+  QMetaObject::invokeMethod(help, "showNow");
+  ASSERT_TRUE(shown(help));
+  scene.item("list")->setX(140);
+  EXPECT_TRUE(zividadaz::app::testing::waitFor([&] { return !shown(help); }));
 }
 
 TEST(StudioTooltipViewTest, WithoutAHostTheBubbleSitsAboveTheControl) {

@@ -248,17 +248,16 @@ TEST(InspectorSectionViewTest, ThePickersHelpLeavesTheHeaderAndThePickerUncovere
   }
 }
 
-// The toolbar's help goes below its buttons, clear of the feedback card's buttons above the
-// editor (Cancel Export, Show in File Manager).
-TEST(InspectorSectionViewTest, TheToolbarsHelpGoesBelowItsButtons) {
-  // The editor lies 300 points down, below where the card would be: there is room above.
+// The toolbar's help covers none of the other buttons around (the toolbar's, the inspector's
+// Utilities); the feedback card's buttons above the editor, when shown, are controls it keeps off
+// as well.
+TEST(InspectorSectionViewTest, TheToolbarsHelpCoversNoOtherButton) {
+  // The editor lies 300 points down, below where the card would be.
   const std::string hosted = std::string("StudioTooltipHost { anchors.fill: parent\n"
                                          "Item { y: 300; width: parent.width; height: parent.height - 300\n") +
                              kViewContent + "}}\n";
   ColumnScene s({1440, 1300}, {}, true, "Audio", {}, hosted);
   ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
-  QQuickItem* toolbar = s.item("toolbarInset");
-  const double toolbarTop = toolbar->mapToScene(QPointF(0, 0)).y();
   for (const char* name : {"openButton", "saveButton", "undoButton", "redoButton", "shortcutReferenceButton",
                            "exportPresetMenu", "exportButton"}) {
     SCOPED_TRACE(name);
@@ -273,9 +272,13 @@ TEST(InspectorSectionViewTest, TheToolbarsHelpGoesBelowItsButtons) {
     auto* controller = help->property("controller").value<QObject*>();
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(waitFor([&] { return controller->property("shown").toBool(); }));
-    const QRectF frame = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
-    EXPECT_GE(controller->property("bubbleY").toDouble(), frame.bottom());
-    EXPECT_GT(controller->property("bubbleY").toDouble(), toolbarTop);
+    const QRectF bubble(controller->property("bubbleX").toDouble(), controller->property("bubbleY").toDouble(),
+                        240, 44);
+    for (const char* other : {"openButton", "saveButton", "undoButton", "redoButton", "shortcutReferenceButton",
+                              "exportPresetMenu", "exportButton", "utilitiesButton"}) {
+      QQuickItem* item = s.item(QString::fromLatin1(other));
+      EXPECT_FALSE(bubble.intersects(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())))) << other;
+    }
     QMetaObject::invokeMethod(controller, "setHovered", Q_ARG(bool, false));
   }
 }
@@ -298,10 +301,8 @@ TEST(InspectorSectionViewTest, TheUtilitiesPopoverIsOpaque) {
   }
 }
 
-// A module control that takes the keyboard's focus below the fold is scrolled into the module's
-// area, its ring inside the card, going down and coming back up; the last one too.
-TEST(InspectorSectionViewTest, TheKeyboardsFocusIsScrolledIntoTheModulesArea) {
-  const auto tallModule = [](std::string_view name) {
+// A Zoom module of 30 focusable rows, taller than any column.
+std::string tallZoomModule(std::string_view name) {
     if (name != "Zoom") return std::string();
     return std::string(
         "import QtQuick\nimport Zividadaz.Editor\nColumn {\n"
@@ -317,8 +318,32 @@ TEST(InspectorSectionViewTest, TheKeyboardsFocusIsScrolledIntoTheModulesArea) {
         " height: 44; color: activeFocus ? \"#3b82f6\" : \"#999999\"; activeFocusOnTab: true }\n"
         "  }\n"
         "}\n");
-  };
-  ColumnScene s({1440, 900}, {}, true, "Audio", tallModule);
+}
+
+// A module that runs below the card shows a scroll bar, its rows clear of it; one that fits shows none.
+TEST(InspectorSectionViewTest, AModuleRunningBelowTheCardShowsAScrollBar) {
+  for (const bool tall : {true, false}) {
+    SCOPED_TRACE(tall ? "tall" : "short");
+    using ModuleStub = std::function<std::string(std::string_view)>;
+    ColumnScene s({1440, 900}, {}, true, "Audio", tall ? ModuleStub(tallZoomModule) : ModuleStub());
+    ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+    QQuickItem* bar = s.item("moduleScrollBar");
+    QQuickItem* scroll = s.item("moduleScroll");
+    ASSERT_TRUE(bar && scroll && s.moduleView());
+    EXPECT_EQ(bar->isVisible(), tall);
+    if (tall) {
+      EXPECT_GT(bar->width(), 0);
+      EXPECT_LE(s.moduleView()->width() + bar->width(), scroll->width());
+    } else {
+      EXPECT_EQ(s.moduleView()->width(), scroll->width());
+    }
+  }
+}
+
+// A module control that takes the keyboard's focus below the fold is scrolled into the module's
+// area, its ring inside the card, going down and coming back up; the last one too.
+TEST(InspectorSectionViewTest, TheKeyboardsFocusIsScrolledIntoTheModulesArea) {
+  ColumnScene s({1440, 900}, {}, true, "Audio", tallZoomModule);
   ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
   ASSERT_TRUE(zividadaz::app::testing::activateWindow(s.scene->window()));
   QQuickItem* scroll = s.item("moduleScroll");

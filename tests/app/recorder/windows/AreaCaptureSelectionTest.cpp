@@ -142,6 +142,24 @@ TEST(AreaCaptureSelectionTest, ADraggedAreaArmsTheDisplayAndBringsTheMainWindowB
   EXPECT_FALSE(h.mainWindow.windowStates().testFlag(Qt::WindowMinimized));
 }
 
+// Picking an area leaves a maximised or full-screen main window so; a minimised one comes back.
+TEST(AreaCaptureSelectionTest, TheMainWindowKeepsItsStateAfterAPick) {
+  for (const testing::MainWindowStateCase& c : testing::mainWindowStateCases()) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    h.mainWindow.setWindowStates(c.before);
+    // Not show(): it would drop the states as showNormal() does.
+    h.mainWindow.setVisible(true);
+    h.controller.selectArea(displayOption("7"), h.record());
+    h.controller.selection()->dragChanged({100, 200}, {100, 200});
+    h.controller.selection()->dragChanged({100, 200}, {500, 500});
+    h.controller.selection()->dragEnded();
+    ASSERT_EQ(h.results.size(), 1u);
+    EXPECT_TRUE(h.mainWindow.isVisible());
+    EXPECT_EQ(h.mainWindow.windowStates(), c.after);
+  }
+}
+
 TEST(AreaCaptureSelectionTest, CancelEscapeAndClosingEndWithNoSelection) {
   Harness h;
   h.mainWindow.hide();

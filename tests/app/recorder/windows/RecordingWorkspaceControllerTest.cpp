@@ -136,18 +136,7 @@ TEST(RecordingWorkspaceControllerTest, TheMainWindowMakesWayForTheStripAndComesB
 // A maximised or full-screen window stays so (showNormal() would drop it); a minimised one comes
 // back shown, in the state it had under the minimised flag; a normal one at its own frame.
 TEST(RecordingWorkspaceControllerTest, TheMainWindowComesBackAsItStood) {
-  struct Case {
-    const char* name;
-    Qt::WindowStates before;
-    Qt::WindowStates after;
-  };
-  const Case cases[] = {
-      {"normal", Qt::WindowNoState, Qt::WindowNoState},
-      {"maximised", Qt::WindowMaximized, Qt::WindowMaximized},
-      {"full screen", Qt::WindowFullScreen, Qt::WindowFullScreen},
-      {"maximised, then minimised", Qt::WindowMaximized | Qt::WindowMinimized, Qt::WindowMaximized},
-  };
-  for (const Case& c : cases) {
+  for (const app::testing::MainWindowStateCase& c : app::testing::mainWindowStateCases()) {
     SCOPED_TRACE(c.name);
     Harness h;
     h.mainWindow.setGeometry(QRect(120, 90, 700, 500));

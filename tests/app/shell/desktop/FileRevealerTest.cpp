@@ -49,6 +49,41 @@ TEST(FileRevealerTest, WhenNoProgramOpensTheFolderTheUserIsToldSo) {
   }
 }
 
+// A folder (the library) is opened itself; a file's folder is opened for the file.
+TEST(FileRevealerTest, AFolderIsOpenedItselfAndAFileInItsFolder) {
+  TemporaryFolder library;
+  std::ofstream(library / "export.mp4") << "movie";
+  std::vector<QString> opened;
+  FileRevealer revealer([&](const QString& folder, std::function<void(bool)> done) {
+    opened.push_back(folder);
+    done(true);
+  });
+  revealer.reveal(library.path());
+  revealer.reveal(library / "export.mp4");
+  const QString folder = QString::fromStdString(library.path().string());
+  EXPECT_EQ(opened, (std::vector<QString>{folder, folder}));
+}
+
+// Without the opener the notice comes before the click is over, one per click, and names the
+// whole path on a line that never breaks inside a name.
+TEST(FileRevealerTest, WithoutAnOpenerTheNoticeComesAtOnce) {
+  TemporaryFolder bin;
+  TemporaryFolder home;
+  const fs::path library = home / "Zividadaz Library";
+  fs::create_directories(library);
+  const ScopedEnvironment path("PATH", bin.path().string());
+  std::vector<Notice> notices;
+  FileRevealer revealer({}, [&](const QString& title, const QString& detail) { notices.push_back({title, detail}); });
+  revealer.reveal(library);
+  EXPECT_EQ(notices.size(), 1u);
+  revealer.reveal(library);
+  EXPECT_EQ(notices.size(), 2u);
+  ASSERT_FALSE(notices.empty());
+  const QString markup = FileRevealer::noticeMarkup(notices.front().detail);
+  EXPECT_TRUE(markup.contains(QStringLiteral("<br><nobr>“%1”.</nobr><br>Open").arg(QString::fromStdString(library.string()))))
+      << markup.toStdString();
+}
+
 TEST(FileRevealerTest, AnOpenerThatTookTheFolderLeavesNoNotice) {
   std::vector<QString> opened;
   std::function<void(bool)> answer;

@@ -274,6 +274,16 @@ TEST_F(RecordingLauncherViewTest, AtTheFirstSizeStartRecordingIsOnScreenAndTheBa
   settle();
   EXPECT_TRUE(item("recordControlsBackdrop")->isVisible());
 
+  // A view shorter than the controls (a window coming back from a take) lifts them no higher than
+  // the launcher: the deck's title and clock stay uncovered.
+  window().resize(1080, 140);
+  settle();
+  const auto bottomOf = [](QQuickItem* item) { return item->mapToScene(QPointF(0, item->height())).y(); };
+  EXPECT_GE(item("recordControlsDock")->mapToScene(QPointF(0, 0)).y(), bottomOf(item("deckHeader")));
+  if (item("guidance")->isVisible()) {
+    EXPECT_GE(item("recordControlsDock")->mapToScene(QPointF(0, 0)).y(), bottomOf(item("guidance")));
+  }
+
   window().resize(1080, 2400);
   settle();
   ASSERT_TRUE(waitFor([&] { return viewport->property("contentHeight").toDouble() <= viewport->height(); }));

@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QUrl>
 
+#include "app/design/color/RivudadiRudozi.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -41,6 +42,7 @@ TEST_F(QuickFileDialogImagePickerViewTest, OffersOnePictureFileUnderTheImportLab
   EXPECT_TRUE(QuickFileDialogImagePicker::nameFilter().contains(QStringLiteral("*.png")));
   EXPECT_EQ(dialog->property("fileMode").toInt(), 0);  // FileDialog.OpenFile
   EXPECT_EQ(dialog->parent(), scene.item("host"));
+  EXPECT_EQ(dialog->property("title").toString(), QStringLiteral("Choose a Background Image"));
 
   // A second request while the user answers the first gets no dialog and no answer.
   int secondAnswers = 0;
@@ -64,6 +66,30 @@ TEST_F(QuickFileDialogImagePickerViewTest, OffersOnePictureFileUnderTheImportLab
   EXPECT_EQ(answer, shot);
   EXPECT_EQ(secondAnswers, 0);
   EXPECT_EQ(picker->openDialog(), nullptr);
+}
+
+// Drawn by Qt Quick in the window, the dialog takes the application's colours: dark in the dark
+// appearance, not the style's light ones.
+TEST_F(QuickFileDialogImagePickerViewTest, TheDialogIsDarkInTheDarkAppearance) {
+  RivudadiRudozi& palette = RivudadiRudozi::shared();
+  for (const auto appearance : {RivudadiRudozi::Dark, RivudadiRudozi::Light}) {
+    SCOPED_TRACE(appearance == RivudadiRudozi::Dark ? "dark" : "light");
+    palette.setAppearance(appearance);
+    picker->pickImage([](std::optional<std::filesystem::path>) {});
+    QObject* dialog = picker->openDialog();
+    ASSERT_NE(dialog, nullptr);
+    QObject* popup = nullptr;
+    for (QObject* child : scene.window()->findChildren<QObject*>()) {
+      if (child->inherits("QQuickFileDialogImpl")) popup = child;
+    }
+    ASSERT_NE(popup, nullptr);
+    const QColor window = popup->property("palette").value<QObject*>()->property("window").value<QColor>();
+    const QColor text = popup->property("palette").value<QObject*>()->property("windowText").value<QColor>();
+    EXPECT_EQ(window.lightness() < 128, appearance == RivudadiRudozi::Dark) << window.name().toStdString();
+    EXPECT_EQ(text.lightness() < 128, appearance == RivudadiRudozi::Light) << text.name().toStdString();
+    QMetaObject::invokeMethod(dialog, "reject");
+    ASSERT_TRUE(zividadaz::app::testing::waitFor([this] { return picker->openDialog() == nullptr; }));
+  }
 }
 
 // The dialog opens in the pictures folder the desktop names, else ~/Pictures, else home; never
