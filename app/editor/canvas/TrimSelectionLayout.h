@@ -21,6 +21,7 @@ class TrimSelectionLayout : public QObject {
   Q_PROPERTY(double trimStart READ trimStart WRITE setTrimStart NOTIFY layoutChanged)
   Q_PROPERTY(double trimEnd READ trimEnd WRITE setTrimEnd NOTIFY layoutChanged)
   Q_PROPERTY(double playhead READ playhead WRITE setPlayhead NOTIFY layoutChanged)
+  Q_PROPERTY(double frameInterval READ frameInterval WRITE setFrameInterval NOTIFY layoutChanged)
   Q_PROPERTY(double startX READ startX NOTIFY layoutChanged)
   Q_PROPERTY(double endX READ endX NOTIFY layoutChanged)
   Q_PROPERTY(double playX READ playX NOTIFY layoutChanged)
@@ -39,6 +40,7 @@ class TrimSelectionLayout : public QObject {
   double trimStart() const { return trimStart_; }
   double trimEnd() const { return trimEnd_; }
   double playhead() const { return playhead_; }
+  double frameInterval() const { return frameInterval_; }
   void setBarWidth(double value) { assign(barWidth_, value); }
   void setBarHeight(double value) { assign(barHeight_, value); }
   void setDuration(double value) { assign(duration_, value); }
@@ -46,6 +48,7 @@ class TrimSelectionLayout : public QObject {
   void setTrimStart(double value) { assign(trimStart_, value); }
   void setTrimEnd(double value) { assign(trimEnd_, value); }
   void setPlayhead(double value) { assign(playhead_, value); }
+  void setFrameInterval(double value) { assign(frameInterval_, value); }
 
   double startX() const { return geometry().x(trimStart_); }
   double endX() const { return geometry().x(trimEnd_); }
@@ -58,6 +61,12 @@ class TrimSelectionLayout : public QObject {
 
   // The time under a pointer x in the bar's coordinates.
   Q_INVOKABLE double timeAt(double pointerX) const { return geometry().time(pointerX); }
+
+  // Where a key press sends each part (`TrimKeyStep`); not a number for a key that is not the
+  // bar's. A handle stops the shortest trim short of the other.
+  Q_INVOKABLE double startKeyTarget(int key, int modifiers) const;
+  Q_INVOKABLE double endKeyTarget(int key, int modifiers) const;
+  Q_INVOKABLE double playheadKeyTarget(int key, int modifiers) const;
 
  signals:
   void layoutChanged();
@@ -77,6 +86,7 @@ class TrimSelectionLayout : public QObject {
   double trimStart_ = 0;
   double trimEnd_ = 0;
   double playhead_ = 0;
+  double frameInterval_ = 1.0 / 30;
 };
 
 }  // namespace zividadaz::app

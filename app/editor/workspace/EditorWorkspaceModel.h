@@ -94,6 +94,8 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   // The recording's own picture behind each preview frame, before any effect: what the crop editor
   // draws over. Made on first use, like the preview's feed.
   Q_PROPERTY(zividadaz::app::PreviewFrameFeed* previewSourceFeed READ previewSourceFeed CONSTANT)
+  // The time between two preview frames: the step of the trim bar's frame keys.
+  Q_PROPERTY(double previewFrameInterval READ previewFrameInterval CONSTANT)
 
  public:
   // Publishes the session's state, opens the player for the package's screen movie (probing its
@@ -156,6 +158,7 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   std::shared_ptr<render::PreviewFrameMailbox> previewSourceMailbox() const { return previewSourceMailbox_; }
   PreviewFrameFeed* previewSourceFeed();
   double previewFPS() const { return previewFPS_; }
+  double previewFrameInterval() const { return 1 / previewFPS_; }
   // What the preview's compositor was last asked to draw (also where nothing is drawn): the
   // timeline reframed for the selected export aspect, and the picture's size, rate and blur.
   const PreviewCompositorRequest& previewRequest() const { return *previewRequest_; }

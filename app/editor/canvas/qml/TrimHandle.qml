@@ -2,7 +2,7 @@ import QtQuick
 import Zividadaz.Design
 
 // One end of the trim bar: a tinted grip centred on (centreX, centreY) that reports the pointer's
-// x in `space`'s coordinates on every change of its drag.
+// x in `space`'s coordinates on every change of its drag. A Tab stop; the bar handles its keys.
 Rectangle {
     id: handle
 
@@ -22,6 +22,7 @@ Rectangle {
     border.width: 1
     border.color: Qt.rgba(0, 0, 0, 0.18)
     Accessible.ignored: true
+    activeFocusOnTab: true
 
     Column {
         anchors.centerIn: parent

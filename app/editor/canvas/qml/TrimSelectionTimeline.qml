@@ -3,8 +3,10 @@ import Zividadaz.Design
 import Zividadaz.Editor
 
 // The trim bar: the take as a track, the kept range as a band between two handles, and the
-// playhead. Pressing or dragging the bar or the knob scrubs; dragging a handle moves that end. It
-// holds no state: every change of a drag, the press included, reports a time and the owner clamps.
+// playhead. Pressing or dragging the bar or the knob scrubs; dragging a handle moves that end. The
+// knob and both handles are Tab stops that move by keys (TrimSelectionLayout's key targets), each
+// press reported like a whole drag. It holds no state: every change of a drag, the press
+// included, reports a time and the owner clamps.
 Item {
     id: bar
 
@@ -13,6 +15,8 @@ Item {
     property real trimStart: 0
     property real trimEnd: 0
     property real handleWidth: 10
+    // The step of Left and Right.
+    property real frameInterval: 1 / 30
 
     signal playheadChange(real seconds)
     signal trimStartChange(real seconds)
@@ -37,6 +41,16 @@ Item {
         trimStart: bar.trimStart
         trimEnd: bar.trimEnd
         playhead: bar.playhead
+        frameInterval: bar.frameInterval
+    }
+
+    // A key the layout places (not a number otherwise) is taken, and reported as a drag of its own.
+    function moveByKey(event: KeyEvent, seconds: real, report: var) {
+        if (isNaN(seconds)) return;
+        event.accepted = true;
+        bar.dragStarted();
+        report(seconds);
+        bar.dragEnded();
     }
 
     Rectangle {
@@ -110,6 +124,9 @@ Item {
         color: RivudadiRudozi.panelBackground
         border.width: 1.5
         border.color: RivudadiRudozi.withOpacity(RivudadiRudozi.danger, 0.92)
+        activeFocusOnTab: true
+        Keys.onPressed: (event) => bar.moveByKey(event, layout.playheadKeyTarget(event.key, event.modifiers),
+                                                 (seconds) => bar.playheadChange(seconds))
 
         PointerDragArea {
             anchors.fill: parent
@@ -131,6 +148,8 @@ Item {
         onDragStarted: bar.dragStarted()
         onPointerMoved: (x) => bar.trimStartChange(layout.timeAt(x))
         onDragEnded: bar.dragEnded()
+        Keys.onPressed: (event) => bar.moveByKey(event, layout.startKeyTarget(event.key, event.modifiers),
+                                                 (seconds) => bar.trimStartChange(seconds))
     }
 
     TrimHandle {
@@ -144,5 +163,7 @@ Item {
         onDragStarted: bar.dragStarted()
         onPointerMoved: (x) => bar.trimEndChange(layout.timeAt(x))
         onDragEnded: bar.dragEnded()
+        Keys.onPressed: (event) => bar.moveByKey(event, layout.endKeyTarget(event.key, event.modifiers),
+                                                 (seconds) => bar.trimEndChange(seconds))
     }
 }

@@ -84,6 +84,7 @@ StudioInset {
             Layout.fillWidth: true
             duration: workbench.workspace.previewDuration
             playhead: workbench.workspace.previewPlayhead
+            frameInterval: workbench.workspace.previewFrameInterval
             trimStart: workbench.workspace.trimStartTime
             trimEnd: workbench.workspace.trimEndTime
             onPlayheadChange: (seconds) => workbench.workspace.setPreviewPlayhead(seconds)
