@@ -102,7 +102,7 @@ TEST(XcbStreamCaptureStorageTest, AFullDiskWhereTheMicrophoneStillFitsEndsEveryT
   const fs::path microphoneFolder = folder / "microphone";
   fs::create_directories(microphoneFolder);
   CaptureCoordinator coordinator(captureWithMicrophone(captureFolder, microphoneFolder),
-                                 std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+                                 std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
   const CaptureOptions options = displayWithSound();
   coordinator.startRecording(folder / "session-1", options);
   std::this_thread::sleep_for(2500ms);
@@ -123,7 +123,7 @@ TEST(XcbStreamCaptureStorageTest, ACaptureFolderRemovedDuringTheTakeIsAWriteFail
   const fs::path captureFolder = folder / "capture";
   fs::create_directories(captureFolder);
   CaptureCoordinator coordinator(captureWithMicrophone(captureFolder, std::nullopt),
-                                 std::make_shared<InputEventRecorder>(), 12, 12, captureFolder);
+                                 std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
   const CaptureOptions options = displayWithSound();
   coordinator.startRecording(folder / "session-1", options);
   std::this_thread::sleep_for(2500ms);
