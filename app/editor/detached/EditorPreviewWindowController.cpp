@@ -81,6 +81,11 @@ void EditorPreviewWindowController::restoreMainEditor() {
   if (reopenMainWindow) reopenMainWindow();
 }
 
+void EditorPreviewWindowController::attachEditorCommands(EditorCommandBridge* commands) {
+  assertMainThread(kPreviewWindowControllerOwner);
+  windowHost_->attachCommands(commands);
+}
+
 void EditorPreviewWindowController::undockPreview() {
   assertMainThread(kPreviewWindowControllerOwner);
   EditorWorkspaceModel* workspace = activeWorkspace_;

@@ -13,6 +13,7 @@
 
 namespace zividadaz::app {
 
+class EditorCommandBridge;
 class EditorWorkspaceModel;
 
 // Whether the editor's preview lives in a window of its own, which workspace that window shows,
@@ -54,6 +55,8 @@ class EditorPreviewWindowController : public QObject {
   // to the front.
   void syncWorkspace(EditorWorkspaceModel* workspace);
 
+  // The editor view's keyboard commands (not owned), which the detached window runs from its keys too.
+  void attachEditorCommands(EditorCommandBridge* commands);
   // Fronts the detached window, or undocks when docked.
   Q_INVOKABLE void focusPreviewWindow();
   // Brings the main editor to the front, or opens the main window again when it is gone.

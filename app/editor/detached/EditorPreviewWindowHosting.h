@@ -6,6 +6,7 @@
 
 namespace zividadaz::app {
 
+class EditorCommandBridge;
 class EditorWorkspaceModel;
 
 // Makes and keeps the detached preview window. Main thread only.
@@ -17,6 +18,9 @@ class EditorPreviewWindowHosting {
   virtual QQuickWindow* previewWindow() const = 0;
   // Remembers the main window (without owning it) to place the detached window on its display.
   virtual void attachMainWindow(QQuickWindow* window) = 0;
+  // The editor's keyboard commands (not owned), for the window to run from its own keys; none
+  // takes them away. A host without keys ignores them.
+  virtual void attachCommands(EditorCommandBridge* commands) { (void)commands; }
   // Creates the window when there is none, shows the workspace's preview in it, remembers `onClose`
   // to be called once when the window closes (dropping an earlier one uncalled), places the window
   // when it is not on screen, fronts it and activates the application.

@@ -44,6 +44,12 @@ QtQuickEditorPreviewWindowHost::~QtQuickEditorPreviewWindowHost() {
   }
 }
 
+void QtQuickEditorPreviewWindowHost::attachCommands(EditorCommandBridge* commands) {
+  assertMainThread(kPreviewWindowHostOwner);
+  commands_ = commands;
+  if (QQuickWindow* window = previewWindow_) window->setProperty("commands", QVariant::fromValue(commands));
+}
+
 void QtQuickEditorPreviewWindowHost::presentPreviewWindow(EditorWorkspaceModel* workspace,
                                                           std::function<void()> onShowEditor,
                                                           std::function<void()> onDockToEditor,
@@ -103,7 +109,8 @@ QQuickWindow* QtQuickEditorPreviewWindowHost::makeWindow(EditorWorkspaceModel* w
   }
   QObject* made = component.createWithInitialProperties(
       QVariantMap{{QStringLiteral("workspace"), QVariant::fromValue(workspace)},
-                  {QStringLiteral("actions"), QVariant::fromValue(&actions_)}});
+                  {QStringLiteral("actions"), QVariant::fromValue(&actions_)},
+                  {QStringLiteral("commands"), QVariant::fromValue(commands_.data())}});
   auto* window = qobject_cast<QQuickWindow*>(made);
   if (window == nullptr) {
     delete made;

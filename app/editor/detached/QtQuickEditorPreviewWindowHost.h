@@ -10,6 +10,7 @@
 #include "app/editor/detached/EditorPreviewWindowHosting.h"
 #include "app/editor/detached/PreviewWindowActions.h"
 #include "app/editor/detached/WindowClosingWatch.h"
+#include "app/editor/toolbar/EditorCommandBridge.h"
 
 namespace zividadaz::app {
 
@@ -31,6 +32,7 @@ class QtQuickEditorPreviewWindowHost final : public EditorPreviewWindowHosting {
 
   QQuickWindow* previewWindow() const override { return previewWindow_; }
   void attachMainWindow(QQuickWindow* window) override { mainWindow_ = window; }
+  void attachCommands(EditorCommandBridge* commands) override;
   void presentPreviewWindow(EditorWorkspaceModel* workspace, std::function<void()> onShowEditor,
                             std::function<void()> onDockToEditor, std::function<void()> onClose) override;
   void focusPreviewWindow() override;
@@ -50,6 +52,7 @@ class QtQuickEditorPreviewWindowHost final : public EditorPreviewWindowHosting {
   QPointer<QQmlEngine> engine_;
   std::unique_ptr<QQmlEngine> ownEngine_;
   QPointer<QQuickWindow> mainWindow_;
+  QPointer<EditorCommandBridge> commands_;
   QPointer<QQuickWindow> previewWindow_;
   std::unique_ptr<WindowClosingWatch> windowWatch_;
   PreviewWindowActions actions_;

@@ -199,6 +199,7 @@ ApplicationWindow {
                                     onPreviewMaximizedChangeRequested: maximized => window.root.isEditorPreviewMaximized = maximized
                                     onTogglePreviewUndockedRequested: editorSlot.host.togglePreviewUndocked()
                                     onFocusUndockedPreviewRequested: editorSlot.host.focusUndockedPreview()
+                                    Component.onCompleted: editorSlot.host.attachEditorCommands(commandBridge)
                                 }
                                 // qmllint enable unqualified
                             }

@@ -55,6 +55,10 @@ void EditorTabHost::exportProject() { model_.exportLatestSession(RecorderAppMode
 
 void EditorTabHost::cancelExport() { model_.cancelExport(); }
 
+void EditorTabHost::attachEditorCommands(EditorCommandBridge* commands) {
+  services_.previewWindowController.attachEditorCommands(commands);
+}
+
 void EditorTabHost::togglePreviewUndocked() {
   EditorPreviewWindowController& preview = services_.previewWindowController;
   if (!preview.isPreviewUndocked()) {

@@ -7,11 +7,13 @@
 #include <functional>
 #include <optional>
 
+Q_MOC_INCLUDE("app/editor/toolbar/EditorCommandBridge.h")
 Q_MOC_INCLUDE("app/editor/workspace/EditorWorkspaceModel.h")
 Q_MOC_INCLUDE("app/shortcuts/ShortcutManager.h")
 
 namespace zividadaz::app {
 
+class EditorCommandBridge;
 class EditorPreviewWindowController;
 class EditorWorkspaceModel;
 class FileRevealing;
@@ -81,6 +83,8 @@ class EditorTabHost : public QObject {
   // the undock. Without an open workspace only the preview is maximised.
   Q_INVOKABLE void togglePreviewUndocked();
   Q_INVOKABLE void focusUndockedPreview();
+  // The editor view's keyboard commands, which the detached preview window runs from its keys too.
+  Q_INVOKABLE void attachEditorCommands(zividadaz::app::EditorCommandBridge* commands);
   // Shows the project root in the desktop's file manager.
   Q_INVOKABLE void showLibrary();
 

@@ -2,13 +2,15 @@ import QtQuick
 import QtQuick.Window
 import Zividadaz.Editor
 
-// The detached preview's own window. Its host hands it the workspace to show and the actions of
-// the two header buttons; a new workspace swaps the content in place.
+// The detached preview's own window. Its host hands it the workspace to show, the actions of the
+// two header buttons and the editor's commands, whose keys work here as in the main window; a new
+// workspace swaps the content in place.
 Window {
     id: window
 
     property EditorWorkspaceModel workspace
     property PreviewWindowActions actions
+    property EditorCommandBridge commands
     // Cleared by the host when the window closes, so the content goes while its workspace still exists.
     property bool showing: true
 
@@ -18,6 +20,11 @@ Window {
     height: 720
     minimumWidth: 900
     minimumHeight: 620
+
+    EditorCommandShortcuts {
+        commands: window.commands
+        activeFocusItem: window.activeFocusItem
+    }
 
     Loader {
         objectName: "content"

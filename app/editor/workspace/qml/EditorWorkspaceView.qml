@@ -70,7 +70,7 @@ Item {
         canExport: view.canExport
         isExporting: view.isExporting
         isBusy: view.isBusy
-        active: view.visible
+        active: view.visible || view.isPreviewUndocked
         onOpenProjectRequested: view.openProjectRequested()
         onSaveProjectRequested: view.saveProjectRequested()
         onExportRequested: view.exportRequested()
@@ -92,20 +92,12 @@ Item {
         manager: view.shortcutManager
     }
 
-    // One window shortcut per command, carrying its current key sequence. A command on Space
-    // gives way while a control that takes Space (a button, a chip, a field) has the focus.
-    Instantiator {
-        model: view.commandBridge
-        delegate: Shortcut {
-            required property int index
-            required property var model
-            objectName: "command " + model.title
-            sequence: model.sequence
-            enabled: model.commandEnabled
-                     && !(model.sequence === "Space" && ControlKeys.takesSpace(view.Window.activeFocusItem))
-            context: Qt.WindowShortcut
-            onActivated: view.commandBridge.run(index)
-        }
+    // The editor tab's shortcuts fire only while it is shown; the detached preview window runs the
+    // same commands from its own shortcuts.
+    EditorCommandShortcuts {
+        commands: view.commandBridge
+        activeFocusItem: view.Window.activeFocusItem
+        available: view.visible
     }
     // qmllint enable
 

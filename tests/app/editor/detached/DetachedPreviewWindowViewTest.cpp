@@ -5,13 +5,20 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/editor/detached/EditorPreviewWindowPlacement.h"
+#include "app/editor/toolbar/EditorCommandBridge.h"
+#include "app/editor/toolbar/ShortcutManagerCommandKeys.h"
+#include "app/shortcuts/MemoryShortcutConfigurationStore.h"
+#include "app/shortcuts/ShortcutManager.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/editor/detached/QtQuickEditorPreviewWindowHost.h"
 #include "tests/app/design/QmlScene.h"
@@ -182,6 +189,82 @@ TEST(DetachedPreviewWindowViewTest, TheHeaderNamesTheProjectAndTheBarFollowsTheT
       EXPECT_FALSE(model->isTrimActive());
     }
   }
+}
+
+// The editor's commands, as the editor view hands them over, run from the detached window's keys.
+struct CommandsHarness {
+  WorkspaceFixture fixture;
+  std::unique_ptr<EditorWorkspaceModel> workspace = fixture.open(eventsUntil(6));
+  std::vector<std::string> events;
+  EditorViewState state;
+  ShortcutManager manager{std::make_unique<MemoryShortcutConfigurationStore>()};
+  ShortcutManagerCommandKeys keys;
+  EditorCommandBridge bridge;
+  EditorPreviewWindowController controller{
+      nullptr, [] {},
+      [](QWindow* window) {
+        window->show();
+        window->requestActivate();
+      }};
+
+  CommandsHarness() {
+    state.setWorkspace(workspace.get());
+    keys.setManager(&manager);
+    bridge.setViewState(&state);
+    bridge.setKeys(&keys);
+    QObject::connect(&bridge, &EditorCommandBridge::togglePreviewUndockedRequested, &controller, [this] {
+      events.push_back("toggle undocked");
+      controller.dockPreview();
+    });
+    controller.attachEditorCommands(&bridge);
+    controller.syncWorkspace(workspace.get());
+  }
+
+  QQuickWindow* undock() {
+    controller.undockPreview();
+    QQuickWindow* window = controller.windowHost().previewWindow();
+    if (window == nullptr || !QTest::qWaitForWindowActive(window)) return nullptr;
+    return window;
+  }
+};
+
+TEST(DetachedPreviewWindowViewTest, TheEditorsKeysWorkInTheDetachedWindow) {
+  CommandsHarness h;
+  QQuickWindow* window = h.undock();
+  ASSERT_NE(window, nullptr);
+
+  // Space plays and pauses while no control has the focus.
+  ASSERT_FALSE(h.workspace->isPreviewPlaying());
+  QTest::keyClick(window, Qt::Key_Space);
+  EXPECT_TRUE(h.workspace->isPreviewPlaying());
+  QTest::keyClick(window, Qt::Key_Space);
+  EXPECT_FALSE(h.workspace->isPreviewPlaying());
+
+  // A focused button of this window takes the Space itself.
+  QQuickItem* showEditor = findDescendant(window->contentItem(), QStringLiteral("showEditorButton"));
+  ASSERT_NE(showEditor, nullptr);
+  QSignalSpy pressed(showEditor, SIGNAL(clicked()));
+  showEditor->forceActiveFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(showEditor->hasActiveFocus());
+  QTest::keyClick(window, Qt::Key_Space);
+  EXPECT_EQ(pressed.count(), 1);
+  EXPECT_FALSE(h.workspace->isPreviewPlaying());
+
+  // Ctrl+Alt+P docks the preview from here, as it does from the editor.
+  QPointer<QQuickWindow> detached = window;
+  QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(h.events, (std::vector<std::string>{"toggle undocked"}));
+  EXPECT_FALSE(h.controller.isPreviewUndocked());
+  EXPECT_TRUE(waitFor([&] { return detached.isNull(); }));
+
+  // The next window takes the commands too, and a view that goes takes them with it.
+  window = h.undock();
+  ASSERT_NE(window, nullptr);
+  QTest::keyClick(window, Qt::Key_Space);
+  EXPECT_TRUE(h.workspace->isPreviewPlaying());
+  h.controller.attachEditorCommands(nullptr);
+  QTest::keyClick(window, Qt::Key_Space);
+  EXPECT_TRUE(h.workspace->isPreviewPlaying());
 }
 
 }  // namespace detached_preview_window_view_test
