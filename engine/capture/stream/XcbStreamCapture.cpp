@@ -382,7 +382,7 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   } catch (...) {
     writerFailure = std::make_exception_ptr(XcbStreamCaptureError::writerFailed(std::current_exception()));
   }
-  restoreUnlinkedFiles(*session);
+  restoreUnlinkedFiles(*session, RestorePass::again);
   // A writer that failed while writing (a full disk, a folder gone) ended the take there: what it
   // wrote up to its last whole fragment is the recording, not a failed stop.
   const bool keepsWhatWasWritten = writerFailure && writerFailedWhileWriting(*session->liveness);
@@ -409,9 +409,11 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   return ScreenCaptureResult::make(std::move(result));
 }
 
-void XcbStreamCapture::restoreUnlinkedFiles(const ActiveSession& session) const {
+void XcbStreamCapture::restoreUnlinkedFiles(const ActiveSession& session, RestorePass pass) const {
   try {
-    for (const std::filesystem::path& file : session.fileLinks->restoreUnlinked()) {
+    const std::vector<std::filesystem::path> restored =
+        pass == RestorePass::first ? session.fileLinks->restoreUnlinked() : session.fileLinks->rewriteRestored();
+    for (const std::filesystem::path& file : restored) {
       log_.log("stop.restoreUnlinkedFile", "A file of the recording lost its link and was written back.",
                {{"outputPath", file.string()}});
     }

@@ -89,8 +89,11 @@ class XcbStreamCapture final : public ScreenStreamCapture {
   std::shared_ptr<ActiveSession> startStream(const CaptureOptions& options, StartedRecorders& recorders,
                                              std::stop_token cancel);
   void interrupt(const std::shared_ptr<StreamLiveness>& liveness, CaptureInterruption interruption);
-  // Writes the session's files that lost their links back to their paths (logged, never thrown).
-  void restoreUnlinkedFiles(const ActiveSession& session) const;
+  // Writes the session's files that lost their links back to their paths (logged, never thrown):
+  // first before the recorders stop, then again once everything is written, for the files written
+  // back the first time only (a recorder that gives up removes its own file on purpose).
+  enum class RestorePass { first, again };
+  void restoreUnlinkedFiles(const ActiveSession& session, RestorePass pass = RestorePass::first) const;
   // After a writer failure: `result` ends where its movie, cut after its last whole fragment, ends.
   // Throws `writerFailure` when no whole fragment is left.
   void keepWrittenPart(ScreenCaptureResult& result, const std::exception_ptr& writerFailure) const;

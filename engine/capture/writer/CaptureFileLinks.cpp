@@ -34,6 +34,17 @@ std::vector<std::filesystem::path> CaptureFileLinks::restoreUnlinked() const {
     if (!isUnlinked(file)) continue;
     // The descriptor's own entry opens the file afresh from its start, whatever the link count.
     copyFileAtomically("/proc/self/fd/" + std::to_string(file.fd.get()), file.path);
+    file.writtenBack = true;
+    restored.push_back(file.path);
+  }
+  return restored;
+}
+
+std::vector<std::filesystem::path> CaptureFileLinks::rewriteRestored() const {
+  std::vector<std::filesystem::path> restored;
+  for (const Watched& file : files_) {
+    if (!file.writtenBack || !isUnlinked(file)) continue;
+    copyFileAtomically("/proc/self/fd/" + std::to_string(file.fd.get()), file.path);
     restored.push_back(file.path);
   }
   return restored;

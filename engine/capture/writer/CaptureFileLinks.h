@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <filesystem>
 #include <utility>
@@ -29,12 +30,17 @@ class CaptureFileLinks {
   // whatever lies at the path meanwhile. The files written back, in watching order. Throws
   // `FileError` when one cannot be written back (those before it are).
   std::vector<std::filesystem::path> restoreUnlinked() const;
+  // Writes the files that `restoreUnlinked` wrote back once more, with what was written to them
+  // since. A file that still had its link then and lost it later is left gone: a recorder that
+  // gives up removes its own file on purpose. Throws as `restoreUnlinked` does.
+  std::vector<std::filesystem::path> rewriteRestored() const;
 
  private:
   struct Watched {
     Watched(std::filesystem::path file, int descriptor) : path(std::move(file)), fd(descriptor) {}
     std::filesystem::path path;
     FileDescriptor fd;
+    mutable std::atomic<bool> writtenBack{false};
   };
   bool isUnlinked(const Watched& file) const;
 

@@ -8,27 +8,32 @@ import Zividadaz.Editor
 // button, a chip, a field) has the focus.
 //
 // Qt 6.4's qmllint resolves neither a list model's base nor Instantiator, nor a C++ base type
-// across modules (gaps of the linter, not of the runtime): the shortcuts are not linted.
-// qmllint disable
-Instantiator {
+// across modules (gaps of the linter, not of the runtime): the shortcuts are not linted. They sit
+// in an item so that their users see a type the linter knows.
+Item {
     id: shortcuts
 
+    // qmllint disable
     property EditorCommandBridge commands
+    // qmllint enable
     // The focused item of the window the shortcuts belong to.
     property Item activeFocusItem
     // Whether this window may run the commands now.
     property bool available: true
 
-    model: commands
-    delegate: Shortcut {
-        required property int index
-        required property var model
-        objectName: "command " + model.title
-        sequence: model.sequence
-        enabled: shortcuts.available && model.commandEnabled
-                 && !(model.sequence === "Space" && ControlKeys.takesSpace(shortcuts.activeFocusItem))
-        context: Qt.WindowShortcut
-        onActivated: shortcuts.commands.run(index)
+    // qmllint disable
+    Instantiator {
+        model: shortcuts.commands
+        delegate: Shortcut {
+            required property int index
+            required property var model
+            objectName: "command " + model.title
+            sequence: model.sequence
+            enabled: shortcuts.available && model.commandEnabled
+                     && !(model.sequence === "Space" && ControlKeys.takesSpace(shortcuts.activeFocusItem))
+            context: Qt.WindowShortcut
+            onActivated: shortcuts.commands.run(index)
+        }
     }
+    // qmllint enable
 }
-// qmllint enable

@@ -156,8 +156,10 @@ TEST(RecorderAppModelExportTest, FailuresAreExplainedByKind) {
        "Export failed: insufficient disk space.", RecorderLifecycleErrorID::errDiskSpaceLow, AppErrorCode::unknown, true},
       {"full quota", std::make_exception_ptr(FileError("Unable to write x: Disk quota exceeded", EDQUOT)),
        "Export failed: insufficient disk space.", RecorderLifecycleErrorID::errDiskSpaceLow, AppErrorCode::unknown, true},
+      // The folder the export writes to is named ("{exports}" stands for it).
       {"other file error", std::make_exception_ptr(FileError("Unable to write x: Permission denied", EACCES)),
-       "Export failed.", RecorderLifecycleErrorID::errExportFailed, AppErrorCode::unknown, true},
+       "Export failed: {exports} cannot be written: Permission denied.", RecorderLifecycleErrorID::errExportWriteFailed,
+       AppErrorCode::unknown, true},
       {"transcode failed", std::make_exception_ptr(ExportError(ExportErrorCase::exportFailed)),
        "Export failed before completion.", RecorderLifecycleErrorID::errExportWriteFailed,
        AppErrorCode::exportWriteFailed, true},
@@ -177,21 +179,26 @@ TEST(RecorderAppModelExportTest, FailuresAreExplainedByKind) {
     ASSERT_TRUE(fixture.exportNow());
     fixture.exporter->error = c.error;
     ASSERT_TRUE(fixture.exportNow());
+    std::string status = c.status;
+    if (const std::size_t at = status.find("{exports}"); at != std::string::npos) {
+      status.replace(at, 9, (fixture.project / "Exports").string());
+    }
 
-    EXPECT_EQ(fixture.model->statusMessage().toStdString(), c.status);
-    EXPECT_EQ(fixture.model->exportProgressMessage(), "Export failed.");
+    EXPECT_EQ(fixture.model->statusMessage().toStdString(), status);
+    // The cause stays in sight where the progress was shown.
+    EXPECT_EQ(fixture.model->exportProgressMessage().toStdString(), status);
     EXPECT_EQ(fixture.model->errorMessage(), RecorderAppModel::errorDescription(c.error));
     EXPECT_EQ(!fixture.model->exportRecoveryMessage().isEmpty(), c.recovery);
     ASSERT_TRUE(fixture.model->lifecycleError());
     EXPECT_EQ(fixture.model->lifecycleError()->id, c.id);
-    EXPECT_EQ(fixture.model->lifecycleError()->message, c.status);
+    EXPECT_EQ(fixture.model->lifecycleError()->message, status);
     EXPECT_EQ(fixture.model->lifecycleError()->returnState, RecorderLifecycleState::exportConfig);
     EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::errorRecoverable);
     EXPECT_TRUE(fixture.model->lastExportURL()) << "the earlier export stays";
     EXPECT_EQ(fixture.model->exportProgress(), 0.5);
     const DiagnosticEntry* failed = fixture.lastEntry("export.failed");
     ASSERT_NE(failed, nullptr);
-    EXPECT_EQ(failed->message, c.status);
+    EXPECT_EQ(failed->message, status);
     EXPECT_EQ(failed->metadata.at("errorCode"), rawValue(c.code));
     EXPECT_EQ(failed->metadata.at("recovery"), fixture.model->exportRecoveryMessage().toStdString());
     EXPECT_FALSE(fixture.model->isExporting() || fixture.model->isBusy());
@@ -220,7 +227,8 @@ TEST(RecorderAppModelExportTest, ExportsFolderThatCannotBeMadeFailsTheExport) {
   fixture.openModel();
   ASSERT_TRUE(fixture.exportNow());
   EXPECT_TRUE(fixture.exporter->destinations().empty());
-  EXPECT_EQ(fixture.model->statusMessage(), "Export failed.");
+  EXPECT_EQ(fixture.model->statusMessage().toStdString(),
+            "Export failed: " + (fixture.project / "Exports").string() + " cannot be written: Not a directory.");
   EXPECT_FALSE(fixture.model->isExporting());
 }
 
