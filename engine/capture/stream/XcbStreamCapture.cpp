@@ -42,6 +42,8 @@ struct XcbStreamCapture::StartedRecorders {
   std::shared_ptr<CameraCapturing> camera;
   // The recorders' files, for the take's watch over its files' links.
   std::vector<std::filesystem::path> files;
+  std::filesystem::path microphoneFile;
+  std::filesystem::path cameraFile;
   std::vector<std::string> warnings;
 };
 
@@ -52,7 +54,9 @@ struct XcbStreamCapture::ActiveSession {
   std::filesystem::path outputURL;
   bool includesSystemAudio = false;
   std::shared_ptr<MicrophoneCapturing> microphoneCapture;
+  std::filesystem::path microphoneFile;
   std::shared_ptr<CameraCapturing> cameraCapture;
+  std::filesystem::path cameraFile;
   std::shared_ptr<GeometryTimelineRecorder> geometryRecorder;
   std::shared_ptr<const CaptureFileLinks> fileLinks;
   std::vector<std::string> warnings;
@@ -207,6 +211,7 @@ void XcbStreamCapture::startMicrophone(const CaptureOptions& options, StartedRec
   }
   recorders.microphone = std::move(microphone);
   recorders.files.push_back(file);
+  recorders.microphoneFile = file;
 }
 
 void XcbStreamCapture::startCamera(const CaptureOptions& options, StartedRecorders& recorders,
@@ -237,6 +242,7 @@ void XcbStreamCapture::startCamera(const CaptureOptions& options, StartedRecorde
   }
   recorders.camera = std::move(camera);
   recorders.files.push_back(file);
+  recorders.cameraFile = file;
 }
 
 std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(const CaptureOptions& options,
@@ -294,7 +300,9 @@ std::shared_ptr<XcbStreamCapture::ActiveSession> XcbStreamCapture::startStream(c
     session->outputURL = *outputFile;
     session->includesSystemAudio = options.audio.includeSystemAudio;
     session->microphoneCapture = std::move(recorders.microphone);
+    session->microphoneFile = recorders.microphoneFile;
     session->cameraCapture = std::move(recorders.camera);
+    session->cameraFile = recorders.cameraFile;
     session->geometryRecorder = std::move(geometryRecorder);
     session->fileLinks = std::move(fileLinks);
     session->warnings = std::move(recorders.warnings);
@@ -363,6 +371,8 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
     try {
       result.optionalAudio[AudioTrackDescriptor::Kind::microphone] = session->microphoneCapture->stop();
     } catch (...) {
+      // Its cancel removes its file on purpose: no longer a file of the take to watch or write back.
+      session->fileLinks->release(session->microphoneFile);
       session->microphoneCapture->cancel();
       if (!failure) failure = std::make_exception_ptr(XcbStreamCaptureError::microphoneStopFailed(std::current_exception()));
     }
@@ -372,6 +382,7 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
     try {
       result.cameraTrack = session->cameraCapture->stop();
     } catch (...) {
+      session->fileLinks->release(session->cameraFile);
       session->cameraCapture->cancel();
       result.warnings.push_back("camera_stop_failed:" + underlyingErrorText(std::current_exception()));
     }

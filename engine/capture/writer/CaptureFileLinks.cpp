@@ -22,16 +22,22 @@ bool CaptureFileLinks::isUnlinked(const Watched& file) const {
   return ::fstat(file.fd.get(), &info) == 0 && info.st_nlink == 0;
 }
 
+void CaptureFileLinks::release(const std::filesystem::path& file) const {
+  for (const Watched& watched : files_) {
+    if (watched.path == file) watched.released = true;
+  }
+}
+
 void CaptureFileLinks::checkLinked() const {
   for (const Watched& file : files_) {
-    if (isUnlinked(file)) throwFileError("Unable to keep writing", file.path, ENOENT);
+    if (!file.released && isUnlinked(file)) throwFileError("Unable to keep writing", file.path, ENOENT);
   }
 }
 
 std::vector<std::filesystem::path> CaptureFileLinks::restoreUnlinked() const {
   std::vector<std::filesystem::path> restored;
   for (const Watched& file : files_) {
-    if (!isUnlinked(file)) continue;
+    if (file.released || !isUnlinked(file)) continue;
     // The descriptor's own entry opens the file afresh from its start, whatever the link count.
     copyFileAtomically("/proc/self/fd/" + std::to_string(file.fd.get()), file.path);
     file.writtenBack = true;
@@ -43,7 +49,7 @@ std::vector<std::filesystem::path> CaptureFileLinks::restoreUnlinked() const {
 std::vector<std::filesystem::path> CaptureFileLinks::rewriteRestored() const {
   std::vector<std::filesystem::path> restored;
   for (const Watched& file : files_) {
-    if (!file.writtenBack || !isUnlinked(file)) continue;
+    if (file.released || !file.writtenBack || !isUnlinked(file)) continue;
     copyFileAtomically("/proc/self/fd/" + std::to_string(file.fd.get()), file.path);
     restored.push_back(file.path);
   }

@@ -14,8 +14,8 @@ namespace zividadaz {
 // the take runs (its folder removed, say) is noticed, and what was written to it can still be
 // written back: the writers' own descriptors keep filling a file nobody can open any more.
 //
-// The set of files is fixed at construction. `checkLinked` may run on any thread, also while
-// `restoreUnlinked` runs on another.
+// The set of files is fixed at construction; a file may only be released from the watch.
+// `checkLinked` may run on any thread, also while `restoreUnlinked` or `release` runs on another.
 class CaptureFileLinks {
  public:
   // Files that cannot be opened (not made yet, say) are not watched.
@@ -23,6 +23,8 @@ class CaptureFileLinks {
   CaptureFileLinks(const CaptureFileLinks&) = delete;
   CaptureFileLinks& operator=(const CaptureFileLinks&) = delete;
 
+  // Stops watching `file` (any thread): its recorder gave up and removes it on purpose.
+  void release(const std::filesystem::path& file) const;
   // Throws `FileError` (ENOENT) naming the first watched file that has no link left.
   void checkLinked() const;
   // Writes each watched file that has no link left back to its path from the open descriptor,
@@ -41,6 +43,7 @@ class CaptureFileLinks {
     std::filesystem::path path;
     FileDescriptor fd;
     mutable std::atomic<bool> writtenBack{false};
+    mutable std::atomic<bool> released{false};
   };
   bool isUnlinked(const Watched& file) const;
 

@@ -54,5 +54,22 @@ TEST(CaptureFileLinksTest, AFileRemovedOnPurposeAfterTheFirstPassStaysGone) {
   EXPECT_FALSE(fs::exists(camera));
 }
 
+TEST(CaptureFileLinksTest, AReleasedFileIsNeitherAFailureNorWrittenBack) {
+  testing::TemporaryFolder root;
+  const fs::path movie = root.path() / "movie.mp4";
+  const fs::path microphone = root.path() / "microphone.m4a";
+  std::ofstream(movie, std::ios::binary) << "frames";
+  std::ofstream(microphone, std::ios::binary) << "sound";
+  const CaptureFileLinks links({movie, microphone});
+
+  // A microphone that gives up at its stop removes its own file while the movie's last fragment
+  // is still being written.
+  links.release(microphone);
+  fs::remove(microphone);
+  EXPECT_NO_THROW(links.checkLinked());
+  EXPECT_TRUE(links.restoreUnlinked().empty());
+  EXPECT_FALSE(fs::exists(microphone));
+}
+
 }  // namespace capture_file_links_test
 }  // namespace zividadaz
