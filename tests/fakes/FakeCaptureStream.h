@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -27,11 +28,18 @@ struct FakeStreamScript {
   std::exception_ptr stopError;
   // The stop call waits until `releaseStop` (and tells `stopEntered`).
   bool stopWaits = false;
+  // After this many pictures the grabber hands over no more until `releaseSamples` (and tells
+  // `samplesHeld`), so a test can act between two pictures however slowly the machine runs.
+  int samplesBeforeHold = -1;
+  // Pictures of noise instead of grey, so a second of the movie needs far more than one disk page.
+  bool noisyPictures = false;
 
   std::mutex lock;
-  std::condition_variable changed;
+  std::condition_variable_any changed;
   bool stopEntered = false;
   bool stopReleased = false;
+  bool samplesHeld = false;
+  bool samplesReleased = false;
   int streamsMade = 0;
   int stopCalls = 0;
   bool grabbing = false;
@@ -42,6 +50,15 @@ struct FakeStreamScript {
   void releaseStop() {
     const std::lock_guard guard(lock);
     stopReleased = true;
+    changed.notify_all();
+  }
+  void waitForSamplesHeld() {
+    std::unique_lock guard(lock);
+    changed.wait(guard, [this] { return samplesHeld; });
+  }
+  void releaseSamples() {
+    const std::lock_guard guard(lock);
+    samplesReleased = true;
     changed.notify_all();
   }
   void waitForStopEntered() {
@@ -117,11 +134,34 @@ class FakeCaptureStream final : public CaptureStream {
     // The start race's first sample comes only when the start itself did not fail or hang.
     if (script_->startError || script_->startHangs) return;
     double seconds = 1000;
-    while (!stop.stop_requested()) {
-      if (attached_) bridge_->didOutputScreenSample(screenSample(width_, height_, seconds));
+    for (int handed = 0; !stop.stop_requested(); ++handed) {
+      if (handed == script_->samplesBeforeHold && !holdUntilReleased(stop)) return;
+      if (attached_) bridge_->didOutputScreenSample(picture(seconds));
       seconds += 0.01;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+  }
+
+  ScreenSample picture(double seconds) {
+    ScreenSample sample = screenSample(width_, height_, seconds);
+    if (!script_->noisyPictures) return sample;
+    for (int y = 0; y < height_; ++y) {
+      std::uint8_t* row = sample.image.row(y);
+      for (int x = 0; x < width_ * 4; ++x) {
+        noise_ ^= noise_ << 13;
+        noise_ ^= noise_ >> 17;
+        noise_ ^= noise_ << 5;
+        row[x] = static_cast<std::uint8_t>(noise_);
+      }
+    }
+    return sample;
+  }
+
+  bool holdUntilReleased(std::stop_token stop) {
+    std::unique_lock guard(script_->lock);
+    script_->samplesHeld = true;
+    script_->changed.notify_all();
+    return script_->changed.wait(guard, stop, [this] { return script_->samplesReleased; });
   }
 
   void endGrabber() {
@@ -142,6 +182,7 @@ class FakeCaptureStream final : public CaptureStream {
   std::atomic<bool> attached_ = true;
   std::mutex endLock_;  // a start, a stop and a cancel may meet
   bool ended_ = false;
+  std::uint32_t noise_ = 2463534242u;
   std::jthread grabber_;
 };
 

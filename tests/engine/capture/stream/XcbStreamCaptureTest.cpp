@@ -457,10 +457,16 @@ TEST(XcbStreamCaptureTest, AMovieWriterThatFailsBeforeItsFirstFragmentFailsTheSt
   Harness harness;
   const testing::MountedTmpfs disk(harness.folder.path(), 4 << 20);
   if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+  // The disk fills after the movie's first picture and before its first whole fragment, however
+  // slowly the machine runs.
+  harness.stream->samplesBeforeHold = 1;
+  harness.stream->noisyPictures = true;
   auto capture = harness.make();
   ASSERT_TRUE(awaitInterruption(*capture, [&] {
     capture->start(displayOptions(), {});
+    harness.stream->waitForSamplesHeld();
     testing::fillFileSystem(harness.folder.path());
+    harness.stream->releaseSamples();
   }));
   expectCaptureError([&] { capture->stop({}); }, Case::writerFailed);
   expectCaptureError([&] { capture->stop({}); }, Case::notRecording);
