@@ -12,6 +12,7 @@
 #include "engine/render/composition/ExportError.h"
 #include "engine/support/storage/Files.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
+#include "tests/app/recorder/RecordingRoadFixture.h"
 
 namespace recorder_app_model_export_test {
 
@@ -19,6 +20,7 @@ using namespace zividadaz;
 using namespace zividadaz::app;
 namespace fs = std::filesystem;
 using zividadaz::testing::RecorderModelFixture;
+using zividadaz::testing::RecordingRoad;
 
 // A model with the project "Demo" open, and the export run beside it that reports to its lines
 // and lifecycle, as the application pairs them.
@@ -248,6 +250,37 @@ TEST(RecorderAppModelExportTest, NothingToExportAndNothingToCancel) {
   EXPECT_EQ(model->statusMessage(), "No editor session available for export.");
   EXPECT_TRUE(model->lifecycleTransitions().empty());
   EXPECT_TRUE(fixture.diagnostics->snapshot().empty());
+}
+
+// What the model asks of the run beside it: a project opened drops the advice of a failed
+// export, and a new take forgets the last movie, which belonged to the project it replaces.
+TEST(RecorderAppModelExportTest, TheModelReachesTheRunBesideItWhenAProjectOrATakeReplacesWhatItExported) {
+  RecordingRoad road;
+  ASSERT_TRUE(road.start());
+  RecorderAppModel& model = *road.model;
+  EditorExportRun& run = *road.exportRun;
+  const fs::path project = road.fixture.writeProject("Demo");
+  const auto open = [&] {
+    return RecorderModelFixture::runToEnd(
+        [&](RecorderAppModel::Done done) { model.openProjectSession(project, std::move(done)); });
+  };
+  const auto exportNow = [&] {
+    return RecorderModelFixture::runToEnd(
+        [&](RecorderAppModel::Done done) { run.start(model.editorWorkspace(), std::move(done)); });
+  };
+  ASSERT_TRUE(open());
+  road.fixture.exporter->error = std::make_exception_ptr(ExportError(ExportErrorCase::exportFailed));
+  ASSERT_TRUE(exportNow());
+  ASSERT_FALSE(run.exportRecoveryMessage().isEmpty());
+  ASSERT_TRUE(open());
+  EXPECT_TRUE(run.exportRecoveryMessage().isEmpty());
+
+  road.fixture.exporter->error = nullptr;
+  ASSERT_TRUE(exportNow());
+  ASSERT_TRUE(run.lastExportURL());
+  ASSERT_TRUE(road.record());
+  EXPECT_FALSE(run.lastExportURL());
+  EXPECT_EQ(run.exportProgress(), 0.0);
 }
 
 }  // namespace recorder_app_model_export_test
