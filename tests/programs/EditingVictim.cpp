@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/editor/inspector/looks/CameraPiPEdits.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/ApplicationSession.h"
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
       if (workspace == nullptr) {
         std::fprintf(stdout, "not opened: %s\n", model.errorMessage().toStdString().c_str());
       } else {
-        workspace->setCameraPiPWidthFraction(0.33);
+        CameraPiPEdits(*workspace).setCameraPiPWidthFraction(0.33);
         std::fprintf(stdout, "edited\n");
       }
       std::fflush(stdout);

@@ -3,11 +3,13 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
 #include "app/editor/export/ExportDestination.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
+#include "app/support/ErrorText.h"
 #include "app/support/MainThread.h"
 #include "engine/render/composition/ExportError.h"
 #include "engine/services/ErrorTaxonomy.h"
@@ -39,15 +41,7 @@ EditorExportRun::EditorExportRun(Host host, std::shared_ptr<OneClickExporting> e
   if (!exporter_) throw std::invalid_argument("The export run needs a one-click exporter.");
 }
 
-QString EditorExportRun::errorDescription(const std::exception_ptr& error) {
-  try {
-    if (error) std::rethrow_exception(error);
-  } catch (const std::exception& thrown) {
-    return QString::fromUtf8(thrown.what());
-  } catch (...) {
-  }
-  return QStringLiteral("An unknown error occurred.");
-}
+EditorExportRun::~EditorExportRun() { requestStop(); }
 
 void EditorExportRun::start(EditorWorkspaceModel* workspace, Done done) {
   assertMainThread(kOwner);
@@ -97,21 +91,23 @@ void EditorExportRun::start(EditorWorkspaceModel* workspace, Done done) {
         },
         Qt::QueuedConnection);
   };
-  host_.runJob([this, exporter = exporter_, session, preset, packageRoot, now = host_.now(), cancel = *cancel_,
+  host_.runJob([self, exporter = exporter_, session, preset, packageRoot, now = host_.now(), cancel = *cancel_,
                 onProgress = std::move(onProgress), done = std::move(done)](std::stop_token jobStop) -> MainThreadStep {
     // The host going away cancels the export too.
     const std::stop_callback linked(jobStop, [cancel]() mutable { cancel.request_stop(); });
     try {
       const std::filesystem::path destination = ExportDestination::prepare(packageRoot, now);
       ExportResult result = exporter->exportSession(*session, destination, preset, onProgress, cancel.get_token());
-      return [this, result = std::move(result), done] {
-        finish(result);
-        end(done);
+      return [self, result = std::move(result), done] {
+        if (!self) return;
+        self->finish(result);
+        self->end(done);
       };
     } catch (...) {
-      return [this, error = std::current_exception(), done, folder = ExportDestination::folder(packageRoot)] {
-        fail(error, folder);
-        end(done);
+      return [self, error = std::current_exception(), done, folder = ExportDestination::folder(packageRoot)] {
+        if (!self) return;
+        self->fail(error, folder);
+        self->end(done);
       };
     }
   });
@@ -147,7 +143,7 @@ void EditorExportRun::fail(const std::exception_ptr& error, const std::filesyste
     return;
   }
   const ExportFailurePresentation presentation = ExportFailurePresentation::of(error, exportsFolder);
-  const QString description = errorDescription(error);
+  const QString description = errorText(error);
   // The cause stays in sight where progress was shown, not a bare "failed".
   setProgressMessage(QString::fromStdString(presentation.message));
   host_.showError(description);

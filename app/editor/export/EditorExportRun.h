@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,8 +25,9 @@ class EditorWorkspaceModel;
 // Its own fields (`isExporting` to `lastExportDuration`) signal on every assignment, also of an
 // equal value. What it shares with its host (the status line, the error line, the busy flag, the
 // host's own state of each stage) it hands over through `Host`. Main thread only; the export runs
-// as a job of the host's, whose step must run on the main thread only while the host (and so this
-// run) lives, and which the host's destruction cancels and joins: that cancels the export too.
+// as a job of the host's, whose step must run on the main thread only while the host lives, and
+// which the host's destruction cancels and joins: that cancels the export too. The run may go
+// before its host: its destruction cancels the running export, whose outcome then reaches no one.
 class EditorExportRun final : public QObject {
   Q_OBJECT
 
@@ -53,13 +53,16 @@ class EditorExportRun final : public QObject {
 
   // Throws `std::invalid_argument` when `exporter` is missing.
   EditorExportRun(Host host, std::shared_ptr<OneClickExporting> exporter, QObject* parent = nullptr);
+  ~EditorExportRun() override;
+  EditorExportRun(const EditorExportRun&) = delete;
+  EditorExportRun& operator=(const EditorExportRun&) = delete;
 
   // Exports what `workspace` has open to "Exports/export-<stamp>.mp4" in its package on a worker;
   // `done` runs once it has ended (finished, cancelled or failed) or was refused: without a
   // workspace or while an export runs, with a word on the status line.
   void start(EditorWorkspaceModel* workspace, Done done);
   void cancel();
-  // Asks the running export, if any, to stop; for the host's destruction.
+  // Asks the running export, if any, to stop; for the host's destruction and this run's.
   void requestStop();
   // Drops the recovery advice of the last failure, when another operation has ended.
   void clearRecoveryMessage() { setRecoveryMessage(QString()); }
@@ -72,9 +75,6 @@ class EditorExportRun final : public QObject {
   QString exportRecoveryMessage() const { return exportRecoveryMessage_; }
   const std::optional<std::filesystem::path>& lastExportURL() const { return lastExportURL_; }
   std::optional<double> lastExportDuration() const { return lastExportDuration_; }
-
-  // The text under which an error reaches the error line: its own message.
-  static QString errorDescription(const std::exception_ptr& error);
 
  signals:
   void isExportingChanged();

@@ -62,10 +62,6 @@ EditorWorkspaceModel::BrandKitFinish EditorWorkspaceModel::reloadThen(BrandKitSt
   };
 }
 
-void EditorWorkspaceModel::createBrandKit(const QString& name, const QString& author) {
-  createBrandKit(name.toStdString(), author.toStdString());
-}
-
 void EditorWorkspaceModel::createBrandKit(std::string_view name, std::string_view author) {
   assertMainThread(kOwner);
   std::string trimmed = trimmingWhitespaceAndNewlines(name);

@@ -172,11 +172,9 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   // Preview playback. A scrub is not held to the trim range; playing is.
   Q_INVOKABLE void setPreviewPlayhead(double seconds);
   Q_INVOKABLE void togglePreviewPlayback();
-  Q_INVOKABLE void pausePreview();
+  void pausePreview();
 
   // --- Edits, handed on to the modules' role objects ---
-  Q_INVOKABLE void generateAutoZooms() { RegionEdits(*this).generateAutoZooms(); }
-
   Q_INVOKABLE void setExportPreset(const QString& id) { CropEdits(*this).setExportPreset(id.toStdString()); }
   void setExportPreset(const std::string& id) { CropEdits(*this).setExportPreset(id); }
   void setExportAspect(ExportAspectPreset aspect) { CropEdits(*this).setExportAspect(aspect); }
@@ -227,41 +225,16 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   void updateExtraAudioRegion(const ExtraAudioRegion& region) { RegionEdits(*this).updateExtraAudioRegion(region); }
   void deleteExtraAudioRegion(const Uuid& id) { RegionEdits(*this).deleteExtraAudioRegion(id); }
 
-  Q_INVOKABLE void setCursorSizeMultiplier(double value) { CursorEdits(*this).setCursorSizeMultiplier(value); }
+  void setCursorSizeMultiplier(double value) { CursorEdits(*this).setCursorSizeMultiplier(value); }
   void setCursorSmoothing(CursorSmoothingPreset smoothing) { CursorEdits(*this).setCursorSmoothing(smoothing); }
-  Q_INVOKABLE void setCursorHideWhenIdle(bool hide) { CursorEdits(*this).setCursorHideWhenIdle(hide); }
   void setCursorBodyStyle(CursorBodyStyle style) { CursorEdits(*this).setCursorBodyStyle(style); }
-  Q_INVOKABLE void setCursorShakeReduction(double value) { CursorEdits(*this).setCursorShakeReduction(value); }
-  Q_INVOKABLE void setCursorGlyphStabilization(double seconds) {
-    CursorEdits(*this).setCursorGlyphStabilization(seconds);
-  }
   void setCursorClickHighlight(ClickHighlightStyle style) { CursorEdits(*this).setCursorClickHighlight(style); }
   void setCursorGlyphSelectionMode(CursorGlyphSelectionMode mode) {
     CursorEdits(*this).setCursorGlyphSelectionMode(mode);
   }
   void setCursorSelectedGlyph(CursorGlyphKind glyph) { CursorEdits(*this).setCursorSelectedGlyph(glyph); }
-  Q_INVOKABLE void setCursorClickHighlightDuration(double seconds) {
-    CursorEdits(*this).setCursorClickHighlightDuration(seconds);
-  }
-  Q_INVOKABLE void setCursorClickHighlightIntensity(double value) {
-    CursorEdits(*this).setCursorClickHighlightIntensity(value);
-  }
   void setCursorTrailStyle(CursorTrailStyle style) { CursorEdits(*this).setCursorTrailStyle(style); }
-  Q_INVOKABLE void setCursorTrailLength(double seconds) { CursorEdits(*this).setCursorTrailLength(seconds); }
-  Q_INVOKABLE void setCursorTrailIntensity(double value) { CursorEdits(*this).setCursorTrailIntensity(value); }
   void setCursorEndBehavior(CursorEndBehavior behavior) { CursorEdits(*this).setCursorEndBehavior(behavior); }
-  Q_INVOKABLE void setCursorEndLoopDuration(double seconds) { CursorEdits(*this).setCursorEndLoopDuration(seconds); }
-  Q_INVOKABLE void setCursorHideDuringZoomSegments(bool hide) {
-    CursorEdits(*this).setCursorHideDuringZoomSegments(hide);
-  }
-  Q_INVOKABLE void setCursorIdleHideAfter(double seconds) { CursorEdits(*this).setCursorIdleHideAfter(seconds); }
-  Q_INVOKABLE void setCursorIdleFadeDuration(double seconds) { CursorEdits(*this).setCursorIdleFadeDuration(seconds); }
-
-  Q_INVOKABLE void setTypingEnabled(bool enabled) { TypingEdits(*this).setTypingEnabled(enabled); }
-  Q_INVOKABLE void setTypingBurstGap(double seconds) { TypingEdits(*this).setTypingBurstGap(seconds); }
-  Q_INVOKABLE void setTypingHoldDuration(double seconds) { TypingEdits(*this).setTypingHoldDuration(seconds); }
-  Q_INVOKABLE void setTypingFadeDuration(double seconds) { TypingEdits(*this).setTypingFadeDuration(seconds); }
-  Q_INVOKABLE void setTypingMaxVisibleChips(int count) { TypingEdits(*this).setTypingMaxVisibleChips(count); }
 
   Q_INVOKABLE void setFramingPadding(double value) { FramingEdits(*this).setFramingPadding(value); }
   Q_INVOKABLE void setFramingCornerRadius(double value) { FramingEdits(*this).setFramingCornerRadius(value); }
@@ -269,9 +242,7 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   Q_INVOKABLE void setFramingShadowBlur(double value) { FramingEdits(*this).setFramingShadowBlur(value); }
   void setFramingBackground(const BackgroundStyle& background) { FramingEdits(*this).setFramingBackground(background); }
 
-  Q_INVOKABLE void setWatermarkEnabled(bool enabled) { WatermarkEdits(*this).setWatermarkEnabled(enabled); }
   void setWatermarkKind(WatermarkKind kind) { WatermarkEdits(*this).setWatermarkKind(kind); }
-  Q_INVOKABLE void setWatermarkText(const QString& text) { setWatermarkText(std::string_view(text.toStdString())); }
   void setWatermarkText(std::string_view text) { WatermarkEdits(*this).setWatermarkText(text); }
   void setWatermarkImagePath(std::optional<std::string_view> path) {
     WatermarkEdits(*this).setWatermarkImagePath(path);
@@ -282,20 +253,12 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   void setWatermarkAnchor(WatermarkAnchor anchor) { WatermarkEdits(*this).setWatermarkAnchor(anchor); }
   Q_INVOKABLE void setWatermarkShadowEnabled(bool enabled) { WatermarkEdits(*this).setWatermarkShadowEnabled(enabled); }
 
-  Q_INVOKABLE void setCameraPiPEnabled(bool enabled) { CameraPiPEdits(*this).setCameraPiPEnabled(enabled); }
   void setCameraPiPAnchor(CameraPiPAnchor anchor) { CameraPiPEdits(*this).setCameraPiPAnchor(anchor); }
-  Q_INVOKABLE void setCameraPiPWidthFraction(double value) { CameraPiPEdits(*this).setCameraPiPWidthFraction(value); }
-  Q_INVOKABLE void setCameraPiPMarginFraction(double value) { CameraPiPEdits(*this).setCameraPiPMarginFraction(value); }
   void setCameraPiPShape(CameraPiPShape shape) { CameraPiPEdits(*this).setCameraPiPShape(shape); }
   void setCameraPiPLayoutMode(CameraPiPLayoutMode mode) { CameraPiPEdits(*this).setCameraPiPLayoutMode(mode); }
-  Q_INVOKABLE void setCameraPiPFocusReactionStrength(double value) {
-    CameraPiPEdits(*this).setCameraPiPFocusReactionStrength(value);
-  }
   void setCameraPiPBackgroundTreatment(CameraPiPBackgroundTreatment treatment) {
     CameraPiPEdits(*this).setCameraPiPBackgroundTreatment(treatment);
   }
-
-  Q_INVOKABLE void setMotionBlurIntensity(double value) { MotionBlurEdits(*this).setMotionBlurIntensity(value); }
 
   Q_INVOKABLE void setTrimStart(double seconds) { TrimEdits(*this).setTrimStart(seconds); }
   Q_INVOKABLE void setTrimEnd(double seconds) { TrimEdits(*this).setTrimEnd(seconds); }
@@ -306,7 +269,6 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   // another; the results come back to the main thread (list first, then the sentence) only while
   // the model exists. Every outcome ends in `brandKitStatusMessage`.
   Q_INVOKABLE void refreshBrandKits();
-  Q_INVOKABLE void createBrandKit(const QString& name, const QString& author);
   void createBrandKit(std::string_view name, std::string_view author);
   void applyBrandKit(const Uuid& id);
   void renameBrandKit(const Uuid& id, std::string newName);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/support/ErrorText.h"
 #include "app/support/MainThread.h"
 #include "engine/services/ErrorTaxonomy.h"
 
@@ -56,18 +57,16 @@ RecorderAppModel::RecorderAppModel(RecorderCollaborators collaborators, const Re
       factory.makeCaptureCoordinator({.screenCapture = collaborators_.screenCapture,
                                       .timeouts = CaptureTimeouts{},
                                       .captureFolder = captureFolder});
-  std::shared_ptr<OneClickExporting> oneClickExporter = factory.makeOneClickExporter(RecorderExporterSettings{});
   if (!collaborators_.runtimeGuard) {
     collaborators_.runtimeGuard = factory.makeRuntimeGuard(collaborators_.screenPermissionProvider);
   }
   requireCollaborator(collaborators_.screenCapture, "screen capture");
   requireCollaborator(captureCoordinator, "capture coordinator");
-  requireCollaborator(oneClickExporter, "one-click exporter");
   requireCollaborator(collaborators_.runtimeGuard, "runtime guard");
   if (!collaborators_.microphoneAuthorization) {
     collaborators_.microphoneAuthorization = std::make_shared<PulseAudioMicrophoneAuthorization>();
   }
-  makeRoles(std::move(captureCoordinator), std::move(oneClickExporter));
+  makeRoles(std::move(captureCoordinator));
   republishRoles();
 }
 
@@ -77,7 +76,7 @@ RecorderAppModel::~RecorderAppModel() {
   take_->detach();
   starter_->cancelWaits();
   sources_->dropPendingWaits();
-  exportRun_->requestStop();
+  if (exportHooks_.requestStop) exportHooks_.requestStop();
   jobs_.cancelAndJoin();
   starter_->releaseReservedProjectFolder();
 }
@@ -85,7 +84,7 @@ RecorderAppModel::~RecorderAppModel() {
 QString RecorderAppModel::errorDescription(const std::exception& error) { return QString::fromUtf8(error.what()); }
 
 QString RecorderAppModel::errorDescription(const std::exception_ptr& error) {
-  return EditorExportRun::errorDescription(error);
+  return errorText(error);
 }
 
 AppErrorCode RecorderAppModel::appErrorCode(const std::exception_ptr& error) { return ErrorTaxonomy::classify(error); }
@@ -186,13 +185,6 @@ QVariant RecorderAppModel::countdownRemainingSecondsValue() const {
 QString RecorderAppModel::lifecycleStateText() const { return QString::fromUtf8(rawValue(lifecycle_.state()).data()); }
 
 QString RecorderAppModel::activeProjectURLText() const { return pathText(activeProjectURL()); }
-
-QString RecorderAppModel::lastExportURLText() const { return pathText(lastExportURL()); }
-
-QVariant RecorderAppModel::lastExportDurationValue() const {
-  const std::optional<double> duration = lastExportDuration();
-  return duration ? QVariant(*duration) : QVariant();
-}
 
 QString RecorderAppModel::projectRootURLText() const { return QString::fromStdString(projectRootURL_.string()); }
 

@@ -39,9 +39,11 @@ namespace zividadaz::app {
 // The one model of the recorder: what the main window, the settings window and the tray item
 // show, and every collaborator of a recording. A face over its roles, each in a class of its own:
 // the launcher setup (`RecorderLauncherSetup`), sources and permissions (`RecorderSources`),
-// projects (`RecorderProjects`), the road to a recording (`RecordingStarter`), the running take
-// and its stop (`RecordingTake`) and the editor's export of the open project (`EditorExportRun`);
-// the status lines (`RecorderStatusLine`) and the lifecycle are shared by all of them.
+// projects (`RecorderProjects`), the road to a recording (`RecordingStarter`) and the running take
+// and its stop (`RecordingTake`); the status lines (`RecorderStatusLine`) and the lifecycle are
+// shared by all of them. The editor's export of the open project (`EditorExportRun`) is owned and
+// started beside the model: it runs as one of the model's jobs and reports to its lines and
+// lifecycle (`exportHost`), and the model asks it only through the hooks it is given.
 //
 // Every published field has a typed getter and a change signal emitted on every assignment, also
 // of an equal value: the roles signal and the model passes each signal on. Optional texts read as
@@ -51,8 +53,8 @@ namespace zividadaz::app {
 // only while the model lives; timed waits go through the injected scheduler.
 //
 // Construction reads and writes no file, asks for no permission and starts nothing. Destruction
-// stops the monitors and the runtime guard, drops every pending wait and cancels and joins every
-// job, so nothing of the model or its roles runs after it is gone.
+// stops the monitors and the runtime guard, drops every pending wait, asks the export to stop and
+// cancels and joins every job, so nothing of the model or its roles runs after it is gone.
 class RecorderAppModel final : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString selectedCaptureMode READ selectedCaptureModeText WRITE setSelectedCaptureModeText NOTIFY
@@ -76,13 +78,7 @@ class RecorderAppModel final : public QObject {
   Q_PROPERTY(QString activeProjectURL READ activeProjectURLText NOTIFY activeProjectURLChanged)
   Q_PROPERTY(bool isRecordingPaused READ isRecordingPaused NOTIFY isRecordingPausedChanged)
   Q_PROPERTY(bool canExportLatestSession READ canExportLatestSession NOTIFY canExportLatestSessionChanged)
-  Q_PROPERTY(bool isExporting READ isExporting NOTIFY isExportingChanged)
-  Q_PROPERTY(double exportProgress READ exportProgress NOTIFY exportProgressChanged)
-  Q_PROPERTY(QString exportProgressMessage READ exportProgressMessage NOTIFY exportProgressMessageChanged)
-  Q_PROPERTY(QString exportRecoveryMessage READ exportRecoveryMessage NOTIFY exportRecoveryMessageChanged)
   Q_PROPERTY(zividadaz::app::EditorWorkspaceModel* editorWorkspace READ editorWorkspace NOTIFY editorWorkspaceChanged)
-  Q_PROPERTY(QString lastExportURL READ lastExportURLText NOTIFY lastExportURLChanged)
-  Q_PROPERTY(QVariant lastExportDuration READ lastExportDurationValue NOTIFY lastExportDurationChanged)
   Q_PROPERTY(QString captureValidationSummary READ captureValidationSummary NOTIFY captureValidationSummaryChanged)
   Q_PROPERTY(QString preflightSummary READ preflightSummary NOTIFY preflightSummaryChanged)
   Q_PROPERTY(QStringList preflightWarnings READ preflightWarnings NOTIFY preflightWarningsChanged)
@@ -233,12 +229,22 @@ class RecorderAppModel final : public QObject {
   QString recordingElapsedLabel(std::chrono::system_clock::time_point now) const { return take_->elapsedLabel(now); }
   Q_INVOKABLE QString recordingElapsedLabel() const { return recordingElapsedLabel(collaborators_.now()); }
 
-  // --- Export (EditorExportRun) ---
-  // Exports the open project to "Exports/export-<stamp>.mp4" in its package on a worker;
-  // `done` runs once it has ended (finished, cancelled or failed) or was refused.
-  void exportLatestSession(Done done) { exportRun_->start(projects_->editorWorkspace(), std::move(done)); }
-  Q_INVOKABLE void exportLatestSession() { exportLatestSession(Done()); }
-  Q_INVOKABLE void cancelExport() { exportRun_->cancel(); }
+  // --- The export of the open project (an `EditorExportRun` beside the model) ---
+  // What the model asks of the export: whether one runs (no recording is armed then, and an
+  // opened project keeps the partial movies of its exports), and to drop its recovery advice or
+  // its last movie when a take or another project ends or replaces what it exported. Until hooks
+  // are attached no export runs. A missing hook is not called.
+  struct ExportHooks {
+    std::function<bool()> isExporting;
+    std::function<void()> clearRecoveryMessage;
+    std::function<void()> forgetLastExport;
+    // Asks the running export to stop, before the model's jobs are joined.
+    std::function<void()> requestStop;
+  };
+  void attachExport(ExportHooks hooks) { exportHooks_ = std::move(hooks); }
+  // What an export run shares with the model: its jobs, status and error lines, busy flag and
+  // lifecycle (RecorderAppModelRoles.cpp). The run must not be used once the model is gone.
+  EditorExportRun::Host exportHost();
 
   // The folder the user picked for new recordings: published at once, then created; the outcome
   // is reported through `statusMessage` and `errorMessage` only. Held in memory, never stored.
@@ -289,15 +295,7 @@ class RecorderAppModel final : public QObject {
   bool isRecordingPaused() const { return take_->isRecordingPaused(); }
   const std::vector<double>& recordingMarkers() const { return take_->recordingMarkers(); }
   bool canExportLatestSession() const { return projects_->canExportLatestSession(); }
-  bool isExporting() const { return exportRun_->isExporting(); }
-  double exportProgress() const { return exportRun_->exportProgress(); }
-  QString exportProgressMessage() const { return exportRun_->exportProgressMessage(); }
-  QString exportRecoveryMessage() const { return exportRun_->exportRecoveryMessage(); }
   EditorWorkspaceModel* editorWorkspace() const { return projects_->editorWorkspace(); }
-  const std::optional<std::filesystem::path>& lastExportURL() const { return exportRun_->lastExportURL(); }
-  QString lastExportURLText() const;
-  std::optional<double> lastExportDuration() const { return exportRun_->lastExportDuration(); }
-  QVariant lastExportDurationValue() const;
   QString captureValidationSummary() const { return take_->captureValidationSummary(); }
   QString preflightSummary() const { return starter_->preflightSummary(); }
   QStringList preflightWarnings() const { return starter_->preflightWarnings(); }
@@ -333,13 +331,7 @@ class RecorderAppModel final : public QObject {
   void isRecordingPausedChanged();
   void recordingMarkersChanged();
   void canExportLatestSessionChanged();
-  void isExportingChanged();
-  void exportProgressChanged();
-  void exportProgressMessageChanged();
-  void exportRecoveryMessageChanged();
   void editorWorkspaceChanged();
-  void lastExportURLChanged();
-  void lastExportDurationChanged();
   void captureValidationSummaryChanged();
   void preflightSummaryChanged();
   void preflightWarningsChanged();
@@ -352,11 +344,8 @@ class RecorderAppModel final : public QObject {
 
   // The roles, made once the collaborators are complete, and their signals passed on
   // (RecorderAppModelRoles.cpp).
-  void makeRoles(std::shared_ptr<CaptureCoordinating> captureCoordinator,
-                 std::shared_ptr<OneClickExporting> oneClickExporter);
+  void makeRoles(std::shared_ptr<CaptureCoordinating> captureCoordinator);
   void republishRoles();
-  // The export run's host: the model's jobs, lines and lifecycle (RecorderAppModelRoles.cpp).
-  EditorExportRun::Host exportHost();
   void finishBootstrap(const QString& recoveredRecordings, Done done);
 
   // Holds `lifecycleState`, `lifecycleTransitions` and `lifecycleError`.
@@ -371,7 +360,7 @@ class RecorderAppModel final : public QObject {
   // The roles, all made by the constructor and referring to each other; destroyed together, after
   // the destructor has stopped them and joined every job.
   std::unique_ptr<RecorderStatusLine> status_;
-  std::unique_ptr<EditorExportRun> exportRun_;
+  ExportHooks exportHooks_;
   std::unique_ptr<RecorderLauncherSetup> setup_;
   std::unique_ptr<RecorderSources> sources_;
   std::unique_ptr<RecorderProjects> projects_;

@@ -41,9 +41,10 @@ struct RecorderExporterSettings {
   CameraAnimator cameraAnimator{.transitionFraction = 0.22, .minimumTransitionDuration = 0.12};
 };
 
-// How the recorder model builds the collaborators it makes itself. Each creator is called at
-// most once, during the model's construction, so a test can replace one and see what it is asked
-// for.
+// How the recorder model builds the collaborators it makes itself, and the one-click exporter of
+// the export run beside it (`makeRecorderExportRun`). Each creator is called at most once, by the
+// model's construction or, for the exporter, by whoever builds that run, so a test can replace one
+// and see what it is asked for.
 struct RecorderAppModelFactory {
   std::function<std::shared_ptr<ScreenStreamCapture>(const RecorderScreenCaptureSettings&)> makeScreenCapture;
   std::function<std::shared_ptr<CaptureCoordinating>(const RecorderCaptureCoordinatorSettings&)>

@@ -25,11 +25,14 @@ RecorderLifecycleErrorID exportLifecycleErrorID(ExportFailureKind kind) {
 
 }  // namespace
 
-void RecorderAppModel::makeRoles(std::shared_ptr<CaptureCoordinating> captureCoordinator,
-                                 std::shared_ptr<OneClickExporting> oneClickExporter) {
+void RecorderAppModel::makeRoles(std::shared_ptr<CaptureCoordinating> captureCoordinator) {
   status_ = std::make_unique<RecorderStatusLine>();
   const RecorderRoleContext context{collaborators_, std::move(captureCoordinator), jobs_, lifecycle_, *status_};
-  exportRun_ = std::make_unique<EditorExportRun>(exportHost(), std::move(oneClickExporter));
+  // The export is asked through its hooks only when the moment comes: they are attached later.
+  const auto clearExportRecovery = [this] {
+    if (exportHooks_.clearRecoveryMessage) exportHooks_.clearRecoveryMessage();
+  };
+  const auto isExporting = [this] { return exportHooks_.isExporting && exportHooks_.isExporting(); };
   setup_ = std::make_unique<RecorderLauncherSetup>(
       context, RecorderLauncherSetup::Hooks{
                    [this]() -> const std::vector<CaptureSourceOption>& { return sources_->availableSources(); },
@@ -38,13 +41,15 @@ void RecorderAppModel::makeRoles(std::shared_ptr<CaptureCoordinating> captureCoo
   sources_ = std::make_unique<RecorderSources>(context, *setup_);
   projects_ = std::make_unique<RecorderProjects>(
       context, RecorderProjects::Hooks{[this] { return take_->isRecording(); }, [this] { take_->clear(); },
-                                       [this] { exportRun_->clearRecoveryMessage(); },
-                                       [this] { return exportRun_->isExporting(); }});
+                                       clearExportRecovery, isExporting});
   take_ = std::make_unique<RecordingTake>(context, *sources_, *projects_,
-                                          RecordingTake::Hooks{[this] { exportRun_->clearRecoveryMessage(); }});
+                                          RecordingTake::Hooks{clearExportRecovery});
   starter_ = std::make_unique<RecordingStarter>(
       context, *setup_, *sources_, *projects_, *take_,
-      RecordingStarter::Hooks{[this] { return exportRun_->isExporting(); }, [this] { exportRun_->forgetLastExport(); },
+      RecordingStarter::Hooks{isExporting,
+                              [this] {
+                                if (exportHooks_.forgetLastExport) exportHooks_.forgetLastExport();
+                              },
                               [this] { return projectRootURL_; }});
 }
 
@@ -56,14 +61,6 @@ void RecorderAppModel::republishRoles() {
   pass(status, &RecorderStatusLine::statusMessageChanged, &Self::statusMessageChanged);
   pass(status, &RecorderStatusLine::errorMessageChanged, &Self::errorMessageChanged);
   pass(status, &RecorderStatusLine::isBusyChanged, &Self::isBusyChanged);
-
-  const EditorExportRun* run = exportRun_.get();
-  pass(run, &EditorExportRun::isExportingChanged, &Self::isExportingChanged);
-  pass(run, &EditorExportRun::exportProgressChanged, &Self::exportProgressChanged);
-  pass(run, &EditorExportRun::exportProgressMessageChanged, &Self::exportProgressMessageChanged);
-  pass(run, &EditorExportRun::exportRecoveryMessageChanged, &Self::exportRecoveryMessageChanged);
-  pass(run, &EditorExportRun::lastExportURLChanged, &Self::lastExportURLChanged);
-  pass(run, &EditorExportRun::lastExportDurationChanged, &Self::lastExportDurationChanged);
 
   const RecorderLauncherSetup* setup = setup_.get();
   pass(setup, &RecorderLauncherSetup::recordingLauncherPresetsChanged, &Self::recordingLauncherPresetsChanged);

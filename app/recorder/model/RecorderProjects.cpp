@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/editor/export/EditorExportRun.h"
 #include "app/editor/export/ExportDestination.h"
 #include "app/editor/session/EditsRecoveryKeeper.h"
+#include "app/support/ErrorText.h"
 #include "app/support/MainThread.h"
 #include "engine/export/PartialExportFile.h"
 #include "engine/project/ProjectPackage.h"
@@ -172,7 +172,7 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
     } catch (...) {
       return [this, rememberSave, error = std::current_exception(), done] {
         rememberSave();
-        context_.status.setError(EditorExportRun::errorDescription(error));
+        context_.status.setError(errorText(error));
         hooks_.clearExportRecovery();
         context_.status.setStatus(QStringLiteral("Failed to open project."));
         context_.status.setBusy(false);
@@ -183,7 +183,7 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
 }
 
 void RecorderProjects::reportSaveFailure(const std::exception_ptr& error, const RecorderDone& done) {
-  const QString description = EditorExportRun::errorDescription(error);
+  const QString description = errorText(error);
   if (editorWorkspace_) {
     saveFailure_ = description;
     emit saveFailureChanged();

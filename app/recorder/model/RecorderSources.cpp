@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/editor/export/EditorExportRun.h"
 #include "app/recorder/capture/TransientCaptureSourceError.h"
+#include "app/support/ErrorText.h"
 #include "app/support/MainThread.h"
 #include "engine/support/text/NameCollator.h"
 #include "engine/support/values/StableSort.h"
@@ -103,7 +103,7 @@ void RecorderSources::refreshWithAccess(bool hasAccess, RecorderDone done) {
       context_.status.setStatus(kDeniedShortText);
     } else {
       clear();
-      context_.status.setError(EditorExportRun::errorDescription(error));
+      context_.status.setError(errorText(error));
       context_.status.setStatus(kFailedText);
     }
     context_.status.setBusy(false);

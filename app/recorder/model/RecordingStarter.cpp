@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/recorder/capture/CaptureStartFailure.h"
-#include "app/editor/export/EditorExportRun.h"
+#include "app/support/ErrorText.h"
 #include "app/support/MainThread.h"
 #include "engine/services/DiagnosticsMetadataKey.h"
 #include "engine/services/ErrorTaxonomy.h"
@@ -329,7 +329,7 @@ void RecordingStarter::handleCaptureStartFailure(const std::exception_ptr& error
   take_.clear();
 
   const AppErrorCode code = ErrorTaxonomy::classify(error);
-  const QString description = EditorExportRun::errorDescription(error);
+  const QString description = errorText(error);
   context_.status.setError(description);
   context_.lifecycle.raiseBlockingError(CaptureStartFailure::lifecycleErrorID(error), description.toStdString(),
                                         returnState);

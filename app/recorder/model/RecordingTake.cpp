@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/editor/export/EditorExportRun.h"
+#include "app/support/ErrorText.h"
 #include "app/support/MainThread.h"
 #include "engine/support/text/TextFormat.h"
 
@@ -205,7 +205,7 @@ void RecordingTake::failStop(RecorderStopReason reason, const std::exception_ptr
   clear();
   projects_.setCanExportLatestSession(false);
   publish(captureValidationSummary_, QString(), &RecordingTake::captureValidationSummaryChanged);
-  const QString description = EditorExportRun::errorDescription(error);
+  const QString description = errorText(error);
   // Nothing recorded is dropped: the engine kept it, and the message says where.
   context_.status.setError(kept ? QString::fromStdString(kept->appendedTo(description.toStdString())) : description);
   hooks_.clearExportRecovery();
@@ -365,7 +365,7 @@ void RecordingTake::handleCaptureInterruption(const CaptureInterruption& interru
   // The lifecycle log keeps the failure's own words; the status says what happens.
   const auto message = [&](const QString& text) {
     return interruption.error
-               ? (text + QStringLiteral(" ") + EditorExportRun::errorDescription(interruption.error)).toStdString()
+               ? (text + QStringLiteral(" ") + errorText(interruption.error)).toStdString()
                : text.toStdString();
   };
   if (interruption.kind == CaptureInterruptionKind::sourceLost) {

@@ -24,8 +24,8 @@ ApplicationSession::ApplicationSession(QGuiApplication& application, Tray tray)
       appearance_(std::make_unique<QSettings>()),
       folderChooser_(QStringLiteral("Use Folder"),
                      [this]() -> QWindow* { return windows_ ? windows_->settingsWindow() : nullptr; }),
-      settings_(root_.model(), appearance_, folderChooser_, revealer_),
-      activity_(root_.model(), root_.commands()),
+      settings_(root_.model(), root_.exportRun(), appearance_, folderChooser_, revealer_),
+      activity_(root_.model(), root_.exportRun(), root_.commands()),
       quit_(activity_, [] { QCoreApplication::quit(); }) {
   application.installEventFilter(&returnKeys_);
   if (QGuiApplication::platformName() == QLatin1String("xcb")) xsettings_ = std::make_unique<XSettingsWatch>();

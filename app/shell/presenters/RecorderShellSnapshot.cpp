@@ -12,7 +12,7 @@ std::optional<QString> present(const QString& text) {
 
 }  // namespace
 
-RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& model,
+RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& model, const EditorExportRun& exportRun,
                                                      std::chrono::system_clock::time_point now) {
   assertMainThread("RecorderShellSnapshot");
   RecorderShellSnapshot snapshot;
@@ -30,17 +30,17 @@ RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& mod
   if (const std::optional<CaptureSourceOption> armed = model.armedCaptureSource()) {
     snapshot.armedSourceTitle = QString::fromStdString(armed->title);
   }
-  snapshot.isExporting = model.isExporting();
-  snapshot.exportProgress = model.exportProgress();
-  snapshot.exportProgressMessage = present(model.exportProgressMessage());
-  snapshot.exportRecoveryMessage = present(model.exportRecoveryMessage());
+  snapshot.isExporting = exportRun.isExporting();
+  snapshot.exportProgress = exportRun.exportProgress();
+  snapshot.exportProgressMessage = present(exportRun.exportProgressMessage());
+  snapshot.exportRecoveryMessage = present(exportRun.exportRecoveryMessage());
   snapshot.preflightWarnings = model.preflightWarnings();
   snapshot.preflightSummary = present(model.preflightSummary());
   snapshot.captureValidationSummary = present(model.captureValidationSummary());
   snapshot.lifecycleError = model.lifecycleError();
   snapshot.lifecycleState = model.lifecycleState();
   snapshot.hasEditorWorkspace = model.editorWorkspace() != nullptr;
-  snapshot.lastExportURL = model.lastExportURL();
+  snapshot.lastExportURL = exportRun.lastExportURL();
   const std::deque<RecorderLifecycleTransition>& moves = model.lifecycleTransitions();
   snapshot.exportCancelled = model.lifecycleState() == RecorderLifecycleState::editorReady && !moves.empty() &&
                              moves.back().event == "export_cancelled";

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/editor/export/EditorExportRun.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/recorder/model/RecorderLifecycleState.h"
 #include "app/recorder/model/RecorderLifecycleTransition.h"
@@ -15,11 +16,11 @@
 
 namespace zividadaz::app {
 
-// What the main window's status texts read of the recorder model, as plain values taken at one
-// moment: the presenters are pure functions of it, so every row of their tables is a test case.
-// The model's absent texts (null QStrings) are empty optionals here; an empty but present text
-// stays present. `recordingElapsedLabel` is the model's elapsed label at the moment of capture,
-// the only field that changes with the clock alone.
+// What the main window's status texts read of the recorder model and the export beside it, as
+// plain values taken at one moment: the presenters are pure functions of it, so every row of
+// their tables is a test case. The absent texts (null QStrings) are empty optionals here; an
+// empty but present text stays present. `recordingElapsedLabel` is the model's elapsed label at
+// the moment of capture, the only field that changes with the clock alone.
 struct RecorderShellSnapshot {
   using PermissionState = RecorderAppModel::PermissionState;
 
@@ -54,8 +55,10 @@ struct RecorderShellSnapshot {
   bool restoredUnsavedEdits = false;
   QString recordingElapsedLabel = QStringLiteral("00:00");
 
-  // The model's published state, its elapsed label at `now`. Main thread.
-  static RecorderShellSnapshot capture(const RecorderAppModel& model, std::chrono::system_clock::time_point now);
+  // The published state of the model and of `exportRun`, the model's elapsed label at `now`. Main
+  // thread.
+  static RecorderShellSnapshot capture(const RecorderAppModel& model, const EditorExportRun& exportRun,
+                                       std::chrono::system_clock::time_point now);
 
   bool isCountingDown() const { return countdownRemainingSeconds.has_value(); }
   bool hasArmedSource() const { return armedSourceTitle.has_value(); }

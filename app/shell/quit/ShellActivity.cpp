@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "app/editor/export/EditorExportRun.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/root/RecorderCommands.h"
@@ -10,23 +11,23 @@
 
 namespace zividadaz::app {
 
-RecorderShellActivity::RecorderShellActivity(RecorderAppModel& model, const RecorderCommands& commands,
-                                             QObject* parent)
-    : ShellActivity(parent), model_(model), commands_(commands) {
+RecorderShellActivity::RecorderShellActivity(RecorderAppModel& model, EditorExportRun& exportRun,
+                                             const RecorderCommands& commands, QObject* parent)
+    : ShellActivity(parent), model_(model), exportRun_(exportRun), commands_(commands) {
   connect(&model_, &RecorderAppModel::isRecordingChanged, this, &ShellActivity::changed);
   connect(&model_, &RecorderAppModel::isBusyChanged, this, &ShellActivity::changed);
-  connect(&model_, &RecorderAppModel::isExportingChanged, this, &ShellActivity::changed);
+  connect(&exportRun_, &EditorExportRun::isExportingChanged, this, &ShellActivity::changed);
 }
 
 bool RecorderShellActivity::isRecording() const { return model_.isRecording(); }
 bool RecorderShellActivity::isBusy() const { return model_.isBusy(); }
-bool RecorderShellActivity::isExporting() const { return model_.isExporting(); }
+bool RecorderShellActivity::isExporting() const { return exportRun_.isExporting(); }
 
 void RecorderShellActivity::stopRecording() {
   if (commands_.stopRecording) commands_.stopRecording(model_);
 }
 
-void RecorderShellActivity::cancelExport() { model_.cancelExport(); }
+void RecorderShellActivity::cancelExport() { exportRun_.cancel(); }
 
 bool RecorderShellActivity::hasUnsavedEdits() const { return model_.hasUnsavedEdits(); }
 

@@ -6,6 +6,7 @@
 
 namespace zividadaz::app {
 
+class EditorExportRun;
 class RecorderAppModel;
 struct RecorderCommands;
 
@@ -43,12 +44,13 @@ class ShellActivity : public QObject {
   void changed();
 };
 
-// The recorder model's activity.
+// The recorder model's activity, and that of the export beside it.
 class RecorderShellActivity final : public ShellActivity {
   Q_OBJECT
 
  public:
-  RecorderShellActivity(RecorderAppModel& model, const RecorderCommands& commands, QObject* parent = nullptr);
+  RecorderShellActivity(RecorderAppModel& model, EditorExportRun& exportRun, const RecorderCommands& commands,
+                        QObject* parent = nullptr);
 
   bool isRecording() const override;
   bool isBusy() const override;
@@ -62,6 +64,7 @@ class RecorderShellActivity final : public ShellActivity {
 
  private:
   RecorderAppModel& model_;
+  EditorExportRun& exportRun_;
   const RecorderCommands& commands_;
 };
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/editor/detached/EditorPreviewWindowController.h"
+#include "app/editor/export/EditorExportRun.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/desktop/FileRevealer.h"
 #include "app/shell/desktop/FolderChooser.h"
@@ -19,7 +20,7 @@ EditorTabHost::EditorTabHost(EditorTabHostServices services, QObject* parent)
   assertMainThread("EditorTabHost");
   connect(&model_, &RecorderAppModel::editorWorkspaceChanged, this, &EditorTabHost::workspaceChanged);
   connect(&model_, &RecorderAppModel::canExportLatestSessionChanged, this, &EditorTabHost::canExportChanged);
-  connect(&model_, &RecorderAppModel::isExportingChanged, this, &EditorTabHost::isExportingChanged);
+  connect(&services_.exportRun, &EditorExportRun::isExportingChanged, this, &EditorTabHost::isExportingChanged);
   connect(&model_, &RecorderAppModel::isBusyChanged, this, &EditorTabHost::busyOrRecordingChanged);
   connect(&model_, &RecorderAppModel::isRecordingChanged, this, &EditorTabHost::busyOrRecordingChanged);
   connect(&model_, &RecorderAppModel::projectRootURLChanged, this, &EditorTabHost::libraryNameChanged);
@@ -31,7 +32,7 @@ EditorTabHost::EditorTabHost(EditorTabHostServices services, QObject* parent)
 
 EditorWorkspaceModel* EditorTabHost::workspace() const { return model_.editorWorkspace(); }
 bool EditorTabHost::canExport() const { return model_.canExportLatestSession(); }
-bool EditorTabHost::isExporting() const { return model_.isExporting(); }
+bool EditorTabHost::isExporting() const { return services_.exportRun.isExporting(); }
 bool EditorTabHost::isBusy() const { return model_.isBusy(); }
 bool EditorTabHost::isPreviewUndocked() const { return services_.previewWindowController.isPreviewUndocked(); }
 bool EditorTabHost::canOpenProject() const { return !model_.isBusy() && !model_.isRecording(); }
@@ -51,9 +52,9 @@ void EditorTabHost::openShortcutSettings() {
   if (services_.openWindow) services_.openWindow(QStringLiteral("settings-window"));
 }
 
-void EditorTabHost::exportProject() { model_.exportLatestSession(RecorderAppModel::Done()); }
+void EditorTabHost::exportProject() { services_.exportRun.start(model_.editorWorkspace(), EditorExportRun::Done()); }
 
-void EditorTabHost::cancelExport() { model_.cancelExport(); }
+void EditorTabHost::cancelExport() { services_.exportRun.cancel(); }
 
 void EditorTabHost::attachEditorCommands(EditorCommandBridge* commands) {
   services_.previewWindowController.attachEditorCommands(commands);

@@ -14,6 +14,7 @@ Q_MOC_INCLUDE("app/shortcuts/ShortcutManager.h")
 namespace zividadaz::app {
 
 class EditorCommandBridge;
+class EditorExportRun;
 class EditorPreviewWindowController;
 class EditorWorkspaceModel;
 class FileRevealing;
@@ -25,6 +26,8 @@ class ShortcutManager;
 // main window's hooks.
 struct EditorTabHostServices {
   RecorderAppModel& model;
+  // The export of the open project, which the tab starts and cancels.
+  EditorExportRun& exportRun;
   EditorPreviewWindowController& previewWindowController;
   ShortcutManager& shortcutManager;
   // Asked for a project folder, starting at the project root.
@@ -40,9 +43,10 @@ struct EditorTabHostServices {
 
 // The Editor tab's host: the open workspace with the recorder's flags that the editor view takes,
 // the empty state's values without one, and the view's actions turned into calls of the recorder
-// model, the preview window controller and the window opener. Every value is read from the model
-// or the controller when asked; the one thing it keeps is the maximised flag from before an
-// undock, which docking (by the toggle or by closing the preview window) puts back. Main thread.
+// model, the export run, the preview window controller and the window opener; Export starts the
+// run over the open workspace. Every value is read from the model, the run or the controller when
+// asked; the one thing it keeps is the maximised flag from before an undock, which docking (by
+// the toggle or by closing the preview window) puts back. Main thread.
 class EditorTabHost : public QObject {
   Q_OBJECT
   QML_ELEMENT

@@ -10,6 +10,7 @@
 #include "app/recorder/windows/EditorCaptureWorkspaceController.h"
 #include "app/recorder/stores/FileRecordingLauncherStore.h"
 #include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/model/RecorderExportRun.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/recorder/windows/TeleprompterWindowController.h"
 #include "app/shortcuts/FileShortcutConfigurationStore.h"
@@ -65,9 +66,11 @@ RecorderRootState::RecorderRootState(const AppFolders& folders, RecorderRootPlat
         std::make_shared<BrandKitStore>(brandKits, [] { return std::chrono::system_clock::now(); }));
   };
 
-  // The model makes the screen capture, the coordinator (12 s to start and to stop), the exporter
-  // (2 retries; camera transitions 0.22 and at least 0.12 s) and the runtime guard.
+  // The model makes the screen capture, the coordinator (12 s to start and to stop) and the runtime
+  // guard; its factory also makes the exporter (2 retries; camera transitions 0.22 and at least
+  // 0.12 s) of the export run beside it.
   model_ = std::make_unique<RecorderAppModel>(std::move(collaborators), platform.recorder);
+  exportRun_ = makeRecorderExportRun(*model_, platform.recorder.makeOneClickExporter(RecorderExporterSettings{}));
 
   // The strip's Stop reaches the model only while it exists: the model holds the controller, so a
   // strong reference back would be a cycle.

@@ -8,6 +8,7 @@
 namespace zividadaz::app {
 
 class AreaCaptureSelectionController;
+class EditorExportRun;
 class EditorPreviewWindowController;
 class RecorderAppModel;
 class RecordingWorkspaceController;
@@ -36,6 +37,9 @@ class RecorderRootState {
   EditorPreviewWindowController& previewWindowController() const { return *previewWindowController_; }
   AreaCaptureSelectionController& areaCaptureSelectionController() const { return *areaCaptureSelectionController_; }
   RecorderAppModel& model() const { return *model_; }
+  // The export of the open project, which the Editor tab starts and the quit rule, the settings
+  // window and the main window's texts read.
+  EditorExportRun& exportRun() const { return *exportRun_; }
   ShortcutManager& shortcutManager() const { return *shortcutManager_; }
   const RecorderCommands& commands() const { return commands_; }
 
@@ -46,8 +50,10 @@ class RecorderRootState {
   std::shared_ptr<AreaCaptureSelectionController> areaCaptureSelectionController_;
   std::unique_ptr<ShortcutManager> shortcutManager_;
   RecorderCommands commands_;
-  // Last: goes first, while the controllers it talks to still exist.
+  // Goes after the export run, while the controllers it talks to still exist.
   std::unique_ptr<RecorderAppModel> model_;
+  // Last: goes first, cancelling its export, before the model joins the export's job.
+  std::unique_ptr<EditorExportRun> exportRun_;
 };
 
 }  // namespace zividadaz::app

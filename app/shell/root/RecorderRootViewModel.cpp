@@ -8,6 +8,7 @@
 
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/detached/EditorPreviewWindowController.h"
+#include "app/editor/export/EditorExportRun.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/recorder/windows/AreaCaptureSelecting.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
@@ -42,18 +43,19 @@ constexpr std::array kPresentedFields{
     &RecorderAppModel::selectedSourceIDChanged,
     &RecorderAppModel::selectedAreaSelectionChanged,
     &RecorderAppModel::availableSourcesChanged,
-    &RecorderAppModel::isExportingChanged,
-    &RecorderAppModel::exportProgressChanged,
-    &RecorderAppModel::exportProgressMessageChanged,
-    &RecorderAppModel::exportRecoveryMessageChanged,
     &RecorderAppModel::preflightWarningsChanged,
     &RecorderAppModel::preflightSummaryChanged,
     &RecorderAppModel::captureValidationSummaryChanged,
     &RecorderAppModel::lifecycleErrorChanged,
     &RecorderAppModel::lifecycleStateChanged,
     &RecorderAppModel::editorWorkspaceChanged,
-    &RecorderAppModel::lastExportURLChanged,
     &RecorderAppModel::saveFailureChanged,
+};
+// The same for the export's fields.
+constexpr std::array kPresentedExportFields{
+    &EditorExportRun::isExportingChanged,           &EditorExportRun::exportProgressChanged,
+    &EditorExportRun::exportProgressMessageChanged, &EditorExportRun::exportRecoveryMessageChanged,
+    &EditorExportRun::lastExportURLChanged,
 };
 
 QColor paletteColour(PaletteColor entry) { return RivudadiRudozi::shared().colour(entry); }
@@ -69,6 +71,9 @@ RecorderRootViewModel::RecorderRootViewModel(RecorderRootViewServices services, 
     : QObject(parent), services_(std::move(services)), model_(services_.model) {
   assertMainThread("RecorderRootViewModel");
   for (const auto field : kPresentedFields) connect(&model_, field, this, &RecorderRootViewModel::scheduleRefresh);
+  for (const auto field : kPresentedExportFields) {
+    connect(&services_.exportRun, field, this, &RecorderRootViewModel::scheduleRefresh);
+  }
   connect(&model_, &RecorderAppModel::isRecordingChanged, this, &RecorderRootViewModel::followCaptureLock);
   connect(&model_, &RecorderAppModel::countdownRemainingSecondsChanged, this,
           &RecorderRootViewModel::followCaptureLock);
@@ -86,7 +91,7 @@ RecorderRootViewModel::RecorderRootViewModel(RecorderRootViewServices services, 
   wasCaptureLocked_ = captureControlsLockedNow();
   if (wasCaptureLocked_) services_.clock.start();
   refreshPickerSources();
-  shown_ = present(RecorderShellSnapshot::capture(model_, services_.clock.now()));
+  shown_ = present(RecorderShellSnapshot::capture(model_, services_.exportRun, services_.clock.now()));
   launcher_ = std::make_unique<RecordingLauncherViewModel>(model_, services_.areaCaptureSelectionController, *this);
 }
 
@@ -114,7 +119,7 @@ void RecorderRootViewModel::reportWindow(QQuickWindow* window) {
 
 void RecorderRootViewModel::refresh() {
   isRefreshPending_ = false;
-  show(present(RecorderShellSnapshot::capture(model_, services_.clock.now())));
+  show(present(RecorderShellSnapshot::capture(model_, services_.exportRun, services_.clock.now())));
 }
 
 QVariantList RecorderRootViewModel::tabs() const {
@@ -163,7 +168,7 @@ void RecorderRootViewModel::handleWorkflowAction(WorkflowFeedbackAction action) 
   using PermissionState = RecorderAppModel::PermissionState;
   switch (action) {
     case WorkflowFeedbackAction::cancelExport:
-      model_.cancelExport();
+      services_.exportRun.cancel();
       return;
     case WorkflowFeedbackAction::chooseSource:
       setSelectedTab(RecorderRootTab::record);
@@ -190,7 +195,9 @@ void RecorderRootViewModel::handleWorkflowAction(WorkflowFeedbackAction action) 
       if (services_.chooseProjectToOpen) services_.chooseProjectToOpen();
       return;
     case WorkflowFeedbackAction::showLatestExportInFinder:
-      if (const std::optional<std::filesystem::path>& movie = model_.lastExportURL()) services_.revealer.reveal(*movie);
+      if (const std::optional<std::filesystem::path>& movie = services_.exportRun.lastExportURL()) {
+        services_.revealer.reveal(*movie);
+      }
       return;
   }
 }

@@ -26,6 +26,7 @@
 namespace zividadaz::app {
 
 class AreaCaptureSelecting;
+class EditorExportRun;
 class EditorPreviewWindowController;
 class FileRevealing;
 class RecorderAppModel;
@@ -38,6 +39,8 @@ struct RecorderCommands;
 // clock, and the few platform actions it asks for.
 struct RecorderRootViewServices {
   RecorderAppModel& model;
+  // The export of the open project: its progress and its movie in the texts, and their actions.
+  EditorExportRun& exportRun;
   RecordingWorkspaceController& recordingWorkspaceController;
   EditorPreviewWindowController& previewWindowController;
   AreaCaptureSelecting& areaCaptureSelectionController;

@@ -15,10 +15,17 @@ QString adviceWhileNotAllowed(RecorderAppModel::PermissionState state, const QSt
 
 }  // namespace
 
-SettingsWindowModel::SettingsWindowModel(RecorderAppModel& model, AppearanceController& appearance,
-                                         FolderChoosing& folderChooser, FileRevealing& revealer, QObject* parent)
-    : QObject(parent), model_(model), appearance_(appearance), folderChooser_(folderChooser), revealer_(revealer) {
-  for (const auto signal : {&RecorderAppModel::projectRootURLChanged, &RecorderAppModel::lastExportURLChanged,
+SettingsWindowModel::SettingsWindowModel(RecorderAppModel& model, const EditorExportRun& exportRun,
+                                         AppearanceController& appearance, FolderChoosing& folderChooser,
+                                         FileRevealing& revealer, QObject* parent)
+    : QObject(parent),
+      model_(model),
+      exportRun_(exportRun),
+      appearance_(appearance),
+      folderChooser_(folderChooser),
+      revealer_(revealer) {
+  connect(&exportRun_, &EditorExportRun::lastExportURLChanged, this, &SettingsWindowModel::changed);
+  for (const auto signal : {&RecorderAppModel::projectRootURLChanged,
                             &RecorderAppModel::isBusyChanged, &RecorderAppModel::isRecordingChanged,
                             &RecorderAppModel::screenPermissionChanged, &RecorderAppModel::microphonePermissionChanged,
                             &RecorderAppModel::includeMicrophoneChanged}) {
@@ -29,10 +36,10 @@ SettingsWindowModel::SettingsWindowModel(RecorderAppModel& model, AppearanceCont
 QString SettingsWindowModel::projectFolderName() const { return lastPathComponentName(model_.projectRootURL()); }
 QString SettingsWindowModel::projectFolderPath() const { return settingsText(model_.projectRootURL().string()); }
 bool SettingsWindowModel::canChangeProjectFolder() const { return !model_.isBusy() && !model_.isRecording(); }
-bool SettingsWindowModel::hasLatestExport() const { return model_.lastExportURL().has_value(); }
+bool SettingsWindowModel::hasLatestExport() const { return exportRun_.lastExportURL().has_value(); }
 
 QString SettingsWindowModel::latestExportName() const {
-  return model_.lastExportURL() ? lastPathComponentName(*model_.lastExportURL()) : QString();
+  return exportRun_.lastExportURL() ? lastPathComponentName(*exportRun_.lastExportURL()) : QString();
 }
 
 QString SettingsWindowModel::permissionBadgeTitle() const {
@@ -89,7 +96,7 @@ void SettingsWindowModel::chooseProjectRoot() {
 void SettingsWindowModel::revealProjectRoot() { revealer_.reveal(model_.projectRootURL()); }
 
 void SettingsWindowModel::revealLatestExport() {
-  if (model_.lastExportURL()) revealer_.reveal(*model_.lastExportURL());
+  if (exportRun_.lastExportURL()) revealer_.reveal(*exportRun_.lastExportURL());
 }
 
 // Allowed, there is nothing to advise: the model is not asked, whose answer would stay as the

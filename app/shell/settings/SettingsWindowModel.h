@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtQmlIntegration>
 
+#include "app/editor/export/EditorExportRun.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/desktop/AppearanceController.h"
 #include "app/shell/desktop/FileRevealer.h"
@@ -12,9 +13,9 @@
 namespace zividadaz::app {
 
 // What the settings window shows and does beyond the recorder model's own fields: the Library
-// card's folder names, the Permissions card's rows and badge, and the actions of their buttons.
-// Tones are the numbers of StudioBadgeTone and StudioUtilityButtonTone. Every value follows the
-// model at once. Main thread.
+// card's folder names (the latest export's from the export run), the Permissions card's rows and
+// badge, and the actions of their buttons. Tones are the numbers of StudioBadgeTone and
+// StudioUtilityButtonTone. Every value follows the model and the run at once. Main thread.
 class SettingsWindowModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -39,8 +40,8 @@ class SettingsWindowModel : public QObject {
   Q_PROPERTY(zividadaz::app::AppearanceController* appearance READ appearance CONSTANT)
 
  public:
-  SettingsWindowModel(RecorderAppModel& model, AppearanceController& appearance, FolderChoosing& folderChooser,
-                      FileRevealing& revealer, QObject* parent = nullptr);
+  SettingsWindowModel(RecorderAppModel& model, const EditorExportRun& exportRun, AppearanceController& appearance,
+                      FolderChoosing& folderChooser, FileRevealing& revealer, QObject* parent = nullptr);
 
   QString projectFolderName() const;
   QString projectFolderPath() const;
@@ -78,6 +79,7 @@ class SettingsWindowModel : public QObject {
 
  private:
   RecorderAppModel& model_;
+  const EditorExportRun& exportRun_;
   AppearanceController& appearance_;
   FolderChoosing& folderChooser_;
   FileRevealing& revealer_;

@@ -136,6 +136,7 @@ void WindowManager::openMainWindow() {
     if (!mainViewModel_) {
       editorTab_ = std::make_unique<EditorTabHost>(EditorTabHostServices{
           .model = root_.model(),
+          .exportRun = root_.exportRun(),
           .previewWindowController = root_.previewWindowController(),
           .shortcutManager = root_.shortcutManager(),
           .projectChooser = *projectChooser_,
@@ -147,6 +148,7 @@ void WindowManager::openMainWindow() {
       if (QGuiApplication::platformName() == QLatin1String("xcb")) windowList_ = std::make_unique<X11WindowListWatch>();
       mainViewModel_ = std::make_unique<RecorderRootViewModel>(RecorderRootViewServices{
           .model = root_.model(),
+          .exportRun = root_.exportRun(),
           .recordingWorkspaceController = root_.recordingWorkspaceController(),
           .previewWindowController = root_.previewWindowController(),
           .areaCaptureSelectionController = root_.areaCaptureSelectionController(),

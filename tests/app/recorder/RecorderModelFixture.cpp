@@ -83,6 +83,10 @@ std::unique_ptr<app::RecorderAppModel> RecorderModelFixture::makeModel() {
   return std::make_unique<app::RecorderAppModel>(collaborators(), factory());
 }
 
+std::unique_ptr<app::EditorExportRun> RecorderModelFixture::makeExportRun(app::RecorderAppModel& model) {
+  return app::makeRecorderExportRun(model, factory().makeOneClickExporter(app::RecorderExporterSettings{}));
+}
+
 fs::path RecorderModelFixture::writeProject(const std::string& name) const {
   const fs::path root = home / name;
   writePackage(root, 2);

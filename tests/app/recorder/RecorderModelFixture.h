@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/model/RecorderExportRun.h"
 #include "engine/capture/stream/ScreenCapturePermissionProviding.h"
 #include "tests/fakes/FakeCaptureCoordinator.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
@@ -85,6 +86,9 @@ struct RecorderModelFixture {
   app::RecorderCollaborators collaborators();
   app::RecorderAppModelFactory factory();
   std::unique_ptr<app::RecorderAppModel> makeModel();
+  // The export run beside `model`, over `exporter`, as the application pairs them; made after the
+  // model, so it goes first.
+  std::unique_ptr<app::EditorExportRun> makeExportRun(app::RecorderAppModel& model);
 
   // A complete package of schema 2 in `home / name`.
   std::filesystem::path writeProject(const std::string& name) const;

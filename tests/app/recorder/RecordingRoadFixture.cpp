@@ -16,6 +16,7 @@ bool RecordingRoad::start() {
   given.captureSyncValidator =
       CaptureSyncValidator::make({std::make_shared<FakeCaptureMediaProbe>(media), 0.75, 80});
   model = std::make_unique<app::RecorderAppModel>(std::move(given), fixture.factory());
+  exportRun = fixture.makeExportRun(*model);
   if (!RecorderModelFixture::runToEnd([this](app::RecorderAppModel::Done done) { model->bootstrap(std::move(done)); })) {
     return false;
   }

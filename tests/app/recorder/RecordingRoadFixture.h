@@ -43,7 +43,8 @@ class ScriptedCapabilities final : public CapabilityServicing {
 struct RecordingRoad {
   RecordingRoad();
 
-  // Builds and bootstraps the model; false when the bootstrap does not end.
+  // Builds the model and its export run and bootstraps the model; false when the bootstrap does
+  // not end.
   bool start();
 
   // Arms a countdown and waits for the arming to end.
@@ -69,6 +70,8 @@ struct RecordingRoad {
       {"camera.mov", CaptureMediaInfo{10, true, false}}};
   std::shared_ptr<FakeRecordingWorkspaceController> workspace = std::make_shared<FakeRecordingWorkspaceController>();
   std::unique_ptr<app::RecorderAppModel> model;
+  // Made with the model; last, so it goes first.
+  std::unique_ptr<app::EditorExportRun> exportRun;
 };
 
 }  // namespace zividadaz::testing

@@ -17,6 +17,7 @@ bool RecorderRootRig::start(bool bootstrap) {
     if (!road.start()) return false;
   } else {
     road.model = road.fixture.makeModel();
+    road.exportRun = road.fixture.makeExportRun(*road.model);
   }
   view = makeView();
   return true;
@@ -25,6 +26,7 @@ bool RecorderRootRig::start(bool bootstrap) {
 std::unique_ptr<app::RecorderRootViewModel> RecorderRootRig::makeView() {
   return std::make_unique<app::RecorderRootViewModel>(app::RecorderRootViewServices{
       .model = *road.model,
+      .exportRun = *road.exportRun,
       .recordingWorkspaceController = recordingWorkspace,
       .previewWindowController = preview,
       .areaCaptureSelectionController = area,

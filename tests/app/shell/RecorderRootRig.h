@@ -45,6 +45,7 @@ struct RecorderRootRig {
   // Another view model over the same model and spies, as a second window would have.
   std::unique_ptr<app::RecorderRootViewModel> makeView();
   app::RecorderAppModel& model() { return *road.model; }
+  app::EditorExportRun& exportRun() { return *road.exportRun; }
   // Moves the model's time on and ticks the clock once.
   void tick(std::chrono::seconds by);
   // Lets the view models' queued refreshes, the bindings and the layouts run.

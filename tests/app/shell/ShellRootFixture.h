@@ -113,7 +113,7 @@ struct Shell {
       [] { return std::optional<app::Appearance>(app::Appearance::light); }};
   ScriptedFolderChooser chooser;
   RevealSpy revealer;
-  app::SettingsWindowModel settings{root->model(), appearance, chooser, revealer};
+  app::SettingsWindowModel settings{root->model(), root->exportRun(), appearance, chooser, revealer};
   ScriptedActivity activity;
   int quits = 0;
   app::QuitCoordinator quit{activity, [this] { ++quits; }};

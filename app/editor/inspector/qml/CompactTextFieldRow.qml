@@ -9,9 +9,9 @@ import Zividadaz.Editor
 //   CompactTextFieldRow {
 //       title: "Text"
 //       placeholder: "Zividadaz"
-//       text: module.watermarkText                 // the model's value
+//       text: watermark.fieldText                  // the model's value
 //       workspace: module.workspace
-//       onEdited: text => module.workspace.setWatermarkText(text)
+//       onEdited: text => watermark.editField(text)  // the module's presenter writes it
 //   }
 //
 // title        string  10.5-point semibold caption; also the field's spoken name

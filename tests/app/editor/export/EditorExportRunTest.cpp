@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -42,19 +43,22 @@ struct ExportRunFixture {
   std::optional<ExportFailureKind> failure;
   std::string failureMessage;
   std::list<std::jthread> workers;
+  // Jobs whose work has returned its step.
+  std::atomic<int> jobsEnded = 0;
   std::unique_ptr<EditorExportRun> run = std::make_unique<EditorExportRun>(host(), exporter);
 
   // Every test waits for its export's end, so no step is left to run.
   ~ExportRunFixture() {
-    run->requestStop();
+    if (run) run->requestStop();
     workers.clear();
   }
 
   EditorExportRun::Host host() {
     EditorExportRun::Host host;
     host.runJob = [this](EditorExportRun::Job job) {
-      workers.emplace_back([job = std::move(job)](std::stop_token stop) {
+      workers.emplace_back([this, job = std::move(job)](std::stop_token stop) {
         EditorExportRun::MainThreadStep step = job(stop);
+        ++jobsEnded;
         QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(step), Qt::QueuedConnection);
       });
     };
@@ -149,6 +153,24 @@ TEST(EditorExportRunTest, ADamagedRecordingIsNamedAndNotOfferedARetry) {
   EXPECT_EQ(fixture.run->exportRecoveryMessage().toStdString(),
             "Mute the microphone track to export without it, or record the take again.");
   EXPECT_EQ(fixture.failure, ExportFailureKind::failed);
+}
+
+TEST(EditorExportRunTest, ARunDestroyedWhileExportingCancelsItAndItsLateOutcomeReachesNoOne) {
+  ExportRunFixture fixture;
+  fixture.exporter->holdUntilReleased = true;
+  bool ended = false;
+  fixture.run->start(fixture.workspace.get(), [&] { ended = true; });
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return fixture.exporter->destinations().size() == 1; }));
+
+  fixture.run.reset();
+  // The held export ends by the run's cancel, not by a release; its step then finds no run.
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return fixture.jobsEnded == 1; }));
+  QCoreApplication::processEvents();
+
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(fixture.stages, (std::vector<Stage>{Stage::requested, Stage::queued}));
+  EXPECT_EQ(fixture.busy, (std::vector<bool>{true}));
+  EXPECT_FALSE(std::filesystem::exists(fixture.exporter->destinations().front()));
 }
 
 }  // namespace editor_export_run_test

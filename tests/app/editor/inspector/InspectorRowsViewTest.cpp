@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/editor/inspector/looks/MotionBlurEdits.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/editor/SignalRecorder.h"
@@ -120,9 +121,10 @@ CompactTextFieldRow {
   placeholder: "Zividadaz"
   text: watermarkText
   workspace: testWorkspace
-  onEdited: text => testWorkspace.setWatermarkText(text)
+  onEdited: text => watermark.editField(text)
   // What the module would bind: the model's stored text.
   property string watermarkText: ""
+  WatermarkInspectorPresenter { id: watermark; workspace: testWorkspace }
 }
 TextField { objectName: "other"; y: 100; width: 200 }
 )");
@@ -180,7 +182,8 @@ Loader {
     CompactTextFieldRow {
       title: "Text"
       workspace: testWorkspace
-      onEdited: text => testWorkspace.setWatermarkText(text)
+      onEdited: text => watermark.editField(text)
+      WatermarkInspectorPresenter { id: watermark; workspace: testWorkspace }
     }
   }
 }
@@ -194,8 +197,8 @@ Loader {
   loader->setProperty("active", false);
   QCoreApplication::processEvents();
   // Later edits are steps of their own again.
-  s.model->setMotionBlurIntensity(0.3);
-  s.model->setMotionBlurIntensity(0.4);
+  MotionBlurEdits(*s.model).setMotionBlurIntensity(0.3);
+  MotionBlurEdits(*s.model).setMotionBlurIntensity(0.4);
   EXPECT_EQ(undoSteps(*s.model), 3);
 }
 
@@ -204,16 +207,18 @@ TEST(InspectorRowsViewTest, AChipTappedWhileTypingIsAStepOfItsOwn) {
 Column {
   width: 360
   spacing: 10
+  WatermarkInspectorPresenter { id: watermark; workspace: testWorkspace }
+  MotionBlurInspectorRows { id: blurRows; workspace: testWorkspace }
   CompactTextFieldRow {
     objectName: "row"
     title: "Text"
     workspace: testWorkspace
-    onEdited: text => testWorkspace.setWatermarkText(text)
+    onEdited: text => watermark.editField(text)
   }
   CompactChoiceChips {
     objectName: "blur"
     options: [{ key: "light", label: "Light" }, { key: "strong", label: "Strong" }]
-    onChosen: key => testWorkspace.setMotionBlurIntensity(key === "light" ? 0.61 : 0.3)
+    onChosen: key => blurRows.intensity.edit(key === "light" ? 0.61 : 0.3)
   }
   WorkflowShortcutChips { objectName: "looks"; workspace: testWorkspace; moduleName: "Typing" }
 }

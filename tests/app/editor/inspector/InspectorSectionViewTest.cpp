@@ -25,6 +25,8 @@
 
 #include "app/design/compact/InspectorCompactChrome.h"
 #include "app/design/color/RivudadiRudozi.h"
+#include "app/editor/inspector/looks/MotionBlurEdits.h"
+#include "app/editor/inspector/looks/TypingEdits.h"
 #include "app/editor/workspace/EditorViewState.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/editor/inspector/InspectorTrackCatalog.h"
@@ -396,7 +398,7 @@ TEST(InspectorSectionViewTest, AChipSelectsItsModuleOnceAndOnlyThatModuleIsBuilt
   EXPECT_EQ(recorder.total(), 0);
   EXPECT_EQ(s.moduleView(), cursorView);
   // An edit republishes the selection unchanged: the module stays.
-  s.model->setMotionBlurIntensity(0.3);
+  MotionBlurEdits(*s.model).setMotionBlurIntensity(0.3);
   EXPECT_EQ(s.moduleView(), cursorView);
 
   // Camera PiP sits in the core group; its stand-in is built, the rest are gone once the window
@@ -791,7 +793,7 @@ TEST(InspectorSectionViewTest, TheManagerRowsActOnTheirKitWithTheSharedDraft) {
 
   // Apply: the kit's four styles in one step.
   s.model->setCursorSizeMultiplier(2.4);
-  s.model->setTypingMaxVisibleChips(2);
+  TypingEdits(*s.model).setTypingMaxVisibleChips(2);
   const CursorStyle cursor = s.model->cursorStyle();
   const TypingStyle typing = s.model->typingStyle();
   const FramingStyle framing = s.model->framingStyle();

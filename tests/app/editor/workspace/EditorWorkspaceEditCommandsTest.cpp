@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/editor/inspector/looks/CameraPiPEdits.h"
+#include "app/editor/inspector/looks/CursorEdits.h"
+#include "app/editor/inspector/looks/MotionBlurEdits.h"
+#include "app/editor/inspector/looks/TypingEdits.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "tests/app/editor/SignalRecorder.h"
 #include "tests/app/editor/WorkspaceFixture.h"
@@ -33,34 +37,42 @@ struct NumberCase {
 };
 
 #define SETTER(method) [](EditorWorkspaceModel& model, double value) { model.method(value); }
+#define EDIT(Role, method) [](EditorWorkspaceModel& model, double value) { Role(model).method(value); }
 #define READ(expression) [](const EditorWorkspaceModel& model) -> double { return model.expression; }
 
 TEST(EditorWorkspaceEditCommandsTest, NumbersAreClampedIntoTheirRanges) {
   const std::vector<NumberCase> cases{
       {"size low", SETTER(setCursorSizeMultiplier), READ(cursorStyle().sizeMultiplier), 0.5, 1},
       {"size high", SETTER(setCursorSizeMultiplier), READ(cursorStyle().sizeMultiplier), 3, 2.5},
-      {"chips low", SETTER(setTypingMaxVisibleChips), READ(typingStyle().maxVisibleChips), 0, 1},
-      {"chips high", SETTER(setTypingMaxVisibleChips), READ(typingStyle().maxVisibleChips), 40, 16},
+      {"chips low", EDIT(TypingEdits, setTypingMaxVisibleChips), READ(typingStyle().maxVisibleChips), 0, 1},
+      {"chips high", EDIT(TypingEdits, setTypingMaxVisibleChips), READ(typingStyle().maxVisibleChips), 40, 16},
       {"padding negative", SETTER(setFramingPadding), READ(framingStyle().padding), -5, 0},
       {"padding unbounded", SETTER(setFramingPadding), READ(framingStyle().padding), 500, 500},
       {"padding NaN", SETTER(setFramingPadding), READ(framingStyle().padding), kNaN, 0},
       {"radius NaN", SETTER(setFramingCornerRadius), READ(framingStyle().cornerRadius), kNaN, 0},
       {"shadow blur NaN", SETTER(setFramingShadowBlur), READ(framingStyle().shadow.blurRadius), kNaN, 0},
-      {"idle delay low", SETTER(setCursorIdleHideAfter), READ(cursorStyle().idleHideAfterSeconds), 0.05, 0.2},
-      {"idle delay unbounded", SETTER(setCursorIdleHideAfter), READ(cursorStyle().idleHideAfterSeconds), 30, 30},
-      {"idle delay NaN", SETTER(setCursorIdleHideAfter), READ(cursorStyle().idleHideAfterSeconds), kNaN, 0.2},
-      {"blur high", SETTER(setMotionBlurIntensity), READ(motionBlurStyle().intensity), 0.9, 0.65},
-      {"blur −∞", SETTER(setMotionBlurIntensity), READ(motionBlurStyle().intensity), -kInfinity, 0},
-      {"PiP width low", SETTER(setCameraPiPWidthFraction), READ(cameraPiPStyle().widthFraction), 0.05, 0.1},
-      {"PiP margin high", SETTER(setCameraPiPMarginFraction), READ(cameraPiPStyle().marginFraction), 1, 0.2},
+      {"idle delay low", EDIT(CursorEdits, setCursorIdleHideAfter),
+       READ(cursorStyle().idleHideAfterSeconds), 0.05, 0.2},
+      {"idle delay unbounded", EDIT(CursorEdits, setCursorIdleHideAfter),
+       READ(cursorStyle().idleHideAfterSeconds), 30, 30},
+      {"idle delay NaN", EDIT(CursorEdits, setCursorIdleHideAfter),
+       READ(cursorStyle().idleHideAfterSeconds), kNaN, 0.2},
+      {"blur high", EDIT(MotionBlurEdits, setMotionBlurIntensity), READ(motionBlurStyle().intensity), 0.9, 0.65},
+      {"blur −∞", EDIT(MotionBlurEdits, setMotionBlurIntensity), READ(motionBlurStyle().intensity), -kInfinity, 0},
+      {"PiP width low", EDIT(CameraPiPEdits, setCameraPiPWidthFraction),
+       READ(cameraPiPStyle().widthFraction), 0.05, 0.1},
+      {"PiP margin high", EDIT(CameraPiPEdits, setCameraPiPMarginFraction),
+       READ(cameraPiPStyle().marginFraction), 1, 0.2},
       {"watermark width low", SETTER(setWatermarkWidthFraction), READ(watermarkStyle().widthFraction), 0, 0.08},
-      {"highlight duration low", SETTER(setCursorClickHighlightDuration),
+      {"highlight duration low", EDIT(CursorEdits, setCursorClickHighlightDuration),
        READ(cursorStyle().clickHighlightDurationSeconds), 0, 0.08},
-      {"end loop high", SETTER(setCursorEndLoopDuration), READ(cursorStyle().endLoopDurationSeconds), 5, 1.2},
-      {"idle fade low", SETTER(setCursorIdleFadeDuration), READ(cursorStyle().idleFadeDurationSeconds), 0, 0.05},
-      {"burst gap high", SETTER(setTypingBurstGap), READ(typingStyle().burstGapSeconds), 2, 1.2},
-      {"hold high", SETTER(setTypingHoldDuration), READ(typingStyle().holdDurationSeconds), 9, 3},
-      {"trail +∞", SETTER(setCursorTrailLength), READ(cursorStyle().trailLengthSeconds), kInfinity, 1.2},
+      {"end loop high", EDIT(CursorEdits, setCursorEndLoopDuration),
+       READ(cursorStyle().endLoopDurationSeconds), 5, 1.2},
+      {"idle fade low", EDIT(CursorEdits, setCursorIdleFadeDuration),
+       READ(cursorStyle().idleFadeDurationSeconds), 0, 0.05},
+      {"burst gap high", EDIT(TypingEdits, setTypingBurstGap), READ(typingStyle().burstGapSeconds), 2, 1.2},
+      {"hold high", EDIT(TypingEdits, setTypingHoldDuration), READ(typingStyle().holdDurationSeconds), 9, 3},
+      {"trail +∞", EDIT(CursorEdits, setCursorTrailLength), READ(cursorStyle().trailLengthSeconds), kInfinity, 1.2},
   };
   for (const NumberCase& row : cases) {
     SCOPED_TRACE(row.name);
@@ -73,9 +85,10 @@ TEST(EditorWorkspaceEditCommandsTest, NumbersAreClampedIntoTheirRanges) {
 
 TEST(EditorWorkspaceEditCommandsTest, ANumberNoRuleReplacesLeavesItsFieldWithoutAStepOrAnError) {
   const std::vector<NumberCase> cases{
-      {"NaN shake", SETTER(setCursorShakeReduction), READ(cursorStyle().shakeReduction), kNaN, 0},
+      {"NaN shake", EDIT(CursorEdits, setCursorShakeReduction), READ(cursorStyle().shakeReduction), kNaN, 0},
       {"+∞ padding", SETTER(setFramingPadding), READ(framingStyle().padding), kInfinity, 0},
-      {"+∞ idle delay", SETTER(setCursorIdleHideAfter), READ(cursorStyle().idleHideAfterSeconds), kInfinity, 0},
+      {"+∞ idle delay", EDIT(CursorEdits, setCursorIdleHideAfter),
+       READ(cursorStyle().idleHideAfterSeconds), kInfinity, 0},
       {"NaN opacity", SETTER(setWatermarkOpacity), READ(watermarkStyle().opacity), kNaN, 0},
   };
   for (const NumberCase& row : cases) {
@@ -202,7 +215,7 @@ TEST(EditorWorkspaceEditCommandsTest, TrimToTheWholeTakeStoresNoTrimAndKeepsTheC
 
   model->setTrimStart(kNaN);  // the clamp's rule: the start becomes 0
   EXPECT_EQ(model->sessionModel().edits().timeline.trimRange, std::nullopt);
-  model->setMotionBlurIntensity(0.3);
+  MotionBlurEdits(*model).setMotionBlurIntensity(0.3);
   EXPECT_TRUE(model->previewRequest().timeline.zoomTrack.segments.empty());
 }
 

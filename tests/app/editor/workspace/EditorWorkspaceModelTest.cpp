@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "app/editor/inspector/regions/RegionEdits.h"
 #include "app/editor/session/FramingBackgroundCatalog.h"
 #include "engine/planning/CameraAnimator.h"
 #include "tests/app/editor/SignalRecorder.h"
@@ -138,7 +139,7 @@ TEST(EditorWorkspaceModelTest, AutomaticZoomsRefreshEvenWhenNothingIsAdded) {
   WorkspaceFixture fixture;
   const auto model = fixture.open(eventsUntil(4));  // no clicks
   SignalRecorder published(*model);
-  model->generateAutoZooms();
+  RegionEdits(*model).generateAutoZooms();
   EXPECT_TRUE(model->zoomSegments().empty());
   EXPECT_FALSE(model->canUndo());
   EXPECT_EQ(published.count("zoomSegmentsChanged"), 1);
@@ -150,7 +151,7 @@ TEST(EditorWorkspaceModelTest, GeneratedZoomsEndByTheMoviesEnd) {
   // A click 0.7 s before the movie's end.
   const auto model = fixture.open(EventTimeline::make({zividadaz::testing::mouseClick(4.3, 0)}, {}, {}));
   ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->mediaDuration().has_value(); }));
-  model->generateAutoZooms();
+  RegionEdits(*model).generateAutoZooms();
   ASSERT_EQ(model->zoomSegments().size(), 1u);
   EXPECT_NEAR(model->zoomSegments()[0].startTime, 4.05, 1e-9);
   EXPECT_EQ(model->zoomSegments()[0].endTime, 5);

@@ -12,6 +12,7 @@
 #include "engine/render/composition/ExportError.h"
 #include "engine/support/storage/Files.h"
 #include "tests/app/recorder/RecorderModelFixture.h"
+#include "tests/app/recorder/RecordingRoadFixture.h"
 
 namespace recorder_app_model_export_test {
 
@@ -19,18 +20,24 @@ using namespace zividadaz;
 using namespace zividadaz::app;
 namespace fs = std::filesystem;
 using zividadaz::testing::RecorderModelFixture;
+using zividadaz::testing::RecordingRoad;
 
-// A model with the project "Demo" open.
+// A model with the project "Demo" open, and the export run beside it that reports to its lines
+// and lifecycle, as the application pairs them.
 struct ExportFixture : RecorderModelFixture {
   fs::path project = writeProject("Demo");
   std::unique_ptr<RecorderAppModel> model;
+  std::unique_ptr<EditorExportRun> run;
 
   void openModel() {
     model = makeModel();
+    run = makeExportRun(*model);
     ASSERT_TRUE(runToEnd([&](RecorderAppModel::Done done) { model->openProjectSession(project, std::move(done)); }));
   }
+  // Exports the open workspace, as the Editor tab's Export does.
+  void startExport(EditorExportRun::Done done) { run->start(model->editorWorkspace(), std::move(done)); }
   bool exportNow() {
-    return runToEnd([&](RecorderAppModel::Done done) { model->exportLatestSession(std::move(done)); });
+    return runToEnd([&](RecorderAppModel::Done done) { startExport(std::move(done)); });
   }
   const DiagnosticEntry* lastEntry(const std::string& category) const {
     static thread_local std::vector<DiagnosticEntry> entries;
@@ -52,19 +59,19 @@ TEST(RecorderAppModelExportTest, FinishedExportIsStampedInTheExportsFolder) {
   fixture.openModel();
   ASSERT_TRUE(fixture.exportNow());
 
-  ASSERT_TRUE(fixture.model->lastExportURL());
-  const fs::path written = *fixture.model->lastExportURL();
+  ASSERT_TRUE(fixture.run->lastExportURL());
+  const fs::path written = *fixture.run->lastExportURL();
   EXPECT_EQ(written.parent_path(), fixture.project / "Exports");
   EXPECT_TRUE(std::regex_match(written.filename().string(), std::regex(R"(export-\d{8}-\d{6}\.mp4)")));
   EXPECT_TRUE(fs::is_regular_file(written));
-  EXPECT_EQ(fixture.model->lastExportDuration(), 2.5);
-  EXPECT_EQ(fixture.model->exportProgress(), 1.0);
-  EXPECT_EQ(fixture.model->exportProgressMessage(), "Export completed.");
+  EXPECT_EQ(fixture.run->lastExportDuration(), 2.5);
+  EXPECT_EQ(fixture.run->exportProgress(), 1.0);
+  EXPECT_EQ(fixture.run->exportProgressMessage(), "Export completed.");
   EXPECT_EQ(fixture.model->statusMessage(), "Export complete: " + QString::fromStdString(written.filename().string()));
   EXPECT_EQ(fixture.events(),
             (std::vector<std::string>{"project_opened", "export_requested", "export_queued", "export_completed"}));
   EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::exportDone);
-  EXPECT_FALSE(fixture.model->isExporting() || fixture.model->isBusy());
+  EXPECT_FALSE(fixture.run->isExporting() || fixture.model->isBusy());
   const DiagnosticEntry* started = fixture.lastEntry("export.start");
   ASSERT_NE(started, nullptr);
   EXPECT_EQ(started->metadata.at("project"), "Demo");
@@ -92,9 +99,9 @@ TEST(RecorderAppModelExportTest, ABeatWithoutAMessageMovesTheBarAndKeepsTheLastM
   fixture.exporter->beatFraction = 0.75;
   fixture.openModel();
   bool ended = false;
-  fixture.model->exportLatestSession([&] { ended = true; });
-  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return fixture.model->exportProgress() == 0.75; }));
-  EXPECT_EQ(fixture.model->exportProgressMessage(), "Exporting");
+  fixture.startExport([&] { ended = true; });
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return fixture.run->exportProgress() == 0.75; }));
+  EXPECT_EQ(fixture.run->exportProgressMessage(), "Exporting");
   fixture.exporter->release();
   ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return ended; }));
 }
@@ -104,27 +111,27 @@ TEST(RecorderAppModelExportTest, SecondRequestIsRefusedAndCancelEndsTheRunningEx
   fixture.exporter->holdUntilReleased = true;
   fixture.openModel();
   bool ended = false;
-  fixture.model->exportLatestSession([&] { ended = true; });
-  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return fixture.model->exportProgress() == 0.5; }));
+  fixture.startExport([&] { ended = true; });
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return fixture.run->exportProgress() == 0.5; }));
 
   bool refusedEnded = false;
-  fixture.model->exportLatestSession([&] { refusedEnded = true; });
+  fixture.startExport([&] { refusedEnded = true; });
   EXPECT_TRUE(refusedEnded);
   EXPECT_EQ(fixture.model->statusMessage(), "An export is already in progress.");
   EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::exporting);
 
-  fixture.model->cancelExport();
+  fixture.run->cancel();
   EXPECT_EQ(fixture.model->statusMessage(), "Cancelling export...");
   ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return ended; }));
 
   EXPECT_EQ(fixture.model->statusMessage(), "Export cancelled.");
-  EXPECT_EQ(fixture.model->exportProgressMessage(), "Export cancelled.");
-  EXPECT_EQ(fixture.model->exportProgress(), 0.5);
+  EXPECT_EQ(fixture.run->exportProgressMessage(), "Export cancelled.");
+  EXPECT_EQ(fixture.run->exportProgress(), 0.5);
   EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::editorReady);
   EXPECT_FALSE(fixture.model->lifecycleError());
-  EXPECT_TRUE(fixture.model->exportRecoveryMessage().isNull());
-  EXPECT_FALSE(fixture.model->lastExportURL());
-  EXPECT_FALSE(fixture.model->isExporting() || fixture.model->isBusy());
+  EXPECT_TRUE(fixture.run->exportRecoveryMessage().isNull());
+  EXPECT_FALSE(fixture.run->lastExportURL());
+  EXPECT_FALSE(fixture.run->isExporting() || fixture.model->isBusy());
   ASSERT_NE(fixture.lastEntry("export.cancel.requested"), nullptr);
   const DiagnosticEntry* cancelled = fixture.lastEntry("export.cancelled");
   ASSERT_NE(cancelled, nullptr);
@@ -136,8 +143,8 @@ TEST(RecorderAppModelExportTest, CancelAsTheExportStartsIsNotLost) {
   fixture.exporter->holdUntilReleased = true;
   fixture.openModel();
   bool ended = false;
-  fixture.model->exportLatestSession([&] { ended = true; });
-  fixture.model->cancelExport();
+  fixture.startExport([&] { ended = true; });
+  fixture.run->cancel();
   ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return ended; }));
   EXPECT_EQ(fixture.model->statusMessage(), "Export cancelled.");
 }
@@ -186,22 +193,22 @@ TEST(RecorderAppModelExportTest, FailuresAreExplainedByKind) {
 
     EXPECT_EQ(fixture.model->statusMessage().toStdString(), status);
     // The cause stays in sight where the progress was shown.
-    EXPECT_EQ(fixture.model->exportProgressMessage().toStdString(), status);
+    EXPECT_EQ(fixture.run->exportProgressMessage().toStdString(), status);
     EXPECT_EQ(fixture.model->errorMessage(), RecorderAppModel::errorDescription(c.error));
-    EXPECT_EQ(!fixture.model->exportRecoveryMessage().isEmpty(), c.recovery);
+    EXPECT_EQ(!fixture.run->exportRecoveryMessage().isEmpty(), c.recovery);
     ASSERT_TRUE(fixture.model->lifecycleError());
     EXPECT_EQ(fixture.model->lifecycleError()->id, c.id);
     EXPECT_EQ(fixture.model->lifecycleError()->message, status);
     EXPECT_EQ(fixture.model->lifecycleError()->returnState, RecorderLifecycleState::exportConfig);
     EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::errorRecoverable);
-    EXPECT_TRUE(fixture.model->lastExportURL()) << "the earlier export stays";
-    EXPECT_EQ(fixture.model->exportProgress(), 0.5);
+    EXPECT_TRUE(fixture.run->lastExportURL()) << "the earlier export stays";
+    EXPECT_EQ(fixture.run->exportProgress(), 0.5);
     const DiagnosticEntry* failed = fixture.lastEntry("export.failed");
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->message, status);
     EXPECT_EQ(failed->metadata.at("errorCode"), rawValue(c.code));
-    EXPECT_EQ(failed->metadata.at("recovery"), fixture.model->exportRecoveryMessage().toStdString());
-    EXPECT_FALSE(fixture.model->isExporting() || fixture.model->isBusy());
+    EXPECT_EQ(failed->metadata.at("recovery"), fixture.run->exportRecoveryMessage().toStdString());
+    EXPECT_FALSE(fixture.run->isExporting() || fixture.model->isBusy());
   }
 }
 
@@ -229,19 +236,51 @@ TEST(RecorderAppModelExportTest, ExportsFolderThatCannotBeMadeFailsTheExport) {
   EXPECT_TRUE(fixture.exporter->destinations().empty());
   EXPECT_EQ(fixture.model->statusMessage().toStdString(),
             "Export failed: " + (fixture.project / "Exports").string() + " cannot be written: Not a directory.");
-  EXPECT_FALSE(fixture.model->isExporting());
+  EXPECT_FALSE(fixture.run->isExporting());
 }
 
 TEST(RecorderAppModelExportTest, NothingToExportAndNothingToCancel) {
   RecorderModelFixture fixture;
   auto model = fixture.makeModel();
+  auto run = fixture.makeExportRun(*model);
   ASSERT_TRUE(RecorderModelFixture::runToEnd(
-      [&](RecorderAppModel::Done done) { model->exportLatestSession(std::move(done)); }));
+      [&](RecorderAppModel::Done done) { run->start(model->editorWorkspace(), std::move(done)); }));
   EXPECT_EQ(model->statusMessage(), "No editor session available for export.");
-  model->cancelExport();
+  run->cancel();
   EXPECT_EQ(model->statusMessage(), "No editor session available for export.");
   EXPECT_TRUE(model->lifecycleTransitions().empty());
   EXPECT_TRUE(fixture.diagnostics->snapshot().empty());
+}
+
+// What the model asks of the run beside it: a project opened drops the advice of a failed
+// export, and a new take forgets the last movie, which belonged to the project it replaces.
+TEST(RecorderAppModelExportTest, TheModelReachesTheRunBesideItWhenAProjectOrATakeReplacesWhatItExported) {
+  RecordingRoad road;
+  ASSERT_TRUE(road.start());
+  RecorderAppModel& model = *road.model;
+  EditorExportRun& run = *road.exportRun;
+  const fs::path project = road.fixture.writeProject("Demo");
+  const auto open = [&] {
+    return RecorderModelFixture::runToEnd(
+        [&](RecorderAppModel::Done done) { model.openProjectSession(project, std::move(done)); });
+  };
+  const auto exportNow = [&] {
+    return RecorderModelFixture::runToEnd(
+        [&](RecorderAppModel::Done done) { run.start(model.editorWorkspace(), std::move(done)); });
+  };
+  ASSERT_TRUE(open());
+  road.fixture.exporter->error = std::make_exception_ptr(ExportError(ExportErrorCase::exportFailed));
+  ASSERT_TRUE(exportNow());
+  ASSERT_FALSE(run.exportRecoveryMessage().isEmpty());
+  ASSERT_TRUE(open());
+  EXPECT_TRUE(run.exportRecoveryMessage().isEmpty());
+
+  road.fixture.exporter->error = nullptr;
+  ASSERT_TRUE(exportNow());
+  ASSERT_TRUE(run.lastExportURL());
+  ASSERT_TRUE(road.record());
+  EXPECT_FALSE(run.lastExportURL());
+  EXPECT_EQ(run.exportProgress(), 0.0);
 }
 
 }  // namespace recorder_app_model_export_test

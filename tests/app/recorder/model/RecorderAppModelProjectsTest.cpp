@@ -51,6 +51,7 @@ TEST(RecorderAppModelProjectsTest, OpenedProjectIsShownInANewWorkspace) {
   RecorderModelFixture fixture;
   const fs::path project = fixture.writeProject("Demo");
   auto model = fixture.makeModel();
+  auto exportRun = fixture.makeExportRun(*model);
   ASSERT_TRUE(open(*model, fixture.home / "Missing"));
   ASSERT_FALSE(model->errorMessage().isNull());
 
@@ -61,7 +62,7 @@ TEST(RecorderAppModelProjectsTest, OpenedProjectIsShownInANewWorkspace) {
   EXPECT_EQ(model->lifecycleState(), RecorderLifecycleState::editorReady);
   EXPECT_EQ(model->lifecycleTransitions().back().event, "project_opened");
   EXPECT_TRUE(model->errorMessage().isNull());
-  EXPECT_TRUE(model->exportRecoveryMessage().isNull());
+  EXPECT_TRUE(exportRun->exportRecoveryMessage().isNull());
   EXPECT_FALSE(model->lifecycleError());
   EXPECT_TRUE(model->canExportLatestSession());
   EXPECT_TRUE(model->activeProjectURL());

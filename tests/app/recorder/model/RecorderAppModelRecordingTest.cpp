@@ -58,8 +58,8 @@ TEST(RecorderAppModelRecordingTest, RequestsWhileAnythingRunsChangeNothing) {
         ASSERT_TRUE(RecorderModelFixture::runToEnd([&](RecorderAppModel::Done done) {
           model.openProjectSession(road.fixture.writeProject("Demo"), std::move(done));
         }));
-        model.exportLatestSession(RecorderAppModel::Done());
-        ASSERT_TRUE(model.isExporting());
+        road.exportRun->start(model.editorWorkspace(), EditorExportRun::Done());
+        ASSERT_TRUE(road.exportRun->isExporting());
         break;
     }
     const QString status = model.statusMessage();
@@ -76,7 +76,7 @@ TEST(RecorderAppModelRecordingTest, RequestsWhileAnythingRunsChangeNothing) {
     EXPECT_EQ(model.lifecycleTransitions().size(), transitions);
     EXPECT_EQ(road.fixture.screen->requests, requests);
     road.fixture.exporter->release();
-    RecorderModelFixture::waitUntil([&] { return !model.isBusy() && !model.isExporting(); });
+    RecorderModelFixture::waitUntil([&] { return !model.isBusy() && !road.exportRun->isExporting(); });
   }
 }
 

@@ -52,7 +52,7 @@ TEST(RecorderAppModelTest, ApplicationsCollaboratorsAndFactoryConstructWithoutTo
   EXPECT_TRUE(fs::is_empty(fixture.home.path()));
 }
 
-TEST(RecorderAppModelTest, BuildsItsCaptureCoordinatorAndExporterWithTheApplicationsSettings) {
+TEST(RecorderAppModelTest, BuildsItsCaptureCoordinatorWithTheApplicationsSettingsAndLeavesTheExporterToItsRun) {
   ModelFixture fixture;
   RecorderCollaborators given = fixture.collaborators();
   given.runtimeGuard = nullptr;
@@ -66,10 +66,9 @@ TEST(RecorderAppModelTest, BuildsItsCaptureCoordinatorAndExporterWithTheApplicat
   EXPECT_NE(fixture.coordinatorAsked->screenCapture, nullptr);
   EXPECT_EQ(fixture.coordinatorAsked->timeouts.startSeconds, 12);
   EXPECT_EQ(fixture.coordinatorAsked->timeouts.stopSeconds, 12);
-  ASSERT_TRUE(fixture.exporterAsked);
-  EXPECT_EQ(fixture.exporterAsked->maxRetries, 2);
-  EXPECT_EQ(fixture.exporterAsked->cameraAnimator.transitionFraction, 0.22);
-  EXPECT_EQ(fixture.exporterAsked->cameraAnimator.minimumTransitionDuration, 0.12);
+  // The export run beside the model has its exporter made by whoever builds it (the composition
+  // root, whose test checks the exporter's settings).
+  EXPECT_FALSE(fixture.exporterAsked);
   EXPECT_EQ(fixture.guardsBuilt, 1);
   EXPECT_EQ(fixture.guardAskedWith, fixture.screen);
 }

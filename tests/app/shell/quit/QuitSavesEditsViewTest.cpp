@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include "app/editor/inspector/looks/CameraPiPEdits.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/shell/panels/WorkflowPanelValues.h"
 #include "app/shell/tray/TrayMenu.h"
@@ -54,7 +55,7 @@ struct EditedApplication {
     bool opened = false;
     model.openProjectSession(project, [&] { opened = true; });
     if (!QTest::qWaitFor([&] { return opened; }, 20000) || model.editorWorkspace() == nullptr) return false;
-    model.editorWorkspace()->setCameraPiPWidthFraction(kEditedWidth);
+    CameraPiPEdits(*model.editorWorkspace()).setCameraPiPWidthFraction(kEditedWidth);
     return model.hasUnsavedEdits() && storedCameraWidth(project) != kEditedWidth;
   }
 

@@ -59,8 +59,8 @@ struct LiveShell {
       [] { return std::optional<Appearance>(Appearance::light); }};
   ScriptedFolderChooser chooser;
   RevealSpy revealer;
-  SettingsWindowModel settings{root.model(), appearance, chooser, revealer};
-  RecorderShellActivity activity{root.model(), root.commands()};
+  SettingsWindowModel settings{root.model(), root.exportRun(), appearance, chooser, revealer};
+  RecorderShellActivity activity{root.model(), root.exportRun(), root.commands()};
   int quits = 0;
   // As the application's: the quit ends the running event loop with status 0.
   QuitCoordinator quit{activity, [this] {

@@ -57,6 +57,7 @@ struct HostRig {
     started = road.start();
     host = std::make_unique<EditorTabHost>(EditorTabHostServices{
         .model = *road.model,
+        .exportRun = *road.exportRun,
         .previewWindowController = preview,
         .shortcutManager = shortcuts,
         .projectChooser = chooser,
@@ -208,7 +209,7 @@ TEST(EditorTabHostTest, TheLibraryIsTheProjectRootsLastPathComponent) {
   EXPECT_EQ(rig.revealer.revealed.front(), rig.model().projectRootURL());
 }
 
-TEST(EditorTabHostTest, TheEditorsActionsReachTheModelAndTheSettingsWindow) {
+TEST(EditorTabHostTest, TheEditorsActionsReachTheModelTheExportRunAndTheSettingsWindow) {
   HostRig rig;
   ASSERT_TRUE(rig.started);
   ASSERT_TRUE(rig.openProject("Demo"));
@@ -220,6 +221,7 @@ TEST(EditorTabHostTest, TheEditorsActionsReachTheModelAndTheSettingsWindow) {
   rig.road.fixture.exporter->holdUntilReleased = true;
   rig.host->exportProject();
   EXPECT_TRUE(rig.host->isExporting());
+  EXPECT_TRUE(rig.road.exportRun->isExporting());
   rig.host->cancelExport();
   EXPECT_EQ(rig.model().statusMessage(), QStringLiteral("Cancelling export..."));
   rig.road.fixture.exporter->release();

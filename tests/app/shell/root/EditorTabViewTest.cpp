@@ -45,6 +45,7 @@ class EditorTabViewTest : public ::testing::Test {
     if (!rig.start()) return false;
     host = std::make_unique<EditorTabHost>(EditorTabHostServices{
         .model = rig.model(),
+        .exportRun = rig.exportRun(),
         .previewWindowController = rig.preview,
         .shortcutManager = shortcuts,
         .projectChooser = chooser,

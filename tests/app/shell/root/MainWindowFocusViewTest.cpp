@@ -53,6 +53,7 @@ class MainWindowFocusViewTest : public ::testing::Test {
     if (!rig.start()) return false;
     host = std::make_unique<EditorTabHost>(EditorTabHostServices{
         .model = rig.model(),
+        .exportRun = rig.exportRun(),
         .previewWindowController = rig.preview,
         .shortcutManager = shortcuts,
         .projectChooser = chooser,

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "app/editor/export/EditorExportRun.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/shell/root/RecorderRootState.h"
@@ -33,7 +34,7 @@ TEST(RecorderRootStateTest, TheModelStartsReadyIdleAndUnaskedWithoutMakingItsRoo
   EXPECT_EQ(model.screenPermission(), RecorderAppModel::PermissionState::unknown);
   EXPECT_EQ(model.microphonePermission(), RecorderAppModel::PermissionState::unknown);
   EXPECT_EQ(model.editorWorkspace(), nullptr);
-  EXPECT_FALSE(model.isExporting());
+  EXPECT_FALSE(root->exportRun().isExporting());
   EXPECT_EQ(model.projectRootURL(), fixture.recorder.folders.videosFolder() / "ZividadazProjects");
   EXPECT_FALSE(fs::exists(model.projectRootURL()));
   EXPECT_FALSE(fs::exists(fixture.recorder.folders.captureFolder()));

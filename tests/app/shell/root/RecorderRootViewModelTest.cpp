@@ -149,18 +149,18 @@ TEST(RecorderRootViewModelTest, ProjectExportAndSettingsActionsReachTheirService
     rig.model().openProjectSession(rig.road.fixture.writeProject("Demo"), std::move(done));
   }));
   ASSERT_TRUE(RecorderModelFixture::runToEnd(
-      [&](RecorderAppModel::Done done) { rig.model().exportLatestSession(std::move(done)); }));
-  ASSERT_TRUE(rig.model().lastExportURL());
+      [&](RecorderAppModel::Done done) { rig.exportRun().start(rig.model().editorWorkspace(), std::move(done)); }));
+  ASSERT_TRUE(rig.exportRun().lastExportURL());
   rig.view->handleWorkflowAction(Action::showLatestExportInFinder);
-  EXPECT_EQ(rig.revealer.revealed, std::vector<std::filesystem::path>{*rig.model().lastExportURL()});
+  EXPECT_EQ(rig.revealer.revealed, std::vector<std::filesystem::path>{*rig.exportRun().lastExportURL()});
 
   rig.road.fixture.exporter->holdUntilReleased = true;
-  rig.model().exportLatestSession(RecorderAppModel::Done());
-  ASSERT_TRUE(rig.model().isExporting());
+  rig.exportRun().start(rig.model().editorWorkspace(), EditorExportRun::Done());
+  ASSERT_TRUE(rig.exportRun().isExporting());
   rig.view->handleWorkflowAction(Action::cancelExport);
-  EXPECT_EQ(rig.model().exportProgressMessage(), QStringLiteral("Cancelling export..."));
+  EXPECT_EQ(rig.exportRun().exportProgressMessage(), QStringLiteral("Cancelling export..."));
   rig.road.fixture.exporter->release();
-  RecorderModelFixture::waitUntil([&] { return !rig.model().isExporting(); });
+  RecorderModelFixture::waitUntil([&] { return !rig.exportRun().isExporting(); });
 
   rig.view->handleWorkflowAction(99);
   rig.view->openSettings();
@@ -174,11 +174,11 @@ TEST(RecorderRootViewModelTest, ACancelledExportKeepsItsCardUntilTheRecorderMove
   ASSERT_TRUE(RecorderModelFixture::runToEnd(
       [&](RecorderAppModel::Done done) { rig.model().openProjectSession(project, std::move(done)); }));
   rig.road.fixture.exporter->holdUntilReleased = true;
-  rig.model().exportLatestSession(RecorderAppModel::Done());
-  ASSERT_TRUE(rig.model().isExporting());
+  rig.exportRun().start(rig.model().editorWorkspace(), EditorExportRun::Done());
+  ASSERT_TRUE(rig.exportRun().isExporting());
   rig.view->handleWorkflowAction(Action::cancelExport);
   rig.road.fixture.exporter->release();
-  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !rig.model().isExporting(); }));
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !rig.exportRun().isExporting(); }));
 
   // On either tab, as long as nothing else happens.
   for (const int tab : {kEditor, kRecord}) {
@@ -193,7 +193,7 @@ TEST(RecorderRootViewModelTest, ACancelledExportKeepsItsCardUntilTheRecorderMove
   // The next export moves the recorder on: the card goes.
   rig.road.fixture.exporter->holdUntilReleased = false;
   ASSERT_TRUE(RecorderModelFixture::runToEnd(
-      [&](RecorderAppModel::Done done) { rig.model().exportLatestSession(std::move(done)); }));
+      [&](RecorderAppModel::Done done) { rig.exportRun().start(rig.model().editorWorkspace(), std::move(done)); }));
   EXPECT_TRUE(RecorderModelFixture::waitUntil([&] {
     return !rig.view->hasFeedbackInsight() ||
            rig.view->feedbackInsight().message() != QStringLiteral("Export cancelled.");

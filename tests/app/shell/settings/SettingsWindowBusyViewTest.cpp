@@ -46,7 +46,8 @@ struct BusySettings {
                  {"screen.mov", CaptureMediaInfo{10, true, false}}}),
          0.75, 80});
     model = std::make_unique<RecorderAppModel>(std::move(given), fixture.factory());
-    settings = std::make_unique<SettingsWindowModel>(*model, appearance, chooser, revealer);
+    exportRun = fixture.makeExportRun(*model);
+    settings = std::make_unique<SettingsWindowModel>(*model, *exportRun, appearance, chooser, revealer);
     prepareQmlEngine(engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Zividadaz/shell/settings/qml/SettingsWindow.qml")));
     window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
@@ -83,6 +84,7 @@ struct BusySettings {
 
   RecorderModelFixture fixture;
   std::unique_ptr<RecorderAppModel> model;
+  std::unique_ptr<EditorExportRun> exportRun;
   AppearanceController appearance{
       std::make_unique<QSettings>(QString::fromStdString((fixture.home / "settings.ini").string()), QSettings::IniFormat),
       [] { return std::optional<Appearance>(Appearance::light); }};
@@ -122,8 +124,8 @@ TEST(SettingsWindowBusyViewTest, ChangeIsOffWhileRecordingStoppingOrExporting) {
   ASSERT_NE(s.model->editorWorkspace(), nullptr);
   s.fixture.exporter->holdUntilReleased = true;
   bool exported = false;
-  s.model->exportLatestSession([&] { exported = true; });
-  ASSERT_TRUE(s.model->isExporting());
+  s.exportRun->start(s.model->editorWorkspace(), [&] { exported = true; });
+  ASSERT_TRUE(s.exportRun->isExporting());
   s.expectChangeOff("exporting");
   s.fixture.exporter->release();
   ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return exported; }));

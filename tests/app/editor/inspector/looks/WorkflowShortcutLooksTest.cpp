@@ -1,6 +1,8 @@
 // One-click looks: a look is one undo step and one redo step however many fields it sets, idle
 // hiding only for projects whose movie holds no system cursor, and a typed watermark text is never
 // replaced.
+#include "app/editor/inspector/looks/CameraPiPEdits.h"
+#include "app/editor/inspector/looks/TypingEdits.h"
 #include "app/editor/inspector/looks/WorkflowShortcutLooks.h"
 
 #include <gtest/gtest.h>
@@ -167,8 +169,8 @@ TEST(WorkflowShortcutLooksTest, EveryLookIsOneUndoStepAndOneRedoStepAndPlainEdit
     EXPECT_FALSE(model->canRedo());
 
     // The look's step is closed: the edits after it are steps of their own.
-    model->setCameraPiPWidthFraction(0.3);
-    model->setTypingMaxVisibleChips(5);
+    CameraPiPEdits(*model).setCameraPiPWidthFraction(0.3);
+    TypingEdits(*model).setTypingMaxVisibleChips(5);
     model->undo();
     EXPECT_EQ(model->cameraPiPStyle().widthFraction, 0.3);
     model->undo();
@@ -180,7 +182,7 @@ TEST(WorkflowShortcutLooksTest, ALookInPlaceAddsNoStepAndKeepsTheRedoHistory) {
   WorkspaceFixture fixture;
   const auto model = fixture.open(eventsUntil(4), unlikeEveryLook());
   model->applyWorkflowShortcut(ID::framingStudio);
-  model->setCameraPiPWidthFraction(0.3);
+  CameraPiPEdits(*model).setCameraPiPWidthFraction(0.3);
   model->undo();
   ASSERT_TRUE(model->canRedo());
 
