@@ -22,6 +22,7 @@
 #include "app/editor/workspace/PreparedEditorWorkspace.h"
 #include "app/recorder/model/EditorWorkspaceBuilder.h"
 #include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/model/RecorderExportRun.h"
 #include "engine/project/ProjectPackage.h"
 #include "engine/services/SystemCapabilityService.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
@@ -297,7 +298,12 @@ BENCHMARK(BM_RecorderOpenProjectProbeStep)->UseManualTime()->Unit(benchmark::kMi
 
 // The export's start and end on the main thread; the exporter fails at once.
 void BM_RecorderExportStart(benchmark::State& state) {
-  measure(state, true, [](app::RecorderAppModel& model, auto done) { model.exportLatestSession(std::move(done)); });
+  // The run beside the model, as the application pairs them; made with the first start.
+  std::unique_ptr<app::EditorExportRun> run;
+  measure(state, true, [&run](app::RecorderAppModel& model, auto done) {
+    if (!run) run = app::makeRecorderExportRun(model, std::make_shared<app::NoopOneClickExporter>());
+    run->start(model.editorWorkspace(), std::move(done));
+  });
 }
 BENCHMARK(BM_RecorderExportStart)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 
