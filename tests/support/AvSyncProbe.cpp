@@ -30,8 +30,6 @@ constexpr float kAmplitude = 0.5f;
 constexpr std::int64_t kWarmUpSamples = kRate * 3 / 2;
 // Silence written before a burst: time for the server to say when its first sample is heard.
 constexpr std::int64_t kLeadSamples = kRate / 10;
-// What the server keeps queued: more than a busy machine keeps this process waiting.
-constexpr int kBufferedMilliseconds = 400;
 constexpr auto kConnectTimeout = std::chrono::seconds(10);
 
 std::int64_t steadyMicroseconds() {
@@ -47,8 +45,9 @@ struct BurstPlayer::Stream {
   bool timingPending = false;
 };
 
-BurstPlayer::BurstPlayer(std::optional<std::string> server, std::string applicationName, double hz, Start start)
-    : hz_(hz), start_(start) {
+BurstPlayer::BurstPlayer(std::optional<std::string> server, std::string applicationName, double hz, Start start,
+                         std::chrono::milliseconds buffered)
+    : hz_(hz), start_(start), buffered_(buffered) {
   // A corked stream's first burst is known before it starts: everything before it is the lead.
   if (start_ == Start::corked) burstStart_ = kLeadSamples;
   worker_ = std::jthread([this, server = std::move(server), name = std::move(applicationName)](std::stop_token stop) {
@@ -109,7 +108,7 @@ void BurstPlayer::run(std::stop_token stop, const std::optional<std::string>& se
         &stream);
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(-1);
-    attributes.tlength = static_cast<std::uint32_t>(kRate * kBufferedMilliseconds / 1000 * sizeof(float));
+    attributes.tlength = static_cast<std::uint32_t>(kRate * buffered_.count() / 1000 * sizeof(float));
     attributes.minreq = static_cast<std::uint32_t>(kRate / 100 * sizeof(float));
     // Heard as soon as it is let go, and again as soon as sound comes after a wait.
     attributes.prebuf = attributes.minreq;
@@ -182,7 +181,7 @@ void BurstPlayer::fill(Stream& stream, std::size_t bytes) {
 void BurstPlayer::readTiming(Stream& stream) {
   const pa_timing_info* timing = pa_stream_get_timing_info(stream.stream);
   const std::lock_guard lock(lock_);
-  if (!timingWanted_ || !burstStart_) return;
+  if (!timingWanted_ || !timedSample_) return;
   // Only a report from a stream that is being heard says when its samples are.
   if (timing == nullptr || timing->read_index_corrupt != 0 || timing->read_index <= 0 || timing->playing == 0) return;
   timeval wallNow{};
@@ -194,7 +193,7 @@ void BurstPlayer::readTiming(Stream& stream) {
   const std::int64_t heardMicroseconds =
       timing->read_index / static_cast<std::int64_t>(sizeof(float)) * 1'000'000 / kRate -
       static_cast<std::int64_t>(timing->sink_usec);
-  const std::int64_t onsetMicroseconds = reportedAt + *burstStart_ * 1'000'000 / kRate - heardMicroseconds;
+  const std::int64_t onsetMicroseconds = reportedAt + *timedSample_ * 1'000'000 / kRate - heardMicroseconds;
   onset_ = std::chrono::steady_clock::time_point(std::chrono::microseconds(onsetMicroseconds));
   wake_.notify_all();
 }
@@ -203,6 +202,27 @@ void BurstPlayer::waitUntilConnected() {
   std::unique_lock lock(lock_);
   wake_.wait(lock, [this] { return connected_ || !error_.empty(); });
   if (!error_.empty()) throw std::runtime_error("burst player: " + error_);
+}
+
+void BurstPlayer::askWhenHeard(std::int64_t sample) {
+  timedSample_ = sample;
+  onset_.reset();
+  timingWanted_ = true;
+  if (loop_ != nullptr) pa_mainloop_wakeup(static_cast<pa_mainloop*>(loop_));
+}
+
+std::chrono::steady_clock::time_point BurstPlayer::awaitHeard() {
+  // The server's first reports of a stream that has just begun may come before the sink took
+  // anything from it: ask again until one can say.
+  while (true) {
+    std::unique_lock lock(lock_);
+    if (wake_.wait_for(lock, std::chrono::milliseconds(2), [this] { return onset_.has_value() || !error_.empty(); })) {
+      if (!error_.empty()) throw std::runtime_error("burst player: " + error_);
+      timingWanted_ = false;
+      return *onset_;
+    }
+    if (loop_ != nullptr) pa_mainloop_wakeup(static_cast<pa_mainloop*>(loop_));
+  }
 }
 
 BurstTiming BurstPlayer::burst(const std::function<void()>& atOnset) {
@@ -217,23 +237,10 @@ BurstTiming BurstPlayer::burst(const std::function<void()>& atOnset) {
     } else if (uncorked_) {
       burstStart_ = written_ + kLeadSamples;
     }
-    onset_.reset();
-    timingWanted_ = true;
     underflowsBefore = underflows_;
-    if (loop_ != nullptr) pa_mainloop_wakeup(static_cast<pa_mainloop*>(loop_));
+    askWhenHeard(*burstStart_);
   }
-  // The server's first reports of a stream that has just been uncorked may come before the sink
-  // took anything from it: ask again until one can say.
-  while (true) {
-    std::unique_lock lock(lock_);
-    if (wake_.wait_for(lock, std::chrono::milliseconds(2), [this] { return onset_.has_value() || !error_.empty(); })) {
-      if (!error_.empty()) throw std::runtime_error("burst player: " + error_);
-      timing.onset = *onset_;
-      timingWanted_ = false;
-      break;
-    }
-    if (loop_ != nullptr) pa_mainloop_wakeup(static_cast<pa_mainloop*>(loop_));
-  }
+  timing.onset = awaitHeard();
   std::this_thread::sleep_until(timing.onset);
   atOnset();
   timing.atOnsetDone = std::chrono::steady_clock::now();
@@ -246,9 +253,16 @@ BurstTiming BurstPlayer::burst(const std::function<void()>& atOnset) {
   return timing;
 }
 
-void BurstPlayer::startTone() {
-  const std::lock_guard lock(lock_);
-  toneOn_ = true;
+std::chrono::steady_clock::time_point BurstPlayer::startTone() {
+  {
+    std::unique_lock lock(lock_);
+    wake_.wait(lock, [this] { return connected_ || !error_.empty(); });
+    if (!error_.empty()) throw std::runtime_error("burst player: " + error_);
+    toneOn_ = true;
+    // The next sample written is the tone's first.
+    askWhenHeard(written_);
+  }
+  return awaitHeard();
 }
 
 void BurstPlayer::stopTone() {

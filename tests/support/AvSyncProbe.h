@@ -40,8 +40,11 @@ class BurstPlayer {
     corked,
   };
 
+  // `buffered`: what the server keeps queued. A long queue outlasts a busy machine keeping this
+  // process waiting; a short one is heard soon after a sound is asked for.
   explicit BurstPlayer(std::optional<std::string> server, std::string applicationName = "zividadaz-burst",
-                       double hz = 1000.0, Start start = Start::playing);
+                       double hz = 1000.0, Start start = Start::playing,
+                       std::chrono::milliseconds buffered = std::chrono::milliseconds(400));
   ~BurstPlayer();
   BurstPlayer(const BurstPlayer&) = delete;
   BurstPlayer& operator=(const BurstPlayer&) = delete;
@@ -54,8 +57,9 @@ class BurstPlayer {
   // burst is over. Throws `std::runtime_error` when the server failed the stream or the sink ran
   // dry around the burst (its onset is then not known).
   BurstTiming burst(const std::function<void()>& atOnset);
-  // Plays the tone without pause until `stopTone` (silence again after it).
-  void startTone();
+  // Plays the tone without pause until `stopTone` (silence again after it); returns when its first
+  // sample is heard (once the server says, which may be after that).
+  std::chrono::steady_clock::time_point startTone();
   void stopTone();
 
  private:
@@ -64,14 +68,19 @@ class BurstPlayer {
   void fill(Stream& stream, std::size_t bytes);
   void readTiming(Stream& stream);
   void fail(std::string error);
+  // With the lock held: the server is to say when stream sample `sample` is heard.
+  void askWhenHeard(std::int64_t sample);
+  std::chrono::steady_clock::time_point awaitHeard();
 
   const double hz_;
   const Start start_;
+  const std::chrono::milliseconds buffered_;
   std::mutex lock_;
   std::condition_variable_any wake_;
   // In samples of the stream, which count from its first written sample.
   std::int64_t written_ = 0;
   std::optional<std::int64_t> burstStart_;
+  std::optional<std::int64_t> timedSample_;
   std::int64_t tonePhase_ = 0;
   bool toneOn_ = false;
   bool connected_ = false;
