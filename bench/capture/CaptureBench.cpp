@@ -15,9 +15,12 @@
 // instant a window flashes, recorded with the system sound and a microphone (a source remapped
 // from the sink's monitor, set as the default source for the run), 2 s and 8 s in. The JSON line's
 // "av_offset_ms" and "mic_offset_ms" are picture minus sound of the two, the burst farther off.
-// Then takes whose player begins only after the capture started, the sink idle until then, each
-// with one burst 1.6 s in: a monitor that has just woken up is where the sound's first stamps go
-// wrong. "first_av_offset_ms" and "first_mic_offset_ms" are the worst of these takes.
+// Then takes whose player is heard only after the capture started, the sink idle until then: the
+// player connects before the capture, paused, and plays its one burst when it is let go 1.6 s in
+// (its first sample is heard a little later; each burst's real start is printed). A monitor that
+// has just woken up is where the sound's first stamps go wrong. "first_av_offset_ms" and
+// "first_mic_offset_ms" are the worst of these takes. Offsets are to the millisecond: the flash is
+// placed between the last dark and the first bright frame (see `PictureOnset`).
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -210,13 +213,19 @@ struct AvFigures {
 };
 
 constexpr int kLatePlayerTakes = 5;
-// The player's first burst comes this long after the capture began: it needs 1.5 s to settle.
+// The paused player is let go this long after the capture began.
 constexpr double kLatePlayerBurstSeconds = 1.6;
 
 void printBursts(const char* round, const testing::AvSyncRecording& recording) {
+  for (std::size_t i = 0; i < recording.burstStartSeconds.size(); ++i) {
+    std::printf("%s burst heard %.3f s after the start, window changed %.1f ms after that\n", round,
+                recording.burstStartSeconds[i], recording.flashDoneAfterMs.at(i));
+  }
   for (std::size_t i = 0; i < recording.pictures.size(); ++i) {
-    std::printf("%s flash at %.3f s: system sound %.1f ms, microphone %.1f ms (picture minus sound)\n", round,
-                recording.pictures[i].flash, recording.systemSoundMs.at(i).value_or(std::nan("")),
+    std::printf("%s flash at %.3f s (frames at %.3f and %.3f s): system sound %.1f ms, microphone %.1f ms "
+                "(picture minus sound)\n",
+                round, recording.pictures[i].flash, recording.pictures[i].lastDark, recording.pictures[i].firstBright,
+                recording.systemSoundMs.at(i).value_or(std::nan("")),
                 i < recording.microphoneMs.size() ? recording.microphoneMs[i].value_or(std::nan("")) : std::nan(""));
   }
 }
@@ -229,7 +238,7 @@ void runLatePlayerTakes(const std::string& server, const std::filesystem::path& 
     const std::filesystem::path takeFolder = folder / ("late-player-" + std::to_string(take));
     std::filesystem::create_directories(takeFolder);
     const testing::AvSyncRecording recording =
-        testing::recordAvBursts(server, takeFolder, {kLatePlayerBurstSeconds});
+        testing::recordAvBursts(server, takeFolder, {kLatePlayerBurstSeconds}, 16, testing::BurstPlayer::Start::corked);
     const std::string round = "late player take " + std::to_string(take + 1) + ":";
     printBursts(round.c_str(), recording);
     const auto first = [](const std::vector<std::optional<double>>& offsets) {

@@ -1,7 +1,6 @@
 #include "tests/support/AvSyncProbe.h"
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/pulseaudio.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
 #include "engine/capture/stream/XcbScreenStream.h"
 #include "engine/capture/stream/XcbStreamCapture.h"
+#include "engine/desktop/PulseAudioConnection.h"
 #include "engine/support/threads/ThreadName.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/support/ProcessRunner.h"
@@ -24,18 +24,32 @@ namespace zividadaz::testing {
 namespace {
 
 constexpr int kRate = 48000;
-constexpr int kChunk = kRate / 100;  // 10 ms
-constexpr int kBurstSamples = kRate / 5;
+constexpr std::int64_t kBurstSamples = kRate / 5;
 constexpr float kAmplitude = 0.5f;
-constexpr int kWarmUpChunks = 150;
+// A stream that has played this long has settled (see `BurstPlayer::Start::playing`).
+constexpr std::int64_t kWarmUpSamples = kRate * 3 / 2;
+// Silence written before a burst: time for the server to say when its first sample is heard.
+constexpr std::int64_t kLeadSamples = kRate / 10;
+constexpr auto kConnectTimeout = std::chrono::seconds(10);
 
-struct SimpleDeleter {
-  void operator()(pa_simple* simple) const noexcept { pa_simple_free(simple); }
-};
+std::int64_t steadyMicroseconds() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 }  // namespace
 
-BurstPlayer::BurstPlayer(std::optional<std::string> server, std::string applicationName, double hz) : hz_(hz) {
+struct BurstPlayer::Stream {
+  BurstPlayer* player = nullptr;
+  pa_stream* stream = nullptr;
+  bool timingPending = false;
+};
+
+BurstPlayer::BurstPlayer(std::optional<std::string> server, std::string applicationName, double hz, Start start,
+                         std::chrono::milliseconds buffered)
+    : hz_(hz), start_(start), buffered_(buffered) {
+  // A corked stream's first burst is known before it starts: everything before it is the lead.
+  if (start_ == Start::corked) burstStart_ = kLeadSamples;
   worker_ = std::jthread([this, server = std::move(server), name = std::move(applicationName)](std::stop_token stop) {
     run(std::move(stop), server, name);
   });
@@ -43,83 +57,212 @@ BurstPlayer::BurstPlayer(std::optional<std::string> server, std::string applicat
 
 BurstPlayer::~BurstPlayer() {
   worker_.request_stop();
+  const std::lock_guard lock(lock_);
+  if (loop_ != nullptr) pa_mainloop_wakeup(static_cast<pa_mainloop*>(loop_));
+}
+
+void BurstPlayer::fail(std::string error) {
+  const std::lock_guard lock(lock_);
+  if (error_.empty()) error_ = std::move(error);
   wake_.notify_all();
 }
 
-void BurstPlayer::run(std::stop_token stop, std::optional<std::string> server, std::string applicationName) {
+void BurstPlayer::run(std::stop_token stop, const std::optional<std::string>& server,
+                      const std::string& applicationName) {
   nameCurrentThread("burst-player");
-  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 1};
-  pa_buffer_attr attributes{};
-  attributes.maxlength = static_cast<std::uint32_t>(-1);
-  attributes.tlength = static_cast<std::uint32_t>(2 * kChunk * sizeof(float));
-  attributes.prebuf = static_cast<std::uint32_t>(-1);
-  attributes.minreq = static_cast<std::uint32_t>(kChunk * sizeof(float));
-  attributes.fragsize = static_cast<std::uint32_t>(-1);
-  int error = 0;
-  std::unique_ptr<pa_simple, SimpleDeleter> simple(pa_simple_new(server ? server->c_str() : nullptr,
-                                                                 applicationName.c_str(), PA_STREAM_PLAYBACK, nullptr,
-                                                                 "burst", &format, nullptr, &attributes, &error));
-  if (!simple) {
-    const std::lock_guard lock(lock_);
-    error_ = pa_strerror(error);
-    wake_.notify_all();
-    return;
-  }
-  std::vector<float> chunk(kChunk);
-  std::int64_t phase = 0;
-  // The server's latency of a stream that has just begun does not yet say when a sample is
-  // heard (it can be off by half a second): bursts wait until the stream has played a while.
-  int warmUpChunks = kWarmUpChunks;
-  while (!stop.stop_requested()) {
-    bool tone = false;
+  try {
+    desktop::PulseAudioConnection pulse(server, applicationName, kConnectTimeout);
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 1};
+    // Outlives the stream, whose callbacks it serves.
+    Stream stream{this, nullptr};
+    const desktop::PulseStreamPtr owned(pa_stream_new(pulse.context(), "burst", &format, nullptr));
+    if (!owned) throw desktop::PulseAudioError("pa_stream_new", pa_context_errno(pulse.context()));
+    stream.stream = owned.get();
+    pa_stream_set_state_callback(
+        stream.stream,
+        [](pa_stream* s, void* user) {
+          auto* self = static_cast<Stream*>(user);
+          const pa_stream_state_t state = pa_stream_get_state(s);
+          if (state == PA_STREAM_READY) {
+            const std::lock_guard lock(self->player->lock_);
+            self->player->connected_ = true;
+            self->player->wake_.notify_all();
+          } else if (!PA_STREAM_IS_GOOD(state)) {
+            self->player->fail(std::string("stream: ") + pa_strerror(pa_context_errno(pa_stream_get_context(s))));
+          }
+        },
+        &stream);
+    pa_stream_set_write_callback(
+        stream.stream, [](pa_stream*, std::size_t bytes, void* user) {
+          auto* self = static_cast<Stream*>(user);
+          self->player->fill(*self, bytes);
+        },
+        &stream);
+    pa_stream_set_underflow_callback(
+        stream.stream,
+        [](pa_stream*, void* user) {
+          auto* self = static_cast<Stream*>(user);
+          const std::lock_guard lock(self->player->lock_);
+          ++self->player->underflows_;
+        },
+        &stream);
+    pa_buffer_attr attributes{};
+    attributes.maxlength = static_cast<std::uint32_t>(-1);
+    attributes.tlength = static_cast<std::uint32_t>(kRate * buffered_.count() / 1000 * sizeof(float));
+    attributes.minreq = static_cast<std::uint32_t>(kRate / 100 * sizeof(float));
+    // Heard as soon as it is let go, and again as soon as sound comes after a wait.
+    attributes.prebuf = attributes.minreq;
+    attributes.fragsize = static_cast<std::uint32_t>(-1);
+    pa_stream_flags_t flags = PA_STREAM_ADJUST_LATENCY;
+    if (start_ == Start::corked) flags = static_cast<pa_stream_flags_t>(flags | PA_STREAM_START_CORKED);
+    if (pa_stream_connect_playback(stream.stream, nullptr, &attributes, flags, nullptr, nullptr) < 0) {
+      throw desktop::PulseAudioError("pa_stream_connect_playback", pa_context_errno(pulse.context()));
+    }
     {
       const std::lock_guard lock(lock_);
-      if (warmUpChunks > 0) {
-        --warmUpChunks;
-      } else if (burstRequested_) {
-        burstRequested_ = false;
-        // The sample written next is heard after everything already written: the latency.
-        const pa_usec_t latency = pa_simple_get_latency(simple.get(), &error);
-        onset_ = std::chrono::steady_clock::now() + std::chrono::microseconds(latency);
-        burstSamplesLeft_ = kBurstSamples;
-        wake_.notify_all();
+      loop_ = pulse.mainloop();
+    }
+    while (!stop.stop_requested()) {
+      if (pa_mainloop_iterate(pulse.mainloop(), 1, nullptr) < 0) {
+        throw desktop::PulseAudioError("pa_mainloop_iterate", pa_context_errno(pulse.context()));
       }
-      tone = toneOn_ || burstSamplesLeft_ > 0;
-      if (burstSamplesLeft_ > 0) burstSamplesLeft_ = std::max(0, burstSamplesLeft_ - kChunk);
-    }
-    for (int i = 0; i < kChunk; ++i, ++phase) {
-      chunk[static_cast<std::size_t>(i)] =
-          tone ? kAmplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz_ * static_cast<double>(phase) / kRate))
-               : 0.0f;
-    }
-    if (!tone) phase = 0;
-    if (pa_simple_write(simple.get(), chunk.data(), chunk.size() * sizeof(float), &error) < 0) {
       const std::lock_guard lock(lock_);
-      error_ = pa_strerror(error);
-      wake_.notify_all();
-      return;
+      if (!connected_) continue;
+      if (start_ == Start::corked && !uncorked_ && timingWanted_) {
+        uncorked_ = true;
+        const desktop::PulseOperationPtr uncork(pa_stream_cork(stream.stream, 0, nullptr, nullptr));
+      }
+      if (timingWanted_ && !stream.timingPending) {
+        stream.timingPending = true;
+        const desktop::PulseOperationPtr update(pa_stream_update_timing_info(
+            stream.stream,
+            [](pa_stream*, int success, void* user) {
+              auto* self = static_cast<Stream*>(user);
+              self->timingPending = false;
+              if (success != 0) self->player->readTiming(*self);
+            },
+            &stream));
+      }
     }
+    const std::lock_guard lock(lock_);
+    loop_ = nullptr;
+  } catch (const std::exception& error) {
+    {
+      const std::lock_guard lock(lock_);
+      loop_ = nullptr;
+    }
+    fail(error.what());
   }
 }
 
-void BurstPlayer::burst(const std::function<void()>& atOnset) {
-  std::chrono::steady_clock::time_point onset;
+void BurstPlayer::fill(Stream& stream, std::size_t bytes) {
+  std::vector<float> samples(bytes / sizeof(float));
+  {
+    const std::lock_guard lock(lock_);
+    for (float& sample : samples) {
+      const std::int64_t index = written_++;
+      const bool inBurst = burstStart_ && index >= *burstStart_ && index < *burstStart_ + kBurstSamples;
+      if (toneOn_ || inBurst) {
+        // A burst starts at the tone's zero crossing, so its first sample is where its sound begins.
+        const std::int64_t phase = inBurst && !toneOn_ ? index - *burstStart_ : tonePhase_++;
+        sample = kAmplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz_ * static_cast<double>(phase) / kRate));
+      } else {
+        sample = 0.0f;
+        tonePhase_ = 0;
+      }
+    }
+  }
+  if (pa_stream_write(stream.stream, samples.data(), samples.size() * sizeof(float), nullptr, 0, PA_SEEK_RELATIVE) <
+      0) {
+    fail(std::string("pa_stream_write: ") + pa_strerror(pa_context_errno(pa_stream_get_context(stream.stream))));
+  }
+}
+
+void BurstPlayer::readTiming(Stream& stream) {
+  const pa_timing_info* timing = pa_stream_get_timing_info(stream.stream);
+  const std::lock_guard lock(lock_);
+  if (!timingWanted_ || !timedSample_) return;
+  // Only a report from a stream that is being heard says when its samples are.
+  if (timing == nullptr || timing->read_index_corrupt != 0 || timing->read_index <= 0 || timing->playing == 0) return;
+  timeval wallNow{};
+  pa_gettimeofday(&wallNow);
+  // The report's time is on the wall clock; only its age crosses over to the steady clock.
+  const std::int64_t reportedAt = steadyMicroseconds() - (static_cast<std::int64_t>(pa_timeval_load(&wallNow)) -
+                                                          static_cast<std::int64_t>(pa_timeval_load(&timing->timestamp)));
+  // What the sink took from the stream by then, less what it still held: the sample then heard.
+  const std::int64_t heardMicroseconds =
+      timing->read_index / static_cast<std::int64_t>(sizeof(float)) * 1'000'000 / kRate -
+      static_cast<std::int64_t>(timing->sink_usec);
+  const std::int64_t onsetMicroseconds = reportedAt + *timedSample_ * 1'000'000 / kRate - heardMicroseconds;
+  onset_ = std::chrono::steady_clock::time_point(std::chrono::microseconds(onsetMicroseconds));
+  wake_.notify_all();
+}
+
+void BurstPlayer::waitUntilConnected() {
+  std::unique_lock lock(lock_);
+  wake_.wait(lock, [this] { return connected_ || !error_.empty(); });
+  if (!error_.empty()) throw std::runtime_error("burst player: " + error_);
+}
+
+void BurstPlayer::askWhenHeard(std::int64_t sample) {
+  timedSample_ = sample;
+  onset_.reset();
+  timingWanted_ = true;
+  if (loop_ != nullptr) pa_mainloop_wakeup(static_cast<pa_mainloop*>(loop_));
+}
+
+std::chrono::steady_clock::time_point BurstPlayer::awaitHeard() {
+  // The server's first reports of a stream that has just begun may come before the sink took
+  // anything from it: ask again until one can say.
+  while (true) {
+    std::unique_lock lock(lock_);
+    if (wake_.wait_for(lock, std::chrono::milliseconds(2), [this] { return onset_.has_value() || !error_.empty(); })) {
+      if (!error_.empty()) throw std::runtime_error("burst player: " + error_);
+      timingWanted_ = false;
+      return *onset_;
+    }
+    if (loop_ != nullptr) pa_mainloop_wakeup(static_cast<pa_mainloop*>(loop_));
+  }
+}
+
+BurstTiming BurstPlayer::burst(const std::function<void()>& atOnset) {
+  BurstTiming timing;
+  int underflowsBefore = 0;
   {
     std::unique_lock lock(lock_);
-    onset_.reset();
-    burstRequested_ = true;
-    wake_.wait(lock, [this] { return onset_.has_value() || !error_.empty(); });
+    wake_.wait(lock, [this] { return connected_ || !error_.empty(); });
     if (!error_.empty()) throw std::runtime_error("burst player: " + error_);
-    onset = *onset_;
+    if (start_ == Start::playing) {
+      burstStart_ = std::max(written_, kWarmUpSamples) + kLeadSamples;
+    } else if (uncorked_) {
+      burstStart_ = written_ + kLeadSamples;
+    }
+    underflowsBefore = underflows_;
+    askWhenHeard(*burstStart_);
   }
-  std::this_thread::sleep_until(onset);
+  timing.onset = awaitHeard();
+  std::this_thread::sleep_until(timing.onset);
   atOnset();
-  std::this_thread::sleep_until(onset + std::chrono::milliseconds(1000 * kBurstSamples / kRate + 50));
+  timing.atOnsetDone = std::chrono::steady_clock::now();
+  std::this_thread::sleep_until(timing.onset + std::chrono::milliseconds(1000 * kBurstSamples / kRate + 50));
+  const std::lock_guard lock(lock_);
+  if (!error_.empty()) throw std::runtime_error("burst player: " + error_);
+  if (underflows_ != underflowsBefore) {
+    throw std::runtime_error("burst player: the sink ran dry around a burst, whose onset is then not known");
+  }
+  return timing;
 }
 
-void BurstPlayer::startTone() {
-  const std::lock_guard lock(lock_);
-  toneOn_ = true;
+std::chrono::steady_clock::time_point BurstPlayer::startTone() {
+  {
+    std::unique_lock lock(lock_);
+    wake_.wait(lock, [this] { return connected_ || !error_.empty(); });
+    if (!error_.empty()) throw std::runtime_error("burst player: " + error_);
+    toneOn_ = true;
+    // The next sample written is the tone's first.
+    askWhenHeard(written_);
+  }
+  return awaitHeard();
 }
 
 void BurstPlayer::stopTone() {
@@ -196,7 +339,8 @@ std::vector<std::optional<double>> onsetOffsetsMs(const std::vector<PictureOnset
 }
 
 AvSyncRecording recordAvBursts(const std::string& server, const std::filesystem::path& folder,
-                               const std::vector<double>& burstAfterSeconds, double topPx) {
+                               const std::vector<double>& burstAfterSeconds, double topPx,
+                               BurstPlayer::Start playerStart) {
   constexpr std::uint32_t kBlack = 0x000000;
   constexpr std::uint32_t kWhite = 0xffffff;
   const Rect2D frame{1712, topPx, 160, 120};
@@ -218,22 +362,34 @@ AvSyncRecording recordAvBursts(const std::string& server, const std::filesystem:
   // The bursts come from this process: no application is left out of the system sound.
   options.applicationExclusionRule = {};
 
-  // The sink plays nothing until the player begins, so its monitor starts idle.
-  capture.start(options, {});
-  const auto started = std::chrono::steady_clock::now();
-  {
-    BurstPlayer player(server);
-    for (const double at : burstAfterSeconds) {
-      std::this_thread::sleep_until(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                  std::chrono::duration<double>(at)));
-      player.burst([&window] { window.setColour(kWhite); });
-      window.setColour(kBlack);
-    }
+  // The sink plays nothing until the player begins, so its monitor starts idle. A paused player
+  // is ready beforehand, so that its first burst comes when it is asked for; one that plays from
+  // the start connects only once the capture runs.
+  std::optional<BurstPlayer> player;
+  const auto makePlayer = [&] { player.emplace(server, "zividadaz-burst", 1000.0, playerStart); };
+  if (playerStart == BurstPlayer::Start::corked) {
+    makePlayer();
+    player->waitUntilConnected();
   }
+  const auto started = std::chrono::steady_clock::now();
+  capture.start(options, {});
+  if (!player) makePlayer();
+  std::vector<BurstTiming> bursts;
+  for (const double at : burstAfterSeconds) {
+    std::this_thread::sleep_until(started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                std::chrono::duration<double>(at)));
+    bursts.push_back(player->burst([&window] { window.setColour(kWhite); }));
+    window.setColour(kBlack);
+  }
+  player.reset();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const ScreenCaptureResult result = capture.stop({});
 
   AvSyncRecording recording;
+  for (const BurstTiming& burst : bursts) {
+    recording.burstStartSeconds.push_back(std::chrono::duration<double>(burst.onset - started).count());
+    recording.flashDoneAfterMs.push_back(std::chrono::duration<double, std::milli>(burst.atOnsetDone - burst.onset).count());
+  }
   recording.pictures = pictureOnsets(result.screenSourceURL);
   recording.systemSoundMs = onsetOffsetsMs(recording.pictures, soundOnsets(result.screenSourceURL));
   const auto microphone = result.optionalAudio.find(AudioTrackDescriptor::Kind::microphone);

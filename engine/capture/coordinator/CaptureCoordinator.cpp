@@ -16,6 +16,7 @@
 #include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
 #include "engine/capture/coordinator/NewRecordingSession.h"
+#include "engine/media/FragmentedMovieEnd.h"
 #include "engine/media/MovieFragments.h"
 #include "engine/project/EventJournal.h"
 #include "engine/support/storage/FileDescriptor.h"
@@ -418,6 +419,18 @@ ScreenCaptureResult CaptureCoordinator::salvagedCapture(const RecordedFiles& fil
     log_.log("salvage.probe", error, {{"path", files.screen->string()}});
   }
 
+  // The microphone's small packets and the camera's pictures may have reached the disk after the
+  // movie's last whole fragment: each other file ends where the movie does (both are taken to
+  // start with it), so the take's tracks agree in length.
+  const auto keepUpToMovieEnd = [&](const fs::path& file) {
+    keepWhole(file);
+    if (!endedWithMovie) return;
+    try {
+      media::endFragmentedMovieAt(file, endedAt - startedAt);
+    } catch (const std::exception& error) {
+      log_.log("salvage.endWithMovie", error, {{"path", file.string()}});
+    }
+  };
   ScreenCaptureResult capture;
   capture.screenSourceURL = *files.screen;
   capture.startedAt = startedAt;
@@ -425,11 +438,11 @@ ScreenCaptureResult CaptureCoordinator::salvagedCapture(const RecordedFiles& fil
   // Only a movie that tells its length says which input came too late for it.
   capture.endedEarly = endedWithMovie;
   if (files.microphone) {
-    keepWhole(*files.microphone);
+    keepUpToMovieEnd(*files.microphone);
     capture.optionalAudio[AudioTrackDescriptor::Kind::microphone] = *files.microphone;
   }
   if (files.camera) {
-    keepWhole(*files.camera);
+    keepUpToMovieEnd(*files.camera);
     capture.cameraTrack = CameraCaptureTrackResult::make({*files.camera, startedAt, capture.endedAt});
   }
   return ScreenCaptureResult::make(std::move(capture));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pulse/def.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -68,7 +69,9 @@ TEST(PulseAudioRecordStreamTest, SoundFromAStreamThatHasJustStartedIsNeverStampe
   testing::PrivatePulseServer pulse({"load-module module-null-sink sink_name=stamp_sink",
                                      "set-default-sink stamp_sink"});
   ASSERT_TRUE(pulse.running());
-  testing::BurstPlayer player(pulse.address());
+  // A short queue: the tone is heard right after it is asked for, while the stream is new.
+  testing::BurstPlayer player(pulse.address(), "zividadaz-burst", 1000.0, testing::BurstPlayer::Start::playing,
+                              std::chrono::milliseconds(20));
   std::this_thread::sleep_for(std::chrono::seconds(2));
   for (int round = 1; round <= 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -87,7 +90,7 @@ TEST(PulseAudioRecordStreamTest, SoundFromAStreamThatHasJustStartedIsNeverStampe
     stream.start({});
     // No sample of the tone is written before this.
     const std::int64_t written = captureClockSample(std::chrono::steady_clock::now());
-    player.startTone();
+    const std::int64_t heard = captureClockSample(player.startTone());
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     player.stopTone();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -97,8 +100,10 @@ TEST(PulseAudioRecordStreamTest, SoundFromAStreamThatHasJustStartedIsNeverStampe
     ASSERT_TRUE(firstLoud.has_value()) << "the tone was not recorded";
     EXPECT_GE(*firstLoud, written) << "stamped " << (written - *firstLoud) * 1000 / 48000
                                    << " ms before it was written";
-    EXPECT_LT(*firstLoud, written + 48000 / 4) << "stamped " << (*firstLoud - written) * 1000 / 48000
-                                               << " ms after it was written";
+    // Nor long after it was heard (a busy machine may keep the player from writing it at once).
+    EXPECT_LT(*firstLoud, std::max(written, heard) + 48000 / 4)
+        << "stamped " << (*firstLoud - written) * 1000 / 48000 << " ms after it was written, "
+        << (*firstLoud - heard) * 1000 / 48000 << " ms after it was heard";
   }
 }
 

@@ -12,6 +12,8 @@
 #include <stdexcept>
 
 #include "engine/capture/coordinator/CaptureSessionNote.h"
+#include "engine/capture/coordinator/CaptureSyncValidator.h"
+#include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
 #include "engine/project/EventJournal.h"
 #include "engine/support/storage/Files.h"
@@ -92,6 +94,7 @@ class CaptureCoordinatorTest : public ::testing::Test {
     note.options = options;
     note.journalFileName = "events-A.jsonl";
     note.screenFileName = screenFile.filename().string();
+    if (withMicrophone) note.microphoneFileName = microphoneFile.filename().string();
     writeText(captureFolder / "session-A.json", note.encode());
   }
 
@@ -498,6 +501,27 @@ TEST_F(CaptureCoordinatorTest, TheNextCoordinatorSavesARecordingWhoseProcessDied
   EXPECT_THAT(log, ::testing::HasSubstr("[ZividadazKit.CaptureCoordinator] salvageInterruptedRecordings An "
                                         "interrupted recording was saved."));
   EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("error=")));
+}
+
+TEST_F(CaptureCoordinatorTest, ASalvagedMicrophoneThatRanPastTheMovieEndsWithIt) {
+  // The movie's last fragment was torn by the kill; the microphone's small packets went on
+  // reaching the disk for a second and a half longer.
+  testing::writeTestClip(screenFile, {.durationSeconds = 2, .withAudio = false, .fragmented = true});
+  testing::writeTestClip(microphoneFile,
+                         {.durationSeconds = 3.5, .withVideo = false, .channels = 1, .fragmented = true});
+  withMicrophone = true;
+  options.audio.includeMicrophone = true;
+  leaveDeadTake(currentWallClockSeconds() - 30, 1, 1.5);
+
+  auto coordinator = makeCoordinator();
+  ASSERT_EQ(coordinator->salvagedPackages().size(), 1u);
+  const ProjectPackage saved = ProjectPackage::load(projectURL);
+  const CaptureSyncValidationReport report =
+      CaptureSyncValidator::make({std::make_shared<FFmpegCaptureMediaProbe>()}).validate(saved, options);
+  EXPECT_TRUE(report.passed()) << report.summary();
+  ASSERT_TRUE(report.microphoneDuration.has_value());
+  // To within one sound packet.
+  EXPECT_NEAR(*report.microphoneDuration, report.screenDuration, 0.03) << report.summary();
 }
 
 TEST_F(CaptureCoordinatorTest, ATakeThatCannotBeSavedLeavesNoFolderBehind) {

@@ -22,13 +22,25 @@ using testing::TemporaryFolder;
 
 constexpr double kToleranceMs = 20;
 
-void expectAligned(const std::vector<std::optional<double>>& offsets,
-                   const std::vector<testing::PictureOnset>& pictures, const char* track) {
-  ASSERT_EQ(offsets.size(), pictures.size()) << track;
+// Each burst's sound begins where its flash is in the picture, to within the tolerance. The
+// picture says only that the window changed after the last dark frame was grabbed and by the
+// first bright one, and the change itself was made between the burst's onset and `flashDoneAfterMs`
+// later (this process may be woken late on a busy machine): that span, not a frame rate, bounds
+// what can be asserted.
+void expectAligned(const testing::AvSyncRecording& recording, const std::vector<std::optional<double>>& offsets,
+                   const char* track) {
+  ASSERT_EQ(offsets.size(), recording.pictures.size()) << track;
+  ASSERT_EQ(recording.flashDoneAfterMs.size(), recording.pictures.size()) << track << ": one flash per burst";
   for (std::size_t i = 0; i < offsets.size(); ++i) {
-    ASSERT_TRUE(offsets[i].has_value()) << track << ": no burst near the flash at " << pictures[i].flash << " s";
-    EXPECT_LE(std::abs(*offsets[i]), kToleranceMs)
-        << track << ": picture minus sound " << *offsets[i] << " ms at " << pictures[i].flash << " s";
+    const testing::PictureOnset& picture = recording.pictures[i];
+    ASSERT_TRUE(offsets[i].has_value()) << track << ": no burst near the flash at " << picture.flash << " s";
+    const double soundMs = picture.flash * 1000 - *offsets[i];
+    const double earliestMs = picture.lastDark * 1000 - recording.flashDoneAfterMs[i] - kToleranceMs;
+    const double latestMs = picture.firstBright * 1000 + kToleranceMs;
+    EXPECT_TRUE(soundMs >= earliestMs && soundMs <= latestMs)
+        << track << ": sound at " << soundMs << " ms, picture minus sound " << *offsets[i] << " ms; frames at "
+        << picture.lastDark << " and " << picture.firstBright << " s, window changed "
+        << recording.flashDoneAfterMs[i] << " ms after the onset";
   }
 }
 
@@ -46,8 +58,8 @@ TEST(XcbStreamCaptureSoundTest, SystemSoundAndMicrophoneStayWithinTwentyMillisec
 
   ASSERT_EQ(recording.pictures.size(), 2u) << "the window's two flashes";
   EXPECT_GT(recording.pictures[1].firstBright, 60.0);
-  expectAligned(recording.systemSoundMs, recording.pictures, "system sound");
-  expectAligned(recording.microphoneMs, recording.pictures, "microphone");
+  expectAligned(recording, recording.systemSoundMs, "system sound");
+  expectAligned(recording, recording.microphoneMs, "microphone");
 }
 
 // Takes that start with the sink idle and a player that begins only after the capture: the
@@ -66,8 +78,8 @@ TEST(XcbStreamCaptureSoundTest, TheFirstBurstOfATakeWhosePlayerStartsAfterTheCap
     const testing::AvSyncRecording recording =
         testing::recordAvBursts(pulse.address(), folder.path(), {1.6}, /*topPx=*/200);
     ASSERT_EQ(recording.pictures.size(), 1u) << "the window's flash";
-    expectAligned(recording.systemSoundMs, recording.pictures, "system sound");
-    expectAligned(recording.microphoneMs, recording.pictures, "microphone");
+    expectAligned(recording, recording.systemSoundMs, "system sound");
+    expectAligned(recording, recording.microphoneMs, "microphone");
   }
 }
 
