@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
@@ -174,6 +175,50 @@ TEST_F(ShortcutViewsTest, SpaceOnAFocusedChipStartsTheCaptureAndTheRingGrowsWith
   EXPECT_TRUE(ring->isVisible());
   EXPECT_EQ(ring->target(), undo);
   EXPECT_EQ(QRectF(ring->position(), ring->size()), expected());
+}
+
+// A binding pressed with Space and given its new keys, and the reset pressed with Space, keep the
+// keyboard focus on the control pressed, still the same item, so the next Tab goes on from it and
+// not from the window's top; the rebinding relabels both rows of a swap in place.
+TEST_F(ShortcutViewsTest, PressesByKeyKeepTheFocusOnTheControlPressed) {
+  QmlScene view = scene(kSection);
+  ASSERT_TRUE(view.errors().isEmpty()) << view.errors().toStdString();
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(view.window()));
+  // Guarded: a control made again leaves these empty rather than dangling.
+  const QPointer<QQuickItem> undo = view.item("binding-undo");
+  const QPointer<QQuickItem> redo = view.item("binding-redo");
+  const QPointer<QQuickItem> reset = view.item("resetToDefaults");
+  ASSERT_TRUE(undo && redo && reset);
+  const auto keepsTheFocus = [&](const QPointer<QQuickItem>& control, const char* name) {
+    if (control == nullptr || view.item(name) != control) {
+      ADD_FAILURE() << name << " was made again";
+      return false;
+    }
+    EXPECT_EQ(view.window()->activeFocusItem(), control.data()) << name;
+    return true;
+  };
+
+  redo->forceActiveFocus(Qt::TabFocusReason);
+  QQuickItem* afterRedo = redo->nextItemInFocusChain(true);
+  QTest::keyClick(view.window(), Qt::Key_Space);
+  ASSERT_EQ(view.item("section")->property("capturingAction").toString(), QStringLiteral("redo"));
+  ASSERT_TRUE(keepsTheFocus(redo, "binding-redo"));
+  QTest::keyClick(view.window(), Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_TRUE(keepsTheFocus(redo, "binding-redo"));
+  ASSERT_TRUE(undo && view.item("binding-undo") == undo) << "binding-undo was made again";
+  EXPECT_EQ(textOf(findDescendant(redo, "label")), QStringLiteral("Ctrl+Z"));
+  EXPECT_EQ(textOf(findDescendant(undo, "label")), QStringLiteral("Ctrl+Shift+Z"));
+  QTest::keyClick(view.window(), Qt::Key_Tab);
+  EXPECT_EQ(view.window()->activeFocusItem(), afterRedo);
+
+  reset->forceActiveFocus(Qt::TabFocusReason);
+  QQuickItem* afterReset = reset->nextItemInFocusChain(true);
+  QTest::keyClick(view.window(), Qt::Key_Space);
+  ASSERT_TRUE(keepsTheFocus(reset, "resetToDefaults"));
+  ASSERT_NE(redo, nullptr) << "binding-redo was made again";
+  EXPECT_EQ(textOf(findDescendant(redo, "label")), QStringLiteral("Ctrl+Shift+Z"));
+  QTest::keyClick(view.window(), Qt::Key_Tab);
+  EXPECT_EQ(view.window()->activeFocusItem(), afterReset);
 }
 
 TEST_F(ShortcutViewsTest, ASectionHiddenOrClosedStopsWaiting) {

@@ -93,6 +93,16 @@ class EditorTabViewTest : public ::testing::Test {
   }
 
   void settle() { rig.settle(); }
+  // Opens the project "Demo" in a window `width` x `height` on the Editor tab; false when the item
+  // `shownItem` does not come.
+  bool openDemo(int width, int height, const char* shownItem) {
+    if (!open(width)) return false;
+    window().setHeight(height);
+    chooser.answer = rig.road.fixture.writeProject("Demo");
+    click("openProjectButton");
+    return waitFor([&] { return find(shownItem) != nullptr; });
+  }
+  static QRectF sceneFrame(QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
   void click(const char* objectName) { shown->click(QString::fromLatin1(objectName)); }
 
   RecorderRootRig rig;
@@ -248,13 +258,9 @@ TEST_F(EditorTabViewTest, AnOpenProjectShowsTheEditorWithTheRecordersFlagsUntilA
 // The inspector lies inside the tab in both layouts: side by side it fills the height the tab
 // leaves below the toolbar (not the window's), stacked it is as wide as the editor, never wider.
 TEST_F(EditorTabViewTest, TheInspectorFitsTheTabSideBySideAndStacked) {
-  ASSERT_TRUE(open(1280));
-  window().setHeight(1100);
-  chooser.answer = rig.road.fixture.writeProject("Demo");
-  click("openProjectButton");
-  ASSERT_TRUE(waitFor([&] { return find("inspectorSection") != nullptr; }));
+  ASSERT_TRUE(openDemo(1280, 1100, "inspectorSection"));
   QQuickItem* tab = item("editorTab");
-  const auto rect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+  const auto rect = sceneFrame;
 
   struct Case {
     const char* name;
@@ -295,12 +301,8 @@ TEST_F(EditorTabViewTest, TheInspectorFitsTheTabSideBySideAndStacked) {
 // window's bars, the toolbar and the cards leave room, so Play and the trim card stay inside the
 // window and nothing has to scroll the toolbar away to reach them.
 TEST_F(EditorTabViewTest, AMaximisedPreviewKeepsTheTransportInsideTheWindow) {
-  ASSERT_TRUE(open(1916));
-  window().setHeight(1050);
-  chooser.answer = rig.road.fixture.writeProject("Demo");
-  click("openProjectButton");
-  ASSERT_TRUE(waitFor([&] { return find("playPauseButton") != nullptr; }));
-  const auto rect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+  ASSERT_TRUE(openDemo(1916, 1050, "playPauseButton"));
+  const auto rect = sceneFrame;
   QQuickItem* canvas = item("stageBody");
   rig.view->setEditorPreviewMaximized(true);
   ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -317,6 +319,57 @@ TEST_F(EditorTabViewTest, AMaximisedPreviewKeepsTheTransportInsideTheWindow) {
   }
   EXPECT_GE(rect(item("toolbar")).top(), tab.top());
   EXPECT_DOUBLE_EQ(item("editorTab")->property("contentItem").value<QQuickItem*>()->property("contentY").toDouble(), 0);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// An export started from the keyboard while the focus sits low in the editor (the view scrolled
+// down to it) ends with its "Export complete" card inside the part of the tab that shows, though
+// the card lies above the editor and the focus stays where it was.
+TEST_F(EditorTabViewTest, TheExportCompleteCardComesIntoSightAfterAKeyboardExport) {
+  ASSERT_TRUE(openDemo(1280, 480, "startHandle"));
+  ASSERT_TRUE(app::testing::activateWindow(&window()));
+  settle();
+  QQuickItem* tab = item("editorTab");
+  auto* flickable = tab->property("contentItem").value<QQuickItem*>();
+  ASSERT_NE(flickable, nullptr);
+
+  QQuickItem* low = item("startHandle");
+  low->forceActiveFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(waitFor([&] { return flickable->property("contentY").toDouble() > 0; }))
+      << "the handle showed without scrolling: the window is too tall for the case";
+
+  rig.road.fixture.exporter->holdUntilReleased = true;
+  QTest::keyClick(&window(), Qt::Key_E, Qt::ControlModifier);
+  ASSERT_TRUE(waitFor([&] { return host->isExporting(); })) << "Ctrl+E started no export";
+  // The user looks at the editor again while the export runs.
+  low->forceActiveFocus(Qt::TabFocusReason);
+  settle();
+  rig.road.fixture.exporter->release();
+  ASSERT_TRUE(waitFor([&] { return !host->isExporting(); }));
+
+  // The card's heading, whichever of its arrangements shows.
+  const auto saysComplete = [](QQuickItem* card) {
+    std::vector<QQuickItem*> pending{card};
+    while (!pending.empty()) {
+      QQuickItem* next = pending.back();
+      pending.pop_back();
+      if (next->isVisible() && next->property("text").toString() == QLatin1String("Export complete")) return true;
+      const QList<QQuickItem*> children = next->childItems();
+      pending.insert(pending.end(), children.begin(), children.end());
+    }
+    return false;
+  };
+  QQuickItem* card = nullptr;
+  ASSERT_TRUE(waitFor([&] {
+    card = find("editorFeedback");
+    return card != nullptr && saysComplete(card);
+  })) << rig.model().statusMessage().toStdString();
+  settle();
+  const QRectF shown = sceneFrame(tab);
+  const QRectF cardFrame = sceneFrame(card);
+  EXPECT_GE(cardFrame.top(), shown.top() - 0.5);
+  EXPECT_LE(cardFrame.bottom(), shown.bottom() + 0.5);
+  EXPECT_TRUE(low->hasActiveFocus());
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <memory>
 #include <string>
@@ -253,6 +255,39 @@ TEST(LookInspectorViewTest, EachClickIsOneUndoStepAndASelectedChipAgainNone) {
   s.click(s.inside("Shape", "choice roundedRect"));
   EXPECT_EQ(published.count(), 1);
   EXPECT_FALSE(s.model->canUndo());
+}
+
+// A choice chip pressed with Space writes its case and keeps the keyboard focus, still the same
+// item, now selected, so the next Tab goes on to the chip after it, not to the window's top.
+TEST(LookInspectorViewTest, SpaceOnAChoiceChipKeepsTheFocusOnThatChip) {
+  struct Case {
+    const char* module;
+    const char* row;
+    const char* chip;
+  };
+  EditsDocument edits = cursorEdits();
+  edits.timeline.cameraPiPTrack.style.enabled = true;
+  for (const Case& c : {Case{"CursorInspector", "Click highlight", "choice halo"},
+                        Case{"CameraPiPInspector", "Shape", "choice circle"},
+                        Case{"CameraPiPInspector", "Corner", "choice topLeft"}}) {
+    SCOPED_TRACE(std::string(c.module) + " " + c.row);
+    ModuleScene s(c.module, edits);
+    ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+    ASSERT_TRUE(zividadaz::app::testing::activateWindow(s.scene->window()));
+    // Guarded: a chip made again leaves it empty rather than dangling.
+    const QPointer<QQuickItem> chip = s.inside(c.row, c.chip);
+    ASSERT_NE(chip, nullptr);
+    ASSERT_FALSE(chip->property("isSelected").toBool());
+    chip->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* next = chip->nextItemInFocusChain(true);
+    QTest::keyClick(s.scene->window(), Qt::Key_Space);
+    EXPECT_EQ(zividadaz::testing::undoSteps(*s.model), 1);
+    ASSERT_TRUE(chip && s.inside(c.row, c.chip) == chip) << "the chip was made again";
+    EXPECT_EQ(s.scene->window()->activeFocusItem(), chip.data());
+    EXPECT_TRUE(chip->property("isSelected").toBool());
+    QTest::keyClick(s.scene->window(), Qt::Key_Tab);
+    EXPECT_EQ(s.scene->window()->activeFocusItem(), next);
+  }
 }
 
 }  // namespace look_inspector_view_test
