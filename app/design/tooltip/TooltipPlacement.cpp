@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace zividadaz::app {
 namespace {
@@ -9,6 +11,10 @@ namespace {
 constexpr double kMargin = 12;
 constexpr double kMinimumWidth = 240;
 constexpr double kMinimumHeight = 44;
+// Between a bubble slid along its control's side and the other controls it keeps clear of.
+constexpr double kControlGap = 6;
+// How much of its control's side a slid bubble still lies along, so it reads as that control's.
+constexpr double kLeastOverlap = 16;
 // From the pointer's hot spot to the bubble: clear of the arrow it draws.
 constexpr QPointF kPointerOffset{16, 20};
 
@@ -55,6 +61,37 @@ bool coversAny(const QRectF& frame, const std::vector<QRectF>& controls) {
                      [&frame](const QRectF& control) { return frame.intersects(control); });
 }
 
+// The bubble on `side` moved along that side, clear of the controls its centred place covers: it
+// starts just past one of them, the nearest place to the centred one first. It stays beside the
+// anchor (sharing at least kLeastOverlap of its length) and inside the host; none where no such
+// place is clear.
+std::optional<QRectF> slidAlongSide(TooltipSide side, QSizeF host, QRectF anchor, QSizeF bubble,
+                                    const std::vector<QRectF>& controls) {
+  const std::optional<QRectF> centred = frameOnSide(side, host, anchor, bubble);
+  if (!centred) return std::nullopt;
+  const bool alongX = side == TooltipSide::above || side == TooltipSide::below;
+  const double length = alongX ? bubble.width() : bubble.height();
+  const double anchorStart = alongX ? anchor.left() : anchor.top();
+  const double anchorEnd = alongX ? anchor.right() : anchor.bottom();
+  const double overlap = std::min({kLeastOverlap, anchorEnd - anchorStart, length});
+  const double lowest = std::max(kMargin, anchorStart + overlap - length);
+  const double highest = std::min((alongX ? host.width() : host.height()) - kMargin - length, anchorEnd - overlap);
+  const double start = alongX ? centred->left() : centred->top();
+  std::vector<double> starts;
+  for (const QRectF& control : controls) {
+    starts.push_back((alongX ? control.right() : control.bottom()) + kControlGap);
+    starts.push_back((alongX ? control.left() : control.top()) - kControlGap - length);
+  }
+  std::stable_sort(starts.begin(), starts.end(),
+            [start](double a, double b) { return std::abs(a - start) < std::abs(b - start); });
+  for (const double at : starts) {
+    if (at < lowest || at > highest) continue;
+    const QRectF frame = alongX ? centred->translated(at - start, 0) : centred->translated(0, at - start);
+    if (!coversAny(frame, controls)) return frame;
+  }
+  return std::nullopt;
+}
+
 // Below and to the right of the pointer, flipped to its other side where the host ends there.
 QPointF besidePointer(QPointF pointer, QSizeF host, QSizeF bubble) {
   double x = pointer.x() + kPointerOffset.x();
@@ -98,9 +135,17 @@ TooltipPlacement placeTooltip(QSizeF host, QRectF anchor, QSizeF measuredSize, T
   }
   const TooltipSide vertical = preferred == TooltipSide::below ? TooltipSide::below : TooltipSide::above;
   const TooltipSide otherVertical = vertical == TooltipSide::above ? TooltipSide::below : TooltipSide::above;
-  for (const TooltipSide side : {vertical, otherVertical, TooltipSide::left, TooltipSide::right}) {
+  const TooltipSide sides[] = {vertical, otherVertical, TooltipSide::left, TooltipSide::right};
+  for (const TooltipSide side : sides) {
     const std::optional<QRectF> frame = frameOnSide(side, host, anchor, bubble);
     if (frame && !coversAny(*frame, around.controls)) return {frame->topLeft() - anchor.topLeft(), side};
+  }
+  // A bubble slid along its control still shows beside it; one at the pointer may lie far off and
+  // over anything.
+  for (const TooltipSide side : sides) {
+    if (const std::optional<QRectF> frame = slidAlongSide(side, host, anchor, bubble, around.controls)) {
+      return {frame->topLeft() - anchor.topLeft(), side};
+    }
   }
   if (around.pointer && std::isfinite(around.pointer->x()) && std::isfinite(around.pointer->y())) {
     return {besidePointer(*around.pointer, host, bubble) - anchor.topLeft(), TooltipSide::atPointer};

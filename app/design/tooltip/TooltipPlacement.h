@@ -37,7 +37,10 @@ QSizeF estimatedTooltipSize(QSizeF measured);
 // edges and from the control. It tries the `preferred` side, the other one, then left and right;
 // it goes on the first where it fits inside the host without covering another control. Controls
 // whose neighbours above are pressed next (a toolbar under the feedback card's buttons) prefer
-// below. Where every side is taken it sits beside the pointer (below and to its right, or where it
+// below. Where each side's centred place covers a control, it slides along the sides in the same
+// order to the nearest place clear of every control that still lies beside the control (a note
+// between rows of chips goes left of them, just below the chips above). Where none is clear it
+// sits beside the pointer (below and to its right, or where it
 // fits), and without a pointer on the preferred side unless the other has more room. With no host
 // (an empty size) or a control not yet measured, it sits above with leading edges aligned.
 TooltipPlacement placeTooltip(QSizeF host, QRectF anchor, QSizeF measured,

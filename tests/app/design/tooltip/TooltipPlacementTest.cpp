@@ -114,6 +114,37 @@ TEST(TooltipPlacementTest, TheBubbleCoversNoOtherControlAtEveryWindowSize) {
   }
 }
 
+// The Cursor module's cut note at 1200 x 800 (its text beside the notice's icon), between the
+// look chips above and the idle row, the click-highlight chips and the trim bar below: every
+// side's centred place covers a control. Slid along its left side to the nearest clear place
+// (just above the trim bar's end, below the chips), the bubble covers none and still lies beside
+// the note, before the pointer is asked.
+TEST(TooltipPlacementTest, WhereEveryCentredPlaceIsTakenItSlidesAlongASideToAClearPlace) {
+  const QSizeF host(1200, 780);
+  const QRectF note(900, 595, 232, 42);
+  const QSizeF bubble(240, 104);
+  const std::vector<QRectF> controls{
+      {858, 540, 96, 37},  {961, 540, 96, 37},  {1063, 540, 97, 37},  // Quiet, Balanced, Spotlight
+      {1110, 657, 33, 19},                                              // hide when idle
+      {858, 735, 96, 37},  {961, 735, 96, 37},  {1063, 735, 97, 37},  // None, Ring, Halo
+      {16, 645, 36, 36},   {22, 695, 803, 12},  {818, 690, 12, 22},   // play, scrubber, trim end
+      {766, 249, 24, 24},  {800, 249, 24, 24},                          // maximise, detach
+  };
+  struct Row {
+    const char* name;
+    std::optional<QPointF> pointer;
+  };
+  for (const Row& row : {Row{"no pointer", std::nullopt}, Row{"resting on the note", QPointF(1000, 612)}}) {
+    SCOPED_TRACE(row.name);
+    const TooltipPlacement placement = placeTooltip(host, note, bubble, TooltipSide::above, {controls, row.pointer});
+    const QRectF frame(note.topLeft() + placement.offset, bubble);
+    EXPECT_EQ(placement.side, TooltipSide::left);
+    EXPECT_EQ(frame.topLeft(), QPointF(900 - 12 - 240, 690 - 6 - 104));
+    for (const QRectF& control : controls) EXPECT_FALSE(frame.intersects(control)) << control.x() << "," << control.y();
+    EXPECT_FALSE(frame.intersects(note));
+  }
+}
+
 // Where every side covers a control, the bubble goes beside the pointer: below and right of it, or
 // above and left where the window ends; without a pointer, above or below by the room there.
 TEST(TooltipPlacementTest, WithEverySideTakenItSitsBesideThePointer) {
