@@ -26,11 +26,14 @@
 // 1, 2, 3 and 5 s, with the step the stop found the export in. Every output is checked with
 // ffprobe. The timed runs go in R rounds (3 by default), each ours, the floor and ffmpeg in turn for
 // every preset, and the figures are medians over the rounds (each peak in the JSON line is the
-// largest of ours and the smallest of ffmpeg's). The encoder's floor ("encoder_floor_s") is x264 alone at the preset's settings, fed our
-// output's pictures from memory in a process of its own, and "floor_ratio" is our time over it: no
-// export at these settings can be faster than the floor, which also bounds "melt_speedup". The
-// last line is one JSON object; "melt_speedup" is null when melt did not run. --keep
-// leaves the recording and every output in the folder it prints, to look at or encode again.
+// largest of ours and the smallest of ffmpeg's). Each of our exports is measured from a new peak
+// in this process, and also prints what was resident when it began and after it ended: what one
+// export leaves behind raises the next one's start, and no peak falls below its start. The
+// encoder's floor ("encoder_floor_s") is x264 alone at the preset's settings, fed our output's
+// pictures from memory in a process of its own, and "floor_ratio" is our time over it: no export
+// at these settings can be faster than the floor, which also bounds "melt_speedup". The last line
+// is one JSON object; "melt_speedup" is null when melt did not run. --keep leaves the recording
+// and every output in the folder it prints, to look at or encode again.
 //
 // Run it on all cores and on two (`taskset -c 0,1`); the render workers follow the affinity, as
 // the application's do, unless --workers sets their number.
@@ -88,18 +91,22 @@ using bench::seconds;
 using bench::ChildRun;
 using bench::runChild;
 
-// The process's peak resident memory since the last reset, in megabytes (VmHWM).
-double peakRssMbSinceReset() {
+// One memory line of /proc/self/status ("VmHWM:", "VmRSS:"), in megabytes.
+double statusMb(const char* key) {
   std::FILE* status = std::fopen("/proc/self/status", "r");
   if (status == nullptr) return 0;
+  const std::string format = std::string(key) + " %lf kB";
   char line[256];
   double kilobytes = 0;
   while (std::fgets(line, sizeof(line), status) != nullptr) {
-    if (std::sscanf(line, "VmHWM: %lf kB", &kilobytes) == 1) break;
+    if (std::sscanf(line, format.c_str(), &kilobytes) == 1) break;
   }
   std::fclose(status);
   return kilobytes / 1024.0;
 }
+
+// The process's peak resident memory since the last reset, in megabytes.
+double peakRssMbSinceReset() { return statusMb("VmHWM:"); }
 
 // Starts a new peak for `peakRssMbSinceReset` (Linux 4.0 and later).
 void resetPeakRss() {
@@ -189,6 +196,9 @@ TimelineModel benchTimeline(int length, bool blur) {
 }
 
 struct OursFigures : RunFigures {
+  // Resident when the export began: what earlier exports left behind shows here, and the peak
+  // cannot fall below it.
+  double startRssMb = 0;
   double longestProgressGapSeconds = 0;
   double longestGapEndSeconds = 0;  // when the longest gap ended, from the start of the export
   double longestGapEndFraction = 0;  // and the fraction reported then
@@ -265,6 +275,7 @@ OursFigures runOurs(const fs::path& project, const fs::path& destination, int le
   OursFigures figures;
   std::mutex mutex;
   resetPeakRss();
+  figures.startRssMb = statusMb("VmRSS:");
   Clock::time_point last = Clock::now();
   const double cpuBefore = ownCpuSeconds();
   const auto start = Clock::now();
@@ -297,6 +308,7 @@ OursFigures runOurs(const fs::path& project, const fs::path& destination, int le
   checkOutput(destination, length, figures);
   std::printf("  %d progress updates; the longest gap, %.3f s, ended at %.3f s with %.3f\n", figures.progressUpdates,
               figures.longestProgressGapSeconds, figures.longestGapEndSeconds, figures.longestGapEndFraction);
+  std::printf("  resident %.1f MB at the start, %.1f MB after\n", figures.startRssMb, statusMb("VmRSS:"));
   return figures;
 }
 

@@ -16,10 +16,10 @@
 #include "engine/export/OneClickExportError.h"
 #include "engine/export/PartialExportFile.h"
 #include "engine/export/ProgressHeartbeat.h"
+#include "engine/media/PictureMemory.h"
 #include "engine/render/composition/ExportError.h"
 #include "engine/support/errors/CancellationError.h"
 #include "engine/support/errors/RecoverableFailure.h"
-#include "engine/support/threads/FreedMemoryRelease.h"
 
 namespace zividadaz {
 namespace {
@@ -185,7 +185,7 @@ ExportResult OneClickExporter::export_(const EditorSession& session, const std::
                                        const ExportPreset& preset, const ExportProgressHandler& onProgress,
                                        std::stop_token cancel) {
   // Goes last, on every way out: the pictures of the export are all free by then.
-  const FreedMemoryRelease release;
+  const media::PictureMemoryScope pictureMemory;
   using Stage = ExportProgressStage;
   const ExportPresetValidationResult validation =
       presetValidator_.validate(preset, capabilityService_->exportCapabilities());

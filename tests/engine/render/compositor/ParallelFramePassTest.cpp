@@ -14,7 +14,9 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include "engine/media/PictureMemory.h"
 #include "engine/render/compositor/ParallelFramePass.h"
+#include "tests/support/ResidentMemory.h"
 #include "tests/support/TestClip.h"
 #include "tests/support/TestPictures.h"
 
@@ -303,6 +305,51 @@ TEST(ParallelFramePassTest, AStarvedConsumerStartsNoMoreWorkersThanThePicturesIn
     sized.picturesPerWorker = c.pictures;
     EXPECT_EQ(ParallelFramePass::mostWorkers(sized), c.most) << c.pictures;
   }
+}
+
+TEST(ParallelFramePassTest, PassesInAPictureMemoryScopeLeaveNoneOfTheirPicturesResident) {
+  // An earlier job freed a picture-sized block, as every export before this one did: the
+  // allocator would carve later blocks of that size from the arena of whichever thread asks.
+  {
+    const std::unique_ptr<char[]> earlier(new char[12 << 20]);
+    std::memset(earlier.get(), 1, 12 << 20);
+    EXPECT_EQ(earlier[(12 << 20) - 1], 1);
+  }
+  const long before = testing::residentKilobytes();
+  ASSERT_GT(before, 0);
+  {
+    const media::PictureMemoryScope pictureMemory;
+    // Two 1080p exports one after the other, each past its first second with a starved consumer,
+    // so several workers draw pictures of their own (about 8 MB each, and the encoder's planes).
+    for (int pass = 0; pass < 2; ++pass) {
+      SCOPED_TRACE(pass);
+      std::atomic<int> renderers{0};
+      ParallelFramePass::Job job = jobOf(120, 6, {});
+      job.width = 1920;
+      job.height = 1080;
+      job.picturesPerWorker = 1;
+      job.makeRenderer = [&renderers] {
+        ++renderers;
+        // Scratch of its own, as the export's renderers keep.
+        auto scratch = std::make_shared<std::vector<std::uint8_t>>(4096);
+        return ParallelFramePass::RenderFrame(
+            [scratch](std::int64_t, const media::VideoFrame&, graphics::BgraView frame) {
+              for (int y = 0; y < frame.height; ++y) {
+                std::memset(frame.row(y), scratch->front(), static_cast<std::size_t>(frame.width) * 4);
+              }
+              std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            });
+      };
+      ParallelFramePass framePass(std::move(job));
+      std::int64_t delivered = 0;
+      while (media::FramePtr frame = framePass.next()) ++delivered;
+      EXPECT_EQ(delivered, 120);
+      EXPECT_GE(renderers.load(), 4);
+    }
+  }
+  // Each worker's picture alone is 8 MB: what may stay is the threads' bookkeeping, not a picture.
+  const long after = testing::residentKilobytes();
+  EXPECT_LT(after - before, 8 * 1024) << "resident " << before << " kB before the passes, " << after << " after";
 }
 
 TEST(ParallelFramePassTest, WorkersAreOneFewerThanTheProcessors) {

@@ -2,26 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "tests/support/ResidentMemory.h"
+
 namespace zividadaz {
 namespace {
-
-// The resident size of this process in kilobytes (VmRSS).
-long residentKilobytes() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return -1;
-  char line[256];
-  long kilobytes = -1;
-  while (std::fgets(line, sizeof(line), status) != nullptr) {
-    if (std::sscanf(line, "VmRSS: %ld kB", &kilobytes) == 1) break;
-  }
-  std::fclose(status);
-  return kilobytes;
-}
 
 // Freed blocks under a block still in use stay resident in the heap until released: the
 // allocator can only shrink the heap from its top.
@@ -40,9 +28,9 @@ TEST(FreedMemoryReleaseTest, FreePagesBelowABlockStillInUseGoBackToTheSystem) {
   const std::unique_ptr<char[]> top(new char[kBlock]);
   std::memset(top.get(), 1, kBlock);
   blocks.clear();
-  const long before = residentKilobytes();
+  const long before = testing::residentKilobytes();
   { const FreedMemoryRelease release; }
-  const long after = residentKilobytes();
+  const long after = testing::residentKilobytes();
   ASSERT_GT(before, 0);
   EXPECT_LT(after, before - 32 * 1024) << "resident " << before << " kB before the release, " << after << " after";
 }
