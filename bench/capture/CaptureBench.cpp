@@ -153,9 +153,13 @@ RunFigures runOurs(int framesPerSecond, int length, const std::filesystem::path&
   });
   const double cpuBefore = ownCpuSeconds();
   const double serverBefore = processCpuSeconds(server);
+  const auto began = std::chrono::steady_clock::now();
   stream.startCapture({});
   std::this_thread::sleep_for(std::chrono::seconds(length));
   const double onDisk = wholeFragmentSeconds(file);
+  // The take runs from its start to its stop, a little longer than the nominal length: the rate is
+  // the frames over that span, or a full-rate take would read above its rate.
+  const double spanSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   stream.stopCapture();
   writer->finish();
   RunFigures figures;
@@ -164,7 +168,7 @@ RunFigures runOurs(int framesPerSecond, int length, const std::filesystem::path&
   figures.serverCpuSeconds = processCpuSeconds(server) - serverBefore;
   figures.drops =
       static_cast<long>(writer->droppedVideoFrames() + stream.droppedFrames() + stream.missedDeadlines());
-  figures.framesPerSecond = countFrames(file) / static_cast<double>(length);
+  figures.framesPerSecond = countFrames(file) / spanSeconds;
   std::printf("ours    %2d fps: grabbed %llu, missed deadlines %llu, sample queue drops %llu, encoder drops %llu\n",
               framesPerSecond, static_cast<unsigned long long>(stream.grabbedFrames()),
               static_cast<unsigned long long>(stream.missedDeadlines()),
