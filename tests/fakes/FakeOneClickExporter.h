@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "app/editor/export/OneClickExporting.h"
@@ -15,9 +16,10 @@
 namespace zividadaz::testing {
 
 // An exporter whose every export reports `fractions` (with the message "Exporting"), then a beat at
-// `beatFraction` when set (stage and fraction only, no message, as the real exporter's beat), then, as scripted, waits for `release()` or
-// for its cancel (which ends it as the real one does, with `ExportError` cancelled), throws
-// `error`, or writes a small file at the destination and returns `durationSeconds`.
+// `beatFraction` when set (stage and fraction only, no message, as the real exporter's beat),
+// then, as scripted, waits for `release()` (a test may `report` further stages meanwhile) or for
+// its cancel (which ends it as the real one does, with `ExportError` cancelled), throws `error`,
+// or writes a small file at the destination and returns `durationSeconds`.
 class FakeOneClickExporter final : public app::OneClickExporting {
  public:
   std::vector<double> fractions{0.25, 0.5};
@@ -31,6 +33,7 @@ class FakeOneClickExporter final : public app::OneClickExporting {
     {
       const std::lock_guard guard(mutex_);
       destinations_.push_back(destination);
+      progress_ = onProgress;
     }
     for (const double fraction : fractions) {
       if (onProgress) onProgress(ExportProgressUpdate::make(ExportProgressStage::transcoding, fraction, "Exporting"));
@@ -52,6 +55,16 @@ class FakeOneClickExporter final : public app::OneClickExporting {
     wake_.notify_all();
   }
 
+  // Reports a stage of the export being held, as the real exporter does between its stages.
+  void report(double fraction, const std::string& message) {
+    ProgressHandler progress;
+    {
+      const std::lock_guard guard(mutex_);
+      progress = progress_;
+    }
+    if (progress) progress(ExportProgressUpdate::make(ExportProgressStage::transcoding, fraction, message));
+  }
+
   std::vector<std::filesystem::path> destinations() {
     const std::lock_guard guard(mutex_);
     return destinations_;
@@ -62,6 +75,7 @@ class FakeOneClickExporter final : public app::OneClickExporting {
   std::condition_variable_any wake_;
   bool released_ = false;
   std::vector<std::filesystem::path> destinations_;
+  ProgressHandler progress_;
 };
 
 }  // namespace zividadaz::testing

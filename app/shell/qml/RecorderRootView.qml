@@ -87,6 +87,8 @@ ApplicationWindow {
                         width: recordScroll.availableWidth
                         root: window.root
                         visibleBottom: (recordScroll.contentItem as Flickable).contentY + recordScroll.availableHeight
+                        // The pages share one place: the clocks wait until the Editor has gone.
+                        showsClocks: window.root.selectedTab === 0 && !editorScroll.visible
                     }
                 }
 
@@ -137,9 +139,12 @@ ApplicationWindow {
                             // component (a gap of the linter, not of the runtime).
                             // qmllint disable unqualified
                             sourceComponent: WorkflowFeedbackPanel {
-                                // A new outcome ("Export complete") is brought into sight: the card
-                                // sits above the editor, which the keyboard may have scrolled past.
-                                readonly property string outcome: insight.title + "\n" + insight.message
+                                // A new outcome ("Export complete", "Export stopped") is brought into
+                                // sight: the card sits above the editor, which the keyboard may have
+                                // scrolled past. Only the heading counts: an export's stage messages
+                                // change under the same heading, and a user scrolling meanwhile is
+                                // not pulled back up at each of them.
+                                readonly property string outcome: insight.title
 
                                 function reveal() {
                                     (editorScroll.contentItem as Flickable).contentY = 0;

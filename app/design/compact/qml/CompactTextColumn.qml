@@ -4,7 +4,7 @@ import Zividadaz.Design
 // The text column of the compact rows, chips, disclosures and steppers: a one-line title and, when
 // the subtitle is present and not empty, up to two wrapped lines under it, 1.5 apart. Its
 // natural width is the wider of the two unwrapped; given less, the title is cut and the subtitle
-// wraps. A text cut short shows whole in a tooltip on hover.
+// wraps. A text cut short shows whole in a tooltip on hover, beside what the texts label.
 Item {
     id: column
 
@@ -14,6 +14,9 @@ Item {
     property real subtitleSize: 10
     property color titleColor: RivudadiRudozi.primaryText
     property color subtitleColor: RivudadiRudozi.secondaryText
+    // The whole row, chip or disclosure these texts label: the whole-text help keeps clear of all
+    // of it (its symbol and the rest), not only of the texts.
+    property Item helpAround: null
 
     readonly property bool showsSubtitle: OptionalText.shown(subtitle)
     readonly property real naturalWidth: Math.max(titleText.implicitWidth, showsSubtitle ? subtitleText.implicitWidth : 0)
@@ -58,6 +61,7 @@ Item {
         // qmllint disable unqualified
         sourceComponent: Item {
             StudioHelp {
+                keepClear: column.helpAround
                 text: column.showsSubtitle ? column.title + "\n" + OptionalText.text(column.subtitle) : column.title
             }
         }

@@ -128,6 +128,7 @@ Item {
             width: chip.columnWidth
             title: chip.title
             subtitle: chip.subtitle
+            helpAround: chip
             titleSize: chip.hasSubtitle ? 10 : 10.5
             subtitleSize: 9.2
             titleColor: chip.foreground

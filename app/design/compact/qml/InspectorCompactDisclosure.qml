@@ -95,6 +95,7 @@ Item {
             width: disclosure.columnWidth
             title: disclosure.title
             subtitle: disclosure.subtitle
+            helpAround: disclosure
             subtitleSize: 10.2
         }
         StudioBadge {

@@ -128,6 +128,7 @@ Item {
         width: row.columnWidth
         title: row.title
         subtitle: row.subtitle
+        helpAround: row
     }
 
     InspectorCompactValueBadge {

@@ -11,6 +11,8 @@ Item {
     id: controls
 
     required property RecorderRootViewModel root
+    // False hides the clock but keeps its place (while another tab fades in or out over this one).
+    property bool showsClock: true
     readonly property real wideIdealWidth: Math.max(240, hero.implicitWidth) + 10 + secondary.implicitWidth
     readonly property bool isSideBySide: fit.chosenIndex === 0
 
@@ -78,6 +80,7 @@ Item {
 
                     StudioText {
                         objectName: "recordingClock"
+                        opacity: controls.showsClock ? 1 : 0
                         text: controls.root.masterClock
                         size: 12
                         weight: Font.DemiBold

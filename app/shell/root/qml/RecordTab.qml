@@ -14,6 +14,9 @@ ColumnLayout {
     required property RecorderRootViewModel root
     // The lowest point of the tab its scroll view shows, in the tab's coordinates.
     property real visibleBottom: Infinity
+    // False while another tab shows as well (the cross-fade between tabs): the clocks, which change
+    // every second, would show through that tab's heading. They keep their place meanwhile.
+    property bool showsClocks: true
     // While the deck runs on below what shows, its record controls stay in sight at the bottom,
     // over the launcher's last rows: moved up by this much (0 or less). Never higher than the
     // launcher's top: the deck's title, the clock and the guidance above it stay readable, even
@@ -74,6 +77,7 @@ ColumnLayout {
                     StudioText {
                         objectName: "masterClock"
                         visible: tab.root.showsMasterClock
+                        opacity: tab.showsClocks ? 1 : 0
                         text: tab.root.masterClock
                         size: 11.5
                         weight: Font.DemiBold
@@ -143,6 +147,7 @@ ColumnLayout {
                         objectName: "recordControls"
                         width: parent.width
                         root: tab.root
+                        showsClock: tab.showsClocks
                     }
                 }
             }

@@ -19,8 +19,11 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/design/compact/InspectorCompactChrome.h"
@@ -283,6 +286,65 @@ TEST(InspectorSectionViewTest, TheToolbarsHelpCoversNoOtherButton) {
     }
     QMetaObject::invokeMethod(controller, "setHovered", Q_ARG(bool, false));
   }
+}
+
+// The Cursor module's note over a recording that draws its own cursor, cut short in the editor of
+// a 1200 x 800 window: its help shows the whole text beside the note's whole row (its symbol
+// too), and over no other control.
+TEST(InspectorSectionViewTest, ACutNotesHelpKeepsClearOfItsWholeRowAndOfEveryControl) {
+  const std::string view(kViewContent, std::string_view(kViewContent).find("InspectorCompactChip {"));
+  const std::string hosted = "StudioTooltipHost { anchors.fill: parent\n" + view + "}\n";
+  // The module itself in the stand-ins' folder; named through its module, not the file's folder.
+  const auto realCursorModule = [](std::string_view name) {
+    return name == "Cursor" ? std::string("import Zividadaz.Editor as Editor\n"
+                                          "Editor.CursorInspector { objectName: \"module Cursor\" }\n")
+                            : std::string();
+  };
+  ColumnScene s({1180, 730}, [](WorkspaceFixture& f) {
+    f.cursorExcluded = false;
+    f.inspector = InspectorState{"Cursor"};
+  }, true, "Audio", realCursorModule, hosted);
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  QQuickItem* note = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (note = s.item("nativeCursorNotice")) != nullptr && note->height() > 0; }));
+  QQuickItem* holder = findDescendant(note, "wholeTextHelp");
+  ASSERT_NE(holder, nullptr);
+  ASSERT_TRUE(holder->property("active").toBool()) << "the note shows whole at this size";
+  QObject* help = nullptr;
+  for (QObject* child : holder->property("item").value<QQuickItem*>()->children()) {
+    if (child->metaObject()->indexOfMethod("showNow()") >= 0) help = child;
+  }
+  ASSERT_NE(help, nullptr);
+  QMetaObject::invokeMethod(help, "showNow");
+  QQuickItem* bubble = findDescendant(s.scene->window()->contentItem(), "tooltipBubble");
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_TRUE(waitFor([&] { return bubble->height() > 0; }));
+  s.scene->grab();
+  const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+  // Where it is placed, not where the appearing scale has it now.
+  const QRectF shown(bubble->parentItem()->mapToScene(bubble->position()), bubble->size());
+  EXPECT_FALSE(shown.intersects(sceneRect(note))) << shown.x() << "," << shown.y() << " " << shown.width();
+  EXPECT_TRUE(QRectF(0, 0, 1180, 730).contains(shown));
+
+  // Every control in sight: what the keyboard reaches and every button, cut to what clips it.
+  std::vector<std::pair<QRectF, QString>> controls;
+  const std::function<void(QQuickItem*, QRectF)> collect = [&](QQuickItem* item, QRectF clip) {
+    for (QQuickItem* child : item->childItems()) {
+      if (child == bubble || !child->isVisible() || child->opacity() <= 0) continue;
+      const QRectF frame = sceneRect(child);
+      if (child->activeFocusOnTab() || child->inherits("QQuickAbstractButton")) {
+        if (!frame.intersected(clip).isEmpty()) controls.emplace_back(frame.intersected(clip), child->objectName());
+        continue;
+      }
+      collect(child, child->clip() ? clip.intersected(frame) : clip);
+    }
+  };
+  collect(s.scene->window()->contentItem(), QRectF(0, 0, 1180, 730));
+  ASSERT_FALSE(controls.empty());
+  for (const auto& [frame, name] : controls) {
+    EXPECT_FALSE(shown.intersects(frame)) << name.toStdString() << " at " << frame.x() << "," << frame.y();
+  }
+  s.shoot("cut-note-help", nullptr);
 }
 
 // The utilities popover hides what lies beneath it in both appearances: its surface is opaque.

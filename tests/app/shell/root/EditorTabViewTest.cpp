@@ -7,6 +7,8 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
@@ -370,6 +372,104 @@ TEST_F(EditorTabViewTest, TheExportCompleteCardComesIntoSightAfterAKeyboardExpor
   EXPECT_GE(cardFrame.top(), shown.top() - 0.5);
   EXPECT_LE(cardFrame.bottom(), shown.bottom() + 0.5);
   EXPECT_TRUE(low->hasActiveFocus());
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// While an export runs, its card's stage message changes under the same heading; a user who has
+// scrolled down to the editor meanwhile stays where they are. Only the outcome comes into sight.
+TEST_F(EditorTabViewTest, AStageMessageLeavesTheScrolledEditorWhereItIs) {
+  ASSERT_TRUE(openDemo(1280, 480, "startHandle"));
+  ASSERT_TRUE(app::testing::activateWindow(&window()));
+  settle();
+  auto* flickable = item("editorTab")->property("contentItem").value<QQuickItem*>();
+  ASSERT_NE(flickable, nullptr);
+  const auto contentY = [&] { return flickable->property("contentY").toDouble(); };
+
+  rig.road.fixture.exporter->holdUntilReleased = true;
+  QTest::keyClick(&window(), Qt::Key_E, Qt::ControlModifier);
+  ASSERT_TRUE(waitFor([&] { return host->isExporting() && find("editorFeedback") != nullptr; }));
+  settle();
+  item("startHandle")->forceActiveFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(waitFor([&] { return contentY() > 0; })) << "the handle showed without scrolling";
+  settle();
+  const double scrolled = contentY();
+
+  rig.road.fixture.exporter->report(0.75, "Encoding the last frames");
+  ASSERT_TRUE(waitFor([&] {
+    const WorkflowFeedbackInsightValue shownInsight = rig.view->feedbackInsight();
+    return shownInsight.title() == QLatin1String("Export in progress") &&
+           shownInsight.message() == QLatin1String("Encoding the last frames");
+  })) << rig.exportRun().exportProgressMessage().toStdString();
+  settle();
+  EXPECT_DOUBLE_EQ(contentY(), scrolled);
+
+  rig.road.fixture.exporter->release();
+  ASSERT_TRUE(waitFor([&] { return !host->isExporting(); }));
+  EXPECT_TRUE(waitFor([&] { return contentY() == 0; })) << "the outcome stayed out of sight";
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// The texts drawn inside `page` (visible, not empty) that lie under `frame`, both in the scene.
+QStringList textsUnder(QQuickItem* page, QRectF frame) {
+  QStringList found;
+  std::vector<QQuickItem*> pending{page};
+  while (!pending.empty()) {
+    QQuickItem* next = pending.back();
+    pending.pop_back();
+    if (!next->isVisible() || next->opacity() <= 0) continue;
+    if (next->inherits("QQuickText") && !next->property("text").toString().isEmpty() &&
+        next->mapRectToScene(QRectF(0, 0, next->width(), next->height())).intersects(frame)) {
+      found.push_back(next->property("text").toString());
+    }
+    const QList<QQuickItem*> children = next->childItems();
+    pending.insert(pending.end(), children.begin(), children.end());
+  }
+  return found;
+}
+
+// A countdown's clock belongs to the Record tab: in no frame of the cross-fade between the tabs,
+// going to the Editor or coming back, is it drawn over the Editor's texts; once the Record tab
+// shows alone, so does its clock.
+TEST_F(EditorTabViewTest, TheCountdownsClockIsNeverDrawnOverTheEditorWhileTheTabsCrossFade) {
+  ASSERT_TRUE(openDemo(1200, 800, "playPauseButton"));
+  MotionPreference::shared().setReduceMotion(false);
+  QQuickItem* recordTab = item("recordTab");
+  QQuickItem* editorTab = item("editorTab");
+  rig.view->selectTab(0);
+  ASSERT_TRUE(waitFor([&] { return !editorTab->isVisible() && recordTab->opacity() == 1; }));
+  click("heroRecordButton");
+  ASSERT_TRUE(waitFor([&] { return rig.model().countdownRemainingSeconds().has_value(); }));
+  settle();
+  QQuickItem* clock = item("masterClock");
+  ASSERT_TRUE(clock->isVisible());
+  ASSERT_DOUBLE_EQ(clock->opacity(), 1);
+
+  // Every frame drawn while both tabs show, as it is drawn.
+  int crossFadeFrames = 0;
+  QStringList covered;
+  const auto connection = QObject::connect(&window(), &QQuickWindow::afterAnimating, [&] {
+    if (!recordTab->isVisible() || !editorTab->isVisible()) return;
+    ++crossFadeFrames;
+    for (const char* name : {"masterClock", "recordingClock"}) {
+      QQuickItem* shownClock = find(name);
+      if (shownClock == nullptr || !shownClock->isVisible() || shownClock->opacity() <= 0) continue;
+      for (const QString& text : textsUnder(editorTab, sceneFrame(shownClock))) covered.push_back(text);
+    }
+  });
+  for (const int tab : {1, 0}) {
+    SCOPED_TRACE(tab);
+    crossFadeFrames = 0;
+    rig.view->selectTab(tab);
+    ASSERT_TRUE(waitFor([&] { return tab == 1 ? !recordTab->isVisible() : !editorTab->isVisible(); }));
+    EXPECT_GT(crossFadeFrames, 0) << "no frame was drawn while the tabs cross-faded";
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(QStringLiteral(" | ")).toStdString();
+    covered.clear();
+  }
+  QObject::disconnect(connection);
+  EXPECT_TRUE(clock->isVisible());
+  EXPECT_DOUBLE_EQ(clock->opacity(), 1);
+  click("heroRecordButton");
+  EXPECT_FALSE(rig.model().countdownRemainingSeconds());
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 
