@@ -52,7 +52,9 @@ bool GalleryGrabber::waitForFrame() {
 
 QImage GalleryGrabber::settledPicture() {
   // A page's items may still be animating in (a tooltip bubble grows and fades in): the picture
-  // is taken once two frames some time apart are the same. A page that never stops moving is
+  // is taken once two grabs some time apart are the same. Each grab draws the window as it is
+  // then; waiting for a swapped frame as well would wait for nothing on a page that no longer
+  // changes, as a window draws no frame it does not need. A page that never stops moving is
   // taken as it is when the wait ends.
   QImage picture = window_.grabWindow();
   QElapsedTimer waited;
@@ -61,7 +63,6 @@ QImage GalleryGrabber::settledPicture() {
     QEventLoop pause;
     QTimer::singleShot(kSettleStepMs, &pause, &QEventLoop::quit);
     pause.exec();
-    if (!waitForFrame()) break;
     QImage next = window_.grabWindow();
     if (next == picture) break;
     picture = std::move(next);
