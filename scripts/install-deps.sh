@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   # toolchain
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   # JSON, text segmentation, hashing
   nlohmann-json3-dev libicu-dev libssl-dev
   # media
