@@ -15,6 +15,19 @@ function(zividadaz_qt_precompiled_headers target)
   target_precompile_headers(${target} PRIVATE ${ZIVIDADAZ_PCH_COMMON} ${ZIVIDADAZ_PCH_QT})
 endfunction()
 
+# A library of the app: the first one parses the headers above, the others reuse its result. They
+# differ only in the Qt modules they link, whose QT_<MODULE>_LIB definitions those headers do not
+# test: were one of them used, GCC would refuse the result (-Winvalid-pch, an error here).
+function(zividadaz_qt_library_precompiled_headers target)
+  get_property(donor GLOBAL PROPERTY ZIVIDADAZ_QT_LIBRARY_PCH)
+  if(donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  else()
+    zividadaz_qt_precompiled_headers(${target})
+    set_property(GLOBAL PROPERTY ZIVIDADAZ_QT_LIBRARY_PCH ${target})
+  endif()
+endfunction()
+
 # A test program's main: the same with GoogleTest and QtTest, for the app's test programs to reuse
 # (REUSE_FROM) - so that each of those programs' batches no longer parses them.
 function(zividadaz_qt_test_precompiled_headers target)
