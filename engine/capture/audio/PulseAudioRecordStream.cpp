@@ -17,6 +17,7 @@ desktop::PulseStreamPtr connectRecordStream(desktop::PulseAudioConnection& pulse
   if (!stream) throw desktop::PulseAudioError("pa_stream_new", pa_context_errno(pulse.context()));
   pa_stream_set_state_callback(stream.get(), request.onState, request.user);
   pa_stream_set_read_callback(stream.get(), request.onRead, request.user);
+  pa_stream_set_latency_update_callback(stream.get(), request.onTiming, request.user);
   if (request.sinkInput != PA_INVALID_INDEX && pa_stream_set_monitor_stream(stream.get(), request.sinkInput) < 0) {
     throw desktop::PulseAudioError("pa_stream_set_monitor_stream", pa_context_errno(pulse.context()));
   }
@@ -84,6 +85,29 @@ std::optional<std::int64_t> readIndexCapturedAt(const pa_timing_info& timing, st
 
 RecordBlockStamps::RecordBlockStamps(int sampleRate) noexcept
     : sampleRate_(sampleRate), clock_(steadyMicroseconds() * sampleRate / 1'000'000) {}
+
+bool RecordBlockStamps::ready(pa_stream* stream) {
+  if (reported_) return true;
+  const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+  const std::size_t frameBytes = pa_frame_size(pa_stream_get_sample_spec(stream));
+  if (timing != nullptr && readIndexCapturedAt(*timing, 0, 0, frameBytes, sampleRate_)) {
+    reported_ = true;
+    return true;
+  }
+  const std::int64_t now = steadyMicroseconds();
+  if (!waitingSince_) waitingSince_ = now;
+  if (now - *waitingSince_ >= kReportWaitMicroseconds) {
+    reported_ = true;
+    return true;
+  }
+  constexpr std::int64_t kAskEveryMicroseconds = 10'000;
+  if (!askedAt_ || now - *askedAt_ >= kAskEveryMicroseconds) {
+    askedAt_ = now;
+    // Null when the stream is going: its blocks are not wanted then.
+    const desktop::PulseOperationPtr asked(pa_stream_update_timing_info(stream, nullptr, nullptr));
+  }
+  return false;
+}
 
 std::int64_t RecordBlockStamps::next(pa_stream* stream, int count) {
   const auto toSamples = [this](std::int64_t microseconds) { return microseconds * sampleRate_ / 1'000'000; };

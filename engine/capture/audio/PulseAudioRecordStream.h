@@ -27,6 +27,9 @@ struct RecordStreamRequest {
   pa_stream_flags_t flags = PA_STREAM_ADJUST_LATENCY;
   pa_stream_notify_cb_t onState = nullptr;
   pa_stream_request_cb_t onRead = nullptr;
+  // Called with `user` as each timing report comes in: blocks `RecordBlockStamps` held back
+  // for one can be read then.
+  pa_stream_notify_cb_t onTiming = nullptr;
   void* user = nullptr;
   // Records only what this sink input plays (`source` is then its sink's monitor).
   std::uint32_t sinkInput = PA_INVALID_INDEX;
@@ -54,24 +57,44 @@ std::optional<std::int64_t> readIndexCapturedAt(const pa_timing_info& timing, st
 // the block before without passing the read time, and never before the sound can have been
 // heard. Make it right before the stream connects, and connect that with `kTimedRecordFlags`.
 // One thread.
+//
+// The read time is no stand-in for the server's word on a monitor: the sink hands its monitor
+// each block as it renders it, up to its whole latency before the block is played, so sound
+// stamped by its read time lands that much early. A stream's first reports come before it flows
+// and cannot say, and the library asks for fresh ones ever more rarely (every 1.5 s in the end):
+// a monitor whose sink had rendered far ahead when it connected (an idle sink renders seconds at
+// a time) begins to flow long after the last early report. So the first blocks wait in the stream
+// for a report that can say (see `ready`).
 class RecordBlockStamps {
  public:
   explicit RecordBlockStamps(int sampleRate) noexcept;
+  // Whether the blocks waiting in `stream` may be stamped now: once the server's report can say
+  // when they were captured, or when it has not for a tenth of a second since blocks first
+  // waited (or after `stopWaiting`). Until then it asks the server for a report, at most every
+  // 10 ms; the stream's `onTiming` reads the blocks when one comes.
+  bool ready(pa_stream* stream);
+  // The blocks waiting now are to be read at once, stamped as well as they can be.
+  void stopWaiting() noexcept { reported_ = true; }
   // The stamp of the `count` samples the next `pa_stream_peek` of `stream` hands over.
   std::int64_t next(pa_stream* stream, int count);
 
  private:
   int sampleRate_;
   RecordStampClock clock_;
+  static constexpr std::int64_t kReportWaitMicroseconds = 100'000;
+  bool reported_ = false;
+  std::optional<std::int64_t> waitingSince_;  // microseconds of the capture clock
+  std::optional<std::int64_t> askedAt_;
 };
 
 // Hands each block waiting in `stream` (float samples of `channels` interleaved) to
-// `use(samples, frames, stamp)` with its stamp from `stamps`, then drops it. `samples` is null
+// `use(samples, frames, stamp)` with its stamp from `stamps`, then drops it; blocks that cannot
+// be stamped yet (`RecordBlockStamps::ready`) stay in the stream. `samples` is null
 // for a hole the server reports, which stands for that much silence. Throws `PulseAudioError`
 // when a block cannot be read.
 template <class Use>
 void readEachBlock(pa_stream* stream, int channels, RecordBlockStamps& stamps, Use&& use) {
-  while (pa_stream_readable_size(stream) > 0) {
+  while (pa_stream_readable_size(stream) > 0 && stamps.ready(stream)) {
     const void* data = nullptr;
     std::size_t bytes = 0;
     if (pa_stream_peek(stream, &data, &bytes) < 0) {

@@ -8,8 +8,10 @@ namespace zividadaz {
 // Says when the first sample of each block read from one record stream was captured (for a
 // monitor: played), in samples of the capture clock. The server's word is taken where it has one
 // (`serverStamp`, from timing the server reported after the stream began to flow). Without it a
-// block is taken to follow on from the one before, but never to end after it was read: sound
-// cannot be heard after it reached us. Either way no sample is placed before it can have been
+// block is taken to follow on from the one before, but never to end after it was read: a
+// microphone's sound cannot be captured after it reached us (a monitor's is played up to its
+// sink's latency later, which only the server can say: `RecordBlockStamps` waits for its word
+// before the first block). Either way no sample is placed before it can have been
 // heard: the stream had not begun before `connectedAt`, and its samples came at the sample rate
 // from then on, so the n-th sample read lies at `connectedAt + n` or later (or, for a source
 // that handed over what it kept from before, at its read time). That keeps a server
