@@ -64,27 +64,42 @@ std::optional<std::int64_t> readIndexCapturedAt(const pa_timing_info& timing, st
 // and cannot say, and the library asks for fresh ones ever more rarely (every 1.5 s in the end):
 // a monitor whose sink had rendered far ahead when it connected (an idle sink renders seconds at
 // a time) begins to flow long after the last early report. So the first blocks wait in the stream
-// for a report that can say (see `ready`).
+// for reports that can say (see `ready`), and reports keep being asked for.
+//
+// One report may place the stream late, never early: the server leaves out what the stream's
+// own queue holds back (of a source that can be rewound, such as a monitor while its sink plays,
+// the part that may still change), and a source built on a monitor (a remapped one) cannot
+// report the negative latency of sound it gets before it is played. What is left out depends on
+// where the sink is in its block when the report is made, so reports of one stream differ by up
+// to a sink block (20 ms). Each report says when the stream's first sample was captured; the
+// earliest of the last seconds' reports is taken, and reports are asked for often enough to
+// catch the sink all over its block.
 class RecordBlockStamps {
  public:
   explicit RecordBlockStamps(int sampleRate) noexcept;
-  // Whether the blocks waiting in `stream` may be stamped now: once the server's report can say
-  // when they were captured, or when it has not for a tenth of a second since blocks first
-  // waited (or after `stopWaiting`). Until then it asks the server for a report, at most every
-  // 10 ms; the stream's `onTiming` reads the blocks when one comes.
+  // Whether the blocks waiting in `stream` may be stamped now: once a report can say when they
+  // were captured, or when none has for a tenth of a second since blocks first waited (or after
+  // `stopWaiting`). Until then it asks the server for reports; the stream's `onTiming` reads the
+  // blocks when one comes.
   bool ready(pa_stream* stream);
   // The blocks waiting now are to be read at once, stamped as well as they can be.
-  void stopWaiting() noexcept { reported_ = true; }
+  void stopWaiting() noexcept { settled_ = true; }
   // The stamp of the `count` samples the next `pa_stream_peek` of `stream` hands over.
   std::int64_t next(pa_stream* stream, int count);
 
  private:
+  // Notes the stream's latest report if it is new and can say. Returns the stream's read index in
+  // samples while its report can say.
+  std::optional<std::int64_t> noteReport(pa_stream* stream, std::int64_t now);
+  void ask(pa_stream* stream, std::int64_t now, std::int64_t every);
+
   int sampleRate_;
   RecordStampClock clock_;
-  static constexpr std::int64_t kReportWaitMicroseconds = 100'000;
-  bool reported_ = false;
+  bool settled_ = false;
   std::optional<std::int64_t> waitingSince_;  // microseconds of the capture clock
   std::optional<std::int64_t> askedAt_;
+  std::optional<std::int64_t> lastReportTime_;  // the server's time of the last report noted
+  EarliestReportedStart reports_;
 };
 
 // Hands each block waiting in `stream` (float samples of `channels` interleaved) to

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 namespace zividadaz {
@@ -33,6 +35,34 @@ class RecordStampClock {
   std::int64_t floor_;
   std::int64_t read_ = 0;
   std::optional<std::int64_t> next_;
+};
+
+// The earliest of a stream's recent timing reports on when its first sample was captured, in
+// samples of the capture clock. A report may put that late, not early (see `RecordBlockStamps`),
+// and by different amounts from one report to the next: the earliest is the nearest. Only the
+// reports of the last `windowMicroseconds` before the newest count, so that a source whose clock
+// drifts against the capture clock is followed.
+//
+// A plain value used by the thread reading the stream.
+class EarliestReportedStart {
+ public:
+  explicit EarliestReportedStart(std::int64_t windowMicroseconds) noexcept : window_(windowMicroseconds) {}
+
+  // A report read at `readAt` (microseconds of the capture clock, rising) placing the first
+  // sample at `firstSample`.
+  void add(std::int64_t readAt, std::int64_t firstSample);
+  // Empty before the first report.
+  std::optional<std::int64_t> firstSample() const noexcept;
+  // How many reports count now.
+  std::size_t reports() const noexcept { return reports_.size(); }
+
+ private:
+  struct Report {
+    std::int64_t readAt;
+    std::int64_t firstSample;
+  };
+  std::int64_t window_;
+  std::deque<Report> reports_;
 };
 
 }  // namespace zividadaz

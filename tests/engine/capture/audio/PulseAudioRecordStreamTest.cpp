@@ -141,7 +141,9 @@ TEST(PulseAudioRecordStreamTest, SoundSoonAfterAMonitorBeganToFlowLongAfterItCon
                                      "set-default-sink ahead_sink"});
   ASSERT_TRUE(pulse.running());
   for (const char* suspended : {"1", "0"}) {
-    ASSERT_EQ(testing::runProcess({"pactl", "-s", pulse.address(), "suspend-sink", "ahead_sink", suspended}).exitCode, 0);
+    const testing::ProcessOutput suspend =
+        testing::runProcess({"pactl", "-s", pulse.address(), "suspend-sink", "ahead_sink", suspended});
+    ASSERT_EQ(suspend.exitCode, 0);
   }
   FirstSound sound;
   PulseAudioSystemAudioStream stream(
