@@ -165,6 +165,7 @@ void PulseAudioMicrophoneRecording::runStream(std::stop_token stop, const std::o
               .flags = pulse_capture::kTimedRecordFlags,
               .onState = &onStreamState,
               .onRead = &onStreamRead,
+              .onTiming = &onStreamTiming,
               .user = this});
   pa_mainloop* loop = pulse.mainloop();
   const std::stop_callback wake(stop, [loop] { pa_mainloop_wakeup(loop); });
@@ -217,6 +218,8 @@ void PulseAudioMicrophoneRecording::onStreamRead(pa_stream* stream, std::size_t,
     self->fail(std::current_exception());
   }
 }
+
+void PulseAudioMicrophoneRecording::onStreamTiming(pa_stream* stream, void* user) { onStreamRead(stream, 0, user); }
 
 void PulseAudioMicrophoneRecording::readAvailable(pa_stream* stream) {
   if (error_ || !muxer_.started()) return;

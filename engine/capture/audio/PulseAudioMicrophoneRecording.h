@@ -57,6 +57,8 @@ class PulseAudioMicrophoneRecording {
   void runStream(std::stop_token stop, const std::optional<std::string>& server);
   static void onStreamState(pa_stream* stream, void* user);
   static void onStreamRead(pa_stream* stream, std::size_t bytes, void* user);
+  // A timing report came: blocks held back for one can be read.
+  static void onStreamTiming(pa_stream* stream, void* user);
   void readAvailable(pa_stream* stream);
   // Takes `count` samples (null: a hole) whose first was captured at `captureSample` (in samples
   // of the capture clock).

@@ -17,6 +17,7 @@ desktop::PulseStreamPtr connectRecordStream(desktop::PulseAudioConnection& pulse
   if (!stream) throw desktop::PulseAudioError("pa_stream_new", pa_context_errno(pulse.context()));
   pa_stream_set_state_callback(stream.get(), request.onState, request.user);
   pa_stream_set_read_callback(stream.get(), request.onRead, request.user);
+  pa_stream_set_latency_update_callback(stream.get(), request.onTiming, request.user);
   if (request.sinkInput != PA_INVALID_INDEX && pa_stream_set_monitor_stream(stream.get(), request.sinkInput) < 0) {
     throw desktop::PulseAudioError("pa_stream_set_monitor_stream", pa_context_errno(pulse.context()));
   }
@@ -82,26 +83,78 @@ std::optional<std::int64_t> readIndexCapturedAt(const pa_timing_info& timing, st
          static_cast<std::int64_t>(timing.sink_usec);
 }
 
+namespace {
+
+// The first blocks wait at most this long for a report that can say.
+constexpr std::int64_t kReportWaitMicroseconds = 100'000;
+// Then reports are asked for with each block until there are this many, later less often. The
+// earliest of those this recent counts: long enough to hold reports from all over a sink block,
+// short enough to follow a source whose clock drifts.
+constexpr std::size_t kEarlyReports = 10;
+constexpr std::int64_t kEarlyAskEveryMicroseconds = 10'000;
+constexpr std::int64_t kAskEveryMicroseconds = 100'000;
+// While the first blocks wait: a report is on its way back within a millisecond.
+constexpr std::int64_t kWaitingAskEveryMicroseconds = 2'000;
+constexpr std::int64_t kReportWindowMicroseconds = 2'000'000;
+
+}  // namespace
+
 RecordBlockStamps::RecordBlockStamps(int sampleRate) noexcept
-    : sampleRate_(sampleRate), clock_(steadyMicroseconds() * sampleRate / 1'000'000) {}
+    : sampleRate_(sampleRate),
+      clock_(steadyMicroseconds() * sampleRate / 1'000'000),
+      reports_(kReportWindowMicroseconds) {}
+
+void RecordBlockStamps::ask(pa_stream* stream, std::int64_t now, std::int64_t every) {
+  if (askedAt_ && now - *askedAt_ < every) return;
+  askedAt_ = now;
+  // Null when the stream is going: its reports are not wanted then.
+  const desktop::PulseOperationPtr asked(pa_stream_update_timing_info(stream, nullptr, nullptr));
+}
+
+std::optional<std::int64_t> RecordBlockStamps::noteReport(pa_stream* stream, std::int64_t now) {
+  // Null until the server's first report.
+  const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+  if (timing == nullptr) return std::nullopt;
+  const auto frameBytes = static_cast<std::int64_t>(pa_frame_size(pa_stream_get_sample_spec(stream)));
+  timeval wallNow{};
+  pa_gettimeofday(&wallNow);
+  const auto reportTime = static_cast<std::int64_t>(pa_timeval_load(&timing->timestamp));
+  // The report's time is on the wall clock; only its age crosses over to the capture clock.
+  const std::int64_t age = static_cast<std::int64_t>(pa_timeval_load(&wallNow)) - reportTime;
+  const std::optional<std::int64_t> at =
+      readIndexCapturedAt(*timing, now, age, static_cast<std::size_t>(frameBytes), sampleRate_);
+  if (!at) return std::nullopt;
+  const std::int64_t readSamples = timing->read_index / frameBytes;
+  if (reportTime != lastReportTime_) {
+    lastReportTime_ = reportTime;
+    reports_.add(now, *at * sampleRate_ / 1'000'000 - readSamples);
+  }
+  return readSamples;
+}
+
+bool RecordBlockStamps::ready(pa_stream* stream) {
+  if (settled_) return true;
+  const std::int64_t now = steadyMicroseconds();
+  noteReport(stream, now);
+  if (!waitingSince_) waitingSince_ = now;
+  if (reports_.reports() > 0 || now - *waitingSince_ >= kReportWaitMicroseconds) {
+    settled_ = true;
+    return true;
+  }
+  ask(stream, now, kWaitingAskEveryMicroseconds);
+  return false;
+}
 
 std::int64_t RecordBlockStamps::next(pa_stream* stream, int count) {
   const auto toSamples = [this](std::int64_t microseconds) { return microseconds * sampleRate_ / 1'000'000; };
   const std::int64_t now = steadyMicroseconds();
   std::optional<std::int64_t> server;
-  std::int64_t allowance = 0;
-  // Null until the server's first report.
-  if (const pa_timing_info* timing = pa_stream_get_timing_info(stream)) {
-    timeval wallNow{};
-    pa_gettimeofday(&wallNow);
-    // The report's time is on the wall clock; only its age crosses over to the capture clock.
-    const auto age = static_cast<std::int64_t>(pa_timeval_load(&wallNow)) -
-                     static_cast<std::int64_t>(pa_timeval_load(&timing->timestamp));
-    const std::optional<std::int64_t> at =
-        readIndexCapturedAt(*timing, now, age, pa_frame_size(pa_stream_get_sample_spec(stream)), sampleRate_);
-    if (at) server = toSamples(*at);
-    allowance = toSamples(static_cast<std::int64_t>(timing->source_usec));
-  }
+  const std::optional<std::int64_t> readSamples = noteReport(stream, now);
+  const std::optional<std::int64_t> firstSample = reports_.firstSample();
+  if (readSamples && firstSample) server = *firstSample + *readSamples;
+  ask(stream, now, reports_.reports() < kEarlyReports ? kEarlyAskEveryMicroseconds : kAskEveryMicroseconds);
+  const pa_timing_info* timing = pa_stream_get_timing_info(stream);
+  const std::int64_t allowance = timing != nullptr ? toSamples(static_cast<std::int64_t>(timing->source_usec)) : 0;
   return clock_.stamp(toSamples(now), count, server, allowance);
 }
 

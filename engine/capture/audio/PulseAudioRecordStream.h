@@ -27,6 +27,9 @@ struct RecordStreamRequest {
   pa_stream_flags_t flags = PA_STREAM_ADJUST_LATENCY;
   pa_stream_notify_cb_t onState = nullptr;
   pa_stream_request_cb_t onRead = nullptr;
+  // Called with `user` as each timing report comes in: blocks `RecordBlockStamps` held back
+  // for one can be read then.
+  pa_stream_notify_cb_t onTiming = nullptr;
   void* user = nullptr;
   // Records only what this sink input plays (`source` is then its sink's monitor).
   std::uint32_t sinkInput = PA_INVALID_INDEX;
@@ -54,24 +57,59 @@ std::optional<std::int64_t> readIndexCapturedAt(const pa_timing_info& timing, st
 // the block before without passing the read time, and never before the sound can have been
 // heard. Make it right before the stream connects, and connect that with `kTimedRecordFlags`.
 // One thread.
+//
+// The read time is no stand-in for the server's word on a monitor: the sink hands its monitor
+// each block as it renders it, up to its whole latency before the block is played, so sound
+// stamped by its read time lands that much early. A stream's first reports come before it flows
+// and cannot say, and the library asks for fresh ones ever more rarely (every 1.5 s in the end):
+// a monitor whose sink had rendered far ahead when it connected (an idle sink renders seconds at
+// a time) begins to flow long after the last early report. So the first blocks wait in the stream
+// for reports that can say (see `ready`), and reports keep being asked for.
+//
+// One report may place the stream late, never early: the server leaves out what the stream's
+// own queue holds back (of a source that can be rewound, such as a monitor while its sink plays,
+// the part that may still change), and a source built on a monitor (a remapped one) cannot
+// report the negative latency of sound it gets before it is played. What is left out depends on
+// where the sink is in its block when the report is made, so reports of one stream differ by up
+// to a sink block (20 ms). Each report says when the stream's first sample was captured; the
+// earliest of the last seconds' reports is taken, and reports are asked for often enough to
+// catch the sink all over its block.
 class RecordBlockStamps {
  public:
   explicit RecordBlockStamps(int sampleRate) noexcept;
+  // Whether the blocks waiting in `stream` may be stamped now: once a report can say when they
+  // were captured, or when none has for a tenth of a second since blocks first waited (or after
+  // `stopWaiting`). Until then it asks the server for reports; the stream's `onTiming` reads the
+  // blocks when one comes.
+  bool ready(pa_stream* stream);
+  // The blocks waiting now are to be read at once, stamped as well as they can be.
+  void stopWaiting() noexcept { settled_ = true; }
   // The stamp of the `count` samples the next `pa_stream_peek` of `stream` hands over.
   std::int64_t next(pa_stream* stream, int count);
 
  private:
+  // Notes the stream's latest report if it is new and can say. Returns the stream's read index in
+  // samples while its report can say.
+  std::optional<std::int64_t> noteReport(pa_stream* stream, std::int64_t now);
+  void ask(pa_stream* stream, std::int64_t now, std::int64_t every);
+
   int sampleRate_;
   RecordStampClock clock_;
+  bool settled_ = false;
+  std::optional<std::int64_t> waitingSince_;  // microseconds of the capture clock
+  std::optional<std::int64_t> askedAt_;
+  std::optional<std::int64_t> lastReportTime_;  // the server's time of the last report noted
+  EarliestReportedStart reports_;
 };
 
 // Hands each block waiting in `stream` (float samples of `channels` interleaved) to
-// `use(samples, frames, stamp)` with its stamp from `stamps`, then drops it. `samples` is null
+// `use(samples, frames, stamp)` with its stamp from `stamps`, then drops it; blocks that cannot
+// be stamped yet (`RecordBlockStamps::ready`) stay in the stream. `samples` is null
 // for a hole the server reports, which stands for that much silence. Throws `PulseAudioError`
 // when a block cannot be read.
 template <class Use>
 void readEachBlock(pa_stream* stream, int channels, RecordBlockStamps& stamps, Use&& use) {
-  while (pa_stream_readable_size(stream) > 0) {
+  while (pa_stream_readable_size(stream) > 0 && stamps.ready(stream)) {
     const void* data = nullptr;
     std::size_t bytes = 0;
     if (pa_stream_peek(stream, &data, &bytes) < 0) {

@@ -73,6 +73,7 @@ struct PulseAudioSystemAudioStream::InputTap {
       tap->owner->fail(std::current_exception());
     }
   }
+  static void onTiming(pa_stream* stream, void* user) { onRead(stream, 0, user); }
 };
 
 PulseAudioSystemAudioStream::PulseAudioSystemAudioStream(std::optional<std::string> server,
@@ -147,6 +148,7 @@ void PulseAudioSystemAudioStream::runLoop(desktop::PulseAudioConnection& pulse, 
                                                         .flags = pulse_capture::kTimedRecordFlags,
                                                         .onState = &onStreamState,
                                                         .onRead = &onStreamRead,
+                                                        .onTiming = &onStreamTiming,
                                                         .user = this});
   pa_mainloop* loop = pulse.mainloop();
   const std::stop_callback wake(stop, [loop] { pa_mainloop_wakeup(loop); });
@@ -216,6 +218,8 @@ void PulseAudioSystemAudioStream::onStreamRead(pa_stream* stream, std::size_t, v
     self->fail(std::current_exception());
   }
 }
+
+void PulseAudioSystemAudioStream::onStreamTiming(pa_stream* stream, void* user) { onStreamRead(stream, 0, user); }
 
 void PulseAudioSystemAudioStream::readAvailable(pa_stream* stream, std::int64_t before) {
   // Each block stamped by when its first sample was played.
@@ -347,6 +351,8 @@ void PulseAudioSystemAudioStream::learn(const pa_sink_input_info& info) {
 
 void PulseAudioSystemAudioStream::startMixing(std::int64_t from) {
   // Up to the moment the question was asked, the monitor holds no sound of the silenced input.
+  // The monitor goes now: blocks waiting for the server's timing are read as they are.
+  stamps_.stopWaiting();
   readAvailable(monitor_.get(), std::min(from, stopAt_));
   monitor_.reset();
   mixing_ = true;
@@ -364,6 +370,7 @@ void PulseAudioSystemAudioStream::tap(std::uint32_t index) {
                                                              .channels = kChannels,
                                                              .flags = pulse_capture::kTimedRecordFlags,
                                                              .onRead = &InputTap::onRead,
+                                                             .onTiming = &InputTap::onTiming,
                                                              .user = tap.get(),
                                                              .sinkInput = index});
   taps_[index] = std::move(tap);

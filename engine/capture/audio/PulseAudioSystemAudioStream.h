@@ -72,6 +72,8 @@ class PulseAudioSystemAudioStream {
   // Whether the sound played up to the stop has been read from every stream recorded.
   bool caughtUp() const;
   static void onStreamRead(pa_stream* stream, std::size_t bytes, void* user);
+  // A timing report came: blocks held back for one can be read.
+  static void onStreamTiming(pa_stream* stream, void* user);
   // Delivers the monitor's waiting sound stamped before `before`.
   void readAvailable(pa_stream* stream, std::int64_t before);
 

@@ -22,4 +22,16 @@ std::int64_t RecordStampClock::stamp(std::int64_t now, std::int64_t count, std::
   return stamp;
 }
 
+void EarliestReportedStart::add(std::int64_t readAt, std::int64_t firstSample) {
+  reports_.push_back({readAt, firstSample});
+  while (readAt - reports_.front().readAt > window_) reports_.pop_front();
+}
+
+std::optional<std::int64_t> EarliestReportedStart::firstSample() const noexcept {
+  if (reports_.empty()) return std::nullopt;
+  return std::min_element(reports_.begin(), reports_.end(), [](const Report& a, const Report& b) {
+           return a.firstSample < b.firstSample;
+         })->firstSample;
+}
+
 }  // namespace zividadaz

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 namespace zividadaz {
@@ -8,8 +10,10 @@ namespace zividadaz {
 // Says when the first sample of each block read from one record stream was captured (for a
 // monitor: played), in samples of the capture clock. The server's word is taken where it has one
 // (`serverStamp`, from timing the server reported after the stream began to flow). Without it a
-// block is taken to follow on from the one before, but never to end after it was read: sound
-// cannot be heard after it reached us. Either way no sample is placed before it can have been
+// block is taken to follow on from the one before, but never to end after it was read: a
+// microphone's sound cannot be captured after it reached us (a monitor's is played up to its
+// sink's latency later, which only the server can say: `RecordBlockStamps` waits for its word
+// before the first block). Either way no sample is placed before it can have been
 // heard: the stream had not begun before `connectedAt`, and its samples came at the sample rate
 // from then on, so the n-th sample read lies at `connectedAt + n` or later (or, for a source
 // that handed over what it kept from before, at its read time). That keeps a server
@@ -31,6 +35,34 @@ class RecordStampClock {
   std::int64_t floor_;
   std::int64_t read_ = 0;
   std::optional<std::int64_t> next_;
+};
+
+// The earliest of a stream's recent timing reports on when its first sample was captured, in
+// samples of the capture clock. A report may put that late, not early (see `RecordBlockStamps`),
+// and by different amounts from one report to the next: the earliest is the nearest. Only the
+// reports of the last `windowMicroseconds` before the newest count, so that a source whose clock
+// drifts against the capture clock is followed.
+//
+// A plain value used by the thread reading the stream.
+class EarliestReportedStart {
+ public:
+  explicit EarliestReportedStart(std::int64_t windowMicroseconds) noexcept : window_(windowMicroseconds) {}
+
+  // A report read at `readAt` (microseconds of the capture clock, rising) placing the first
+  // sample at `firstSample`.
+  void add(std::int64_t readAt, std::int64_t firstSample);
+  // Empty before the first report.
+  std::optional<std::int64_t> firstSample() const noexcept;
+  // How many reports count now.
+  std::size_t reports() const noexcept { return reports_.size(); }
+
+ private:
+  struct Report {
+    std::int64_t readAt;
+    std::int64_t firstSample;
+  };
+  std::int64_t window_;
+  std::deque<Report> reports_;
 };
 
 }  // namespace zividadaz

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zividadaz {
@@ -62,6 +63,39 @@ TEST(RecordStampClockTest, StampsNeverPlaceSoundBeforeItCanHaveBeenHeard) {
       EXPECT_EQ(clock.stamp(read.now, read.count, read.server, read.allowance), read.expected)
           << "read at " << read.now;
     }
+  }
+}
+
+// A timing report may place a stream late by up to a sink block, never early: one late report
+// among right ones once moved a remapped monitor's sound 15 ms late for the next second and a half.
+TEST(RecordStampClockTest, TheEarliestRecentReportPlacesTheStream) {
+  constexpr std::int64_t kSecond = 1'000'000;
+  constexpr std::int64_t kMs = 48;  // samples
+  struct Case {
+    std::string name;
+    std::vector<std::pair<std::int64_t, std::int64_t>> reports;  // read at, first sample
+    std::optional<std::int64_t> expected;
+  };
+  const std::vector<Case> cases = {
+      {"no report yet", {}, std::nullopt},
+      {"late reports among right ones move nothing",
+       {{0, kConnected}, {kSecond / 10, kConnected + 15 * kMs}, {kSecond / 5, kConnected + 5 * kMs},
+        {kSecond / 2, kConnected + kMs / 4}},
+       kConnected},
+      {"an earlier report places it earlier",
+       {{0, kConnected + 12 * kMs}, {kSecond / 10, kConnected + 3 * kMs}, {kSecond / 5, kConnected + 9 * kMs}},
+       kConnected + 3 * kMs},
+      // A source whose clock runs slow: its first sample seems later with each report.
+      {"reports older than two seconds before the newest no longer count",
+       {{0, kConnected}, {kSecond, kConnected + kMs}, {2 * kSecond, kConnected + 2 * kMs},
+        {3 * kSecond, kConnected + 3 * kMs}},
+       kConnected + kMs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EarliestReportedStart start(2 * kSecond);
+    for (const auto& [readAt, firstSample] : c.reports) start.add(readAt, firstSample);
+    EXPECT_EQ(start.firstSample(), c.expected);
   }
 }
 
