@@ -7,7 +7,8 @@ extern "C" {
 #include "engine/media/AudioBlockPool.h"
 #include "engine/media/FfmpegHandles.h"
 
-namespace {
+namespace zividadaz {
+namespace audio_block_pool_bench {
 
 using namespace zividadaz::media;
 
@@ -37,7 +38,8 @@ void BM_SoundBlockAllocated(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-}  // namespace
-
 BENCHMARK(BM_SoundBlockFromPool);
 BENCHMARK(BM_SoundBlockAllocated);
+
+}  // namespace audio_block_pool_bench
+}  // namespace zividadaz

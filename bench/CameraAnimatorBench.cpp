@@ -11,10 +11,8 @@
 #include "engine/support/ids/Uuid.h"
 #include "engine/timeline/tracks/ZoomTrack.h"
 
-namespace {
-
-using zividadaz::CameraAnimator;
-using zividadaz::ZoomSegment;
+namespace zividadaz {
+namespace camera_animator_bench {
 
 // Auto-zoom-like segments: 1.25 to 3 s long every 3 s, every tenth overlapping the next, plus one
 // manual segment over the whole recording, so a query always has a segment reaching far back.
@@ -65,4 +63,5 @@ void BM_CameraTransform(benchmark::State& state) {
 }
 BENCHMARK(BM_CameraTransform)->Arg(10)->Arg(1000);
 
-}  // namespace
+}  // namespace camera_animator_bench
+}  // namespace zividadaz

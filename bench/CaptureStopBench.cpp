@@ -18,9 +18,9 @@
 #include "tests/support/LongRecording.h"
 #include "tests/support/TemporaryFolder.h"
 
-namespace {
+namespace zividadaz {
+namespace capture_stop_bench {
 
-using namespace zividadaz;
 namespace fs = std::filesystem;
 
 constexpr double kRecordingSeconds = 600;
@@ -93,4 +93,5 @@ void BM_StopToEditorReady(benchmark::State& state) {
 }
 BENCHMARK(BM_StopToEditorReady)->Arg(12)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-}  // namespace
+}  // namespace capture_stop_bench
+}  // namespace zividadaz

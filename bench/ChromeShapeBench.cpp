@@ -14,7 +14,8 @@
 #include "app/design/chrome/AlphaGaussianBlur.h"
 #include "app/design/chrome/ChromePainter.h"
 
-namespace {
+namespace zividadaz {
+namespace chrome_shape_bench {
 
 void BM_ChromeShapePaint(benchmark::State& state) {
   zividadaz::app::ChromeStyle style;
@@ -35,10 +36,6 @@ void BM_ChromeShapePaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChromeShapePaint)->Unit(benchmark::kMicrosecond);
-
-}  // namespace
-
-namespace {
 
 using zividadaz::app::ChromeStyle;
 
@@ -93,10 +90,6 @@ void BM_ChromeShapePanelNewSize(benchmark::State& state) {
 }
 BENCHMARK(BM_ChromeShapePanelNewSize)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
-
-namespace {
-
 // The shadow blur alone, row at a time against its one-pixel-at-a-time oracle, on the silhouettes of
 // a chip (uniform body: folds) and of the panel (a gradient body: does not fold). Args: the blur
 // (0 per pixel, 1 by rows), the shape (0 chip, 1 panel).
@@ -128,4 +121,5 @@ void BM_ChromeShadowBlur(benchmark::State& state) {
 }
 BENCHMARK(BM_ChromeShadowBlur)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace chrome_shape_bench
+}  // namespace zividadaz

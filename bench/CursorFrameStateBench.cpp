@@ -13,9 +13,8 @@
 #include "engine/planning/CursorRenderer.h"
 #include "engine/timeline/model/PremiumDefaults.h"
 
-namespace {
-
-using namespace zividadaz;
+namespace zividadaz {
+namespace cursor_frame_state_bench {
 
 constexpr double kRecordingSeconds = 600;
 constexpr double kCursorStateRateHz = 60;
@@ -58,4 +57,5 @@ void BM_CursorFrameState(benchmark::State& state) {
 }
 BENCHMARK(BM_CursorFrameState)->Arg(120)->Arg(1000);
 
-}  // namespace
+}  // namespace cursor_frame_state_bench
+}  // namespace zividadaz

@@ -11,9 +11,8 @@
 #include "engine/render/overlays/CameraPiPOverlay.h"
 #include "engine/render/overlays/CursorOverlay.h"
 
-namespace {
-
-using namespace zividadaz;
+namespace zividadaz {
+namespace cursor_pip_overlay_bench {
 
 graphics::BgraImage noise(int width, int height) {
   graphics::BgraImage image(width, height);
@@ -54,4 +53,5 @@ void BM_CursorPiPOverlay1080p(benchmark::State& state) {
 }
 BENCHMARK(BM_CursorPiPOverlay1080p)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace cursor_pip_overlay_bench
+}  // namespace zividadaz

@@ -33,9 +33,9 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 
-namespace {
+namespace zividadaz {
+namespace editor_workspace_view_bench {
 
-using namespace zividadaz;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kProjectSeconds = 20;
@@ -249,4 +249,5 @@ void BM_CropCanvasDragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CropCanvasDragFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 
-}  // namespace
+}  // namespace editor_workspace_view_bench
+}  // namespace zividadaz

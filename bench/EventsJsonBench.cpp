@@ -11,9 +11,8 @@
 
 #include "engine/project/EventsDocument.h"
 
-namespace {
-
-using namespace zividadaz;
+namespace zividadaz {
+namespace events_json_bench {
 
 EventTimeline oneHourOfEvents() {
   std::mt19937_64 random(20260301);
@@ -97,4 +96,5 @@ void BM_EventsJsonDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_EventsJsonDecode)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace events_json_bench
+}  // namespace zividadaz

@@ -11,9 +11,8 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 
-namespace {
-
-using namespace zividadaz;
+namespace zividadaz {
+namespace export_audio_mix_bench {
 
 constexpr double kExportSeconds = 600;
 
@@ -54,4 +53,5 @@ void BM_ExportAudioMix10min(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportAudioMix10min)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-}  // namespace
+}  // namespace export_audio_mix_bench
+}  // namespace zividadaz

@@ -9,9 +9,8 @@
 #include "engine/media/VideoFrame.h"
 #include "engine/render/compositor/EffectFrameCompositor.h"
 
-namespace {
-
-using namespace zividadaz;
+namespace zividadaz {
+namespace export_frame_bench {
 
 // The default look (padding, corners, shadow, gradient), a 60 fps export of a 10 s recording.
 EffectCompositorInputs exportInputs() {
@@ -53,4 +52,5 @@ BENCHMARK(BM_ExportFrameAtRest1080p)->Unit(benchmark::kMillisecond);
 void BM_ExportFrameAtRestKept1080p(benchmark::State& state) { drawFramePairs(state, true); }
 BENCHMARK(BM_ExportFrameAtRestKept1080p)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace export_frame_bench
+}  // namespace zividadaz

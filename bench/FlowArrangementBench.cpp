@@ -6,7 +6,8 @@
 
 #include "app/design/layout/FlowArrangement.h"
 
-namespace {
+namespace zividadaz {
+namespace flow_arrangement_bench {
 
 void BM_ArrangeFlow(benchmark::State& state) {
   std::vector<zividadaz::app::FlowSize> sizes;
@@ -23,4 +24,5 @@ void BM_ArrangeFlow(benchmark::State& state) {
 }
 BENCHMARK(BM_ArrangeFlow)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace flow_arrangement_bench
+}  // namespace zividadaz

@@ -11,10 +11,8 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 
-namespace {
-
-using zividadaz::MediaComposition;
-using zividadaz::TemporalFrameSampler;
+namespace zividadaz {
+namespace frame_sampler_bench {
 
 constexpr int kFramesPerSecond = 30;
 constexpr int kFrameCount = 90;
@@ -64,4 +62,5 @@ void BM_FrameSamplerCached(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameSamplerCached);
 
-}  // namespace
+}  // namespace frame_sampler_bench
+}  // namespace zividadaz

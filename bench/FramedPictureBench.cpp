@@ -8,9 +8,8 @@
 #include "engine/media/VideoFrame.h"
 #include "engine/render/overlays/FramedPictureRenderer.h"
 
-namespace {
-
-using namespace zividadaz;
+namespace zividadaz {
+namespace framed_picture_bench {
 
 graphics::BgraView viewOf(media::VideoFrame& frame) { return {frame.data(), frame.width(), frame.height(), frame.stride()}; }
 graphics::ConstBgraView viewOf(const media::VideoFrame& frame) {
@@ -50,4 +49,5 @@ void BM_FramingComposite1080p(benchmark::State& state) {
 }
 BENCHMARK(BM_FramingComposite1080p)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace framed_picture_bench
+}  // namespace zividadaz

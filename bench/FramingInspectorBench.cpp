@@ -30,9 +30,9 @@
 #include "tests/support/TestClip.h"
 #include "tests/support/TestPictures.h"
 
-namespace {
+namespace zividadaz {
+namespace framing_inspector_bench {
 
-using namespace zividadaz;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kProjectSeconds = 10;
@@ -254,4 +254,5 @@ void BM_CropDragPreviewFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CropDragPreviewFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 
-}  // namespace
+}  // namespace framing_inspector_bench
+}  // namespace zividadaz

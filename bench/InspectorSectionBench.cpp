@@ -43,9 +43,9 @@
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 
-namespace {
+namespace zividadaz {
+namespace inspector_section_bench {
 
-using namespace zividadaz;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kProjectSeconds = 20;
@@ -352,4 +352,5 @@ BENCHMARK(BM_InspectorStandInModuleSwitch)
     ->UseManualTime()
     ->Iterations(kSwitchesPerModule);
 
-}  // namespace
+}  // namespace inspector_section_bench
+}  // namespace zividadaz

@@ -33,9 +33,9 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 
-namespace {
+namespace zividadaz {
+namespace look_inspector_switch_bench {
 
-using namespace zividadaz;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kProjectSeconds = 20;
@@ -249,4 +249,5 @@ void BM_HeldStepperPreviewRate(benchmark::State& state) {
 }
 BENCHMARK(BM_HeldStepperPreviewRate)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(120);
 
-}  // namespace
+}  // namespace look_inspector_switch_bench
+}  // namespace zividadaz

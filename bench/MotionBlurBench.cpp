@@ -7,7 +7,8 @@
 
 #include "engine/planning/MotionBlurEngine.h"
 
-namespace {
+namespace zividadaz {
+namespace motion_blur_bench {
 
 void BM_MotionBlurSampleTimes(benchmark::State& state) {
   const zividadaz::MotionBlurEngine engine;
@@ -26,4 +27,5 @@ void BM_MotionBlurSampleTimes(benchmark::State& state) {
 }
 BENCHMARK(BM_MotionBlurSampleTimes);
 
-}  // namespace
+}  // namespace motion_blur_bench
+}  // namespace zividadaz

@@ -10,9 +10,8 @@
 #include "engine/render/overlays/TypingChipOverlay.h"
 #include "engine/render/overlays/WatermarkOverlay.h"
 
-namespace {
-
-using namespace zividadaz;
+namespace zividadaz {
+namespace overlay_bench {
 
 FrameLayout layout1080p() {
   return FrameLayout::make({1920, 1080}, CropRegion::fullFrame(), FramingStyle{}, 1920, 1080);
@@ -91,4 +90,5 @@ void BM_TypingChipPanelHeld1080p(benchmark::State& state) {
 }
 BENCHMARK(BM_TypingChipPanelHeld1080p);
 
-}  // namespace
+}  // namespace overlay_bench
+}  // namespace zividadaz

@@ -32,9 +32,9 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 
-namespace {
+namespace zividadaz {
+namespace recorder_model_bench {
 
-using namespace zividadaz;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kProjectSeconds = 600;
@@ -307,4 +307,5 @@ void BM_RecorderExportStart(benchmark::State& state) {
 }
 BENCHMARK(BM_RecorderExportStart)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(30);
 
-}  // namespace
+}  // namespace recorder_model_bench
+}  // namespace zividadaz

@@ -38,9 +38,9 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 
-namespace {
+namespace zividadaz {
+namespace region_inspector_bench {
 
-using namespace zividadaz;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kSegments = 200;
@@ -358,5 +358,5 @@ void BM_RegionInspectorSpeedFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_RegionInspectorZoomFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 BENCHMARK(BM_RegionInspectorSpeedFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
-}  // namespace
-
+}  // namespace region_inspector_bench
+}  // namespace zividadaz

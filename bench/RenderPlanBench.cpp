@@ -6,9 +6,8 @@
 #include "engine/support/values/Constants.h"
 #include "tests/support/LongRecording.h"
 
-namespace {
-
-using namespace zividadaz;
+namespace zividadaz {
+namespace render_plan_bench {
 
 RenderRequest makeRequest(double seconds) {
   return RenderRequest::make({.duration = seconds,
@@ -50,4 +49,5 @@ void BM_RenderPlanFresh(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderPlanFresh)->Arg(600)->Arg(3600)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace render_plan_bench
+}  // namespace zividadaz

@@ -13,7 +13,8 @@
 #include "app/shortcuts/ShortcutManager.h"
 #include "bench/OffscreenQuick.h"
 
-namespace {
+namespace zividadaz {
+namespace shortcut_settings_section_bench {
 
 using zividadaz::bench::ensureOffscreenQuickApplication;
 using zividadaz::bench::waitForFrame;
@@ -83,4 +84,5 @@ void BM_ShortcutSectionRelabel(benchmark::State& state) {
 }
 BENCHMARK(BM_ShortcutSectionRelabel)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace shortcut_settings_section_bench
+}  // namespace zividadaz

@@ -16,7 +16,8 @@
 #include "app/shell/QmlModules.h"
 #include "bench/OffscreenQuick.h"
 
-namespace {
+namespace zividadaz {
+namespace source_picker_bench {
 
 using zividadaz::bench::ensureOffscreenQuickApplication;
 using zividadaz::bench::waitForFrame;
@@ -109,4 +110,5 @@ void BM_SourcePickerSheetFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SourcePickerSheetFirstFrame)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace source_picker_bench
+}  // namespace zividadaz

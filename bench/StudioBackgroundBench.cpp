@@ -6,7 +6,8 @@
 
 #include "app/design/backdrop/StudioBackgroundPainter.h"
 
-namespace {
+namespace zividadaz {
+namespace studio_background_bench {
 
 void BM_StudioBackgroundPaint(benchmark::State& state) {
   zividadaz::app::StudioBackgroundPainter painter;
@@ -19,4 +20,5 @@ void BM_StudioBackgroundPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_StudioBackgroundPaint)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace studio_background_bench
+}  // namespace zividadaz

@@ -6,7 +6,8 @@
 #include "engine/support/text/Graphemes.h"
 #include "engine/support/ids/Uuid.h"
 
-namespace {
+namespace zividadaz {
+namespace support_bench {
 
 void BM_UuidRandom(benchmark::State& state) {
   for (auto _ : state) {
@@ -24,4 +25,5 @@ void BM_GraphemeSuffix(benchmark::State& state) {
 }
 BENCHMARK(BM_GraphemeSuffix);
 
-}  // namespace
+}  // namespace support_bench
+}  // namespace zividadaz

@@ -11,12 +11,8 @@
 #include "engine/timeline/tracks/SpeedRegion.h"
 #include "engine/timeline/tracks/TimelineTimeMapper.h"
 
-namespace {
-
-using zividadaz::EditedSeconds;
-using zividadaz::SourceSeconds;
-using zividadaz::SpeedRegion;
-using zividadaz::TimelineTimeMapper;
+namespace zividadaz {
+namespace time_mapper_bench {
 
 // One region of 1 s in every 3 s, cycling through the seven speeds, so the mapper holds about
 // 2n + 1 segments.
@@ -59,4 +55,5 @@ void BM_TimeMapperSourceTime(benchmark::State& state) {
 }
 BENCHMARK(BM_TimeMapperSourceTime)->Arg(1)->Arg(1000);
 
-}  // namespace
+}  // namespace time_mapper_bench
+}  // namespace zividadaz

@@ -10,9 +10,8 @@
 #include "bench/FrameTimes.h"
 #include "engine/planning/TypingRenderer.h"
 
-namespace {
-
-using namespace zividadaz;
+namespace zividadaz {
+namespace typing_frame_state_bench {
 
 // Eight keys a second, well within the default burst gap of 0.42 s.
 constexpr double kKeyIntervalSeconds = 0.125;
@@ -44,4 +43,5 @@ void BM_TypingFrameState(benchmark::State& state) {
 }
 BENCHMARK(BM_TypingFrameState)->Arg(1000)->Arg(10000);
 
-}  // namespace
+}  // namespace typing_frame_state_bench
+}  // namespace zividadaz

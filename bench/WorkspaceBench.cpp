@@ -28,9 +28,8 @@
 #include "tests/support/ProjectFixtures.h"
 #include "tests/support/TemporaryFolder.h"
 
-namespace {
-
-using namespace zividadaz;
+namespace zividadaz {
+namespace workspace_bench {
 
 constexpr double kProjectSeconds = 600;
 
@@ -326,4 +325,5 @@ void BM_UndockFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_UndockFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
-}  // namespace
+}  // namespace workspace_bench
+}  // namespace zividadaz

@@ -6,7 +6,8 @@
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/Yuv420Converter.h"
 
-namespace {
+namespace zividadaz {
+namespace yuv420_converter_bench {
 
 using namespace zividadaz::media;
 
@@ -35,7 +36,8 @@ void convert1080p(benchmark::State& state) {
 void BM_BgraToYuv420_1080p(benchmark::State& state) { convert1080p<convertBgraToYuv420>(state); }
 void BM_BgraToYuv420Scalar_1080p(benchmark::State& state) { convert1080p<convertBgraToYuv420Scalar>(state); }
 
-}  // namespace
-
 BENCHMARK(BM_BgraToYuv420_1080p)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BgraToYuv420Scalar_1080p)->Unit(benchmark::kMillisecond);
+
+}  // namespace yuv420_converter_bench
+}  // namespace zividadaz
