@@ -94,7 +94,7 @@ TEST(SerialWorkerTest, RefusesEveryJobPostedAfterAStop) {
                         Case{SerialWorker::AtStop::RunsWaitingJobs, SerialWorker::Start::WithFirstJob, true},
                         Case{SerialWorker::AtStop::RunsWaitingJobs, SerialWorker::Start::WithFirstJob, false},
                         Case{SerialWorker::AtStop::DropsWaitingJobs, SerialWorker::Start::WithFirstJob, false}}) {
-    SCOPED_TRACE(testing::Message() << "drops=" << (c.atStop == SerialWorker::AtStop::DropsWaitingJobs)
+    SCOPED_TRACE(::testing::Message() << "drops=" << (c.atStop == SerialWorker::AtStop::DropsWaitingJobs)
                                     << " withFirstJob=" << (c.start == SerialWorker::Start::WithFirstJob)
                                     << " postBeforeStop=" << c.postBeforeStop);
     std::atomic<int> lateRuns{0};
