@@ -107,8 +107,10 @@ void typeText(QQuickWindow* window, const QString& text) {
   for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
 }
 
+// Generous: it returns as soon as the condition holds, and a busy machine (an X server handing a key
+// to a window beside a full test run) can take seconds.
 bool waitFor(const std::function<bool()>& condition) {
-  return QTest::qWaitFor(condition, 2000);
+  return QTest::qWaitFor(condition, 10000);
 }
 
 bool activateWindow(QWindow* window) {
