@@ -22,16 +22,20 @@ std::int64_t RecordStampClock::stamp(std::int64_t now, std::int64_t count, std::
   return stamp;
 }
 
-void EarliestReportedStart::add(std::int64_t readAt, std::int64_t firstSample) {
-  reports_.push_back({readAt, firstSample});
-  while (readAt - reports_.front().readAt > window_) reports_.pop_front();
+void EarliestReportedStart::add(std::int64_t readAt, std::int64_t firstSample) noexcept {
+  reports_[next_] = {readAt, firstSample};
+  next_ = (next_ + 1) % kMostReports;
+  count_ = std::min(count_ + 1, kMostReports);
+  while (readAt - oldest().readAt > window_) --count_;
 }
 
 std::optional<std::int64_t> EarliestReportedStart::firstSample() const noexcept {
-  if (reports_.empty()) return std::nullopt;
-  return std::min_element(reports_.begin(), reports_.end(), [](const Report& a, const Report& b) {
-           return a.firstSample < b.firstSample;
-         })->firstSample;
+  if (count_ == 0) return std::nullopt;
+  std::int64_t earliest = oldest().firstSample;
+  for (std::size_t i = 1; i < count_; ++i) {
+    earliest = std::min(earliest, reports_[(next_ + kMostReports - count_ + i) % kMostReports].firstSample);
+  }
+  return earliest;
 }
 
 }  // namespace zividadaz

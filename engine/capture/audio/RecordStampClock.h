@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 
 namespace zividadaz {
@@ -41,28 +41,36 @@ class RecordStampClock {
 // samples of the capture clock. A report may put that late, not early (see `RecordBlockStamps`),
 // and by different amounts from one report to the next: the earliest is the nearest. Only the
 // reports of the last `windowMicroseconds` before the newest count, so that a source whose clock
-// drifts against the capture clock is followed.
+// drifts against the capture clock is followed, and of those at most the newest `kMostReports`
+// (far more than a stream asked every 100 ms makes in its window): the reports are kept in place,
+// so noting one never allocates.
 //
 // A plain value used by the thread reading the stream.
 class EarliestReportedStart {
  public:
+  static constexpr std::size_t kMostReports = 64;
+
   explicit EarliestReportedStart(std::int64_t windowMicroseconds) noexcept : window_(windowMicroseconds) {}
 
   // A report read at `readAt` (microseconds of the capture clock, rising) placing the first
   // sample at `firstSample`.
-  void add(std::int64_t readAt, std::int64_t firstSample);
+  void add(std::int64_t readAt, std::int64_t firstSample) noexcept;
   // Empty before the first report.
   std::optional<std::int64_t> firstSample() const noexcept;
   // How many reports count now.
-  std::size_t reports() const noexcept { return reports_.size(); }
+  std::size_t reports() const noexcept { return count_; }
 
  private:
   struct Report {
     std::int64_t readAt;
     std::int64_t firstSample;
   };
+  const Report& oldest() const noexcept { return reports_[(next_ + kMostReports - count_) % kMostReports]; }
+
   std::int64_t window_;
-  std::deque<Report> reports_;
+  std::array<Report, kMostReports> reports_{};  // a ring: the newest before `next_`
+  std::size_t next_ = 0;
+  std::size_t count_ = 0;
 };
 
 }  // namespace zividadaz

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,7 +77,7 @@ TEST(RecordStampClockTest, TheEarliestRecentReportPlacesTheStream) {
     std::vector<std::pair<std::int64_t, std::int64_t>> reports;  // read at, first sample
     std::optional<std::int64_t> expected;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"no report yet", {}, std::nullopt},
       {"late reports among right ones move nothing",
        {{0, kConnected}, {kSecond / 10, kConnected + 15 * kMs}, {kSecond / 5, kConnected + 5 * kMs},
@@ -91,11 +92,27 @@ TEST(RecordStampClockTest, TheEarliestRecentReportPlacesTheStream) {
         {3 * kSecond, kConnected + 3 * kMs}},
        kConnected + kMs},
   };
+  // More reports within the window than are kept, the earliest among them: the newest kept ones
+  // place the stream, the ring wraps more than once.
+  const auto manyReports = [&](std::size_t count, std::size_t earliestAt) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> reports;
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto at = static_cast<std::int64_t>(i);
+      reports.emplace_back(at * kSecond / 100, kConnected + (i == earliestAt ? 0 : (1 + at % 7) * kMs));
+    }
+    return reports;
+  };
+  constexpr std::size_t kKept = EarliestReportedStart::kMostReports;
+  cases.push_back({"the earliest of many reports within the window counts", manyReports(kKept, 3), kConnected});
+  cases.push_back({"only the newest reports are kept", manyReports(kKept + 1, 0), kConnected + kMs});
+  cases.push_back({"the earliest among the newest kept counts after the ring wrapped",
+                   manyReports(3 * kKept + 5, 3 * kKept), kConnected});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EarliestReportedStart start(2 * kSecond);
     for (const auto& [readAt, firstSample] : c.reports) start.add(readAt, firstSample);
     EXPECT_EQ(start.firstSample(), c.expected);
+    EXPECT_LE(start.reports(), kKept);
   }
 }
 
