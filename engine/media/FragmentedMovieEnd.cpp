@@ -97,6 +97,7 @@ struct TrackTiming {
   std::uint32_t timescale = 0;
   std::uint32_t defaultDuration = 0;
   std::uint32_t defaultSize = 0;
+  bool picture = false;  // a video track ("vide" handler)
   // The decoding time of its next sample, in its timescale.
   std::uint64_t nextDecodeTime = 0;
 };
@@ -117,11 +118,15 @@ std::map<std::uint32_t, TrackTiming> trackTimings(const Bytes& moov) {
       const std::optional<InnerBox> tkhd = childNamed(box, "tkhd");
       const std::optional<InnerBox> mdia = childNamed(box, "mdia");
       const std::optional<InnerBox> mdhd = mdia ? childNamed(*mdia, "mdhd") : std::nullopt;
+      const std::optional<InnerBox> hdlr = mdia ? childNamed(*mdia, "hdlr") : std::nullopt;
       const std::optional<FullBox> header = tkhd ? fullBox(moov, *tkhd, 20) : std::nullopt;
       const std::optional<FullBox> media = mdhd ? fullBox(moov, *mdhd, 20) : std::nullopt;
+      const std::optional<FullBox> handler = hdlr ? fullBox(moov, *hdlr, 8) : std::nullopt;
       if (!header || !media) return {};
       const std::uint32_t id = number32(moov, header->fields + (header->version == 1 ? 16 : 8));
       tracks[id].timescale = number32(moov, media->fields + (media->version == 1 ? 16 : 8));
+      tracks[id].picture =
+          handler && std::string_view(reinterpret_cast<const char*>(moov.data() + handler->fields + 4), 4) == "vide";
     } else if (box.type == "mvex") {
       for (const InnerBox& trex : childrenOf(moov, box)) {
         const std::optional<FullBox> fields = trex.type == "trex" ? fullBox(moov, trex, 20) : std::nullopt;
@@ -300,39 +305,80 @@ void cutAt(int fd, std::uint64_t length, const std::filesystem::path& file) {
   if (::ftruncate(fd, static_cast<off_t>(length)) != 0 || ::fsync(fd) != 0) throwFileError("Unable to cut", file, errno);
 }
 
+// Walks the whole top-level boxes of a movie, taking each track's timing from its "moov" on the
+// way, and stops at each fragment's "moof".
+class FragmentWalk {
+ public:
+  explicit FragmentWalk(MovieBoxReader& reader) noexcept : reader_(reader) {}
+
+  // Whether the file begins as a QuickTime/MP4 file does.
+  bool isMovie() {
+    MovieBoxHeader box;
+    return reader_.read(0, box) && box.type == "ftyp";
+  }
+  // The next "moof": where it starts and its header (whose type is valid until the next read);
+  // false at the end of the whole boxes.
+  bool nextFragment(std::uint64_t& at, MovieBoxHeader& moof) {
+    MovieBoxHeader box;
+    while (reader_.read(position_, box) && box.whole) {
+      at = position_;
+      position_ += box.size;
+      if (box.type == "moof") {
+        moof = box;
+        return true;
+      }
+      if (box.type == "moov" && box.size <= kLargestHeaderBytes) tracks_ = trackTimings(reader_.bytes(at, box.size));
+    }
+    return false;
+  }
+  // Where the box after the last one found starts.
+  std::uint64_t position() const noexcept { return position_; }
+  void skip(std::uint64_t bytes) noexcept { position_ += bytes; }
+  // The tracks the "moov" described (empty before it or when it cannot be read as ours).
+  std::map<std::uint32_t, TrackTiming>& tracks() noexcept { return tracks_; }
+
+ private:
+  MovieBoxReader& reader_;
+  std::uint64_t position_ = 0;
+  std::map<std::uint32_t, TrackTiming> tracks_;
+};
+
+int openMovie(const std::filesystem::path& file, int flags) {
+  const int fd = ::open(file.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) throwFileError("Unable to open", file, errno);
+  return fd;
+}
+
+std::uint64_t sizeOf(const FileDescriptor& fd, const std::filesystem::path& file) {
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) throwFileError("Unable to read", file, errno);
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 }  // namespace
 
 FragmentedMovieEnd endFragmentedMovieAt(const std::filesystem::path& file, double seconds) {
-  const FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CLOEXEC));
-  if (fd.get() < 0) throwFileError("Unable to open", file, errno);
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) throwFileError("Unable to read", file, errno);
-  const auto fileSize = static_cast<std::uint64_t>(info.st_size);
+  const FileDescriptor fd(openMovie(file, O_RDWR));
+  const std::uint64_t fileSize = sizeOf(fd, file);
 
   FragmentedMovieEnd end;
   end.keptBytes = fileSize;
   MovieBoxReader reader(fd.get(), fileSize, file);
-  MovieBoxHeader box;
-  if (!reader.read(0, box) || box.type != "ftyp") return end;
+  FragmentWalk walk(reader);
+  if (!walk.isMovie()) return end;
 
-  std::map<std::uint32_t, TrackTiming> tracks;
-  std::uint64_t at = 0;
-  while (reader.read(at, box) && box.whole) {
-    const std::uint64_t boxAt = at;
-    const MovieBoxHeader header = box;
-    at += box.size;
-    if (header.type == "moov" && header.size <= kLargestHeaderBytes) {
-      tracks = trackTimings(reader.bytes(boxAt, header.size));
-      continue;
-    }
-    if (header.type != "moof") continue;
-    if (tracks.empty() || header.size > kLargestHeaderBytes) return end;
+  std::uint64_t boxAt = 0;
+  MovieBoxHeader header;
+  while (walk.nextFragment(boxAt, header)) {
+    if (walk.tracks().empty() || header.size > kLargestHeaderBytes) return end;
     const Bytes moof = reader.bytes(boxAt, header.size);
-    const std::uint64_t mdatAt = at;
+    const std::uint64_t mdatAt = walk.position();
+    MovieBoxHeader box;
     if (!reader.read(mdatAt, box) || !box.whole || box.type != "mdat") return end;
     const MovieBoxHeader mdat = box;
-    at += mdat.size;
-    const std::optional<std::vector<TrackFragment>> fragments = readFragment(moof, tracks, seconds);
+    walk.skip(mdat.size);
+    const std::uint64_t at = walk.position();
+    const std::optional<std::vector<TrackFragment>> fragments = readFragment(moof, walk.tracks(), seconds);
     if (!fragments) return end;
 
     std::uint64_t samples = 0;
@@ -396,6 +442,34 @@ FragmentedMovieEnd endFragmentedMovieAt(const std::filesystem::path& file, doubl
     end.keptBytes = length;
     return end;
   }
+  return end;
+}
+
+std::optional<double> fragmentedPictureEnd(const std::filesystem::path& file) {
+  const FileDescriptor fd(openMovie(file, O_RDONLY));
+  MovieBoxReader reader(fd.get(), sizeOf(fd, file), file);
+  FragmentWalk walk(reader);
+  if (!walk.isMovie()) return std::nullopt;
+
+  std::uint64_t boxAt = 0;
+  MovieBoxHeader header;
+  while (walk.nextFragment(boxAt, header)) {
+    if (walk.tracks().empty() || header.size > kLargestHeaderBytes) return std::nullopt;
+    if (!readFragment(reader.bytes(boxAt, header.size), walk.tracks(), std::numeric_limits<double>::infinity())) {
+      return std::nullopt;
+    }
+  }
+  std::optional<double> end;
+  for (const auto& [id, track] : walk.tracks()) {
+    if (!track.picture || track.nextDecodeTime == 0) continue;
+    end = std::max(end.value_or(0.0), static_cast<double>(track.nextDecodeTime) / track.timescale);
+  }
+  return end;
+}
+
+std::optional<double> endMovieWithItsPicture(const std::filesystem::path& file) {
+  const std::optional<double> end = fragmentedPictureEnd(file);
+  if (end) endFragmentedMovieAt(file, *end);
   return end;
 }
 

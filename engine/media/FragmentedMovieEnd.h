@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace zividadaz::media {
 
@@ -23,5 +24,18 @@ struct FragmentedMovieEnd {
 // describe are left as they are; so is anything after a box that runs past the end of the file
 // (`keepWholeFragments` cuts that). Throws `FileError` when the file cannot be read or written.
 FragmentedMovieEnd endFragmentedMovieAt(const std::filesystem::path& file, double seconds);
+
+// Where the picture of a fragmented QuickTime/MP4 file ends, in seconds on its time line: the
+// decoding end of the last sample of its video tracks in its whole fragments. Empty for a file that
+// is no fragmented movie of ours or holds no picture. Throws `FileError` when the file cannot be
+// read.
+std::optional<double> fragmentedPictureEnd(const std::filesystem::path& file);
+
+// Ends a fragmented movie where its picture ends (`fragmentedPictureEnd`, then
+// `endFragmentedMovieAt`) and says where that is; leaves a file without a picture as it is. The
+// sound of a recorded movie goes into each fragment as it comes, while its pictures wait for the
+// encoder: a movie that was cut short (a full disk, a killed process) can hold sound well past its
+// last picture, which no track of the take may outlast.
+std::optional<double> endMovieWithItsPicture(const std::filesystem::path& file);
 
 }  // namespace zividadaz::media

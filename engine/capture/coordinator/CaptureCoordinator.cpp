@@ -405,6 +405,11 @@ ScreenCaptureResult CaptureCoordinator::salvagedCapture(const RecordedFiles& fil
     }
   };
   keepWhole(*files.screen);
+  try {
+    media::endMovieWithItsPicture(*files.screen);
+  } catch (const std::exception& error) {
+    log_.log("salvage.endWithPicture", error, {{"path", files.screen->string()}});
+  }
   // The events end where the movie does, not when the failure was noticed.
   double endedAt = fallbackEnd;
   bool endedWithMovie = false;

@@ -93,10 +93,13 @@ bool writerFailedWhileWriting(StreamLiveness& liveness) {
   return liveness.writerFailed;
 }
 
-// Cuts `movie`, whose writer failed, after its last whole fragment; its length in seconds then,
-// or nullopt when no whole fragment with a length is left.
+// Cuts `movie`, whose writer failed, after its last whole fragment and then where its picture
+// ends; its length in seconds then, or nullopt when no whole fragment with a length is left.
 std::optional<double> keptMovieSeconds(const std::filesystem::path& movie) {
   if (media::keepWholeFragments(movie).fragments == 0) return std::nullopt;
+  if (const std::optional<double> picture = media::endMovieWithItsPicture(movie); picture && *picture > 0) {
+    return picture;
+  }
   const media::InputFormatContextPtr format = media::openMediaInput(movie);
   if (format->duration == AV_NOPTS_VALUE || format->duration <= 0) return std::nullopt;
   return static_cast<double>(format->duration) / AV_TIME_BASE;

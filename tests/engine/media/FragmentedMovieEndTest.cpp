@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +101,68 @@ TEST(FragmentedMovieEndTest, FilesThatEndBeforeTheCutOrAreNoFragmentedMoviesStay
   const media::FragmentedMovieEnd nothing = media::endFragmentedMovieAt(movie, 0);
   EXPECT_EQ(nothing.keptSamples, 0u);
   EXPECT_LT(fs::file_size(movie), 2048u);
+}
+
+// A movie cut short while its picture's encoder ran behind: the last fragment holds sound past the
+// last picture (here 1.5 s of it).
+void makeMovieWhoseSoundOutlastsItsPicture(const fs::path& file) {
+  make(file, {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=30:duration=2.5", "-f", "lavfi", "-i",
+              "sine=f=440:r=48000", "-c:v", "libx264", "-bf", "0", "-g", "30", "-movflags",
+              "frag_keyframe+empty_moov+default_base_moof", "-f", "mov"});
+}
+
+void makeMovieWhosePictureOutlastsItsSound(const fs::path& file) {
+  make(file, {"-f", "lavfi", "-i", "testsrc=size=160x120:rate=30", "-f", "lavfi", "-i",
+              "sine=f=440:r=48000:duration=2.5", "-c:v", "libx264", "-bf", "0", "-g", "30", "-movflags",
+              "frag_keyframe+empty_moov+default_base_moof", "-f", "mov"});
+}
+
+TEST(FragmentedMovieEndTest, AMovieEndsWhereItsPictureEnds) {
+  TemporaryFolder folder;
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path&);
+    std::optional<double> pictureSeconds;  // how long the picture lasts
+    bool cut;
+  };
+  const Case cases[] = {
+      {"sound past the last picture goes", makeMovieWhoseSoundOutlastsItsPicture, 2.5, true},
+      {"sound that ends before the picture stays", makeMovieWhosePictureOutlastsItsSound, 4.0, false},
+      {"sound alone has no picture to end with", makeSound, std::nullopt, false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const fs::path file = folder / "media.mov";
+    row.make(file);
+    const auto before = fs::file_size(file);
+    const std::vector<testing::StreamEnd> endsBefore = testing::streamEnds(file);
+    const std::optional<double> end = media::endMovieWithItsPicture(file);
+    ASSERT_EQ(end.has_value(), row.pictureSeconds.has_value());
+    EXPECT_EQ(fs::file_size(file) < before, row.cut);
+    EXPECT_EQ(testing::decodingErrors(file), "");
+    const std::vector<testing::StreamEnd> ends = testing::streamEnds(file);
+    ASSERT_EQ(ends.size(), endsBefore.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      SCOPED_TRACE(ends[i].codecType);
+      if (!end) {
+        EXPECT_EQ(ends[i].seconds, endsBefore[i].seconds);
+      } else if (ends[i].codecType == "video") {
+        // The picture keeps every frame (its time line starts after the sound's encoder delay).
+        EXPECT_NEAR(*end, *row.pictureSeconds, 0.034);
+        EXPECT_NEAR(ends[i].seconds, *end, 1e-6);
+      } else {
+        // Sound ends by the picture, to within half a packet; sound that ended before it stays.
+        EXPECT_LE(ends[i].seconds, *end + 0.011);
+        EXPECT_NEAR(ends[i].seconds, std::min(endsBefore[i].seconds, *end), 0.011);
+      }
+    }
+    fs::remove(file);
+  }
+  const fs::path other = folder / "other.bin";
+  std::ofstream(other) << std::string(5000, 'x');
+  EXPECT_EQ(media::endMovieWithItsPicture(other), std::nullopt);
+  EXPECT_EQ(fs::file_size(other), 5000u);
+  EXPECT_THROW(media::fragmentedPictureEnd(folder / "missing.mov"), std::exception);
 }
 
 TEST(FragmentedMovieEndTest, TheCutNeedsNoFreeSpace) {
