@@ -39,7 +39,16 @@ std::vector<StreamEnd> streamEnds(const std::filesystem::path& file) {
   const nlohmann::json probe = probeMedia(file);
   std::vector<StreamEnd> ends;
   if (!probe.is_object() || !probe.contains("streams")) return ends;
-  for (const auto& stream : probe["streams"]) ends.push_back({stream.value("codec_type", ""), 0});
+  for (const auto& stream : probe["streams"]) {
+    // The track's own span: a picture is shown until the next one, and the movie says so in the
+    // length it gives its last sample, where ffprobe gives the packet its nominal length.
+    double stated = 0;
+    if (stream.contains("duration")) {
+      stated = std::stod(stream["duration"].get<std::string>());
+      if (stream.contains("start_time")) stated += std::stod(stream["start_time"].get<std::string>());
+    }
+    ends.push_back({stream.value("codec_type", ""), stated});
+  }
   const ProcessOutput output = runProcess({"ffprobe", "-v", "error", "-print_format", "json", "-show_entries",
                                            "packet=stream_index,pts_time,duration_time", file.string()});
   EXPECT_EQ(output.exitCode, 0) << "ffprobe failed on " << file << ": " << output.standardError;

@@ -21,8 +21,11 @@ std::string decodingErrors(const std::filesystem::path& file);
 const nlohmann::json* firstStream(const nlohmann::json& probe, const char* codecType);
 
 // Where each stream of `file` ends, in seconds: the end of its last packet (its time plus its
-// length), as ffprobe reads the packets. In stream order, with the stream's kind ("video",
-// "audio"); a stream without packets ends at 0. Fails the calling test when ffprobe cannot read it.
+// length) as ffprobe reads the packets, or the end of the track as the file states it, whichever
+// is later (a recorded picture is held until the next one: when no picture came for a while, the
+// movie gives the last one that much longer than its packet's nominal length). In stream order,
+// with the stream's kind ("video", "audio"); a stream without packets or length ends at 0. Fails
+// the calling test when ffprobe cannot read it.
 struct StreamEnd {
   std::string codecType;
   double seconds = 0;
