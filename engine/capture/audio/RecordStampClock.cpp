@@ -26,15 +26,13 @@ void EarliestReportedStart::add(std::int64_t readAt, std::int64_t firstSample) n
   reports_[next_] = {readAt, firstSample};
   next_ = (next_ + 1) % kMostReports;
   count_ = std::min(count_ + 1, kMostReports);
-  while (readAt - oldest().readAt > window_) --count_;
+  while (readAt - report(0).readAt > window_) --count_;
 }
 
 std::optional<std::int64_t> EarliestReportedStart::firstSample() const noexcept {
   if (count_ == 0) return std::nullopt;
-  std::int64_t earliest = oldest().firstSample;
-  for (std::size_t i = 1; i < count_; ++i) {
-    earliest = std::min(earliest, reports_[(next_ + kMostReports - count_ + i) % kMostReports].firstSample);
-  }
+  std::int64_t earliest = report(0).firstSample;
+  for (std::size_t i = 1; i < count_; ++i) earliest = std::min(earliest, report(i).firstSample);
   return earliest;
 }
 

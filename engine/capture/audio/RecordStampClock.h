@@ -65,7 +65,10 @@ class EarliestReportedStart {
     std::int64_t readAt;
     std::int64_t firstSample;
   };
-  const Report& oldest() const noexcept { return reports_[(next_ + kMostReports - count_) % kMostReports]; }
+  // The `i`-th oldest of the reports that count.
+  const Report& report(std::size_t i) const noexcept {
+    return reports_[(next_ + kMostReports - count_ + i) % kMostReports];
+  }
 
   std::int64_t window_;
   std::array<Report, kMostReports> reports_{};  // a ring: the newest before `next_`
