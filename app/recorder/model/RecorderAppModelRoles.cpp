@@ -17,6 +17,7 @@ RecorderLifecycleErrorID exportLifecycleErrorID(ExportFailureKind kind) {
       return RecorderLifecycleErrorID::errExportWriteFailed;
     case ExportFailureKind::diskFull:
       return RecorderLifecycleErrorID::errDiskSpaceLow;
+    case ExportFailureKind::damagedSource:
     case ExportFailureKind::failed:
       break;
   }
@@ -33,6 +34,9 @@ void RecorderAppModel::makeRoles(std::shared_ptr<CaptureCoordinating> captureCoo
     if (exportHooks_.clearRecoveryMessage) exportHooks_.clearRecoveryMessage();
   };
   const auto isExporting = [this] { return exportHooks_.isExporting && exportHooks_.isExporting(); };
+  const auto forgetLastExport = [this] {
+    if (exportHooks_.forgetLastExport) exportHooks_.forgetLastExport();
+  };
   setup_ = std::make_unique<RecorderLauncherSetup>(
       context, RecorderLauncherSetup::Hooks{
                    [this]() -> const std::vector<CaptureSourceOption>& { return sources_->availableSources(); },
@@ -41,16 +45,12 @@ void RecorderAppModel::makeRoles(std::shared_ptr<CaptureCoordinating> captureCoo
   sources_ = std::make_unique<RecorderSources>(context, *setup_);
   projects_ = std::make_unique<RecorderProjects>(
       context, RecorderProjects::Hooks{[this] { return take_->isRecording(); }, [this] { take_->clear(); },
-                                       clearExportRecovery, isExporting});
+                                       clearExportRecovery, isExporting, forgetLastExport});
   take_ = std::make_unique<RecordingTake>(context, *sources_, *projects_,
                                           RecordingTake::Hooks{clearExportRecovery});
   starter_ = std::make_unique<RecordingStarter>(
       context, *setup_, *sources_, *projects_, *take_,
-      RecordingStarter::Hooks{isExporting,
-                              [this] {
-                                if (exportHooks_.forgetLastExport) exportHooks_.forgetLastExport();
-                              },
-                              [this] { return projectRootURL_; }});
+      RecordingStarter::Hooks{isExporting, forgetLastExport, [this] { return projectRootURL_; }});
 }
 
 void RecorderAppModel::republishRoles() {
@@ -87,6 +87,7 @@ void RecorderAppModel::republishRoles() {
   pass(projects, &RecorderProjects::activeProjectURLChanged, &Self::activeProjectURLChanged);
   pass(projects, &RecorderProjects::canExportLatestSessionChanged, &Self::canExportLatestSessionChanged);
   pass(projects, &RecorderProjects::saveFailureChanged, &Self::saveFailureChanged);
+  pass(projects, &RecorderProjects::failedOpenChanged, &Self::failedOpenChanged);
 
   const RecordingTake* take = take_.get();
   pass(take, &RecordingTake::isRecordingChanged, &Self::isRecordingChanged);

@@ -112,6 +112,7 @@ WorkflowFeedbackContext feedbackContext(const RecorderShellSnapshot& snapshot, R
   context.exportProgress = snapshot.exportProgress;
   context.exportProgressMessage = utf8(snapshot.exportProgressMessage);
   context.exportRecoveryMessage = utf8(snapshot.exportRecoveryMessage);
+  context.exportSourceDamaged = snapshot.exportSourceDamaged;
   context.preflightWarnings.reserve(static_cast<std::size_t>(snapshot.preflightWarnings.size()));
   for (const QString& warning : snapshot.preflightWarnings) context.preflightWarnings.push_back(warning.toStdString());
   context.lifecycleError = snapshot.lifecycleError;
@@ -123,6 +124,10 @@ WorkflowFeedbackContext feedbackContext(const RecorderShellSnapshot& snapshot, R
                                         snapshot.lastExportURL.has_value();
   context.isExportCancelled = snapshot.exportCancelled;
   context.saveFailure = utf8(snapshot.saveFailure);
+  if (snapshot.failedOpen) {
+    context.failedOpenProject = snapshot.failedOpen->project.toStdString();
+    context.failedOpenError = snapshot.failedOpen->error.toStdString();
+  }
   context.nextQuitDiscardsEdits = snapshot.nextQuitDiscardsEdits;
   context.restoredUnsavedEdits = snapshot.restoredUnsavedEdits;
   return context;

@@ -252,6 +252,28 @@ TEST(RecorderAppModelExportTest, NothingToExportAndNothingToCancel) {
   EXPECT_TRUE(fixture.diagnostics->snapshot().empty());
 }
 
+// A finished export belongs to its project: opening that project again keeps it, opening another
+// forgets it with its progress, so nothing offers the movie of a project that is not open.
+TEST(RecorderAppModelExportTest, AnotherProjectOpenedForgetsTheLastExport) {
+  ExportFixture fixture;
+  fixture.openModel();
+  ASSERT_TRUE(fixture.exportNow());
+  ASSERT_TRUE(fixture.run->lastExportURL());
+  const auto open = [&](const fs::path& folder) {
+    return RecorderModelFixture::runToEnd(
+        [&](RecorderAppModel::Done done) { fixture.model->openProjectSession(folder, std::move(done)); });
+  };
+  ASSERT_TRUE(open(fixture.project));
+  EXPECT_TRUE(fixture.run->lastExportURL());
+  EXPECT_EQ(fixture.run->exportProgressMessage(), "Export completed.");
+
+  ASSERT_TRUE(open(fixture.writeProject("Other")));
+  EXPECT_EQ(fixture.model->statusMessage(), "Opened project: Other");
+  EXPECT_FALSE(fixture.run->lastExportURL());
+  EXPECT_EQ(fixture.run->exportProgress(), 0.0);
+  EXPECT_TRUE(fixture.run->exportProgressMessage().isEmpty());
+}
+
 // What the model asks of the run beside it: a project opened drops the advice of a failed
 // export, and a new take forgets the last movie, which belonged to the project it replaces.
 TEST(RecorderAppModelExportTest, TheModelReachesTheRunBesideItWhenAProjectOrATakeReplacesWhatItExported) {
