@@ -104,9 +104,9 @@ QQuickWindow* TeleprompterWindowController::makePanel(const std::string& notes) 
   const X11Screens screens = screens_();
   if (!screens.screens().empty()) {
     // Not mapped yet: the manager has drawn no frame, so one is assumed.
-    const Rect2D frame =
-        placeFrameOutsideCapture(Rect2D{kInitialX, kInitialY, kWidth, kHeight}, FrameExtents::assumed(), captured_,
-                                 screens, [](const X11Screen& screen) { return initialFrameOn(screen.frame); }, ours(clearOf_));
+    const Rect2D frame = placeFrameOutsideCapture(
+        Rect2D{kInitialX, kInitialY, kWidth, kHeight}, FrameExtents::assumed(), captured_, screens,
+        [](const X11Screen& screen) { return initialFrameOn(screen.frame); }, ours(clearOf_));
     window->setGeometry(wholePixelRect(screens.rootFromGlobal(frame)));
   } else {
     window->resize(static_cast<int>(kWidth), static_cast<int>(kHeight));
