@@ -75,6 +75,7 @@ void EditorExportRun::start(EditorWorkspaceModel* workspace, Done done) {
   setProgressMessage(QStringLiteral("Preparing export..."));
   setRecoveryMessage(QString());
   const std::filesystem::path packageRoot = session->package().rootURL();
+  project_ = packageRoot;
   host_.diagnostics->log(DiagnosticLevel::info, DiagnosticCategory::exportStart, "Export started.", std::nullopt,
                          {{"project", packageRoot.filename().string()}});
 
@@ -177,6 +178,7 @@ void EditorExportRun::cancel() {
 
 void EditorExportRun::forgetLastExport() {
   lastFailure_.reset();
+  project_.reset();
   publish(lastExportURL_, std::nullopt, &EditorExportRun::lastExportURLChanged);
   publish(lastExportDuration_, std::nullopt, &EditorExportRun::lastExportDurationChanged);
   publish(isExporting_, false, &EditorExportRun::isExportingChanged);

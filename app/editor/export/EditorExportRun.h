@@ -78,6 +78,9 @@ class EditorExportRun final : public QObject {
   QString exportRecoveryMessage() const { return exportRecoveryMessage_; }
   const std::optional<std::filesystem::path>& lastExportURL() const { return lastExportURL_; }
   std::optional<double> lastExportDuration() const { return lastExportDuration_; }
+  // The project folder of the running export, else of the last one; none before the first or once
+  // the last is forgotten. Its progress and outcome belong to that project.
+  const std::optional<std::filesystem::path>& project() const { return project_; }
   // What the last export's failure says of the project, while its advice stands: set before any
   // signal of the failure, none once another export starts or the advice is dropped.
   std::optional<ExportFailureKind> lastFailure() const { return lastFailure_; }
@@ -122,6 +125,7 @@ class EditorExportRun final : public QObject {
   std::optional<std::filesystem::path> lastExportURL_;
   std::optional<double> lastExportDuration_;
   std::optional<ExportFailureKind> lastFailure_;
+  std::optional<std::filesystem::path> project_;
   // The running export's cancel switch; set from the moment `isExporting` is.
   std::optional<std::stop_source> cancel_;
 };

@@ -364,6 +364,9 @@ class RecorderAppModel final : public QObject {
   // the destructor has stopped them and joined every job.
   std::unique_ptr<RecorderStatusLine> status_;
   ExportHooks exportHooks_;
+  // The project open when the running or last export was asked for: its end moves the lifecycle
+  // only while that project is still the open one.
+  std::optional<std::filesystem::path> exportedProject_;
   std::unique_ptr<RecorderLauncherSetup> setup_;
   std::unique_ptr<RecorderSources> sources_;
   std::unique_ptr<RecorderProjects> projects_;

@@ -112,8 +112,14 @@ EditorExportRun::Host RecorderAppModel::exportHost() {
   host.setBusy = [this](bool busy) { status_->setBusy(busy); };
   host.reached = [this](EditorExportRun::Stage stage, std::optional<ExportFailureKind> failure,
                         const std::string& message) {
+    using Stage = EditorExportRun::Stage;
+    // Another project was opened meanwhile (the export goes on with what it took): the lifecycle is
+    // that project's now, and the export's end belongs to the one it came from.
+    const bool ending = stage != Stage::requested && stage != Stage::queued;
+    if (ending && projects_->activeProjectURL() != exportedProject_) return;
     switch (stage) {
       case EditorExportRun::Stage::requested:
+        exportedProject_ = projects_->activeProjectURL();
         lifecycle_.transition(RecorderLifecycleState::exportConfig, "export_requested");
         lifecycle_.clearError();
         return;

@@ -41,6 +41,8 @@ struct RecorderShellSnapshot {
   double exportProgress = 0;
   std::optional<QString> exportProgressMessage;
   std::optional<QString> exportRecoveryMessage;
+  // The running or last export is of a project other than the open one.
+  bool exportOfAnotherProject = false;
   // The last export failed on a recorded file that is damaged, and its advice stands.
   bool exportSourceDamaged = false;
   QStringList preflightWarnings;

@@ -274,6 +274,34 @@ TEST(RecorderAppModelExportTest, AnotherProjectOpenedForgetsTheLastExport) {
   EXPECT_TRUE(fixture.run->exportProgressMessage().isEmpty());
 }
 
+// The export goes on when another project is opened meanwhile, and its end leaves the open
+// project's lifecycle alone: no "Export complete" and no failure of the other project.
+TEST(RecorderAppModelExportTest, AnExportWhoseProjectWasReplacedEndsWithoutTouchingTheOpenOne) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "failed" : "completed");
+    ExportFixture fixture;
+    fixture.exporter->holdUntilReleased = true;
+    if (fails) fixture.exporter->error = std::make_exception_ptr(ExportError(ExportErrorCase::exportFailed));
+    fixture.openModel();
+    bool ended = false;
+    fixture.startExport([&] { ended = true; });
+    ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return fixture.run->exportProgress() == 0.5; }));
+    const fs::path other = fixture.writeProject("Other");
+    ASSERT_TRUE(RecorderModelFixture::runToEnd(
+        [&](RecorderAppModel::Done done) { fixture.model->openProjectSession(other, std::move(done)); }));
+    EXPECT_TRUE(fixture.run->isExporting());
+    EXPECT_EQ(fixture.run->project(), fixture.project);
+
+    fixture.exporter->release();
+    ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return ended; }));
+    EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::editorReady);
+    EXPECT_FALSE(fixture.model->lifecycleError());
+    EXPECT_EQ(fixture.events().back(), "project_opened");
+    EXPECT_EQ(fixture.run->lastExportURL().has_value(), !fails);
+    EXPECT_EQ(fixture.model->activeProjectURL(), other);
+  }
+}
+
 // What the model asks of the run beside it: a project opened drops the advice of a failed
 // export, and a new take forgets the last movie, which belonged to the project it replaces.
 TEST(RecorderAppModelExportTest, TheModelReachesTheRunBesideItWhenAProjectOrATakeReplacesWhatItExported) {
