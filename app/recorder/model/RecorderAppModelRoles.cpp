@@ -120,6 +120,8 @@ EditorExportRun::Host RecorderAppModel::exportHost() {
     switch (stage) {
       case EditorExportRun::Stage::requested:
         exportedProject_ = projects_->activeProjectURL();
+        // The export's own cards follow; a failed open before it is old news.
+        projects_->forgetFailedOpen();
         lifecycle_.transition(RecorderLifecycleState::exportConfig, "export_requested");
         lifecycle_.clearError();
         return;

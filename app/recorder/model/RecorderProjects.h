@@ -99,8 +99,10 @@ class RecorderProjects final : public QObject {
   // another workspace opens.
   const std::optional<QString>& saveFailure() const { return saveFailure_; }
   bool nextQuitDiscardsEdits() const { return nextQuitDiscardsEdits_; }
-  // The last open, when it failed; none once another open starts or another workspace is shown.
+  // The last open, when it failed; none once another open starts, another workspace is shown or
+  // the user has gone on to something else (`forgetFailedOpen`).
   const std::optional<FailedOpen>& failedOpen() const { return failedOpen_; }
+  void forgetFailedOpen() { setFailedOpen(std::nullopt); }
 
  signals:
   void editorWorkspaceChanged();

@@ -47,7 +47,7 @@ void TeleprompterWindowController::present(const std::string& notes) {
   QQuickWindow* window = panel_ != nullptr ? panel_.data() : makePanel(notes);
   if (window == nullptr) return;
   // A hidden panel comes back where it was, unless the strip has come there since.
-  if (!window->isVisible()) replace(*window);
+  if (!window->isVisible()) reposition(*window);
   window->setProperty("notes", notesText(notes));
   // Shown without activation: the window does not accept the focus.
   window->show();
@@ -67,13 +67,13 @@ void TeleprompterWindowController::dismiss() {
 void TeleprompterWindowController::keepOutOf(const std::optional<Rect2D>& captured) {
   assertMainThread(kTeleprompterOwner);
   captured_ = captured;
-  if (QQuickWindow* window = panel_) replace(*window);
+  if (QQuickWindow* window = panel_) reposition(*window);
 }
 
 void TeleprompterWindowController::keepClearOf(const std::optional<Rect2D>& window) {
   assertMainThread(kTeleprompterOwner);
   clearOf_ = window;
-  if (QQuickWindow* panel = panel_) replace(*panel);
+  if (QQuickWindow* panel = panel_) reposition(*panel);
 }
 
 std::optional<Rect2D> TeleprompterWindowController::shownFrame() const {
@@ -85,7 +85,7 @@ std::optional<Rect2D> TeleprompterWindowController::shownFrame() const {
   return frame.around(screens.globalFromRoot(rectOf(window->geometry())));
 }
 
-void TeleprompterWindowController::replace(QQuickWindow& window) {
+void TeleprompterWindowController::reposition(QQuickWindow& window) {
   if (!captured_ && !clearOf_) return;
   const X11Screens screens = screens_();
   if (screens.screens().empty()) return;

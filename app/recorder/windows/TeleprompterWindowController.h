@@ -54,7 +54,7 @@ class TeleprompterWindowController final : public TeleprompterControlling {
  private:
   QQuickWindow* makePanel(const std::string& notes);
   // Moves the panel where `captured_` and `clearOf_` want it, when they want it elsewhere.
-  void replace(QQuickWindow& window);
+  void reposition(QQuickWindow& window);
 
   ScreensSource screens_;
   RecorderQmlEngine engine_;

@@ -252,6 +252,14 @@ TEST(RecorderAppModelProjectsTest, AFailedOpenNamesTheProjectAndItsFile) {
   ASSERT_TRUE(open(*model, fixture.writeProject("Good")));
   EXPECT_EQ(model->failedOpen(), std::nullopt);
   EXPECT_EQ(told, 2);
+
+  // An export asked for after a failed open: its cards are what the user looks at next.
+  ASSERT_TRUE(open(*model, broken));
+  ASSERT_TRUE(model->failedOpen());
+  auto run = fixture.makeExportRun(*model);
+  ASSERT_TRUE(RecorderModelFixture::runToEnd(
+      [&](RecorderAppModel::Done done) { run->start(model->editorWorkspace(), std::move(done)); }));
+  EXPECT_EQ(model->failedOpen(), std::nullopt);
 }
 
 TEST(RecorderAppModelProjectsTest, OpeningSavesUnsavedEditsFirstAndOnlyThen) {
