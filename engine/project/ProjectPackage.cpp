@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/project/EventsDocument.h"
+#include "engine/project/PackageDocumentName.h"
 #include "engine/project/PackageEntry.h"
 #include "engine/support/storage/Files.h"
 #include "engine/support/storage/JsonWriter.h"
@@ -64,13 +65,13 @@ void ProjectPackage::saveEdits(const EditsDocument& edits) const {
 EventTimeline ProjectPackage::loadEvents() const {
   const MappedFile file(eventsURL());
   requireReadableSchema(manifest_.schemaVersion);
-  return decodeEvents(file.bytes());
+  return namingDocument(eventsURL(), [&] { return decodeEvents(file.bytes()); });
 }
 
 EditsDocument ProjectPackage::loadEdits() const {
   const std::string bytes = readFile(editsURL(), kMaxDocumentBytes);
   requireReadableSchema(manifest_.schemaVersion);
-  return decodeEdits(bytes);
+  return namingDocument(editsURL(), [&] { return decodeEdits(bytes); });
 }
 
 void ProjectPackage::validateIntegrity() const {
@@ -85,8 +86,10 @@ void ProjectPackage::validateIntegrity() const {
 ProjectPackage ProjectPackage::load(const fs::path& rootURL) {
   migrateIfNeeded(rootURL);
   const std::string manifestData = readManifestData(rootURL);
-  requireReadableSchema(schemaVersion(manifestData));
-  ProjectPackage package(rootURL, decodeManifest(manifestData));
+  ProjectPackage package(rootURL, namingDocument(kManifestFileName, [&] {
+                           requireReadableSchema(schemaVersion(manifestData));
+                           return decodeManifest(manifestData);
+                         }));
   validateManifest(package.manifest_, {ProjectPackageValidationError::kCurrentSchemaVersion});
   package.validateIntegrity();
   return package;
@@ -101,11 +104,12 @@ std::string ProjectPackage::readManifestData(const fs::path& rootURL) {
 
 EventTimeline ProjectPackage::readEvents(const fs::path& location) {
   const MappedFile file(location);
-  return decodeEvents(file.bytes());
+  return namingDocument(location, [&] { return decodeEvents(file.bytes()); });
 }
 
 EditsDocument ProjectPackage::readEdits(const fs::path& location) {
-  return decodeEdits(readFile(location, kMaxDocumentBytes));
+  const std::string bytes = readFile(location, kMaxDocumentBytes);
+  return namingDocument(location, [&] { return decodeEdits(bytes); });
 }
 
 std::string ProjectPackage::encodeDocument(const ProjectManifest& manifest) { return writeJsonText(Json(manifest)); }

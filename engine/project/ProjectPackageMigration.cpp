@@ -7,6 +7,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/project/PackageDocumentName.h"
 #include "engine/project/PackageEntry.h"
 #include "engine/support/storage/Files.h"
 #include "engine/support/text/TextFormat.h"
@@ -104,13 +105,13 @@ ProjectPackage::MigrationEnvironment ProjectPackage::MigrationEnvironment::syste
 ProjectPackageMigrationResult ProjectPackage::migrateIfNeeded(const fs::path& rootURL,
                                                               const MigrationEnvironment& environment) {
   const std::string manifestData = readManifestData(rootURL);
-  const std::int64_t version = schemaVersion(manifestData);
+  const std::int64_t version = namingDocument(kManifestFileName, [&] { return schemaVersion(manifestData); });
   if (version == ProjectPackageValidationError::kCurrentSchemaVersion) {
     return {false, std::nullopt, ProjectPackageValidationError::kCurrentSchemaVersion, std::nullopt};
   }
   if (version != kLegacySchemaVersion) throw ProjectPackageValidationError::unsupportedSchemaVersion(version);
 
-  ProjectManifest manifest = decodeManifest(manifestData);
+  ProjectManifest manifest = namingDocument(kManifestFileName, [&] { return decodeManifest(manifestData); });
   validateManifest(manifest, {kLegacySchemaVersion});
   const std::vector<BackupSource> sources = backupSources(rootURL, manifest);
   refuseOutwardBackupsLink(rootURL);

@@ -343,8 +343,9 @@ AvSyncRecording recordAvBursts(const std::string& server, const std::filesystem:
                                BurstPlayer::Start playerStart) {
   constexpr std::uint32_t kBlack = 0x000000;
   constexpr std::uint32_t kWhite = 0xffffff;
-  const Rect2D frame{1712, topPx, 160, 120};
-  TestX11Window window(frame, kBlack);
+  TestX11Window window(Rect2D{1712, topPx, 160, 120}, kBlack);
+  // A window manager may have put it elsewhere: the area recorded is where it shows.
+  const Rect2D frame = window.placedFrame();
   auto granted = std::make_shared<FakePermission>(true);
   XcbStreamCapture capture(
       std::make_shared<X11ScreenCapturePermissionProvider>(), granted, granted,

@@ -127,7 +127,8 @@ struct AvSyncRecording {
   std::vector<double> flashDoneAfterMs;
 };
 
-// Records a 160 × 120 window at the top right of $DISPLAY through the X11 stream capture at 60
+// Records a 160 × 120 window at the top right of $DISPLAY (where a window manager put it, when
+// one runs and places it elsewhere) through the X11 stream capture at 60
 // frames per second, with the system sound and the microphone of `server` (whose default source
 // must be the microphone, and nothing else play there), in `folder`. The window turns white for
 // a moment at each burst, one `burstAfterSeconds` after the start (each at least 0.5 s after the

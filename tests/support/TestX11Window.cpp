@@ -3,10 +3,34 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace zividadaz::testing {
+
+namespace {
+
+// WM_NORMAL_HINTS (ICCCM 4.1.2.3): the position and size are the user's, and the position is the
+// window's own, not its frame's (static gravity), which managers honour rather than placing it.
+void setPlacementHints(xcb_connection_t* connection, xcb_window_t window, const Rect2D& frame) {
+  constexpr std::uint32_t kUserPosition = 1;
+  constexpr std::uint32_t kUserSize = 2;
+  constexpr std::uint32_t kWindowGravity = 512;
+  constexpr std::uint32_t kStaticGravity = 10;
+  std::uint32_t hints[18] = {};
+  hints[0] = kUserPosition | kUserSize | kWindowGravity;
+  hints[1] = static_cast<std::uint32_t>(static_cast<std::int32_t>(frame.x));
+  hints[2] = static_cast<std::uint32_t>(static_cast<std::int32_t>(frame.y));
+  hints[3] = static_cast<std::uint32_t>(frame.width);
+  hints[4] = static_cast<std::uint32_t>(frame.height);
+  hints[17] = kStaticGravity;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                      32, 18, hints);
+}
+
+}  // namespace
 
 TestX11Window::TestX11Window(Rect2D frame, std::uint32_t rgb, const std::string& windowClass)
     : display_(desktop::connectToDisplay(std::nullopt)) {
@@ -24,6 +48,7 @@ TestX11Window::TestX11Window(Rect2D frame, std::uint32_t rgb, const std::string&
   const std::string wmClass = "zividadaz-test" + std::string(1, '\0') + windowClass + std::string(1, '\0');
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                       static_cast<std::uint32_t>(wmClass.size()), wmClass.data());
+  setPlacementHints(connection, window_, frame);
   const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window_, desktop::internAtom(connection, "_NET_WM_PID"),
                       XCB_ATOM_CARDINAL, 32, 1, &pid);
@@ -32,6 +57,25 @@ TestX11Window::TestX11Window(Rect2D frame, std::uint32_t rgb, const std::string&
 }
 
 TestX11Window::~TestX11Window() { destroy(); }
+
+Rect2D TestX11Window::placedFrame() const {
+  xcb_connection_t* connection = display_.connection.get();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  for (;;) {
+    const desktop::XcbReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window_), nullptr));
+    const bool shows = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    if (shows || std::chrono::steady_clock::now() > deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const desktop::XcbReplyPtr<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window_), nullptr));
+  const desktop::XcbReplyPtr<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+      connection, xcb_translate_coordinates(connection, window_, display_.screen->root, 0, 0), nullptr));
+  if (!geometry || !origin) return Rect2D{};
+  return Rect2D{static_cast<double>(origin->dst_x), static_cast<double>(origin->dst_y),
+                static_cast<double>(geometry->width), static_cast<double>(geometry->height)};
+}
 
 void TestX11Window::setClientListEntry(bool present) {
   xcb_connection_t* connection = display_.connection.get();

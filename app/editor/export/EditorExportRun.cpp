@@ -55,6 +55,7 @@ void EditorExportRun::start(EditorWorkspaceModel* workspace, Done done) {
     if (done) done();
     return;
   }
+  lastFailure_.reset();
   reach(Stage::requested);
   // Edits made from here on do not reach this export. The undo history stays behind and the
   // recorded events are shared, not copied: the export reads the package, the events and the
@@ -74,6 +75,7 @@ void EditorExportRun::start(EditorWorkspaceModel* workspace, Done done) {
   setProgressMessage(QStringLiteral("Preparing export..."));
   setRecoveryMessage(QString());
   const std::filesystem::path packageRoot = session->package().rootURL();
+  project_ = packageRoot;
   host_.diagnostics->log(DiagnosticLevel::info, DiagnosticCategory::exportStart, "Export started.", std::nullopt,
                          {{"project", packageRoot.filename().string()}});
 
@@ -143,12 +145,14 @@ void EditorExportRun::fail(const std::exception_ptr& error, const std::filesyste
     return;
   }
   const ExportFailurePresentation presentation = ExportFailurePresentation::of(error, exportsFolder);
+  const ExportFailureKind kind = ExportFailurePresentation::kindOf(error);
+  lastFailure_ = kind;
   const QString description = errorText(error);
   // The cause stays in sight where progress was shown, not a bare "failed".
   setProgressMessage(QString::fromStdString(presentation.message));
   host_.showError(description);
   setRecoveryMessage(presentation.recovery ? QString::fromStdString(*presentation.recovery) : QString());
-  reach(Stage::failed, ExportFailurePresentation::kindOf(error), presentation.message);
+  reach(Stage::failed, kind, presentation.message);
   host_.showStatus(QString::fromStdString(presentation.message));
   diagnostics.log(DiagnosticLevel::error, DiagnosticCategory::exportFailed, presentation.message,
                   ErrorTaxonomy::classify(error),
@@ -173,6 +177,8 @@ void EditorExportRun::cancel() {
 }
 
 void EditorExportRun::forgetLastExport() {
+  lastFailure_.reset();
+  project_.reset();
   publish(lastExportURL_, std::nullopt, &EditorExportRun::lastExportURLChanged);
   publish(lastExportDuration_, std::nullopt, &EditorExportRun::lastExportDurationChanged);
   publish(isExporting_, false, &EditorExportRun::isExportingChanged);

@@ -65,7 +65,10 @@ class EditorExportRun final : public QObject {
   // Asks the running export, if any, to stop; for the host's destruction and this run's.
   void requestStop();
   // Drops the recovery advice of the last failure, when another operation has ended.
-  void clearRecoveryMessage() { setRecoveryMessage(QString()); }
+  void clearRecoveryMessage() {
+    lastFailure_.reset();
+    setRecoveryMessage(QString());
+  }
   // Forgets the last export and its progress, when a new recording replaces the open project.
   void forgetLastExport();
 
@@ -75,6 +78,12 @@ class EditorExportRun final : public QObject {
   QString exportRecoveryMessage() const { return exportRecoveryMessage_; }
   const std::optional<std::filesystem::path>& lastExportURL() const { return lastExportURL_; }
   std::optional<double> lastExportDuration() const { return lastExportDuration_; }
+  // The project folder of the running export, else of the last one; none before the first or once
+  // the last is forgotten. Its progress and outcome belong to that project.
+  const std::optional<std::filesystem::path>& project() const { return project_; }
+  // What the last export's failure says of the project, while its advice stands: set before any
+  // signal of the failure, none once another export starts or the advice is dropped.
+  std::optional<ExportFailureKind> lastFailure() const { return lastFailure_; }
 
  signals:
   void isExportingChanged();
@@ -115,6 +124,8 @@ class EditorExportRun final : public QObject {
   QString exportRecoveryMessage_;
   std::optional<std::filesystem::path> lastExportURL_;
   std::optional<double> lastExportDuration_;
+  std::optional<ExportFailureKind> lastFailure_;
+  std::optional<std::filesystem::path> project_;
   // The running export's cancel switch; set from the moment `isExporting` is.
   std::optional<std::stop_source> cancel_;
 };

@@ -115,6 +115,10 @@ ExportFailureKind ExportFailurePresentation::kindOf(const std::exception_ptr& er
                                                                   : ExportFailureKind::writeFailed;
   }
   if (isDiskFull(error)) return ExportFailureKind::diskFull;
+  const ExportSourceError* source = thrownAs<ExportSourceError>(error);
+  if ((source != nullptr && source->damaged()) || thrownAs<media::DamagedMediaError>(error) != nullptr) {
+    return ExportFailureKind::damagedSource;
+  }
   const std::exception* thrown = thrownAs<std::exception>(error);
   if (thrown != nullptr && destinationErrorNumber(*thrown) != 0) return ExportFailureKind::writeFailed;
   return ExportFailureKind::failed;

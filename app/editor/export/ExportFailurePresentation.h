@@ -9,8 +9,9 @@
 namespace zividadaz::app {
 
 // What a failed export says of the project's state, for a caller that keeps errors of its own:
-// the movie could not be written, the disk is full, or it failed otherwise.
-enum class ExportFailureKind { writeFailed, diskFull, failed };
+// the movie could not be written, the disk is full, a recorded file of the project is damaged (so
+// the same export fails every time), or it failed otherwise.
+enum class ExportFailureKind { writeFailed, diskFull, damagedSource, failed };
 
 // How a failed export is shown: one sentence naming what the user can act on and, for most
 // failures, what to do about it. Any thread.
@@ -28,7 +29,8 @@ struct ExportFailurePresentation {
                                       const std::filesystem::path& exportsFolder = {});
 
   // `writeFailed` for an `ExportError` (other than cancelled) or a destination that cannot be
-  // written, `diskFull` for a full disk, `failed` for anything else.
+  // written, `diskFull` for a full disk, `damagedSource` for a recorded file whose data is at
+  // fault, `failed` for anything else.
   static ExportFailureKind kindOf(const std::exception_ptr& error);
 
   // A `FileError`, or an FFmpeg failure (the movie writer's), whose errno says the disk or the

@@ -198,6 +198,8 @@ class RecorderAppModel final : public QObject {
   // The error of the open workspace's last save when it failed; none once one succeeds or another
   // project opens.
   const std::optional<QString>& saveFailure() const { return projects_->saveFailure(); }
+  // The last open, when it failed: the project and the error.
+  const std::optional<RecorderProjects::FailedOpen>& failedOpen() const { return projects_->failedOpen(); }
   // A failed save held a quit, and the next one ends without the unsaved edits.
   bool nextQuitDiscardsEdits() const { return projects_->nextQuitDiscardsEdits(); }
   void warnNextQuitDiscardsEdits() { projects_->warnNextQuitDiscardsEdits(); }
@@ -338,6 +340,7 @@ class RecorderAppModel final : public QObject {
   void projectRootURLChanged();
   void errorMessageChanged();
   void saveFailureChanged();
+  void failedOpenChanged();
 
  private:
   static constexpr const char* kOwner = "RecorderAppModel";
@@ -361,6 +364,9 @@ class RecorderAppModel final : public QObject {
   // the destructor has stopped them and joined every job.
   std::unique_ptr<RecorderStatusLine> status_;
   ExportHooks exportHooks_;
+  // The project open when the running or last export was asked for: its end moves the lifecycle
+  // only while that project is still the open one.
+  std::optional<std::filesystem::path> exportedProject_;
   std::unique_ptr<RecorderLauncherSetup> setup_;
   std::unique_ptr<RecorderSources> sources_;
   std::unique_ptr<RecorderProjects> projects_;

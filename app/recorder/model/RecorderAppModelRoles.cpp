@@ -17,6 +17,7 @@ RecorderLifecycleErrorID exportLifecycleErrorID(ExportFailureKind kind) {
       return RecorderLifecycleErrorID::errExportWriteFailed;
     case ExportFailureKind::diskFull:
       return RecorderLifecycleErrorID::errDiskSpaceLow;
+    case ExportFailureKind::damagedSource:
     case ExportFailureKind::failed:
       break;
   }
@@ -33,6 +34,9 @@ void RecorderAppModel::makeRoles(std::shared_ptr<CaptureCoordinating> captureCoo
     if (exportHooks_.clearRecoveryMessage) exportHooks_.clearRecoveryMessage();
   };
   const auto isExporting = [this] { return exportHooks_.isExporting && exportHooks_.isExporting(); };
+  const auto forgetLastExport = [this] {
+    if (exportHooks_.forgetLastExport) exportHooks_.forgetLastExport();
+  };
   setup_ = std::make_unique<RecorderLauncherSetup>(
       context, RecorderLauncherSetup::Hooks{
                    [this]() -> const std::vector<CaptureSourceOption>& { return sources_->availableSources(); },
@@ -41,16 +45,12 @@ void RecorderAppModel::makeRoles(std::shared_ptr<CaptureCoordinating> captureCoo
   sources_ = std::make_unique<RecorderSources>(context, *setup_);
   projects_ = std::make_unique<RecorderProjects>(
       context, RecorderProjects::Hooks{[this] { return take_->isRecording(); }, [this] { take_->clear(); },
-                                       clearExportRecovery, isExporting});
+                                       clearExportRecovery, isExporting, forgetLastExport});
   take_ = std::make_unique<RecordingTake>(context, *sources_, *projects_,
                                           RecordingTake::Hooks{clearExportRecovery});
   starter_ = std::make_unique<RecordingStarter>(
       context, *setup_, *sources_, *projects_, *take_,
-      RecordingStarter::Hooks{isExporting,
-                              [this] {
-                                if (exportHooks_.forgetLastExport) exportHooks_.forgetLastExport();
-                              },
-                              [this] { return projectRootURL_; }});
+      RecordingStarter::Hooks{isExporting, forgetLastExport, [this] { return projectRootURL_; }});
 }
 
 void RecorderAppModel::republishRoles() {
@@ -87,6 +87,7 @@ void RecorderAppModel::republishRoles() {
   pass(projects, &RecorderProjects::activeProjectURLChanged, &Self::activeProjectURLChanged);
   pass(projects, &RecorderProjects::canExportLatestSessionChanged, &Self::canExportLatestSessionChanged);
   pass(projects, &RecorderProjects::saveFailureChanged, &Self::saveFailureChanged);
+  pass(projects, &RecorderProjects::failedOpenChanged, &Self::failedOpenChanged);
 
   const RecordingTake* take = take_.get();
   pass(take, &RecordingTake::isRecordingChanged, &Self::isRecordingChanged);
@@ -111,8 +112,16 @@ EditorExportRun::Host RecorderAppModel::exportHost() {
   host.setBusy = [this](bool busy) { status_->setBusy(busy); };
   host.reached = [this](EditorExportRun::Stage stage, std::optional<ExportFailureKind> failure,
                         const std::string& message) {
+    using Stage = EditorExportRun::Stage;
+    // Another project was opened meanwhile (the export goes on with what it took): the lifecycle is
+    // that project's now, and the export's end belongs to the one it came from.
+    const bool ending = stage != Stage::requested && stage != Stage::queued;
+    if (ending && projects_->activeProjectURL() != exportedProject_) return;
     switch (stage) {
       case EditorExportRun::Stage::requested:
+        exportedProject_ = projects_->activeProjectURL();
+        // The export's own cards follow; a failed open before it is old news.
+        projects_->forgetFailedOpen();
         lifecycle_.transition(RecorderLifecycleState::exportConfig, "export_requested");
         lifecycle_.clearError();
         return;

@@ -59,6 +59,7 @@ void RecorderProjects::recoverInterruptedRecordings(std::function<void(QString r
 
 void RecorderProjects::adoptEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace) {
   clearSaveFailure();
+  setFailedOpen(std::nullopt);
   // The new workspace is published before the old one goes, so no view is left on a dead one.
   std::unique_ptr<EditorWorkspaceModel> previous = std::exchange(editorWorkspace_, std::move(workspace));
   emit editorWorkspaceChanged();
@@ -70,6 +71,7 @@ void RecorderProjects::closeEditorWorkspace() {
   emit editorWorkspaceChanged();
   retireEditorWorkspace(std::move(previous));
   clearSaveFailure();
+  setFailedOpen(std::nullopt);
 }
 
 void RecorderProjects::retireEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace) {
@@ -113,6 +115,12 @@ void RecorderProjects::clearSaveFailure() {
   emit saveFailureChanged();
 }
 
+void RecorderProjects::setFailedOpen(std::optional<FailedOpen> failure) {
+  if (failure == failedOpen_) return;
+  failedOpen_ = std::move(failure);
+  emit failedOpenChanged();
+}
+
 void RecorderProjects::warnNextQuitDiscardsEdits() {
   if (!saveFailure_) return;
   nextQuitDiscardsEdits_ = true;
@@ -129,6 +137,7 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
     return;
   }
   context_.status.setBusy(true);
+  setFailedOpen(std::nullopt);
 
   // Edits the open workspace would lose are written before anything is read.
   context_.jobs.run([this, folder, pendingSave = pendingEditsSave(),
@@ -155,6 +164,7 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
       prepared->savedEdits = std::move(savedEdits);
       return [this, folder, prepared, rememberSave, root = package.rootURL(), done] {
         const bool restored = prepared->savedEdits.has_value();
+        const bool another = activeProjectURL_ != root;
         rememberSave();
         adoptEditorWorkspace(EditorWorkspaceBuilder::build(std::move(*prepared)));
         setActiveProjectURL(root);
@@ -162,7 +172,12 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
         hooks_.clearRecordingState();
         context_.lifecycle.transition(RecorderLifecycleState::editorReady, "project_opened");
         context_.status.setError(QString());
-        hooks_.clearExportRecovery();
+        // An export's cards belong to the project it came from.
+        if (another && !(hooks_.isExporting && hooks_.isExporting())) {
+          hooks_.forgetLastExport();
+        } else {
+          hooks_.clearExportRecovery();
+        }
         context_.lifecycle.clearError();
         context_.status.setStatus(QStringLiteral("Opened project: ") + folderName(folder) +
                                   (restored ? QStringLiteral(". Restored unsaved edits.") : QString()));
@@ -170,8 +185,10 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
         finishRecorderStep(done);
       };
     } catch (...) {
-      return [this, rememberSave, error = std::current_exception(), done] {
+      return [this, folder, rememberSave, error = std::current_exception(), done] {
         rememberSave();
+        // Said on the card that heads whichever tab the user is on, naming the project.
+        setFailedOpen(FailedOpen{folderName(folder), errorText(error)});
         context_.status.setError(errorText(error));
         hooks_.clearExportRecovery();
         context_.status.setStatus(QStringLiteral("Failed to open project."));

@@ -35,6 +35,18 @@ class RecorderProjects final : public QObject {
     std::function<void()> clearExportRecovery;
     // An export is writing; its partial file may be in the project being opened.
     std::function<bool()> isExporting;
+    // Another project is open: the last export, its progress and its advice belonged to the one
+    // before. Not while an export runs.
+    std::function<void()> forgetLastExport;
+  };
+
+  // An open that failed: the project's folder name as the user chose it, and the error's text
+  // (which names the project's file at fault where it can).
+  struct FailedOpen {
+    QString project;
+    QString error;
+
+    friend bool operator==(const FailedOpen&, const FailedOpen&) = default;
   };
 
   // The open workspace's edits when closing it would lose them, for a worker to write first.
@@ -87,6 +99,10 @@ class RecorderProjects final : public QObject {
   // another workspace opens.
   const std::optional<QString>& saveFailure() const { return saveFailure_; }
   bool nextQuitDiscardsEdits() const { return nextQuitDiscardsEdits_; }
+  // The last open, when it failed; none once another open starts, another workspace is shown or
+  // the user has gone on to something else (`forgetFailedOpen`).
+  const std::optional<FailedOpen>& failedOpen() const { return failedOpen_; }
+  void forgetFailedOpen() { setFailedOpen(std::nullopt); }
 
  signals:
   void editorWorkspaceChanged();
@@ -94,6 +110,7 @@ class RecorderProjects final : public QObject {
   void canExportLatestSessionChanged();
   // `saveFailure` or `nextQuitDiscardsEdits`.
   void saveFailureChanged();
+  void failedOpenChanged();
 
  private:
   static constexpr const char* kOwner = "RecorderProjects";
@@ -108,6 +125,7 @@ class RecorderProjects final : public QObject {
   void retireEditorWorkspace(std::unique_ptr<EditorWorkspaceModel> workspace);
   void releaseRetiringWorkspace();
   void clearSaveFailure();
+  void setFailedOpen(std::optional<FailedOpen> failure);
 
   RecorderRoleContext context_;
   Hooks hooks_;
@@ -121,6 +139,7 @@ class RecorderProjects final : public QObject {
   std::deque<std::unique_ptr<EditorWorkspaceModel>> retiringWorkspaces_;
   std::optional<QString> saveFailure_;
   bool nextQuitDiscardsEdits_ = false;
+  std::optional<FailedOpen> failedOpen_;
 };
 
 }  // namespace zividadaz::app

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "app/recorder/windows/UncapturedPlacement.h"
 #include "app/recorder/windows/WholePixelRect.h"
@@ -95,7 +96,8 @@ void RecordingWorkspaceController::restoreMainWorkspace() {
 
 std::optional<Rect2D> RecordingWorkspaceController::stripFrame(const CaptureSourceOption& source,
                                                                const X11Screens& screens,
-                                                               std::optional<Rect2D> mainWindowRootFrame) {
+                                                               std::optional<Rect2D> mainWindowRootFrame,
+                                                               std::span<const Rect2D> ours) {
   const X11Screen* screen = targetScreen(source, screens);
   if (screen == nullptr && mainWindowRootFrame) {
     const Rect2D main = screens.globalFromRoot(*mainWindowRootFrame);
@@ -104,7 +106,7 @@ std::optional<Rect2D> RecordingWorkspaceController::stripFrame(const CaptureSour
   if (screen == nullptr && !screens.screens().empty()) screen = &screens.screens().front();
   if (screen == nullptr) return std::nullopt;
   return screens.rootFromGlobal(
-      placeOutsideCapture(stripFrameOn(*screen), capturedRegion(source, screens), screens, stripFrameOn));
+      placeOutsideCapture(stripFrameOn(*screen), capturedRegion(source, screens), screens, stripFrameOn, ours));
 }
 
 std::optional<Rect2D> RecordingWorkspaceController::capturedRegion(const CaptureSourceOption& source,
@@ -139,9 +141,16 @@ void RecordingWorkspaceController::presentControlPanel(const CaptureSourceOption
   if (window == nullptr) return;
   std::optional<Rect2D> mainFrame;
   if (const QWindow* main = mainWindow_) mainFrame = rectOf(main->geometry());
-  if (const std::optional<Rect2D> frame = stripFrame(source, screens_(), mainFrame)) {
-    window->setGeometry(wholePixelRect(*frame));
+  const std::shared_ptr<TeleprompterWindowController> panel = teleprompter.lock();
+  std::vector<Rect2D> ours;
+  if (panel) {
+    if (const std::optional<Rect2D> shown = panel->shownFrame()) ours.push_back(*shown);
   }
+  const X11Screens screens = screens_();
+  const std::optional<Rect2D> frame = stripFrame(source, screens, mainFrame, ours);
+  if (frame) window->setGeometry(wholePixelRect(*frame));
+  // Where the strip found no room off the teleprompter, the teleprompter makes way.
+  if (panel && frame) panel->keepClearOf(screens.globalFromRoot(*frame));
   window->installEventFilter(strip.get());
   markStickyUtilityWindow(*window);
   shapeRoundedUnlessComposited(*window, kStripCornerRadius);
@@ -156,6 +165,9 @@ void RecordingWorkspaceController::closeControlPanel() {
   if (QQuickWindow* window = std::exchange(controlPanel_, nullptr)) {
     window->hide();
     window->deleteLater();
+    if (const std::shared_ptr<TeleprompterWindowController> panel = teleprompter.lock()) {
+      panel->keepClearOf(std::nullopt);
+    }
   }
   if (strip_) strip_.release()->deleteLater();
 }

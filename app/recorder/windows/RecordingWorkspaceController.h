@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "app/recorder/windows/RecorderQmlEngine.h"
 #include "app/recorder/windows/RecordingControlStripModel.h"
@@ -53,9 +54,11 @@ class RecordingWorkspaceController final : public RecordingWorkspaceControlling 
   // Where the strip goes for `source`, in root coordinates: on the source's display (a window's
   // by the centre of its bounds), else on the screen holding the centre of `mainWindowRootFrame`,
   // else on the primary; none without screens. A display or area recording would show it there:
-  // then, where room exists, it moves out of the recorded area or to another display.
+  // then, where room exists, it moves out of the recorded area or to another display. It never
+  // goes over `ours`, the frames of our other floating windows in global points (the teleprompter).
   static std::optional<Rect2D> stripFrame(const CaptureSourceOption& source, const X11Screens& screens,
-                                          std::optional<Rect2D> mainWindowRootFrame);
+                                          std::optional<Rect2D> mainWindowRootFrame,
+                                          std::span<const Rect2D> ours = {});
   // What our floating windows keep out of during a recording of `source`, in global points: a
   // display's frame, an area, or a window's bounds with the frame a manager draws around them
   // (the user works in that window); none for a display that is not connected or a window whose

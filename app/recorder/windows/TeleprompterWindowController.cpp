@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "app/recorder/windows/UncapturedPlacement.h"
@@ -27,6 +28,11 @@ Rect2D initialFrameOn(const Rect2D& screenFrame) {
                 TeleprompterWindowController::kHeight};
 }
 
+// What the panel keeps off: the one other window, when there is one.
+std::span<const Rect2D> ours(const std::optional<Rect2D>& window) {
+  return window ? std::span<const Rect2D>(&*window, 1) : std::span<const Rect2D>();
+}
+
 }  // namespace
 
 TeleprompterWindowController::TeleprompterWindowController(ScreensSource screens, QQmlEngine* engine)
@@ -40,6 +46,8 @@ void TeleprompterWindowController::present(const std::string& notes) {
   assertMainThread(kTeleprompterOwner);
   QQuickWindow* window = panel_ != nullptr ? panel_.data() : makePanel(notes);
   if (window == nullptr) return;
+  // A hidden panel comes back where it was, unless the strip has come there since.
+  if (!window->isVisible()) reposition(*window);
   window->setProperty("notes", notesText(notes));
   // Shown without activation: the window does not accept the focus.
   window->show();
@@ -59,15 +67,33 @@ void TeleprompterWindowController::dismiss() {
 void TeleprompterWindowController::keepOutOf(const std::optional<Rect2D>& captured) {
   assertMainThread(kTeleprompterOwner);
   captured_ = captured;
+  if (QQuickWindow* window = panel_) reposition(*window);
+}
+
+void TeleprompterWindowController::keepClearOf(const std::optional<Rect2D>& window) {
+  assertMainThread(kTeleprompterOwner);
+  clearOf_ = window;
+  if (QQuickWindow* panel = panel_) reposition(*panel);
+}
+
+std::optional<Rect2D> TeleprompterWindowController::shownFrame() const {
   QQuickWindow* window = panel_;
-  if (window == nullptr || !captured) return;
+  if (window == nullptr || !window->isVisible()) return std::nullopt;
+  const X11Screens screens = screens_();
+  if (screens.screens().empty()) return std::nullopt;
+  const FrameExtents frame = frameExtents(*window).value_or(FrameExtents::assumed());
+  return frame.around(screens.globalFromRoot(rectOf(window->geometry())));
+}
+
+void TeleprompterWindowController::reposition(QQuickWindow& window) {
+  if (!captured_ && !clearOf_) return;
   const X11Screens screens = screens_();
   if (screens.screens().empty()) return;
-  const Rect2D current = screens.globalFromRoot(rectOf(window->geometry()));
-  const Rect2D placed =
-      placeFrameOutsideCapture(current, frameExtents(*window).value_or(FrameExtents::assumed()), captured, screens,
-                               [](const X11Screen& screen) { return initialFrameOn(screen.frame); });
-  if (!(placed == current)) window->setGeometry(wholePixelRect(screens.rootFromGlobal(placed)));
+  const Rect2D current = screens.globalFromRoot(rectOf(window.geometry()));
+  const Rect2D placed = placeFrameOutsideCapture(
+      current, frameExtents(window).value_or(FrameExtents::assumed()), captured_, screens,
+      [](const X11Screen& screen) { return initialFrameOn(screen.frame); }, ours(clearOf_));
+  if (!(placed == current)) window.setGeometry(wholePixelRect(screens.rootFromGlobal(placed)));
 }
 
 QQuickWindow* TeleprompterWindowController::makePanel(const std::string& notes) {
@@ -78,9 +104,9 @@ QQuickWindow* TeleprompterWindowController::makePanel(const std::string& notes) 
   const X11Screens screens = screens_();
   if (!screens.screens().empty()) {
     // Not mapped yet: the manager has drawn no frame, so one is assumed.
-    const Rect2D frame =
-        placeFrameOutsideCapture(Rect2D{kInitialX, kInitialY, kWidth, kHeight}, FrameExtents::assumed(), captured_,
-                                 screens, [](const X11Screen& screen) { return initialFrameOn(screen.frame); });
+    const Rect2D frame = placeFrameOutsideCapture(
+        Rect2D{kInitialX, kInitialY, kWidth, kHeight}, FrameExtents::assumed(), captured_, screens,
+        [](const X11Screen& screen) { return initialFrameOn(screen.frame); }, ours(clearOf_));
     window->setGeometry(wholePixelRect(screens.rootFromGlobal(frame)));
   } else {
     window->resize(static_cast<int>(kWidth), static_cast<int>(kHeight));

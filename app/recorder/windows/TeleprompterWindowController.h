@@ -39,17 +39,28 @@ class TeleprompterWindowController final : public TeleprompterControlling {
   // Moves a panel that `captured` (global points, none outside a recording) would record to where it
   // is not recorded, when there is room; a panel made later starts clear of it too.
   void keepOutOf(const std::optional<Rect2D>& captured);
+  // The frame of our other floating window (the control strip while it is shown, global points;
+  // none once it is gone), which the panel must never cover: a panel over it moves off it, and a
+  // panel made or shown again later starts off it. A panel the user moves stays where it is put.
+  void keepClearOf(const std::optional<Rect2D>& window);
+
+  // The shown panel's frame with what the window manager draws around it, in global points; none
+  // while it is hidden or not made.
+  std::optional<Rect2D> shownFrame() const;
 
   // The panel once made.
   QQuickWindow* panel() const { return panel_; }
 
  private:
   QQuickWindow* makePanel(const std::string& notes);
+  // Moves the panel where `captured_` and `clearOf_` want it, when they want it elsewhere.
+  void reposition(QQuickWindow& window);
 
   ScreensSource screens_;
   RecorderQmlEngine engine_;
   QPointer<QQuickWindow> panel_;
   std::optional<Rect2D> captured_;
+  std::optional<Rect2D> clearOf_;
 };
 
 }  // namespace zividadaz::app

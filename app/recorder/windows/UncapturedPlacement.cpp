@@ -1,12 +1,13 @@
 #include "app/recorder/windows/UncapturedPlacement.h"
 
 #include <array>
+#include <vector>
 
 namespace zividadaz::app {
 
 namespace {
 
-// Space left between the captured area and the moved window.
+// Space left between the captured area, or another of our windows, and the moved window.
 constexpr double kCaptureGap = 8;
 
 bool liesWithin(const Rect2D& rect, const Rect2D& area) {
@@ -19,6 +20,68 @@ const X11Screen* screenUnder(const Rect2D& rect, const X11Screens& screens) {
   return screens.screenContaining(Vec2{rect.midX(), rect.midY()});
 }
 
+bool clearOf(const Rect2D& rect, std::span<const Rect2D> obstacles) {
+  for (const Rect2D& obstacle : obstacles) {
+    if (overlaps(rect, obstacle)) return false;
+  }
+  return true;
+}
+
+// `rect` moved straight up, down, left or right just past each obstacle it overlaps, in that
+// order, where the move stays within `area`.
+std::vector<Rect2D> movesPast(const Rect2D& rect, std::span<const Rect2D> obstacles, const Rect2D& area) {
+  std::vector<Rect2D> moves;
+  for (const Rect2D& o : obstacles) {
+    if (!overlaps(rect, o)) continue;
+    const std::array<Rect2D, 4> nearby{
+        Rect2D{rect.x, o.maxY() + kCaptureGap, rect.width, rect.height},
+        Rect2D{rect.x, o.minY() - kCaptureGap - rect.height, rect.width, rect.height},
+        Rect2D{o.minX() - kCaptureGap - rect.width, rect.y, rect.width, rect.height},
+        Rect2D{o.maxX() + kCaptureGap, rect.y, rect.width, rect.height},
+    };
+    for (const Rect2D& move : nearby) {
+      if (liesWithin(move, area)) moves.push_back(move);
+    }
+  }
+  return moves;
+}
+
+// `start` when it is clear of every obstacle; else the first clear place one move away, then two
+// moves away (past the recording, then past our other window in the way), within `area`.
+std::optional<Rect2D> clearPlaceNear(const Rect2D& start, std::span<const Rect2D> obstacles, const Rect2D& area) {
+  if (clearOf(start, obstacles)) return start;
+  const std::vector<Rect2D> once = movesPast(start, obstacles, area);
+  for (const Rect2D& place : once) {
+    if (clearOf(place, obstacles)) return place;
+  }
+  for (const Rect2D& first : once) {
+    for (const Rect2D& place : movesPast(first, obstacles, area)) {
+      if (clearOf(place, obstacles)) return place;
+    }
+  }
+  return std::nullopt;
+}
+
+// The first place near `preferred` on its own screen, else on a screen `captured` does not touch,
+// that is clear of every obstacle.
+std::optional<Rect2D> clearPlace(const Rect2D& preferred, std::span<const Rect2D> obstacles,
+                                 const std::optional<Rect2D>& captured, const X11Screens& screens,
+                                 const std::function<Rect2D(const X11Screen&)>& placeOn) {
+  if (clearOf(preferred, obstacles)) return preferred;
+  // Nearby means on the same screen: past the edge of a recorded display is another display, where
+  // the window goes to its usual place instead.
+  if (const X11Screen* home = screenUnder(preferred, screens)) {
+    if (std::optional<Rect2D> place = clearPlaceNear(preferred, obstacles, home->availableFrame)) return place;
+  }
+  for (const X11Screen& screen : screens.screens()) {
+    if (captured && overlaps(screen.frame, *captured)) continue;
+    if (std::optional<Rect2D> place = clearPlaceNear(placeOn(screen), obstacles, screen.availableFrame)) {
+      return place;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool overlaps(const Rect2D& a, const Rect2D& b) {
@@ -26,27 +89,11 @@ bool overlaps(const Rect2D& a, const Rect2D& b) {
 }
 
 Rect2D placeOutsideCapture(const Rect2D& preferred, const std::optional<Rect2D>& captured, const X11Screens& screens,
-                           const std::function<Rect2D(const X11Screen&)>& placeOn) {
-  if (!captured || !overlaps(preferred, *captured)) return preferred;
-  const Rect2D& c = *captured;
-  const std::array<Rect2D, 4> nearby{
-      Rect2D{preferred.x, c.maxY() + kCaptureGap, preferred.width, preferred.height},
-      Rect2D{preferred.x, c.minY() - kCaptureGap - preferred.height, preferred.width, preferred.height},
-      Rect2D{c.minX() - kCaptureGap - preferred.width, preferred.y, preferred.width, preferred.height},
-      Rect2D{c.maxX() + kCaptureGap, preferred.y, preferred.width, preferred.height},
-  };
-  // Nearby means on the same screen: past the edge of a recorded display is another display, where
-  // the window goes to its usual place instead.
-  if (const X11Screen* home = screenUnder(preferred, screens)) {
-    for (const Rect2D& candidate : nearby) {
-      if (!overlaps(candidate, c) && liesWithin(candidate, home->availableFrame)) return candidate;
-    }
-  }
-  for (const X11Screen& screen : screens.screens()) {
-    if (overlaps(screen.frame, c)) continue;
-    const Rect2D candidate = placeOn(screen);
-    if (!overlaps(candidate, c)) return candidate;
-  }
+                           const std::function<Rect2D(const X11Screen&)>& placeOn, std::span<const Rect2D> ours) {
+  std::vector<Rect2D> obstacles(ours.begin(), ours.end());
+  if (captured) obstacles.insert(obstacles.begin(), *captured);
+  if (std::optional<Rect2D> place = clearPlace(preferred, obstacles, captured, screens, placeOn)) return *place;
+  if (std::optional<Rect2D> place = clearPlace(preferred, ours, std::nullopt, screens, placeOn)) return *place;
   return preferred;
 }
 
@@ -60,9 +107,11 @@ Rect2D FrameExtents::inside(const Rect2D& frame) const {
 
 Rect2D placeFrameOutsideCapture(const Rect2D& preferredClient, const FrameExtents& frame,
                                 const std::optional<Rect2D>& captured, const X11Screens& screens,
-                                const std::function<Rect2D(const X11Screen&)>& placeOn) {
+                                const std::function<Rect2D(const X11Screen&)>& placeOn,
+                                std::span<const Rect2D> ours) {
   return frame.inside(placeOutsideCapture(frame.around(preferredClient), captured, screens,
-                                          [&](const X11Screen& screen) { return frame.around(placeOn(screen)); }));
+                                          [&](const X11Screen& screen) { return frame.around(placeOn(screen)); },
+                                          ours));
 }
 
 }  // namespace zividadaz::app

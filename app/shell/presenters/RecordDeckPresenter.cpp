@@ -108,21 +108,30 @@ WorkflowFeedbackContext feedbackContext(const RecorderShellSnapshot& snapshot, R
   WorkflowFeedbackContext context;
   context.surface = selectedTab == RecorderRootTab::record ? WorkflowSurface::record : WorkflowSurface::editor;
   context.statusMessage = snapshot.statusMessage.toStdString();
-  context.isExporting = snapshot.isExporting;
-  context.exportProgress = snapshot.exportProgress;
-  context.exportProgressMessage = utf8(snapshot.exportProgressMessage);
-  context.exportRecoveryMessage = utf8(snapshot.exportRecoveryMessage);
+  // An export's cards belong to the project it came from, not to another one opened since.
+  const bool ownExport = !snapshot.exportOfAnotherProject;
+  if (ownExport) {
+    context.isExporting = snapshot.isExporting;
+    context.exportProgress = snapshot.exportProgress;
+    context.exportProgressMessage = utf8(snapshot.exportProgressMessage);
+    context.exportRecoveryMessage = utf8(snapshot.exportRecoveryMessage);
+    context.exportSourceDamaged = snapshot.exportSourceDamaged;
+  }
   context.preflightWarnings.reserve(static_cast<std::size_t>(snapshot.preflightWarnings.size()));
   for (const QString& warning : snapshot.preflightWarnings) context.preflightWarnings.push_back(warning.toStdString());
   context.lifecycleError = snapshot.lifecycleError;
   context.hasEditorWorkspace = snapshot.hasEditorWorkspace;
   context.captureValidationSummary = utf8(snapshot.captureValidationSummary);
-  if (snapshot.lastExportURL) context.latestExportFileName = snapshot.lastExportURL->filename().string();
-  context.isShowingLatestExportAction = selectedTab == RecorderRootTab::editor &&
+  if (snapshot.lastExportURL && ownExport) context.latestExportFileName = snapshot.lastExportURL->filename().string();
+  context.isShowingLatestExportAction = ownExport && selectedTab == RecorderRootTab::editor &&
                                         snapshot.lifecycleState == RecorderLifecycleState::exportDone &&
                                         snapshot.lastExportURL.has_value();
-  context.isExportCancelled = snapshot.exportCancelled;
+  context.isExportCancelled = ownExport && snapshot.exportCancelled;
   context.saveFailure = utf8(snapshot.saveFailure);
+  if (snapshot.failedOpen) {
+    context.failedOpenProject = snapshot.failedOpen->project.toStdString();
+    context.failedOpenError = snapshot.failedOpen->error.toStdString();
+  }
   context.nextQuitDiscardsEdits = snapshot.nextQuitDiscardsEdits;
   context.restoredUnsavedEdits = snapshot.restoredUnsavedEdits;
   return context;

@@ -34,6 +34,8 @@ RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& mod
   snapshot.exportProgress = exportRun.exportProgress();
   snapshot.exportProgressMessage = present(exportRun.exportProgressMessage());
   snapshot.exportRecoveryMessage = present(exportRun.exportRecoveryMessage());
+  snapshot.exportSourceDamaged = exportRun.lastFailure() == ExportFailureKind::damagedSource;
+  snapshot.exportOfAnotherProject = exportRun.project().has_value() && exportRun.project() != model.activeProjectURL();
   snapshot.preflightWarnings = model.preflightWarnings();
   snapshot.preflightSummary = present(model.preflightSummary());
   snapshot.captureValidationSummary = present(model.captureValidationSummary());
@@ -45,6 +47,7 @@ RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& mod
   snapshot.exportCancelled = model.lifecycleState() == RecorderLifecycleState::editorReady && !moves.empty() &&
                              moves.back().event == "export_cancelled";
   snapshot.saveFailure = model.saveFailure();
+  snapshot.failedOpen = model.failedOpen();
   snapshot.nextQuitDiscardsEdits = model.nextQuitDiscardsEdits();
   snapshot.restoredUnsavedEdits = model.restoredUnsavedEdits();
   snapshot.recordingElapsedLabel = model.recordingElapsedLabel(now);

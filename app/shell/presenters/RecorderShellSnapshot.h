@@ -41,6 +41,10 @@ struct RecorderShellSnapshot {
   double exportProgress = 0;
   std::optional<QString> exportProgressMessage;
   std::optional<QString> exportRecoveryMessage;
+  // The running or last export is of a project other than the open one.
+  bool exportOfAnotherProject = false;
+  // The last export failed on a recorded file that is damaged, and its advice stands.
+  bool exportSourceDamaged = false;
   QStringList preflightWarnings;
   std::optional<QString> preflightSummary;
   std::optional<QString> captureValidationSummary;
@@ -51,6 +55,7 @@ struct RecorderShellSnapshot {
   // The last export was cancelled and nothing has happened since (the lifecycle's last move).
   bool exportCancelled = false;
   std::optional<QString> saveFailure;
+  std::optional<RecorderProjects::FailedOpen> failedOpen;
   bool nextQuitDiscardsEdits = false;
   bool restoredUnsavedEdits = false;
   QString recordingElapsedLabel = QStringLiteral("00:00");

@@ -33,6 +33,8 @@ struct WorkflowFeedbackContext {
   double exportProgress = 0;  // 0...1
   std::optional<std::string> exportProgressMessage;
   std::optional<std::string> exportRecoveryMessage;
+  // The last export failed on a recorded file that is damaged: the same export fails every time.
+  bool exportSourceDamaged = false;
   std::vector<std::string> preflightWarnings;
   std::optional<RecorderLifecycleErrorContext> lifecycleError;
   bool hasEditorWorkspace = false;  // not read by the builder
@@ -43,6 +45,9 @@ struct WorkflowFeedbackContext {
   bool isExportCancelled = false;
   // The error of the open project's last save, when it failed.
   std::optional<std::string> saveFailure;
+  // The last open failed: the project's name as the user chose it, and the error's text.
+  std::optional<std::string> failedOpenProject;
+  std::string failedOpenError;
   // A failed save held a quit: the next quit ends without the unsaved edits.
   bool nextQuitDiscardsEdits = false;
   // The open project came back with unsaved edits from its recovery copy.

@@ -40,12 +40,22 @@ std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext
     return WorkflowFeedbackInsight{WorkflowFeedbackTone::danger, "Project not saved", "Failed to save project.",
                                    std::move(details), std::nullopt};
   }
+  if (context.failedOpenProject) {
+    std::vector<std::string> details;
+    if (!context.failedOpenError.empty()) details.push_back(context.failedOpenError);
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::danger, "Project not opened",
+                                   "Failed to open project: " + *context.failedOpenProject + ".", std::move(details),
+                                   WorkflowFeedbackAction::openProject};
+  }
   if (context.lifecycleError) {
     const RecorderLifecycleErrorContext& error = *context.lifecycleError;
     const bool blocking = error.severity == RecorderLifecycleErrorSeverity::blocking;
+    // Trying again reads the same damaged data: nothing is there to recover by retrying.
+    const bool damaged =
+        !blocking && error.id == RecorderLifecycleErrorID::errExportFailed && context.exportSourceDamaged;
     return WorkflowFeedbackInsight{
         blocking ? WorkflowFeedbackTone::danger : WorkflowFeedbackTone::warning,
-        blocking ? "Action required" : "Recovery available", error.message,
+        blocking ? "Action required" : (damaged ? "Export failed" : "Recovery available"), error.message,
         statusAsDetail(context.statusMessage, error.message), lifecycleAction(error.id)};
   }
   if (isPresent(context.exportRecoveryMessage)) {

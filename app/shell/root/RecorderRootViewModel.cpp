@@ -50,6 +50,7 @@ constexpr std::array kPresentedFields{
     &RecorderAppModel::lifecycleStateChanged,
     &RecorderAppModel::editorWorkspaceChanged,
     &RecorderAppModel::saveFailureChanged,
+    &RecorderAppModel::failedOpenChanged,
 };
 // The same for the export's fields.
 constexpr std::array kPresentedExportFields{

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 #include <variant>
 
@@ -83,12 +82,6 @@ void removeIfEmptyFolder(const fs::path& folder) {
   if (fs::is_directory(fs::symlink_status(folder, error)) && fs::is_empty(folder, error) && !error) {
     fs::remove(folder, error);
   }
-}
-
-// Not a failure: written as the failure log writes, without an error or a stack.
-void logInformation(std::string_view context, const std::string& text) {
-  const std::string line = "[ZividadazKit.CaptureCoordinator] " + std::string(context) + " " + text + "\n";
-  std::fputs(line.c_str(), stderr);
 }
 
 }  // namespace
@@ -357,7 +350,7 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
 
 void CaptureCoordinator::logDelivery(const fs::path& projectURL, const CaptureDeliveryReport& delivery) const {
   // The figures of every take, so drops under load are seen where they happen.
-  logInformation("stopRecording.delivery", delivery.line(projectURL.filename().string()));
+  log_.logInformation("stopRecording.delivery", delivery.line(projectURL.filename().string()));
 }
 
 ProjectPackage CaptureCoordinator::deliver(const fs::path& projectURL, ScreenCaptureResult& capture,
@@ -545,9 +538,8 @@ void CaptureCoordinator::salvageInterruptedFiles(const fs::path& notePath, const
     forgetNote();
     // The stop adds them only after the note is gone.
     addAutomaticZooms(*written);
-    logInformation("salvageInterruptedRecordings",
-                   "An interrupted recording was saved. notePath=" + notePath.string() +
-                       " savedURL=" + written->rootURL().string());
+    log_.logInformation("salvageInterruptedRecordings", "An interrupted recording was saved.",
+                        {{"notePath", notePath.string()}, {"savedURL", written->rootURL().string()}});
     salvaged_.push_back(*written);
     return;
   }
@@ -563,8 +555,8 @@ void CaptureCoordinator::salvageInterruptedFiles(const fs::path& notePath, const
       deliver(note.projectURL, capture, normalized, note.options, initialRecordingEdits(), true, &firstFailure);
   forgetNote();
   addAutomaticZooms(package);
-  logInformation("salvageInterruptedRecordings", "An interrupted recording was saved. notePath=" + notePath.string() +
-                                                     " savedURL=" + package.rootURL().string());
+  log_.logInformation("salvageInterruptedRecordings", "An interrupted recording was saved.",
+                      {{"notePath", notePath.string()}, {"savedURL", package.rootURL().string()}});
   salvaged_.push_back(std::move(package));
 }
 

@@ -428,8 +428,8 @@ void XcbStreamCapture::restoreUnlinkedFiles(const ActiveSession& session, Restor
     const std::vector<std::filesystem::path> restored =
         pass == RestorePass::first ? session.fileLinks->restoreUnlinked() : session.fileLinks->rewriteRestored();
     for (const std::filesystem::path& file : restored) {
-      log_.log("stop.restoreUnlinkedFile", "A file of the recording lost its link and was written back.",
-               {{"outputPath", file.string()}});
+      log_.logInformation("stop.restoreUnlinkedFile", "A file of the recording lost its link and was written back.",
+                          {{"outputPath", file.string()}});
     }
   } catch (const std::exception& error) {
     log_.log("stop.restoreUnlinkedFile", error);

@@ -25,6 +25,15 @@ std::string describeFrame(const char* symbol) {
   return status == 0 && demangled ? std::string(demangled.get()) : mangled;
 }
 
+void appendMetadata(std::string& line, const RecoverableFailureLog::Metadata& metadata) {
+  for (const auto& [key, value] : metadata) {
+    line.push_back(' ');
+    line.append(key);
+    line.push_back('=');
+    line.append(value);
+  }
+}
+
 }  // namespace
 
 RecoverableFailureLog::RecoverableFailureLog(std::string_view module, std::string_view typeName)
@@ -36,22 +45,39 @@ std::string RecoverableFailureLog::format(std::string_view context, std::string_
   metadata["stack"] = currentStackSummary();
   std::string line = prefix_;
   line.append(context);
-  for (const auto& [key, value] : metadata) {
-    line.push_back(' ');
-    line.append(key);
-    line.push_back('=');
-    line.append(value);
-  }
+  appendMetadata(line, metadata);
   return line;
 }
 
-void RecoverableFailureLog::log(std::string_view context, std::string_view errorDescription,
-                                Metadata metadata) const {
-  std::string line = format(context, errorDescription, std::move(metadata));
+namespace {
+
+void writeLine(std::string line) {
   line.push_back('\n');
   // One write per line so lines of concurrent writers do not interleave.
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
+}
+
+}  // namespace
+
+void RecoverableFailureLog::log(std::string_view context, std::string_view errorDescription,
+                                Metadata metadata) const {
+  writeLine(format(context, errorDescription, std::move(metadata)));
+}
+
+std::string RecoverableFailureLog::formatInformation(std::string_view context, std::string_view text,
+                                                     const Metadata& metadata) const {
+  std::string line = prefix_;
+  line.append(context);
+  line.push_back(' ');
+  line.append(text);
+  appendMetadata(line, metadata);
+  return line;
+}
+
+void RecoverableFailureLog::logInformation(std::string_view context, std::string_view text,
+                                           const Metadata& metadata) const {
+  writeLine(formatInformation(context, text, metadata));
 }
 
 void RecoverableFailureLog::log(std::string_view context, const std::exception& error, Metadata metadata) const {

@@ -7,7 +7,7 @@
 
 namespace zividadaz {
 
-// Writes failures that do not stop an operation as one line to standard error:
+// Writes failures that do not stop an operation, and information, as one line to standard error:
 //
 //   [ZividadazKit.ExportPresetStore] load.decode error=<what> path=/x stack=<8 frames joined by " | ">
 //
@@ -25,6 +25,13 @@ class RecoverableFailureLog {
 
   // The line `log` writes, without its newline.
   std::string format(std::string_view context, std::string_view errorDescription, Metadata metadata) const;
+
+  // What went well and is worth a line (a recovery that worked, a take's delivery figures), written
+  // as a failure is but without "error" and "stack":
+  //
+  //   [ZividadazKit.XcbStreamCapture] stop.restoreUnlinkedFile A file was written back. outputPath=/x
+  void logInformation(std::string_view context, std::string_view text, const Metadata& metadata = {}) const;
+  std::string formatInformation(std::string_view context, std::string_view text, const Metadata& metadata) const;
 
  private:
   std::string prefix_;

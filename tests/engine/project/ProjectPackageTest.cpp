@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -439,6 +440,32 @@ TEST(ProjectPackageTest, DocumentLoadsReportReadDecodeAndSchemaFailures) {
             "Unsupported project schema version 7. Expected 2.");
   manifest.eventsFileName = "absent.json";
   EXPECT_THROW(ProjectPackage(folder.path(), manifest).loadEvents(), FileError);  // read before the schema test
+}
+
+// The user reads which file of the project is at fault, in the error's own words.
+TEST(ProjectPackageTest, ADocumentThatDoesNotDecodeIsNamed) {
+  const auto messageOf = [](const std::function<void()>& run) -> std::string {
+    try {
+      run();
+    } catch (const JsonDecodeError& error) {
+      return error.what();
+    }
+    return "no decode error";
+  };
+  TemporaryFolder folder;
+  writePackage(folder.path(), 2);
+  const ProjectManifest manifest = ProjectPackage::decodeManifest(testing::packageManifestText(2));
+  writeText(folder / "edits.json", "{\"timeline\": ");
+  writeText(folder / "events.json", "{\"mouseEvents\": [1]}");
+  EXPECT_EQ(messageOf([&] { ProjectPackage(folder.path(), manifest).loadEdits(); }),
+            "edits.json: The given data was not valid JSON.");
+  EXPECT_EQ(messageOf([&] { ProjectPackage(folder.path(), manifest).loadEvents(); }).rfind("events.json: ", 0), 0u);
+
+  writeText(folder / "manifest.json", "not JSON at all");
+  EXPECT_EQ(messageOf([&] { ProjectPackage::load(folder.path()); }),
+            "manifest.json: The given data was not valid JSON.");
+  writeText(folder / "manifest.json", R"({"schemaVersion": 2, "createdAt": "yesterday"})");
+  EXPECT_EQ(messageOf([&] { ProjectPackage::load(folder.path()); }).rfind("manifest.json: ", 0), 0u);
 }
 
 constexpr off_t kMiB = off_t{1} << 20;

@@ -152,7 +152,16 @@ TEST(EditorExportRunTest, ADamagedRecordingIsNamedAndNotOfferedARetry) {
   EXPECT_EQ(fixture.run->exportProgressMessage().toStdString(), fixture.failureMessage);
   EXPECT_EQ(fixture.run->exportRecoveryMessage().toStdString(),
             "Mute the microphone track to export without it, or record the take again.");
-  EXPECT_EQ(fixture.failure, ExportFailureKind::failed);
+  EXPECT_EQ(fixture.failure, ExportFailureKind::damagedSource);
+  EXPECT_EQ(fixture.run->lastFailure(), ExportFailureKind::damagedSource);
+  // Its advice dropped, or another export started: the failure is no longer the last word.
+  fixture.run->clearRecoveryMessage();
+  EXPECT_EQ(fixture.run->lastFailure(), std::nullopt);
+  ASSERT_TRUE(fixture.exportNow());
+  EXPECT_EQ(fixture.run->lastFailure(), ExportFailureKind::damagedSource);
+  fixture.exporter->error = nullptr;
+  ASSERT_TRUE(fixture.exportNow());
+  EXPECT_EQ(fixture.run->lastFailure(), std::nullopt);
 }
 
 TEST(EditorExportRunTest, ARunDestroyedWhileExportingCancelsItAndItsLateOutcomeReachesNoOne) {

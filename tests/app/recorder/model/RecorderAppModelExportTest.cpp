@@ -252,6 +252,56 @@ TEST(RecorderAppModelExportTest, NothingToExportAndNothingToCancel) {
   EXPECT_TRUE(fixture.diagnostics->snapshot().empty());
 }
 
+// A finished export belongs to its project: opening that project again keeps it, opening another
+// forgets it with its progress, so nothing offers the movie of a project that is not open.
+TEST(RecorderAppModelExportTest, AnotherProjectOpenedForgetsTheLastExport) {
+  ExportFixture fixture;
+  fixture.openModel();
+  ASSERT_TRUE(fixture.exportNow());
+  ASSERT_TRUE(fixture.run->lastExportURL());
+  const auto open = [&](const fs::path& folder) {
+    return RecorderModelFixture::runToEnd(
+        [&](RecorderAppModel::Done done) { fixture.model->openProjectSession(folder, std::move(done)); });
+  };
+  ASSERT_TRUE(open(fixture.project));
+  EXPECT_TRUE(fixture.run->lastExportURL());
+  EXPECT_EQ(fixture.run->exportProgressMessage(), "Export completed.");
+
+  ASSERT_TRUE(open(fixture.writeProject("Other")));
+  EXPECT_EQ(fixture.model->statusMessage(), "Opened project: Other");
+  EXPECT_FALSE(fixture.run->lastExportURL());
+  EXPECT_EQ(fixture.run->exportProgress(), 0.0);
+  EXPECT_TRUE(fixture.run->exportProgressMessage().isEmpty());
+}
+
+// The export goes on when another project is opened meanwhile, and its end leaves the open
+// project's lifecycle alone: no "Export complete" and no failure of the other project.
+TEST(RecorderAppModelExportTest, AnExportWhoseProjectWasReplacedEndsWithoutTouchingTheOpenOne) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "failed" : "completed");
+    ExportFixture fixture;
+    fixture.exporter->holdUntilReleased = true;
+    if (fails) fixture.exporter->error = std::make_exception_ptr(ExportError(ExportErrorCase::exportFailed));
+    fixture.openModel();
+    bool ended = false;
+    fixture.startExport([&] { ended = true; });
+    ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return fixture.run->exportProgress() == 0.5; }));
+    const fs::path other = fixture.writeProject("Other");
+    ASSERT_TRUE(RecorderModelFixture::runToEnd(
+        [&](RecorderAppModel::Done done) { fixture.model->openProjectSession(other, std::move(done)); }));
+    EXPECT_TRUE(fixture.run->isExporting());
+    EXPECT_EQ(fixture.run->project(), fixture.project);
+
+    fixture.exporter->release();
+    ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return ended; }));
+    EXPECT_EQ(fixture.model->lifecycleState(), RecorderLifecycleState::editorReady);
+    EXPECT_FALSE(fixture.model->lifecycleError());
+    EXPECT_EQ(fixture.events().back(), "project_opened");
+    EXPECT_EQ(fixture.run->lastExportURL().has_value(), !fails);
+    EXPECT_EQ(fixture.model->activeProjectURL(), other);
+  }
+}
+
 // What the model asks of the run beside it: a project opened drops the advice of a failed
 // export, and a new take forgets the last movie, which belonged to the project it replaces.
 TEST(RecorderAppModelExportTest, TheModelReachesTheRunBesideItWhenAProjectOrATakeReplacesWhatItExported) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -226,6 +227,39 @@ TEST(RecorderAppModelProjectsTest, FailedOpenKeepsTheOpenWorkspace) {
   EXPECT_EQ(*model->activeProjectURL(), fixture.home / "Good");
   EXPECT_EQ(model->lifecycleTransitions().size(), moves);
   EXPECT_FALSE(model->isBusy());
+  ASSERT_TRUE(model->failedOpen());
+  EXPECT_EQ(model->failedOpen()->project, "Broken");
+  EXPECT_EQ(model->failedOpen()->error, model->errorMessage());
+}
+
+// A project whose manifest is not JSON: the failure names the project and the file at fault, until
+// the next open starts.
+TEST(RecorderAppModelProjectsTest, AFailedOpenNamesTheProjectAndItsFile) {
+  RecorderModelFixture fixture;
+  auto model = fixture.makeModel();
+  const fs::path broken = fixture.writeProject("Broken");
+  { std::ofstream(broken / "manifest.json", std::ios::trunc) << "not JSON"; }
+  int told = 0;
+  QObject::connect(model.get(), &RecorderAppModel::failedOpenChanged, [&] { ++told; });
+
+  ASSERT_TRUE(open(*model, broken));
+  EXPECT_EQ(model->statusMessage(), "Failed to open project.");
+  EXPECT_EQ(model->errorMessage(), "manifest.json: The given data was not valid JSON.");
+  EXPECT_EQ(model->failedOpen(),
+            (RecorderProjects::FailedOpen{"Broken", "manifest.json: The given data was not valid JSON."}));
+  EXPECT_EQ(told, 1);
+
+  ASSERT_TRUE(open(*model, fixture.writeProject("Good")));
+  EXPECT_EQ(model->failedOpen(), std::nullopt);
+  EXPECT_EQ(told, 2);
+
+  // An export asked for after a failed open: its cards are what the user looks at next.
+  ASSERT_TRUE(open(*model, broken));
+  ASSERT_TRUE(model->failedOpen());
+  auto run = fixture.makeExportRun(*model);
+  ASSERT_TRUE(RecorderModelFixture::runToEnd(
+      [&](RecorderAppModel::Done done) { run->start(model->editorWorkspace(), std::move(done)); }));
+  EXPECT_EQ(model->failedOpen(), std::nullopt);
 }
 
 TEST(RecorderAppModelProjectsTest, OpeningSavesUnsavedEditsFirstAndOnlyThen) {

@@ -170,8 +170,8 @@ TEST(RecordingWorkspaceControllerTest, TheTeleprompterLeavesTheRecordedDisplayWh
 
 // The user works in a recorded window: the strip and the teleprompter keep out of it and of the
 // title bar and borders a manager draws around it (assumed: 8 at the sides and bottom, 32 on top)
-// wherever there is room. Global points on a 1512 x 982 laptop, y up; the strip's own place is
-// {580, 886}, the teleprompter's {120, 120, 420, 520}.
+// wherever there is room, and never cover each other. Global points on a 1512 x 982 laptop, y up;
+// the strip's own place is {580, 886}, the teleprompter's {120, 120, 420, 520}.
 TEST(RecordingWorkspaceControllerTest, TheStripAndTheTeleprompterKeepOutOfARecordedWindow) {
   struct Case {
     const char* name;
@@ -189,6 +189,9 @@ TEST(RecordingWorkspaceControllerTest, TheStripAndTheTeleprompterKeepOutOfARecor
        QRect(258, 342, 420, 520)},
       {"under the strip's place, no room above: the strip goes below it", Rect2D{600, 500, 700, 420}, false,
        QRect(580, 498, 352, 78), teleprompterHome},
+      // Below the window is where the teleprompter went.
+      {"under both places: the teleprompter goes right of it, the strip too", Rect2D{200, 400, 500, 560}, false,
+       QRect(716, 18, 352, 78), QRect(724, 342, 420, 520)},
       // Only the title bar reaches under the strip's place; there is room above it.
       {"its title bar under the strip", Rect2D{600, 560, 700, 300}, false, QRect(580, 4, 352, 78),
        teleprompterHome},
@@ -200,19 +203,37 @@ TEST(RecordingWorkspaceControllerTest, TheStripAndTheTeleprompterKeepOutOfARecor
     SCOPED_TRACE(c.name);
     const X11Screens screens = laptopScreens(c.secondDisplay);
     const CaptureSourceOption window = source(RecordingTarget::window("5"), c.window);
-    EXPECT_EQ(wholePixelRect(*RecordingWorkspaceController::stripFrame(window, screens, std::nullopt)), c.strip);
-
     auto teleprompter = std::make_shared<TeleprompterWindowController>([&] { return screens; });
     RecordingWorkspaceController controller([&] { return screens; });
     controller.teleprompter = teleprompter;
     teleprompter->present("notes");
     ASSERT_EQ(teleprompter->panel()->geometry(), teleprompterHome);
     controller.prepareForCapture(window);
+    controller.recordingDidStart(window);
+    ASSERT_NE(controller.controlPanel(), nullptr);
+    EXPECT_EQ(controller.controlPanel()->geometry(), c.strip);
     EXPECT_EQ(teleprompter->panel()->geometry(), c.teleprompter);
+    EXPECT_FALSE(controller.controlPanel()->geometry().intersects(teleprompter->panel()->geometry()));
   }
   // A window whose bounds are unknown leaves both where they are.
   EXPECT_EQ(RecordingWorkspaceController::capturedRegion(source(RecordingTarget::window("5")), laptopScreens()),
             std::nullopt);
+}
+
+// The teleprompter where the strip goes, on the one recorded display: neither is out of the
+// recording, and the strip goes below the teleprompter rather than under it.
+TEST(RecordingWorkspaceControllerTest, TheStripNeverGoesUnderTheTeleprompter) {
+  auto teleprompter = std::make_shared<TeleprompterWindowController>([] { return laptopScreens(); });
+  RecordingWorkspaceController controller([] { return laptopScreens(); });
+  controller.teleprompter = teleprompter;
+  teleprompter->present("notes");
+  // The user moved it to the top, over the strip's place.
+  teleprompter->panel()->setGeometry(QRect(560, 40, 420, 520));
+  controller.prepareForCapture(source(RecordingTarget::display("7")));
+  controller.recordingDidStart(source(RecordingTarget::display("7")));
+  ASSERT_NE(controller.controlPanel(), nullptr);
+  EXPECT_EQ(teleprompter->panel()->geometry(), QRect(560, 40, 420, 520));
+  EXPECT_EQ(controller.controlPanel()->geometry(), QRect(580, 40 + 520 + 8 + 8, 352, 78));
 }
 
 TEST(RecordingWorkspaceControllerTest, WithoutAMainWindowOnlyTheStripChanges) {

@@ -85,6 +85,38 @@ TEST(TeleprompterWindowControllerViewTest, StaysOutOfTheRecordingWhereThereIsRoo
   EXPECT_EQ(later.panel()->geometry(), QRect(616, 342, 420, 520));
 }
 
+// The strip at global {300, 400}, over the panel's first place: the panel goes right of it, frame
+// and all; a panel the user then puts over it stays there while shown, and moves off it when shown
+// again.
+TEST(TeleprompterWindowControllerViewTest, KeepsOffTheStrip) {
+  const Rect2D strip{300, 400, 352, 78};
+  const QRect offTheStrip(300 + 352 + 8 + 8, 342, 420, 520);
+  TeleprompterWindowController controller([] { return app::testing::laptopScreens(); });
+  controller.present("notes");
+  QQuickWindow* panel = controller.panel();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+  controller.keepClearOf(strip);
+  EXPECT_EQ(panel->geometry(), offTheStrip);
+
+  panel->setPosition(120, 342);
+  ASSERT_TRUE(app::testing::waitFor([&] { return panel->position() == QPoint(120, 342); }));
+  controller.update("more notes");
+  controller.present("more notes");
+  EXPECT_EQ(panel->position(), QPoint(120, 342));
+  controller.dismiss();
+  controller.present("more notes");
+  EXPECT_EQ(panel->geometry(), offTheStrip);
+
+  // The strip gone: the panel stays where it is.
+  controller.keepClearOf(std::nullopt);
+  EXPECT_EQ(panel->geometry(), offTheStrip);
+
+  TeleprompterWindowController later([] { return app::testing::laptopScreens(); });
+  later.keepClearOf(strip);
+  later.present("notes");
+  EXPECT_EQ(later.panel()->geometry(), offTheStrip);
+}
+
 TEST(TeleprompterWindowControllerViewTest, IsOnEveryDesktopOnX11) {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "desktop hints exist on X11 only";
   TeleprompterWindowController controller([] { return app::testing::laptopScreens(); });

@@ -263,5 +263,32 @@ TEST(RecordDeckPresenterTest, FeedbackContextCarriesTheModelAndShowsTheLatestExp
   EXPECT_FALSE(withoutMovie.latestExportFileName);
 }
 
+// Another project was opened while an export ran or after it: no card of that export shows, while
+// what is not the export's stays.
+TEST(RecordDeckPresenterTest, TheCardsOfAnExportOfAnotherProjectAreLeftOut) {
+  const RecorderShellSnapshot snapshot = snapshotWith([](RecorderShellSnapshot& s) {
+    s.statusMessage = QStringLiteral("Opened project: Other");
+    s.isExporting = true;
+    s.exportProgress = 0.5;
+    s.exportProgressMessage = QStringLiteral("Encoding");
+    s.exportRecoveryMessage = QStringLiteral("Mute the microphone track.");
+    s.exportSourceDamaged = true;
+    s.lifecycleState = RecorderLifecycleState::exportDone;
+    s.lastExportURL = std::filesystem::path("/tmp/Demo/Exports/export-1.mp4");
+    s.exportCancelled = true;
+    s.captureValidationSummary = QStringLiteral("Capture looks healthy.");
+    s.exportOfAnotherProject = true;
+  });
+  const WorkflowFeedbackContext editor = RecordDeckPresenter::feedbackContext(snapshot, RecorderRootTab::editor);
+  EXPECT_FALSE(editor.isExporting);
+  EXPECT_FALSE(editor.exportProgressMessage);
+  EXPECT_FALSE(editor.exportRecoveryMessage);
+  EXPECT_FALSE(editor.exportSourceDamaged);
+  EXPECT_FALSE(editor.latestExportFileName);
+  EXPECT_FALSE(editor.isShowingLatestExportAction);
+  EXPECT_FALSE(editor.isExportCancelled);
+  EXPECT_EQ(editor.captureValidationSummary, "Capture looks healthy.");
+}
+
 }  // namespace record_deck_presenter_test
 }  // namespace zividadaz::app

@@ -52,7 +52,22 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
   microphoneGone.statusMessage = "Idle";
   microphoneGone.lifecycleError = lifecycleError(RecorderLifecycleErrorID::errMicrophoneUnavailable,
                                                  RecorderLifecycleErrorSeverity::recoverable, "No microphone.");
-  WorkflowFeedbackContext recovery;
+  // An export that failed on a damaged recording is said to have failed: a retry fails alike.
+  const std::string damagedMessage = "Export failed: the microphone recording (mic_audio.m4a) is damaged: End of file.";
+  WorkflowFeedbackContext damagedSource;
+  damagedSource.statusMessage = damagedMessage;
+  damagedSource.exportRecoveryMessage = "Mute the microphone track to export without it, or record the take again.";
+  damagedSource.exportSourceDamaged = true;
+  damagedSource.lifecycleError = lifecycleError(RecorderLifecycleErrorID::errExportFailed,
+                                                RecorderLifecycleErrorSeverity::recoverable, damagedMessage);
+  // The flag belongs to the export's own error, not to a later one of another kind.
+  WorkflowFeedbackContext damagedThenMicrophoneGone = microphoneGone;
+  damagedThenMicrophoneGone.exportSourceDamaged = true;
+  // A failed open names the project and offers to open one, over an earlier export's error.
+  WorkflowFeedbackContext failedOpen = damagedSource;
+  failedOpen.failedOpenProject = "Broken";
+  failedOpen.failedOpenError = "manifest.json: The given data was not valid JSON.";
+    WorkflowFeedbackContext recovery;
   recovery.statusMessage = "Idle";
   recovery.exportRecoveryMessage = "The export stopped.";
   recovery.isExporting = true;
@@ -116,6 +131,13 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
        WorkflowFeedbackInsight{Tone::danger, "Action required", "No screen access.", {""},
                                Action::grantScreenPermission}},
       {"microphone unavailable offers nothing", microphoneGone,
+       WorkflowFeedbackInsight{Tone::warning, "Recovery available", "No microphone.", {"Idle"}, std::nullopt}},
+      {"a failed open", failedOpen,
+       WorkflowFeedbackInsight{Tone::danger, "Project not opened", "Failed to open project: Broken.",
+                               {"manifest.json: The given data was not valid JSON."}, Action::openProject}},
+      {"an export failed on a damaged recording", damagedSource,
+       WorkflowFeedbackInsight{Tone::warning, "Export failed", damagedMessage, {}, std::nullopt}},
+      {"another error after it is still recoverable", damagedThenMicrophoneGone,
        WorkflowFeedbackInsight{Tone::warning, "Recovery available", "No microphone.", {"Idle"}, std::nullopt}},
       {"export recovery", recovery,
        WorkflowFeedbackInsight{Tone::warning, "Export needs attention", "The export stopped.", {"Idle"},

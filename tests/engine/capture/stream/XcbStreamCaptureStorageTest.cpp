@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -134,7 +135,14 @@ TEST(XcbStreamCaptureStorageTest, ACaptureFolderRemovedDuringTheTakeIsAWriteFail
   EXPECT_FALSE(interruption->diskFull);
   std::this_thread::sleep_for(1000ms);
 
+  ::testing::internal::CaptureStderr();
   const ProjectPackage package = coordinator.stopRecording(initialRecordingEdits());
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  // Each file written back is told once, as what went well: not through the failures' key.
+  EXPECT_NE(logged.find("stop.restoreUnlinkedFile A file of the recording lost its link and was written back."),
+            std::string::npos)
+      << logged;
+  EXPECT_EQ(logged.find("stop.restoreUnlinkedFile error="), std::string::npos) << logged;
   EXPECT_EQ(package.rootURL(), folder / "session-1");
   expectEveryTrackEndsWithTheMovie(package, options);
 }

@@ -29,5 +29,17 @@ TEST(RecoverableFailureTest, LogWritesOneLineToStandardError) {
   EXPECT_EQ(written.find('\n'), written.size() - 1);
 }
 
+// What went well is not a failure: no "error" key, no stack.
+TEST(RecoverableFailureTest, InformationIsWrittenWithoutAnErrorOrAStack) {
+  const auto log = kitFailureLog("XcbStreamCapture");
+  EXPECT_EQ(log.formatInformation("stop.restoreUnlinkedFile", "A file was written back.",
+                                  {{"outputPath", "/x"}, {"attempt", "2"}}),
+            "[ZividadazKit.XcbStreamCapture] stop.restoreUnlinkedFile A file was written back. "
+            "attempt=2 outputPath=/x");
+  ::testing::internal::CaptureStderr();
+  log.logInformation("stop.delivery", "frames=10");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[ZividadazKit.XcbStreamCapture] stop.delivery frames=10\n");
+}
+
 }  // namespace recoverable_failure_test
 }  // namespace zividadaz
