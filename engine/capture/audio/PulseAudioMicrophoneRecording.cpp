@@ -109,6 +109,11 @@ PulseAudioMicrophoneRecording::PulseAudioMicrophoneRecording(const std::filesyst
   worker_ = std::jthread([this, server](std::stop_token stop) { run(std::move(stop), server); });
   try {
     started_->waitUntil(std::stop_token(), std::chrono::steady_clock::now() + kStartTimeout, nullptr);
+  } catch (const media::MovieFileError&) {
+    // The file could not take its header (a full disk): the file system's failure, said as it is.
+    worker_.request_stop();
+    worker_.join();
+    throw;
   } catch (...) {
     worker_.request_stop();
     worker_.join();

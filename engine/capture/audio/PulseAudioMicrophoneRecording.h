@@ -36,9 +36,10 @@ class PulseAudioMicrophoneRecording {
  public:
   static constexpr int kSampleRate = 48000;
 
-  // Creates `outputFile` (FFmpeg's error, unchanged, when it cannot) and returns once the stream
-  // runs. Throws `MicrophoneCaptureError::unableToStartRecording` when the server cannot be
-  // reached, its default source is missing or a sink's monitor, or the stream is refused.
+  // Creates `outputFile` (FFmpeg's error, unchanged, when it cannot, and a `MovieFileError` when it
+  // cannot take its header, as on a full disk) and returns once the stream runs. Throws
+  // `MicrophoneCaptureError::unableToStartRecording` when the server cannot be reached, its
+  // default source is missing or a sink's monitor, or the stream is refused.
   // `zero`: the movie's zero, which the file starts at; null starts it when the stream does.
   PulseAudioMicrophoneRecording(const std::filesystem::path& outputFile, const std::optional<std::string>& server,
                                 std::shared_ptr<const RecordingClockZero> zero = nullptr);

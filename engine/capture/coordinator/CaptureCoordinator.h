@@ -40,7 +40,8 @@ namespace zividadaz {
 //     written), and then reports the failure;
 //   - a recording whose process died is saved the same way when the next coordinator is built.
 // A package saved so gets the automatic zooms a stop's editor session adds (`openNewRecording`),
-// and a recording that cannot be saved leaves no empty project folder behind.
+// and a recording that cannot be saved leaves no empty project folder behind. A take whose movie is
+// empty, or lost its first fragment, recorded nothing: it leaves no package and none of its files.
 //
 // Thread-safe. Start and stop block their caller while the capture works, on worker threads
 // that the time-outs race against; record operations run on the caller's thread meanwhile. A
@@ -117,6 +118,8 @@ class CaptureCoordinator {
   void armRecorder(Session& session);
   void writeNote(Session& session, const std::vector<std::filesystem::path>& files);
   void forgetSession(const Session& session) const;
+  // Removes the files of a take that recorded nothing.
+  void discardRecordedFiles(const RecordedFiles& files) const;
   // One line on standard error with the take's delivered frame rate and drops per stage.
   void logDelivery(const std::filesystem::path& projectURL, const CaptureDeliveryReport& delivery) const;
 

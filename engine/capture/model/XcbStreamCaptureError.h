@@ -20,10 +20,11 @@ enum class XcbStreamCaptureErrorCase {
   permissionDenied,
   microphonePermissionDenied,
   cameraPermissionDenied,
+  nothingRecorded,
 };
 
 // The one error type of the screen stream capture, its target selection and its writer. The six
-// "...Failed" cases after `targetNotFound` wrap the error that caused them.
+// "...Failed" cases after `targetNotFound`, and `nothingRecorded`, wrap the error that caused them.
 class XcbStreamCaptureError : public WrappingCaseError<XcbStreamCaptureErrorCase> {
  public:
   // "Unable to find capture target: " + targetID + "."
@@ -43,6 +44,8 @@ class XcbStreamCaptureError : public WrappingCaseError<XcbStreamCaptureErrorCase
   static XcbStreamCaptureError permissionDenied();
   static XcbStreamCaptureError microphonePermissionDenied();
   static XcbStreamCaptureError cameraPermissionDenied();
+  // "Nothing was recorded: " + the text of the write failure that left the take without a picture.
+  static XcbStreamCaptureError nothingRecorded(std::exception_ptr underlying);
 
   // targetNotFound: "CAP_TARGET_UNAVAILABLE"; microphoneStartFailed: the code of the error it wraps;
   // alreadyRecording: "CAP_ALREADY_RECORDING"; permissionDenied: "CAP_PERMISSION_SCREEN_DENIED";
@@ -58,5 +61,9 @@ class XcbStreamCaptureError : public WrappingCaseError<XcbStreamCaptureErrorCase
 
   std::string targetID_;
 };
+
+// Whether `error`, or an error a capture error wraps, is a write that found no space left (ENOSPC,
+// or EDQUOT for a full quota).
+bool isOutOfSpace(const std::exception_ptr& error) noexcept;
 
 }  // namespace zividadaz

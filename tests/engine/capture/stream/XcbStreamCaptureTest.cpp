@@ -468,8 +468,27 @@ TEST(XcbStreamCaptureTest, AMovieWriterThatFailsBeforeItsFirstFragmentFailsTheSt
     testing::fillFileSystem(harness.folder.path());
     harness.stream->releaseSamples();
   }));
-  expectCaptureError([&] { capture->stop({}); }, Case::writerFailed);
+  const std::string text = expectCaptureError([&] { capture->stop({}); }, Case::nothingRecorded);
+  EXPECT_EQ(text, "Nothing was recorded: Writing a movie packet: No space left on device");
   expectCaptureError([&] { capture->stop({}); }, Case::notRecording);
+}
+
+// A disk already full when the movie's header is due: the take is told at once that it cannot go
+// on (not retried with every picture while nothing is written), and its stop says why.
+TEST(XcbStreamCaptureTest, AMovieWhoseHeaderCannotBeWrittenEndsTheTakeAsAFullDisk) {
+  Harness harness;
+  const testing::MountedTmpfs disk(harness.folder.path(), 1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+  testing::fillFileSystem(harness.folder.path());
+  auto capture = harness.make();
+  const std::optional<CaptureInterruption> interruption =
+      awaitInterruption(*capture, [&] { capture->start(displayOptions(), {}); });
+  ASSERT_TRUE(interruption.has_value()) << "the full disk was not told";
+  EXPECT_EQ(interruption->kind, CaptureInterruptionKind::storageFailed);
+  EXPECT_TRUE(interruption->diskFull);
+
+  const std::string text = expectCaptureError([&] { capture->stop({}); }, Case::nothingRecorded);
+  EXPECT_EQ(text, "Nothing was recorded: Writing the movie header: No space left on device");
 }
 
 TEST(XcbStreamCaptureTest, AFolderRemovedWhileRecordingIsAWriteFailureAndItsFilesAreWrittenBack) {
