@@ -55,6 +55,10 @@ XcbStreamCaptureError XcbStreamCaptureError::nothingRecorded(std::exception_ptr 
 }
 
 AppErrorCode XcbStreamCaptureError::appErrorCode() const noexcept {
+  const bool startFailed = errorCase() == XcbCase::captureStartFailed || errorCase() == XcbCase::microphoneStartFailed ||
+                           errorCase() == XcbCase::cameraStartFailed;
+  // The disk the take's files go to has no room: what the disk check before a take warns of.
+  if (startFailed && isOutOfSpace(underlying())) return AppErrorCode::preflightDiskSpaceCritical;
   switch (errorCase()) {
     case XcbCase::targetNotFound: return AppErrorCode::captureTargetUnavailable;
     // The only case whose code comes from what it wraps.

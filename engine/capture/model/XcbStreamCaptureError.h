@@ -47,10 +47,11 @@ class XcbStreamCaptureError : public WrappingCaseError<XcbStreamCaptureErrorCase
   // "Nothing was recorded: " + the text of the write failure that left the take without a picture.
   static XcbStreamCaptureError nothingRecorded(std::exception_ptr underlying);
 
-  // targetNotFound: "CAP_TARGET_UNAVAILABLE"; microphoneStartFailed: the code of the error it wraps;
-  // alreadyRecording: "CAP_ALREADY_RECORDING"; permissionDenied: "CAP_PERMISSION_SCREEN_DENIED";
-  // microphonePermissionDenied: "CAP_PERMISSION_MICROPHONE_DENIED"; cameraPermissionDenied:
-  // "PRE_PERMISSION_DENIED"; every other case: "CAP_FINALIZE_FAILED".
+  // A start that failed for want of space on the disk (`isOutOfSpace`): "PRE_DISK_SPACE_CRITICAL".
+  // Otherwise targetNotFound: "CAP_TARGET_UNAVAILABLE"; microphoneStartFailed: the code of the
+  // error it wraps; alreadyRecording: "CAP_ALREADY_RECORDING"; permissionDenied:
+  // "CAP_PERMISSION_SCREEN_DENIED"; microphonePermissionDenied: "CAP_PERMISSION_MICROPHONE_DENIED";
+  // cameraPermissionDenied: "PRE_PERMISSION_DENIED"; every other case: "CAP_FINALIZE_FAILED".
   AppErrorCode appErrorCode() const noexcept override;
 
   // The target that could not be resolved; empty for every other case.

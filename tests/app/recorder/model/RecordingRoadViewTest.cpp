@@ -37,7 +37,8 @@ using zividadaz::testing::XTestInput;
 // A recorder with the application's capture engine, monitors and catalog on its own X server;
 // windows, the teleprompter, the runtime guard, logind and the launcher file are left out.
 struct LiveRecorder {
-  bool start() {
+  // The model, booted, with the system sound when the desktop has a sound server.
+  bool boot() {
     if (!server.running()) return false;
     RecorderCollaborators given = zividadaz::testing::liveRecorderCollaborators(folders);
     given.inputMonitor = std::make_shared<X11LiveInputEventMonitor>(server.displayName());
@@ -47,9 +48,18 @@ struct LiveRecorder {
     model->bootstrap([&] { booted = true; });
     if (!QTest::qWaitFor([&] { return booted; }, 10000)) return false;
     model->setIncludeSystemAudio(std::getenv("PULSE_SERVER") != nullptr);
+    return true;
+  }
+
+  // Arms a one-second countdown; true once it has been armed.
+  bool arm() {
     bool armed = false;
     model->armRecordingCountdown(1, false, [&] { armed = true; });
-    return QTest::qWaitFor([&] { return armed; }, 10000) &&
+    return QTest::qWaitFor([&] { return armed; }, 10000);
+  }
+
+  bool start() {
+    return boot() && arm() &&
            QTest::qWaitFor([&] { return model->isRecording() || model->lifecycleError(); }, 15000) &&
            model->isRecording();
   }
@@ -142,6 +152,63 @@ TEST(RecordingRoadViewTest, AFullDiskStopsTheTakeAndOpensWhatWasRecordedInTheEdi
   EXPECT_EQ(model.lifecycleState(), RecorderLifecycleState::editorReady);
   const ProjectPackage package = ProjectPackage::load(*model.activeProjectURL());
   EXPECT_EQ(zividadaz::testing::decodingErrors(package.screenURL()), "");
+}
+
+// What `folder` holds besides the filler.
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename() != "filler") names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A disk already full when a take starts. With the microphone, whose file is made first, the start
+// fails naming the disk; without it the take starts and is stopped at once as a full disk, and
+// having recorded nothing it leaves no project and says so. Either way no file of it stays.
+TEST(RecordingRoadViewTest, ATakeStartedOnAFullDiskEndsAtOnceNamingTheDiskAndLeavesNothing) {
+  for (const bool microphone : {false, true}) {
+    SCOPED_TRACE(microphone ? "microphone on" : "microphone off");
+    LiveRecorder recorder;
+    const fs::path captureFolder = recorder.folders.captureFolder();
+    fs::create_directories(captureFolder);
+    const zividadaz::testing::MountedTmpfs disk(captureFolder, 1 << 20);
+    ASSERT_TRUE(disk.mounted()) << disk.whyNot();
+    zividadaz::testing::fillFileSystem(captureFolder);
+    ASSERT_TRUE(recorder.boot());
+    RecorderAppModel& model = *recorder.model;
+    model.setIncludeMicrophone(microphone);
+    ASSERT_TRUE(recorder.arm()) << model.statusMessage().toStdString();
+
+    // How long the take showed as recording.
+    std::optional<std::chrono::steady_clock::time_point> recordingSince;
+    std::chrono::steady_clock::duration recorded{};
+    const auto ended = [&] {
+      if (model.isRecording() && !recordingSince) recordingSince = std::chrono::steady_clock::now();
+      if (!model.isRecording() && recordingSince && recorded == std::chrono::steady_clock::duration{}) {
+        recorded = std::chrono::steady_clock::now() - *recordingSince;
+      }
+      return !model.isRecording() && !model.isBusy() && model.lifecycleError() &&
+             model.lifecycleError()->severity == RecorderLifecycleErrorSeverity::blocking;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ended, 30000)) << model.statusMessage().toStdString();
+
+    EXPECT_NE(model.errorMessage().toStdString().find("No space left on device"), std::string::npos)
+        << model.errorMessage().toStdString();
+    if (microphone) {
+      EXPECT_FALSE(recordingSince.has_value());
+      EXPECT_EQ(model.statusMessage(), "Insufficient disk space to start recording.");
+      EXPECT_EQ(model.lifecycleError()->id, RecorderLifecycleErrorID::errDiskSpaceLow);
+    } else {
+      ASSERT_TRUE(recordingSince.has_value());
+      EXPECT_LT(recorded, std::chrono::seconds(3));
+      EXPECT_EQ(model.statusMessage(), "Failed to stop recording after the disk filled up.");
+      EXPECT_TRUE(model.errorMessage().startsWith("Nothing was recorded: ")) << model.errorMessage().toStdString();
+    }
+    EXPECT_EQ(model.editorWorkspace(), nullptr);
+    EXPECT_EQ(namesIn(model.projectRootURL()), std::vector<std::string>{});
+    EXPECT_EQ(namesIn(captureFolder), std::vector<std::string>{});
+  }
 }
 
 }  // namespace recording_road_view_test
