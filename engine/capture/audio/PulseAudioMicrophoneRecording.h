@@ -31,7 +31,8 @@ namespace zividadaz {
 // server reports and gaps; sound from before zero (a resumed virtual source hands a new stream
 // what it kept, in one burst) is cut. Until the movie's zero is known the sound waits in memory.
 // A stop collects the sound up to it for a moment and fills what never came with silence, so the
-// file lasts as long as the recording.
+// file lasts as long as the recording. The stream stays on the source it began with: when that
+// source goes away the recording goes on in silence, and says from where (`soundEndedAt`).
 class PulseAudioMicrophoneRecording {
  public:
   static constexpr int kSampleRate = 48000;
@@ -51,6 +52,9 @@ class PulseAudioMicrophoneRecording {
   // Stops the stream and completes the file. Returns the first error of the recording or of
   // completing it, null when there was none. Once only.
   std::exception_ptr finish() noexcept;
+  // After `finish`: where the file's sound ends, in seconds from its start, when the source went
+  // away during the recording (its stream ended; the file is silent from there); none otherwise.
+  const std::optional<double>& soundEndedAt() const noexcept { return soundEndedAt_; }
 
  private:
 
@@ -93,6 +97,8 @@ class PulseAudioMicrophoneRecording {
   pulse_capture::RecordBlockStamps stamps_{kSampleRate};
   std::int64_t readySample_ = 0;
   std::optional<std::chrono::steady_clock::time_point> stoppedAt_;
+  std::optional<std::chrono::steady_clock::time_point> soundLostAt_;
+  std::optional<double> soundEndedAt_;
 
   std::shared_ptr<OneShotResult<std::monostate>> started_;
   // Worker only until it is joined.

@@ -163,6 +163,11 @@ bool CaptureCoordinator::isRecording() const {
   return activeSession_ != nullptr;
 }
 
+std::vector<CaptureTrackLoss> CaptureCoordinator::lastTakeTrackLosses() const {
+  const std::lock_guard guard(lock_);
+  return lastTakeTrackLosses_;
+}
+
 double CaptureCoordinator::cancelBoundSeconds(double timeoutSeconds) {
   const double quarter = timeoutSeconds * 0.25;
   if (std::isnan(quarter)) return 0.25;
@@ -210,6 +215,10 @@ void CaptureCoordinator::startRecording(const fs::path& projectURL, const Captur
   {
     const std::lock_guard guard(lock_);
     if (activeSession_) throw CaptureCoordinatorError::alreadyRecording();
+  }
+  {
+    const std::lock_guard guard(lock_);
+    lastTakeTrackLosses_.clear();
   }
   auto session = std::make_unique<Session>();
   session->projectURL = projectURL;
@@ -340,6 +349,10 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
     const std::lock_guard guard(lock_);
     activeSession_.reset();
   };
+  {
+    const std::lock_guard guard(lock_);
+    lastTakeTrackLosses_.clear();
+  }
 
   ScreenCaptureResult capture;
   try {
@@ -366,6 +379,10 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
       log_.log("stopRecording.writePackage", "The recording was saved beside its project folder.",
                {{"projectURL", session.projectURL.string()}, {"savedURL", package.rootURL().string()}});
       std::rethrow_exception(firstFailure);
+    }
+    {
+      const std::lock_guard guard(lock_);
+      lastTakeTrackLosses_ = capture.trackLosses;
     }
     endSession();
     return package;

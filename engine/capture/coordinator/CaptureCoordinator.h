@@ -15,6 +15,7 @@
 #include "engine/capture/model/CaptureInterruption.h"
 #include "engine/capture/coordinator/CaptureInterruptionRelay.h"
 #include "engine/capture/model/CaptureOptions.h"
+#include "engine/capture/model/CaptureTrackLoss.h"
 #include "engine/capture/writer/CapturePackageWriter.h"
 #include "engine/capture/coordinator/CaptureSessionNote.h"
 #include "engine/capture/coordinator/CaptureTimeouts.h"
@@ -92,6 +93,11 @@ class CaptureCoordinator {
     return interruptions_.subscribe(std::move(callback));
   }
 
+  // The sources that stopped delivering while the last stopped take went on (its capture's
+  // `trackLosses`): for the word the user gets at its end. Empty after a stop that failed, and
+  // from the next start on.
+  std::vector<CaptureTrackLoss> lastTakeTrackLosses() const;
+
   // The packages saved at construction from recordings a dead process left behind.
   const std::vector<ProjectPackage>& salvagedPackages() const noexcept { return salvaged_; }
 
@@ -159,6 +165,7 @@ class CaptureCoordinator {
 
   mutable std::mutex lock_;
   std::unique_ptr<Session> activeSession_;  // guarded by lock_
+  std::vector<CaptureTrackLoss> lastTakeTrackLosses_;  // guarded by lock_
   BlockingCallRunner captureCalls_;  // last: its calls are ended or left behind first
 };
 

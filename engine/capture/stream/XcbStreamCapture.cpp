@@ -360,6 +360,9 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   if (session->microphoneCapture) {
     try {
       result.optionalAudio[AudioTrackDescriptor::Kind::microphone] = session->microphoneCapture->stop();
+      if (const std::optional<double> ended = session->microphoneCapture->soundEndedAt()) {
+        result.trackLosses.push_back({CaptureTrackLoss::Track::microphone, *ended});
+      }
     } catch (...) {
       // Its cancel removes its file on purpose: no longer a file of the take to watch or write back.
       session->fileLinks->release(session->microphoneFile);
@@ -452,6 +455,8 @@ void XcbStreamCapture::keepWrittenPart(ScreenCaptureResult& result, const std::e
   }
   result.endedAt = std::min(result.endedAt, movieEnd);
   result.endedEarly = true;
+  // A source lost after the movie's end is no part of the take.
+  std::erase_if(result.trackLosses, [&](const CaptureTrackLoss& loss) { return loss.seconds >= *length; });
 }
 
 void XcbStreamCapture::cancelRecording() noexcept {

@@ -1,6 +1,7 @@
 // The recording road on a private X server with the real capture engine, monitors and source
 // catalog: what a user's clicks and moves become in "events.json". Named *ViewTest so that the
 // Xvfb run of this target picks it up.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -20,7 +21,9 @@
 #include "tests/app/recorder/LiveRecorderCollaborators.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/MountedTmpfs.h"
+#include "tests/support/PrivatePulseServer.h"
 #include "tests/support/PrivateXServer.h"
+#include "tests/support/ProcessRunner.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestAppFolders.h"
@@ -209,6 +212,51 @@ TEST(RecordingRoadViewTest, ATakeStartedOnAFullDiskEndsAtOnceNamingTheDiskAndLea
     EXPECT_EQ(namesIn(model.projectRootURL()), std::vector<std::string>{});
     EXPECT_EQ(namesIn(captureFolder), std::vector<std::string>{});
   }
+}
+
+// A microphone that goes away during a take (its source unloaded, as an unplugged device's is):
+// the take goes on and keeps its picture, its microphone track lasts as long and is silent from
+// there, and the status at the stop says from when. On a sound server of the test's own, whose
+// modules the shared desktop's other tests must not see change.
+TEST(RecordingRoadViewTest, AMicrophoneThatGoesAwayDuringATakeIsNamedAtItsStop) {
+  zividadaz::testing::PrivatePulseServer pulse(
+      {"load-module module-null-sink sink_name=road_sink", "set-default-sink road_sink",
+       "load-module module-remap-source master=road_sink.monitor source_name=road_mic",
+       "set-default-source road_mic"});
+  ASSERT_TRUE(pulse.running());
+  LiveRecorder recorder;
+  const zividadaz::testing::ScopedEnvironment server{"PULSE_SERVER", pulse.address()};
+  ASSERT_TRUE(recorder.boot());
+  RecorderAppModel& model = *recorder.model;
+  model.setIncludeMicrophone(true);
+  ASSERT_TRUE(recorder.arm());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.isRecording() || model.lifecycleError(); }, 15000));
+  ASSERT_TRUE(model.isRecording()) << model.errorMessage().toStdString();
+  QTest::qWait(3000);
+  const zividadaz::testing::ProcessOutput unloaded =
+      zividadaz::testing::runProcess({"pactl", "-s", pulse.address(), "unload-module", "module-remap-source"});
+  ASSERT_EQ(unloaded.exitCode, 0) << unloaded.standardError;
+  QTest::qWait(3000);
+  EXPECT_TRUE(model.isRecording()) << "the take went on";
+
+  ASSERT_TRUE(recorder.stop()) << model.errorMessage().toStdString();
+  const std::string status = model.statusMessage().toStdString();
+  EXPECT_TRUE(model.statusMessage().startsWith("Recording stopped. Editor session ready.")) << status;
+  EXPECT_THAT(status, ::testing::MatchesRegex(".* The microphone stopped delivering sound at 0:0[23]; the "
+                                              "recording has no microphone sound after that\\."));
+  const ProjectPackage package = ProjectPackage::load(*model.activeProjectURL());
+  ASSERT_EQ(package.manifest().audioTracks.size(), 1u);
+  std::optional<double> picture;
+  for (const zividadaz::testing::StreamEnd& end : zividadaz::testing::streamEnds(package.screenURL())) {
+    if (end.codecType == "video") picture = end.seconds;
+  }
+  const std::vector<zividadaz::testing::StreamEnd> microphone =
+      zividadaz::testing::streamEnds(package.audioURL(package.manifest().audioTracks[0]));
+  ASSERT_TRUE(picture.has_value());
+  ASSERT_EQ(microphone.size(), 1u);
+  EXPECT_GT(*picture, 5.5);
+  EXPECT_NEAR(microphone[0].seconds, *picture, 0.2);
+  EXPECT_EQ(zividadaz::testing::decodingErrors(package.audioURL(package.manifest().audioTracks[0])), "");
 }
 
 }  // namespace recording_road_view_test
