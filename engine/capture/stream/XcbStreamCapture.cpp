@@ -374,6 +374,11 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   if (session->cameraCapture) {
     try {
       result.cameraTrack = session->cameraCapture->stop();
+      if (const std::optional<double> ended = session->cameraCapture->picturesEndedAt()) {
+        result.trackLosses.push_back({CaptureTrackLoss::Track::camera, std::max(*ended - session->startedAt, 0.0)});
+        std::sort(result.trackLosses.begin(), result.trackLosses.end(),
+                  [](const CaptureTrackLoss& a, const CaptureTrackLoss& b) { return a.seconds < b.seconds; });
+      }
     } catch (...) {
       session->fileLinks->release(session->cameraFile);
       session->cameraCapture->cancel();
