@@ -215,9 +215,6 @@ void CaptureCoordinator::startRecording(const fs::path& projectURL, const Captur
   {
     const std::lock_guard guard(lock_);
     if (activeSession_) throw CaptureCoordinatorError::alreadyRecording();
-  }
-  {
-    const std::lock_guard guard(lock_);
     lastTakeTrackLosses_.clear();
   }
   auto session = std::make_unique<Session>();
