@@ -51,4 +51,18 @@ KeptMovieFragments keepWholeFragments(const std::filesystem::path& file) {
   return kept;
 }
 
+bool isMovieWithoutMediaData(const std::filesystem::path& file) {
+  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) throwFileError("Unable to open", file, errno);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) throwFileError("Unable to read", file, errno);
+  MovieBoxReader reader(fd.get(), static_cast<std::uint64_t>(info.st_size), file);
+  MovieBoxHeader box;
+  if (!reader.read(0, box) || box.type != "ftyp") return false;
+  for (std::uint64_t at = 0; reader.read(at, box) && box.whole; at += box.size) {
+    if (box.type == "mdat") return false;
+  }
+  return true;
+}
+
 }  // namespace zividadaz::media

@@ -21,4 +21,9 @@ struct KeptMovieFragments {
 // `FileError` when the file cannot be read or cut.
 KeptMovieFragments keepWholeFragments(const std::filesystem::path& file);
 
+// Whether `file` is a movie (it begins with "ftyp") none of whose whole boxes holds media data
+// ("mdat"): what a fragmented movie's writer leaves when it fails before its first fragment.
+// Throws `FileError` when the file cannot be read.
+bool isMovieWithoutMediaData(const std::filesystem::path& file);
+
 }  // namespace zividadaz::media

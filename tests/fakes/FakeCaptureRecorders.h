@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ struct FakeRecorderLog {
   std::vector<std::filesystem::path> files;
   std::string startError;  // empty: the start succeeds
   std::string stopError;   // empty: the stop succeeds
+  // After a stop: the microphone's sound ended this many seconds into its file, the camera's last
+  // picture came at this wall-clock time (none: they delivered to the stop).
+  std::optional<double> endedAt;
 
   void record(const std::string& call) {
     const std::lock_guard guard(lock);
@@ -78,6 +82,10 @@ class FakeRecorderBase : public Interface {
     std::error_code ignored;
     std::filesystem::remove(file_, ignored);
   }
+  std::optional<double> endedAt() const {
+    const std::lock_guard guard(log_->lock);
+    return log_->endedAt;
+  }
   std::filesystem::path file_;
   std::shared_ptr<FakeRecorderLog> log_;
 };
@@ -91,6 +99,7 @@ class FakeMicrophone final : public FakeRecorderBase<MicrophoneCapturing> {
     return file_;
   }
   void cancel() noexcept override { doCancel(); }
+  std::optional<double> soundEndedAt() const override { return endedAt(); }
 };
 
 class FakeCamera final : public FakeRecorderBase<CameraCapturing> {
@@ -102,6 +111,7 @@ class FakeCamera final : public FakeRecorderBase<CameraCapturing> {
     return CameraCaptureTrackResult::make(CameraCaptureTrackResult{file_, 1000, 1001});
   }
   void cancel() noexcept override { doCancel(); }
+  std::optional<double> picturesEndedAt() const override { return endedAt(); }
 };
 
 }  // namespace zividadaz::testing

@@ -9,6 +9,7 @@
 
 #include "engine/capture/model/CaptureInterruption.h"
 #include "engine/capture/model/CaptureOptions.h"
+#include "engine/capture/model/CaptureTrackLoss.h"
 #include "engine/project/CursorStateEvent.h"
 #include "engine/project/KeyEvent.h"
 #include "engine/project/ProjectPackage.h"
@@ -35,6 +36,9 @@ class CaptureCoordinating {
   // with the automatic zooms merged in. Throws the stop's or the package's error; what was
   // recorded is then kept (see `EngineCaptureCoordinator`).
   virtual EditorSession stopAndOpenEditor() = 0;
+  // After `stopAndOpenEditor`: the sources that stopped delivering while that take went on (the
+  // microphone unplugged, say), each with where its track has nothing more. Empty by default.
+  virtual std::vector<CaptureTrackLoss> lastTakeTrackLosses() const { return {}; }
   // Saves the recordings a dead process left behind as packages and returns them; failures are
   // logged and their files kept for a later try.
   virtual std::vector<ProjectPackage> salvageInterruptedRecordings() = 0;

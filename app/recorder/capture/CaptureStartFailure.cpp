@@ -71,8 +71,12 @@ QString CaptureStartFailure::statusMessage(const std::exception_ptr& error, AppE
   try {
     std::rethrow_exception(error);
   } catch (const FileError&) {
-  } catch (const EngineError&) {
+  } catch (const RecorderAppPreflightError&) {
     describesItself = true;
+  } catch (const EngineError&) {
+    // A capture whose files found no room says so in the user's words; the error line keeps the
+    // failure's own.
+    describesItself = code != AppErrorCode::preflightDiskSpaceCritical;
   } catch (...) {
   }
   if (describesItself) return description;

@@ -34,8 +34,9 @@ struct CaptureStartFailure {
   // else `errCaptureFinalizeFailed`.
   static RecorderLifecycleErrorID lifecycleErrorID(const std::exception_ptr& error);
 
-  // The status line: `description` for the engine's own errors (which describe themselves),
-  // otherwise the user message of a capture or preflight code or "Failed to start recording.".
+  // The status line: `description` for the engine's own errors (which describe themselves) but
+  // for a capture whose files found no room (code `preflightDiskSpaceCritical`), otherwise the
+  // user message of a capture or preflight code or "Failed to start recording.".
   static QString statusMessage(const std::exception_ptr& error, AppErrorCode code, const QString& description);
 };
 

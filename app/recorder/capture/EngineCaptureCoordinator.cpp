@@ -57,6 +57,11 @@ void EngineCaptureCoordinator::newRecording(const std::filesystem::path& project
 
 EditorSession EngineCaptureCoordinator::stopAndOpenEditor() { return engine().flow.stopAndOpenEditor(); }
 
+std::vector<CaptureTrackLoss> EngineCaptureCoordinator::lastTakeTrackLosses() const {
+  // Asked after a stop, on the stop's thread: the start that preceded it built the engine.
+  return engine_ ? engine_->coordinator->lastTakeTrackLosses() : std::vector<CaptureTrackLoss>{};
+}
+
 std::vector<ProjectPackage> EngineCaptureCoordinator::salvageInterruptedRecordings() {
   // The first call builds the coordinator, which salvages; later calls find nothing new to report.
   bool built = false;

@@ -151,7 +151,10 @@ void RecordingTake::stop(RecorderStopReason reason, RecorderDone done) {
       // step, which takes it out once.
       auto prepared = std::make_shared<PreparedEditorWorkspace>(
           builder.prepare(std::make_unique<ObservableEditorSession>(coordinator->stopAndOpenEditor())));
-      return [this, reason, prepared, done] { finishStop(reason, std::move(*prepared), done); };
+      std::vector<CaptureTrackLoss> losses = coordinator->lastTakeTrackLosses();
+      return [this, reason, prepared, losses = std::move(losses), done] {
+        finishStop(reason, std::move(*prepared), losses, done);
+      };
     } catch (...) {
       const std::exception_ptr error = std::current_exception();
       std::optional<KeptRecording> kept;
@@ -162,7 +165,7 @@ void RecordingTake::stop(RecorderStopReason reason, RecorderDone done) {
 }
 
 void RecordingTake::finishStop(RecorderStopReason reason, PreparedEditorWorkspace&& prepared,
-                               const RecorderDone& done) {
+                               const std::vector<CaptureTrackLoss>& losses, const RecorderDone& done) {
   const ProjectPackage package = prepared.session->package();
   projects_.adoptEditorWorkspace(EditorWorkspaceBuilder::build(std::move(prepared)));
   projects_.setActiveProjectURL(package.rootURL());
@@ -174,26 +177,29 @@ void RecordingTake::finishStop(RecorderStopReason reason, PreparedEditorWorkspac
   context_.lifecycle.clearError();
 
   const QString succeeded = QString::fromUtf8(stopTexts(reason).succeeded);
+  // What the take lacks from where a source stopped delivering ends the status, however it reads.
+  QString lost;
+  for (const CaptureTrackLoss& loss : losses) lost += QStringLiteral(" ") + QString::fromStdString(loss.sentence());
   if (!activeCaptureOptions_) {
     publish(captureValidationSummary_, QString(), &RecordingTake::captureValidationSummaryChanged);
-    context_.status.setStatus(succeeded);
+    context_.status.setStatus(succeeded + lost);
     endStop(reason, done);
     return;
   }
   context_.jobs.run([this, package, options = *activeCaptureOptions_,
-                     validator = context_.collaborators.captureSyncValidator, reason, succeeded,
+                     validator = context_.collaborators.captureSyncValidator, reason, succeeded, lost,
                      done](std::stop_token) -> RecorderJobs::MainThreadStep {
     const CaptureSyncValidationReport report = validator.validate(package, options);
-    return [this, report, reason, succeeded, done] {
+    return [this, report, reason, succeeded, lost, done] {
       publish(captureValidationSummary_, captureValidationSummaryText(report),
               &RecordingTake::captureValidationSummaryChanged);
       if (!report.passed()) {
-        context_.status.setStatus(QStringLiteral("Recording stopped, but capture validation failed."));
+        context_.status.setStatus(QStringLiteral("Recording stopped, but capture validation failed.") + lost);
         context_.status.setError(QString::fromStdString(report.summary()));
       } else if (report.issues.empty()) {
-        context_.status.setStatus(succeeded + QStringLiteral(" Capture validation passed."));
+        context_.status.setStatus(succeeded + QStringLiteral(" Capture validation passed.") + lost);
       } else {
-        context_.status.setStatus(succeeded + QStringLiteral(" Capture validation passed with warnings."));
+        context_.status.setStatus(succeeded + QStringLiteral(" Capture validation passed with warnings.") + lost);
       }
       endStop(reason, done);
     };

@@ -98,7 +98,8 @@ class RecordingTake final : public QObject {
     field = std::forward<U>(value);
     emit(this->*changed)();
   }
-  void finishStop(RecorderStopReason reason, PreparedEditorWorkspace&& prepared, const RecorderDone& done);
+  void finishStop(RecorderStopReason reason, PreparedEditorWorkspace&& prepared,
+                  const std::vector<CaptureTrackLoss>& losses, const RecorderDone& done);
   void failStop(RecorderStopReason reason, const std::exception_ptr& error, const std::optional<KeptRecording>& kept,
                 const RecorderDone& done);
   void endStop(RecorderStopReason reason, const RecorderDone& done);

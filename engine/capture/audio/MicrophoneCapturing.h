@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/capture/model/RecordingClockZero.h"
 
@@ -20,6 +21,10 @@ class MicrophoneCapturing {
   virtual std::filesystem::path stop() = 0;
   // Ends any recording and deletes its file. Never throws.
   virtual void cancel() noexcept = 0;
+  // After a `stop`: where the file's sound ends, in seconds from its start, when the input went
+  // away while recording (the file is silent from there to the stop); none when sound came to the
+  // stop.
+  virtual std::optional<double> soundEndedAt() const { return std::nullopt; }
   // Makes the next recording's file start at `zero`, the instant the movie beside it begins
   // (known only once that movie has its first sample): silence fills what came before the first
   // sound, and sound from before it is cut. Without it a file starts when its recording does.

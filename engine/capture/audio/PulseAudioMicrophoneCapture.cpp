@@ -31,6 +31,7 @@ PulseAudioMicrophoneCapture::~PulseAudioMicrophoneCapture() {
 void PulseAudioMicrophoneCapture::start() {
   const std::lock_guard lock(lock_);
   if (recording_) throw MicrophoneCaptureError(MicrophoneCaptureErrorCase::alreadyStarted);
+  soundEndedAt_.reset();
   // An old file is replaced; failing to remove it is the file system's error, unchanged.
   if (std::filesystem::exists(outputFile_)) std::filesystem::remove(outputFile_);
   try {
@@ -40,6 +41,11 @@ void PulseAudioMicrophoneCapture::start() {
     removeCancelledCaptureOutput(outputFile_, log_);
     throw;
   }
+}
+
+std::optional<double> PulseAudioMicrophoneCapture::soundEndedAt() const {
+  const std::lock_guard lock(lock_);
+  return soundEndedAt_;
 }
 
 std::filesystem::path PulseAudioMicrophoneCapture::stop() {
@@ -57,6 +63,7 @@ std::filesystem::path PulseAudioMicrophoneCapture::stop() {
       log_.log("stop.finish", "unknown error", {{"outputPath", outputFile_.string()}});
     }
   }
+  soundEndedAt_ = recording->soundEndedAt();
   if (!fileExists(outputFile_)) throw MicrophoneCaptureError(MicrophoneCaptureErrorCase::outputMissing);
   return outputFile_;
 }

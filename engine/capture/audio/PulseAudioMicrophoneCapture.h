@@ -41,6 +41,9 @@ class PulseAudioMicrophoneCapture final : public MicrophoneCapturing {
   std::filesystem::path stop() override;
   void cancel() noexcept override;
   void startAt(std::shared_ptr<const RecordingClockZero> zero) override;
+  // The source the recording began with is the one recorded: when it goes away (unplugged,
+  // unloaded) the recording goes on in silence, and this says from where.
+  std::optional<double> soundEndedAt() const override;
 
   const std::filesystem::path& outputFile() const noexcept { return outputFile_; }
 
@@ -48,8 +51,9 @@ class PulseAudioMicrophoneCapture final : public MicrophoneCapturing {
   const std::filesystem::path outputFile_;
   const std::optional<std::string> server_;
   const RecoverableFailureLog log_;
-  std::mutex lock_;
+  mutable std::mutex lock_;
   std::shared_ptr<const RecordingClockZero> zero_;
+  std::optional<double> soundEndedAt_;  // of the last stopped recording
   std::unique_ptr<PulseAudioMicrophoneRecording> recording_;  // present exactly while started
 };
 

@@ -109,6 +109,11 @@ PulseAudioMicrophoneRecording::PulseAudioMicrophoneRecording(const std::filesyst
   worker_ = std::jthread([this, server](std::stop_token stop) { run(std::move(stop), server); });
   try {
     started_->waitUntil(std::stop_token(), std::chrono::steady_clock::now() + kStartTimeout, nullptr);
+  } catch (const media::MovieFileError&) {
+    // The file could not take its header (a full disk): the file system's failure, said as it is.
+    worker_.request_stop();
+    worker_.join();
+    throw;
   } catch (...) {
     worker_.request_stop();
     worker_.join();
@@ -131,6 +136,9 @@ std::exception_ptr PulseAudioMicrophoneRecording::finish() noexcept {
     // Sound the server never delivered in time becomes silence, so the file lasts as long as the
     // recording did and stays in step with what was recorded beside it.
     resolveZero(true);
+    if (soundLostAt_) {
+      soundEndedAt_ = static_cast<double>(std::max<std::int64_t>(trackSampleAt(*soundLostAt_), 0)) / kSampleRate;
+    }
     if (stoppedAt_) writeSilence(placement_.fillTo(trackSampleAt(*stoppedAt_)));
     const int rest = av_audio_fifo_size(fifo_.get());
     if (rest > 0) encodeFrame(rest);
@@ -162,29 +170,34 @@ void PulseAudioMicrophoneRecording::runStream(std::stop_token stop, const std::o
               .source = source.c_str(),
               .sampleRate = kSampleRate,
               .channels = 1,
-              .flags = pulse_capture::kTimedRecordFlags,
+              // A source that goes away ends the stream rather than moving it to another one,
+              // which may be the monitor of what is played.
+              .flags = static_cast<pa_stream_flags_t>(pulse_capture::kTimedRecordFlags | PA_STREAM_DONT_MOVE),
               .onState = &onStreamState,
               .onRead = &onStreamRead,
               .onTiming = &onStreamTiming,
               .user = this});
   pa_mainloop* loop = pulse.mainloop();
   const std::stop_callback wake(stop, [loop] { pa_mainloop_wakeup(loop); });
-  while (!streamEnded_ && !error_) {
+  while (!error_) {
     int pollTimeout = -1;
+    if (streamEnded_ && !muxer_.started()) throw PulseAudioError("microphone stream", pa_context_errno(pulse.context()));
+    if (streamEnded_ && !soundLostAt_) {
+      // The source went away (unplugged, unloaded): the recording goes on to its stop without
+      // sound, which the stop fills with silence, and says from where.
+      soundLostAt_ = std::chrono::steady_clock::now();
+    }
     if (stop.stop_requested()) {
       // The sound up to the stop is still on its way from the server: collect it for a moment.
       const auto now = std::chrono::steady_clock::now();
       if (!stoppedAt_) stoppedAt_ = now;
-      const bool caughtUp = resolveZero(false) && placement_.nextSample() >= trackSampleAt(*stoppedAt_);
+      const bool caughtUp = streamEnded_ || (resolveZero(false) && placement_.nextSample() >= trackSampleAt(*stoppedAt_));
       if (caughtUp || now >= *stoppedAt_ + kTailWait) break;
       pollTimeout = static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(kTailPoll).count());
     }
     if (pa_mainloop_prepare(loop, pollTimeout) < 0 || pa_mainloop_poll(loop) < 0 || pa_mainloop_dispatch(loop) < 0) {
       throw PulseAudioError("pa_mainloop_iterate", PA_ERR_INTERNAL);
     }
-  }
-  if (streamEnded_ && !error_) {
-    throw PulseAudioError("microphone stream", pa_context_errno(pulse.context()));
   }
 }
 

@@ -31,14 +31,16 @@ namespace zividadaz {
 // server reports and gaps; sound from before zero (a resumed virtual source hands a new stream
 // what it kept, in one burst) is cut. Until the movie's zero is known the sound waits in memory.
 // A stop collects the sound up to it for a moment and fills what never came with silence, so the
-// file lasts as long as the recording.
+// file lasts as long as the recording. The stream stays on the source it began with: when that
+// source goes away the recording goes on in silence, and says from where (`soundEndedAt`).
 class PulseAudioMicrophoneRecording {
  public:
   static constexpr int kSampleRate = 48000;
 
-  // Creates `outputFile` (FFmpeg's error, unchanged, when it cannot) and returns once the stream
-  // runs. Throws `MicrophoneCaptureError::unableToStartRecording` when the server cannot be
-  // reached, its default source is missing or a sink's monitor, or the stream is refused.
+  // Creates `outputFile` (FFmpeg's error, unchanged, when it cannot, and a `MovieFileError` when it
+  // cannot take its header, as on a full disk) and returns once the stream runs. Throws
+  // `MicrophoneCaptureError::unableToStartRecording` when the server cannot be reached, its
+  // default source is missing or a sink's monitor, or the stream is refused.
   // `zero`: the movie's zero, which the file starts at; null starts it when the stream does.
   PulseAudioMicrophoneRecording(const std::filesystem::path& outputFile, const std::optional<std::string>& server,
                                 std::shared_ptr<const RecordingClockZero> zero = nullptr);
@@ -50,6 +52,9 @@ class PulseAudioMicrophoneRecording {
   // Stops the stream and completes the file. Returns the first error of the recording or of
   // completing it, null when there was none. Once only.
   std::exception_ptr finish() noexcept;
+  // After `finish`: where the file's sound ends, in seconds from its start, when the source went
+  // away during the recording (its stream ended; the file is silent from there); none otherwise.
+  const std::optional<double>& soundEndedAt() const noexcept { return soundEndedAt_; }
 
  private:
 
@@ -92,6 +97,8 @@ class PulseAudioMicrophoneRecording {
   pulse_capture::RecordBlockStamps stamps_{kSampleRate};
   std::int64_t readySample_ = 0;
   std::optional<std::chrono::steady_clock::time_point> stoppedAt_;
+  std::optional<std::chrono::steady_clock::time_point> soundLostAt_;
+  std::optional<double> soundEndedAt_;
 
   std::shared_ptr<OneShotResult<std::monostate>> started_;
   // Worker only until it is joined.

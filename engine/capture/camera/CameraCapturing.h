@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stop_token>
 
 #include "engine/capture/model/CameraCaptureTrackResult.h"
@@ -20,6 +21,10 @@ class CameraCapturing {
   virtual CameraCaptureTrackResult stop() = 0;
   // Ends any recording and deletes its file. Never throws.
   virtual void cancel() noexcept = 0;
+  // After a `stop`: when the last picture came (wall-clock seconds since 1970), when the camera
+  // stopped delivering while recording (its movie ends there); none when pictures came to the
+  // stop.
+  virtual std::optional<double> picturesEndedAt() const { return std::nullopt; }
 
  protected:
   CameraCapturing() = default;

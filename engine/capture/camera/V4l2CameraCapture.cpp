@@ -79,6 +79,9 @@ struct V4l2CameraCapture::Session {
         const int result = av_read_frame(input.get(), packet.get());
         if (result == AVERROR(EAGAIN)) continue;
         if (result == AVERROR_EOF) break;
+        // A camera that goes away while recording (unplugged) ends its movie with the pictures it
+        // gave; the take goes on without it.
+        if (result < 0 && started) break;
         media::checkFfmpeg(result, "Reading a camera picture");
         // A device queues pictures from the moment it is opened; those that are handed over at
         // once were taken before the recording began and would put stale pictures at its start.
@@ -94,12 +97,14 @@ struct V4l2CameraCapture::Session {
         const double arrivedAt = currentWallClockSeconds();
         const bool wrote = packet->stream_index == streamIndex && writer->write(*packet);
         av_packet_unref(packet.get());
+        if (wrote) lastPictureAt = arrivedAt;
         if (wrote && !started) {
           started = true;
           startedAt = arrivedAt;
           proxy->didStartRecording();
         }
       }
+      if (started && !stop.stop_requested()) picturesEndedAt = lastPictureAt;
       writer->finish();
     } catch (...) {
       error = std::current_exception();
@@ -114,6 +119,9 @@ struct V4l2CameraCapture::Session {
   const std::shared_ptr<CameraRecordingDelegateProxy> proxy;
   // Written by the worker before it reports the start; read after the start wait.
   double startedAt = 0;
+  // Written by the worker before it reports the finish; read after the finish wait.
+  double lastPictureAt = 0;
+  std::optional<double> picturesEndedAt;
   std::jthread worker;  // last: started when everything it uses exists, stopped first
 };
 
@@ -141,6 +149,7 @@ std::optional<CameraDevice> V4l2CameraCapture::resolveCameraDevice(
 void V4l2CameraCapture::start(const CameraCaptureOptions& options, std::stop_token cancel) {
   const std::lock_guard lock(lock_);
   if (session_) throw CameraCaptureError::alreadyStarted();
+  picturesEndedAt_.reset();
   if (!permissionProvider_.requestAccessIfNeeded()) throw CameraCaptureError::permissionDenied();
   const std::optional<CameraDevice> device = resolveCameraDevice(options.preferredDeviceID);
   if (!device) throw CameraCaptureError::deviceUnavailable();
@@ -182,6 +191,11 @@ void V4l2CameraCapture::start(const CameraCaptureOptions& options, std::stop_tok
   session_ = std::move(session);
 }
 
+std::optional<double> V4l2CameraCapture::picturesEndedAt() const {
+  const std::lock_guard lock(lock_);
+  return picturesEndedAt_;
+}
+
 CameraCaptureTrackResult V4l2CameraCapture::stop() {
   const std::lock_guard lock(lock_);
   if (!session_) throw CameraCaptureError::notStarted();
@@ -198,6 +212,7 @@ CameraCaptureTrackResult V4l2CameraCapture::stop() {
     log_.log("stop.finish", describe(error), {{"outputPath", outputFile_.string()}});
     file = outputFile_;
   }
+  picturesEndedAt_ = session_->picturesEndedAt;
   session_.reset();
   const double startedAt = startedAt_.value_or(currentWallClockSeconds());
   startedAt_.reset();

@@ -42,6 +42,9 @@ class V4l2CameraCapture final : public CameraCapturing {
   // finish whose file is still a readable movie is logged and its movie returned.
   CameraCaptureTrackResult stop() override;
   void cancel() noexcept override;
+  // A camera that stops delivering while recording (unplugged, or a source that ends) ends its
+  // movie with the pictures it gave, and this says when the last one came.
+  std::optional<double> picturesEndedAt() const override;
 
   const std::filesystem::path& outputFile() const noexcept { return outputFile_; }
 
@@ -54,10 +57,11 @@ class V4l2CameraCapture final : public CameraCapturing {
   CameraPermissionProviding& permissionProvider_;
   const std::shared_ptr<const CameraDeviceSource> devices_;
   const RecoverableFailureLog log_;
-  std::mutex lock_;
+  mutable std::mutex lock_;
   // Present exactly while started.
   std::unique_ptr<Session> session_;
   std::optional<double> startedAt_;
+  std::optional<double> picturesEndedAt_;  // of the last stopped recording
 };
 
 }  // namespace zividadaz

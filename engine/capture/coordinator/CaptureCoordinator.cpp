@@ -84,6 +84,18 @@ void removeIfEmptyFolder(const fs::path& folder) {
   }
 }
 
+// Whether a take's screen movie holds nothing that could be played or edited: it is empty, or its
+// writer failed before the first fragment. Anything else (a file that cannot be read too) may
+// still be of use.
+bool recordedNothing(const fs::path& movie) {
+  if (!nonEmptyFileTime(movie)) return true;
+  try {
+    return media::isMovieWithoutMediaData(movie);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 // The capture's temporary files by the names the screen capture gives them.
@@ -144,6 +156,11 @@ bool CaptureCoordinator::isRecording() const {
   return activeSession_ != nullptr;
 }
 
+std::vector<CaptureTrackLoss> CaptureCoordinator::lastTakeTrackLosses() const {
+  const std::lock_guard guard(lock_);
+  return lastTakeTrackLosses_;
+}
+
 double CaptureCoordinator::cancelBoundSeconds(double timeoutSeconds) {
   const double quarter = timeoutSeconds * 0.25;
   if (std::isnan(quarter)) return 0.25;
@@ -191,6 +208,7 @@ void CaptureCoordinator::startRecording(const fs::path& projectURL, const Captur
   {
     const std::lock_guard guard(lock_);
     if (activeSession_) throw CaptureCoordinatorError::alreadyRecording();
+    lastTakeTrackLosses_.clear();
   }
   auto session = std::make_unique<Session>();
   session->projectURL = projectURL;
@@ -273,6 +291,15 @@ void CaptureCoordinator::writeNote(Session& session, const std::vector<fs::path>
   }
 }
 
+void CaptureCoordinator::discardRecordedFiles(const RecordedFiles& files) const {
+  for (const std::optional<fs::path>& file : {files.screen, files.microphone, files.camera}) {
+    if (!file || !fs::exists(fs::symlink_status(*file))) continue;
+    removeQuietly(*file);
+    log_.logInformation("discardTake", "A take that recorded nothing left this file, now removed.",
+                        {{"path", file->string()}});
+  }
+}
+
 void CaptureCoordinator::forgetSession(const Session& session) const {
   if (session.notePath) removeQuietly(*session.notePath);
   if (session.journalPath) removeQuietly(*session.journalPath);
@@ -313,6 +340,10 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
     const std::lock_guard guard(lock_);
     activeSession_.reset();
   };
+  {
+    const std::lock_guard guard(lock_);
+    lastTakeTrackLosses_.clear();
+  }
 
   ScreenCaptureResult capture;
   try {
@@ -339,6 +370,10 @@ ProjectPackage CaptureCoordinator::stopRecording(const EditsDocument& initialEdi
       log_.log("stopRecording.writePackage", "The recording was saved beside its project folder.",
                {{"projectURL", session.projectURL.string()}, {"savedURL", package.rootURL().string()}});
       std::rethrow_exception(firstFailure);
+    }
+    {
+      const std::lock_guard guard(lock_);
+      lastTakeTrackLosses_ = capture.trackLosses;
     }
     endSession();
     return package;
@@ -450,9 +485,12 @@ void CaptureCoordinator::salvageAfterFailedStop(const Session& session, const Ev
                                                 const EditsDocument& initialEdits,
                                                 const std::exception_ptr& failure) const {
   RecordedFiles files = classifyCaptureFiles(newCaptureFiles(session.filesBefore));
-  if (!files.screen || !nonEmptyFileTime(*files.screen)) {
+  if (!files.screen || recordedNothing(*files.screen)) {
+    // Nothing playable was recorded: nothing of the take is left for a later start to find.
+    discardRecordedFiles(files);
+    forgetSession(session);
     removeIfEmptyFolder(session.projectURL);
-    return;  // nothing playable was recorded
+    return;
   }
   if (files.microphone && !nonEmptyFileTime(*files.microphone)) files.microphone.reset();
   if (files.camera && !nonEmptyFileTime(*files.camera)) files.camera.reset();
@@ -543,7 +581,18 @@ void CaptureCoordinator::salvageInterruptedFiles(const fs::path& notePath, const
     salvaged_.push_back(*written);
     return;
   }
-  if (!files.screen) throwFileError("Unable to salvage", *captureFolder_ / note.screenFileName, ENOENT);
+  if (!files.screen || recordedNothing(*files.screen)) {
+    // The take recorded nothing before its process died: there is nothing to save, and its files
+    // would otherwise be met at every start.
+    RecordedFiles left;
+    left.screen = *captureFolder_ / note.screenFileName;
+    if (note.microphoneFileName) left.microphone = *captureFolder_ / *note.microphoneFileName;
+    if (note.cameraFileName) left.camera = *captureFolder_ / *note.cameraFileName;
+    discardRecordedFiles(left);
+    forgetNote();
+    removeIfEmptyFolder(note.projectURL);
+    return;
+  }
 
   const EventTimeline events = fs::exists(journal) ? readEventJournal(journal) : EventTimeline();
   double lastChange = std::max(*nonEmptyFileTime(*files.screen), nonEmptyFileTime(journal).value_or(0));

@@ -15,6 +15,7 @@
 #include "engine/capture/model/CaptureInterruption.h"
 #include "engine/capture/coordinator/CaptureInterruptionRelay.h"
 #include "engine/capture/model/CaptureOptions.h"
+#include "engine/capture/model/CaptureTrackLoss.h"
 #include "engine/capture/writer/CapturePackageWriter.h"
 #include "engine/capture/coordinator/CaptureSessionNote.h"
 #include "engine/capture/coordinator/CaptureTimeouts.h"
@@ -40,7 +41,8 @@ namespace zividadaz {
 //     written), and then reports the failure;
 //   - a recording whose process died is saved the same way when the next coordinator is built.
 // A package saved so gets the automatic zooms a stop's editor session adds (`openNewRecording`),
-// and a recording that cannot be saved leaves no empty project folder behind.
+// and a recording that cannot be saved leaves no empty project folder behind. A take whose movie is
+// empty, or lost its first fragment, recorded nothing: it leaves no package and none of its files.
 //
 // Thread-safe. Start and stop block their caller while the capture works, on worker threads
 // that the time-outs race against; record operations run on the caller's thread meanwhile. A
@@ -91,6 +93,11 @@ class CaptureCoordinator {
     return interruptions_.subscribe(std::move(callback));
   }
 
+  // The sources that stopped delivering while the last stopped take went on (its capture's
+  // `trackLosses`): for the word the user gets at its end. Empty after a stop that failed, and
+  // from the next start on.
+  std::vector<CaptureTrackLoss> lastTakeTrackLosses() const;
+
   // The packages saved at construction from recordings a dead process left behind.
   const std::vector<ProjectPackage>& salvagedPackages() const noexcept { return salvaged_; }
 
@@ -117,6 +124,8 @@ class CaptureCoordinator {
   void armRecorder(Session& session);
   void writeNote(Session& session, const std::vector<std::filesystem::path>& files);
   void forgetSession(const Session& session) const;
+  // Removes the files of a take that recorded nothing.
+  void discardRecordedFiles(const RecordedFiles& files) const;
   // One line on standard error with the take's delivered frame rate and drops per stage.
   void logDelivery(const std::filesystem::path& projectURL, const CaptureDeliveryReport& delivery) const;
 
@@ -156,6 +165,7 @@ class CaptureCoordinator {
 
   mutable std::mutex lock_;
   std::unique_ptr<Session> activeSession_;  // guarded by lock_
+  std::vector<CaptureTrackLoss> lastTakeTrackLosses_;  // guarded by lock_
   BlockingCallRunner captureCalls_;  // last: its calls are ended or left behind first
 };
 

@@ -9,6 +9,7 @@
 #include "engine/capture/model/CameraCaptureTrackResult.h"
 #include "engine/capture/model/CaptureDeliveryReport.h"
 #include "engine/capture/model/CaptureGeometrySample.h"
+#include "engine/capture/model/CaptureTrackLoss.h"
 #include "engine/project/ProjectManifest.h"
 
 namespace zividadaz {
@@ -28,6 +29,8 @@ struct ScreenCaptureResult {
   std::vector<std::string> warnings{};
   // The window's geometry over time; empty for display and area recordings.
   std::vector<CaptureGeometrySample> geometrySamples{};
+  // Sources that stopped delivering while the take went on, in the order they did.
+  std::vector<CaptureTrackLoss> trackLosses{};
   // How the pictures got through, when the back end counts them.
   std::optional<CaptureDeliveryReport> delivery{};
   // The take ended before its stop (its writer failed, or it was saved after a failed stop):

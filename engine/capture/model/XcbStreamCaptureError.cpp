@@ -1,6 +1,11 @@
 #include "engine/capture/model/XcbStreamCaptureError.h"
 
+#include <cerrno>
+#include <system_error>
 #include <utility>
+
+#include "engine/media/FfmpegHandles.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz {
 
@@ -45,7 +50,15 @@ XcbStreamCaptureError XcbStreamCaptureError::cameraPermissionDenied() {
   return {XcbCase::cameraPermissionDenied, "Camera permission was denied."};
 }
 
+XcbStreamCaptureError XcbStreamCaptureError::nothingRecorded(std::exception_ptr underlying) {
+  return {XcbCase::nothingRecorded, "Nothing was recorded: ", std::move(underlying)};
+}
+
 AppErrorCode XcbStreamCaptureError::appErrorCode() const noexcept {
+  const bool startFailed = errorCase() == XcbCase::captureStartFailed || errorCase() == XcbCase::microphoneStartFailed ||
+                           errorCase() == XcbCase::cameraStartFailed;
+  // The disk the take's files go to has no room: what the disk check before a take warns of.
+  if (startFailed && isOutOfSpace(underlying())) return AppErrorCode::preflightDiskSpaceCritical;
   switch (errorCase()) {
     case XcbCase::targetNotFound: return AppErrorCode::captureTargetUnavailable;
     // The only case whose code comes from what it wraps.
@@ -59,9 +72,30 @@ AppErrorCode XcbStreamCaptureError::appErrorCode() const noexcept {
     case XcbCase::captureStopFailed:
     case XcbCase::writerFailed:
     case XcbCase::microphoneStopFailed:
-    case XcbCase::cameraStartFailed: return AppErrorCode::captureFinalizeFailed;
+    case XcbCase::cameraStartFailed:
+    case XcbCase::nothingRecorded: return AppErrorCode::captureFinalizeFailed;
   }
   return AppErrorCode::captureFinalizeFailed;
+}
+
+bool isOutOfSpace(const std::exception_ptr& error) noexcept {
+  const auto isOutOfSpaceNumber = [](int number) { return number == ENOSPC || number == EDQUOT; };
+  if (!error) return false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const XcbStreamCaptureError& wrapping) {
+    return isOutOfSpace(wrapping.underlying());
+  } catch (const media::FfmpegError& failure) {
+    return isOutOfSpaceNumber(failure.errorNumber());
+  } catch (const FileError& failure) {
+    return isOutOfSpaceNumber(failure.errorNumber());
+  } catch (const std::system_error& failure) {
+    return failure.code().category() == std::generic_category() || failure.code().category() == std::system_category()
+               ? isOutOfSpaceNumber(failure.code().value())
+               : false;
+  } catch (...) {
+    return false;
+  }
 }
 
 }  // namespace zividadaz

@@ -20,10 +20,11 @@ enum class XcbStreamCaptureErrorCase {
   permissionDenied,
   microphonePermissionDenied,
   cameraPermissionDenied,
+  nothingRecorded,
 };
 
 // The one error type of the screen stream capture, its target selection and its writer. The six
-// "...Failed" cases after `targetNotFound` wrap the error that caused them.
+// "...Failed" cases after `targetNotFound`, and `nothingRecorded`, wrap the error that caused them.
 class XcbStreamCaptureError : public WrappingCaseError<XcbStreamCaptureErrorCase> {
  public:
   // "Unable to find capture target: " + targetID + "."
@@ -43,11 +44,14 @@ class XcbStreamCaptureError : public WrappingCaseError<XcbStreamCaptureErrorCase
   static XcbStreamCaptureError permissionDenied();
   static XcbStreamCaptureError microphonePermissionDenied();
   static XcbStreamCaptureError cameraPermissionDenied();
+  // "Nothing was recorded: " + the text of the write failure that left the take without a picture.
+  static XcbStreamCaptureError nothingRecorded(std::exception_ptr underlying);
 
-  // targetNotFound: "CAP_TARGET_UNAVAILABLE"; microphoneStartFailed: the code of the error it wraps;
-  // alreadyRecording: "CAP_ALREADY_RECORDING"; permissionDenied: "CAP_PERMISSION_SCREEN_DENIED";
-  // microphonePermissionDenied: "CAP_PERMISSION_MICROPHONE_DENIED"; cameraPermissionDenied:
-  // "PRE_PERMISSION_DENIED"; every other case: "CAP_FINALIZE_FAILED".
+  // A start that failed for want of space on the disk (`isOutOfSpace`): "PRE_DISK_SPACE_CRITICAL".
+  // Otherwise targetNotFound: "CAP_TARGET_UNAVAILABLE"; microphoneStartFailed: the code of the
+  // error it wraps; alreadyRecording: "CAP_ALREADY_RECORDING"; permissionDenied:
+  // "CAP_PERMISSION_SCREEN_DENIED"; microphonePermissionDenied: "CAP_PERMISSION_MICROPHONE_DENIED";
+  // cameraPermissionDenied: "PRE_PERMISSION_DENIED"; every other case: "CAP_FINALIZE_FAILED".
   AppErrorCode appErrorCode() const noexcept override;
 
   // The target that could not be resolved; empty for every other case.
@@ -58,5 +62,9 @@ class XcbStreamCaptureError : public WrappingCaseError<XcbStreamCaptureErrorCase
 
   std::string targetID_;
 };
+
+// Whether `error`, or an error a capture error wraps, is a write that found no space left (ENOSPC,
+// or EDQUOT for a full quota).
+bool isOutOfSpace(const std::exception_ptr& error) noexcept;
 
 }  // namespace zividadaz

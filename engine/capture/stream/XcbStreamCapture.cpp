@@ -75,19 +75,6 @@ void markEnded(StreamLiveness& liveness) {
   liveness.ended = true;
 }
 
-// Whether `error` (or an error it wraps) is a write that found no space left.
-bool isOutOfSpace(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const media::FfmpegError& failure) {
-    return failure.code() == AVERROR(ENOSPC) || failure.code() == AVERROR(EDQUOT);
-  } catch (const std::system_error& failure) {
-    return failure.code() == std::errc::no_space_on_device || failure.code().value() == EDQUOT;
-  } catch (...) {
-    return false;
-  }
-}
-
 bool writerFailedWhileWriting(StreamLiveness& liveness) {
   const std::lock_guard lock(liveness.lock);
   return liveness.writerFailed;
@@ -373,6 +360,9 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   if (session->microphoneCapture) {
     try {
       result.optionalAudio[AudioTrackDescriptor::Kind::microphone] = session->microphoneCapture->stop();
+      if (const std::optional<double> ended = session->microphoneCapture->soundEndedAt()) {
+        result.trackLosses.push_back({CaptureTrackLoss::Track::microphone, *ended});
+      }
     } catch (...) {
       // Its cancel removes its file on purpose: no longer a file of the take to watch or write back.
       session->fileLinks->release(session->microphoneFile);
@@ -384,17 +374,24 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   if (session->cameraCapture) {
     try {
       result.cameraTrack = session->cameraCapture->stop();
+      if (const std::optional<double> ended = session->cameraCapture->picturesEndedAt()) {
+        result.trackLosses.push_back({CaptureTrackLoss::Track::camera, std::max(*ended - session->startedAt, 0.0)});
+        std::sort(result.trackLosses.begin(), result.trackLosses.end(),
+                  [](const CaptureTrackLoss& a, const CaptureTrackLoss& b) { return a.seconds < b.seconds; });
+      }
     } catch (...) {
       session->fileLinks->release(session->cameraFile);
       session->cameraCapture->cancel();
       result.warnings.push_back("camera_stop_failed:" + underlyingErrorText(std::current_exception()));
     }
   }
+  std::exception_ptr writerError;
   std::exception_ptr writerFailure;
   try {
     session->writer->finish();
   } catch (...) {
-    writerFailure = std::make_exception_ptr(XcbStreamCaptureError::writerFailed(std::current_exception()));
+    writerError = std::current_exception();
+    writerFailure = std::make_exception_ptr(XcbStreamCaptureError::writerFailed(writerError));
   }
   restoreUnlinkedFiles(*session, RestorePass::again);
   // A writer that failed while writing (a full disk, a folder gone) ended the take there: what it
@@ -418,7 +415,7 @@ ScreenCaptureResult XcbStreamCapture::stop(std::stop_token cancel) {
   if (keepsWhatWasWritten) {
     // The session goes first: its writer closes the movie's file, so nothing lands past the cut.
     session.reset();
-    keepWrittenPart(result, writerFailure);
+    keepWrittenPart(result, writerError);
   }
   return ScreenCaptureResult::make(std::move(result));
 }
@@ -436,14 +433,14 @@ void XcbStreamCapture::restoreUnlinkedFiles(const ActiveSession& session, Restor
   }
 }
 
-void XcbStreamCapture::keepWrittenPart(ScreenCaptureResult& result, const std::exception_ptr& writerFailure) const {
+void XcbStreamCapture::keepWrittenPart(ScreenCaptureResult& result, const std::exception_ptr& writerError) const {
   std::optional<double> length;
   try {
     length = keptMovieSeconds(result.screenSourceURL);
   } catch (const std::exception& error) {
     log_.log("stop.keepWrittenMovie", error, {{"outputPath", result.screenSourceURL.string()}});
   }
-  if (!length) std::rethrow_exception(writerFailure);
+  if (!length) throw XcbStreamCaptureError::nothingRecorded(writerError);
   const double movieEnd = result.startedAt + *length;
   // The recorders' files lie on the same disk and may be torn the same way; their small packets
   // may also have gone on fitting after the movie's did not. Each ends where the movie ends, on
@@ -463,6 +460,8 @@ void XcbStreamCapture::keepWrittenPart(ScreenCaptureResult& result, const std::e
   }
   result.endedAt = std::min(result.endedAt, movieEnd);
   result.endedEarly = true;
+  // A source lost after the movie's end is no part of the take.
+  std::erase_if(result.trackLosses, [&](const CaptureTrackLoss& loss) { return loss.seconds >= *length; });
 }
 
 void XcbStreamCapture::cancelRecording() noexcept {

@@ -39,7 +39,8 @@ struct StreamLiveness;
 // must not overlap each other, nor stops. A stream that dies or a movie writer that fails while
 // recording is logged and reported to the interruption observers (on the thread that noticed),
 // so the recording can be stopped and saved: its stop keeps the movie up to its last whole
-// fragment and ends the take there, the microphone and camera files with it. A file of the take
+// fragment and ends the take there, the microphone and camera files with it, or throws
+// `nothingRecorded` when not one whole fragment (and so no picture) was written. A file of the take
 // that loses its last link (its folder removed) is such a writer failure, noticed at the next
 // fragment; the stop writes the take's files back to their paths from descriptors it held open.
 class XcbStreamCapture final : public ScreenStreamCapture {
@@ -95,8 +96,8 @@ class XcbStreamCapture final : public ScreenStreamCapture {
   enum class RestorePass { first, again };
   void restoreUnlinkedFiles(const ActiveSession& session, RestorePass pass = RestorePass::first) const;
   // After a writer failure: `result` ends where its movie, cut after its last whole fragment, ends.
-  // Throws `writerFailure` when no whole fragment is left.
-  void keepWrittenPart(ScreenCaptureResult& result, const std::exception_ptr& writerFailure) const;
+  // Throws `nothingRecorded` wrapping `writerError` when no whole fragment is left.
+  void keepWrittenPart(ScreenCaptureResult& result, const std::exception_ptr& writerError) const;
   void cleanupFailedStart(StartedRecorders& recorders, const std::shared_ptr<CaptureStream>& stream,
                           StreamAssetWriterSink* writer,
                           const std::optional<std::filesystem::path>& outputFile) noexcept;

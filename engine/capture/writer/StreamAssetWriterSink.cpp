@@ -127,10 +127,18 @@ StreamAssetWriterSink::~StreamAssetWriterSink() { cancel(); }
 
 bool StreamAssetWriterSink::startSessionLocked(std::int64_t microseconds, bool fromSample) {
   if (didStartSession_) return true;
+  if (writerFailed_.load()) return false;
   try {
     media::Dictionary options;
     options.set("movflags", kFragmentedMovieFlags);
     muxer_.start(options);
+  } catch (const media::MovieFileError&) {
+    // The file cannot take even the header (a full disk, a folder gone): no later sample can
+    // mend that, so the movie has failed as a write while recording does.
+    writerError_ = std::current_exception();
+    writerFailed_ = true;
+    if (failureHandler_) failureHandler_(writerError_);
+    return false;
   } catch (const media::FfmpegError&) {
     // Refused: this sample is dropped and the next one asks again.
     return false;
@@ -223,7 +231,8 @@ void StreamAssetWriterSink::finish() {
 bool StreamAssetWriterSink::prepareForFinish() {
   const std::lock_guard lock(lock_);
   if (didFinish_) return false;
-  if (!hasVideoFrames_) appendFallbackVideoFrameLocked();
+  // A movie whose writer failed gets no fallback picture: `finish` throws the writer's error.
+  if (!hasVideoFrames_ && !writerFailed_.load()) appendFallbackVideoFrameLocked();
   didFinish_ = true;
   work_.close();
   return true;
@@ -267,7 +276,8 @@ void StreamAssetWriterSink::run(std::stop_token stop) {
         encodeAudio(std::get<AudioItem>(*item));
       }
     }
-    if (!stop.stop_requested()) drainEncoders();
+    // A movie whose start failed has nothing in its encoders, and no file to drain them into.
+    if (!stop.stop_requested() && !writerFailed_.load()) drainEncoders();
   } catch (...) {
     writerError_ = std::current_exception();
     writerFailed_ = true;

@@ -29,7 +29,8 @@ namespace zividadaz {
 // its last fragment.
 //
 // The first usable sample starts the movie, and its time is the movie's zero; an audio block may
-// be that sample. Pictures are converted on the caller's thread (the stream's "convert" thread),
+// be that sample. A file that cannot take the movie's header fails the writer there (a header the
+// muxer refuses for another reason is tried again with the next sample). Pictures are converted on the caller's thread (the stream's "convert" thread),
 // outside the sink's lock, into one of a few pooled frames and queued for the encoder thread; when
 // the encoder is behind (all `kEncoderQueueDepth` frames in use) a picture is dropped and counted,
 // so the sample thread never waits. When no picture was
@@ -60,9 +61,10 @@ class StreamAssetWriterSink {
   // Cancels a sink that was neither finished nor cancelled.
   ~StreamAssetWriterSink();
 
-  // Called once, on the encoder thread, with the writer's error when encoding or writing fails (a
-  // full disk, a folder gone), also while `finish` drains the encoders; `finish` then throws that
-  // error. Not called for a cancelled movie. Set before the first sample.
+  // Called once with the writer's error when encoding or writing fails (a full disk, a folder
+  // gone): on the encoder thread, also while `finish` drains the encoders, or on the sample's
+  // thread, with the sink's lock held, when the movie's header cannot be written to its file.
+  // `finish` then throws that error. Not called for a cancelled movie. Set before the first sample.
   void setFailureHandler(std::function<void(std::exception_ptr)> handler) { failureHandler_ = std::move(handler); }
   // Called on the encoder thread at each new fragment (each key frame handed to the file): what
   // it throws fails the writer as a write error would. Set before the first sample.
@@ -135,7 +137,8 @@ class StreamAssetWriterSink {
   std::atomic<std::uint64_t> droppedVideoFrames_ = 0;
   std::atomic<std::uint64_t> queuedVideoFrames_ = 0;
   std::atomic<std::uint64_t> droppedAudioBlocks_ = 0;
-  // Set by the encoder thread after `writerError_`; the error is read only after joining it.
+  // Set after `writerError_` by the encoder thread, or under `lock_` when the header fails; the
+  // error is read only after joining the encoder thread.
   std::atomic<bool> writerFailed_ = false;
   std::exception_ptr writerError_;
   std::function<void(std::exception_ptr)> failureHandler_;

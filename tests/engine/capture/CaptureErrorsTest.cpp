@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/capture/camera/CameraCaptureError.h"
 #include "engine/capture/coordinator/CaptureCoordinatorError.h"
 #include "engine/capture/audio/MicrophoneCaptureError.h"
 #include "engine/capture/model/XcbStreamCaptureError.h"
+#include "engine/media/FfmpegHandles.h"
+#include "engine/support/storage/Files.h"
 #include "tests/support/ScopedLocale.h"
 
 namespace zividadaz {
@@ -91,8 +95,42 @@ TEST(CaptureErrorsTest, StreamMessagesNameX11AndAppendTheWrappedText) {
       {E::permissionDenied().what(), "Screen recording permission was denied."},
       {E::microphonePermissionDenied().what(), "Microphone permission was denied."},
       {E::cameraPermissionDenied().what(), "Camera permission was denied."},
+      {E::nothingRecorded(diskFull()).what(), "Nothing was recorded: No space left on device"},
   });
   EXPECT_EQ(E::targetNotFound("window-7").targetID(), "window-7");
+}
+
+// A write that found no room is told apart by the system's error number wherever it is wrapped,
+// not by its text; a start that failed so has the disk's code.
+TEST(CaptureErrorsTest, AStartWhoseFilesFoundNoRoomHasTheDisksCode) {
+  using E = XcbStreamCaptureError;
+  const auto movieFile = [](int number) {
+    return std::make_exception_ptr(media::MovieFileError("Writing the movie header", AVERROR(number)));
+  };
+  struct Case {
+    const char* name;
+    E error;
+    bool outOfSpace;
+    AppErrorCode code;
+  };
+  const Case cases[] = {
+      {"screen movie", E::captureStartFailed(movieFile(ENOSPC)), true, AppErrorCode::preflightDiskSpaceCritical},
+      {"microphone file over quota", E::microphoneStartFailed(std::make_exception_ptr(FileError("Unable to write", EDQUOT))),
+       true, AppErrorCode::preflightDiskSpaceCritical},
+      {"camera file",
+       E::cameraStartFailed(std::make_exception_ptr(std::system_error(std::make_error_code(std::errc::no_space_on_device)))),
+       true, AppErrorCode::preflightDiskSpaceCritical},
+      {"while writing", E::writerFailed(movieFile(ENOSPC)), true, AppErrorCode::captureFinalizeFailed},
+      {"nothing recorded", E::nothingRecorded(movieFile(ENOSPC)), true, AppErrorCode::captureFinalizeFailed},
+      {"file not writable", E::captureStartFailed(movieFile(EACCES)), false, AppErrorCode::captureFinalizeFailed},
+      {"only the words", E::microphoneStartFailed(diskFull()), false, AppErrorCode::unknown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(isOutOfSpace(std::make_exception_ptr(c.error)), c.outOfSpace);
+    EXPECT_EQ(c.error.appErrorCode(), c.code);
+  }
+  EXPECT_FALSE(isOutOfSpace(nullptr));
 }
 
 TEST(CaptureErrorsTest, WrappedErrorIsKeptWholeAndItsTextFollowsTheColon) {

@@ -2,10 +2,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <cerrno>
 #include <system_error>
 
 #include "app/recorder/capture/CaptureStartFailure.h"
+#include "engine/capture/audio/MicrophoneCaptureError.h"
 #include "engine/capture/coordinator/CaptureCoordinatorError.h"
+#include "engine/capture/model/XcbStreamCaptureError.h"
+#include "engine/media/FfmpegHandles.h"
 #include "engine/services/ErrorTaxonomy.h"
 #include "engine/services/StructuredAppError.h"
 #include "engine/support/storage/Files.h"
@@ -56,6 +60,14 @@ TEST(CaptureStartFailureTest, LifecycleErrorCodeAndStatusByError) {
        "ERR_DISK_WRITE_FAILED", AppErrorCode::unknown, "Failed to start recording."},
       {"system error", std::make_exception_ptr(std::system_error(std::make_error_code(std::errc::no_space_on_device))),
        "ERR_DISK_WRITE_FAILED", AppErrorCode::unknown, "Failed to start recording."},
+      {"microphone file on a full disk",
+       std::make_exception_ptr(XcbStreamCaptureError::microphoneStartFailed(std::make_exception_ptr(
+           media::MovieFileError("Writing the movie header", AVERROR(ENOSPC))))),
+       "ERR_DISK_SPACE_LOW", AppErrorCode::preflightDiskSpaceCritical, "Insufficient disk space to start recording."},
+      {"microphone refused", std::make_exception_ptr(XcbStreamCaptureError::microphoneStartFailed(std::make_exception_ptr(
+                                  MicrophoneCaptureError(MicrophoneCaptureErrorCase::unableToStartRecording)))),
+       "ERR_MICROPHONE_UNAVAILABLE", AppErrorCode::preflightMicrophoneUnavailable,
+       "Unable to start microphone capture: Unable to start microphone recording."},
       {"anything else", std::make_exception_ptr(std::runtime_error("boom")), "ERR_CAPTURE_FINALIZE_FAILED",
        AppErrorCode::unknown, "Failed to start recording."},
   };

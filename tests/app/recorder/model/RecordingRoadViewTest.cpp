@@ -1,6 +1,7 @@
 // The recording road on a private X server with the real capture engine, monitors and source
 // catalog: what a user's clicks and moves become in "events.json". Named *ViewTest so that the
 // Xvfb run of this target picks it up.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -20,7 +21,9 @@
 #include "tests/app/recorder/LiveRecorderCollaborators.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/MountedTmpfs.h"
+#include "tests/support/PrivatePulseServer.h"
 #include "tests/support/PrivateXServer.h"
+#include "tests/support/ProcessRunner.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestAppFolders.h"
@@ -37,7 +40,8 @@ using zividadaz::testing::XTestInput;
 // A recorder with the application's capture engine, monitors and catalog on its own X server;
 // windows, the teleprompter, the runtime guard, logind and the launcher file are left out.
 struct LiveRecorder {
-  bool start() {
+  // The model, booted, with the system sound when the desktop has a sound server.
+  bool boot() {
     if (!server.running()) return false;
     RecorderCollaborators given = zividadaz::testing::liveRecorderCollaborators(folders);
     given.inputMonitor = std::make_shared<X11LiveInputEventMonitor>(server.displayName());
@@ -47,9 +51,18 @@ struct LiveRecorder {
     model->bootstrap([&] { booted = true; });
     if (!QTest::qWaitFor([&] { return booted; }, 10000)) return false;
     model->setIncludeSystemAudio(std::getenv("PULSE_SERVER") != nullptr);
+    return true;
+  }
+
+  // Arms a one-second countdown; true once it has been armed.
+  bool arm() {
     bool armed = false;
     model->armRecordingCountdown(1, false, [&] { armed = true; });
-    return QTest::qWaitFor([&] { return armed; }, 10000) &&
+    return QTest::qWaitFor([&] { return armed; }, 10000);
+  }
+
+  bool start() {
+    return boot() && arm() &&
            QTest::qWaitFor([&] { return model->isRecording() || model->lifecycleError(); }, 15000) &&
            model->isRecording();
   }
@@ -142,6 +155,108 @@ TEST(RecordingRoadViewTest, AFullDiskStopsTheTakeAndOpensWhatWasRecordedInTheEdi
   EXPECT_EQ(model.lifecycleState(), RecorderLifecycleState::editorReady);
   const ProjectPackage package = ProjectPackage::load(*model.activeProjectURL());
   EXPECT_EQ(zividadaz::testing::decodingErrors(package.screenURL()), "");
+}
+
+// What `folder` holds besides the filler.
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename() != "filler") names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// A disk already full when a take starts. With the microphone, whose file is made first, the start
+// fails naming the disk; without it the take starts and is stopped at once as a full disk, and
+// having recorded nothing it leaves no project and says so. Either way no file of it stays.
+TEST(RecordingRoadViewTest, ATakeStartedOnAFullDiskEndsAtOnceNamingTheDiskAndLeavesNothing) {
+  for (const bool microphone : {false, true}) {
+    SCOPED_TRACE(microphone ? "microphone on" : "microphone off");
+    LiveRecorder recorder;
+    const fs::path captureFolder = recorder.folders.captureFolder();
+    fs::create_directories(captureFolder);
+    const zividadaz::testing::MountedTmpfs disk(captureFolder, 1 << 20);
+    ASSERT_TRUE(disk.mounted()) << disk.whyNot();
+    zividadaz::testing::fillFileSystem(captureFolder);
+    ASSERT_TRUE(recorder.boot());
+    RecorderAppModel& model = *recorder.model;
+    model.setIncludeMicrophone(microphone);
+    ASSERT_TRUE(recorder.arm()) << model.statusMessage().toStdString();
+
+    // How long the take showed as recording.
+    std::optional<std::chrono::steady_clock::time_point> recordingSince;
+    std::chrono::steady_clock::duration recorded{};
+    const auto ended = [&] {
+      if (model.isRecording() && !recordingSince) recordingSince = std::chrono::steady_clock::now();
+      if (!model.isRecording() && recordingSince && recorded == std::chrono::steady_clock::duration{}) {
+        recorded = std::chrono::steady_clock::now() - *recordingSince;
+      }
+      return !model.isRecording() && !model.isBusy() && model.lifecycleError() &&
+             model.lifecycleError()->severity == RecorderLifecycleErrorSeverity::blocking;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ended, 30000)) << model.statusMessage().toStdString();
+
+    EXPECT_NE(model.errorMessage().toStdString().find("No space left on device"), std::string::npos)
+        << model.errorMessage().toStdString();
+    if (microphone) {
+      EXPECT_FALSE(recordingSince.has_value());
+      EXPECT_EQ(model.statusMessage(), "Insufficient disk space to start recording.");
+      EXPECT_EQ(model.lifecycleError()->id, RecorderLifecycleErrorID::errDiskSpaceLow);
+    } else {
+      ASSERT_TRUE(recordingSince.has_value());
+      EXPECT_LT(recorded, std::chrono::seconds(3));
+      EXPECT_EQ(model.statusMessage(), "Failed to stop recording after the disk filled up.");
+      EXPECT_TRUE(model.errorMessage().startsWith("Nothing was recorded: ")) << model.errorMessage().toStdString();
+    }
+    EXPECT_EQ(model.editorWorkspace(), nullptr);
+    EXPECT_EQ(namesIn(model.projectRootURL()), std::vector<std::string>{});
+    EXPECT_EQ(namesIn(captureFolder), std::vector<std::string>{});
+  }
+}
+
+// A microphone that goes away during a take (its source unloaded, as an unplugged device's is):
+// the take goes on and keeps its picture, its microphone track lasts as long and is silent from
+// there, and the status at the stop says from when. On a sound server of the test's own, whose
+// modules the shared desktop's other tests must not see change.
+TEST(RecordingRoadViewTest, AMicrophoneThatGoesAwayDuringATakeIsNamedAtItsStop) {
+  zividadaz::testing::PrivatePulseServer pulse(
+      {"load-module module-null-sink sink_name=road_sink", "set-default-sink road_sink",
+       "load-module module-remap-source master=road_sink.monitor source_name=road_mic",
+       "set-default-source road_mic"});
+  ASSERT_TRUE(pulse.running());
+  LiveRecorder recorder;
+  const zividadaz::testing::ScopedEnvironment server{"PULSE_SERVER", pulse.address()};
+  ASSERT_TRUE(recorder.boot());
+  RecorderAppModel& model = *recorder.model;
+  model.setIncludeMicrophone(true);
+  ASSERT_TRUE(recorder.arm());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.isRecording() || model.lifecycleError(); }, 15000));
+  ASSERT_TRUE(model.isRecording()) << model.errorMessage().toStdString();
+  QTest::qWait(3000);
+  const zividadaz::testing::ProcessOutput unloaded =
+      zividadaz::testing::runProcess({"pactl", "-s", pulse.address(), "unload-module", "module-remap-source"});
+  ASSERT_EQ(unloaded.exitCode, 0) << unloaded.standardError;
+  QTest::qWait(3000);
+  EXPECT_TRUE(model.isRecording()) << "the take went on";
+
+  ASSERT_TRUE(recorder.stop()) << model.errorMessage().toStdString();
+  const std::string status = model.statusMessage().toStdString();
+  EXPECT_TRUE(model.statusMessage().startsWith("Recording stopped. Editor session ready.")) << status;
+  EXPECT_THAT(status, ::testing::MatchesRegex(".* The microphone stopped delivering sound at 0:0[23]; the "
+                                              "recording has no microphone sound after that\\."));
+  const ProjectPackage package = ProjectPackage::load(*model.activeProjectURL());
+  ASSERT_EQ(package.manifest().audioTracks.size(), 1u);
+  std::optional<double> picture;
+  for (const zividadaz::testing::StreamEnd& end : zividadaz::testing::streamEnds(package.screenURL())) {
+    if (end.codecType == "video") picture = end.seconds;
+  }
+  const std::vector<zividadaz::testing::StreamEnd> microphone =
+      zividadaz::testing::streamEnds(package.audioURL(package.manifest().audioTracks[0]));
+  ASSERT_TRUE(picture.has_value());
+  ASSERT_EQ(microphone.size(), 1u);
+  EXPECT_GT(*picture, 5.5);
+  EXPECT_NEAR(microphone[0].seconds, *picture, 0.2);
+  EXPECT_EQ(zividadaz::testing::decodingErrors(package.audioURL(package.manifest().audioTracks[0])), "");
 }
 
 }  // namespace recording_road_view_test

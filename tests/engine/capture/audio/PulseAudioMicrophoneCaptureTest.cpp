@@ -14,6 +14,7 @@
 #include "engine/capture/audio/PulseAudioMicrophonePermissionProvider.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/PrivatePulseServer.h"
+#include "tests/support/ProcessRunner.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz {
@@ -75,6 +76,40 @@ TEST(PulseAudioMicrophoneCaptureTest, RecordsTheDefaultSourceAsMonoAacOfTheRecor
   EXPECT_EQ((*audio)["sample_rate"], "48000");
   EXPECT_EQ(testing::firstStream(probe, "video"), nullptr);
   EXPECT_NEAR(probedDuration(probe), recorded, 0.1);
+  EXPECT_EQ(capture.soundEndedAt(), std::nullopt);
+}
+
+// A microphone that goes away mid-recording (its source unloaded, as an unplugged device's is):
+// the stream is not moved to another source (here the monitor of what is played), the recording
+// goes on to its stop in silence, and it says from where its file has no sound.
+TEST(PulseAudioMicrophoneCaptureTest, ASourceThatGoesAwayLeavesSilenceToTheStopAndSaysFromWhere) {
+  PrivatePulseServer server({"load-module module-null-sink sink_name=gone_sink",
+                             "load-module module-remap-source master=gone_sink.monitor source_name=gone_mic",
+                             "set-default-source gone_mic"});
+  ASSERT_TRUE(server.running());
+  TemporaryFolder folder;
+  const auto file = folder / "mic-capture-gone.m4a";
+  PulseAudioMicrophoneCapture capture(file, server.address());
+
+  double unloadedAt = 0;
+  const double recorded = recordFor(capture, std::chrono::milliseconds(2500), [&] {
+    const auto started = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    unloadedAt = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const testing::ProcessOutput unloaded =
+        testing::runProcess({"pactl", "-s", server.address(), "unload-module", "module-remap-source"});
+    ASSERT_EQ(unloaded.exitCode, 0) << unloaded.standardError;
+    // Nothing records from the sink's monitor instead.
+    const testing::ProcessOutput outputs =
+        testing::runProcess({"pactl", "-s", server.address(), "list", "short", "source-outputs"});
+    EXPECT_EQ(outputs.standardOutput, "");
+  });
+
+  ASSERT_TRUE(capture.soundEndedAt().has_value());
+  EXPECT_NEAR(*capture.soundEndedAt(), unloadedAt, 0.25);
+  // The file lasts as long as the recording, its end silence.
+  EXPECT_NEAR(probedDuration(testing::probeMedia(file)), recorded, 0.1);
+  EXPECT_EQ(testing::decodingErrors(file), "");
 }
 
 TEST(PulseAudioMicrophoneCaptureTest, RecordsAgainIntoTheSameFileAfterAStop) {

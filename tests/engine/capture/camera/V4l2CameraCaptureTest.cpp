@@ -125,6 +125,28 @@ TEST(V4l2CameraCaptureTest, RecordsTheGeneratedCameraIntoAMovieWithOneVideoTrack
   EXPECT_EQ((*video)["color_space"], "bt709");
   // The movie spans the recording, from its first picture to the stop.
   EXPECT_NEAR(std::stod(probe["format"]["duration"].get<std::string>()), track.duration(), 0.1);
+  EXPECT_EQ(capture.picturesEndedAt(), std::nullopt);
+}
+
+// A camera that stops delivering while recording (here a picture source that ends after a second,
+// as an unplugged device stops): the movie keeps its pictures and ends whole, the stop still
+// succeeds, and it says when the last picture came.
+TEST(V4l2CameraCaptureTest, ACameraThatStopsDeliveringEndsItsMovieAndSaysWhen) {
+  TemporaryFolder folder;
+  const auto file = folder / "camera-capture-gone.mov";
+  FixedPermission permission(true);
+  auto source = std::make_shared<GeneratedCameraSource>(twoCameras(), false,
+                                                        "testsrc=size=320x240:rate=30:duration=1,realtime");
+  V4l2CameraCapture capture(file, permission, source);
+
+  capture.start(cameraOptions(), {});
+  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+  const CameraCaptureTrackResult track = capture.stop();
+
+  ASSERT_TRUE(capture.picturesEndedAt().has_value());
+  EXPECT_NEAR(*capture.picturesEndedAt() - track.startedAt, 1.0, 0.2);
+  EXPECT_EQ(testing::decodingErrors(file), "");
+  EXPECT_NEAR(std::stod(testing::probeMedia(file)["format"]["duration"].get<std::string>()), 1.0, 0.15);
 }
 
 TEST(V4l2CameraCaptureTest, ThePreferredCameraRecordsAndAnUnknownOrEmptyOneFallsBackToTheFirst) {

@@ -524,28 +524,62 @@ TEST_F(CaptureCoordinatorTest, ASalvagedMicrophoneThatRanPastTheMovieEndsWithIt)
   EXPECT_NEAR(*report.microphoneDuration, report.screenDuration, 0.03) << report.summary();
 }
 
-TEST_F(CaptureCoordinatorTest, ATakeThatCannotBeSavedLeavesNoFolderBehind) {
+// A fragmented movie's header ("ftyp", an empty "moov") and the start of a first fragment the
+// disk had no room for.
+std::string headerOnlyMovie() {
+  const auto box = [](const char* type, std::uint32_t size, std::size_t written) {
+    std::string bytes{static_cast<char>(size >> 24), static_cast<char>(size >> 16), static_cast<char>(size >> 8),
+                      static_cast<char>(size)};
+    bytes += type;
+    bytes.resize(written, '\0');
+    return bytes;
+  };
+  return box("ftyp", 16, 16) + box("moov", 8, 8) + box("moof", 4096, 100);
+}
+
+TEST_F(CaptureCoordinatorTest, ATakeThatRecordedNothingLeavesNoFolderAndNoFileBehind) {
   struct Case {
     const char* name;
     bool reserved;  // the app made the project folder when the take started
+    std::string movie;
   };
-  for (const Case c : {Case{"reserved folder", true}, Case{"no folder", false}}) {
+  for (const Case& c : {Case{"reserved folder, empty movie", true, ""}, Case{"no folder, empty movie", false, ""},
+                        Case{"header only", true, headerOnlyMovie()}}) {
     SCOPED_TRACE(c.name);
     fs::remove_all(folder / "Projects");
     fs::remove_all(captureFolder);
     fs::create_directories(captureFolder);
     if (c.reserved) fs::create_directories(projectURL);
-    // Killed before its first picture: a movie of no bytes, nothing to save.
-    writeText(screenFile, "");
+    // Killed before its first picture reached the disk: nothing to save.
+    writeText(screenFile, c.movie);
+    writeText(microphoneFile, "sound");
+    withMicrophone = true;
     leaveDeadTake(currentWallClockSeconds() - 30, 1, 1.5);
 
     auto coordinator = makeCoordinator();
     EXPECT_TRUE(coordinator->salvagedPackages().empty());
     EXPECT_FALSE(fs::exists(projectURL));
     EXPECT_FALSE(fs::exists(folder / "Projects" / "session-1 (recovered)"));
-    // Kept for a later try.
-    EXPECT_TRUE(fs::exists(captureFolder / "session-A.json"));
+    // Nothing for the next start to meet again.
+    EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
   }
+}
+
+TEST_F(CaptureCoordinatorTest, AStopThatFailsBeforeTheFirstFragmentLeavesNoFolderAndNoFile) {
+  withMicrophone = true;
+  script->onStart = [this] {
+    startedAt = currentWallClockSeconds();
+    writeText(screenFile, headerOnlyMovie());
+    writeText(microphoneFile, "sound");
+  };
+  fs::create_directories(projectURL);
+  auto coordinator = makeCoordinator();
+  coordinator->startRecording(projectURL, options);
+  script->stopError = std::make_exception_ptr(std::runtime_error("The disk is full."));
+
+  EXPECT_EQ(messageOf([&] { coordinator->stopRecording(initialRecordingEdits()); }), "The disk is full.");
+  EXPECT_FALSE(fs::exists(projectURL));
+  EXPECT_EQ(captureFolderNames(), std::vector<std::string>{});
 }
 
 TEST_F(CaptureCoordinatorTest, ATakeThatCannotBeWrittenAnywhereLeavesNoEmptyFolder) {

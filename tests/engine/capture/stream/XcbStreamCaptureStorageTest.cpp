@@ -1,7 +1,9 @@
 // A take whose files cannot be written on, on the test desktop: the X11 capture with the system
 // sound and a PulseAudio microphone under a coordinator, on a tiny file system that fills up or
 // in a capture folder that is removed while the take runs. The stop keeps what was recorded, every
-// track ending where the movie does, and the package passes the sync check.
+// track ending where the movie does, and the package passes the sync check. A take that could not
+// write a single picture (a disk full before it began) ends at once, leaving no package and no
+// file.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,6 +22,7 @@
 #include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/coordinator/InitialRecordingEdits.h"
 #include "engine/capture/stream/X11ScreenCapturePermissionProvider.h"
+#include "engine/capture/model/XcbStreamCaptureError.h"
 #include "engine/capture/stream/XcbStreamCapture.h"
 #include "tests/fakes/FakeCaptureRecorders.h"
 #include "tests/support/Ffprobe.h"
@@ -32,6 +35,14 @@ namespace xcb_stream_capture_storage_test {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing::TemporaryFolder;
+
+// A capture folder on a small file system of its own (4 MB).
+struct CaptureDisk {
+  explicit CaptureDisk(fs::path at) : folder((fs::create_directories(at), std::move(at))), disk(folder, 4 << 20) {}
+
+  fs::path folder;
+  testing::MountedTmpfs disk;
+};
 
 // The X11 capture with the desktop's default PulseAudio source as its microphone, whose files go
 // to `microphoneFolder` (nullopt: the capture's own folder, as the application has it).
@@ -94,10 +105,9 @@ void expectEveryTrackEndsWithTheMovie(const ProjectPackage& package, const Captu
 
 TEST(XcbStreamCaptureStorageTest, AFullDiskWhereTheMicrophoneStillFitsEndsEveryTrackWithTheMovie) {
   TemporaryFolder folder;
-  const fs::path captureFolder = folder / "capture";
-  fs::create_directories(captureFolder);
-  const testing::MountedTmpfs disk(captureFolder, 4 << 20);
-  ASSERT_TRUE(disk.mounted()) << disk.whyNot();
+  const CaptureDisk capture(folder / "capture");
+  ASSERT_TRUE(capture.disk.mounted()) << capture.disk.whyNot();
+  const fs::path& captureFolder = capture.folder;
   // The microphone's small packets go on fitting after the movie's do not: here on a disk of
   // their own, so that they always do.
   const fs::path microphoneFolder = folder / "microphone";
@@ -145,6 +155,96 @@ TEST(XcbStreamCaptureStorageTest, ACaptureFolderRemovedDuringTheTakeIsAWriteFail
   EXPECT_EQ(logged.find("stop.restoreUnlinkedFile error="), std::string::npos) << logged;
   EXPECT_EQ(package.rootURL(), folder / "session-1");
   expectEveryTrackEndsWithTheMovie(package, options);
+}
+
+// The names of what `folder` holds besides the filler.
+std::vector<std::string> filesLeftIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename() != "filler") names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Waits (up to 10 s) until a screen movie in `folder` has its header on the disk.
+bool movieHeaderWritten(const fs::path& folder) {
+  for (auto deadline = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < deadline;) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+      if (entry.path().filename().string().starts_with("screen-capture-") && entry.file_size() > 0) return true;
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+  return false;
+}
+
+// A disk that is full when the movie's header is due, or just after it, when its first fragment
+// is: the take is told at once that its disk is full, and its stop says that nothing was recorded,
+// leaving no project folder and no file of the take in the capture folder.
+TEST(XcbStreamCaptureStorageTest, ATakeWhoseDiskIsFullBeforeItsFirstPictureEndsAtOnceAndLeavesNothing) {
+  struct Case {
+    const char* name;
+    bool fillAfterTheHeader;
+  };
+  for (const Case& c : {Case{"full at the start", false}, Case{"full after the header", true}}) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const CaptureDisk capture(folder / "capture");
+    ASSERT_TRUE(capture.disk.mounted()) << capture.disk.whyNot();
+    const fs::path& captureFolder = capture.folder;
+    if (!c.fillAfterTheHeader) testing::fillFileSystem(captureFolder);
+    CaptureCoordinator coordinator(captureWithMicrophone(captureFolder, std::nullopt),
+                                   std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
+    CaptureOptions options = displayWithSound();
+    options.audio.includeMicrophone = false;
+    fs::create_directories(folder / "session-1");
+
+    const auto started = std::chrono::steady_clock::now();
+    const std::optional<CaptureInterruption> interruption = firstInterruption(coordinator, [&] {
+      coordinator.startRecording(folder / "session-1", options);
+      if (c.fillAfterTheHeader) {
+        ASSERT_TRUE(movieHeaderWritten(captureFolder));
+        testing::fillFileSystem(captureFolder);
+      }
+    });
+    ASSERT_TRUE(interruption.has_value()) << "the full disk was not noticed";
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    EXPECT_EQ(interruption->kind, CaptureInterruptionKind::storageFailed);
+    EXPECT_TRUE(interruption->diskFull);
+
+    try {
+      coordinator.stopRecording(initialRecordingEdits());
+      ADD_FAILURE() << "a take without a picture was saved";
+    } catch (const XcbStreamCaptureError& error) {
+      EXPECT_EQ(error.errorCase(), XcbStreamCaptureErrorCase::nothingRecorded) << error.what();
+      EXPECT_TRUE(std::string(error.what()).starts_with("Nothing was recorded: ")) << error.what();
+      EXPECT_TRUE(isOutOfSpace(std::make_exception_ptr(error))) << error.what();
+    }
+    EXPECT_FALSE(fs::exists(folder / "session-1"));
+    EXPECT_EQ(filesLeftIn(captureFolder), std::vector<std::string>{});
+    EXPECT_FALSE(coordinator.isRecording());
+  }
+}
+
+// With the microphone, whose file is made first, the start itself fails, saying the disk is full.
+TEST(XcbStreamCaptureStorageTest, AStartWithTheMicrophoneOnAFullDiskFailsForWantOfSpaceAndLeavesNoFile) {
+  TemporaryFolder folder;
+  const CaptureDisk capture(folder / "capture");
+  ASSERT_TRUE(capture.disk.mounted()) << capture.disk.whyNot();
+  const fs::path& captureFolder = capture.folder;
+  testing::fillFileSystem(captureFolder);
+  CaptureCoordinator coordinator(captureWithMicrophone(captureFolder, std::nullopt),
+                                 std::make_shared<InputEventRecorder>(), CaptureTimeouts{}, captureFolder);
+
+  try {
+    coordinator.startRecording(folder / "session-1", displayWithSound());
+    ADD_FAILURE() << "the take started";
+  } catch (const XcbStreamCaptureError& error) {
+    EXPECT_EQ(error.errorCase(), XcbStreamCaptureErrorCase::microphoneStartFailed) << error.what();
+    EXPECT_TRUE(isOutOfSpace(std::make_exception_ptr(error))) << error.what();
+    EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+  }
+  EXPECT_FALSE(coordinator.isRecording());
+  EXPECT_EQ(filesLeftIn(captureFolder), std::vector<std::string>{});
 }
 
 }  // namespace xcb_stream_capture_storage_test

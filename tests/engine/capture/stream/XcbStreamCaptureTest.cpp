@@ -131,6 +131,29 @@ TEST(XcbStreamCaptureTest, RecordsAMovieWithTheRecordersFilesAndTimes) {
   EXPECT_EQ((*video)["height"], 240);
 }
 
+// A microphone and a camera that stopped delivering while the take went on are named in the
+// result, with where their tracks end on the take's time line, earliest first.
+TEST(XcbStreamCaptureTest, RecordersThatStoppedDeliveringAreNamedWithWhereTheirTracksEnd) {
+  Harness harness;
+  auto capture = harness.make();
+  capture->start(withRecorders(displayOptions()), {});
+  const double startedAt = currentWallClockSeconds();
+  harness.microphone->endedAt = 2.5;
+  harness.camera->endedAt = startedAt + 1.0;
+  const ScreenCaptureResult result = capture->stop({});
+
+  ASSERT_EQ(result.trackLosses.size(), 2u);
+  EXPECT_EQ(result.trackLosses[0].track, CaptureTrackLoss::Track::camera);
+  EXPECT_NEAR(result.trackLosses[0].seconds, 1.0, 0.1);
+  EXPECT_EQ(result.trackLosses[1], (CaptureTrackLoss{CaptureTrackLoss::Track::microphone, 2.5}));
+  EXPECT_EQ(result.trackLosses[0].sentence(),
+            "The camera stopped delivering pictures at 0:01; the recording has no camera picture after that.");
+  EXPECT_EQ(result.trackLosses[1].sentence(),
+            "The microphone stopped delivering sound at 0:02; the recording has no microphone sound after that.");
+  EXPECT_EQ((CaptureTrackLoss{CaptureTrackLoss::Track::microphone, 3725.9}).sentence().substr(0, 48),
+            "The microphone stopped delivering sound at 62:05");
+}
+
 TEST(XcbStreamCaptureTest, WithoutRecordersNothingIsAskedOrMade) {
   Harness harness;
   auto capture = harness.make();
@@ -468,8 +491,27 @@ TEST(XcbStreamCaptureTest, AMovieWriterThatFailsBeforeItsFirstFragmentFailsTheSt
     testing::fillFileSystem(harness.folder.path());
     harness.stream->releaseSamples();
   }));
-  expectCaptureError([&] { capture->stop({}); }, Case::writerFailed);
+  const std::string text = expectCaptureError([&] { capture->stop({}); }, Case::nothingRecorded);
+  EXPECT_EQ(text, "Nothing was recorded: Writing a movie packet: No space left on device");
   expectCaptureError([&] { capture->stop({}); }, Case::notRecording);
+}
+
+// A disk already full when the movie's header is due: the take is told at once that it cannot go
+// on (not retried with every picture while nothing is written), and its stop says why.
+TEST(XcbStreamCaptureTest, AMovieWhoseHeaderCannotBeWrittenEndsTheTakeAsAFullDisk) {
+  Harness harness;
+  const testing::MountedTmpfs disk(harness.folder.path(), 1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+  testing::fillFileSystem(harness.folder.path());
+  auto capture = harness.make();
+  const std::optional<CaptureInterruption> interruption =
+      awaitInterruption(*capture, [&] { capture->start(displayOptions(), {}); });
+  ASSERT_TRUE(interruption.has_value()) << "the full disk was not told";
+  EXPECT_EQ(interruption->kind, CaptureInterruptionKind::storageFailed);
+  EXPECT_TRUE(interruption->diskFull);
+
+  const std::string text = expectCaptureError([&] { capture->stop({}); }, Case::nothingRecorded);
+  EXPECT_EQ(text, "Nothing was recorded: Writing the movie header: No space left on device");
 }
 
 TEST(XcbStreamCaptureTest, AFolderRemovedWhileRecordingIsAWriteFailureAndItsFilesAreWrittenBack) {
