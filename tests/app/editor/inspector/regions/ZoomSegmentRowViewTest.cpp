@@ -150,7 +150,7 @@ TEST(ZoomSegmentRowViewTest, TheChevronAndTheSwitchWorkWithoutAPointer) {
   ASSERT_NE(spoken, nullptr);
   EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Enabled"));
   scene.scene->window()->requestActivate();
-  toggle->forceActiveFocus();
+  toggle->forceActiveFocus(Qt::TabFocusReason);
   ASSERT_TRUE(toggle->hasActiveFocus());
   QTest::keyClick(scene.scene->window(), Qt::Key_Space);
   EXPECT_FALSE(scene.model->zoomSegments()[0].enabled);
