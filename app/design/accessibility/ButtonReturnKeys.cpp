@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include "app/design/accessibility/ControlKeys.h"
+#include "app/design/accessibility/FocusIndication.h"
 
 namespace zividadaz::app {
 
@@ -29,6 +30,8 @@ bool ButtonReturnKeys::eventFilter(QObject* watched, QEvent* event) {
       (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     return false;
   }
+  // A button the focus ring does not show keeps no key: the focus goes to its page first.
+  FocusIndication::leaveUnseenControl(*window);
   if (!pressesWithSpace(window->activeFocusItem())) return false;
   // Straight to the window, past the shortcut map: Space there is the editor's play command.
   QKeyEvent space(event->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), key->isAutoRepeat());

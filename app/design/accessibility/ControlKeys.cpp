@@ -14,6 +14,18 @@ bool ControlKeys::isShown(const QQuickItem* item) {
   return true;
 }
 
+namespace {
+
+bool typesText(const QQuickItem& item) {
+  if (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")) return true;
+  const QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(const_cast<QQuickItem*>(&item));
+  return accessible != nullptr && accessible->role() == QAccessible::EditableText;
+}
+
+}  // namespace
+
+bool ControlKeys::pressesOnKeys(QQuickItem* item) { return takesSpace(item) && !typesText(*item); }
+
 bool ControlKeys::takesSpace(QQuickItem* item) {
   if (item == nullptr || !item->isEnabled() || !isShown(item)) return false;
   // Qt's own controls tell their role only while an assistive tool listens; their types tell.

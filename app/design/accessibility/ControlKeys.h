@@ -24,6 +24,9 @@ class ControlKeys : public QObject {
   // Whether `item` (the window's active focus item, say) acts on Space; false for null, for a
   // disabled item and for one that is not shown.
   Q_INVOKABLE static bool takesSpace(QQuickItem* item);
+  // Whether Space and Return press `item` (a button, check box, switch, chip, tab or picker) as
+  // opposed to typing into it: what `takesSpace` says, text fields aside.
+  static bool pressesOnKeys(QQuickItem* item);
   // Whether `item` is shown: visible, and neither it nor an item it lies in fully transparent.
   static bool isShown(const QQuickItem* item);
 };

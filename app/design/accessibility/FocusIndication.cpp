@@ -2,10 +2,15 @@
 
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
+#include "app/design/accessibility/ControlKeys.h"
 #include "app/design/accessibility/FocusRing.h"
+#include "app/design/accessibility/PageFocus.h"
 #include "app/support/MainThread.h"
 
 namespace zividadaz::app {
@@ -23,6 +28,24 @@ bool fromWindowActivation(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
+// Space, Return or Enter alone: the keys that press a focused control. Keypad Enter carries the
+// keypad modifier; any other modifier makes another command.
+bool pressKey(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// A window of its own that serves another as its dialog (a file chooser, a message box).
+bool isDialogWindow(const QWindow& window) {
+  return window.transientParent() != nullptr && (window.type() == Qt::Dialog || window.modality() != Qt::NonModal);
+}
+
+// Moves the window's focus off a control that takes Space or Return, to the control's page.
+void leaveControl(QQuickWindow& window) {
+  QQuickItem* focused = window.activeFocusItem();
+  if (ControlKeys::pressesOnKeys(focused)) PageFocus::settle(PageFocus::pageOf(focused));
+}
+
 }  // namespace
 
 void FocusIndication::install() {
@@ -32,25 +55,94 @@ void FocusIndication::install() {
   indication = new FocusIndication;
   indication->setParent(QCoreApplication::instance());
   QCoreApplication::instance()->installEventFilter(indication);
+  if (qGuiApp != nullptr) {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, indication,
+            [](QWindow* window) { indication->noteFocusWindow(window); });
+  }
 }
 
 FocusRing* FocusIndication::ringOf(const QQuickWindow& window) {
   return window.contentItem()->findChild<FocusRing*>(QLatin1String(kRingName), Qt::FindDirectChildrenOnly);
 }
 
+void FocusIndication::leaveUnseenControl(QQuickWindow& window) {
+  QQuickItem* focused = window.activeFocusItem();
+  const FocusRing* ring = ringOf(window);
+  if (ring != nullptr && ring->target() == focused) return;
+  leaveControl(window);
+}
+
 bool FocusIndication::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::FocusIn && type != QEvent::FocusOut) return false;
-  auto* control = qobject_cast<QQuickItem*>(watched);
-  if (control == nullptr || control->window() == nullptr) return false;
-  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-  if (fromWindowActivation(reason)) return false;
-  if (type == QEvent::FocusIn && fromKeyboard(reason)) {
-    show(*control);
-  } else {
-    hide(*control);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      if (auto* control = qobject_cast<QQuickItem*>(watched); control != nullptr && control->window() != nullptr) {
+        noteFocus(*control, event->type(), static_cast<QFocusEvent*>(event)->reason());
+      }
+      return false;
+    // The shortcut map asks the window before it runs a window's command on the key (the editor's
+    // Space plays): the focus has left an unseen control by then.
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+      if (auto* window = qobject_cast<QQuickWindow*>(watched);
+          window != nullptr && pressKey(*static_cast<QKeyEvent*>(event))) {
+        leaveUnseenControl(*window);
+      }
+      return false;
+    // A dialog window shown for a window: the focus that comes back to that window goes to its
+    // page. It comes back when the dialog hides, or later when the desktop hands it over.
+    case QEvent::Show:
+    case QEvent::Hide:
+      if (auto* dialog = qobject_cast<QWindow*>(watched); dialog != nullptr && isDialogWindow(*dialog)) {
+        noteDialogWindow(*dialog, event->type() == QEvent::Show);
+      }
+      return false;
+    // Before the click is delivered: a control the click focuses (a text field, a slider) takes
+    // the focus from the page after it.
+    case QEvent::MouseButtonPress:
+      if (auto* window = qobject_cast<QQuickWindow*>(watched); window != nullptr) leaveControl(*window);
+      return false;
+    default:
+      return false;
   }
-  return false;
+}
+
+void FocusIndication::noteFocus(QQuickItem& control, QEvent::Type type, Qt::FocusReason reason) {
+  QQuickWindow* window = control.window();
+  if (type == QEvent::FocusIn) {
+    if (PageFocus::isInDialog(&control)) {
+      inDialog_ = window;
+    } else if (inDialog_ == window) {
+      inDialog_ = nullptr;
+      // A sheet that closes hands the focus back to the control that opened it, from inside its
+      // own focus change: the page takes it once that is done.
+      if (reason == Qt::PopupFocusReason) {
+        QTimer::singleShot(0, &control, [&control] {
+          if (control.hasActiveFocus() && control.window() != nullptr) leaveControl(*control.window());
+        });
+      }
+    }
+  }
+  if (fromWindowActivation(reason)) return;
+  if (type == QEvent::FocusIn && fromKeyboard(reason)) {
+    show(control);
+  } else {
+    hide(control);
+  }
+}
+
+void FocusIndication::noteFocusWindow(QWindow* window) {
+  if (window == nullptr || window != returnsFromDialog_) return;
+  returnsFromDialog_ = nullptr;
+  if (auto* shown = qobject_cast<QQuickWindow*>(window)) leaveControl(*shown);
+}
+
+void FocusIndication::noteDialogWindow(QWindow& dialog, bool shown) {
+  if (shown) {
+    returnsFromDialog_ = dialog.transientParent();
+  } else if (dialog.transientParent() == returnsFromDialog_ && QGuiApplication::focusWindow() == returnsFromDialog_) {
+    noteFocusWindow(returnsFromDialog_);
+  }
 }
 
 void FocusIndication::show(QQuickItem& control) {

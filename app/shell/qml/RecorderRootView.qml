@@ -59,10 +59,12 @@ ApplicationWindow {
                     opacity: window.root.selectedTab === 0 ? 1 : 0
                     visible: opacity > 0
                     // The page behind keeps no focus and takes none while it fades out, and the
-                    // page shown takes the focus, so no hidden control catches a key (a Start
-                    // Recording button left focused after a take would catch the editor's Space).
+                    // page shown takes the focus itself, not the control it held before, so no
+                    // control catches a key the user cannot see it take (a Start Recording or an
+                    // Export button left focused would catch Space after the tab came back).
+                    readonly property bool isFocusPage: true
                     enabled: window.root.selectedTab === 0
-                    onEnabledChanged: if (enabled) forceActiveFocus()
+                    onEnabledChanged: if (enabled) PageFocus.settle(this)
                     ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
                     ScrollToFocus {
@@ -102,8 +104,9 @@ ApplicationWindow {
                     rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0
                     opacity: window.root.selectedTab === 1 ? 1 : 0
                     visible: opacity > 0
+                    readonly property bool isFocusPage: true
                     enabled: window.root.selectedTab === 1
-                    onEnabledChanged: if (enabled) forceActiveFocus()
+                    onEnabledChanged: if (enabled) PageFocus.settle(this)
                     ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
                     ScrollToFocus {

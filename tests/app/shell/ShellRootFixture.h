@@ -89,8 +89,11 @@ class ScriptedFolderChooser final : public app::FolderChoosing {
  public:
   std::optional<std::filesystem::path> answer;
   std::vector<std::filesystem::path> asked;
+  // Runs while the user is asked, as a dialog's own event loop runs.
+  std::function<void()> whileAsking;
   std::optional<std::filesystem::path> chooseFolder(const std::filesystem::path& startFolder) override {
     asked.push_back(startFolder);
+    if (whileAsking) whileAsking();
     return answer;
   }
 };

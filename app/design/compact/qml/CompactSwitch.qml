@@ -44,7 +44,7 @@ Rectangle {
     Accessible.onPressAction: toggle()
     Keys.onSpacePressed: toggle()
 
-    TapHandler {
+    ControlTapHandler {
         onTapped: control.toggle()
     }
     Rectangle {

@@ -89,7 +89,7 @@ Item {
         Keys.onReturnPressed: chip.action.call(null)
         Keys.onEnterPressed: chip.action.call(null)
 
-        TapHandler {
+        ControlTapHandler {
             onTapped: chip.action.call(null)
         }
 

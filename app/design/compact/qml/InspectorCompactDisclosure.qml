@@ -84,7 +84,7 @@ Item {
         Keys.onReturnPressed: disclosure.toggleRequested()
         Keys.onEnterPressed: disclosure.toggleRequested()
 
-        TapHandler {
+        ControlTapHandler {
             onTapped: disclosure.toggleRequested()
         }
 

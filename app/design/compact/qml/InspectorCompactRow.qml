@@ -85,7 +85,7 @@ Item {
     Accessible.selected: isSelected
     Accessible.onPressAction: row.press()
 
-    TapHandler {
+    ControlTapHandler {
         enabled: row.hasAction
         onTapped: row.action.call(null)
     }

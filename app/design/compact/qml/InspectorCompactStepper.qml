@@ -119,7 +119,7 @@ Item {
         Keys.onReturnPressed: button.keyPressed()
         Keys.onEnterPressed: button.keyPressed()
 
-        TapHandler {
+        ControlTapHandler {
             onTapped: button.activated()
         }
         SymbolIcon {

@@ -40,7 +40,7 @@ InspectorCompactTitleChipShape {
     Keys.onReturnPressed: chip.activate()
     Keys.onEnterPressed: chip.activate()
 
-    TapHandler {
+    ControlTapHandler {
         onTapped: chip.activate()
     }
 

@@ -189,7 +189,7 @@ Popup {
                             menu.currentIndex = row.index;
                     }
                 }
-                TapHandler {
+                ControlTapHandler {
                     enabled: !row.isSeparator
                     onTapped: menu.choose(row.index)
                 }

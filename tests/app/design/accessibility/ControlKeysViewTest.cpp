@@ -1,7 +1,9 @@
 // Which focused controls keep Space from a window's Space command: those a user presses, ticks,
 // opens or types into, known by the role they present (hand-made ones included), while enabled
 // and shown; a click focuses none of the studio's buttons, chips and switches; Return and Enter
-// press a focused button as Space does.
+// press a focused button as Space does. A button, switch or chip takes Space and Return only while
+// the focus ring shows it: focused any other way, the key goes to its page, and so does the focus
+// at a click anywhere; a text field focused by a click still types.
 #include "app/design/accessibility/ControlKeys.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +13,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <vector>
+
 #include "app/design/accessibility/ButtonReturnKeys.h"
+#include "app/design/accessibility/FocusIndication.h"
+#include "app/design/accessibility/FocusRing.h"
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
@@ -156,6 +162,66 @@ Column {
   button->forceActiveFocus(Qt::TabFocusReason);
   QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(button->property("presses").toInt(), 0);
+  qGuiApp->removeEventFilter(&returnKeys);
+}
+
+// Each control counts its presses; the page is the column, which says it is one.
+TEST(ControlKeysViewTest, AControlTakesSpaceAndReturnOnlyWhileTheRingShowsIt) {
+  ButtonReturnKeys returnKeys;
+  qGuiApp->installEventFilter(&returnKeys);
+  FocusIndication::install();
+  QmlScene scene(QStringLiteral(R"(
+Column {
+  objectName: "page"
+  readonly property bool isFocusPage: true
+  spacing: 6
+  StudioButton { objectName: "studioButton"; text: "Go"; property int presses: 0; onClicked: ++presses }
+  CompactSwitch { objectName: "compactSwitch"; property int presses: 0; onToggled: ++presses }
+  InspectorCompactChip { objectName: "chip"; title: "Speed"; property int presses: 0; action: () => ++presses }
+  Rectangle { objectName: "empty"; width: 200; height: 40; color: "transparent" }
+  TextField { objectName: "field"; width: 120 }
+}
+)"),
+                 {300, 300}, QStringLiteral("import QtQuick.Controls"));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickWindow* window = scene.window();
+  ASSERT_TRUE(testing::activateWindow(window));
+  QQuickItem* page = scene.item(QStringLiteral("page"));
+  const struct {
+    const char* name;
+    std::vector<Qt::Key> keys;  // those it acts on
+  } cases[] = {{"studioButton", {Qt::Key_Space, Qt::Key_Return}},
+               {"compactSwitch", {Qt::Key_Space}},
+               {"chip", {Qt::Key_Space, Qt::Key_Return}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QQuickItem* control = scene.item(QString::fromLatin1(c.name));
+    ASSERT_NE(control, nullptr);
+    // The chip's keys are its body's.
+    QQuickItem* focusable = control->activeFocusOnTab() ? control : control->childItems().constFirst();
+    for (const Qt::Key key : c.keys) {
+      control->setProperty("presses", 0);
+      page->forceActiveFocus();
+      focusable->forceActiveFocus(Qt::OtherFocusReason);
+      QTest::keyClick(window, key);
+      EXPECT_EQ(control->property("presses").toInt(), 0);
+      EXPECT_EQ(window->activeFocusItem(), page);
+
+      focusable->forceActiveFocus(Qt::TabFocusReason);
+      QTest::keyClick(window, key);
+      EXPECT_EQ(control->property("presses").toInt(), 1);
+      EXPECT_TRUE(focusable->hasActiveFocus());
+    }
+    // A click on nothing takes the focus off it, ring and all.
+    testing::clickCentre(window, scene.item(QStringLiteral("empty")));
+    EXPECT_EQ(window->activeFocusItem(), page);
+    EXPECT_EQ(FocusIndication::ringOf(*window)->target(), nullptr);
+  }
+  QQuickItem* field = scene.item(QStringLiteral("field"));
+  testing::clickCentre(window, field);
+  ASSERT_TRUE(field->hasActiveFocus());
+  QTest::keyClick(window, Qt::Key_Space);
+  EXPECT_EQ(field->property("text").toString(), QStringLiteral(" "));
   qGuiApp->removeEventFilter(&returnKeys);
 }
 

@@ -42,7 +42,7 @@ TEST(CompactSwitchViewTest, ATapSpaceAndAnAssistiveToggleEachFlipItOnce) {
   EXPECT_TRUE(spoken->state().checked);
 
   scene.window()->requestActivate();
-  toggle->forceActiveFocus();
+  toggle->forceActiveFocus(Qt::TabFocusReason);
   ASSERT_TRUE(toggle->hasActiveFocus());
   QTest::keyClick(scene.window(), Qt::Key_Space);
   EXPECT_FALSE(toggle->property("checked").toBool());

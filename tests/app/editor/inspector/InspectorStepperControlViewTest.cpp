@@ -43,7 +43,7 @@ TEST(InspectorStepperControlViewTest, ClicksAndKeysStepUntilTheBoundWhereTheButt
   clickCentre(s.scene.window(), increase);
   EXPECT_EQ(s.value(), 0.75);
 
-  increase->forceActiveFocus();
+  increase->forceActiveFocus(Qt::TabFocusReason);
   ASSERT_TRUE(increase->hasActiveFocus());
   QTest::keyClick(s.scene.window(), Qt::Key_Space);
   EXPECT_EQ(s.value(), 1);
@@ -54,7 +54,7 @@ TEST(InspectorStepperControlViewTest, ClicksAndKeysStepUntilTheBoundWhereTheButt
   QTest::keyClick(s.scene.window(), Qt::Key_Space);
   EXPECT_EQ(s.writes(), 2);
 
-  decrease->forceActiveFocus();
+  decrease->forceActiveFocus(Qt::TabFocusReason);
   for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(s.scene.window(), key);
   EXPECT_EQ(s.value(), 0.25);
   // Other keys are left to the items around.

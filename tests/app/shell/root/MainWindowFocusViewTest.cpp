@@ -1,8 +1,10 @@
-// Where the main window's keyboard focus goes: into the page shown when the tab changes (a click,
-// a project opened after a take), never left on a control of the page behind, so the editor's
-// Space plays the preview and starts no recording; a click on a tab or chip leaves the focus where
-// it was; a press on a launcher list keeps the focus on the control pressed, wherever its list
-// moved, so the next Tab goes on from there.
+// Where the main window's keyboard focus goes: onto the page shown when the tab changes (a click,
+// the keys, a project opened after a take), never left on a control of the page behind nor on
+// the control the page held before, so the editor's Space plays the preview and starts no
+// recording, export, undo or dialog; the same after a dialog closes (a sheet in the window or a
+// window of its own) and after a click anywhere; a click on a tab or chip focuses neither; a
+// press on a launcher list keeps the focus on the control pressed, wherever its list moved, so
+// the next Tab goes on from there.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include "app/design/accessibility/ControlKeys.h"
+#include "app/design/accessibility/FocusIndication.h"
+#include "app/design/accessibility/FocusRing.h"
 #include "app/design/accessibility/MotionPreference.h"
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/model/RecorderAppModel.h"
@@ -83,6 +87,46 @@ class MainWindowFocusViewTest : public ::testing::Test {
   void press(Qt::Key key) {
     QTest::keyClick(&window(), key);
     rig.settle();
+  }
+  // Opens a project's editor; its workspace, or null with a test failure.
+  EditorWorkspaceModel* openEditor() {
+    chooser.answer = rig.road.fixture.writeProject("Take");
+    host->chooseProjectToOpen();
+    chooser.asked.clear();
+    if (!waitFor([&] { return find("editorWorkspaceView") != nullptr; })) {
+      ADD_FAILURE() << "the editor does not open";
+      return nullptr;
+    }
+    rig.settle();
+    return rig.model().editorWorkspace();
+  }
+  // The editor with one edit to undo (a speed region).
+  EditorWorkspaceModel* openEditorWithAnEdit() {
+    EditorWorkspaceModel* workspace = openEditor();
+    if (workspace == nullptr) return nullptr;
+    workspace->setPreviewPlayhead(1);
+    workspace->addSpeedRegion(1, 2, PlaybackSpeed::x2);
+    return workspace;
+  }
+  // Gives `control` the focus as Tab does, and checks the ring shows it.
+  void tabTo(QQuickItem* control) {
+    ASSERT_NE(control, nullptr);
+    control->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(control->hasActiveFocus());
+    const FocusRing* ring = FocusIndication::ringOf(window());
+    ASSERT_TRUE(ring != nullptr && ring->target() == control);
+  }
+  // Shows the tab `to` and then `back`, by their buttons: clicked, or reached with Tab and
+  // pressed with Space.
+  void switchTabs(bool byKeys, const char* to, const char* back) {
+    for (const char* tab : {to, back}) {
+      if (byKeys) {
+        tabTo(item(tab));
+        press(Qt::Key_Space);
+      } else {
+        shown->click(QString::fromLatin1(tab));
+      }
+    }
   }
 
   RecorderRootRig rig;
@@ -197,6 +241,134 @@ TEST_F(MainWindowFocusViewTest, SpaceOnALauncherListKeepsTheFocusOnTheControlPre
   // The exclusion box shows what the model holds after its two presses: off again.
   EXPECT_FALSE(exclusion->property("checked").toBool());
   EXPECT_TRUE(rig.model().excludedSystemAudioBundleIDs().empty());
+}
+
+// A toolbar button reached with Tab, then the tabs switched away and back (by the mouse or the
+// keys): the focus is on the editor's page, so Space plays and pauses the preview, and neither
+// Space nor Return exports, asks for a project or undoes.
+TEST_F(MainWindowFocusViewTest, AfterATabSwitchSpacePlaysAndNoEditorButtonTakesAKey) {
+  ASSERT_TRUE(open());
+  EditorWorkspaceModel* workspace = openEditorWithAnEdit();
+  ASSERT_NE(workspace, nullptr);
+  const std::size_t regions = workspace->speedRegions().size();
+  ASSERT_TRUE(workspace->canUndo());
+
+  for (const bool byKeys : {false, true}) {
+    for (const char* button : {"exportButton", "undoButton", "openButton"}) {
+      SCOPED_TRACE(std::string(button) + (byKeys ? " by keys" : " by mouse"));
+      ASSERT_TRUE(item(button)->isEnabled());
+      tabTo(item(button));
+      switchTabs(byKeys, "recordTabButton", "editorTabButton");
+      QQuickItem* focused = window().activeFocusItem();
+      EXPECT_TRUE(isInside(focused, item("editorTab"))) << describe(focused);
+      EXPECT_FALSE(ControlKeys::takesSpace(focused)) << describe(focused);
+
+      press(Qt::Key_Space);
+      EXPECT_TRUE(workspace->isPreviewPlaying());
+      press(Qt::Key_Space);
+      EXPECT_FALSE(workspace->isPreviewPlaying());
+      press(Qt::Key_Return);
+      EXPECT_FALSE(rig.exportRun().isExporting());
+      EXPECT_TRUE(chooser.asked.empty());
+      EXPECT_EQ(workspace->speedRegions().size(), regions);
+    }
+  }
+}
+
+// Start Recording or Quick Capture reached with Tab, then the tabs switched away and back: Space
+// and Return on the Record tab start nothing.
+TEST_F(MainWindowFocusViewTest, AfterATabSwitchSpaceOnTheRecordTabStartsNothing) {
+  ASSERT_TRUE(open());
+  ASSERT_NE(openEditor(), nullptr);
+  shown->click(QStringLiteral("recordTabButton"));
+  for (const bool byKeys : {false, true}) {
+    for (const char* button : {"heroRecordButton", "quickCaptureButton"}) {
+      SCOPED_TRACE(std::string(button) + (byKeys ? " by keys" : " by mouse"));
+      tabTo(item(button));
+      switchTabs(byKeys, "editorTabButton", "recordTabButton");
+      QQuickItem* focused = window().activeFocusItem();
+      EXPECT_TRUE(isInside(focused, item("recordTab"))) << describe(focused);
+      press(Qt::Key_Space);
+      press(Qt::Key_Return);
+      EXPECT_FALSE(rig.model().countdownRemainingSeconds().has_value());
+      EXPECT_FALSE(rig.model().isRecording());
+      EXPECT_EQ(rig.quickCaptures, 0);
+    }
+  }
+}
+
+// A dialog opened from a button reached with Tab, then closed: the focus is on the page, so
+// Space plays and does not open the dialog again. Both kinds: the shortcut reference, a sheet in
+// the window, closed with Escape; and the project chooser, a window of its own.
+TEST_F(MainWindowFocusViewTest, AfterADialogClosesSpacePlaysAndOpensNoDialog) {
+  ASSERT_TRUE(open());
+  EditorWorkspaceModel* workspace = openEditor();
+  ASSERT_NE(workspace, nullptr);
+
+  QObject* reference = window().findChild<QObject*>(QStringLiteral("shortcutReferencePopup"));
+  ASSERT_NE(reference, nullptr);
+  tabTo(item("shortcutReferenceButton"));
+  press(Qt::Key_Space);
+  ASSERT_TRUE(waitFor([&] { return reference->property("opened").toBool(); }));
+  press(Qt::Key_Escape);
+  ASSERT_TRUE(waitFor([&] { return !reference->property("visible").toBool(); }));
+  rig.settle();
+  press(Qt::Key_Space);
+  EXPECT_TRUE(workspace->isPreviewPlaying());
+  EXPECT_FALSE(reference->property("visible").toBool());
+  press(Qt::Key_Space);
+  EXPECT_FALSE(workspace->isPreviewPlaying());
+
+  // The chooser shows a dialog window over the main window and closes it again, unanswered.
+  chooser.answer.reset();
+  bool dialogShown = false;
+  chooser.whileAsking = [&] {
+    QWindow dialog;
+    dialog.setFlags(Qt::Dialog);
+    dialog.setTransientParent(&window());
+    dialog.setModality(Qt::WindowModal);
+    dialog.resize(300, 200);
+    dialog.show();
+    dialogShown = app::testing::activateWindow(&dialog);
+    dialog.hide();
+    app::testing::activateWindow(&window());
+  };
+  tabTo(item("openButton"));
+  press(Qt::Key_Space);
+  ASSERT_EQ(chooser.asked.size(), 1u);
+  EXPECT_TRUE(dialogShown);
+  rig.settle();
+  press(Qt::Key_Space);
+  EXPECT_TRUE(workspace->isPreviewPlaying());
+  EXPECT_EQ(chooser.asked.size(), 1u);
+  chooser.whileAsking = nullptr;
+}
+
+// With the ring on a toolbar button, a click on the scrubber or on a part of the editor that is
+// no control takes the focus off the button: Space plays and undoes nothing.
+TEST_F(MainWindowFocusViewTest, AClickAwayFromAFocusedButtonLeavesSpaceToThePreview) {
+  ASSERT_TRUE(open());
+  EditorWorkspaceModel* workspace = openEditorWithAnEdit();
+  ASSERT_NE(workspace, nullptr);
+  const std::size_t regions = workspace->speedRegions().size();
+
+  for (const char* clicked : {"scrubArea", "title"}) {
+    SCOPED_TRACE(clicked);
+    tabTo(item("undoButton"));
+    QQuickItem* target = find(clicked);
+    ASSERT_NE(target, nullptr);
+    // The scrubber's left edge: the playhead stays where the preview starts.
+    const QPointF at = target->mapToScene(QPointF(2, target->height() / 2));
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    rig.settle();
+    EXPECT_FALSE(item("undoButton")->hasActiveFocus());
+    const FocusRing* ring = FocusIndication::ringOf(window());
+    EXPECT_TRUE(ring == nullptr || !ring->isVisible());
+    const bool wasPlaying = workspace->isPreviewPlaying();
+    press(Qt::Key_Space);
+    EXPECT_NE(workspace->isPreviewPlaying(), wasPlaying);
+    EXPECT_EQ(workspace->speedRegions().size(), regions);
+  }
 }
 
 }  // namespace main_window_focus_view_test

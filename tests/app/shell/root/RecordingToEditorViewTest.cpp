@@ -3,9 +3,10 @@
 // controls found by their object names: the launcher's source row, the display in the picker,
 // Start; after the countdown three clicks on the desktop during three seconds; the control
 // strip's Stop. The Editor tab must then show the project, whose screen movie lasts the three
-// seconds and whose events hold the clicks. Beside it, the keys after a keyboard take and the
-// launcher following the desktop's windows, in the same running application. Needs the test
-// desktop's X server (the Xvfb run of this target); named *ViewTest so that run picks it up.
+// seconds and whose events hold the clicks. Beside it, the keys after a keyboard take and after a
+// tab switch that follows a Tab to Export MP4, and the launcher following the desktop's windows,
+// in the same running application. Needs the test desktop's X server (the Xvfb run of this
+// target); named *ViewTest so that run picks it up.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <X11/keysym.h>
@@ -306,6 +308,28 @@ TEST(RecordingToEditorViewTest, SpaceInTheEditorAfterAKeyboardTakePlaysThePrevie
   EXPECT_FALSE(app.model().isRecording());
   input.typeKey(XK_space);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !workspace->isPreviewPlaying(); }, 5000));
+
+  // Export MP4 reached with Tab, then the Record tab and the Editor tab clicked: the focus is on
+  // the editor's page, so Space plays again and exports nothing.
+  QObject* root = window.property("root").value<QObject*>();
+  QObject* host = root->property("editorTab").value<QObject*>();
+  ASSERT_NE(host, nullptr);
+  QQuickItem* exportButton = app.find(&window, "exportButton");
+  ASSERT_NE(exportButton, nullptr);
+  exportButton->forceActiveFocus(Qt::TabFocusReason);
+  for (const auto& [tab, number] : {std::pair{"recordTabButton", 0}, std::pair{"editorTabButton", 1}}) {
+    QQuickItem* button = app.find(&window, tab);
+    ASSERT_NE(button, nullptr);
+    clickThroughServer(input, *button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->property("selectedTab").toInt() == number; }, 5000)) << tab;
+  }
+  EXPECT_FALSE(exportButton->hasActiveFocus());
+  input.typeKey(XK_space);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return workspace->isPreviewPlaying(); }, 5000));
+  input.typeKey(XK_Return);
+  QTest::qWait(500);
+  EXPECT_FALSE(host->property("isExporting").toBool());
+  EXPECT_FALSE(app.model().countdownRemainingSeconds().has_value());
 }
 
 // The applications offered for exclusion follow the desktop's windows while the Record tab shows:

@@ -2,7 +2,8 @@
 // animation); opened by segment id it builds its controls, with or without the 0.16 s animation,
 // and closing removes them again; a row made while its id is open shows its controls at once. The
 // chevron and the switch work without a pointer; a tap on a row's texts opens it, one on its switch
-// only turns the segment off.
+// only turns the segment off; a row of its menu chosen over another row's switch leaves that switch
+// alone.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -149,7 +150,7 @@ TEST(ZoomSegmentRowViewTest, TheChevronAndTheSwitchWorkWithoutAPointer) {
   ASSERT_NE(spoken, nullptr);
   EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Enabled"));
   scene.scene->window()->requestActivate();
-  toggle->forceActiveFocus();
+  toggle->forceActiveFocus(Qt::TabFocusReason);
   ASSERT_TRUE(toggle->hasActiveFocus());
   QTest::keyClick(scene.scene->window(), Qt::Key_Space);
   EXPECT_FALSE(scene.model->zoomSegments()[0].enabled);
@@ -274,6 +275,35 @@ TEST(ZoomSegmentRowViewTest, TheMoreMenuStaysInsideTheWindowAndDeletes) {
   clickCentre(scene.scene->window(), remove);
   ASSERT_EQ(scene.model->zoomSegments().size(), 2u);
   EXPECT_NE(scene.model->zoomSegments()[0].id.toString(), deleted);
+}
+
+// "Start = Playhead" in Move 1's menu, chosen where the row lies over Move 2's switch, moves Move
+// 1's start alone: Move 2 stays on.
+TEST(ZoomSegmentRowViewTest, AMenuRowOverAnotherRowsSwitchLeavesThatSwitchAlone) {
+  ZoomScene scene(true);
+  ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
+  scene.viewState.setZoomSegmentExpanded(scene.id(0), true);
+  scene.build();
+  ASSERT_TRUE(scene.controlsShown(1));
+  scene.model->setPreviewPlayhead(1.4);
+  scene.scene->grab();
+  clickCentre(scene.scene->window(), scene.part(1, "moreButton"));
+  QQuickItem* start = scene.scene->item(QStringLiteral("menuEntry startToPlayhead"));
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(waitFor([&] { return start->isVisible(); }));
+  scene.scene->grab();
+  QQuickItem* second = scene.part(2, "enabledSwitch");
+  ASSERT_NE(second, nullptr);
+  const QRectF row = start->mapRectToScene(QRectF(0, 0, start->width(), start->height()));
+  const QRectF under = second->mapRectToScene(QRectF(0, 0, second->width(), second->height()));
+  const QRectF both = row.intersected(under).adjusted(1, 1, -1, -1);
+  ASSERT_FALSE(both.isEmpty()) << "the menu row does not lie over Move 2's switch";
+
+  QTest::mouseClick(scene.scene->window(), Qt::LeftButton, Qt::NoModifier, both.center().toPoint());
+  ASSERT_TRUE(waitFor([&] { return std::abs(scene.model->zoomSegments()[0].startTime - 1.4) < 0.01; }));
+  QTest::qWait(50);
+  EXPECT_TRUE(scene.model->zoomSegments()[1].enabled);
+  EXPECT_TRUE(scene.model->zoomSegments()[0].enabled);
 }
 
 }  // namespace zoom_segment_row_view_test
