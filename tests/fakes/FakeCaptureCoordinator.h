@@ -24,12 +24,18 @@ namespace zividadaz::testing {
 class FakeCaptureCoordinator final : public app::CaptureCoordinating {
  public:
   void newRecording(const std::filesystem::path& projectURL, const CaptureOptions& options) override {
-    const std::lock_guard guard(lock_);
-    ++starts;
-    startedProjects.push_back(projectURL);
-    startedOptions.push_back(options);
-    if (startError) std::rethrow_exception(startError);
-    recording_ = true;
+    std::optional<CaptureInterruption> early;
+    {
+      const std::lock_guard guard(lock_);
+      ++starts;
+      startedProjects.push_back(projectURL);
+      startedOptions.push_back(options);
+      if (startError) std::rethrow_exception(startError);
+      recording_ = true;
+      early = interruptionDuringStart;
+    }
+    // As the engine tells a failure of the start's first moments: before the start returns.
+    if (early) interrupt(*early);
   }
 
   EditorSession stopAndOpenEditor() override {
@@ -90,6 +96,8 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
 
   // Scripted before the call they affect.
   std::exception_ptr startError;
+  // Told to the interruption handler by a start that succeeds, before it returns.
+  std::optional<CaptureInterruption> interruptionDuringStart;
   std::exception_ptr stopError;
   bool writePackageBeforeStopError = false;
   std::vector<ProjectPackage> salvaged;

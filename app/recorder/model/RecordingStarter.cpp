@@ -267,6 +267,7 @@ void RecordingStarter::startRecording(PendingCaptureStartSnapshot snapshot) {
 
 void RecordingStarter::beginCapture(PendingCaptureStartSnapshot snapshot) {
   context_.collaborators.recordingWorkspaceController->prepareForCapture(snapshot.source);
+  take_.expectStart();
   context_.jobs.run(
       [this, snapshot = std::move(snapshot), coordinator = context_.captureCoordinator,
        ensureCaptureFolder = context_.collaborators.ensureCaptureFolder,

@@ -93,6 +93,11 @@ void RecordingTake::prepare(LogindSleepInhibitor inhibitor, const CaptureSourceO
   context_.collaborators.runtimeGuard->start([this](RecordingRuntimeEvent event) { handleRuntimeEvent(event); });
 }
 
+void RecordingTake::expectStart() {
+  startExpected_ = true;
+  earlyInterruption_.reset();
+}
+
 void RecordingTake::begin(const CaptureOptions& options, const CaptureSourceOption& source) {
   activeCaptureOptions_ = options;
   activeCaptureSource_ = source;
@@ -102,9 +107,19 @@ void RecordingTake::begin(const CaptureOptions& options, const CaptureSourceOpti
   accumulatedPausedDuration_ = 0;
   publish(recordingMarkers_, std::vector<double>{}, &RecordingTake::recordingMarkersChanged);
   publish(isRecording_, true, &RecordingTake::isRecordingChanged);
+  startExpected_ = false;
+  // A file that failed while the start completed (a full disk): the take ends once the start has
+  // been told, as it would a moment later.
+  if (std::optional<CaptureInterruption> early = std::exchange(earlyInterruption_, std::nullopt)) {
+    QMetaObject::invokeMethod(
+        this, [this, interruption = std::move(*early)] { handleCaptureInterruption(interruption); },
+        Qt::QueuedConnection);
+  }
 }
 
 void RecordingTake::abandonStart() {
+  startExpected_ = false;
+  earlyInterruption_.reset();
   context_.collaborators.inputMonitor->stop();
   context_.collaborators.cursorMonitor->stop();
   context_.collaborators.runtimeGuard->stop();
@@ -366,6 +381,11 @@ void RecordingTake::handleRuntimeEvent(RecordingRuntimeEvent event) {
 
 void RecordingTake::handleCaptureInterruption(const CaptureInterruption& interruption) {
   assertMainThread(kOwner);
+  if (!isRecording_ && startExpected_) {
+    // The start's answer is still on its way to this thread.
+    if (!earlyInterruption_) earlyInterruption_ = interruption;
+    return;
+  }
   // A late word about a take that has already ended (or is ending) changes nothing.
   if (!isRecording_ || isStopping_) return;
   // The lifecycle log keeps the failure's own words; the status says what happens.

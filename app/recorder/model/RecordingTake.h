@@ -62,6 +62,9 @@ class RecordingTake final : public QObject {
   // A capture has started: holds `inhibitor` to its stop, and starts the live monitors and the
   // runtime guard.
   void prepare(LogindSleepInhibitor inhibitor, const CaptureSourceOption& source);
+  // A capture is being started: the coordinator's word that it cannot go on, which may come
+  // before the start's own answer, is kept and acted on once the take runs.
+  void expectStart();
   // Then the take runs from now, with no pause or markers.
   void begin(const CaptureOptions& options, const CaptureSourceOption& source);
   // A start failed: the monitors, the guard and the teleprompter stop and the sleep lock goes.
@@ -125,6 +128,9 @@ class RecordingTake final : public QObject {
   QString captureValidationSummary_;
 
   bool isStopping_ = false;
+  // From `expectStart` to `begin` or `abandonStart`, with the first interruption that came meanwhile.
+  bool startExpected_ = false;
+  std::optional<CaptureInterruption> earlyInterruption_;
   std::optional<CaptureOptions> activeCaptureOptions_;
   std::optional<CaptureSourceOption> activeCaptureSource_;
   // Held from a start to the end of its stop.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -239,6 +242,54 @@ TEST(RecorderAppModelStopTest, TheCoordinatorsWordThatTheTakeCannotGoOnStopsAndO
     EXPECT_EQ(model.editorWorkspace() != nullptr, !c.stopFails);
     EXPECT_EQ(transitions.back().toState, c.stopFails ? State::errorBlocking : State::editorReady);
     EXPECT_EQ(road.fixture.coordinator->stops, 1);
+  }
+}
+
+// The engine tells a failure of a take's first moments (a disk already full) before its start has
+// returned, so the word reaches this thread ahead of the start's own answer: the take still ends,
+// and does not stay live with nothing written.
+TEST(RecorderAppModelStopTest, AWordThatTheTakeCannotGoOnThatComesBeforeItsStartStillEndsIt) {
+  struct Case {
+    const char* name;
+    CaptureInterruption interruption;
+    const char* raised;
+    const char* runtimeStatus;
+  };
+  const auto full = std::make_exception_ptr(std::runtime_error("No space left on device"));
+  const Case cases[] = {
+      {"disk full", {CaptureInterruptionKind::storageFailed, full, true}, "ERR_DISK_SPACE_LOW",
+       "The disk is full. Stopping recording."},
+      {"source lost", {CaptureInterruptionKind::sourceLost, nullptr, false}, "ERR_CAPTURE_SOURCE_LOST",
+       "The recorded window or display is gone. Stopping recording."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingRoad road;
+    ASSERT_TRUE(road.start());
+    road.fixture.coordinator->interruptionDuringStart = c.interruption;
+    QString runtimeStatus;
+    QObject::connect(road.model.get(), &RecorderAppModel::statusMessageChanged, road.model.get(), [&] {
+      if (runtimeStatus.isEmpty() && road.model->statusMessage().contains("Stopping")) {
+        runtimeStatus = road.model->statusMessage();
+      }
+    });
+    const std::size_t first = road.model->lifecycleTransitions().size();
+    ASSERT_TRUE(road.arm(1));
+    ASSERT_TRUE(road.countDown(1));
+
+    ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !road.model->isRecording() && !road.model->isBusy(); }));
+    EXPECT_EQ(road.fixture.coordinator->stops, 1);
+    EXPECT_EQ(runtimeStatus.toStdString(), c.runtimeStatus);
+    const std::vector<std::string> events = road.eventsFrom(first);
+    EXPECT_NE(std::find(events.begin(), events.end(), std::string("error_recoverable:") + c.raised), events.end());
+    EXPECT_EQ(road.model->lifecycleTransitions().back().toState, State::editorReady);
+
+    // The word was for that take: the next one runs until it is stopped.
+    road.fixture.coordinator->interruptionDuringStart.reset();
+    ASSERT_TRUE(road.record());
+    QTest::qWait(50);
+    EXPECT_TRUE(road.model->isRecording());
+    ASSERT_TRUE(road.stop());
   }
 }
 
