@@ -11,7 +11,9 @@ extern "C" {
 }
 
 #include "engine/media/MediaTime.h"
+#include "engine/media/MovieFragments.h"
 #include "engine/media/StreamDecoding.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz::media {
 namespace {
@@ -28,7 +30,8 @@ constexpr int kMaxChannels = 64;
 
 AudioRangeReader::AudioRangeReader(const std::filesystem::path& file, int streamIndex, AudioFormat output,
                                    DamagedData damaged)
-    : input_(openMediaInput(file)),
+    : file_(file),
+      input_(openMediaInput(file)),
       packet_(av_packet_alloc()),
       decoded_(allocateFrame()),
       converted_(allocateFrame()),
@@ -206,6 +209,15 @@ void AudioRangeReader::checkEndedByDesign() const {
   if (packetsStoppedShort(*input_->streams[streamIndex_], decoding_)) {
     throw DamagedMediaError("Reading the audio stream (its data stops before its index ends)", AVERROR_EOF);
   }
+  // A fragmented file cut inside a fragment's table ends where its index does: only the boxes
+  // tell that more was written.
+  bool cut = false;
+  try {
+    cut = stopsInsideAFragment(file_);
+  } catch (const FileError& error) {
+    throw FfmpegError("Reading the audio stream", AVERROR(error.errorNumber() != 0 ? error.errorNumber() : EIO));
+  }
+  if (cut) throw DamagedMediaError("Reading the audio stream (the file stops inside a fragment)", AVERROR_EOF);
 }
 
 bool AudioRangeReader::matchesInput(const AVFrame& frame) const noexcept {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "engine/media/MediaSourceInfo.h"
-#include "engine/render/composition/EffectBakingLog.h"
+#include "engine/render/composition/ExportSourceError.h"
 #include "engine/render/composition/MediaComposition.h"
 #include "engine/render/composition/PackageFile.h"
 #include "engine/render/composition/SourceProbing.h"
@@ -37,20 +36,7 @@ std::optional<CameraCompositeContext> makeCameraCompositeContext(const ProjectPa
   if (!file.isOpenable()) {
     return std::nullopt;
   }
-  media::MediaSourceInfo info;
-  try {
-    info = media::probeMediaSource(file.location);
-  } catch (const std::exception& error) {
-    logEffectBakingRecoverableFailure("makeCameraCompositeContext.loadDuration", error,
-                                      {{"cameraPath", file.location.string()}});
-    return std::nullopt;
-  }
-  if (info.videoTracks.empty()) {
-    logEffectBakingRecoverableFailure("makeCameraCompositeContext.loadVideoTracks",
-                                      "The camera movie has no video track that can be read.",
-                                      {{"cameraPath", file.location.string()}});
-    return std::nullopt;
-  }
+  media::MediaSourceInfo info = probeRecordedSource(ExportSource::camera, file.location, AVMEDIA_TYPE_VIDEO);
   if (!std::isfinite(info.durationSeconds) || info.durationSeconds <= 0) return std::nullopt;
   const double rate = SourceProbing::inferredSourceFrameRate(info, fallbackFPS);
   CameraCompositeContext context;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/media/FfmpegHandles.h"
+#include "engine/media/MediaSourceInfo.h"
 #include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
@@ -54,5 +55,12 @@ decltype(auto) readingSource(ExportSource source, const std::filesystem::path& f
     throw ExportSourceError(source, file, error);
   }
 }
+
+// Probes `file`, a recorded file of the project that is there, as `source`. Throws an
+// `ExportSourceError` naming it when it cannot be read; data the demuxer refuses counts as damaged
+// (every reading refuses it alike, so no retry can help), and so does a file that holds no stream
+// of `media` (a microphone recording without sound, a camera recording without a picture).
+media::MediaSourceInfo probeRecordedSource(ExportSource source, const std::filesystem::path& file,
+                                           AVMediaType media);
 
 }  // namespace zividadaz
