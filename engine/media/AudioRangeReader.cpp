@@ -13,7 +13,6 @@ extern "C" {
 #include "engine/media/MediaTime.h"
 #include "engine/media/MovieFragments.h"
 #include "engine/media/StreamDecoding.h"
-#include "engine/support/storage/Files.h"
 
 namespace zividadaz::media {
 namespace {
@@ -211,13 +210,7 @@ void AudioRangeReader::checkEndedByDesign() const {
   }
   // A fragmented file cut inside a fragment's table ends where its index does: only the boxes
   // tell that more was written.
-  bool cut = false;
-  try {
-    cut = stopsInsideAFragment(file_);
-  } catch (const FileError& error) {
-    throw FfmpegError("Reading the audio stream", AVERROR(error.errorNumber() != 0 ? error.errorNumber() : EIO));
-  }
-  if (cut) throw DamagedMediaError("Reading the audio stream (the file stops inside a fragment)", AVERROR_EOF);
+  if (stopsInsideAFragment(file_)) throw DamagedMediaError("Reading the audio stream (the file stops inside a fragment)", AVERROR_EOF);
 }
 
 bool AudioRangeReader::matchesInput(const AVFrame& frame) const noexcept {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "engine/media/FfmpegHandles.h"
 #include "engine/media/MovieBoxReader.h"
 #include "engine/support/storage/FileDescriptor.h"
 #include "engine/support/storage/Files.h"
@@ -74,12 +75,17 @@ KeptMovieFragments keepWholeFragments(const std::filesystem::path& file) {
 }
 
 bool stopsInsideAFragment(const std::filesystem::path& file) {
-  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) throwFileError("Unable to open", file, errno);
-  const std::uint64_t fileSize = sizeOf(fd, file);
-  MovieBoxReader reader(fd.get(), fileSize, file);
-  const std::optional<WholePart> whole = wholePartOf(reader);
-  return whole && whole->bytes != fileSize;
+  // Asked by the readers of a movie, whose failures are the media's.
+  try {
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throwFileError("Unable to open", file, errno);
+    const std::uint64_t fileSize = sizeOf(fd, file);
+    MovieBoxReader reader(fd.get(), fileSize, file);
+    const std::optional<WholePart> whole = wholePartOf(reader);
+    return whole && whole->bytes != fileSize;
+  } catch (const FileError& error) {
+    throw FfmpegError("Reading the movie's boxes", AVERROR(error.errorNumber() != 0 ? error.errorNumber() : EIO));
+  }
 }
 
 }  // namespace zividadaz::media

@@ -36,8 +36,13 @@ double cameraTimeSeconds(const CameraCompositeContext& context, double sourceSec
 // an `ExportSourceError` naming the camera recording and the file, as a damaged microphone file
 // does: an export without the tile the user placed is not complete. `fallbackFPS` stands in for a
 // camera rate that cannot be read.
-std::optional<CameraCompositeContext> makeCameraCompositeContext(const ProjectPackage& package,
-                                                                 const CameraPiPStyle& style, double fallbackFPS,
-                                                                 double sourceStartOffsetSeconds);
+//
+// An export gives `exportedUntilSeconds`, the source time its last frame shows: then a picture
+// the sampler cannot read throws an `ExportSourceError` naming the camera file, and so does a
+// file cut short (it stops inside a fragment) whose pictures end before that frame needs them. A
+// preview gives none: a picture that cannot be read is logged and its tile left out.
+std::optional<CameraCompositeContext> makeCameraCompositeContext(
+    const ProjectPackage& package, const CameraPiPStyle& style, double fallbackFPS, double sourceStartOffsetSeconds,
+    std::optional<double> exportedUntilSeconds = std::nullopt);
 
 }  // namespace zividadaz

@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaSourceInfo.h"
+#include "engine/render/composition/CompositionFrameReading.h"
 #include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
@@ -55,6 +57,24 @@ decltype(auto) readingSource(ExportSource source, const std::filesystem::path& f
     throw ExportSourceError(source, file, error);
   }
 }
+
+// A reader of `file` whose failures name it as `source`: what an export reads a recorded movie
+// through, so that a picture it cannot read says which file it was.
+class SourceNamingFrameReader final : public CompositionFrameReading {
+ public:
+  SourceNamingFrameReader(ExportSource source, std::filesystem::path file,
+                          std::unique_ptr<CompositionFrameReading> reader)
+      : source_(source), file_(std::move(file)), reader_(std::move(reader)) {}
+
+  Frame frameAt(double seconds) override {
+    return readingSource(source_, file_, [&] { return reader_->frameAt(seconds); });
+  }
+
+ private:
+  ExportSource source_;
+  std::filesystem::path file_;
+  std::unique_ptr<CompositionFrameReading> reader_;
+};
 
 // Probes `file`, a recorded file of the project that is there, as `source`. Throws an
 // `ExportSourceError` naming it when it cannot be read; data the demuxer refuses counts as damaged

@@ -90,8 +90,8 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
 
   // 16. The camera, given the trim start whether or not the trim is active.
   throwIfStopped(stop);
-  std::optional<CameraCompositeContext> camera =
-      makeCameraCompositeContext(package, timeline.cameraPiPTrack.style, sourceFrameRate, range.startTime);
+  std::optional<CameraCompositeContext> camera = makeCameraCompositeContext(
+      package, timeline.cameraPiPTrack.style, sourceFrameRate, range.startTime, finiteOrZero(workingDuration));
 
   // 17. The video composition; the main sampler reads the composition asset on the edited time line.
   throwIfStopped(stop);

@@ -50,14 +50,22 @@ PreviewCompositionPlanner::PreviewCompositionPlanner(const ProjectPackage& packa
 }
 
 void PreviewCompositionPlanner::noteUnreadable(const ExportSourceError& error) {
+  std::function<void()> noted;
   {
     const std::lock_guard lock(unreadableMutex_);
-    const bool noted = std::any_of(unreadable_.begin(), unreadable_.end(),
-                                   [&](const ExportSourceError& known) { return known.file() == error.file(); });
-    if (noted) return;
+    const bool known = std::any_of(unreadable_.begin(), unreadable_.end(),
+                                   [&](const ExportSourceError& earlier) { return earlier.file() == error.file(); });
+    if (known) return;
     unreadable_.push_back(error);
+    noted = onUnreadable_;
   }
   kitFailureLog("PreviewCompositionPlanner").log("unreadableRecording", error, {{"path", error.file().string()}});
+  if (noted) noted();
+}
+
+void PreviewCompositionPlanner::setOnUnreadableRecording(std::function<void()> noted) {
+  const std::lock_guard lock(unreadableMutex_);
+  onUnreadable_ = std::move(noted);
 }
 
 std::vector<ExportSourceError> PreviewCompositionPlanner::unreadableRecordings() const {

@@ -87,6 +87,9 @@ class PreviewCompositionPlanner {
   // file, the camera movie), each once in the order found; each is logged once when found. Any
   // thread.
   std::vector<ExportSourceError> unreadableRecordings() const;
+  // Called after each recording newly noted as unreadable, on the thread that found it, with no
+  // lock held; how the preview's owner hears of one found while a compositor is made. Any thread.
+  void setOnUnreadableRecording(std::function<void()> noted);
 
  private:
   ProjectPackage package_;
@@ -102,8 +105,9 @@ class PreviewCompositionPlanner {
   std::optional<CameraPiPStyle> cameraStyle_;          // what `camera_` was made for
   std::optional<CameraCompositeContext> camera_;
   std::shared_ptr<const EffectFrameCompositor> previous_;  // the last one made, lending what an edit left alone
-  mutable std::mutex unreadableMutex_;  // guards `unreadable_`, noted on the compositor's thread
+  mutable std::mutex unreadableMutex_;  // guards the two below, noted on the compositor's thread
   std::vector<ExportSourceError> unreadable_;
+  std::function<void()> onUnreadable_;
 
   // Notes `error` unless its file was noted before.
   void noteUnreadable(const ExportSourceError& error);

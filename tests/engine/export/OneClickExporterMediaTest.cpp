@@ -420,6 +420,8 @@ TEST(OneClickExporterMediaTest, ADamagedMicrophoneOrCameraFileFailsTheExportOnBo
       {"microphone cut at 66 %", ExportSource::microphone, Damage::cutAtTwoThirds},
       {"microphone cut inside a fragment header", ExportSource::microphone, Damage::cutInsideAFragmentHeader},
       {"microphone of random bytes", ExportSource::microphone, Damage::randomBytes},
+      {"camera cut at 66 %", ExportSource::camera, Damage::cutAtTwoThirds},
+      {"camera cut inside a fragment header", ExportSource::camera, Damage::cutInsideAFragmentHeader},
       {"camera of random bytes", ExportSource::camera, Damage::randomBytes},
   };
   for (const Road& road : {Road{"direct", &fixture.exporter}, Road{"fallback", &fallbackOnly}}) {
@@ -444,6 +446,22 @@ TEST(OneClickExporterMediaTest, ADamagedMicrophoneOrCameraFileFailsTheExportOnBo
       EXPECT_FALSE(std::filesystem::exists(fixture.destination));
       std::filesystem::remove(fixture.destination);
     }
+  }
+
+  // What lies before a cut is whole: an export that ends before it gives it.
+  for (const Damage cut : {Damage::cutAtTwoThirds, Damage::cutInsideAFragmentHeader}) {
+    testing::writeTestClip(project / "mic_audio.m4a", microphone);
+    testing::writeTestClip(project / "camera.mov", camera);
+    damage(project / "mic_audio.m4a", cut);
+    damage(project / "camera.mov", cut);
+    EditorSession early = session;
+    early.edits.timeline.trimRange = ClipTimeRange{0, 1};
+    ::testing::internal::CaptureStderr();
+    const ExportResult trimmed = fixture.exporter.export_(early, fixture.destination, Fixture::preset(), {});
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_NEAR(trimmed.durationSeconds, 1, 0.1);
+    EXPECT_NE(testing::firstStream(testing::probeMedia(fixture.destination, true), "audio"), nullptr);
+    std::filesystem::remove(fixture.destination);
   }
 
   // The way out the failure offers: muted, the damaged microphone file is not read.
