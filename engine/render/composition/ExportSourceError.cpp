@@ -22,7 +22,7 @@ ExportSourceError::ExportSourceError(ExportSource source, std::filesystem::path 
       damaged_(dynamic_cast<const media::DamagedMediaError*>(&cause) != nullptr) {}
 
 media::MediaSourceInfo probeRecordedSource(ExportSource source, const std::filesystem::path& file,
-                                           AVMediaType media) {
+                                           AVMediaType kind) {
   media::MediaSourceInfo info = readingSource(source, file, [&] {
     try {
       return media::probeMediaSource(file);
@@ -31,10 +31,10 @@ media::MediaSourceInfo probeRecordedSource(ExportSource source, const std::files
       throw media::DamagedMediaError("Opening the file", error.code());
     }
   });
-  const bool held = media == AVMEDIA_TYPE_AUDIO ? !info.audioTracks.empty() : !info.videoTracks.empty();
+  const bool held = kind == AVMEDIA_TYPE_AUDIO ? !info.audioTracks.empty() : !info.videoTracks.empty();
   if (!held) {
     throw ExportSourceError(source, file,
-                            media::DamagedMediaError(media == AVMEDIA_TYPE_AUDIO ? "Finding its sound" : "Finding its picture",
+                            media::DamagedMediaError(kind == AVMEDIA_TYPE_AUDIO ? "Finding its sound" : "Finding its picture",
                                                      AVERROR_STREAM_NOT_FOUND));
   }
   return info;
