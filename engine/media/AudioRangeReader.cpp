@@ -11,6 +11,7 @@ extern "C" {
 }
 
 #include "engine/media/MediaTime.h"
+#include "engine/media/MovieFragments.h"
 #include "engine/media/StreamDecoding.h"
 
 namespace zividadaz::media {
@@ -28,7 +29,8 @@ constexpr int kMaxChannels = 64;
 
 AudioRangeReader::AudioRangeReader(const std::filesystem::path& file, int streamIndex, AudioFormat output,
                                    DamagedData damaged)
-    : input_(openMediaInput(file)),
+    : file_(file),
+      input_(openMediaInput(file)),
       packet_(av_packet_alloc()),
       decoded_(allocateFrame()),
       converted_(allocateFrame()),
@@ -206,6 +208,9 @@ void AudioRangeReader::checkEndedByDesign() const {
   if (packetsStoppedShort(*input_->streams[streamIndex_], decoding_)) {
     throw DamagedMediaError("Reading the audio stream (its data stops before its index ends)", AVERROR_EOF);
   }
+  // A fragmented file cut inside a fragment's table ends where its index does: only the boxes
+  // tell that more was written.
+  if (stopsInsideAFragment(file_)) throw DamagedMediaError("Reading the audio stream (the file stops inside a fragment)", AVERROR_EOF);
 }
 
 bool AudioRangeReader::matchesInput(const AVFrame& frame) const noexcept {

@@ -60,6 +60,7 @@ class AudioRangeReader {
   void seekTo(std::int64_t ticks);
   void openConverter();
 
+  std::filesystem::path file_;
   InputFormatContextPtr input_;
   CodecContextPtr codec_;
   PacketPtr packet_;

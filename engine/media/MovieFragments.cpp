@@ -5,29 +5,29 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
+#include "engine/media/FfmpegHandles.h"
 #include "engine/media/MovieBoxReader.h"
 #include "engine/support/storage/FileDescriptor.h"
 #include "engine/support/storage/Files.h"
 
 namespace zividadaz::media {
 
-KeptMovieFragments keepWholeFragments(const std::filesystem::path& file) {
-  const FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CLOEXEC));
-  if (fd.get() < 0) throwFileError("Unable to open", file, errno);
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) throwFileError("Unable to read", file, errno);
-  const auto fileSize = static_cast<std::uint64_t>(info.st_size);
+namespace {
 
-  KeptMovieFragments kept;
-  kept.keptBytes = fileSize;
-  MovieBoxReader reader(fd.get(), fileSize, file);
+// Where what decodes ends: after a whole box that is not a fragment's header, or after a
+// fragment's data; and how many whole fragments lie before it. None for a file that does not
+// begin with "ftyp".
+struct WholePart {
+  std::uint64_t bytes = 0;
+  std::uint64_t fragments = 0;
+};
+
+std::optional<WholePart> wholePartOf(MovieBoxReader& reader) {
   MovieBoxHeader box;
-  if (!reader.read(0, box) || box.type != "ftyp") return kept;
-
-  // The end of what decodes: after a whole box that is not a fragment's header, or after a
-  // fragment's data.
-  std::uint64_t keep = 0;
+  if (!reader.read(0, box) || box.type != "ftyp") return std::nullopt;
+  WholePart whole;
   std::uint64_t at = 0;
   bool fragmentOpen = false;
   while (reader.read(at, box) && box.whole) {
@@ -35,13 +35,36 @@ KeptMovieFragments keepWholeFragments(const std::filesystem::path& file) {
     if (box.type == "moof") {
       fragmentOpen = true;
     } else if (box.type == "mdat") {
-      if (fragmentOpen) ++kept.fragments;
+      if (fragmentOpen) ++whole.fragments;
       fragmentOpen = false;
-      keep = at;
+      whole.bytes = at;
     } else if (!fragmentOpen) {
-      keep = at;
+      whole.bytes = at;
     }
   }
+  return whole;
+}
+
+std::uint64_t sizeOf(const FileDescriptor& fd, const std::filesystem::path& file) {
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) throwFileError("Unable to read", file, errno);
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
+}  // namespace
+
+KeptMovieFragments keepWholeFragments(const std::filesystem::path& file) {
+  const FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CLOEXEC));
+  if (fd.get() < 0) throwFileError("Unable to open", file, errno);
+  const std::uint64_t fileSize = sizeOf(fd, file);
+
+  KeptMovieFragments kept;
+  kept.keptBytes = fileSize;
+  MovieBoxReader reader(fd.get(), fileSize, file);
+  const std::optional<WholePart> whole = wholePartOf(reader);
+  if (!whole) return kept;
+  kept.fragments = whole->fragments;
+  const std::uint64_t keep = whole->bytes;
   if (keep == fileSize) return kept;
   if (::ftruncate(fd.get(), static_cast<off_t>(keep)) != 0 || ::fsync(fd.get()) != 0) {
     throwFileError("Unable to cut", file, errno);
@@ -54,15 +77,27 @@ KeptMovieFragments keepWholeFragments(const std::filesystem::path& file) {
 bool isMovieWithoutMediaData(const std::filesystem::path& file) {
   const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) throwFileError("Unable to open", file, errno);
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) throwFileError("Unable to read", file, errno);
-  MovieBoxReader reader(fd.get(), static_cast<std::uint64_t>(info.st_size), file);
+  MovieBoxReader reader(fd.get(), sizeOf(fd, file), file);
   MovieBoxHeader box;
   if (!reader.read(0, box) || box.type != "ftyp") return false;
   for (std::uint64_t at = 0; reader.read(at, box) && box.whole; at += box.size) {
     if (box.type == "mdat") return false;
   }
   return true;
+}
+
+bool stopsInsideAFragment(const std::filesystem::path& file) {
+  // Asked by the readers of a movie, whose failures are the media's.
+  try {
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) throwFileError("Unable to open", file, errno);
+    const std::uint64_t fileSize = sizeOf(fd, file);
+    MovieBoxReader reader(fd.get(), fileSize, file);
+    const std::optional<WholePart> whole = wholePartOf(reader);
+    return whole && whole->bytes != fileSize;
+  } catch (const FileError& error) {
+    throw FfmpegError("Reading the movie's boxes", AVERROR(error.errorNumber() != 0 ? error.errorNumber() : EIO));
+  }
 }
 
 }  // namespace zividadaz::media

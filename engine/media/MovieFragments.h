@@ -26,4 +26,10 @@ KeptMovieFragments keepWholeFragments(const std::filesystem::path& file);
 // Throws `FileError` when the file cannot be read.
 bool isMovieWithoutMediaData(const std::filesystem::path& file);
 
+// Whether `keepWholeFragments` would cut `file`: a QuickTime/MP4 file that stops inside a box or
+// a fragment, as a copy or a writer that stopped mid-way leaves it. A file that does not begin
+// with "ftyp" does not. Reads only the boxes' headers and changes nothing. Throws an
+// `FfmpegError` with the system's error when the file cannot be read, as a reader of it would.
+bool stopsInsideAFragment(const std::filesystem::path& file);
+
 }  // namespace zividadaz::media

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,20 @@ int damagePacketsFrom(const std::filesystem::path& file, DamagedStream stream, d
   return damaged;
 }
 
-void cutInsideMediaData(const std::filesystem::path& file) {
+namespace {
+
+// The top-level boxes of a QuickTime or MP4 file: where each starts, its length and type. Stops at
+// a box sized by the file's end or by 64 bits (not in our tests).
+struct Box {
+  std::uintmax_t at = 0;
+  std::uintmax_t length = 0;
+  std::string type;
+};
+
+std::vector<Box> topLevelBoxes(const std::filesystem::path& file) {
   const std::uintmax_t size = std::filesystem::file_size(file);
   std::ifstream movie(file, std::ios::binary);
+  std::vector<Box> boxes;
   std::uintmax_t at = 0;
   while (at + 8 <= size) {
     unsigned char header[8] = {};
@@ -46,16 +58,43 @@ void cutInsideMediaData(const std::filesystem::path& file) {
     movie.read(reinterpret_cast<char*>(header), 8);
     const std::uintmax_t length = (std::uintmax_t{header[0]} << 24) | (std::uintmax_t{header[1]} << 16) |
                                   (std::uintmax_t{header[2]} << 8) | header[3];
-    if (length < 8) break;  // a box sized by the file's end, or a 64-bit size: not in our tests
-    const bool data = std::string(reinterpret_cast<char*>(header) + 4, 4) == "mdat";
-    if (data && at + length > size / 2) {
-      movie.close();
-      std::filesystem::resize_file(file, std::max(at + length / 2, size / 2));
-      return;
-    }
+    if (length < 8) break;
+    boxes.push_back({at, length, std::string(reinterpret_cast<char*>(header) + 4, 4)});
     at += length;
   }
+  return boxes;
+}
+
+}  // namespace
+
+void cutInsideMediaData(const std::filesystem::path& file) {
+  const std::uintmax_t size = std::filesystem::file_size(file);
+  for (const Box& box : topLevelBoxes(file)) {
+    if (box.type == "mdat" && box.at + box.length > size / 2) {
+      std::filesystem::resize_file(file, std::max(box.at + box.length / 2, size / 2));
+      return;
+    }
+  }
   ADD_FAILURE() << "no media data past the middle of " << file;
+}
+
+void cutInsideFragmentHeader(const std::filesystem::path& file, double fraction) {
+  const auto from = static_cast<std::uintmax_t>(static_cast<double>(std::filesystem::file_size(file)) * fraction);
+  for (const Box& box : topLevelBoxes(file)) {
+    if (box.type == "moof" && box.at >= from) {
+      // Past the fragment header's own header and its sequence number, inside its track's table.
+      std::filesystem::resize_file(file, box.at + std::min<std::uintmax_t>(box.length - 1, 24));
+      return;
+    }
+  }
+  ADD_FAILURE() << "no fragment starts past " << fraction << " of " << file;
+}
+
+void replaceWithRandomBytes(const std::filesystem::path& file, unsigned seed) {
+  std::vector<char> noise(std::filesystem::file_size(file));
+  std::mt19937 random(seed);
+  std::generate(noise.begin(), noise.end(), [&] { return static_cast<char>(random()); });
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(noise.data(), static_cast<std::streamsize>(noise.size()));
 }
 
 }  // namespace zividadaz::testing

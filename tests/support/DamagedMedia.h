@@ -19,4 +19,12 @@ int damagePacketsFrom(const std::filesystem::path& file, DamagedStream stream, d
 // outlives it. Fails the calling test when the file has no data box there.
 void cutInsideMediaData(const std::filesystem::path& file);
 
+// Cuts a fragmented MP4 `file` inside the header of the first fragment that starts past
+// `fraction` of its size (a few bytes into its table), as a copy that stopped between two
+// fragments' data would be. Fails the calling test when no fragment starts there.
+void cutInsideFragmentHeader(const std::filesystem::path& file, double fraction);
+
+// Replaces every byte of `file` with noise of the same length, the same for the same seed.
+void replaceWithRandomBytes(const std::filesystem::path& file, unsigned seed);
+
 }  // namespace zividadaz::testing

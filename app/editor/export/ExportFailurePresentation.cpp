@@ -35,7 +35,7 @@ std::string damagedSourceRecovery(ExportSource source) {
       return "Trim the recording to end before the damaged part, or record the take again.";
     case ExportSource::microphone: return "Mute the microphone track to export without it, or record the take again.";
     case ExportSource::systemAudio: return "Mute the system audio track to export without it, or record the take again.";
-    case ExportSource::camera: return "Mute the camera track to export without it, or record the take again.";
+    case ExportSource::camera: return "Turn Camera PiP off and mute the camera track to export without it, or record the take again.";
     case ExportSource::extraAudio: return "Replace the added sound file or remove its region, then export again.";
   }
   return "Record the take again.";

@@ -96,6 +96,9 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   Q_PROPERTY(zividadaz::app::PreviewFrameFeed* previewSourceFeed READ previewSourceFeed CONSTANT)
   // The time between two preview frames: the step of the trim bar's frame keys.
   Q_PROPERTY(double previewFrameInterval READ previewFrameInterval CONSTANT)
+  // What the preview plays without: one sentence per recorded file it could not read (a damaged
+  // microphone file or camera movie), said once it is found; empty while it lacks nothing.
+  Q_PROPERTY(QString previewNotice READ previewNotice NOTIFY previewNoticeChanged)
 
  public:
   // Publishes the session's state, opens the player for the package's screen movie (probing its
@@ -159,6 +162,7 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   PreviewFrameFeed* previewSourceFeed();
   double previewFPS() const { return previewFPS_; }
   double previewFrameInterval() const { return 1 / previewFPS_; }
+  QString previewNotice() const { return previewNotice_; }
   // What the preview's compositor was last asked to draw (also where nothing is drawn): the
   // timeline reframed for the selected export aspect, and the picture's size, rate and blur.
   const PreviewCompositorRequest& previewRequest() const { return *previewRequest_; }
@@ -276,6 +280,9 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   void deleteBrandKit(const Uuid& id);
   Q_INVOKABLE void resetBrandKitsToDefaults();
 
+ signals:
+  void previewNoticeChanged();
+
  private:
   // The preview's drawing threads: the renderer's and the worker's that makes its compositors.
   struct PreviewDrawing {
@@ -346,6 +353,8 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   // Forgets a canvas's size and draws for the canvases left.
   void withdrawPreviewCanvas(QObject* canvas);
   void updatePreviewCanvasSize();
+  // Publishes what the planner could not read (main thread).
+  void updatePreviewNotice();
 
   std::unique_ptr<PreviewPlayer> previewPlayer_;
   // How often the session changed since it was opened: a sound made elsewhere from the session as
@@ -392,6 +401,7 @@ class EditorWorkspaceModel : public zividadaz::app::EditorSessionModel {
   std::optional<std::pair<AudioMixState, ExtraAudioTrack>> soundInputs_;
   std::optional<ExportAudioMix> previewSound_;
   MissingAudioFileLog missingAudioFiles_;
+  QString previewNotice_;
   ParkedThread metadataWorker_;
   // Last, so it stops (finishing the store call under way) before anything else goes. Null only
   // once retired.

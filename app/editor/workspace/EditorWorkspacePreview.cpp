@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QPointer>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -240,6 +242,14 @@ EditorWorkspaceModel::PreviewDrawing EditorWorkspaceModel::startPreviewDrawing(
 void EditorWorkspaceModel::installPreviewPicture(std::shared_ptr<render::PreviewCompositionPlanner> planner,
                                                  PreviewDrawing drawing) {
   previewPlanner_ = std::move(planner);
+  // A camera movie is found unreadable on the compositor's thread; the notice follows on this one.
+  QPointer<EditorWorkspaceModel> model(this);
+  previewPlanner_->setOnUnreadableRecording([model] {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [model] {
+      if (model) model->updatePreviewNotice();
+    });
+  });
+  updatePreviewNotice();
   if (!drawing.renderer || !drawing.compositors) {
     drawing = startPreviewDrawing(*previewPlanner_, previewMailbox_, previewSourceMailbox_, previewFPS_,
                                   services_.previewWorkers);
@@ -357,6 +367,19 @@ void EditorWorkspaceModel::updatePreviewCanvasSize() {
   previewCanvasWidth_ = widthPx;
   previewCanvasHeight_ = heightPx;
   updatePreviewCompositor();
+}
+
+void EditorWorkspaceModel::updatePreviewNotice() {
+  if (!previewPlanner_) return;
+  QStringList sentences;
+  for (const ExportSourceError& error : previewPlanner_->unreadableRecordings()) {
+    sentences.append(QString::fromStdString("The preview plays without " + std::string(sourceName(error.source())) +
+                                            " (" + error.file().filename().string() + "): it could not be read."));
+  }
+  const QString notice = sentences.join(QLatin1Char('\n'));
+  if (notice == previewNotice_) return;
+  previewNotice_ = notice;
+  emit previewNoticeChanged();
 }
 
 }  // namespace zividadaz::app

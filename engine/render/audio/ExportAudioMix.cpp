@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/media/FfmpegHandles.h"
-#include "engine/render/composition/EffectBakingLog.h"
 #include "engine/render/composition/PackageFile.h"
 
 namespace zividadaz {
@@ -33,14 +32,7 @@ std::optional<media::MediaSourceInfo> recordedMicrophoneAudio(const ProjectPacka
   if (std::filesystem::path(listed->fileName).is_absolute()) return std::nullopt;
   const PackageFile file = resolvePackageFile(listed->fileName, package.rootURL());
   if (!file.isOpenable()) return std::nullopt;
-  try {
-    media::MediaSourceInfo source = media::probeMediaSource(file.location);
-    if (source.audioTracks.empty()) return std::nullopt;
-    return source;
-  } catch (const media::FfmpegError& error) {
-    logEffectBakingRecoverableFailure("recordedMicrophoneAudio.probe", error, {{"path", file.location.string()}});
-    return std::nullopt;
-  }
+  return probeRecordedSource(ExportSource::microphone, file.location, AVMEDIA_TYPE_AUDIO);
 }
 
 std::optional<ExportAudioMix> makeAudioMix(const MediaComposition& composition,

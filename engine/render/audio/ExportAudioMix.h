@@ -42,9 +42,12 @@ struct ExportAudioMix {
   friend bool operator==(const ExportAudioMix&, const ExportAudioMix&) = default;
 };
 
-// The package's separate microphone recording, when the manifest lists one whose file can be
-// opened and holds audio; none otherwise (a missing file is no error: the export goes on
-// without it, as it does when the file cannot be read, which is logged). It starts with the
+// The package's separate microphone recording, when the manifest lists one and its file is there;
+// none when the manifest lists none, names a file outside the package or the file is missing.
+// A listed file that is there but cannot be read as sound (it cannot be opened, or holds no
+// sound) throws an `ExportSourceError` naming the microphone recording and the file: leaving it
+// out would export a take without its narration and call that complete. A file cut short still
+// opens; what it lacks is found where its data stops (`ExportAudioMixer`). It starts with the
 // screen movie, so it shares the screen movie's time line.
 std::optional<media::MediaSourceInfo> recordedMicrophoneAudio(const ProjectPackage& package);
 

@@ -2,19 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 #include "engine/media/MediaSourceInfo.h"
-#include "engine/render/composition/EffectBakingLog.h"
+#include "engine/media/MovieFragments.h"
+#include "engine/render/composition/ExportSourceError.h"
 #include "engine/render/composition/MediaComposition.h"
 #include "engine/render/composition/PackageFile.h"
 #include "engine/render/composition/SourceProbing.h"
 
 namespace zividadaz {
 
-double cameraTimeSeconds(const CameraCompositeContext& context, double sourceSeconds) {
+namespace {
+
+double unclampedCameraTime(const CameraCompositeContext& context, double sourceSeconds) {
   const double u = sourceSeconds + context.sourceStartOffsetSeconds;
-  const double camera = u - context.timebaseOffsetSeconds + u * context.driftMillisecondsPerHour / 3'600'000;
+  return u - context.timebaseOffsetSeconds + u * context.driftMillisecondsPerHour / 3'600'000;
+}
+
+}  // namespace
+
+double cameraTimeSeconds(const CameraCompositeContext& context, double sourceSeconds) {
+  const double camera = unclampedCameraTime(context, sourceSeconds);
   if (std::isnan(camera)) {
     return 0;
   }
@@ -23,7 +31,8 @@ double cameraTimeSeconds(const CameraCompositeContext& context, double sourceSec
 
 std::optional<CameraCompositeContext> makeCameraCompositeContext(const ProjectPackage& package,
                                                                  const CameraPiPStyle& style, double fallbackFPS,
-                                                                 double sourceStartOffsetSeconds) {
+                                                                 double sourceStartOffsetSeconds,
+                                                                 std::optional<double> exportedUntilSeconds) {
   if (!style.enabled || package.manifest().cameraTracks.empty()) {
     return std::nullopt;
   }
@@ -37,29 +46,28 @@ std::optional<CameraCompositeContext> makeCameraCompositeContext(const ProjectPa
   if (!file.isOpenable()) {
     return std::nullopt;
   }
-  media::MediaSourceInfo info;
-  try {
-    info = media::probeMediaSource(file.location);
-  } catch (const std::exception& error) {
-    logEffectBakingRecoverableFailure("makeCameraCompositeContext.loadDuration", error,
-                                      {{"cameraPath", file.location.string()}});
-    return std::nullopt;
-  }
-  if (info.videoTracks.empty()) {
-    logEffectBakingRecoverableFailure("makeCameraCompositeContext.loadVideoTracks",
-                                      "The camera movie has no video track that can be read.",
-                                      {{"cameraPath", file.location.string()}});
-    return std::nullopt;
-  }
+  media::MediaSourceInfo info = probeRecordedSource(ExportSource::camera, file.location, AVMEDIA_TYPE_VIDEO);
   if (!std::isfinite(info.durationSeconds) || info.durationSeconds <= 0) return std::nullopt;
   const double rate = SourceProbing::inferredSourceFrameRate(info, fallbackFPS);
+  const std::optional<ExportSource> failsAs =
+      exportedUntilSeconds ? std::optional<ExportSource>(ExportSource::camera) : std::nullopt;
   CameraCompositeContext context;
   context.durationSeconds = info.durationSeconds;
-  context.sampler = makeTemporalFrameSampler(MediaComposition::wholeSource(std::move(info)), rate);
+  context.sampler = makeTemporalFrameSampler(MediaComposition::wholeSource(std::move(info)), rate,
+                                             TemporalFrameSampler::kDefaultCacheBytes, failsAs);
   context.style = style;
   context.timebaseOffsetSeconds = track.timebaseOffsetSeconds;
   context.driftMillisecondsPerHour = track.driftMillisecondsPerHour;
   context.sourceStartOffsetSeconds = std::isnan(sourceStartOffsetSeconds) ? 0 : std::max(sourceStartOffsetSeconds, 0.0);
+  // A fragmented movie cut inside a fragment's table reads as one recorded shorter: only its boxes
+  // tell that more was written, and the export would hold the last picture where the rest belongs.
+  if (exportedUntilSeconds && unclampedCameraTime(context, *exportedUntilSeconds) > context.durationSeconds + 1 / rate) {
+    if (readingSource(ExportSource::camera, file.location, [&] { return media::stopsInsideAFragment(file.location); })) {
+      throw ExportSourceError(ExportSource::camera, file.location,
+                              media::DamagedMediaError("Reading the video stream (the file stops inside a fragment)",
+                                                       AVERROR_EOF));
+    }
+  }
   return context;
 }
 

@@ -21,4 +21,23 @@ ExportSourceError::ExportSourceError(ExportSource source, std::filesystem::path 
       code_(cause.code()),
       damaged_(dynamic_cast<const media::DamagedMediaError*>(&cause) != nullptr) {}
 
+media::MediaSourceInfo probeRecordedSource(ExportSource source, const std::filesystem::path& file,
+                                           AVMediaType kind) {
+  media::MediaSourceInfo info = readingSource(source, file, [&] {
+    try {
+      return media::probeMediaSource(file);
+    } catch (const media::FfmpegError& error) {
+      if (error.code() != AVERROR_INVALIDDATA || dynamic_cast<const media::DamagedMediaError*>(&error)) throw;
+      throw media::DamagedMediaError("Opening the file", error.code());
+    }
+  });
+  const bool held = kind == AVMEDIA_TYPE_AUDIO ? !info.audioTracks.empty() : !info.videoTracks.empty();
+  if (!held) {
+    throw ExportSourceError(source, file,
+                            media::DamagedMediaError(kind == AVMEDIA_TYPE_AUDIO ? "Finding its sound" : "Finding its picture",
+                                                     AVERROR_STREAM_NOT_FOUND));
+  }
+  return info;
+}
+
 }  // namespace zividadaz

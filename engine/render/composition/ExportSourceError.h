@@ -2,11 +2,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/media/FfmpegHandles.h"
+#include "engine/media/MediaSourceInfo.h"
+#include "engine/render/composition/CompositionFrameReading.h"
 #include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
@@ -54,5 +57,30 @@ decltype(auto) readingSource(ExportSource source, const std::filesystem::path& f
     throw ExportSourceError(source, file, error);
   }
 }
+
+// A reader of `file` whose failures name it as `source`: what an export reads a recorded movie
+// through, so that a picture it cannot read says which file it was.
+class SourceNamingFrameReader final : public CompositionFrameReading {
+ public:
+  SourceNamingFrameReader(ExportSource source, std::filesystem::path file,
+                          std::unique_ptr<CompositionFrameReading> reader)
+      : source_(source), file_(std::move(file)), reader_(std::move(reader)) {}
+
+  Frame frameAt(double seconds) override {
+    return readingSource(source_, file_, [&] { return reader_->frameAt(seconds); });
+  }
+
+ private:
+  ExportSource source_;
+  std::filesystem::path file_;
+  std::unique_ptr<CompositionFrameReading> reader_;
+};
+
+// Probes `file`, a recorded file of the project that is there, as `source`. Throws an
+// `ExportSourceError` naming it when it cannot be read; data the demuxer refuses counts as damaged
+// (every reading refuses it alike, so no retry can help), and so does a file that holds no stream
+// of `kind` (a microphone recording without sound, a camera recording without a picture).
+media::MediaSourceInfo probeRecordedSource(ExportSource source, const std::filesystem::path& file,
+                                           AVMediaType kind);
 
 }  // namespace zividadaz

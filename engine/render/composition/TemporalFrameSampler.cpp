@@ -21,8 +21,8 @@ std::int64_t cacheKeyOf(double seconds) {
 }  // namespace
 
 TemporalFrameSampler::TemporalFrameSampler(TemporalFrameQuantizer quantizer, ReaderFactory makeReader,
-                                           std::size_t cacheBytes)
-    : quantizer_(quantizer), makeReader_(std::move(makeReader)), cacheBytes_(cacheBytes) {}
+                                           std::size_t cacheBytes, Failures failures)
+    : quantizer_(quantizer), makeReader_(std::move(makeReader)), cacheBytes_(cacheBytes), failures_(failures) {}
 
 std::shared_ptr<const TemporalFrameSampler::Sample> TemporalFrameSampler::sample(double seconds) {
   return sampleWith(seconds, nullptr);
@@ -49,6 +49,7 @@ std::shared_ptr<const TemporalFrameSampler::Sample> TemporalFrameSampler::sample
     const double actual = std::isfinite(frame.actualTimeSeconds) ? frame.actualTimeSeconds : requested;
     decoded = std::make_shared<const Sample>(Sample{std::move(frame.image), actual, quantizer_.key(actual)});
   } catch (const std::exception& error) {
+    if (failures_ == Failures::thrown) throw;
     reportFailure(requested, error);
     return nullptr;
   }
@@ -81,11 +82,15 @@ CompositionFrameReading* TemporalFrameSampler::readerForThisThread() {
     slot = &readers_[std::this_thread::get_id()];
   }
   // Only this thread touches its own entry.
-  if (slot->reader == nullptr && !slot->failed) {
+  if (slot->failure) {
+    if (failures_ == Failures::thrown) std::rethrow_exception(slot->failure);
+    return nullptr;
+  }
+  if (slot->reader == nullptr) {
     try {
       slot->reader = makeReader_();
     } catch (...) {
-      slot->failed = true;
+      slot->failure = std::current_exception();
       throw;
     }
   }
@@ -106,16 +111,22 @@ void TemporalFrameSampler::reportFailure(double requestedSeconds, const std::exc
 }
 
 std::unique_ptr<TemporalFrameSampler> makeTemporalFrameSampler(const MediaComposition& composition, double frameRate,
-                                                               std::size_t cacheBytes) {
+                                                               std::size_t cacheBytes,
+                                                               std::optional<ExportSource> failsAs) {
   auto shared = std::make_shared<const MediaComposition>(composition);
   auto pool = framePoolFor(*shared);
   const auto quantizer =
       TemporalFrameQuantizer::make({.durationSeconds = composition.durationSeconds, .frameRate = frameRate});
   return std::make_unique<TemporalFrameSampler>(
-      quantizer, [shared = std::move(shared), pool = std::move(pool)]() -> std::unique_ptr<CompositionFrameReading> {
-        return std::make_unique<FFmpegCompositionFrameReader>(*shared, pool);
+      quantizer,
+      [shared = std::move(shared), pool = std::move(pool), failsAs]() -> std::unique_ptr<CompositionFrameReading> {
+        if (!failsAs) return std::make_unique<FFmpegCompositionFrameReader>(*shared, pool);
+        return std::make_unique<SourceNamingFrameReader>(
+            *failsAs, shared->source.file,
+            readingSource(*failsAs, shared->source.file,
+                          [&] { return std::make_unique<FFmpegCompositionFrameReader>(*shared, pool); }));
       },
-      cacheBytes);
+      cacheBytes, failsAs ? TemporalFrameSampler::Failures::thrown : TemporalFrameSampler::Failures::logged);
 }
 
 }  // namespace zividadaz

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <exception>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
 #include "engine/media/VideoFrame.h"
 #include "engine/render/composition/CompositionFrameReading.h"
+#include "engine/render/composition/ExportSourceError.h"
 #include "engine/render/composition/MediaComposition.h"
 #include "engine/render/composition/TemporalFrameQuantizer.h"
 #include "engine/render/composition/TemporalLRUCache.h"
@@ -40,15 +43,20 @@ class TemporalFrameSampler {
 
   using ReaderFactory = std::function<std::unique_ptr<CompositionFrameReading>()>;
 
+  // What a frame that cannot be decoded does: it is logged and its sample is null, so a preview
+  // plays on without it; or the reader's error is thrown, as an export needs (a picture left out
+  // unnoticed would make a movie that is not what was asked for).
+  enum class Failures { logged, thrown };
+
   // `makeReader` runs once on each thread that samples (outside the lock); it may throw.
   TemporalFrameSampler(TemporalFrameQuantizer quantizer, ReaderFactory makeReader,
-                       std::size_t cacheBytes = kDefaultCacheBytes);
+                       std::size_t cacheBytes = kDefaultCacheBytes, Failures failures = Failures::logged);
   TemporalFrameSampler(const TemporalFrameSampler&) = delete;
   TemporalFrameSampler& operator=(const TemporalFrameSampler&) = delete;
 
-  // The frame at `seconds` on the composition's time line, or null when it cannot be decoded.
-  // Only a sampler's first failure is logged ("TemporalFrameSampler.sample.decodeFrame", with
-  // "sampleTime" the requested time).
+  // The frame at `seconds` on the composition's time line, or null when it cannot be decoded (its
+  // reader's error is thrown instead with `Failures::thrown`). Only a sampler's first failure is
+  // logged ("TemporalFrameSampler.sample.decodeFrame", with "sampleTime" the requested time).
   std::shared_ptr<const Sample> sample(double seconds);
   // As `sample`, but a frame not yet cached is decoded with `reader`, which the calling thread
   // owns, instead of this thread's reader: how a render pass's decode thread caches the frames
@@ -61,7 +69,7 @@ class TemporalFrameSampler {
  private:
   struct ThreadReader {
     std::unique_ptr<CompositionFrameReading> reader;
-    bool failed = false;  // the reader could not be made; this thread stops trying
+    std::exception_ptr failure;  // why the reader could not be made; this thread stops trying
   };
 
   // Decodes with `reader`, or with the calling thread's own when it is null.
@@ -75,6 +83,7 @@ class TemporalFrameSampler {
   const TemporalFrameQuantizer quantizer_;
   const ReaderFactory makeReader_;
   const std::size_t cacheBytes_;
+  const Failures failures_;
   std::mutex mutex_;
   TemporalLRUCache<std::int64_t, std::shared_ptr<const Sample>> cache_{kCacheCapacity};
   bool cacheSized_ = false;
@@ -84,9 +93,12 @@ class TemporalFrameSampler {
 };
 
 // A sampler over the first video track of `composition` at `frameRate` (the source's), reading
-// with `FFmpegCompositionFrameReader`s. The composition is copied.
+// with `FFmpegCompositionFrameReader`s. The composition is copied. With `failsAs`, a frame that
+// cannot be read throws an `ExportSourceError` naming that source and the composition's file;
+// without, it is logged and its sample is null.
 std::unique_ptr<TemporalFrameSampler> makeTemporalFrameSampler(
     const MediaComposition& composition, double frameRate,
-    std::size_t cacheBytes = TemporalFrameSampler::kDefaultCacheBytes);
+    std::size_t cacheBytes = TemporalFrameSampler::kDefaultCacheBytes,
+    std::optional<ExportSource> failsAs = std::nullopt);
 
 }  // namespace zividadaz

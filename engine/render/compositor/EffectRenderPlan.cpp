@@ -90,8 +90,8 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
 
   // 16. The camera, given the trim start whether or not the trim is active.
   throwIfStopped(stop);
-  std::optional<CameraCompositeContext> camera =
-      makeCameraCompositeContext(package, timeline.cameraPiPTrack.style, sourceFrameRate, range.startTime);
+  std::optional<CameraCompositeContext> camera = makeCameraCompositeContext(
+      package, timeline.cameraPiPTrack.style, sourceFrameRate, range.startTime, finiteOrZero(workingDuration));
 
   // 17. The video composition; the main sampler reads the composition asset on the edited time line.
   throwIfStopped(stop);
@@ -120,8 +120,11 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
 
   // 18. The audio mix.
   throwIfStopped(stop);
-  std::optional<ExportAudioMix> mix =
-      makeAudioMix(composition, recordedMicrophoneAudio(package), extraAudio, mixState, editedDuration);
+  // A muted microphone is not read, so muting it is how a take whose microphone file is damaged
+  // still exports.
+  std::optional<media::MediaSourceInfo> microphone;
+  if (resolvedTrackLevel({AudioTrackRole::microphone}, mixState).volume > 0) microphone = recordedMicrophoneAudio(package);
+  std::optional<ExportAudioMix> mix = makeAudioMix(composition, microphone, extraAudio, mixState, editedDuration);
 
   // 19.
   throwIfStopped(stop);

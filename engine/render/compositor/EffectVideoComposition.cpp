@@ -20,22 +20,6 @@ constexpr int kPicturesPerWorker = 3;
 // samples read ahead for the frame (at 60 frames a second over a 30 fps recording, about two).
 constexpr int kPicturesPerBlurringWorker = kPicturesPerWorker + 3 + 2;
 
-// The pass's reader of the screen recording, whose failures say that it was the screen recording
-// that could not be read.
-class ScreenRecordingReader final : public CompositionFrameReading {
- public:
-  ScreenRecordingReader(std::unique_ptr<CompositionFrameReading> reader, std::filesystem::path file)
-      : reader_(std::move(reader)), file_(std::move(file)) {}
-
-  Frame frameAt(double seconds) override {
-    return readingSource(ExportSource::screenRecording, file_, [&] { return reader_->frameAt(seconds); });
-  }
-
- private:
-  std::unique_ptr<CompositionFrameReading> reader_;
-  std::filesystem::path file_;
-};
-
 }  // namespace
 
 EffectVideoComposition::EffectVideoComposition(MediaComposition asset,
@@ -54,9 +38,9 @@ std::unique_ptr<ExportVideoFrameStream> EffectVideoComposition::start(const Expo
   job.workers = workers_;
   job.picturesPerWorker = compositor_->blurs() ? kPicturesPerBlurringWorker : kPicturesPerWorker;
   const std::filesystem::path& recording = asset_->source.file;
-  job.reader = std::make_unique<ScreenRecordingReader>(
-      readingSource(ExportSource::screenRecording, recording, [&] { return openCompositionFrameReader(asset_); }),
-      recording);
+  job.reader = std::make_unique<SourceNamingFrameReader>(
+      ExportSource::screenRecording, recording,
+      readingSource(ExportSource::screenRecording, recording, [&] { return openCompositionFrameReader(asset_); }));
   job.makeRenderer = [compositor = compositor_, alone = workers_ == 1]() -> ParallelFramePass::RenderFrame {
     auto scratch = std::make_shared<EffectFrameCompositor::Scratch>();
     // A lone worker draws the frames in order, so one that repeats its predecessor's picture

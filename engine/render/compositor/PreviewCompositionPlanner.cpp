@@ -42,7 +42,35 @@ PreviewCompositionPlanner::PreviewCompositionPlanner(const ProjectPackage& packa
       kitFailureLog("PreviewCompositionPlanner").log("init.probe", error, {{"path", screen.string()}});
     }
   }
-  microphone_ = recordedMicrophoneAudio(package);
+  try {
+    microphone_ = recordedMicrophoneAudio(package);
+  } catch (const ExportSourceError& error) {
+    noteUnreadable(error);
+  }
+}
+
+void PreviewCompositionPlanner::noteUnreadable(const ExportSourceError& error) {
+  std::function<void()> noted;
+  {
+    const std::lock_guard lock(unreadableMutex_);
+    const bool known = std::any_of(unreadable_.begin(), unreadable_.end(),
+                                   [&](const ExportSourceError& earlier) { return earlier.file() == error.file(); });
+    if (known) return;
+    unreadable_.push_back(error);
+    noted = onUnreadable_;
+  }
+  kitFailureLog("PreviewCompositionPlanner").log("unreadableRecording", error, {{"path", error.file().string()}});
+  if (noted) noted();
+}
+
+void PreviewCompositionPlanner::setOnUnreadableRecording(std::function<void()> noted) {
+  const std::lock_guard lock(unreadableMutex_);
+  onUnreadable_ = std::move(noted);
+}
+
+std::vector<ExportSourceError> PreviewCompositionPlanner::unreadableRecordings() const {
+  const std::lock_guard lock(unreadableMutex_);
+  return unreadable_;
 }
 
 int PreviewCompositionPlanner::decoderThreadsFor(std::int64_t processors) noexcept {
@@ -68,7 +96,12 @@ std::shared_ptr<const EffectFrameCompositor> PreviewCompositionPlanner::composit
 
   // The camera movie is probed and its readers opened once per look of the tile.
   if (cameraStyle_ != reframed.cameraPiPTrack.style) {
-    camera_ = makeCameraCompositeContext(package_, reframed.cameraPiPTrack.style, sourceFrameRate_, 0);
+    try {
+      camera_ = makeCameraCompositeContext(package_, reframed.cameraPiPTrack.style, sourceFrameRate_, 0);
+    } catch (const ExportSourceError& error) {
+      camera_.reset();
+      noteUnreadable(error);
+    }
     cameraStyle_ = reframed.cameraPiPTrack.style;
   }
 

@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 #include "engine/planning/CameraAnimator.h"
 #include "engine/planning/MotionBlurPlan.h"
 #include "engine/render/composition/CameraCompositeContext.h"
 #include "engine/render/composition/CompositionFrameReading.h"
+#include "engine/render/composition/ExportSourceError.h"
 #include "engine/render/compositor/EffectFrameCompositor.h"
 #include "engine/render/audio/ExportAudioMix.h"
 #include "engine/render/composition/MediaComposition.h"
@@ -80,6 +83,14 @@ class PreviewCompositionPlanner {
   std::optional<ExportAudioMix> audioMix(const TimelineModel& timeline,
                                          std::vector<std::filesystem::path>& missingExtraAudio) const;
 
+  // The recorded files the preview plays on without because they cannot be read (the microphone
+  // file, the camera movie), each once in the order found; each is logged once when found. Any
+  // thread.
+  std::vector<ExportSourceError> unreadableRecordings() const;
+  // Called after each recording newly noted as unreadable, on the thread that found it, with no
+  // lock held; how the preview's owner hears of one found while a compositor is made. Any thread.
+  void setOnUnreadableRecording(std::function<void()> noted);
+
  private:
   ProjectPackage package_;
   std::optional<media::MediaSourceInfo> recording_;
@@ -94,6 +105,12 @@ class PreviewCompositionPlanner {
   std::optional<CameraPiPStyle> cameraStyle_;          // what `camera_` was made for
   std::optional<CameraCompositeContext> camera_;
   std::shared_ptr<const EffectFrameCompositor> previous_;  // the last one made, lending what an edit left alone
+  mutable std::mutex unreadableMutex_;  // guards the two below, noted on the compositor's thread
+  std::vector<ExportSourceError> unreadable_;
+  std::function<void()> onUnreadable_;
+
+  // Notes `error` unless its file was noted before.
+  void noteUnreadable(const ExportSourceError& error);
 };
 
 }  // namespace zividadaz::render

@@ -97,6 +97,10 @@ void drawPicture(const media::VideoFrame& picture, const Rect2D& extent, const g
 }  // namespace
 
 std::optional<media::VideoFrame> BackgroundAssetRenderer::loadPicture(const std::filesystem::path& file) {
+  // Probing a picture decodes it already: its size is checked from its header first.
+  const std::optional<graphics::PictureSize> stated = graphics::pictureSizeOf(file);
+  // Refused like an unreadable picture: the caller draws its fallback.
+  if (!stated || !kPictureBounds.admits(*stated)) return std::nullopt;
   try {
     const media::MediaSourceInfo info = media::probeMediaSource(file);
     if (info.videoTracks.empty()) return std::nullopt;

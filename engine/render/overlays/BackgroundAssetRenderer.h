@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
 #include "engine/graphics/BgraView.h"
 #include "engine/graphics/GradientFill.h"
+#include "engine/graphics/PictureHeader.h"
 #include "engine/graphics/RgbaColor.h"
 #include "engine/media/VideoFrame.h"
 #include "engine/support/values/Rect2D.h"
@@ -26,8 +28,14 @@ struct BackgroundAssetRenderer {
   static void draw(const BackgroundStyle& style, const Rect2D& extent, const graphics::PlaneMapping& mapping,
                    const std::filesystem::path& packageRoot, graphics::BgraView target);
 
-  // The first picture of an image (or movie) file as premultiplied BGRA, or none when it cannot
-  // be read.
+  // The largest picture a project may name (background, watermark, picture annotation): any
+  // camera's photo of today (up to 64 megapixels), at most 256 MB as BGRA. A larger one is
+  // refused from its header, before anything is decoded, as an unreadable one is.
+  static constexpr graphics::PictureBounds kPictureBounds{16384, std::uint64_t{8192} * 8192};
+
+  // The picture of an image file as premultiplied BGRA, or none when it cannot be read, its
+  // header states no size (`graphics::pictureSizeOf`) or the size is
+  // beyond `kPictureBounds`.
   static std::optional<media::VideoFrame> loadPicture(const std::filesystem::path& file);
 };
 

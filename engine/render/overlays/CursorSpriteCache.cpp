@@ -32,9 +32,6 @@ CursorSprite CursorSpriteCache::sprite(const std::string& identifier, double siz
   // A miss keeps its own key: the renderer may look up other sprites on this thread.
   CursorSpriteCacheKey missed = key;
   CursorSprite rendered = render(static_cast<double>(missed.quantizedScale) / 100);
-  if (!rendered) {
-    return nullptr;
-  }
   const std::lock_guard lock(mutex_);
   if (sprites_.size() >= kCapacity) {
     sprites_.clear();

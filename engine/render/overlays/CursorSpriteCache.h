@@ -34,8 +34,9 @@ struct CursorSpriteCacheKeyHash {
 
 // The sprites of every export in the process, bounded: an insert that finds `kCapacity` sprites
 // empties the cache first. The lock covers only lookup and insert, never a render, so two
-// threads missing the same key both render it and the later insert wins. A failed render is not
-// cached and is retried on the next request.
+// threads missing the same key both render it and the later insert wins. A render that gives
+// nothing (a picture refused or undecodable) is remembered as such: equal identifiers name the
+// same image, so it would give nothing again, and trying on every frame would cost a decode each.
 class CursorSpriteCache {
  public:
   static constexpr std::size_t kCapacity = 72;
@@ -50,10 +51,11 @@ class CursorSpriteCache {
   static CursorSpriteCache& shared();
 
   // The sprite of `identifier` at `sizeMultiplier` rounded to a hundredth, rendered at that
-  // rounded scale on a miss.
+  // rounded scale on a miss; null when its render gave nothing.
   CursorSprite sprite(const std::string& identifier, double sizeMultiplier, const Renderer& render);
 
   std::size_t size() const;
+  // Whether the key has been rendered, a render that gave nothing included.
   bool contains(const std::string& identifier, double sizeMultiplier) const;
 
  private:

@@ -71,7 +71,14 @@ int scaledSide(double pixels, double scale) {
 int vectorCursorSpriteSide(double scale) { return std::max(40, static_cast<int>(std::lround(44 * scale))); }
 
 CursorSprite makeCursorSprite(const CursorAppearance& appearance, double scale) {
-  if (appearance.pngData.empty()) {
+  const int width = scaledSide(appearance.pixelSize.x, scale);
+  const int height = scaledSide(appearance.pixelSize.y, scale);
+  if (width == 0 || height == 0) {
+    return nullptr;
+  }
+  // Cairo allocates the whole picture its header states before it reads a pixel.
+  const std::optional<graphics::PictureSize> stated = graphics::pictureSizeOf(appearance.pngData.span());
+  if (!stated || !kCursorPictureBounds.admits(*stated)) {
     return nullptr;
   }
   PngReader reader{appearance.pngData.span()};
@@ -81,9 +88,7 @@ CursorSprite makeCursorSprite(const CursorAppearance& appearance, double scale) 
   }
   const int decodedWidth = cairo_image_surface_get_width(decoded.get());
   const int decodedHeight = cairo_image_surface_get_height(decoded.get());
-  const int width = scaledSide(appearance.pixelSize.x, scale);
-  const int height = scaledSide(appearance.pixelSize.y, scale);
-  if (width == 0 || height == 0 || decodedWidth <= 0 || decodedHeight <= 0) {
+  if (decodedWidth <= 0 || decodedHeight <= 0) {
     return nullptr;
   }
   const graphics::CairoSurfacePtr target = newSurface(width, height);

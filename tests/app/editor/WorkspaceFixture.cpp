@@ -30,6 +30,8 @@ app::PreparedEditorWorkspace WorkspaceFixture::prepare(EventTimeline events, Edi
   }
   ProjectManifest manifest;
   manifest.cursorExcluded = cursorExcluded;
+  manifest.audioTracks = audioTracks;
+  manifest.cameraTracks = cameraTracks;
   EditorSession session(ProjectPackage(root_, manifest), std::move(events), std::move(edits), inspector,
                         previewPerformance);
   app::EditorWorkspaceServices services;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/editor/workspace/PreparedEditorWorkspace.h"
@@ -44,6 +45,9 @@ class WorkspaceFixture {
   InspectorState inspector{"Zoom"};
   PreviewPerformanceProfile previewPerformance;
   bool cursorExcluded = true;  // the manifest's flag
+  // The manifest's other recorded files (their files are the test's to write).
+  std::vector<AudioTrackDescriptor> audioTracks;
+  std::vector<CameraTrackDescriptor> cameraTracks;
   // The workspace's brand-kit library; its dates come from `brandKitDate`.
   std::shared_ptr<BrandKitStore> brandKitStore;
   std::function<BrandKitStore::Time()> brandKitDate = [] { return BrandKitStore::Time(std::chrono::seconds(1'700'000'000)); };

@@ -375,6 +375,106 @@ TEST(OneClickExporterMediaTest, AMicrophoneFileCutShortFailsOnBothRoadsAndOneRec
   }
 }
 
+// How a recorded file was damaged by hand.
+enum class Damage { cutAtTwoThirds, cutInsideAFragmentHeader, randomBytes };
+
+void damage(const std::filesystem::path& file, Damage how) {
+  switch (how) {
+    case Damage::cutAtTwoThirds:
+      std::filesystem::resize_file(file, std::filesystem::file_size(file) * 66 / 100);
+      return;
+    case Damage::cutInsideAFragmentHeader: testing::cutInsideFragmentHeader(file, 0.5); return;
+    case Damage::randomBytes: testing::replaceWithRandomBytes(file, 92); return;
+  }
+}
+
+TEST(OneClickExporterMediaTest, ADamagedMicrophoneOrCameraFileFailsTheExportOnBothRoadsNamingIt) {
+  Fixture fixture;
+  const std::filesystem::path project = fixture.folder / "project";
+  ProjectManifest manifest;
+  manifest.audioTracks = {{AudioTrackDescriptor::Kind::microphone, "mic_audio.m4a"}};
+  manifest.cameraTracks = {CameraTrackDescriptor::make({.fileName = "camera.mov"})};
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 4;
+  clip.withAudio = false;
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.cameraPiPTrack.style.enabled = true;
+  const EditorSession session = testing::recordedSession(project, manifest, clip, timeline);
+  OneClickExporter fallbackOnly{
+      std::make_shared<ExportReliabilityGuard>(std::make_shared<CompositionRefusingTranscoder>(), 2),
+      std::make_shared<FFmpegEffectBakingRenderer>(CameraAnimator{}, 2, fixture.bakes),
+      std::make_shared<testing::FakeCapabilityService>(), ExportPresetValidator{}};
+  // Both files as the recorders write them: in fragments of about a second.
+  const testing::TestClipOptions microphone{.durationSeconds = 4, .withVideo = false, .channels = 1, .fragmented = true};
+  const testing::TestClipOptions camera{.durationSeconds = 4, .withAudio = false, .fragmented = true};
+  struct Road {
+    const char* name;
+    OneClickExporter* exporter;
+  };
+  struct Case {
+    const char* name;
+    ExportSource source;
+    Damage damage;
+  };
+  const Case cases[] = {
+      {"microphone cut at 66 %", ExportSource::microphone, Damage::cutAtTwoThirds},
+      {"microphone cut inside a fragment header", ExportSource::microphone, Damage::cutInsideAFragmentHeader},
+      {"microphone of random bytes", ExportSource::microphone, Damage::randomBytes},
+      {"camera cut at 66 %", ExportSource::camera, Damage::cutAtTwoThirds},
+      {"camera cut inside a fragment header", ExportSource::camera, Damage::cutInsideAFragmentHeader},
+      {"camera of random bytes", ExportSource::camera, Damage::randomBytes},
+  };
+  for (const Road& road : {Road{"direct", &fixture.exporter}, Road{"fallback", &fallbackOnly}}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(road.name) + ", " + c.name);
+      testing::writeTestClip(project / "mic_audio.m4a", microphone);
+      testing::writeTestClip(project / "camera.mov", camera);
+      const std::filesystem::path damaged = project / (c.source == ExportSource::microphone ? "mic_audio.m4a" : "camera.mov");
+      damage(damaged, c.damage);
+      Messages messages;
+      ::testing::internal::CaptureStderr();
+      try {
+        road.exporter->export_(session, fixture.destination, Fixture::preset(), messages.handler());
+        ADD_FAILURE() << "the export left out a damaged file and called itself complete";
+      } catch (const ExportSourceError& error) {
+        EXPECT_EQ(error.source(), c.source);
+        EXPECT_EQ(error.file(), damaged);
+        EXPECT_TRUE(error.damaged()) << error.what();
+      }
+      ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(std::count(messages.said.begin(), messages.said.end(), "Export completed."), 0);
+      EXPECT_FALSE(std::filesystem::exists(fixture.destination));
+      std::filesystem::remove(fixture.destination);
+    }
+  }
+
+  // What lies before a cut is whole: an export that ends before it gives it.
+  for (const Damage cut : {Damage::cutAtTwoThirds, Damage::cutInsideAFragmentHeader}) {
+    testing::writeTestClip(project / "mic_audio.m4a", microphone);
+    testing::writeTestClip(project / "camera.mov", camera);
+    damage(project / "mic_audio.m4a", cut);
+    damage(project / "camera.mov", cut);
+    EditorSession early = session;
+    early.edits.timeline.trimRange = ClipTimeRange{0, 1};
+    ::testing::internal::CaptureStderr();
+    const ExportResult trimmed = fixture.exporter.export_(early, fixture.destination, Fixture::preset(), {});
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_NEAR(trimmed.durationSeconds, 1, 0.1);
+    EXPECT_NE(testing::firstStream(testing::probeMedia(fixture.destination, true), "audio"), nullptr);
+    std::filesystem::remove(fixture.destination);
+  }
+
+  // The way out the failure offers: muted, the damaged microphone file is not read.
+  testing::writeTestClip(project / "camera.mov", camera);
+  testing::replaceWithRandomBytes(project / "mic_audio.m4a", 92);
+  EditorSession muted = session;
+  muted.edits.timeline.audioMix.trackStyles[AudioTrackRole::microphone].muted = true;
+  ::testing::internal::CaptureStderr();
+  const ExportResult result = fixture.exporter.export_(muted, fixture.destination, Fixture::preset(), {});
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_NEAR(result.durationSeconds, 4, 0.1);
+}
+
 // Two lossy encodes of one picture (the fallback's through a ProRes bake) differ by up to about 26
 // levels where the test picture's pattern jumps; bytes read past a picture, or the picture
 // scaled by a pixel, by about 100 along the edges.

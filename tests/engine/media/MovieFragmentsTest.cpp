@@ -76,6 +76,9 @@ TEST(MovieFragmentsTest, ATornMovieIsCutAfterItsLastWholeFragmentAndDecodesClean
     SCOPED_TRACE(row.name);
     const fs::path torn = folder / "torn.mov";
     writeBytes(torn, std::string_view(bytes).substr(0, row.length));
+    // Asked first, without a change: whether the file is torn, as the cut will find.
+    EXPECT_EQ(media::stopsInsideAFragment(torn), row.expected != row.length);
+    EXPECT_EQ(fs::file_size(torn), row.length);
     const media::KeptMovieFragments kept = media::keepWholeFragments(torn);
     EXPECT_EQ(fs::file_size(torn), row.expected);
     EXPECT_EQ(kept.keptBytes, row.expected);
@@ -89,6 +92,7 @@ TEST(MovieFragmentsTest, ATornMovieIsCutAfterItsLastWholeFragmentAndDecodesClean
   // What is not such a movie stays as it is.
   const fs::path other = folder / "other.bin";
   writeBytes(other, std::string_view(bytes).substr(8, 5000));
+  EXPECT_FALSE(media::stopsInsideAFragment(other));
   EXPECT_EQ(media::keepWholeFragments(other).cutBytes, 0u);
   EXPECT_EQ(fs::file_size(other), 5000u);
 }

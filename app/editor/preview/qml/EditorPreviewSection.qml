@@ -42,7 +42,8 @@ Column {
             Item {
                 id: header
                 width: parent.width
-                implicitHeight: Math.max(undockedLabel.implicitHeight, cluster.implicitHeight)
+                implicitHeight: Math.max(undockedLabel.implicitHeight, cluster.implicitHeight,
+                                         previewNoticeLabel.visible ? previewNoticeLabel.implicitHeight : 0)
 
                 StudioText {
                     id: undockedLabel
@@ -53,6 +54,23 @@ Column {
                     size: 11
                     weight: Font.Medium
                     color: RivudadiRudozi.secondaryText
+                }
+                // The recorded files the preview plays without, because they could not be read.
+                StudioText {
+                    id: previewNoticeLabel
+                    objectName: "previewNoticeLabel"
+                    anchors.left: parent.left
+                    anchors.right: cluster.left
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !section.undocked && section.workspace.previewNotice !== ""
+                    text: section.workspace.previewNotice
+                    size: 11
+                    weight: Font.Medium
+                    color: RivudadiRudozi.warning
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
                 }
                 Row {
                     id: cluster

@@ -101,7 +101,7 @@ TEST(ExportFailurePresentationTest, EachCauseIsNamedWithWhatTheUserCanDo) {
        source(ExportSource::camera, "/p/screen.mov", DamagedMediaError("Decoding a frame", AVERROR_INVALIDDATA)),
        {"Export failed: the camera recording (screen.mov) is damaged: Decoding a frame: Invalid data found when "
         "processing input.",
-        "Mute the camera track to export without it, or record the take again."},
+        "Turn Camera PiP off and mute the camera track to export without it, or record the take again."},
        ExportFailureKind::damagedSource},
       {"garbled added sound",
        source(ExportSource::extraAudio, "/p/music.m4a", DamagedMediaError("Decoding a packet", AVERROR_INVALIDDATA)),

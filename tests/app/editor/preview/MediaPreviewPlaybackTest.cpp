@@ -14,6 +14,7 @@
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/fakes/FakePreviewAudioOutput.h"
+#include "tests/support/DamagedMedia.h"
 #include "tests/support/PreviewFrameCatcher.h"
 #include "tests/support/ToneAnalysis.h"
 
@@ -289,6 +290,45 @@ TEST(MediaPreviewPlaybackTest, AModelDestroyedWhilePlayingStopsItsSoundAndPostsN
   const int afterwards = *posts;
   WorkspaceFixture::runEventsFor(std::chrono::milliseconds(150));
   EXPECT_EQ(*posts, afterwards);
+}
+
+TEST(MediaPreviewPlaybackTest, ThePreviewPlaysOnWithoutUnreadableRecordedFilesAndSaysOnceWhichTheyAre) {
+  DrawnPreview preview(2);
+  preview.fixture.audioTracks = {{AudioTrackDescriptor::Kind::microphone, "mic_audio.m4a"}};
+  preview.fixture.cameraTracks = {CameraTrackDescriptor::make({.fileName = "camera.mov"})};
+  zividadaz::testing::writeTestClip(preview.fixture.root() / "mic_audio.m4a", {.withVideo = false});
+  zividadaz::testing::writeTestClip(preview.fixture.root() / "camera.mov", {.withAudio = false});
+  zividadaz::testing::replaceWithRandomBytes(preview.fixture.root() / "mic_audio.m4a", 1);
+  zividadaz::testing::replaceWithRandomBytes(preview.fixture.root() / "camera.mov", 2);
+  EditsDocument edits;
+  edits.timeline.cameraPiPTrack.style.enabled = true;
+  ::testing::internal::CaptureStderr();
+  const auto model = preview.fixture.open(eventsUntil(2), edits);
+  int changes = 0;
+  QObject::connect(model.get(), &EditorWorkspaceModel::previewNoticeChanged, [&] { ++changes; });
+  model->setPreviewCanvasSize(&preview.canvas, 320, 180);
+  const QString expected =
+      "The preview plays without the microphone recording (mic_audio.m4a): it could not be read.\n"
+      "The preview plays without the camera recording (camera.mov): it could not be read.";
+  EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return model->previewNotice() == expected; })) << model->previewNotice().toStdString();
+
+  // It plays on, with the recording's own sound; looks of the tile that open the camera file again
+  // say nothing more.
+  PreviewFrameCatcher catcher(model->previewFrameMailbox());
+  model->togglePreviewPlayback();
+  EXPECT_TRUE(model->isPreviewPlaying());
+  EXPECT_EQ(preview.sound->starts, 1);
+  const int said = changes;
+  for (const double width : {0.3, 0.25}) {
+    model->mutateTimeline([width](TimelineModel& timeline) { timeline.cameraPiPTrack.style.widthFraction = width; },
+                          EditorWorkspaceModel::PreviewRebuild::rebuild);
+  }
+  EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return catcher.count() >= 3; }));
+  WorkspaceFixture::runEventsFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(changes, said);
+  EXPECT_EQ(model->previewNotice(), expected);
+  model->togglePreviewPlayback();
+  ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace media_preview_playback_test

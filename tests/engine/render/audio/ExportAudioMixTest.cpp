@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/render/audio/ExportAudioMix.h"
 #include "tests/support/ProjectFixtures.h"
@@ -31,18 +32,27 @@ TEST(ExportAudioMixTest, TheMicrophoneFileIsReadWhenTheManifestListsIt) {
   const auto microphone = recordedMicrophoneAudio(packageWithMicrophone(folder.path(), "mic_audio.m4a"));
   ASSERT_TRUE(microphone.has_value());
   EXPECT_EQ(microphone->file, folder / "mic_audio.m4a");
-  // Not listed, missing, without audio, or leading out of the package: no microphone.
+  // Not listed, missing, or leading out of the package: no microphone.
   ProjectManifest withoutMicrophone;
   withoutMicrophone.audioTracks = {{AudioTrackDescriptor::Kind::system, "system_audio.m4a"}};
   EXPECT_FALSE(recordedMicrophoneAudio(ProjectPackage(folder.path(), withoutMicrophone)));
   EXPECT_FALSE(recordedMicrophoneAudio(packageWithMicrophone(folder.path(), "gone.m4a")));
-  EXPECT_FALSE(recordedMicrophoneAudio(packageWithMicrophone(folder.path(), "camera.mp4")));
   EXPECT_FALSE(recordedMicrophoneAudio(packageWithMicrophone(folder / "sub", "../mic_audio.m4a")));
   EXPECT_FALSE(recordedMicrophoneAudio(packageWithMicrophone(folder / "sub", (folder / "mic_audio.m4a").string())));
-  // An unreadable one is logged and left out.
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(recordedMicrophoneAudio(packageWithMicrophone(folder.path(), "broken.m4a")));
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("recordedMicrophoneAudio.probe"), std::string::npos);
+  // A listed file that is there but holds no sound that can be read is named, as damaged: every
+  // reading of it fails alike.
+  for (const char* name : {"broken.m4a", "camera.mp4"}) {
+    SCOPED_TRACE(name);
+    try {
+      recordedMicrophoneAudio(packageWithMicrophone(folder.path(), name));
+      ADD_FAILURE() << "an unreadable microphone file was left out";
+    } catch (const ExportSourceError& error) {
+      EXPECT_EQ(error.source(), ExportSource::microphone);
+      EXPECT_EQ(error.file(), folder / name);
+      EXPECT_TRUE(error.damaged()) << error.what();
+      EXPECT_EQ(std::string(error.what()).rfind("Reading the microphone recording failed: ", 0), 0u) << error.what();
+    }
+  }
 }
 
 media::MediaSourceInfo sourceWithAudioTracks(const fs::path& file, int count) {

@@ -228,23 +228,40 @@ TEST(TemporalFrameSamplerBoundTest, KeepsFewFramesNobodyHoldsAndEveryFrameSomeon
   EXPECT_EQ(script->decodes.load(), 40);
 }
 
+// A sampler whose reader cannot be made (`failToOpen`) or decodes nothing.
+std::unique_ptr<TemporalFrameSampler> failingSampler(bool failToOpen, TemporalFrameSampler::Failures failures) {
+  auto script = std::make_shared<FakeFrameScript>();
+  script->failToOpen = failToOpen;
+  script->failToDecode = !failToOpen;
+  return std::make_unique<TemporalFrameSampler>(TemporalFrameQuantizer::make({.durationSeconds = 10, .frameRate = 60}),
+                                                fakeReaderFactory(script), TemporalFrameSampler::kDefaultCacheBytes,
+                                                failures);
+}
+
 TEST(TemporalFrameSamplerFailureTest, OnlyTheFirstFailureIsLogged) {
   for (const bool failToOpen : {false, true}) {
     SCOPED_TRACE(failToOpen);
-    auto script = std::make_shared<FakeFrameScript>();
-    script->failToOpen = failToOpen;
-    script->failToDecode = !failToOpen;
-    TemporalFrameSampler sampler(TemporalFrameQuantizer::make({.durationSeconds = 10, .frameRate = 60}),
-                                 fakeReaderFactory(script));
+    const auto sampler = failingSampler(failToOpen, TemporalFrameSampler::Failures::logged);
     ::testing::internal::CaptureStderr();
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(sampler.sample(i * 0.5), nullptr);
-    std::jthread([&] { EXPECT_EQ(sampler.sample(9), nullptr); }).join();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(sampler->sample(i * 0.5), nullptr);
+    std::jthread([&] { EXPECT_EQ(sampler->sample(9), nullptr); }).join();
     const std::string log = ::testing::internal::GetCapturedStderr();
     const std::string expected =
         std::string("[ZividadazKit.FFmpegEffectBakingRenderer] TemporalFrameSampler.sample.decodeFrame error=") +
         (failToOpen ? "cannot open the movie" : "damaged frame") + " sampleTime=0.004166666666666667 stack=";
     EXPECT_TRUE(log.starts_with(expected)) << log;
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  }
+}
+
+TEST(TemporalFrameSamplerFailureTest, AnExportsSamplerThrowsEveryFailureAndLogsNone) {
+  for (const bool failToOpen : {false, true}) {
+    SCOPED_TRACE(failToOpen);
+    const auto sampler = failingSampler(failToOpen, TemporalFrameSampler::Failures::thrown);
+    ::testing::internal::CaptureStderr();
+    // A reader that could not be made stays a failure, never a sample left out.
+    for (int i = 0; i < 3; ++i) EXPECT_THROW(sampler->sample(i * 0.5), std::exception);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   }
 }
 

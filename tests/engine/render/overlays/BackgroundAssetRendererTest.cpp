@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/overlays/BackgroundAssetRenderer.h"
 #include "tests/support/TemporaryFolder.h"
@@ -75,6 +77,38 @@ TEST(BackgroundAssetRendererTest, UnreadablePicturesDrawTheFallbackGradient) {
                                                 {expected.frame.data(), 64, 36, expected.frame.stride()}),
               0);
   }
+}
+
+void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(BackgroundAssetRendererTest, PicturesBeyondTheBoundsAreRefusedFromTheirHeaderAndDrawTheFallback) {
+  testing::TemporaryFolder folder;
+  const std::uint32_t side = BackgroundAssetRenderer::kPictureBounds.maxSide;
+  // Whole one-row pictures any decoder reads cheaply: the longest side allowed, and one pixel
+  // more, which only the header's size refuses.
+  writeBytes(folder / "longest.png", testing::solidColourPng(static_cast<int>(side), 1, 1, 0, 0));
+  writeBytes(folder / "longer.png", testing::solidColourPng(static_cast<int>(side) + 1, 1, 1, 0, 0));
+  // Small files stating a size that would decode to a gigabyte, or past the pixel bound.
+  writeBytes(folder / "huge.png", testing::pngStatingSize(16000, 16000));
+  writeBytes(folder / "many.png", testing::pngStatingSize(8193, 8192));
+  const std::optional<media::VideoFrame> longest = BackgroundAssetRenderer::loadPicture(folder / "longest.png");
+  ASSERT_TRUE(longest.has_value());
+  EXPECT_EQ(longest->width(), static_cast<int>(side));
+  for (const char* name : {"longer.png", "huge.png", "many.png"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(BackgroundAssetRenderer::loadPicture(folder / name).has_value());
+  }
+
+  Canvas expected{64, 36};
+  expected.draw(BackgroundStyle::gradient("?", "?"));
+  Canvas canvas{64, 36};
+  canvas.draw(BackgroundStyle::image("huge.png"), folder.path());
+  EXPECT_EQ(testing::largestChannelDifference({canvas.frame.data(), 64, 36, canvas.frame.stride()},
+                                              {expected.frame.data(), 64, 36, expected.frame.stride()}),
+            0);
 }
 
 TEST(BackgroundAssetRendererTest, PicturesFillTheExtentCentred) {

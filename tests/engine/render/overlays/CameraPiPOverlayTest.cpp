@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/composition/CameraCompositeContext.h"
+#include "engine/render/composition/ExportSourceError.h"
 #include "engine/render/overlays/CameraPiPOverlay.h"
 #include "engine/render/overlays/FrameLayout.h"
 #include "tests/support/TemporaryFolder.h"
@@ -78,7 +79,7 @@ TEST(CameraCompositeContextTest, OnlyTheFirstCameraTrackOfAnEnabledPictureInPict
   EXPECT_NE(context->sampler->sample(0.5), nullptr);
 }
 
-TEST(CameraCompositeContextTest, UnusableCamerasGiveNoContextAndOnlyUnreadableOnesAreLogged) {
+TEST(CameraCompositeContextTest, AbsentCamerasGiveNoContextAndUnreadableOnesAreNamed) {
   testing::TemporaryFolder folder;
   writeGarbage(folder / "camera.mov");
   testing::writeTestClip(folder / "sound.mov", {.durationSeconds = 0.5, .withVideo = false});
@@ -86,31 +87,27 @@ TEST(CameraCompositeContextTest, UnusableCamerasGiveNoContextAndOnlyUnreadableOn
     const char* name;
     CameraPiPStyle style;
     std::vector<std::string> files;
-    const char* logged;  // the one context logged, with the camera's path; null: none
+    bool unreadable;  // fails naming the camera recording and its file
   };
   const Case cases[] = {
-      {"disabled: the file is never opened", CameraPiPStyle{}, {"camera.mov"}, nullptr},
-      {"no camera track", enabledStyle(), {}, nullptr},
-      {"missing file", enabledStyle(), {"absent.mov"}, nullptr},
-      {"leaves the package", enabledStyle(), {"../camera.mov"}, nullptr},
-      {"unreadable", enabledStyle(), {"camera.mov"}, "makeCameraCompositeContext.loadDuration"},
-      {"no pictures", enabledStyle(), {"sound.mov"}, "makeCameraCompositeContext.loadVideoTracks"},
+      {"disabled: the file is never opened", CameraPiPStyle{}, {"camera.mov"}, false},
+      {"no camera track", enabledStyle(), {}, false},
+      {"missing file", enabledStyle(), {"absent.mov"}, false},
+      {"leaves the package", enabledStyle(), {"../camera.mov"}, false},
+      {"unreadable", enabledStyle(), {"camera.mov"}, true},
+      {"no pictures", enabledStyle(), {"sound.mov"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ::testing::internal::CaptureStderr();
-    const auto context = makeCameraCompositeContext(packageWith(folder.path(), c.files), c.style, 30, 0);
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(context.has_value());
-    int lines = 0;
-    for (std::size_t at = log.find("makeCameraCompositeContext."); at != std::string::npos;
-         at = log.find("makeCameraCompositeContext.", at + 1)) {
-      ++lines;
-    }
-    EXPECT_EQ(lines, c.logged != nullptr ? 1 : 0) << log;
-    if (c.logged != nullptr) {
-      EXPECT_NE(log.find(c.logged), std::string::npos) << log;
-      EXPECT_NE(log.find("cameraPath=" + (folder / c.files.front()).string()), std::string::npos) << log;
+    try {
+      const auto context = makeCameraCompositeContext(packageWith(folder.path(), c.files), c.style, 30, 0);
+      EXPECT_FALSE(context.has_value());
+      EXPECT_FALSE(c.unreadable) << "an unreadable camera file was left out";
+    } catch (const ExportSourceError& error) {
+      EXPECT_TRUE(c.unreadable) << error.what();
+      EXPECT_EQ(error.source(), ExportSource::camera);
+      EXPECT_EQ(error.file(), folder / c.files.front());
+      EXPECT_TRUE(error.damaged()) << error.what();
     }
   }
 }

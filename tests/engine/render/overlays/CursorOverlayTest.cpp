@@ -209,7 +209,8 @@ TEST(CursorOverlayTest, AnUndecodableRecordedImageDrawsTheGlyph) {
   CursorFrameState state = shownAt({1000, 500});
   state.appearance = CursorAppearance{"overlay-broken", SharedBytes(std::vector<std::uint8_t>{1, 2, 3}), {2, 2}, {8, 8}};
   overlay.draw(canvas.image.view(), state, CameraTransform{});
-  EXPECT_FALSE(CursorSpriteCache::shared().contains("raster:overlay-broken", 1));
+  // Remembered as giving nothing: the next frame does not decode it again.
+  EXPECT_TRUE(CursorSpriteCache::shared().contains("raster:overlay-broken", 1));
   // The arrow's white body just below and right of its tip.
   const std::uint8_t* body = canvas.at(1006, 490);
   EXPECT_GT(body[3], 200);

@@ -51,7 +51,7 @@ TEST(CursorSpriteCacheTest, TheSeventyThirdSpriteEmptiesTheCacheFirst) {
   EXPECT_FALSE(cache.contains("vector:arrow", 1));
 }
 
-TEST(CursorSpriteCacheTest, AFailedRenderIsNotCachedAndIsRetried) {
+TEST(CursorSpriteCacheTest, ARenderThatGivesNothingIsRememberedAndNotTriedAgain) {
   CursorSpriteCache cache;
   int calls = 0;
   const auto failing = [&](double) {
@@ -60,8 +60,11 @@ TEST(CursorSpriteCacheTest, AFailedRenderIsNotCachedAndIsRetried) {
   };
   EXPECT_EQ(cache.sprite("raster:bad", 1, failing), nullptr);
   EXPECT_EQ(cache.sprite("raster:bad", 1, failing), nullptr);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(cache.contains("raster:bad", 1));
+  // Another scale of the same picture is another render.
+  EXPECT_EQ(cache.sprite("raster:bad", 2, failing), nullptr);
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(cache.size(), 0U);
 }
 
 TEST(CursorSpriteCacheTest, TheLockIsNotHeldWhileASpriteRenders) {
@@ -136,17 +139,37 @@ TEST(CursorSpritesTest, RasterSpritesScaleTheRecordedImageToItsPixelSize) {
   EXPECT_EQ(tiny->width(), 1);
 }
 
-TEST(CursorSpritesTest, UnusableRecordedImagesGiveNoSpriteAndLeaveTheSharedCacheAlone) {
+TEST(CursorSpritesTest, UnusableRecordedImagesGiveNoSpriteAndAreRememberedAsSuch) {
   const std::string id = "undecodable-" + std::to_string(reinterpret_cast<std::uintptr_t>(&id));
   const CursorAppearance bad = appearanceOf(id, {1, 2, 3, 4}, {16, 16});
   EXPECT_EQ(makeCursorSprite(bad, 1), nullptr);
   EXPECT_EQ(cursorSprite(bad, 1), nullptr);
-  EXPECT_FALSE(CursorSpriteCache::shared().contains("raster:" + id, 1));
+  EXPECT_TRUE(CursorSpriteCache::shared().contains("raster:" + id, 1));
   // A truncated PNG and an absurd recorded size are refused the same way.
   std::vector<std::uint8_t> truncated = testing::solidColourPng(8, 8, 1, 0, 0);
   truncated.resize(truncated.size() / 2);
   EXPECT_EQ(makeCursorSprite(appearanceOf(id, truncated, {8, 8}), 1), nullptr);
   EXPECT_EQ(makeCursorSprite(appearanceOf(id, testing::solidColourPng(8, 8, 1, 0, 0), {1e9, 8}), 1), nullptr);
+}
+
+TEST(CursorSpritesTest, APictureLargerThanACursorIsRefusedFromItsHeaderOnceAndNeverDecoded) {
+  // Whole pictures Cairo decodes: the largest a cursor may be, and one pixel more, which only its
+  // header can refuse (recorded at a size a sprite may have).
+  const int largest = static_cast<int>(kCursorPictureBounds.maxSide);
+  EXPECT_NE(makeCursorSprite(appearanceOf("edge", testing::solidColourPng(largest, 8, 1, 0, 0), {8, 8}), 1), nullptr);
+  EXPECT_EQ(makeCursorSprite(appearanceOf("past", testing::solidColourPng(largest + 1, 8, 1, 0, 0), {8, 8}), 1), nullptr);
+
+  // A small file stating 16,000 pixels a side (about 1 GB decoded), recorded at a plausible size.
+  const CursorAppearance huge = appearanceOf("huge", testing::pngStatingSize(16000, 16000), {32, 32});
+  CursorSpriteCache cache;
+  int renders = 0;
+  const auto render = [&](double scale) {
+    ++renders;
+    return makeCursorSprite(huge, scale);
+  };
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(cache.sprite("raster:huge", 1, render), nullptr);
+  EXPECT_EQ(renders, 1);
+  EXPECT_TRUE(cache.contains("raster:huge", 1));
 }
 
 TEST(CursorSpritesTest, SharedLookUpsSeparateRasterAndVectorSprites) {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace zividadaz::graphics {
+
+// A picture's size in pixels as its header states it.
+struct PictureSize {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+
+  friend bool operator==(const PictureSize&, const PictureSize&) = default;
+};
+
+// How large a picture may be before it is decoded. A decoder allocates the whole picture before
+// it reads a pixel, so a file of a few hundred kilobytes that states a huge size costs gigabytes:
+// every picture a project names is held to bounds read from its header first.
+struct PictureBounds {
+  std::uint32_t maxSide = 0;
+  std::uint64_t maxPixels = 0;
+
+  // Both sides at least 1 and at most `maxSide`, and their product at most `maxPixels`.
+  bool admits(const PictureSize& size) const noexcept;
+};
+
+// The size stated by the header of a PNG (its IHDR), JPEG (its first frame header), GIF, BMP,
+// WebP, TIFF or Netpbm picture in `bytes`, read without decoding a pixel; none when `bytes` hold no whole
+// header of these formats.
+std::optional<PictureSize> pictureSizeOf(std::span<const std::uint8_t> bytes);
+
+// The same for a picture file, reading only its header's bytes; none also when the file cannot be
+// read.
+std::optional<PictureSize> pictureSizeOf(const std::filesystem::path& file);
+
+}  // namespace zividadaz::graphics
