@@ -1,7 +1,6 @@
 #include "engine/media/FragmentedMovieEnd.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -349,17 +348,11 @@ int openMovie(const std::filesystem::path& file, int flags) {
   return fd;
 }
 
-std::uint64_t sizeOf(const FileDescriptor& fd, const std::filesystem::path& file) {
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) throwFileError("Unable to read", file, errno);
-  return static_cast<std::uint64_t>(info.st_size);
-}
-
 }  // namespace
 
 FragmentedMovieEnd endFragmentedMovieAt(const std::filesystem::path& file, double seconds) {
   const FileDescriptor fd(openMovie(file, O_RDWR));
-  const std::uint64_t fileSize = sizeOf(fd, file);
+  const std::uint64_t fileSize = movieFileSize(fd.get(), file);
 
   FragmentedMovieEnd end;
   end.keptBytes = fileSize;
@@ -447,7 +440,7 @@ FragmentedMovieEnd endFragmentedMovieAt(const std::filesystem::path& file, doubl
 
 std::optional<double> fragmentedPictureEnd(const std::filesystem::path& file) {
   const FileDescriptor fd(openMovie(file, O_RDONLY));
-  MovieBoxReader reader(fd.get(), sizeOf(fd, file), file);
+  MovieBoxReader reader(fd.get(), movieFileSize(fd.get(), file), file);
   FragmentWalk walk(reader);
   if (!walk.isMovie()) return std::nullopt;
 

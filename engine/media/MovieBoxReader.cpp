@@ -1,5 +1,6 @@
 #include "engine/media/MovieBoxReader.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,6 +55,12 @@ void MovieBoxReader::readAt(std::uint64_t at, unsigned char* into, std::size_t c
     if (got == 0) throwFileError("Unable to read", file_, EIO);
     done += static_cast<std::size_t>(got);
   }
+}
+
+std::uint64_t movieFileSize(int fd, const std::filesystem::path& file) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) throwFileError("Unable to read", file, errno);
+  return static_cast<std::uint64_t>(info.st_size);
 }
 
 }  // namespace zividadaz::media

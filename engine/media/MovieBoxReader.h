@@ -41,6 +41,10 @@ class MovieBoxReader {
   std::array<char, 4> type_{};
 };
 
+// The size in bytes of the open file `fd`, which a reader of its boxes is made with. Throws
+// `FileError` naming `file` when it cannot be asked.
+std::uint64_t movieFileSize(int fd, const std::filesystem::path& file);
+
 // The big-endian number in `count` bytes at `bytes`.
 std::uint64_t bigEndian(const unsigned char* bytes, int count);
 

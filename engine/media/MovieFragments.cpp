@@ -1,7 +1,6 @@
 #include "engine/media/MovieFragments.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,18 +44,12 @@ std::optional<WholePart> wholePartOf(MovieBoxReader& reader) {
   return whole;
 }
 
-std::uint64_t sizeOf(const FileDescriptor& fd, const std::filesystem::path& file) {
-  struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) throwFileError("Unable to read", file, errno);
-  return static_cast<std::uint64_t>(info.st_size);
-}
-
 }  // namespace
 
 KeptMovieFragments keepWholeFragments(const std::filesystem::path& file) {
   const FileDescriptor fd(::open(file.c_str(), O_RDWR | O_CLOEXEC));
   if (fd.get() < 0) throwFileError("Unable to open", file, errno);
-  const std::uint64_t fileSize = sizeOf(fd, file);
+  const std::uint64_t fileSize = movieFileSize(fd.get(), file);
 
   KeptMovieFragments kept;
   kept.keptBytes = fileSize;
@@ -77,7 +70,7 @@ KeptMovieFragments keepWholeFragments(const std::filesystem::path& file) {
 bool isMovieWithoutMediaData(const std::filesystem::path& file) {
   const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) throwFileError("Unable to open", file, errno);
-  MovieBoxReader reader(fd.get(), sizeOf(fd, file), file);
+  MovieBoxReader reader(fd.get(), movieFileSize(fd.get(), file), file);
   MovieBoxHeader box;
   if (!reader.read(0, box) || box.type != "ftyp") return false;
   for (std::uint64_t at = 0; reader.read(at, box) && box.whole; at += box.size) {
@@ -91,7 +84,7 @@ bool stopsInsideAFragment(const std::filesystem::path& file) {
   try {
     const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) throwFileError("Unable to open", file, errno);
-    const std::uint64_t fileSize = sizeOf(fd, file);
+    const std::uint64_t fileSize = movieFileSize(fd.get(), file);
     MovieBoxReader reader(fd.get(), fileSize, file);
     const std::optional<WholePart> whole = wholePartOf(reader);
     return whole && whole->bytes != fileSize;
