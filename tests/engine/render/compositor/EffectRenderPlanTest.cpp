@@ -131,18 +131,8 @@ TEST(EffectRenderPlanTest, TheAssetIsTheRecordingUnlessATrimOrEditsMakeItACompos
 
 // The white pixels of a frame: their bounding box in output pixels (empty when there are none).
 graphics::PixelRect whiteArea(const media::VideoFrame& frame) {
-  int left = frame.width(), top = frame.height(), right = -1, bottom = -1;
-  const graphics::ConstBgraView view{frame.data(), frame.width(), frame.height(), frame.stride()};
-  for (int y = 0; y < frame.height(); ++y) {
-    for (int x = 0; x < frame.width(); ++x) {
-      if (testing::pixelAt(view, x, y) != 0xFFFFFFFFu) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  return right < 0 ? graphics::PixelRect{} : graphics::PixelRect{left, top, right - left + 1, bottom - top + 1};
+  return testing::areaWhere({frame.data(), frame.width(), frame.height(), frame.stride()},
+                            [](std::uint32_t pixel, int, int) { return pixel == 0xFFFFFFFFu; });
 }
 
 TEST(EffectRenderPlanTest, TheWatermarkKeepsItsCornerAndMarginInEveryAspectInPreviewAndExport) {
