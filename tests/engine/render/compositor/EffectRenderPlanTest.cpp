@@ -201,6 +201,51 @@ TEST(EffectRenderPlanTest, TheWatermarkKeepsItsCornerAndMarginInEveryAspectInPre
   }
 }
 
+TEST(EffectRenderPlanTest, PreviewAndExportShowTheSameFramesOfAZoomOntoAnEdgeInEveryAspect) {
+  testing::TemporaryFolder folder;
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.framingTrack.style.padding = 12;
+  timeline.framingTrack.style.cornerRadius = 8;
+  timeline.framingTrack.style.background = BackgroundStyle::solid("#3366CC");
+  timeline.zoomTrack = ZoomTrack::make({ZoomSegment::make(
+      {.id = testing::uuidNumbered(1), .startTime = 1, .endTime = 3, .focus = {0.9, 0.5}, .scale = 1.9})});
+  const EditorSession session = testing::recordedSession(folder / "project", clipOf(4), timeline);
+  render::PreviewCompositionPlanner preview(session.package(), CameraAnimator{});
+  const media::VideoFrame source = testing::positionPatternFrame(320, 180);
+  struct Case {
+    ExportAspectPreset aspect;
+    int width;
+    int height;
+  };
+  for (const Case& c : {Case{ExportAspectPreset::horizontal16x9, 320, 180}, Case{ExportAspectPreset::vertical9x16, 180, 320},
+                        Case{ExportAspectPreset::square1x1, 240, 240}, Case{ExportAspectPreset::horizontal4x3, 320, 240},
+                        Case{ExportAspectPreset::vertical3x4, 240, 320}}) {
+    SCOPED_TRACE(rawValue(c.aspect));
+    EffectRenderSettings exported = settings(c.width, c.height);
+    exported.aspect = c.aspect;
+    const EffectRenderPlan plan = planOf(session, exported);
+    render::PreviewRenderSettings shown;
+    shown.width = c.width;
+    shown.height = c.height;
+    shown.aspect = c.aspect;
+    const std::shared_ptr<const EffectFrameCompositor> previewed =
+        preview.compositor(session.prepareReframedTimeline(preview.sourceSize(), c.aspect), session.sharedEvents(), shown);
+    const EffectFrameCompositor& export_ = plan.videoComposition->compositor();
+    // At rest, through the ramp in, at the peak and through the ramp out.
+    for (const double seconds : {0.5, 1.2, 2.0, 2.8}) {
+      SCOPED_TRACE(seconds);
+      media::VideoFrame a = testing::uniformFrame(c.width, c.height, 0);
+      media::VideoFrame b = testing::uniformFrame(c.width, c.height, 0);
+      EffectFrameCompositor::Scratch scratch;
+      export_.renderAt(seconds, source, testing::viewOf(a), scratch);
+      previewed->renderAt(seconds, source, testing::viewOf(b), scratch);
+      EXPECT_EQ(testing::largestChannelDifference({a.data(), a.width(), a.height(), a.stride()},
+                                                  {b.data(), b.width(), b.height(), b.stride()}),
+                0);
+    }
+  }
+}
+
 TEST(EffectRenderPlanTest, ATrimMovesEventsAndTimelineToItsStart) {
   testing::TemporaryFolder folder;
   TimelineModel timeline = testing::plainTimeline();
