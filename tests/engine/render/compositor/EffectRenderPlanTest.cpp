@@ -135,6 +135,37 @@ graphics::PixelRect whiteArea(const media::VideoFrame& frame) {
                             [](std::uint32_t pixel, int, int) { return pixel == 0xFFFFFFFFu; });
 }
 
+// The five aspects at the sizes the tests export and preview them.
+struct AspectCase {
+  ExportAspectPreset aspect;
+  int width;
+  int height;
+};
+constexpr AspectCase kAspectCases[] = {{ExportAspectPreset::horizontal16x9, 320, 180},
+                                       {ExportAspectPreset::vertical9x16, 180, 320},
+                                       {ExportAspectPreset::square1x1, 240, 240},
+                                       {ExportAspectPreset::horizontal4x3, 320, 240},
+                                       {ExportAspectPreset::vertical3x4, 240, 320}};
+
+// The export's plan of `session` in one aspect, and the compositor its preview draws with there.
+struct AspectCompositors {
+  EffectRenderPlan plan;
+  std::shared_ptr<const EffectFrameCompositor> preview;
+  const EffectFrameCompositor& exported() const { return plan.videoComposition->compositor(); }
+};
+
+AspectCompositors compositorsIn(const AspectCase& c, const EditorSession& session,
+                                render::PreviewCompositionPlanner& preview) {
+  EffectRenderSettings exported = settings(c.width, c.height);
+  exported.aspect = c.aspect;
+  render::PreviewRenderSettings shown;
+  shown.width = c.width;
+  shown.height = c.height;
+  shown.aspect = c.aspect;
+  return {planOf(session, exported),
+          preview.compositor(session.prepareReframedTimeline(preview.sourceSize(), c.aspect), session.sharedEvents(), shown)};
+}
+
 TEST(EffectRenderPlanTest, TheWatermarkKeepsItsCornerAndMarginInEveryAspectInPreviewAndExport) {
   testing::TemporaryFolder folder;
   const std::filesystem::path project = folder / "project";
@@ -145,16 +176,6 @@ TEST(EffectRenderPlanTest, TheWatermarkKeepsItsCornerAndMarginInEveryAspectInPre
     out << "P6\n40 20\n255\n";
     for (int i = 0; i < 40 * 20; ++i) out.write("\xFF\xFF\xFF", 3);
   }
-  struct Case {
-    ExportAspectPreset aspect;
-    int width;
-    int height;
-  };
-  const Case cases[] = {{ExportAspectPreset::horizontal16x9, 320, 180},
-                        {ExportAspectPreset::vertical9x16, 180, 320},
-                        {ExportAspectPreset::square1x1, 240, 240},
-                        {ExportAspectPreset::horizontal4x3, 320, 240},
-                        {ExportAspectPreset::vertical3x4, 240, 320}};
   for (const WatermarkAnchor anchor : {WatermarkAnchor::topLeft, WatermarkAnchor::bottomRight}) {
     TimelineModel timeline = testing::plainTimeline();
     timeline.watermarkTrack.style = WatermarkStyle::make({.enabled = true,
@@ -169,24 +190,16 @@ TEST(EffectRenderPlanTest, TheWatermarkKeepsItsCornerAndMarginInEveryAspectInPre
     // A 16:9 recording, as most are.
     const EditorSession session = testing::recordedSession(project, clipOf(1), timeline);
     render::PreviewCompositionPlanner preview(session.package(), CameraAnimator{});
-    for (const Case& c : cases) {
+    for (const AspectCase& c : kAspectCases) {
       SCOPED_TRACE(::testing::Message() << rawValue(c.aspect) << (anchor == WatermarkAnchor::topLeft ? " top left" : " bottom right"));
       const double margin = 0.05 * std::min(c.width, c.height);
       const double markWidth = 0.2 * c.width;
       const double left = anchor == WatermarkAnchor::topLeft ? margin : c.width - margin - markWidth;
       const double top = anchor == WatermarkAnchor::topLeft ? margin : c.height - margin - markWidth / 2;
 
-      EffectRenderSettings exported = settings(c.width, c.height);
-      exported.aspect = c.aspect;
-      const EffectRenderPlan plan = planOf(session, exported);
-      render::PreviewRenderSettings shown;
-      shown.width = c.width;
-      shown.height = c.height;
-      shown.aspect = c.aspect;
-      const std::shared_ptr<const EffectFrameCompositor> previewed =
-          preview.compositor(session.prepareReframedTimeline(preview.sourceSize(), c.aspect), session.sharedEvents(), shown);
-      for (const EffectFrameCompositor* compositor : {&plan.videoComposition->compositor(), previewed.get()}) {
-        SCOPED_TRACE(compositor == previewed.get() ? "preview" : "export");
+      const AspectCompositors compositors = compositorsIn(c, session, preview);
+      for (const EffectFrameCompositor* compositor : {&compositors.exported(), compositors.preview.get()}) {
+        SCOPED_TRACE(compositor == compositors.preview.get() ? "preview" : "export");
         const media::VideoFrame source = testing::uniformFrame(320, 180, 0xFF000000u);
         media::VideoFrame out = testing::uniformFrame(c.width, c.height, 0xFF000000u);
         EffectFrameCompositor::Scratch scratch;
@@ -212,33 +225,17 @@ TEST(EffectRenderPlanTest, PreviewAndExportShowTheSameFramesOfAZoomOntoAnEdgeInE
   const EditorSession session = testing::recordedSession(folder / "project", clipOf(4), timeline);
   render::PreviewCompositionPlanner preview(session.package(), CameraAnimator{});
   const media::VideoFrame source = testing::positionPatternFrame(320, 180);
-  struct Case {
-    ExportAspectPreset aspect;
-    int width;
-    int height;
-  };
-  for (const Case& c : {Case{ExportAspectPreset::horizontal16x9, 320, 180}, Case{ExportAspectPreset::vertical9x16, 180, 320},
-                        Case{ExportAspectPreset::square1x1, 240, 240}, Case{ExportAspectPreset::horizontal4x3, 320, 240},
-                        Case{ExportAspectPreset::vertical3x4, 240, 320}}) {
+  for (const AspectCase& c : kAspectCases) {
     SCOPED_TRACE(rawValue(c.aspect));
-    EffectRenderSettings exported = settings(c.width, c.height);
-    exported.aspect = c.aspect;
-    const EffectRenderPlan plan = planOf(session, exported);
-    render::PreviewRenderSettings shown;
-    shown.width = c.width;
-    shown.height = c.height;
-    shown.aspect = c.aspect;
-    const std::shared_ptr<const EffectFrameCompositor> previewed =
-        preview.compositor(session.prepareReframedTimeline(preview.sourceSize(), c.aspect), session.sharedEvents(), shown);
-    const EffectFrameCompositor& export_ = plan.videoComposition->compositor();
+    const AspectCompositors compositors = compositorsIn(c, session, preview);
     // At rest, through the ramp in, at the peak and through the ramp out.
     for (const double seconds : {0.5, 1.2, 2.0, 2.8}) {
       SCOPED_TRACE(seconds);
       media::VideoFrame a = testing::uniformFrame(c.width, c.height, 0);
       media::VideoFrame b = testing::uniformFrame(c.width, c.height, 0);
       EffectFrameCompositor::Scratch scratch;
-      export_.renderAt(seconds, source, testing::viewOf(a), scratch);
-      previewed->renderAt(seconds, source, testing::viewOf(b), scratch);
+      compositors.exported().renderAt(seconds, source, testing::viewOf(a), scratch);
+      compositors.preview->renderAt(seconds, source, testing::viewOf(b), scratch);
       EXPECT_EQ(testing::largestChannelDifference({a.data(), a.width(), a.height(), a.stride()},
                                                   {b.data(), b.width(), b.height(), b.stride()}),
                 0);
