@@ -168,6 +168,35 @@ TEST(EffectFrameCompositorAspectTest, AtRestEveryAspectShowsTheCentredPartAsAnEx
   }
 }
 
+TEST(EffectFrameCompositorAspectTest, TheFramingMovesWithThePictureAsThePartKeptNearsItsEdge) {
+  // Padding of 16 on a green background: at rest the picture fills the output; at the peak the
+  // part kept has moved right, so the padding beside the picture's right edge shows, where the
+  // moved window puts it.
+  const media::VideoFrame source = markedSource();
+  for (const Aspect& aspect : kAspects) {
+    if (aspect.preset == AspectPreset::horizontal16x9) continue;
+    SCOPED_TRACE(aspect.name);
+    EffectCompositorInputs inputs = inputsFor(aspect, zoomOntoTheMark());
+    inputs.timeline.framingTrack.style.padding = 16;
+    inputs.timeline.framingTrack.style.background = BackgroundStyle::solid("#00FF00");
+    const EffectFrameCompositor compositor(std::move(inputs));
+    const FrameLayout& layout = compositor.layout();
+    const ZoomTrackIndex index(compositor.inputs().timeline.zoomTrack);
+    const FrameLayout moved = layout.panned(layout.pan(compositor.inputs().cameraAnimator.pose(kPeak, index)));
+    const int edge = static_cast<int>((layout.content.maxX() - moved.window.x) * layout.outputScaleX);
+    ASSERT_LT(edge, aspect.width - 3);
+    const int middleRow = aspect.height / 2;
+    const media::VideoFrame rest = renderAt(compositor, kRest, source);
+    const media::VideoFrame peak = renderAt(compositor, kPeak, source);
+    for (const int x : {0, aspect.width - 1}) {
+      EXPECT_EQ(testing::pixelAt(constView(rest), x, middleRow), kDark) << x;
+    }
+    EXPECT_EQ(testing::pixelAt(constView(peak), edge + 2, middleRow), 0xFF00FF00u);
+    EXPECT_EQ(testing::pixelAt(constView(peak), aspect.width - 1, middleRow), 0xFF00FF00u);
+    EXPECT_EQ(testing::pixelAt(constView(peak), edge - 3, middleRow), kDark);
+  }
+}
+
 // The window's pan at 60 frames a second over [from, to).
 std::vector<FrameLayout::Pan> pansOver(const EffectFrameCompositor& compositor, double from, double to) {
   const ZoomTrackIndex index(compositor.inputs().timeline.zoomTrack);
