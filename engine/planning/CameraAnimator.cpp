@@ -27,19 +27,22 @@ double eased(ZoomTransitionStyle style, double progress) {
 // Running sums of the blend over weights above 0, added to in the track's stored order.
 class Blend {
  public:
-  void add(double weight, Vec2 focus) {
+  void add(double weight, double eased, Vec2 focus) {
+    easedSum_ += eased;
     weightSum_ += weight;
     xSum_ += weight * focus.x;
     ySum_ += weight * focus.y;
     if (weight > maxWeight_) maxWeight_ = weight;
   }
 
-  CameraTransform result() const {
-    if (!(weightSum_ > 0)) return CameraTransform::identity();
-    return CameraTransform::make({xSum_ / weightSum_, ySum_ / weightSum_}, 1 + maxWeight_);
+  CameraPose result() const {
+    if (!(weightSum_ > 0)) return {};
+    return {CameraTransform::make({xSum_ / weightSum_, ySum_ / weightSum_}, 1 + maxWeight_),
+            easedSum_ < 1 ? easedSum_ : 1};
   }
 
  private:
+  double easedSum_ = 0;
   double weightSum_ = 0;
   double xSum_ = 0;
   double ySum_ = 0;
@@ -52,6 +55,7 @@ class Blend {
 struct Hit {
   std::size_t trackPosition = 0;
   double weight = 0;
+  double eased = 0;
   Vec2 focus;
 };
 
@@ -83,13 +87,19 @@ CameraAnimator CameraAnimator::make(CameraAnimator fields) {
 
 namespace {
 
-// The weight of one segment at `time`; it weighs in only when the result is above 0 (a NaN from a
-// zero-length ramp, possible only with settings written past `make`, counts as no weight). The
-// caller has checked that the segment is enabled and covers `time`.
-double segmentWeight(const CameraAnimator& animator, double time, double startTime, double endTime, double scale,
+// The weight of one segment at `time` and the eased ramp it comes from; it weighs in only when the
+// weight is above 0 (a NaN from a zero-length ramp, possible only with settings written past
+// `make`, counts as no weight). The caller has checked that the segment is enabled and covers
+// `time`.
+struct SegmentWeight {
+  double weight = 0;
+  double eased = 0;
+};
+
+SegmentWeight segmentWeight(const CameraAnimator& animator, double time, double startTime, double endTime, double scale,
                      ZoomTransitionStyle style) {
   const double length = endTime - startTime;
-  if (!(length > 0)) return 0;
+  if (!(length > 0)) return {};
   double ramp = length * animator.transitionFraction;
   if (ramp <= animator.minimumTransitionDuration) ramp = animator.minimumTransitionDuration;
   if (length / 2 < ramp) ramp = length / 2;
@@ -100,42 +110,42 @@ double segmentWeight(const CameraAnimator& animator, double time, double startTi
     double progress = startTime + ramp >= time ? (time - startTime) / ramp : (endTime - time) / ramp;
     progress = clampValue(progress, 0, 1);
     easedValue = eased(style, progress);
-    if (easedValue <= 0) return 0;
+    if (easedValue <= 0) return {};
   }
   const double zoom = scale - 1;
-  return zoom >= 0 ? easedValue * zoom : 0;
+  return zoom >= 0 ? SegmentWeight{easedValue * zoom, easedValue} : SegmentWeight{};
 }
 
 }  // namespace
 
-CameraTransform CameraAnimator::transform(double time, const ZoomTrackIndex& index) const {
+CameraPose CameraAnimator::pose(double time, const ZoomTrackIndex& index) const {
   Blend blend;
   if (index.visitsInTrackOrder()) {
     index.forEachCovering(time, [&](const ZoomTrackIndex::Entry& entry) {
-      const double weight = segmentWeight(*this, time, entry.startTime, entry.endTime, entry.scale, entry.transitionStyle);
-      if (weight > 0) blend.add(weight, entry.focus);
+      const SegmentWeight w = segmentWeight(*this, time, entry.startTime, entry.endTime, entry.scale, entry.transitionStyle);
+      if (w.weight > 0) blend.add(w.weight, w.eased, entry.focus);
     });
     return blend.result();
   }
   // The sums must run in the track's order, as the walking form adds them, to give the same bits.
   HitList list;
   index.forEachCovering(time, [&](const ZoomTrackIndex::Entry& entry) {
-    const double weight = segmentWeight(*this, time, entry.startTime, entry.endTime, entry.scale, entry.transitionStyle);
-    if (weight > 0) list.push({entry.trackPosition, weight, entry.focus});
+    const SegmentWeight w = segmentWeight(*this, time, entry.startTime, entry.endTime, entry.scale, entry.transitionStyle);
+    if (w.weight > 0) list.push({entry.trackPosition, w.weight, w.eased, entry.focus});
   });
   const std::span<Hit> hits = list.hits();
   std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.trackPosition < b.trackPosition; });
-  for (const Hit& hit : hits) blend.add(hit.weight, hit.focus);
+  for (const Hit& hit : hits) blend.add(hit.weight, hit.eased, hit.focus);
   return blend.result();
 }
 
-CameraTransform CameraAnimator::transform(double time, const ZoomTrack& track) const {
+CameraPose CameraAnimator::pose(double time, const ZoomTrack& track) const {
   Blend blend;
   for (const ZoomSegment& segment : track.segments) {
     if (!segment.enabled || !(segment.startTime <= time) || !(segment.endTime >= time)) continue;
-    const double weight =
+    const SegmentWeight w =
         segmentWeight(*this, time, segment.startTime, segment.endTime, segment.scale, segment.transitionStyle);
-    if (weight > 0) blend.add(weight, segment.focus);
+    if (w.weight > 0) blend.add(w.weight, w.eased, segment.focus);
   }
   return blend.result();
 }

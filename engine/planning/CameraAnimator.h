@@ -6,6 +6,17 @@
 
 namespace zividadaz {
 
+// The camera of one instant and how far it has come into its zooms: `reach` is 0 at rest and 1
+// once a zoom's ramp in is done (the sum of the covering zooms' eased ramps, at most 1), moving
+// with exactly their easing. What follows the camera besides the zoom (the part of the frame an
+// output of another shape keeps) moves by it, so it starts, eases and ends with the zoom.
+struct CameraPose {
+  CameraTransform transform;
+  double reach = 0;
+
+  friend bool operator==(const CameraPose&, const CameraPose&) = default;
+};
+
 // The virtual camera at any instant of source time, from the zoom segments: each enabled segment
 // ramps in over its first T seconds and out over its last T (eased by its transition style), and
 // overlapping segments blend, the centre by their weights and the zoom to the strongest one.
@@ -20,11 +31,13 @@ struct CameraAnimator {
   static CameraAnimator make(CameraAnimator fields);
 
   // Per-frame form: O(log n + k) for k segments covering `time`. Build the index once per track.
-  CameraTransform transform(double time, const ZoomTrackIndex& index) const;
+  CameraTransform transform(double time, const ZoomTrackIndex& index) const { return pose(time, index).transform; }
+  CameraPose pose(double time, const ZoomTrackIndex& index) const;
 
   // Walks every segment of `track`; for a single instant. Gives exactly what the indexed form
   // gives for the same track.
-  CameraTransform transform(double time, const ZoomTrack& track) const;
+  CameraTransform transform(double time, const ZoomTrack& track) const { return pose(time, track).transform; }
+  CameraPose pose(double time, const ZoomTrack& track) const;
 };
 
 }  // namespace zividadaz

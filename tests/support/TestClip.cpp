@@ -25,6 +25,16 @@ using namespace zividadaz::media;
 constexpr int kIndexBits = 16;
 constexpr int kBlock = 8;
 
+// A white square of side `mark.side` centred at the fractions (x, y down) of the picture.
+void drawMark(AVFrame& frame, const TestClipMark& mark) {
+  if (mark.side <= 0) return;
+  const int left = std::clamp(static_cast<int>(std::lround(mark.x * frame.width - mark.side / 2.0)), 0, frame.width);
+  const int top = std::clamp(static_cast<int>(std::lround(mark.y * frame.height - mark.side / 2.0)), 0, frame.height);
+  const int right = std::min(frame.width, left + mark.side);
+  const int bottom = std::min(frame.height, top + mark.side);
+  for (int y = top; y < bottom; ++y) std::memset(frame.data[0] + y * frame.linesize[0] + left, 255, right - left);
+}
+
 void drawVideoFrame(AVFrame* frame, int index) {
   const int width = frame->width;
   const int height = frame->height;
@@ -172,6 +182,7 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
       }
       checkFfmpeg(av_frame_make_writable(videoFrame.get()), "make writable");
       drawVideoFrame(videoFrame.get(), static_cast<int>(nextFrame));
+      drawMark(*videoFrame, options.mark);
       videoFrame->pts = nextFrame++;
       drain(format.get(), video, videoFrame.get());
     } else {

@@ -14,6 +14,14 @@ namespace zividadaz::testing {
 // 16 bits in 8×8 blocks along its top edge (bit 0 leftmost; white = 1, black = 0), and an AAC
 // sine tone of amplitude 0.4 (which may change its pitch once, so tests can tell where sound
 // was taken from). The container follows the file's extension (".mp4", ".mov", ".m4a" for audio only).
+// A white square drawn on every picture of a clip (none while `side` is 0), centred at fractions
+// of the picture (y down).
+struct TestClipMark {
+  int side = 0;
+  double x = 0.5;
+  double y = 0.5;
+};
+
 struct TestClipOptions {
   int width = 320;  // at least 128, so the index blocks fit
   int height = 180;
@@ -47,6 +55,7 @@ struct TestClipOptions {
   // Written in fragments of about a second behind an empty header, as the recorder writes its
   // sound files, so each fragment's table comes just before its data.
   bool fragmented = false;
+  TestClipMark mark = {};
 };
 
 // Writes the clip; fails the calling test on any FFmpeg error.

@@ -53,6 +53,21 @@ int largestChannelDifference(graphics::ConstBgraView a, graphics::ConstBgraView 
   return largest;
 }
 
+graphics::PixelRect areaWhere(graphics::ConstBgraView view,
+                              const std::function<bool(std::uint32_t pixel, int x, int y)>& selected) {
+  int left = view.width, top = view.height, right = -1, bottom = -1;
+  for (int y = 0; y < view.height; ++y) {
+    for (int x = 0; x < view.width; ++x) {
+      if (!selected(pixelAt(view, x, y), x, y)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  return right < 0 ? graphics::PixelRect{} : graphics::PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
 std::vector<std::uint8_t> solidColourPng(int width, int height, double red, double green, double blue) {
   const graphics::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
   const graphics::CairoContextPtr context(cairo_create(surface.get()));

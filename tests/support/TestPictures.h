@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "engine/graphics/BgraView.h"
@@ -46,5 +47,10 @@ constexpr std::uint32_t positionPixel(int x, int y) {
 
 // The largest difference of one channel between two pictures of one size.
 int largestChannelDifference(graphics::ConstBgraView a, graphics::ConstBgraView b);
+
+// The bounding box of the pixels (x, y) of `view` for which `selected(pixel, x, y)` holds (rows
+// from the top; empty when none).
+graphics::PixelRect areaWhere(graphics::ConstBgraView view,
+                              const std::function<bool(std::uint32_t pixel, int x, int y)>& selected);
 
 }  // namespace zividadaz::testing

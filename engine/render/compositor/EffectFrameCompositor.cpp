@@ -37,6 +37,17 @@ std::shared_ptr<const FramingPlate> plateOf(const EffectFrameCompositor* earlier
   return earlier->framingPlate();
 }
 
+// The layout of `inputs`' frames, its stage wide enough for the window to follow every zoom.
+FrameLayout frameLayoutOf(const EffectCompositorInputs& inputs) {
+  FrameLayout layout = FrameLayout::make(inputs.sourceSize, inputs.timeline.cropTrack.region,
+                                         inputs.timeline.framingTrack.style, inputs.outputWidth, inputs.outputHeight);
+  // The segments that can move the camera (as its index keeps them).
+  for (const ZoomSegment& segment : inputs.timeline.zoomTrack.segments) {
+    if (segment.enabled && segment.scale > 1 && segment.endTime > segment.startTime) layout.allowPanTo(segment.focus);
+  }
+  return layout;
+}
+
 // Whether an earlier compositor's overlays placed on the framed picture land where this one's do.
 bool placesAlike(const EffectFrameCompositor* earlier, const FrameLayout& layout, const EffectCompositorInputs& inputs) {
   return earlier != nullptr && earlier->layout().placesOverlaysAlike(layout) &&
@@ -47,8 +58,7 @@ bool placesAlike(const EffectFrameCompositor* earlier, const FrameLayout& layout
 
 EffectFrameCompositor::EffectFrameCompositor(EffectCompositorInputs inputs, const EffectFrameCompositor* earlier)
     : inputs_(std::move(inputs)),
-      layout_(FrameLayout::make(inputs_.sourceSize, inputs_.timeline.cropTrack.region,
-                                inputs_.timeline.framingTrack.style, inputs_.outputWidth, inputs_.outputHeight)),
+      layout_(frameLayoutOf(inputs_)),
       picture_(layout_, inputs_.timeline.framingTrack.style, inputs_.packageRoot, plateOf(earlier, layout_, inputs_)),
       framesPerSecond_(outputFrameRate(inputs_.framesPerSecond)),
       frameCount_(frameCountFor(inputs_.editedDurationSeconds, framesPerSecond_)),
@@ -132,7 +142,10 @@ void EffectFrameCompositor::renderAt(double edited, const media::VideoFrame& sou
                                      Scratch& scratch) const {
   if (!picture_.fits(frame)) return;
   const double sourceSeconds = sourceTime(edited);
-  const CameraTransform camera = inputs_.cameraAnimator.transform(sourceSeconds, zoomIndex_);
+  // The zoom and the window of an output of another shape move by the same camera.
+  const CameraPose pose = inputs_.cameraAnimator.pose(sourceSeconds, zoomIndex_);
+  const CameraTransform& camera = pose.transform;
+  const FrameLayout::Pan pan = layout_.pan(pose);
 
   if (blurs_) {
     motionBlurEngine_.sampleTimes(edited, inputs_.editedDurationSeconds, inputs_.motionBlurPlan, scratch.sampleTimes);
@@ -143,31 +156,33 @@ void EffectFrameCompositor::renderAt(double edited, const media::VideoFrame& sou
     request.animator = inputs_.cameraAnimator;
     request.sampler = inputs_.mainSampler.get();
     request.timeMapper = &inputs_.timeMapper;
+    request.pan = pan;
     applyTemporalMotionBlur(picture_, source, request, frame, scratch.blur);
   } else if (scratch.keepsFramedPictures_) {
-    renderFramedPicture(source, camera, frame, scratch);
+    renderFramedPicture(source, camera, pan, frame, scratch);
   } else {
-    picture_.render(pixelsOf(source), camera, frame, scratch.resample);
+    picture_.render(pixelsOf(source), camera, pan, frame, scratch.resample);
   }
 
-  if (pictureInPicture_) pictureInPicture_->draw(frame, sourceSeconds, camera);
+  if (pictureInPicture_) pictureInPicture_->draw(frame, sourceSeconds, camera, pan);
 
   const double pointer = cursorTime(sourceSeconds, inputs_.sourceDurationSeconds, lastActivity_, inputs_.cursorStyle);
   cursorRenderer_.frameStates({&pointer, 1}, events(), inputs_.cursorStyle, scratch.hint, {&scratch.cursor, 1});
   // The zoom hides by the frame's own source time, not the pointer's replayed one.
   if (hidingSpans_.hides(sourceSeconds)) hidePointer(scratch.cursor);
   scratch.cursor.bodyVisible = !inputs_.sourceEmbedsCursor;
-  cursorOverlay_.draw(frame, scratch.cursor, camera);
+  cursorOverlay_.draw(frame, scratch.cursor, camera, pan);
 
   typingRenderer_.frameState(sourceSeconds, events(), inputs_.timeline.typingTrack.style, keyIndex_,
                              scratch.typing);
   typingOverlay_.draw(frame, scratch.typing, scratch.typingScratch);
-  annotations_->draw(frame, sourceSeconds);
+  annotations_->draw(frame, sourceSeconds, pan);
   watermark_->draw(frame);
 }
 
 void EffectFrameCompositor::renderFramedPicture(const media::VideoFrame& source, const CameraTransform& camera,
-                                                graphics::BgraView frame, Scratch& scratch) const {
+                                                FrameLayout::Pan pan, graphics::BgraView frame,
+                                                Scratch& scratch) const {
   const auto copyRows = [](graphics::ConstBgraView from, graphics::BgraView to) {
     const auto rowBytes = static_cast<std::size_t>(to.width) * 4;
     for (int y = 0; y < to.height; ++y) std::memcpy(to.row(y), from.row(y), rowBytes);
@@ -177,7 +192,7 @@ void EffectFrameCompositor::renderFramedPicture(const media::VideoFrame& source,
   const media::VideoFrame& last = scratch.framedSource;
   const bool repeats = !last.empty() && last.data() == source.data() && last.width() == source.width() &&
                        last.height() == source.height() && last.stride() == source.stride() &&
-                       scratch.framedCamera == camera;
+                       scratch.framedCamera == camera && scratch.framedPan == pan;
   if (repeats && scratch.framedKept && scratch.framed.width() == frame.width &&
       scratch.framed.height() == frame.height) {
     copyRows(scratch.framed.view(), frame);
@@ -188,10 +203,11 @@ void EffectFrameCompositor::renderFramedPicture(const media::VideoFrame& source,
   scratch.framedRepeated = repeats;
   scratch.framedKept = false;
   scratch.framedSource = {};
-  picture_.render(pixelsOf(source), camera, frame, scratch.resample);
+  picture_.render(pixelsOf(source), camera, pan, frame, scratch.resample);
   if (source.empty()) return;
   scratch.framedSource = source;
   scratch.framedCamera = camera;
+  scratch.framedPan = pan;
   if (!keep) return;
   scratch.framed.resize(frame.width, frame.height);
   copyRows(frame, scratch.framed.view());

@@ -63,7 +63,10 @@ struct EffectCompositorInputs {
 // k (and on the composition's frame at k's time, which the caller decodes), so any render worker
 // may draw any frame. Order: camera zoom (or the camera-aware motion blur), crop, framing and the
 // fit to the output size as one resample; then the camera picture-in-picture, the cursor, the
-// key-press chips, the annotations and the watermark, each drawn at output size.
+// key-press chips, the annotations and the watermark, each drawn at output size. An output of
+// another shape than the framed picture shows the part of it the layout's window takes for the
+// frame's camera (`FrameLayout::pan`): the picture, the framing, the cursor and the annotations
+// move with it; the camera tile, the chips and the watermark keep their place in the output.
 //
 // Everything that does not change from frame to frame (plate, corner mask, watermark, annotation
 // layers, indexes) is made once by the constructor, or taken from an earlier compositor whose
@@ -91,6 +94,7 @@ class EffectFrameCompositor {
     graphics::BgraImage framed;
     media::VideoFrame framedSource;  // shares the pixels, so their buffer cannot be reused meanwhile
     CameraTransform framedCamera;
+    FrameLayout::Pan framedPan;
     bool framedKept = false;     // `framed` holds the picture drawn from `framedSource`
     bool framedRepeated = false;  // the last frame drawn showed the same picture as the one before
     graphics::ResampleScratch resample;
@@ -154,9 +158,10 @@ class EffectFrameCompositor {
   static std::int64_t frameCountFor(double durationSeconds, int framesPerSecond) noexcept;
 
  private:
-  // The framed picture of `source` seen by `camera`, copied from the scratch's when it holds that.
-  void renderFramedPicture(const media::VideoFrame& source, const CameraTransform& camera, graphics::BgraView frame,
-                           Scratch& scratch) const;
+  // The framed picture of `source` seen by `camera` through the window moved by `pan`, copied
+  // from the scratch's when it holds that.
+  void renderFramedPicture(const media::VideoFrame& source, const CameraTransform& camera, FrameLayout::Pan pan,
+                           graphics::BgraView frame, Scratch& scratch) const;
 
   EffectCompositorInputs inputs_;
   FrameLayout layout_;

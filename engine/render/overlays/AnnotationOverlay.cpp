@@ -290,8 +290,10 @@ std::pair<Vec2, Vec2> AnnotationOverlay::arrowEndpoints(const Rect2D& r, Annotat
 AnnotationOverlay::AnnotationOverlay(std::span<const AnnotationRegion> regions, const CropRegion& crop,
                                      const FramingStyle& framing, const FrameLayout& layout,
                                      const std::filesystem::path& packageRoot)
-    : outputWidth_(layout.outputWidth), outputHeight_(layout.outputHeight), clip_(framedOutputPixels(layout)) {
-  if (clip_.empty()) return;
+    : outputWidth_(layout.outputWidth),
+      outputHeight_(layout.outputHeight),
+      framed_(overlayOutputPixels(layout, layout.framed)) {
+  if (framed_.empty()) return;
   const Rect2D content = visibleContentRect(layout.framed, framing);
   // Each picture file is decoded once however many regions show it.
   std::map<std::filesystem::path, std::optional<media::VideoFrame>> pictures;
@@ -323,12 +325,16 @@ AnnotationOverlay::AnnotationOverlay(std::span<const AnnotationRegion> regions, 
   }
 }
 
-void AnnotationOverlay::draw(graphics::BgraView frame, double sourceTime) const noexcept {
+void AnnotationOverlay::draw(graphics::BgraView frame, double sourceTime, FrameLayout::Pan pan) const noexcept {
   if (frame.width != outputWidth_ || frame.height != outputHeight_ || frame.empty()) return;
-  const graphics::BgraView target = graphics::subview(frame, clip_);
+  // Nothing is drawn beyond the framed picture.
+  const graphics::PixelRect clip = pixelIntersection({framed_.x - pan.x, framed_.y - pan.y, framed_.width, framed_.height},
+                                                     {0, 0, outputWidth_, outputHeight_});
+  if (clip.empty()) return;
+  const graphics::BgraView target = graphics::subview(frame, clip);
   for (const Layer& layer : layers_) {
     if (!(layer.startTime <= sourceTime && sourceTime <= layer.endTime)) continue;
-    graphics::drawOver(target, layer.area.x - clip_.x, layer.area.y - clip_.y, layer.pixels.view());
+    graphics::drawOver(target, layer.area.x - pan.x - clip.x, layer.area.y - pan.y - clip.y, layer.pixels.view());
   }
 }
 

@@ -33,8 +33,9 @@ class AnnotationOverlay {
                     const FrameLayout& layout, const std::filesystem::path& packageRoot);
 
   // Lays every region active at `sourceTime` (seconds; both ends inclusive) over `frame` (output
-  // size; any other size is left alone), lowest first.
-  void draw(graphics::BgraView frame, double sourceTime) const noexcept;
+  // size; any other size is left alone), lowest first, moved with the framed picture when the
+  // frame's window has moved by `pan`.
+  void draw(graphics::BgraView frame, double sourceTime, FrameLayout::Pan pan = {}) const noexcept;
 
   // How many regions have something to draw.
   std::size_t layerCount() const noexcept { return layers_.size(); }
@@ -60,7 +61,7 @@ class AnnotationOverlay {
 
   int outputWidth_ = 0;
   int outputHeight_ = 0;
-  graphics::PixelRect clip_;
+  graphics::PixelRect framed_;  // the framed picture's output pixels at rest, past the frame too
   std::vector<Layer> layers_;
 };
 

@@ -80,11 +80,14 @@ struct CameraPiPOverlay::TileFilter {
 CameraPiPOverlay::CameraPiPOverlay(const FrameLayout& layout, CameraCompositeContext context)
     : layout_(layout), context_(std::move(context)) {}
 
-Rect2D CameraPiPOverlay::tileRect(const CameraTransform& camera) const {
-  return resolver_.rect(layout_.framed, context_.style, camera);
+Rect2D CameraPiPOverlay::tileRect(const CameraTransform& camera, FrameLayout::Pan pan) const {
+  if (layout_.window == layout_.framed) return resolver_.rect(layout_.framed, context_.style, camera);
+  // The focus as the output's frame shows it.
+  return resolver_.rect(layout_.window, context_.style, {layout_.focusInOutput(camera, pan), camera.scale});
 }
 
-void CameraPiPOverlay::draw(graphics::BgraView frame, double sourceSeconds, const CameraTransform& camera) const {
+void CameraPiPOverlay::draw(graphics::BgraView frame, double sourceSeconds, const CameraTransform& camera,
+                            FrameLayout::Pan pan) const {
   if (!context_.style.enabled || !context_.sampler) {
     return;
   }
@@ -93,7 +96,7 @@ void CameraPiPOverlay::draw(graphics::BgraView frame, double sourceSeconds, cons
     return;
   }
   const media::VideoFrame& image = sample->image;
-  drawTile(frame, {image.data(), image.width(), image.height(), image.stride()}, camera);
+  drawTile(frame, {image.data(), image.width(), image.height(), image.stride()}, camera, pan);
 }
 
 std::shared_ptr<const CameraPiPOverlay::Decor> CameraPiPOverlay::decorFor(const Rect2D& framedRect,
@@ -230,12 +233,12 @@ std::shared_ptr<const CameraPiPOverlay::TileFilter> CameraPiPOverlay::filterFor(
 }
 
 void CameraPiPOverlay::drawTile(graphics::BgraView frame, graphics::ConstBgraView picture,
-                                const CameraTransform& camera) const {
+                                const CameraTransform& camera, FrameLayout::Pan pan) const {
   if (!context_.style.enabled || picture.empty() || frame.width != layout_.outputWidth ||
       frame.height != layout_.outputHeight) {
     return;
   }
-  const Rect2D rect = tileRect(camera);
+  const Rect2D rect = tileRect(camera, pan);
   if (!(rect.width > 1) || !(rect.height > 1)) {
     return;
   }

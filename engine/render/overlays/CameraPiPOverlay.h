@@ -25,7 +25,10 @@ CameraPlateShape cameraPlateShape(const Rect2D& rect, double cornerRadius);
 
 // The camera picture-in-picture of an export: the camera frame of each instant fitted into a
 // rounded or round tile with a soft shadow 3 pixels down, an optional plate or glow behind it and
-// a light wash over it, drawn straight into output frames. Everything but the camera picture
+// a light wash over it, drawn straight into output frames. The tile belongs to the output's own
+// frame (the window onto the framed picture at rest), so it stays whole in every aspect and does
+// not move when the window follows the camera; a focus-aware tile keeps away from where the
+// camera's focus shows in that frame. Everything but the camera picture
 // (shadow and backdrop) depends only on the tile's rectangle and is made once per rectangle and
 // kept for the export. Any number of render workers draw with one overlay at once.
 class CameraPiPOverlay {
@@ -34,16 +37,19 @@ class CameraPiPOverlay {
   CameraPiPOverlay(const CameraPiPOverlay&) = delete;
   CameraPiPOverlay& operator=(const CameraPiPOverlay&) = delete;
 
-  // The tile on the framed picture (y-up) for `camera`.
-  Rect2D tileRect(const CameraTransform& camera) const;
+  // The tile on the framed picture (y-up, placed in the window at rest) for `camera` when the
+  // frame's window has moved by `pan`.
+  Rect2D tileRect(const CameraTransform& camera, FrameLayout::Pan pan = {}) const;
 
   // Draws the camera frame of source time `sourceSeconds` over `frame` (the layout's output
   // size); nothing when the style is disabled, the sampler has no frame or the tile is 1 pixel
   // or less.
-  void draw(graphics::BgraView frame, double sourceSeconds, const CameraTransform& camera) const;
+  void draw(graphics::BgraView frame, double sourceSeconds, const CameraTransform& camera,
+            FrameLayout::Pan pan = {}) const;
 
   // The drawing of `draw` with the camera frame `picture` given.
-  void drawTile(graphics::BgraView frame, graphics::ConstBgraView picture, const CameraTransform& camera) const;
+  void drawTile(graphics::BgraView frame, graphics::ConstBgraView picture, const CameraTransform& camera,
+                FrameLayout::Pan pan = {}) const;
 
  private:
   struct Decor;

@@ -124,8 +124,8 @@ Vec2 CursorOverlay::mapPoint(Vec2 point, const CameraTransform& camera) const {
   return mapPointWith(point, layout_.framed, camera, cropRect_, visibleRect_);
 }
 
-void CursorOverlay::draw(graphics::BgraView frame, const CursorFrameState& state,
-                         const CameraTransform& camera) const {
+void CursorOverlay::draw(graphics::BgraView frame, const CursorFrameState& state, const CameraTransform& camera,
+                         FrameLayout::Pan pan) const {
   if (frame.data == nullptr || frame.width != layout_.outputWidth || frame.height != layout_.outputHeight) {
     return;
   }
@@ -142,8 +142,9 @@ void CursorOverlay::draw(graphics::BgraView frame, const CursorFrameState& state
   const graphics::CairoContextPtr context(cairo_create(surface.get()));
   cairo_t* cr = context.get();
   // Everything below is drawn in the framed picture's y-up pixels.
-  const graphics::AxisMap x = layout_.outputXFromFramed();
-  const graphics::AxisMap y = layout_.outputRowFromFramed();
+  const FrameLayout view = layout_.panned(pan);
+  const graphics::AxisMap x = view.outputXFromFramed();
+  const graphics::AxisMap y = view.outputRowFromFramed();
   cairo_matrix_t framedToOutput;
   cairo_matrix_init(&framedToOutput, x.scale, 0, 0, y.scale, x.offset, y.offset);
   cairo_set_matrix(cr, &framedToOutput);

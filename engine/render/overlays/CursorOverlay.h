@@ -41,8 +41,9 @@ class CursorOverlay {
   CursorOverlay(const FrameLayout& layout, const CropRegion& crop, const FramingStyle& framing);
 
   // Draws the cursor of `state` seen by `camera` over `frame`, which has the layout's output
-  // size (a frame of another size is left alone).
-  void draw(graphics::BgraView frame, const CursorFrameState& state, const CameraTransform& camera) const;
+  // size (a frame of another size is left alone) and its window moved by `pan`.
+  void draw(graphics::BgraView frame, const CursorFrameState& state, const CameraTransform& camera,
+            FrameLayout::Pan pan = {}) const;
 
   // `mapCursorPoint` on the layout's framed picture.
   Vec2 mapPoint(Vec2 point, const CameraTransform& camera) const;

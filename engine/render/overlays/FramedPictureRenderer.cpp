@@ -9,20 +9,22 @@ FramedPictureRenderer::FramedPictureRenderer(const FrameLayout& layout, const Fr
       plate_(reusedPlate ? std::move(reusedPlate) : std::make_shared<const FramingPlate>(layout, style, packageRoot)) {}
 
 void FramedPictureRenderer::resamplePicture(graphics::ConstBgraView picture, const CameraTransform& camera,
-                                            graphics::BgraView frame, graphics::ResampleScratch& scratch,
-                                            graphics::LoopKind loop) const {
+                                            FrameLayout::Pan pan, graphics::BgraView frame,
+                                            graphics::ResampleScratch& scratch, graphics::LoopKind loop) const {
   if (!fits(frame) || picture.empty()) return;
-  const FrameLayout::SourceAxes axes =
-      layout_.sourceAxes(camera, {static_cast<double>(picture.width), static_cast<double>(picture.height)});
-  graphics::resample(picture, frame, plate_->contentPixels(), axes.x, axes.y, scratch, loop);
+  const graphics::PixelRect content = plate_->contentPixels(pan);
+  if (content.empty()) return;
+  const FrameLayout::SourceAxes axes = layout_.panned(pan).sourceAxes(
+      camera, {static_cast<double>(picture.width), static_cast<double>(picture.height)});
+  graphics::resample(picture, frame, content, axes.x, axes.y, scratch, loop);
 }
 
 void FramedPictureRenderer::render(graphics::ConstBgraView source, const CameraTransform& camera,
-                                   graphics::BgraView frame, graphics::ResampleScratch& scratch,
-                                   graphics::LoopKind loop) const {
+                                   FrameLayout::Pan pan, graphics::BgraView frame,
+                                   graphics::ResampleScratch& scratch, graphics::LoopKind loop) const {
   if (!fits(frame) || source.empty()) return;
-  resamplePicture(source, camera, frame, scratch, loop);
-  plate_->composite(frame, loop);
+  resamplePicture(source, camera, pan, frame, scratch, loop);
+  plate_->composite(frame, pan, loop);
 }
 
 }  // namespace zividadaz

@@ -30,15 +30,26 @@ class FramedPictureRenderer {
   std::shared_ptr<const FramingPlate> sharedPlate() const noexcept { return plate_; }
 
   // Writes the finished picture of `source` seen by `camera` into `frame`, which has the layout's
-  // output size (a frame of another size is left alone).
+  // output size (a frame of another size is left alone), its window moved by `pan`.
+  void render(graphics::ConstBgraView source, const CameraTransform& camera, FrameLayout::Pan pan,
+              graphics::BgraView frame, graphics::ResampleScratch& scratch,
+              graphics::LoopKind loop = graphics::LoopKind::vectorised) const;
   void render(graphics::ConstBgraView source, const CameraTransform& camera, graphics::BgraView frame,
-              graphics::ResampleScratch& scratch, graphics::LoopKind loop = graphics::LoopKind::vectorised) const;
+              graphics::ResampleScratch& scratch, graphics::LoopKind loop = graphics::LoopKind::vectorised) const {
+    render(source, camera, {}, frame, scratch, loop);
+  }
 
   // Only the resample: `picture` (the source, or a frame standing for it, scaled to fill the
-  // source's extent) seen by `camera`, into the content pixels of `frame`.
+  // source's extent) seen by `camera`, into the content pixels of `frame` with its window moved
+  // by `pan`.
+  void resamplePicture(graphics::ConstBgraView picture, const CameraTransform& camera, FrameLayout::Pan pan,
+                       graphics::BgraView frame, graphics::ResampleScratch& scratch,
+                       graphics::LoopKind loop = graphics::LoopKind::vectorised) const;
   void resamplePicture(graphics::ConstBgraView picture, const CameraTransform& camera, graphics::BgraView frame,
                        graphics::ResampleScratch& scratch,
-                       graphics::LoopKind loop = graphics::LoopKind::vectorised) const;
+                       graphics::LoopKind loop = graphics::LoopKind::vectorised) const {
+    resamplePicture(picture, camera, {}, frame, scratch, loop);
+  }
 
   // Whether `frame` has the output size.
   bool fits(graphics::BgraView frame) const noexcept {

@@ -7,6 +7,7 @@
 #include "engine/graphics/BoxBlur.h"
 #include "engine/graphics/PixelBlend.h"
 #include "engine/render/overlays/BackgroundAssetRenderer.h"
+#include "engine/render/overlays/OverlayPixels.h"
 
 namespace zividadaz {
 
@@ -31,12 +32,14 @@ RowRect outputRect(const FrameLayout& layout, const Rect2D& rect) {
 
 }  // namespace
 
-FramingPlate::FramingPlate(const FrameLayout& layout, const FramingStyle& style,
-                           const std::filesystem::path& packageRoot) {
+FramingPlate::FramingPlate(const FrameLayout& frameLayout, const FramingStyle& style,
+                           const std::filesystem::path& packageRoot)
+    : stage_(frameLayout.stage), frameHeight_(frameLayout.outputHeight) {
+  clearRow_.assign(static_cast<std::size_t>(frameLayout.outputWidth) * 4, 0);
+  const FrameLayout layout = frameLayout.staged();
   const int width = layout.outputWidth;
   const int height = layout.outputHeight;
   content_ = {0, 0, width, height};
-  clearRow_.assign(static_cast<std::size_t>(width) * 4, 0);
   const RowRect c = outputRect(layout, layout.content);
   const double radius = layout.cornerRadius;
   if (layout.padding > 0) {
@@ -107,27 +110,39 @@ void FramingPlate::drawShadow(const FrameLayout& layout, const ShadowStyle& shad
   }
 }
 
-void FramingPlate::composite(graphics::BgraView frame, graphics::LoopKind loop) const {
+graphics::PixelRect FramingPlate::contentPixels(FrameLayout::Pan pan) const noexcept {
+  const graphics::PixelRect moved{content_.x + stage_.x - pan.x, content_.y + stage_.y - pan.y, content_.width,
+                                  content_.height};
+  return pixelIntersection(moved, {0, 0, static_cast<int>(clearRow_.size() / 4), frameHeight_});
+}
+
+void FramingPlate::composite(graphics::BgraView frame, FrameLayout::Pan pan, graphics::LoopKind loop) const {
   if (frame.width != static_cast<int>(clearRow_.size() / 4) || frame.empty()) return;
-  const bool plated = !plate_.empty() && plate_.height() == frame.height;
+  // Frame pixel (x, y) shows stage pixel (x + dx, y + dy).
+  const int dx = pan.x - stage_.x;
+  const int dy = pan.y - stage_.y;
+  if (dx < 0 || dy < 0 || dx + frame.width > stage_.width || dy + frame.height > stage_.height) return;
+  const bool plated = !plate_.empty() && plate_.height() == stage_.height;
   const graphics::ConstBgraView plate = plate_.view();
   const std::size_t rowBytes = static_cast<std::size_t>(frame.width) * 4;
+  // The content's columns in the frame.
+  const int left = std::clamp(content_.x - dx, 0, frame.width);
+  const int right = std::clamp(content_.x + content_.width - dx, left, frame.width);
   for (int y = 0; y < frame.height; ++y) {
+    const int row = y + dy;
     std::uint8_t* out = frame.row(y);
-    const std::uint8_t* under = plated ? plate.row(y) : clearRow_.data();
-    const bool contentRow = y >= content_.y && y < content_.y + content_.height;
-    if (!contentRow) {
+    const std::uint8_t* under = plated ? plate.row(row) + 4 * static_cast<std::ptrdiff_t>(dx) : clearRow_.data();
+    const bool contentRow = row >= content_.y && row < content_.y + content_.height;
+    if (!contentRow || left == right) {
       std::memcpy(out, under, rowBytes);
       continue;
     }
-    const int left = content_.x;
-    const int right = content_.x + content_.width;
     std::memcpy(out, under, static_cast<std::size_t>(left) * 4);
     std::memcpy(out + 4 * right, under + 4 * right, static_cast<std::size_t>(frame.width - right) * 4);
     if (!masked_) continue;
-    const std::uint8_t* coverage = mask_.row(y);
-    const int fullBegin = mask_.fullBegin(y);
-    const int fullEnd = mask_.fullEnd(y);
+    const std::uint8_t* coverage = mask_.row(row) + (left + dx - content_.x);
+    const int fullBegin = std::clamp(mask_.fullBegin(row) - dx, left, right);
+    const int fullEnd = std::clamp(mask_.fullEnd(row) - dx, fullBegin, right);
     const int edgeEnd = fullBegin < fullEnd ? fullBegin : right;
     graphics::coverageOverRow(out + 4 * left, coverage, under + 4 * left, edgeEnd - left, loop);
     if (fullBegin < fullEnd) {

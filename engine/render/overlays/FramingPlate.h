@@ -20,28 +20,34 @@ namespace zividadaz {
 //
 // Without padding there is no background and no shadow: only the corners are rounded, and
 // outside them the frame is transparent.
+//
+// Drawn over the layout's whole stage, so a frame whose window has panned takes its part of it.
 class FramingPlate {
  public:
   FramingPlate(const FrameLayout& layout, const FramingStyle& style, const std::filesystem::path& packageRoot);
 
-  // The output pixels the picture must be resampled into before `composite`.
-  graphics::PixelRect contentPixels() const noexcept { return content_; }
+  // The output pixels the picture must be resampled into before `composite`, in a frame whose
+  // window has moved by `pan`.
+  graphics::PixelRect contentPixels(FrameLayout::Pan pan = {}) const noexcept;
 
-  // Finishes `frame` (output size, its `contentPixels` holding the picture): the picture seen
+  // Finishes `frame` (output size, its `contentPixels(pan)` holding the picture): the picture seen
   // through the rounded corners, over the plate. Pixels outside the content come from the plate.
-  void composite(graphics::BgraView frame, graphics::LoopKind loop = graphics::LoopKind::vectorised) const;
+  void composite(graphics::BgraView frame, FrameLayout::Pan pan = {},
+                 graphics::LoopKind loop = graphics::LoopKind::vectorised) const;
 
-  // The background with its shadow; empty without padding.
+  // The background with its shadow over the whole stage; empty without padding.
   graphics::ConstBgraView plate() const noexcept { return plate_.view(); }
 
  private:
   void drawShadow(const FrameLayout& layout, const ShadowStyle& shadow);
 
-  graphics::PixelRect content_;
+  graphics::PixelRect stage_;    // the layout's, in output pixels at rest
+  int frameHeight_ = 0;
+  graphics::PixelRect content_;  // on the stage
   bool masked_ = false;
   graphics::CoverageMask mask_;
   graphics::BgraImage plate_;
-  std::vector<std::uint8_t> clearRow_;  // what shows outside rounded corners without a plate
+  std::vector<std::uint8_t> clearRow_;  // what shows outside rounded corners without a plate; a frame row
 };
 
 }  // namespace zividadaz

@@ -59,7 +59,7 @@ void applyTemporalMotionBlur(const FramedPictureRenderer& renderer, const media:
 
   const std::span<const double> times = request.sampleTimes.first(std::min(request.sampleTimes.size(), kMaxSamples));
   if (times.empty()) {
-    renderer.render(sourcePixels, cameraAt(sourceTime(request.centerTime)), frame, scratch.resample, loop);
+    renderer.render(sourcePixels, cameraAt(sourceTime(request.centerTime)), request.pan, frame, scratch.resample, loop);
     return;
   }
   const Rect2D target = extentOf(sourcePixels);
@@ -101,18 +101,18 @@ void applyTemporalMotionBlur(const FramedPictureRenderer& renderer, const media:
     if (sample) scratch.held.push_back(std::move(sample));
   }
 
-  const graphics::PixelRect content = renderer.plate().contentPixels();
+  const graphics::PixelRect content = renderer.plate().contentPixels(request.pan);
   if (scratch.layers.size() == 1) {
     // The mean of identical layers is that layer.
-    renderer.resamplePicture(scratch.layers.front().picture, scratch.layers.front().camera, frame, scratch.resample,
-                             loop);
+    renderer.resamplePicture(scratch.layers.front().picture, scratch.layers.front().camera, request.pan, frame,
+                             scratch.resample, loop);
   } else {
     const std::size_t rowValues = static_cast<std::size_t>(content.width) * 4;
     scratch.sums.assign(rowValues * static_cast<std::size_t>(content.height), 0);
     // Each layer is drawn into the frame's own content pixels, which the mean overwrites below:
     // no second frame-sized picture per worker.
     for (const MotionBlurScratch::Layer& layer : scratch.layers) {
-      renderer.resamplePicture(layer.picture, layer.camera, frame, scratch.resample, loop);
+      renderer.resamplePicture(layer.picture, layer.camera, request.pan, frame, scratch.resample, loop);
       for (int y = 0; y < content.height; ++y) {
         graphics::accumulateRow(scratch.sums.data() + rowValues * static_cast<std::size_t>(y),
                                 frame.row(content.y + y) + 4 * content.x, content.width, layer.count, loop);
@@ -128,12 +128,12 @@ void applyTemporalMotionBlur(const FramedPictureRenderer& renderer, const media:
     // Where the mean lets light through, the current frame without zoom shows.
     scratch.layer.resize(frame.width, frame.height);
     const graphics::BgraView under = scratch.layer.view();
-    renderer.resamplePicture(sourcePixels, CameraTransform::identity(), under, scratch.resample, loop);
+    renderer.resamplePicture(sourcePixels, CameraTransform::identity(), request.pan, under, scratch.resample, loop);
     for (int y = content.y; y < content.y + content.height; ++y) {
       graphics::overRow(frame.row(y) + 4 * content.x, under.row(y) + 4 * content.x, content.width, loop);
     }
   }
-  renderer.plate().composite(frame, loop);
+  renderer.plate().composite(frame, request.pan, loop);
   scratch.held.clear();
 }
 

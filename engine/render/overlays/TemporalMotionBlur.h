@@ -25,6 +25,9 @@ struct MotionBlurRequest {
   CameraAnimator animator;
   TemporalFrameSampler* sampler = nullptr;  // none: the current frame stands in for every sample
   const TimelineTimeMapper* timeMapper = nullptr;  // none: edited time is source time
+  // Where the output's window is for the frame (its centre time's camera): every sample is seen
+  // through it, so the zoom blurs and the framing stays sharp.
+  FrameLayout::Pan pan;
 };
 
 // What one render worker keeps between blurred frames, so a frame allocates only while it warms up.

@@ -153,8 +153,8 @@ double TypingChipOverlay::glowAlphaFactor(double opacity) noexcept { return 0.22
 
 TypingChipOverlay::TypingChipOverlay(const FrameLayout& layout)
     : layout_(layout),
-      baseFontSize_(baseFontSize(layout.framed.width)),
-      maxPanelWidth_(maxPanelWidth(layout.framed.width)) {}
+      baseFontSize_(baseFontSize(layout.window.width)),
+      maxPanelWidth_(maxPanelWidth(layout.window.width)) {}
 
 void TypingChipOverlay::draw(graphics::BgraView frame, const TypingFrameState& state, Scratch& scratch) const {
   if (!state.visible || !(state.opacity > kLeastOpacity) || state.chips.empty()) return;
@@ -194,7 +194,8 @@ void TypingChipOverlay::draw(graphics::BgraView frame, const TypingFrameState& s
   }
   const double panelWidth = content + kPanelPadding;
   const double panelHeight = tallest + 24;
-  const Rect2D& extent = layout_.framed;
+  // The output's own frame: the row stays whole and in place however the window pans.
+  const Rect2D& extent = layout_.window;
   const double bitmapWidth = std::max(1.0, std::ceil(panelWidth + 2 * kBitmapMargin));
   const double bitmapHeight = std::max(1.0, std::ceil(panelHeight + 2 * kBitmapMargin));
   const graphics::PixelRect area = overlayOutputPixels(

@@ -15,7 +15,9 @@
 namespace zividadaz {
 
 // The key presses of a recording drawn as a row of chips (typed text, key caps, modifier symbols)
-// in one dark rounded panel at the bottom centre of the framed picture, with a soft blue glow.
+// in one dark rounded panel at the bottom centre of the output's own frame (the window onto the
+// framed picture at rest, which is the framed picture when the output has its shape), sized by
+// that frame, with a soft blue glow.
 // Which chips show, and how strongly, is the planner's; this measures, lays out and draws them.
 // The panel changes from frame to frame, so it is drawn per frame straight at output size; text
 // layouts are kept per render thread in its `Scratch`, which also holds the panel's pixels, so a

@@ -24,6 +24,7 @@
 #include "engine/render/composition/ExportError.h"
 #include "engine/render/composition/ExportSourceError.h"
 #include "engine/timeline/tracks/SpeedRegion.h"
+#include "engine/timeline/tracks/ZoomSegment.h"
 #include "tests/fakes/FakeCapabilityService.h"
 #include "tests/support/DamagedMedia.h"
 #include "tests/support/ExportSessions.h"
@@ -150,6 +151,45 @@ TEST(OneClickExporterMediaTest, TheCornerOfAFramedRecordingShowsTheFramingBackgr
   EXPECT_GT(pixel.red, 200);
   EXPECT_LT(pixel.green, 60);
   EXPECT_LT(pixel.blue, 60);
+}
+
+TEST(OneClickExporterMediaTest, AVerticalExportOfAZoomOntoTheRightEdgeShowsWhatItZoomsOnto) {
+  // A white mark at 90 % of the width, outside the centred part a 9:16 frame keeps of the
+  // recording; the zoom onto it peaks at 1 s.
+  Fixture fixture;
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.zoomTrack = ZoomTrack::make({ZoomSegment::make(
+      {.id = testing::uuidNumbered(1), .startTime = 0.4, .endTime = 1.6, .focus = {0.9, 0.5}, .scale = 1.9})});
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 2;
+  clip.mark = {.side = 8, .x = 0.9, .y = 0.5};
+  const EditorSession session = testing::recordedSession(fixture.folder / "project", clip, timeline);
+  ExportPreset preset = ExportPreset::required1080p(ExportAspectPreset::vertical9x16, ExportSpeedQualityMode::fastPreview);
+  preset.resolution = {180, 320};
+  preset.fps = 30;
+  fixture.exporter.export_(session, fixture.destination, preset);
+
+  const nlohmann::json probe = testing::probeMedia(fixture.destination);
+  const nlohmann::json* video = testing::firstStream(probe, "video");
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ((*video)["width"], 180);
+  EXPECT_EQ((*video)["height"], 320);
+  const std::string frames = rgbFramesOf(fixture.destination, 180, 320);
+  ASSERT_EQ(frames.size(), 60u * 180u * 320u * 3u);
+  // White pixels away from the top rows, where the clip writes its frame number.
+  const auto whitePixels = [&](int frame) {
+    int count = 0;
+    for (int y = 60; y < 320; ++y) {
+      for (int x = 0; x < 180; ++x) {
+        const Rgb pixel = rgbAt(frames, 180, 320, frame, x, y);
+        count += pixel.red > 220 && pixel.green > 220 && pixel.blue > 220 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_EQ(whitePixels(3), 0);    // at rest: the centred part
+  EXPECT_GT(whitePixels(30), 150);  // at the peak: the mark, zoomed (some 21 output pixels a side)
+  EXPECT_EQ(whitePixels(57), 0);   // at rest again
 }
 
 TEST(OneClickExporterMediaTest, TheCameraPictureShowsInTheStylesCornerAtTheCamerasOwnTime) {

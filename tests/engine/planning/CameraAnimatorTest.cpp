@@ -157,6 +157,35 @@ TEST(CameraAnimatorTest, OverlappingSegmentsAverageFociByWeightAndZoomToTheStron
   EXPECT_EQ(cameraAt(5, ignored), CameraTransform::make({0.2, 0.2}, 1.9));
 }
 
+TEST(CameraAnimatorTest, ThePosesReachFollowsTheRampsEasingAndAddsUpOverlapsToAtMostOne) {
+  const auto reachAt = [](double time, const ZoomTrack& track) {
+    const CameraPose walked = kAnimator.pose(time, track);
+    EXPECT_EQ(walked, kAnimator.pose(time, ZoomTrackIndex(track))) << "time " << time;
+    EXPECT_EQ(walked.transform, cameraAt(time, track));
+    return walked.reach;
+  };
+  // A 4 s segment ramps for 0.88 s: its reach is the eased ramp whatever its scale.
+  for (const double scale : {1.2, 3.0}) {
+    SCOPED_TRACE(scale);
+    const ZoomTrack track = ZoomTrack::make({zoom(1, 5, scale, {0.5, 0.5})});
+    EXPECT_EQ(reachAt(0.5, track), 0);
+    EXPECT_NEAR(reachAt(1 + 0.22, track), 4 * std::pow(0.25, 3), 1e-12);
+    EXPECT_EQ(reachAt(3, track), 1);
+    EXPECT_NEAR(reachAt(5 - 0.22, track), 4 * std::pow(0.25, 3), 1e-12);
+    EXPECT_EQ(reachAt(5, track), 0);
+  }
+  // Two zooms crossing: one ramps out while the other ramps in, and the reach stays at 1.
+  const ZoomTrack crossing = ZoomTrack::make({zoom(0, 4, 1.5, {0.1, 0.5}), zoom(3.12, 7.12, 2, {0.9, 0.5})});
+  EXPECT_NEAR(reachAt(3.56, crossing), 1, 1e-12);
+  // Two at full strength count once.
+  const ZoomTrack stacked = ZoomTrack::make({zoom(0, 10, 1.5, {0.1, 0.5}), zoom(0, 10, 2, {0.9, 0.5})});
+  EXPECT_EQ(reachAt(5, stacked), 1);
+  // Only segments that move the camera reach.
+  const ZoomTrack idle = ZoomTrack::make({zoom(0, 10, 1, {0.9, 0.9}),
+                                          zoom(0, 10, 3, {0.9, 0.9}, ZoomTransitionStyle::smooth, false)});
+  EXPECT_EQ(kAnimator.pose(5, idle), CameraPose{});
+}
+
 // The index must find exactly the segments the walk finds, for every kind of track: overlapping,
 // nested, touching, disabled, empty, unzoomed, stored out of start order (as a document may hold
 // them) and with more segments covering one instant than the query keeps inline.

@@ -131,18 +131,39 @@ TEST(EffectRenderPlanTest, TheAssetIsTheRecordingUnlessATrimOrEditsMakeItACompos
 
 // The white pixels of a frame: their bounding box in output pixels (empty when there are none).
 graphics::PixelRect whiteArea(const media::VideoFrame& frame) {
-  int left = frame.width(), top = frame.height(), right = -1, bottom = -1;
-  const graphics::ConstBgraView view{frame.data(), frame.width(), frame.height(), frame.stride()};
-  for (int y = 0; y < frame.height(); ++y) {
-    for (int x = 0; x < frame.width(); ++x) {
-      if (testing::pixelAt(view, x, y) != 0xFFFFFFFFu) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  }
-  return right < 0 ? graphics::PixelRect{} : graphics::PixelRect{left, top, right - left + 1, bottom - top + 1};
+  return testing::areaWhere({frame.data(), frame.width(), frame.height(), frame.stride()},
+                            [](std::uint32_t pixel, int, int) { return pixel == 0xFFFFFFFFu; });
+}
+
+// The five aspects at the sizes the tests export and preview them.
+struct AspectCase {
+  ExportAspectPreset aspect;
+  int width;
+  int height;
+};
+constexpr AspectCase kAspectCases[] = {{ExportAspectPreset::horizontal16x9, 320, 180},
+                                       {ExportAspectPreset::vertical9x16, 180, 320},
+                                       {ExportAspectPreset::square1x1, 240, 240},
+                                       {ExportAspectPreset::horizontal4x3, 320, 240},
+                                       {ExportAspectPreset::vertical3x4, 240, 320}};
+
+// The export's plan of `session` in one aspect, and the compositor its preview draws with there.
+struct AspectCompositors {
+  EffectRenderPlan plan;
+  std::shared_ptr<const EffectFrameCompositor> preview;
+  const EffectFrameCompositor& exported() const { return plan.videoComposition->compositor(); }
+};
+
+AspectCompositors compositorsIn(const AspectCase& c, const EditorSession& session,
+                                render::PreviewCompositionPlanner& preview) {
+  EffectRenderSettings exported = settings(c.width, c.height);
+  exported.aspect = c.aspect;
+  render::PreviewRenderSettings shown;
+  shown.width = c.width;
+  shown.height = c.height;
+  shown.aspect = c.aspect;
+  return {planOf(session, exported),
+          preview.compositor(session.prepareReframedTimeline(preview.sourceSize(), c.aspect), session.sharedEvents(), shown)};
 }
 
 TEST(EffectRenderPlanTest, TheWatermarkKeepsItsCornerAndMarginInEveryAspectInPreviewAndExport) {
@@ -155,16 +176,6 @@ TEST(EffectRenderPlanTest, TheWatermarkKeepsItsCornerAndMarginInEveryAspectInPre
     out << "P6\n40 20\n255\n";
     for (int i = 0; i < 40 * 20; ++i) out.write("\xFF\xFF\xFF", 3);
   }
-  struct Case {
-    ExportAspectPreset aspect;
-    int width;
-    int height;
-  };
-  const Case cases[] = {{ExportAspectPreset::horizontal16x9, 320, 180},
-                        {ExportAspectPreset::vertical9x16, 180, 320},
-                        {ExportAspectPreset::square1x1, 240, 240},
-                        {ExportAspectPreset::horizontal4x3, 320, 240},
-                        {ExportAspectPreset::vertical3x4, 240, 320}};
   for (const WatermarkAnchor anchor : {WatermarkAnchor::topLeft, WatermarkAnchor::bottomRight}) {
     TimelineModel timeline = testing::plainTimeline();
     timeline.watermarkTrack.style = WatermarkStyle::make({.enabled = true,
@@ -179,24 +190,16 @@ TEST(EffectRenderPlanTest, TheWatermarkKeepsItsCornerAndMarginInEveryAspectInPre
     // A 16:9 recording, as most are.
     const EditorSession session = testing::recordedSession(project, clipOf(1), timeline);
     render::PreviewCompositionPlanner preview(session.package(), CameraAnimator{});
-    for (const Case& c : cases) {
+    for (const AspectCase& c : kAspectCases) {
       SCOPED_TRACE(::testing::Message() << rawValue(c.aspect) << (anchor == WatermarkAnchor::topLeft ? " top left" : " bottom right"));
       const double margin = 0.05 * std::min(c.width, c.height);
       const double markWidth = 0.2 * c.width;
       const double left = anchor == WatermarkAnchor::topLeft ? margin : c.width - margin - markWidth;
       const double top = anchor == WatermarkAnchor::topLeft ? margin : c.height - margin - markWidth / 2;
 
-      EffectRenderSettings exported = settings(c.width, c.height);
-      exported.aspect = c.aspect;
-      const EffectRenderPlan plan = planOf(session, exported);
-      render::PreviewRenderSettings shown;
-      shown.width = c.width;
-      shown.height = c.height;
-      shown.aspect = c.aspect;
-      const std::shared_ptr<const EffectFrameCompositor> previewed =
-          preview.compositor(session.prepareReframedTimeline(preview.sourceSize(), c.aspect), session.sharedEvents(), shown);
-      for (const EffectFrameCompositor* compositor : {&plan.videoComposition->compositor(), previewed.get()}) {
-        SCOPED_TRACE(compositor == previewed.get() ? "preview" : "export");
+      const AspectCompositors compositors = compositorsIn(c, session, preview);
+      for (const EffectFrameCompositor* compositor : {&compositors.exported(), compositors.preview.get()}) {
+        SCOPED_TRACE(compositor == compositors.preview.get() ? "preview" : "export");
         const media::VideoFrame source = testing::uniformFrame(320, 180, 0xFF000000u);
         media::VideoFrame out = testing::uniformFrame(c.width, c.height, 0xFF000000u);
         EffectFrameCompositor::Scratch scratch;
@@ -207,6 +210,35 @@ TEST(EffectRenderPlanTest, TheWatermarkKeepsItsCornerAndMarginInEveryAspectInPre
         EXPECT_NEAR(mark.width, markWidth, 1.5);
         EXPECT_NEAR(mark.height, markWidth / 2, 1.5);
       }
+    }
+  }
+}
+
+TEST(EffectRenderPlanTest, PreviewAndExportShowTheSameFramesOfAZoomOntoAnEdgeInEveryAspect) {
+  testing::TemporaryFolder folder;
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.framingTrack.style.padding = 12;
+  timeline.framingTrack.style.cornerRadius = 8;
+  timeline.framingTrack.style.background = BackgroundStyle::solid("#3366CC");
+  timeline.zoomTrack = ZoomTrack::make({ZoomSegment::make(
+      {.id = testing::uuidNumbered(1), .startTime = 1, .endTime = 3, .focus = {0.9, 0.5}, .scale = 1.9})});
+  const EditorSession session = testing::recordedSession(folder / "project", clipOf(4), timeline);
+  render::PreviewCompositionPlanner preview(session.package(), CameraAnimator{});
+  const media::VideoFrame source = testing::positionPatternFrame(320, 180);
+  for (const AspectCase& c : kAspectCases) {
+    SCOPED_TRACE(rawValue(c.aspect));
+    const AspectCompositors compositors = compositorsIn(c, session, preview);
+    // At rest, through the ramp in, at the peak and through the ramp out.
+    for (const double seconds : {0.5, 1.2, 2.0, 2.8}) {
+      SCOPED_TRACE(seconds);
+      media::VideoFrame a = testing::uniformFrame(c.width, c.height, 0);
+      media::VideoFrame b = testing::uniformFrame(c.width, c.height, 0);
+      EffectFrameCompositor::Scratch scratch;
+      compositors.exported().renderAt(seconds, source, testing::viewOf(a), scratch);
+      compositors.preview->renderAt(seconds, source, testing::viewOf(b), scratch);
+      EXPECT_EQ(testing::largestChannelDifference({a.data(), a.width(), a.height(), a.stride()},
+                                                  {b.data(), b.width(), b.height(), b.stride()}),
+                0);
     }
   }
 }

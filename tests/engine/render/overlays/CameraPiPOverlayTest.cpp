@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/render/overlays/FrameLayout.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
+#include "tests/support/TestPictures.h"
 
 namespace zividadaz {
 namespace camera_pi_p_overlay_test {
@@ -212,6 +214,70 @@ TEST(CameraPiPOverlayTest, ShadowAndPlateLieOutsideTheTile) {
     }
     if (treatment == CameraPiPBackgroundTreatment::plate) {
       EXPECT_GT(beside[3], 40);
+    }
+  }
+}
+
+// The opaque pixels of `image`: their bounding box in rows from the top (empty when none).
+graphics::PixelRect opaqueArea(const graphics::BgraImage& image) {
+  return testing::areaWhere(image.view(), [](std::uint32_t pixel, int, int) { return pixel >> 24 == 255; });
+}
+
+TEST(CameraPiPOverlayTest, TheTileStaysWholeInTheOutputsOwnCornerInEveryAspectAtRestAndAtAZoomsPeak) {
+  // A 640 × 360 recording zoomed onto its right edge, as the export reframes such a zoom.
+  const CameraTransform peak{{0.9, 0.5}, 1.482};
+  const graphics::BgraImage red = solidPicture(64, 36, 0, 0, 255);
+  struct Aspect {
+    int width;
+    int height;
+  };
+  for (const Aspect aspect : {Aspect{640, 360}, Aspect{360, 640}, Aspect{480, 480}, Aspect{480, 360}, Aspect{360, 480}}) {
+    FrameLayout layout = FrameLayout::make({640, 360}, CropRegion{}, FramingStyle{}, aspect.width, aspect.height);
+    layout.allowPanTo(peak.center);
+    const FrameLayout::Pan pan = layout.pan({peak, 1});
+    for (const auto mode : {CameraPiPLayoutMode::fixed, CameraPiPLayoutMode::focusAware}) {
+      for (const auto anchor : {CameraPiPAnchor::topLeft, CameraPiPAnchor::topRight, CameraPiPAnchor::bottomLeft,
+                                CameraPiPAnchor::bottomRight}) {
+        SCOPED_TRACE(::testing::Message() << aspect.width << "x" << aspect.height << " mode "
+                                          << static_cast<int>(mode) << " anchor " << static_cast<int>(anchor));
+        CameraPiPStyle style = enabledStyle();
+        style.shadowOpacity = 0;
+        style.layoutMode = mode;
+        style.focusReactionStrength = 1;
+        style.anchor = anchor;
+        const CameraPiPOverlay overlay(layout, contextWith(style));
+        graphics::BgraImage atRest(aspect.width, aspect.height);
+        atRest.clear();
+        overlay.drawTile(atRest.view(), red.view(), CameraTransform{});
+        graphics::BgraImage atPeak(aspect.width, aspect.height);
+        atPeak.clear();
+        overlay.drawTile(atPeak.view(), red.view(), peak, pan);
+        for (const graphics::BgraImage* frame : {&atRest, &atPeak}) {
+          const graphics::PixelRect tile = opaqueArea(*frame);
+          ASSERT_FALSE(tile.empty());
+          EXPECT_GT(tile.x, 0);
+          EXPECT_GT(tile.y, 0);
+          EXPECT_LT(tile.x + tile.width, aspect.width);
+          EXPECT_LT(tile.y + tile.height, aspect.height);
+        }
+        // At rest in the style's own corner of the output.
+        const graphics::PixelRect rest = opaqueArea(atRest);
+        const bool left = anchor == CameraPiPAnchor::topLeft || anchor == CameraPiPAnchor::bottomLeft;
+        const bool top = anchor == CameraPiPAnchor::topLeft || anchor == CameraPiPAnchor::topRight;
+        EXPECT_EQ(rest.x + rest.width / 2 < aspect.width / 2, left);
+        EXPECT_EQ(rest.y + rest.height / 2 < aspect.height / 2, top);
+        if (mode == CameraPiPLayoutMode::fixed) {
+          EXPECT_EQ(opaqueArea(atPeak), rest);
+        } else {
+          // The focus shows right of the output's middle: the tile glides left, or stays left.
+          const graphics::PixelRect moved = opaqueArea(atPeak);
+          if (left) {
+            EXPECT_LE(moved.x, rest.x + 2);
+          } else {
+            EXPECT_LT(moved.x, rest.x - 10);
+          }
+        }
+      }
     }
   }
 }
