@@ -14,6 +14,7 @@
 
 #include <utility>
 
+#include "app/design/color/DialogPalette.h"
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/support/MainThread.h"
 
@@ -86,20 +87,10 @@ void QuickFileDialogImagePicker::paintInAppColours(QObject* dialog) {
   const auto* host = qobject_cast<QQuickItem*>(dialogParent_.data());
   QQuickWindow* window = host != nullptr ? host->window() : nullptr;
   if (window == nullptr || dialog == nullptr) return;
-  const RivudadiRudozi& colours = RivudadiRudozi::shared();
-  const auto opaque = [&colours](const QColor& colour) { return colours.withAlpha(colour, 1); };
-  const std::pair<const char*, QColor> roles[] = {
-      {"window", opaque(colours.panelElevated())},   {"windowText", opaque(colours.primaryText())},
-      {"base", opaque(colours.insetBackground())},   {"alternateBase", opaque(colours.panelSecondary())},
-      {"text", opaque(colours.primaryText())},       {"button", opaque(colours.panelSecondary())},
-      {"buttonText", opaque(colours.primaryText())}, {"highlight", opaque(colours.accentStrong())},
-      {"highlightedText", QColor(Qt::white)},        {"mid", opaque(colours.panelBorder())},
-  };
+  const QPalette colours = dialogPalette(RivudadiRudozi::shared());
   for (QObject* popup : window->findChildren<QObject*>()) {
     if (!popup->inherits("QQuickFileDialogImpl")) continue;
-    auto* palette = popup->property("palette").value<QObject*>();
-    if (palette == nullptr) continue;
-    for (const auto& [role, colour] : roles) palette->setProperty(role, colour);
+    if (auto* palette = popup->property("palette").value<QObject*>()) paintQuickPalette(*palette, colours);
   }
 }
 
