@@ -91,7 +91,24 @@ void QuickFileDialogImagePicker::paintInAppColours(QObject* dialog) {
   for (QObject* popup : window->findChildren<QObject*>()) {
     if (!popup->inherits("QQuickFileDialogImpl")) continue;
     if (auto* palette = popup->property("palette").value<QObject*>()) paintQuickPalette(*palette, colours);
+    for (const char* part : {"header", "contentItem", "footer"}) {
+      paintControls(popup->property(part).value<QQuickItem*>(), colours);
+    }
   }
+}
+
+// Qt 6.4 leaves the controls of the dialog's footer (the filter and its label) in the style's
+// colours: every control takes the dialog's itself. The path bar's ground is white whatever the
+// palette: it takes the dialog's.
+void QuickFileDialogImagePicker::paintControls(QQuickItem* item, const QPalette& colours) {
+  if (item == nullptr) return;
+  if (auto* palette = item->property("palette").value<QObject*>()) paintQuickPalette(*palette, colours);
+  if (item->inherits("QQuickFolderBreadcrumbBar")) {
+    if (auto* ground = item->property("background").value<QQuickItem*>()) {
+      ground->setProperty("color", colours.color(QPalette::Window));
+    }
+  }
+  for (QQuickItem* child : item->childItems()) paintControls(child, colours);
 }
 
 void QuickFileDialogImagePicker::finish(bool accepted) {

@@ -7,7 +7,9 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "app/design/color/RivudadiRudozi.h"
 #include "tests/app/design/QmlScene.h"
@@ -108,10 +110,28 @@ TEST_F(QuickFileDialogImagePickerViewTest, TheDialogFollowsTheAppearanceAndItsTe
       return title != nullptr && selected != nullptr && selected->property("highlighted").toBool() &&
              title->width() > 0;
     }));
-    // The path bar stands under the title in the dialog's header.
+    // A folder's name in the path bar (under the title in the dialog's header) and the filter's
+    // label in its footer.
     const QList<QQuickItem*> header = title->parentItem()->childItems();
     ASSERT_GE(header.size(), 2);
-    QQuickItem* pathBar = header.at(1);
+    const auto textItem = [](QQuickItem* under, const std::function<bool(const QString&)>& wanted) {
+      std::vector<QQuickItem*> pending{under};
+      while (!pending.empty()) {
+        QQuickItem* next = pending.back();
+        pending.pop_back();
+        if (next->isVisible() && next->metaObject()->indexOfProperty("color") >= 0 &&
+            wanted(next->property("text").toString())) {
+          return next;
+        }
+        const QList<QQuickItem*> children = next->childItems();
+        pending.insert(pending.end(), children.begin(), children.end());
+      }
+      return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* pathBar = textItem(header.at(1), [](const QString& text) { return text == QLatin1String("tmp"); });
+    QQuickItem* filter = textItem(root, [](const QString& text) { return text == QLatin1String("Filter"); });
+    ASSERT_NE(pathBar, nullptr);
+    ASSERT_NE(filter, nullptr);
     const QImage shot = scene.grab();
     const double ratio = scene.window()->effectiveDevicePixelRatio();
     const auto pixels = [ratio](const QQuickItem* item) {
@@ -119,7 +139,7 @@ TEST_F(QuickFileDialogImagePickerViewTest, TheDialogFollowsTheAppearanceAndItsTe
       return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
     };
     for (const auto& [name, item] : {std::pair{"title", title}, std::pair{"path bar", pathBar},
-                                     std::pair{"selected row", selected}}) {
+                                     std::pair{"selected row", selected}, std::pair{"filter", filter}}) {
       SCOPED_TRACE(name);
       EXPECT_GE(zividadaz::app::testing::inkContrast(shot, pixels(item)), 4.5);
     }
