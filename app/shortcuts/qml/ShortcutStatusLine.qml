@@ -4,6 +4,8 @@ import Zividadaz.Design
 // The outcome of a shortcut change ("Swapped Redo with Undo."), shown where the change was made;
 // nothing while it has no text. `shown` tells when it takes a new text.
 StudioText {
+    id: line
+
     signal shown()
 
     topPadding: 4
@@ -13,5 +15,8 @@ StudioText {
     weight: Font.Medium
     color: RivudadiRudozi.secondaryText
     wrapMode: Text.Wrap
-    onTextChanged: if (text !== "") shown()
+    onTextChanged: () => {
+        if (line.text !== "")
+            line.shown();
+    }
 }

@@ -53,10 +53,14 @@ Item {
             }
             return false;
         }
+        // Controls and text fields alike tell whether the keyboard brought the focus.
+        function fromKeyboard(item: var): bool {
+            return item ? item.visualFocus === true : false;
+        }
 
         objectName: "sheetFocusRing"
         // Only a control the keyboard put the focus on shows it, as everywhere else.
-        target: focused && focused.visualFocus === true && isInSheet(focused) ? focused : null
+        target: focused && fromKeyboard(focused) && isInSheet(focused) ? focused : null
     }
 
     ColumnLayout {
