@@ -1,7 +1,7 @@
 # The two commands of the README, and the benchmarks.
 #   make run    installs what the application needs, builds it alone (no test) and starts it
 #   make test   installs that and the tests' packages, builds and runs every test on a private test desktop
-#   make bench  builds and runs the benchmarks
+#   make bench  builds and runs zividadaz-bench, the Google Benchmarks (the other bench programs run by hand: README)
 #   make install  builds and installs the application, its desktop entry and icon under PREFIX
 BUILD_DIR ?= build
 # Optimised as RelWithDebInfo (-O2) but without debug information, which more than halves the time

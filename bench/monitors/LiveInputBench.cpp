@@ -22,6 +22,7 @@
 
 #include "app/recorder/x11/X11LiveCursorStateMonitor.h"
 #include "bench/BenchArguments.h"
+#include "bench/BenchDisplay.h"
 #include "bench/ProcessUsage.h"
 #include "app/recorder/x11/X11LiveInputEventMonitor.h"
 #include "engine/desktop/XcbHandles.h"
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   const auto moves = static_cast<std::size_t>(movingSeconds * 1000);
 
-  const desktop::XcbDisplayConnection display = desktop::connectToDisplay(std::nullopt);
+  const desktop::XcbDisplayConnection display = bench::connectToBenchDisplay("zividadaz-live-input-bench");
   const double screenHeight = display.screen->height_in_pixels;
   std::vector<std::atomic<double>> sentAt(moves);
   std::vector<double> lags;

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bench/BenchArguments.h"
+#include "bench/BenchDisplay.h"
 #include "engine/desktop/XcbHandles.h"
 #include "engine/support/threads/UsableProcessors.h"
 
@@ -209,7 +210,7 @@ int main(int argc, char** argv) {
   arguments.parse(argc, argv);
   const std::string programPath = arguments.word(0, ZIVIDADAZ_PROGRAM);
   const char* program = programPath.c_str();
-  zividadaz::desktop::XcbDisplayConnection display = zividadaz::desktop::connectToDisplay(std::nullopt);
+  zividadaz::desktop::XcbDisplayConnection display = zividadaz::bench::connectToBenchDisplay("zividadaz-startup-bench");
   xcb_connection_t* connection = display.connection.get();
   xcb_screen_t* screen = display.screen;
   if (screen->root_depth != 24) {

@@ -107,6 +107,22 @@ void ScrollToFocus::setFooter(QQuickItem* footer) {
   emit footerChanged();
 }
 
+void ScrollToFocus::bringIntoView(QQuickItem* item) {
+  // After the bindings that show the item have run (its text's signal may come before its
+  // visibility follows), and before the next frame.
+  QMetaObject::invokeMethod(
+      this,
+      [this, shown = QPointer<QQuickItem>(item)] {
+        QQuickItem* flickable = flickable_;
+        if (shown == nullptr || flickable == nullptr || !isWithin(*shown, *flickable)) return;
+        // A message just shown is placed by its columns on the next frame: they are laid out now,
+        // the innermost first, so the content's height and the item's place are the new ones.
+        for (QQuickItem* up = shown; up != nullptr && up != flickable; up = up->parentItem()) up->ensurePolished();
+        reveal(*flickable, *shown, footer_);
+      },
+      Qt::QueuedConnection);
+}
+
 void ScrollToFocus::reveal(QQuickItem& flickable, const QQuickItem& control, const QQuickItem* footer) {
   double viewHeight = flickable.height();
   if (footer != nullptr && footer->isVisible()) {

@@ -38,6 +38,11 @@ class ScrollToFocus : public QObject {
   // `kMargin` around it where the content allows, above `footer` when there is one.
   static void reveal(QQuickItem& flickable, const QQuickItem& control, const QQuickItem* footer = nullptr);
 
+  // Brings `item` of the content into sight as the keyboard's focus would be, soon after (once the
+  // layouts around it have placed it): for what appears without taking the focus (a message under
+  // the control that caused it). An item outside the flickable's content is left alone.
+  Q_INVOKABLE void bringIntoView(QQuickItem* item);
+
  signals:
   void flickableChanged();
   void footerChanged();

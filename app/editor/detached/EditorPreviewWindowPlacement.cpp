@@ -11,4 +11,6 @@ QRect preferredInitialFrame(std::optional<QRect> mainWindowScreenArea, std::opti
           static_cast<int>(centre.y() - kPreviewWindowHeight / 2.0), kPreviewWindowWidth, kPreviewWindowHeight};
 }
 
+QRect contentGeometryInFrame(QRect frame, QMargins decorations) { return frame.marginsRemoved(decorations); }
+
 }  // namespace zividadaz::app

@@ -67,7 +67,7 @@ void QtQuickEditorPreviewWindowHost::presentPreviewWindow(EditorWorkspaceModel* 
   if (!isOnScreen(*window)) {
     // Out of the minimised state first: leaving it later would restore the old frame.
     window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
-    window->setGeometry(preferredInitialFrame());
+    window->setGeometry(contentGeometryInFrame(preferredInitialFrame(), decorations(*window)));
   }
   if (presentWindow_) presentWindow_(window);
   if (activateApplication_) activateApplication_();
@@ -90,6 +90,14 @@ void QtQuickEditorPreviewWindowHost::closePreviewWindow() {
   // The close normally reports itself through `closing`; a window the platform closed without
   // asking is handled here, once.
   handleWindowClosing(window);
+}
+
+// Known once the window has been shown; before its first showing the main window's, which the same
+// window manager draws, stand in.
+QMargins QtQuickEditorPreviewWindowHost::decorations(const QWindow& window) const {
+  if (!window.frameMargins().isNull()) return window.frameMargins();
+  const QQuickWindow* main = mainWindow_;
+  return main != nullptr ? main->frameMargins() : QMargins();
 }
 
 QRect QtQuickEditorPreviewWindowHost::preferredInitialFrame() const {

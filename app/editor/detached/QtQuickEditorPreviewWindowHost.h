@@ -38,9 +38,11 @@ class QtQuickEditorPreviewWindowHost final : public EditorPreviewWindowHosting {
   void focusPreviewWindow() override;
   void closePreviewWindow() override;
 
-  // Where a window that is not on screen is placed: the main window's display, else centred on
-  // the primary display.
+  // Where a window that is not on screen is placed, frame and all: the main window's display,
+  // else centred on the primary display.
   QRect preferredInitialFrame() const;
+  // The window manager's decorations around `window`'s content, as far as they are known yet.
+  QMargins decorations(const QWindow& window) const;
 
  private:
   QQuickWindow* makeWindow(EditorWorkspaceModel* workspace);

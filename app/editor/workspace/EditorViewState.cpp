@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 #include "app/design/chrome/ChromeResizeHold.h"
@@ -250,7 +251,12 @@ void EditorViewState::presentShortcutReference() {
   assertMainThread(kOwner);
   if (isShortcutReferencePresented_) return;
   isShortcutReferencePresented_ = true;
+  shortcutReferenceWindow_ = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
   emit flagsChanged();
+}
+
+QQuickWindow* EditorViewState::shortcutReferenceWindow() const {
+  return shortcutReferenceWindow_ != nullptr ? shortcutReferenceWindow_.data() : hostWindow_.data();
 }
 
 bool EditorViewState::isZoomSegmentExpanded(const QString& id) const {

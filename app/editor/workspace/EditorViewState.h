@@ -67,6 +67,10 @@ class EditorViewState : public QObject {
   Q_PROPERTY(bool showsResizeCursor READ showsResizeCursor NOTIFY handleChanged)
 
   Q_PROPERTY(bool isShortcutReferencePresented MEMBER isShortcutReferencePresented_ NOTIFY flagsChanged)
+  // The window the reference was last asked from: the one that had the keyboard then (the
+  // detached preview's, from its keys), else the host window. It opens over that window, not
+  // behind it.
+  Q_PROPERTY(QQuickWindow* shortcutReferenceWindow READ shortcutReferenceWindow NOTIFY flagsChanged)
   Q_PROPERTY(QString brandKitNameDraft MEMBER brandKitNameDraft_ NOTIFY flagsChanged)
   Q_PROPERTY(bool isUtilitiesPopoverPresented MEMBER isUtilitiesPopoverPresented_ NOTIFY flagsChanged)
   Q_PROPERTY(bool isBrandKitManagerPresented MEMBER isBrandKitManagerPresented_ NOTIFY flagsChanged)
@@ -118,6 +122,7 @@ class EditorViewState : public QObject {
   double handleAccentOpacity() const;
   bool showsResizeCursor() const { return isResizeHovering_ || layout_.isDragging(); }
   bool isShortcutReferencePresented() const { return isShortcutReferencePresented_; }
+  QQuickWindow* shortcutReferenceWindow() const;
 
   // The host window's content size; a side not greater than 0 is ignored.
   Q_INVOKABLE void updateHostWindowMetrics(double width, double height);
@@ -220,6 +225,7 @@ class EditorViewState : public QObject {
   bool isWatermarkAppearanceExpanded_ = false;
   bool isCameraAdvancedExpanded_ = false;
   bool isShortcutReferencePresented_ = false;
+  QPointer<QQuickWindow> shortcutReferenceWindow_;
 };
 
 }  // namespace zividadaz::app

@@ -4,8 +4,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
-#include <QPalette>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -19,6 +19,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/design/color/DialogPalette.h"
 #include "app/design/color/RivudadiRudozi.h"
 
 namespace zividadaz::app {
@@ -118,7 +119,7 @@ void FileRevealer::showNotice(const QString& title, const QString& detail) {
   box->setTextFormat(Qt::RichText);
   box->setInformativeText(noticeMarkup(detail));
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setPalette(appPalette());
+  box->setPalette(dialogPalette(RivudadiRudozi::shared()));
   // Wide enough for the path on its line: the label would break it at its slashes otherwise.
   const qsizetype open = detail.indexOf(QStringLiteral("“"));
   const qsizetype close = detail.indexOf(QStringLiteral("”"), open + 1);
@@ -126,8 +127,10 @@ void FileRevealer::showNotice(const QString& title, const QString& detail) {
     const int pathWidth = box->fontMetrics().horizontalAdvance(detail.mid(open, close - open + 2)) + 8;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int widest = screen != nullptr ? screen->availableGeometry().width() * 3 / 4 : pathWidth;
-    box->setStyleSheet(QStringLiteral("QLabel#qt_msgbox_informativelabel { min-width: %1px; }")
-                           .arg(std::min(pathWidth, widest)));
+    // Set on the label itself: a style sheet would take over the drawing and drop the palette.
+    if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+      label->setMinimumWidth(std::min(pathWidth, widest));
+    }
   }
   // Over the window that asked, as its dialog, in the application's colours.
   if (QWindow* asking = QGuiApplication::focusWindow()) {
@@ -138,22 +141,6 @@ void FileRevealer::showNotice(const QString& title, const QString& detail) {
   }
   shown = box;
   box->open();
-}
-
-// The application's colours of the appearance shown, opaque, for a widget dialog.
-QPalette FileRevealer::appPalette() {
-  const RivudadiRudozi& colours = RivudadiRudozi::shared();
-  const auto opaque = [&colours](const QColor& colour) { return colours.withAlpha(colour, 1); };
-  QPalette palette;
-  palette.setColor(QPalette::Window, opaque(colours.panelElevated()));
-  palette.setColor(QPalette::WindowText, opaque(colours.primaryText()));
-  palette.setColor(QPalette::Base, opaque(colours.insetBackground()));
-  palette.setColor(QPalette::Text, opaque(colours.primaryText()));
-  palette.setColor(QPalette::Button, opaque(colours.panelSecondary()));
-  palette.setColor(QPalette::ButtonText, opaque(colours.primaryText()));
-  palette.setColor(QPalette::Highlight, opaque(colours.accentStrong()));
-  palette.setColor(QPalette::HighlightedText, Qt::white);
-  return palette;
 }
 
 }  // namespace zividadaz::app

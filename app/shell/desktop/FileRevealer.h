@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPalette>
 #include <QString>
 
 #include <filesystem>
@@ -45,7 +44,6 @@ class FileRevealer final : public QObject, public FileRevealing {
  private:
   void openWithDesktopOpener(const QString& folder, std::function<void(bool opened)> done);
   static void showNotice(const QString& title, const QString& detail);
-  static QPalette appPalette();
 
   Opener opener_;
   Notice notice_;

@@ -34,7 +34,8 @@ ApplicationSession::ApplicationSession(QGuiApplication& application, Tray tray)
   QObject::connect(&application, &QGuiApplication::commitDataRequest, &quit_, &QuitCoordinator::requestQuit);
   QObject::connect(&application, &QCoreApplication::aboutToQuit, &quit_, &QuitCoordinator::saveBeforeExit);
   prepareQmlEngine(engine_);
-  windows_ = std::make_unique<WindowManager>(engine_, root_, quit_, settings_, [this] { return tray_ != nullptr; });
+  windows_ = std::make_unique<WindowManager>(engine_, root_, quit_, settings_, [this] { return tray_ != nullptr; },
+                                             &windowState_);
   if (tray == Tray::whenAvailable && TrayMenu::isAvailable()) {
     tray_ = std::make_unique<TrayMenu>(root_.model(), root_.commands(), *windows_);
   }

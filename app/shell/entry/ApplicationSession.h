@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QQmlEngine>
+#include <QSettings>
 
 #include <memory>
 
@@ -64,6 +65,8 @@ class ApplicationSession {
   QuitCoordinator quit_;
   SessionEndSignals sessionEnd_;
   QQmlEngine engine_;
+  // The application's settings file, where the main window's maximised state is kept.
+  QSettings windowState_;
   std::unique_ptr<WindowManager> windows_;
   // Last, so it goes first.
   std::unique_ptr<TrayMenu> tray_;

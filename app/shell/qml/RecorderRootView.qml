@@ -134,6 +134,7 @@ ApplicationWindow {
                         // one from the column, which would ask the card for its width first. Built
                         // only while there is a card.
                         Loader {
+                            id: feedbackSlot
                             Layout.fillWidth: true
                             active: window.root.hasFeedbackInsight && window.root.selectedTab === 1
                             visible: active
@@ -189,8 +190,12 @@ ApplicationWindow {
                                     objectName: "editorWorkspaceView"
                                     width: editorLoader.width
                                     // The scroll view's height less what stands above the editor
-                                    // and the 12 + 6 points below it.
-                                    availableHeight: editorScroll.availableHeight - editorSlot.y - 18
+                                    // and the 12 + 6 points below it. Read from the card's own
+                                    // height, not from where the column placed the editor: the
+                                    // column's place lags the card by a layout pass, so the editor's
+                                    // height fed back into the column it sits in, over and over.
+                                    availableHeight: editorScroll.availableHeight - 18
+                                                     - (feedbackSlot.visible ? feedbackSlot.implicitHeight + 12 : 0)
                                     reduceMotion: MotionPreference.reduceMotion
                                     workspace: editorSlot.host.workspace
                                     shortcutManager: editorSlot.host.shortcutManager

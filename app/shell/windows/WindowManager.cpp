@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSettings>
 
 #include <utility>
 
@@ -42,13 +43,15 @@ const QUrl kAppShortcutsUrl(QStringLiteral("qrc:/qt/qml/Zividadaz/shell/windows/
 }  // namespace
 
 WindowManager::WindowManager(QQmlEngine& engine, RecorderRootState& root, QuitCoordinator& quit,
-                             SettingsWindowModel& settings, std::function<bool()> hasTray, QObject* parent)
+                             SettingsWindowModel& settings, std::function<bool()> hasTray, QSettings* keptState,
+                             QObject* parent)
     : QObject(parent),
       engine_(engine),
       root_(root),
       quit_(quit),
       settings_(settings),
       hasTray_(std::move(hasTray)),
+      keptState_(keptState),
       clock_(std::make_unique<ShellClock>()),
       revealer_(std::make_unique<FileRevealer>()),
       projectChooser_(std::make_unique<FolderChooser>(QStringLiteral("Open Project"),
@@ -161,9 +164,15 @@ void WindowManager::openMainWindow() {
           .windowList = windowList_.get(),
       });
     }
-    mainWindow_ = createWindow(mainWindowUrl(), {{QStringLiteral("root"), QVariant::fromValue(mainViewModel_.get())}});
+    QVariantMap properties{{QStringLiteral("root"), QVariant::fromValue(mainViewModel_.get())}};
+    // Shown maximised from its first frame, not at its own size first.
+    if (keptState_ != nullptr && keptState_->value(QLatin1String(kMainWindowMaximizedKey), false).toBool()) {
+      properties.insert(QStringLiteral("visibility"), QVariant::fromValue(QWindow::Maximized));
+    }
+    mainWindow_ = createWindow(mainWindowUrl(), properties);
     if (!mainWindow_) return;
     mainWindow_->installEventFilter(this);
+    if (keptState_ != nullptr) connect(mainWindow_, &QWindow::windowStateChanged, this, &WindowManager::keepMainWindowState);
   }
   // Registers the window with the controllers, activates it the first time and starts the
   // recorder's bootstrap once it has been drawn.
@@ -183,6 +192,17 @@ void WindowManager::openSettingsWindow() {
   const bool opening = !settingsWindow_->isVisible();
   present(*settingsWindow_);
   if (opening) SettingsWindowSizing::configure(*settingsWindow_);
+}
+
+// Only a window on screen tells: hidden (closed to the tray, or the application ending) the window
+// manager forgets its state, and minimised or full screen it keeps the maximised one underneath.
+void WindowManager::keepMainWindowState() {
+  const QQuickWindow* window = mainWindow_;
+  if (window == nullptr || keptState_ == nullptr || !window->isVisible()) return;
+  const Qt::WindowStates states = window->windowStates();
+  if (states.testAnyFlags(Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+  keptState_->setValue(QLatin1String(kMainWindowMaximizedKey), states.testFlag(Qt::WindowMaximized));
+  keptState_->sync();
 }
 
 void WindowManager::present(QQuickWindow& window) {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QQmlEngine;
+class QSettings;
 
 namespace zividadaz::app {
 
@@ -37,9 +38,14 @@ class WindowManager : public QObject {
   static constexpr auto kMainWindowID = "main-window";
   static constexpr auto kSettingsWindowID = "settings-window";
 
-  // `hasTray` tells whether a tray item keeps the application reachable without windows.
+  // Where the main window's maximised state is kept across runs (under kMainWindowMaximizedKey).
+  static constexpr auto kMainWindowMaximizedKey = "zividadaz.mainWindow.maximized";
+
+  // `hasTray` tells whether a tray item keeps the application reachable without windows. With
+  // `keptState`, the main window opens maximised when it was maximised the last time it was on
+  // screen, in this run or an earlier one.
   WindowManager(QQmlEngine& engine, RecorderRootState& root, QuitCoordinator& quit, SettingsWindowModel& settings,
-                std::function<bool()> hasTray, QObject* parent = nullptr);
+                std::function<bool()> hasTray, QSettings* keptState = nullptr, QObject* parent = nullptr);
   ~WindowManager() override;
 
   // An unknown identifier is logged and opens nothing.
@@ -61,12 +67,14 @@ class WindowManager : public QObject {
   void openMainWindow();
   void openSettingsWindow();
   void present(QQuickWindow& window);
+  void keepMainWindowState();
 
   QQmlEngine& engine_;
   RecorderRootState& root_;
   QuitCoordinator& quit_;
   SettingsWindowModel& settings_;
   std::function<bool()> hasTray_;
+  QSettings* keptState_;
   std::unique_ptr<ShellClock> clock_;
   std::unique_ptr<FileRevealing> revealer_;
   std::unique_ptr<FolderChoosing> projectChooser_;

@@ -7,7 +7,8 @@ import Zividadaz.Shortcuts
 // binding (click it, then press the new keys), a reset to the defaults, the reserved shortcuts
 // and the outcome of the last change, right under the command that was rebound (under the buttons
 // for a reset), where the user is looking. The host shows the reference sheet on
-// `showReferenceRequested`.
+// `showReferenceRequested`; a host that scrolls keeps the outcome in sight on `outcomeShown`
+// (`where`: the outcome with the command it tells of).
 CompactSettingsSection {
     id: section
 
@@ -21,6 +22,7 @@ CompactSettingsSection {
     readonly property string statusMessage: manager ? manager.statusMessage : ""
 
     signal showReferenceRequested()
+    signal outcomeShown(Item where)
 
     title: "Keyboard Shortcuts"
     supportingText: "Click a shortcut, then press the new key combination. Press Esc to cancel rebinding."
@@ -69,9 +71,11 @@ CompactSettingsSection {
             }
         }
         ShortcutStatusLine {
+            id: resetOutcome
             objectName: "statusLine"
             width: parent.width
             text: section.resultAction === "" ? section.statusMessage : ""
+            onShown: section.outcomeShown(resetOutcome)
         }
         Repeater {
             model: everyGroup.groups
@@ -130,6 +134,7 @@ CompactSettingsSection {
                             width: parent.width
                             // qmllint disable unqualified
                             text: section.resultAction === commandBlock.action ? section.statusMessage : ""
+                            onShown: section.outcomeShown(commandBlock)
                             // qmllint enable unqualified
                         }
                     }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "app/shell/QmlModules.h"
 
@@ -95,6 +96,31 @@ QColor blendOver(const QColor& over, const QColor& under) {
   };
   return QColor(channel(over.red(), under.red()), channel(over.green(), under.green()),
                 channel(over.blue(), under.blue()));
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+  };
+  const double first = luminance(a);
+  const double second = luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+double inkContrast(const QImage& image, const QRect& area) {
+  const QRect inside = area.intersected(image.rect());
+  std::map<QRgb, int> counts;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+  }
+  if (counts.empty()) return 1;
+  const QColor background(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                          })->first);
+  double furthest = 1;
+  for (const auto& [pixel, count] : counts) furthest = std::max(furthest, contrastRatio(QColor(pixel), background));
+  return furthest;
 }
 
 bool closeTo(const QColor& actual, const QColor& expected, int tolerance) {

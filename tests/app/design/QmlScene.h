@@ -62,6 +62,13 @@ double inkCoverage(const QImage& image, const QRectF& area, double devicePixelRa
 // `over` composited onto the opaque `under`.
 QColor blendOver(const QColor& over, const QColor& under);
 
+// WCAG's contrast ratio of two opaque colours (1 to 21).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// How a text drawn in `area` (image pixels) reads: the contrast of its ink, the pixel furthest
+// from the area's most common colour, against that colour (its background). 1 for an empty area.
+double inkContrast(const QImage& image, const QRect& area);
+
 // Whether every channel of two opaque colours differs by at most `tolerance` (0...255).
 bool closeTo(const QColor& actual, const QColor& expected, int tolerance = 2);
 

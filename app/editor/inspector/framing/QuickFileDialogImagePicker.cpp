@@ -14,6 +14,7 @@
 
 #include <utility>
 
+#include "app/design/color/DialogPalette.h"
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/support/MainThread.h"
 
@@ -86,21 +87,28 @@ void QuickFileDialogImagePicker::paintInAppColours(QObject* dialog) {
   const auto* host = qobject_cast<QQuickItem*>(dialogParent_.data());
   QQuickWindow* window = host != nullptr ? host->window() : nullptr;
   if (window == nullptr || dialog == nullptr) return;
-  const RivudadiRudozi& colours = RivudadiRudozi::shared();
-  const auto opaque = [&colours](const QColor& colour) { return colours.withAlpha(colour, 1); };
-  const std::pair<const char*, QColor> roles[] = {
-      {"window", opaque(colours.panelElevated())},   {"windowText", opaque(colours.primaryText())},
-      {"base", opaque(colours.insetBackground())},   {"alternateBase", opaque(colours.panelSecondary())},
-      {"text", opaque(colours.primaryText())},       {"button", opaque(colours.panelSecondary())},
-      {"buttonText", opaque(colours.primaryText())}, {"highlight", opaque(colours.accentStrong())},
-      {"highlightedText", QColor(Qt::white)},        {"mid", opaque(colours.panelBorder())},
-  };
+  const QPalette colours = dialogPalette(RivudadiRudozi::shared());
   for (QObject* popup : window->findChildren<QObject*>()) {
     if (!popup->inherits("QQuickFileDialogImpl")) continue;
-    auto* palette = popup->property("palette").value<QObject*>();
-    if (palette == nullptr) continue;
-    for (const auto& [role, colour] : roles) palette->setProperty(role, colour);
+    if (auto* palette = popup->property("palette").value<QObject*>()) paintQuickPalette(*palette, colours);
+    for (const char* part : {"header", "contentItem", "footer"}) {
+      paintControls(popup->property(part).value<QQuickItem*>(), colours);
+    }
   }
+}
+
+// Qt 6.4 leaves the controls of the dialog's footer (the filter and its label) in the style's
+// colours: every control takes the dialog's itself. The path bar's ground is white whatever the
+// palette: it takes the dialog's.
+void QuickFileDialogImagePicker::paintControls(QQuickItem* item, const QPalette& colours) {
+  if (item == nullptr) return;
+  if (auto* palette = item->property("palette").value<QObject*>()) paintQuickPalette(*palette, colours);
+  if (item->inherits("QQuickFolderBreadcrumbBar")) {
+    if (auto* ground = item->property("background").value<QQuickItem*>()) {
+      ground->setProperty("color", colours.color(QPalette::Window));
+    }
+  }
+  for (QQuickItem* child : item->childItems()) paintControls(child, colours);
 }
 
 void QuickFileDialogImagePicker::finish(bool accepted) {

@@ -7,7 +7,9 @@
 
 #include "app/editor/inspector/framing/BackgroundImagePicking.h"
 
+class QPalette;
 class QQmlEngine;
+class QQuickItem;
 
 namespace zividadaz::app {
 
@@ -43,6 +45,7 @@ class QuickFileDialogImagePicker : public QObject, public BackgroundImagePicking
  private:
   void finish(bool accepted);
   void paintInAppColours(QObject* dialog);
+  static void paintControls(QQuickItem* item, const QPalette& colours);
 
   QQmlEngine& engine_;
   QPointer<QObject> dialogParent_;

@@ -21,7 +21,8 @@ import Zividadaz.Editor
 //                      writes the value again
 //
 // The grid has adaptive columns of 78 to 124 points, 6 apart (fewer chips than fit share the
-// whole row); every chip fills its column. It takes its parent's width unless given one.
+// whole row), fewer and wider where a title would be cut; every chip fills its column. It takes
+// its parent's width unless given one.
 Column {
     id: choices
 
@@ -33,6 +34,12 @@ Column {
     signal chosen(string key)
 
     readonly property bool showsTitle: OptionalText.shown(title)
+    // The natural width of the widest chip, its title whole.
+    property real widestChip: 0
+
+    function measureChips() {
+        widestChip = InspectorChipGrid.widestChild(grid);
+    }
 
     width: parent ? parent.width : implicitWidth
     spacing: showsTitle ? 6 : 0
@@ -52,7 +59,7 @@ Column {
         id: grid
         objectName: "choiceGrid"
         width: parent.width
-        columns: InspectorChipGrid.choiceColumnCount(width, choices.options.length)
+        columns: InspectorChipGrid.choiceColumnCount(width, choices.options.length, choices.widestChip)
         rowSpacing: 6
         columnSpacing: 6
 
@@ -60,7 +67,10 @@ Column {
         // of the linter, not of the runtime).
         // qmllint disable unqualified
         Repeater {
+            id: chips
             model: choices.options
+            onItemAdded: Qt.callLater(choices.measureChips)
+            onItemRemoved: Qt.callLater(choices.measureChips)
 
             delegate: InspectorCompactTitleChip {
                 id: choiceChip
@@ -68,10 +78,11 @@ Column {
                 required property var modelData
 
                 objectName: "choice " + modelData.key
-                width: InspectorChipGrid.choiceColumnWidth(grid.width, choices.options.length)
+                width: InspectorChipGrid.choiceColumnWidth(grid.width, choices.options.length, choices.widestChip)
                 title: modelData.label
                 tone: choices.tone
                 isSelected: modelData.key === choices.selectedKey
+                onImplicitWidthChanged: Qt.callLater(choices.measureChips)
                 // A title the column cuts is given whole as the chip's hint and hover help.
                 readonly property bool titleCut: (titleItem as Text)?.truncated ?? false
                 accessibilityHint: titleCut ? modelData.label : undefined

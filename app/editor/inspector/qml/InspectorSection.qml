@@ -423,13 +423,25 @@ StudioInset {
     Popup {
         id: utilitiesPopover
         objectName: "utilitiesPopover"
+        // Below the button, its trailing edge on the button's, where it fits; above the button at
+        // the window's foot, and always inside the window. Placed again when it grows (a status
+        // line).
+        function place() {
+            const origin = utilitiesButton.mapToItem(null, 0, 0);
+            const spot = PopoverPlacement.place(Qt.size(utilitiesButton.Window.width, utilitiesButton.Window.height),
+                                                Qt.rect(origin.x, origin.y, utilitiesButton.width, utilitiesButton.height),
+                                                Qt.size(width, implicitHeight), true);
+            x = spot.x - origin.x;
+            y = spot.y - origin.y;
+        }
+
         parent: utilitiesButton
-        x: utilitiesButton.width - width
-        y: utilitiesButton.height + 6
         width: 340
         padding: 0
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         focus: true
+        onAboutToShow: place()
+        onImplicitHeightChanged: if (visible) place()
         onClosed: section.viewState.isUtilitiesPopoverPresented = false
 
         // Opaque, so the column under it does not show through (the palette's elevated panel is

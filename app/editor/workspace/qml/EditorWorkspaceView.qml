@@ -78,7 +78,17 @@ Item {
     }
 
     readonly property bool isShortcutReferencePresented: viewState.isShortcutReferencePresented
-    onIsShortcutReferencePresentedChanged: isShortcutReferencePresented ? shortcutReference.open() : shortcutReference.close()
+    onIsShortcutReferencePresentedChanged: {
+        if (!isShortcutReferencePresented) {
+            shortcutReference.close();
+            return;
+        }
+        // Over the window it was asked from: the detached preview's keys ask from its window, which
+        // may fill the screen over this one.
+        const asking = viewState.shortcutReferenceWindow;
+        shortcutReference.parent = asking && asking !== view.Window.window ? asking.contentItem : view.Overlay.overlay;
+        shortcutReference.open();
+    }
 
     function togglePreviewMaximized() {
         viewState.togglePreviewMaximized();

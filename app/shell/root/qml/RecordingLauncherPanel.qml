@@ -314,7 +314,8 @@ ColumnLayout {
                 objectName: "launcherTeleprompterSwitch"
                 checked: panel.launcher.showsTeleprompter
                 hoverEnabled: true
-                Accessible.name: "Teleprompter"
+                // Beside the "Speaker Notes" heading, "Teleprompter" alone would not say what turns on.
+                Accessible.name: "Show Speaker Notes in Teleprompter"
                 onToggled: panel.launcher.showsTeleprompter = checked
 
                 // The studio's help, which keeps off the capture chips above (it sets the description).

@@ -48,6 +48,7 @@ Window {
         ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
         ScrollToFocus {
+            id: sight
             flickable: scroll.contentItem
         }
 
@@ -187,6 +188,9 @@ Window {
                 objectName: "shortcuts"
                 manager: window.shortcutManager
                 onShowReferenceRequested: referenceWindow.show()
+                // The outcome of a rebinding shows under its command, which may stand at the
+                // window's foot: it is scrolled into sight.
+                onOutcomeShown: where => sight.bringIntoView(where)
             }
         }
     }

@@ -50,12 +50,15 @@ struct HostHarness {
   }
 };
 
-// Platforms may shift a window by its frame (on either side) when placing it.
-void expectPlacedAt(const QWindow& window, const QRect& expected) {
-  EXPECT_EQ(window.size(), expected.size());
+// Platforms may shift a window by its frame (on either side) when placing it. Once the window
+// manager's decorations are known (a window shown before), the whole frame fills `expected`; a new
+// window with no main window to learn them from takes `expected` as its content.
+void expectPlacedAt(const QWindow& window, const QRect& expected, bool decorationsKnown = false) {
   const QMargins frame = window.frameMargins();
-  EXPECT_LE(std::abs(window.x() - expected.x()), frame.left() + frame.right()) << window.x() << " vs " << expected.x();
-  EXPECT_LE(std::abs(window.y() - expected.y()), frame.top() + frame.bottom()) << window.y() << " vs " << expected.y();
+  const QRect content = decorationsKnown ? contentGeometryInFrame(expected, frame) : expected;
+  EXPECT_EQ(window.size(), content.size());
+  EXPECT_LE(std::abs(window.x() - content.x()), frame.left() + frame.right()) << window.x() << " vs " << content.x();
+  EXPECT_LE(std::abs(window.y() - content.y()), frame.top() + frame.bottom()) << window.y() << " vs " << content.y();
 }
 
 QRect expectedFrameWithoutMainWindow() {
@@ -112,7 +115,7 @@ TEST(DetachedPreviewWindowViewTest, AMinimisedWindowIsPlacedAfreshWhenPresented)
 
   h.present(h.workspace.get());
   EXPECT_EQ(h.host.previewWindow(), window);
-  expectPlacedAt(*window, expectedFrameWithoutMainWindow());
+  expectPlacedAt(*window, expectedFrameWithoutMainWindow(), true);
 }
 
 TEST(DetachedPreviewWindowViewTest, ClosingTheWindowReportsOnceAndTheNextPresentationMakesANewOne) {

@@ -250,6 +250,29 @@ TEST(EditorPreviewWindowPlacementTest, ANewWindowGoesWhereTheMainWindowIs) {
   }
 }
 
+// The frame the window manager draws around the content lies inside the chosen frame: the title
+// bar of a window that fills a display starts at the display's top, not above it.
+TEST(EditorPreviewWindowPlacementTest, TheDecorationsLieInsideTheFrame) {
+  struct Case {
+    const char* name;
+    QRect frame;
+    QMargins decorations;
+    QRect content;
+  };
+  const Case cases[] = {
+      {"no window manager", QRect(0, 0, 1920, 1080), QMargins(), QRect(0, 0, 1920, 1080)},
+      {"title bar and borders", QRect(0, 0, 1920, 1080), QMargins(1, 24, 1, 1), QRect(1, 24, 1918, 1055)},
+      {"below a top panel", QRect(0, 30, 1920, 1050), QMargins(4, 28, 4, 4), QRect(4, 58, 1912, 1018)},
+      {"second display", QRect(1920, 0, 1280, 1024), QMargins(2, 20, 2, 2), QRect(1922, 20, 1276, 1002)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QRect content = contentGeometryInFrame(c.frame, c.decorations);
+    EXPECT_EQ(content, c.content);
+    EXPECT_EQ(content.marginsAdded(c.decorations), c.frame);
+  }
+}
+
 TEST(EditorPreviewWindowPlacementTest, TheProjectNameIsThePackageNameWithoutItsExtension) {
   const std::pair<const char*, const char*> cases[] = {
       {"/home/me/Videos/Demo Take.zividadaz", "Demo Take"},

@@ -2,6 +2,7 @@
 // fewer chips than that shares its whole width among them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/editor/inspector/InspectorChipGrid.h"
@@ -35,6 +36,30 @@ TEST(InspectorChipGridTest, Cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(InspectorChipGrid::lookColumns(c.width, c.chips), c.look);
     EXPECT_EQ(InspectorChipGrid::choiceColumns(c.width, c.chips), c.choice);
+  }
+}
+
+// A chip whose title the columns would cut takes fewer, wider columns: its title shows whole.
+TEST(InspectorChipGridTest, AGridTakesFewerColumnsRatherThanCutATitle) {
+  struct Case {
+    const char* name;
+    double width;
+    int chips;
+    double widestChip;
+    AdaptiveGridColumns look;
+  };
+  const Case cases[] = {
+      {"every title fits the fitted columns: as before", 300, 3, 90, {3, 96}},
+      {"\"Studio frame\" needs 100 of 96: two columns", 300, 3, 100, {2, 128}},
+      {"a chip as wide as the grid: one column", 300, 3, 300, {1, 300}},
+      {"a chip wider than the grid: one column of the grid's width, cut anyway", 300, 3, 420, {1, 300}},
+      {"a wide card: the chips share the row, every title whole", 1150, 4, 160, {4, (1150 - 18) / 4.0}},
+      {"nothing measured yet", 300, 3, 0, {3, 96}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(InspectorChipGrid::lookColumns(c.width, c.chips, c.widestChip), c.look);
+    EXPECT_GE(InspectorChipGrid::lookColumns(c.width, c.chips, c.widestChip).width, std::min(c.widestChip, c.width));
   }
 }
 

@@ -273,11 +273,17 @@ Column {
   EXPECT_TRUE(selected->property("isSelected").toBool());
   EXPECT_FALSE(findDescendant(titled, "choice topLeft")->property("isSelected").toBool());
   EXPECT_EQ(selected->property("title").toString(), QStringLiteral("Bottom Right"));
-  // Three columns of 78 to 124 points fit 300: the fourth chip starts a second row.
+  // Three columns of 78 to 124 points fit 300, but at 96 points they would cut "Bottom Right"
+  // ("Bottom Rig…"): two wider columns, and the third chip starts a second row.
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return titled->property("widestChip").toDouble() > 96; }));
+  QQuickItem* third = findDescendant(titled, "choice center");
   QQuickItem* fourth = findDescendant(titled, "choice topRight");
-  EXPECT_EQ(fourth->x(), 0);
-  EXPECT_GT(fourth->y(), selected->y());
+  EXPECT_EQ(third->x(), 0);
+  EXPECT_GT(third->y(), selected->y());
+  EXPECT_EQ(fourth->y(), third->y());
   EXPECT_EQ(selected->width(), fourth->width());
+  scene.grab();
+  EXPECT_FALSE(findDescendant(selected, "title")->property("truncated").toBool());
 
   clickCentre(scene.window(), selected);
   clickCentre(scene.window(), findDescendant(titled, "choice center"));
@@ -291,8 +297,9 @@ Column {
   EXPECT_FALSE(findDescendant(bare, "choice fixed")->property("isSelected").toBool());
 }
 
-// A title its column cuts is still readable whole: in the chip's hint and in its hover help.
-// A title that fits gets neither.
+// Where the columns would cut a title, the grid takes fewer, wider ones: every title shows whole.
+// A title longer than the whole grid is still readable whole: in the chip's hint and in its hover
+// help. A title that fits gets neither.
 TEST(InspectorRowsViewTest, AChoiceChipWithACutTitleGivesItWholeAsHintAndHelp) {
   QmlScene scene(R"(
 CompactChoiceChips {
@@ -303,6 +310,18 @@ CompactChoiceChips {
 }
 )",
                  {300, 200}, QString::fromLatin1(kImports));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  ASSERT_TRUE(
+      zividadaz::app::testing::waitFor([&] { return scene.item("glyphs")->property("widestChip").toDouble() > 0; }));
+  scene.grab();
+  for (const char* key : {"nwse", "nesw", "arrow"}) {
+    SCOPED_TRACE(key);
+    QQuickItem* chip = findDescendant(scene.item("glyphs"), QStringLiteral("choice ") + QLatin1String(key));
+    EXPECT_FALSE(findDescendant(chip, "title")->property("truncated").toBool());
+  }
+
+  // Narrower than its widest chip: cut whatever the columns.
+  scene.item("glyphs")->setWidth(110);
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
   scene.grab();
   for (const char* key : {"nwse", "nesw"}) {
@@ -321,9 +340,9 @@ CompactChoiceChips {
   EXPECT_FALSE(findDescendant(plain, "fullTitleHelp")->property("active").toBool());
 }
 
-// A look chip whose title its column cuts ("Presenter" in a narrow grid) keeps the title whole in
-// its spoken name and its hover help; a wide card shares its width among its few looks, and then
-// no title is cut.
+// A narrow grid of looks takes fewer, wider columns rather than cut a title; a look chip whose
+// title is cut even so (a grid narrower than the chip) keeps the title whole in its spoken name
+// and its hover help; a wide card shares its width among its few looks, and then no title is cut.
 TEST(InspectorRowsViewTest, LookChipsWithCutTitlesGiveThemWholeAndAWideGridSharesItsWidth) {
   RowScene s(R"(
 WorkflowShortcutChips { objectName: "camera"; width: 170; workspace: testWorkspace; moduleName: "Camera PiP" }
@@ -332,6 +351,7 @@ WorkflowShortcutChips { objectName: "camera"; width: 170; workspace: testWorkspa
   ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
   QQuickItem* grid = s.item("camera");
   ASSERT_EQ(grid->property("count").toInt(), 4);
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return grid->property("widestChip").toDouble() > 0; }));
   s.scene->grab();
   const auto chips = [&] {
     std::vector<QQuickItem*> found;
@@ -340,6 +360,13 @@ WorkflowShortcutChips { objectName: "camera"; width: 170; workspace: testWorkspa
     }
     return found;
   };
+  for (QQuickItem* chip : chips()) {
+    SCOPED_TRACE(chip->objectName().toStdString());
+    EXPECT_FALSE(findDescendant(chip, "title")->property("truncated").toBool());
+  }
+
+  grid->setWidth(80);
+  s.scene->grab();
   int cut = 0;
   for (QQuickItem* chip : chips()) {
     SCOPED_TRACE(chip->objectName().toStdString());

@@ -365,6 +365,30 @@ TEST(InspectorSectionViewTest, TheUtilitiesPopoverIsOpaque) {
   }
 }
 
+// With its button at the window's foot, the utilities popover opens above it, whole inside the
+// window, not cut by the window's edge below the button.
+TEST(InspectorSectionViewTest, TheUtilitiesPopoverOpensWhereItFits) {
+  std::string low = kViewContent;
+  low.replace(low.find("  width: parent.width\n"), 0, "  y: parent.height - 150\n");
+  ColumnScene s({1440, 900}, {}, true, "Audio", {}, low);
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  QQuickItem* button = s.item(QStringLiteral("utilitiesButton"));
+  ASSERT_NE(button, nullptr);
+  const QRectF buttonFrame = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+  ASSERT_GT(buttonFrame.bottom(), 900 - 150);
+  s.state()->setProperty("isUtilitiesPopoverPresented", true);
+  QObject* popover = s.section()->findChild<QObject*>(QStringLiteral("utilitiesPopover"));
+  ASSERT_NE(popover, nullptr);
+  ASSERT_TRUE(waitFor([&] { return popover->property("opened").toBool(); }));
+  auto* card = popover->property("background").value<QQuickItem*>();
+  ASSERT_NE(card, nullptr);
+  const QRectF shown = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+  EXPECT_GE(shown.top(), 0);
+  EXPECT_LE(shown.bottom(), 900);
+  EXPECT_LE(shown.bottom(), buttonFrame.top()) << "above its button";
+  EXPECT_NEAR(shown.right(), buttonFrame.right(), 1) << "its trailing edge on the button's";
+}
+
 // A Zoom module of 30 focusable rows, taller than any column.
 std::string tallZoomModule(std::string_view name) {
     if (name != "Zoom") return std::string();

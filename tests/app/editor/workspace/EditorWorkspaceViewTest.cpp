@@ -457,6 +457,38 @@ TEST(EditorWorkspaceViewTest, TheShortcutReferenceOpensFromTheToolbarAndClosesOn
   EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return !s.state()->isShortcutReferencePresented(); }));
 }
 
+// Asked for from another window (the detached preview's keys, with that window maybe filling the
+// screen), the reference opens over that window, not hidden behind it in the editor's; asked for
+// from the editor's window, it opens there again.
+TEST(EditorWorkspaceViewTest, TheShortcutReferenceOpensOverTheWindowThatAskedForIt) {
+  ViewScene s({1440, 900});
+  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+  QQuickWindow detached;
+  detached.resize(1000, 700);
+  detached.show();
+  QObject* popup = s.view()->findChild<QObject*>(QStringLiteral("shortcutReferencePopup"));
+  ASSERT_NE(popup, nullptr);
+  const auto popupWindow = [popup] {
+    const auto* item = popup->property("parent").value<QQuickItem*>();
+    return item != nullptr ? item->window() : nullptr;
+  };
+  struct Case {
+    const char* asking;
+    QQuickWindow* window;
+  };
+  for (const Case& c : {Case{"detached window", &detached}, Case{"editor's window", s.scene->window()}}) {
+    SCOPED_TRACE(c.asking);
+    ASSERT_TRUE(zividadaz::app::testing::activateWindow(c.window));
+    s.state()->presentShortcutReference();
+    ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return popup->property("opened").toBool(); }));
+    EXPECT_EQ(popupWindow(), c.window);
+    // Escape in that window closes it.
+    QTest::keyClick(c.window, Qt::Key_Escape);
+    ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return !s.state()->isShortcutReferencePresented(); }));
+    ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return !popup->property("visible").toBool(); }));
+  }
+}
+
 TEST(EditorWorkspaceViewTest, AnIconButtonNamesItsSymbolWithoutATooltipAndFadesWhenDisabled) {
   QmlScene scene(QStringLiteral(R"(
 Row {

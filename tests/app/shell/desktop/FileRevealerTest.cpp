@@ -2,6 +2,9 @@
 // opener, and when none opens it the user is told so instead of seeing nothing happen.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 
 #include <filesystem>
@@ -11,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/shell/desktop/FileRevealer.h"
+#include "tests/app/design/QmlScene.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -47,6 +52,37 @@ TEST(FileRevealerTest, WhenNoProgramOpensTheFolderTheUserIsToldSo) {
         << notices.front().detail.toStdString();
     EXPECT_EQ(notices.size(), 1u);
   }
+}
+
+// The notice the user sees is drawn in the application's colours: dark in the dark appearance,
+// its title and detail reading at 4.5:1 or more.
+TEST(FileRevealerTest, TheNoticeFollowsTheAppearanceAndItsTextsRead) {
+  for (const auto appearance : {RivudadiRudozi::Dark, RivudadiRudozi::Light}) {
+    SCOPED_TRACE(appearance == RivudadiRudozi::Dark ? "dark" : "light");
+    RivudadiRudozi::shared().setAppearance(appearance);
+    FileRevealer revealer([](const QString&, std::function<void(bool)> done) { done(false); });
+    revealer.reveal("/home/ada/Videos/Zividadaz");
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* shown = qobject_cast<QMessageBox*>(widget); shown != nullptr && shown->isVisible()) box = shown;
+      }
+      return box != nullptr;
+    }));
+    EXPECT_EQ(box->palette().color(QPalette::Window).lightness() < 128, appearance == RivudadiRudozi::Dark);
+    const QImage shot = box->grab().toImage();
+    const double ratio = shot.devicePixelRatio();
+    for (const char* name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+      SCOPED_TRACE(name);
+      const auto* label = box->findChild<QLabel*>(QLatin1String(name));
+      ASSERT_NE(label, nullptr);
+      const QRect area(label->mapTo(box, QPoint(0, 0)) * ratio, label->size() * ratio);
+      EXPECT_GE(app::testing::inkContrast(shot, area), 4.5);
+    }
+    box->close();
+    QTest::qWait(10);
+  }
+  RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Light);
 }
 
 // A folder (the library) is opened itself; a file's folder is opened for the file.

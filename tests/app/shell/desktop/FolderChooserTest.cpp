@@ -1,16 +1,21 @@
 // The folder dialog: its title (the desktop's own dialog shows no other), its start folder, its
-// confirm label, and a cancel that chooses nothing.
+// confirm label, a cancel that chooses nothing, and Qt's own dialog drawn in the application's
+// colours of either appearance.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/shell/desktop/FolderChooser.h"
+#include "tests/app/design/QmlScene.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zividadaz::app {
@@ -20,9 +25,24 @@ struct Seen {
   QString title;
   QString directory;
   QString accept;
+  QColor window;
+  // The weakest contrast of the dialog's labels as drawn.
+  double labelContrast = 0;
 };
 
-TEST(FolderChooserTest, TheDialogIsTitledAndOpensAtTheStartFolder) {
+double weakestLabelContrast(QWidget& dialog) {
+  const QImage shot = dialog.grab().toImage();
+  const double ratio = shot.devicePixelRatio();
+  double weakest = 21;
+  for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().isEmpty()) continue;
+    const QRect area(label->mapTo(&dialog, QPoint(0, 0)) * ratio, label->size() * ratio);
+    weakest = std::min(weakest, app::testing::inkContrast(shot, area));
+  }
+  return weakest;
+}
+
+TEST(FolderChooserTest, TheDialogIsTitledOpensAtTheStartFolderAndFollowsTheAppearance) {
   const zividadaz::testing::TemporaryFolder folder;
   const QString start = QString::fromStdString(folder.path().string());
   struct Case {
@@ -37,24 +57,31 @@ TEST(FolderChooserTest, TheDialogIsTitledAndOpensAtTheStartFolder) {
        QStringLiteral("Open Project"), QStringLiteral("Open Project")},
   };
   for (Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Seen seen;
-    // The dialog runs a loop of its own: it is read and cancelled from inside that loop.
-    std::function<void()> answer = [&seen, &answer] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr) {
-        QTimer::singleShot(10, answer);
-        return;
-      }
-      seen = {dialog->windowTitle(), dialog->directory().absolutePath(), dialog->labelText(QFileDialog::Accept)};
-      dialog->reject();
-    };
-    QTimer::singleShot(0, answer);
-    EXPECT_EQ(c.chooser.chooseFolder(folder.path()), std::nullopt) << "cancelled";
-    EXPECT_EQ(seen.title, c.title);
-    EXPECT_EQ(seen.directory, start);
-    EXPECT_EQ(seen.accept, c.accept);
+    for (const auto appearance : {RivudadiRudozi::Dark, RivudadiRudozi::Light}) {
+      SCOPED_TRACE(::testing::Message() << c.name << (appearance == RivudadiRudozi::Dark ? ", dark" : ", light"));
+      RivudadiRudozi::shared().setAppearance(appearance);
+      Seen seen;
+      // The dialog runs a loop of its own: it is read and cancelled from inside that loop.
+      std::function<void()> answer = [&seen, &answer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+          QTimer::singleShot(10, answer);
+          return;
+        }
+        seen = {dialog->windowTitle(), dialog->directory().absolutePath(), dialog->labelText(QFileDialog::Accept),
+                dialog->palette().color(QPalette::Window), weakestLabelContrast(*dialog)};
+        dialog->reject();
+      };
+      QTimer::singleShot(0, answer);
+      EXPECT_EQ(c.chooser.chooseFolder(folder.path()), std::nullopt) << "cancelled";
+      EXPECT_EQ(seen.title, c.title);
+      EXPECT_EQ(seen.directory, start);
+      EXPECT_EQ(seen.accept, c.accept);
+      EXPECT_EQ(seen.window.lightness() < 128, appearance == RivudadiRudozi::Dark);
+      EXPECT_GE(seen.labelContrast, 4.5);
+    }
   }
+  RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Light);
 }
 
 }  // namespace folder_chooser_test

@@ -135,6 +135,43 @@ TEST(CaptureSourcePickerSheetViewTest, ClickingARowReportsItEveryTimeAndTheSheet
   EXPECT_EQ(dismissed.count(), 1);
 }
 
+// Floating over the window in a modal popup, as the main window shows it, the sheet rings the
+// control Tab reached: a row before Return picks it.
+TEST(CaptureSourcePickerSheetViewTest, TheControlTheKeyboardReachedIsRingedOverTheWindow) {
+  QmlScene scene(QStringLiteral("Popup { objectName: \"popup\"; parent: Overlay.overlay; modal: true; focus: true\n"
+                                "  visible: true; width: 700; height: 580; padding: 0\n"
+                                "  contentItem: %1 }")
+                     .arg(sheetWith(kDesk)),
+                 {760, 640}, QStringLiteral("import QtQuick.Controls\nimport Zividadaz.Shell"));
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  ASSERT_TRUE(zividadaz::app::testing::activateWindow(scene.window()));
+  QQuickItem* root = scene.window()->contentItem();
+  QQuickItem* ring = nullptr;
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] {
+    ring = findDescendant(root, QStringLiteral("sheetFocusRing"));
+    return ring != nullptr && findDescendant(root, QStringLiteral("sourceRow")) != nullptr;
+  }));
+  EXPECT_EQ(ring->property("target").value<QQuickItem*>(), nullptr) << "no ring before the keyboard moved";
+
+  QQuickItem* focused = nullptr;
+  for (int press = 0; press < 8; ++press) {
+    QTest::keyClick(scene.window(), Qt::Key_Tab);
+    focused = scene.window()->activeFocusItem();
+    if (focused != nullptr && focused->objectName() == QStringLiteral("sourceRow")) break;
+  }
+  ASSERT_NE(focused, nullptr);
+  ASSERT_EQ(focused->objectName(), QStringLiteral("sourceRow"));
+  EXPECT_EQ(ring->property("target").value<QQuickItem*>(), focused);
+  EXPECT_TRUE(ring->isVisible());
+  const QRectF row = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+  const QRectF drawn = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+  EXPECT_TRUE(drawn.contains(row)) << "around the row";
+
+  // A click elsewhere in the sheet (the search field) takes the ring off the row.
+  zividadaz::app::testing::clickCentre(scene.window(), findDescendant(root, QStringLiteral("searchField")));
+  EXPECT_NE(ring->property("target").value<QQuickItem*>(), focused);
+}
+
 TEST(CaptureSourcePickerSheetViewTest, ASelectedIdMatchingNoSourceLeavesEveryRowUnselected) {
   QmlScene scene(sheetWith(kDesk, "window:99"), {700, 580}, kImports);
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();

@@ -375,6 +375,40 @@ TEST_F(EditorTabViewTest, TheExportCompleteCardComesIntoSightAfterAKeyboardExpor
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 
+// The editor takes the tab's height below the feedback card, and follows the card's height at once:
+// read from where the column placed the editor, it lagged the card by a layout pass, and the
+// column's height fed back into itself (a polish loop) when the card came after a take's stop.
+TEST_F(EditorTabViewTest, TheEditorFollowsTheFeedbackCardsHeightAtOnce) {
+  ASSERT_TRUE(openDemo(1280, 900, "inspectorSection"));
+  rig.road.fixture.exporter->holdUntilReleased = true;
+  host->exportProject();
+  QQuickItem* card = nullptr;
+  ASSERT_TRUE(waitFor([&] {
+    card = find("editorFeedback");
+    return card != nullptr && card->height() > 0;
+  }));
+  settle();
+  QQuickItem* tab = item("editorTab");
+  QQuickItem* view = item("editorWorkspaceView");
+  const auto belowCard = [&] {
+    return tab->property("availableHeight").toDouble() - 18 - (card->implicitHeight() + 12);
+  };
+  EXPECT_DOUBLE_EQ(view->property("availableHeight").toDouble(), belowCard());
+
+  // The card grows (its detail wraps): the editor shrinks in the same turn, before any layout.
+  card->setProperty("implicitHeight", card->implicitHeight() + 48);
+  EXPECT_DOUBLE_EQ(view->property("availableHeight").toDouble(), belowCard());
+  settle();
+  auto* flickable = tab->property("contentItem").value<QQuickItem*>();
+  ASSERT_NE(flickable, nullptr);
+  EXPECT_LE(flickable->property("contentHeight").toDouble(), tab->property("availableHeight").toDouble() + 0.5)
+      << "the editor and its card fill the tab without scrolling";
+  rig.road.fixture.exporter->release();
+  ASSERT_TRUE(waitFor([&] { return !host->isExporting(); }));
+  settle();
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
 // While an export runs, its card's stage message changes under the same heading; a user who has
 // scrolled down to the editor meanwhile stays where they are. Only the outcome comes into sight.
 TEST_F(EditorTabViewTest, AStageMessageLeavesTheScrolledEditorWhereItIs) {

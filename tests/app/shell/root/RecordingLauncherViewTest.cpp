@@ -3,6 +3,7 @@
 // disables the capture setup but not the notes, and a narrow launcher stacks its chips.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
@@ -160,6 +161,10 @@ TEST_F(RecordingLauncherViewTest, CountdownDisablesTheCaptureSetupButNotTheNotes
     EXPECT_TRUE(item(name)->isEnabled());
   }
 
+  // It is announced by what it shows, not as a second name for the notes.
+  QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(item("launcherTeleprompterSwitch"));
+  ASSERT_NE(spoken, nullptr);
+  EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Show Speaker Notes in Teleprompter"));
   click("launcherTeleprompterSwitch");
   EXPECT_TRUE(rig.model().showsTeleprompter());
   click("launcherPresetCard");

@@ -1,7 +1,8 @@
 // The settings window's Library card while the recorder works: "Change" is off while a recording
 // runs or stops and during an export, and asks for no folder then; "Reveal"
-// stays on. The recorder model is the real one over the recording fakes. Named *ViewTest so that
-// the Xvfb run of this target picks it up.
+// stays on. Also a rebinding's outcome under a command at the window's foot, scrolled into sight.
+// The recorder model is the real one over the recording fakes. Named *ViewTest so that the Xvfb
+// run of this target picks it up.
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -130,6 +131,46 @@ TEST(SettingsWindowBusyViewTest, ChangeIsOffWhileRecordingStoppingOrExporting) {
   s.fixture.exporter->release();
   ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return exported; }));
   s.expectChangeOn("exported");
+}
+
+// The outcome of a rebinding shows under its command; with that command at the foot of a short
+// window the message would lie below the part in sight: the window scrolls it into sight.
+TEST(SettingsWindowBusyViewTest, ARebindingsOutcomeAtTheWindowsFootIsScrolledIntoSight) {
+  BusySettings s;
+  ASSERT_TRUE(s.start());
+  s.window->resize(520, 360);
+  s.window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(s.window.get()));
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(s.window.get()));
+  QQuickItem* scroll = s.button("settings-scroll-layout-v2");
+  ASSERT_NE(scroll, nullptr);
+  auto* view = scroll->property("contentItem").value<QQuickItem*>();
+  ASSERT_NE(view, nullptr);
+  QQuickItem* binding = s.button("binding-showShortcutReference");
+  ASSERT_NE(binding, nullptr);
+  // The command's row just in sight at the foot of the window.
+  const QRectF row = binding->mapRectToItem(view, QRectF(0, 0, binding->width(), binding->height()));
+  view->setProperty("contentY", view->property("contentY").toDouble() + row.bottom() - view->height() + 2);
+  QTest::qWait(20);
+
+  auto* capture = s.button("shortcuts")->property("capture").value<QObject*>();
+  ASSERT_NE(capture, nullptr);
+  QMetaObject::invokeMethod(capture, "toggle", Q_ARG(QString, QStringLiteral("showShortcutReference")));
+  QTest::keyClick(s.window.get(), Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+  ASSERT_FALSE(s.shortcuts.statusMessage().isEmpty());
+  QQuickItem* outcome = s.button("status-showShortcutReference");
+  ASSERT_NE(outcome, nullptr);
+  ASSERT_TRUE(outcome->isVisible());
+  const auto frameOf = [view](const QQuickItem* item) {
+    return item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+  };
+  // Once the columns have placed it under its command.
+  ASSERT_TRUE(::zividadaz::app::testing::waitFor(
+      [&] { return outcome->height() > 0 && frameOf(outcome).top() >= frameOf(binding).bottom(); }));
+  QTest::qWait(50);
+  EXPECT_GE(frameOf(outcome).top(), 0);
+  EXPECT_LE(frameOf(outcome).bottom(), view->height()) << "the outcome lies below the part in sight";
+  EXPECT_GE(frameOf(binding).top(), 0) << "the command it tells of stays in sight too";
 }
 
 }  // namespace settings_window_busy_view_test

@@ -65,6 +65,40 @@ TEST(ShellWindowsViewTest, EachWindowOpensOnceWithItsTitleAndSize) {
   EXPECT_EQ(topLevelWindowsTitled(QStringLiteral("Settings")), 1);
 }
 
+// The main window comes back maximised in the next run when it was maximised at the end of this
+// one, and at its own size when it was not; within a run, closing it to the tray and opening it
+// again keeps it maximised too.
+TEST(ShellWindowsViewTest, TheMainWindowKeepsItsMaximisedStateAcrossRuns) {
+  Shell shell;
+  QSettings kept(QString::fromStdString((shell.fixture.recorder.home / "window-state.ini").string()),
+                 QSettings::IniFormat);
+  const auto run = [&] {
+    shell.windows = std::make_unique<WindowManager>(shell.engine, *shell.root, shell.quit, shell.settings,
+                                                    [] { return true; }, &kept);
+    return &shell.openMain();
+  };
+  QQuickWindow* main = run();
+  EXPECT_FALSE(main->windowStates().testFlag(Qt::WindowMaximized)) << "nothing kept yet";
+  main->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return kept.value(WindowManager::kMainWindowMaximizedKey).toBool(); }));
+
+  // Closed to the tray and opened again in the same run.
+  main->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !main->isVisible(); }));
+  shell.openMain();
+  EXPECT_TRUE(main->windowStates().testFlag(Qt::WindowMaximized));
+  EXPECT_TRUE(kept.value(WindowManager::kMainWindowMaximizedKey).toBool()) << "hiding it forgot nothing";
+
+  // The next run opens it maximised; restored there, the run after opens it at its own size.
+  main = run();
+  EXPECT_TRUE(main->windowStates().testFlag(Qt::WindowMaximized));
+  main->showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !kept.value(WindowManager::kMainWindowMaximizedKey).toBool(); }));
+  main = run();
+  EXPECT_FALSE(main->windowStates().testFlag(Qt::WindowMaximized));
+  EXPECT_EQ(main->size(), QSize(1080, 720));
+}
+
 TEST(ShellWindowsViewTest, TheMainWindowsFirstShowStartsTheRecordersBootstrap) {
   Shell shell;
   EXPECT_TRUE(shell.root->model().lifecycleTransitions().empty());

@@ -65,7 +65,7 @@ Column {
         if (child === header)
             return module.leastHeaderHeight;
         if (child === looks)
-            return module.leastGridHeight(looks.count, module.width > 0 ? InspectorChipGrid.lookColumnCount(module.width, looks.count) : looks.count);
+            return module.leastGridHeight(looks.count, module.width > 0 ? InspectorChipGrid.lookColumnCount(module.width, looks.count, looks.widestChip) : looks.count);
         if (child === highlightRow)
             return module.leastPresenterRowHeight(module.highlightChipCount, module.width);
         if (child === trailRow)

@@ -15,9 +15,9 @@ import Zividadaz.Editor
 // tone        int     StudioBadgeTone of the chips (default accent)
 // count       int     read-only: how many chips are shown
 //
-// Adaptive columns of 78 to 128 points, 6 apart (fewer chips than fit share the whole row); every
-// chip fills its column and speaks its look's subtitle as its hint. It takes its parent's width
-// unless given one.
+// Adaptive columns of 78 to 128 points, 6 apart (fewer chips than fit share the whole row), fewer
+// and wider where a title would be cut; every chip fills its column and speaks its look's subtitle
+// as its hint. It takes its parent's width unless given one.
 Grid {
     id: looks
 
@@ -25,9 +25,15 @@ Grid {
     property alias moduleName: chipList.moduleName
     property int tone: StudioBadgeTone.Accent
     readonly property alias count: chipList.count
+    // The natural width of the widest chip, its title whole.
+    property real widestChip: 0
+
+    function measureChips() {
+        widestChip = InspectorChipGrid.widestChild(looks);
+    }
 
     width: parent ? parent.width : implicitWidth
-    columns: InspectorChipGrid.lookColumnCount(width, looks.count)
+    columns: InspectorChipGrid.lookColumnCount(width, looks.count, looks.widestChip)
     rowSpacing: 6
     columnSpacing: 6
 
@@ -37,7 +43,10 @@ Grid {
 
     // qmllint disable
     Repeater {
+        id: chips
         model: chipList
+        onItemAdded: Qt.callLater(looks.measureChips)
+        onItemRemoved: Qt.callLater(looks.measureChips)
 
         delegate: InspectorCompactTitleChip {
             id: lookChip
@@ -46,10 +55,11 @@ Grid {
             required property var model
 
             objectName: "look " + model.title
-            width: InspectorChipGrid.lookColumnWidth(looks.width, looks.count)
+            width: InspectorChipGrid.lookColumnWidth(looks.width, looks.count, looks.widestChip)
             title: model.title
             tone: looks.tone
             isSelected: model.isSelected
+            onImplicitWidthChanged: Qt.callLater(looks.measureChips)
             accessibilityHint: model.subtitle
             // Taking the focus first ends a text field's editing session, so the look's edits are
             // steps of their own.

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QMetaObject>
+#include <QQuickItem>
 #include <QUrl>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/design/color/RivudadiRudozi.h"
 #include "tests/app/design/QmlScene.h"
@@ -69,9 +74,14 @@ TEST_F(QuickFileDialogImagePickerViewTest, OffersOnePictureFileUnderTheImportLab
 }
 
 // Drawn by Qt Quick in the window, the dialog takes the application's colours: dark in the dark
-// appearance, not the style's light ones.
-TEST_F(QuickFileDialogImagePickerViewTest, TheDialogIsDarkInTheDarkAppearance) {
+// appearance, not the style's light ones, and its title, path bar and selected row read at 4.5:1
+// or more as drawn.
+TEST_F(QuickFileDialogImagePickerViewTest, TheDialogFollowsTheAppearanceAndItsTextsRead) {
   RivudadiRudozi& palette = RivudadiRudozi::shared();
+  const zividadaz::testing::TemporaryFolder folder;
+  zividadaz::testing::writeText(folder / "backdrop.png", "picture");
+  zividadaz::testing::writeText(folder / "sunrise.png", "picture");
+  scene.window()->resize(900, 640);
   for (const auto appearance : {RivudadiRudozi::Dark, RivudadiRudozi::Light}) {
     SCOPED_TRACE(appearance == RivudadiRudozi::Dark ? "dark" : "light");
     palette.setAppearance(appearance);
@@ -84,12 +94,59 @@ TEST_F(QuickFileDialogImagePickerViewTest, TheDialogIsDarkInTheDarkAppearance) {
     }
     ASSERT_NE(popup, nullptr);
     const QColor window = popup->property("palette").value<QObject*>()->property("window").value<QColor>();
-    const QColor text = popup->property("palette").value<QObject*>()->property("windowText").value<QColor>();
     EXPECT_EQ(window.lightness() < 128, appearance == RivudadiRudozi::Dark) << window.name().toStdString();
-    EXPECT_EQ(text.lightness() < 128, appearance == RivudadiRudozi::Light) << text.name().toStdString();
+    popup->setProperty("currentFolder", QUrl::fromLocalFile(QString::fromStdString(folder.path().string())));
+
+    QQuickItem* root = scene.window()->contentItem();
+    QQuickItem* title = nullptr;
+    QQuickItem* selected = nullptr;
+    // The first picture chosen in the list, as a click or the arrow keys do.
+    ASSERT_TRUE(zividadaz::app::testing::waitFor([&] {
+      title = zividadaz::app::testing::findDescendant(root, QStringLiteral("dialogTitleBarLabel"));
+      selected = zividadaz::app::testing::findDescendant(root, QStringLiteral("fileDialogDelegate0"));
+      if (QQuickItem* list = zividadaz::app::testing::findDescendant(root, QStringLiteral("fileDialogListView"))) {
+        list->setProperty("currentIndex", 0);
+      }
+      return title != nullptr && selected != nullptr && selected->property("highlighted").toBool() &&
+             title->width() > 0;
+    }));
+    // A folder's name in the path bar (under the title in the dialog's header) and the filter's
+    // label in its footer.
+    const QList<QQuickItem*> header = title->parentItem()->childItems();
+    ASSERT_GE(header.size(), 2);
+    const auto textItem = [](QQuickItem* under, const std::function<bool(const QString&)>& wanted) {
+      std::vector<QQuickItem*> pending{under};
+      while (!pending.empty()) {
+        QQuickItem* next = pending.back();
+        pending.pop_back();
+        if (next->isVisible() && next->metaObject()->indexOfProperty("color") >= 0 &&
+            wanted(next->property("text").toString())) {
+          return next;
+        }
+        const QList<QQuickItem*> children = next->childItems();
+        pending.insert(pending.end(), children.begin(), children.end());
+      }
+      return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* pathBar = textItem(header.at(1), [](const QString& text) { return text == QLatin1String("tmp"); });
+    QQuickItem* filter = textItem(root, [](const QString& text) { return text == QLatin1String("Filter"); });
+    ASSERT_NE(pathBar, nullptr);
+    ASSERT_NE(filter, nullptr);
+    const QImage shot = scene.grab();
+    const double ratio = scene.window()->effectiveDevicePixelRatio();
+    const auto pixels = [ratio](const QQuickItem* item) {
+      const QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+      return QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect();
+    };
+    for (const auto& [name, item] : {std::pair{"title", title}, std::pair{"path bar", pathBar},
+                                     std::pair{"selected row", selected}, std::pair{"filter", filter}}) {
+      SCOPED_TRACE(name);
+      EXPECT_GE(zividadaz::app::testing::inkContrast(shot, pixels(item)), 4.5);
+    }
     QMetaObject::invokeMethod(dialog, "reject");
     ASSERT_TRUE(zividadaz::app::testing::waitFor([this] { return picker->openDialog() == nullptr; }));
   }
+  palette.setAppearance(RivudadiRudozi::Light);
 }
 
 // The dialog opens in the pictures folder the desktop names, else ~/Pictures, else home; never
