@@ -45,7 +45,8 @@ void RecorderAppModel::makeRoles(std::shared_ptr<CaptureCoordinating> captureCoo
   sources_ = std::make_unique<RecorderSources>(context, *setup_);
   projects_ = std::make_unique<RecorderProjects>(
       context, RecorderProjects::Hooks{[this] { return take_->isRecording(); }, [this] { take_->clear(); },
-                                       clearExportRecovery, isExporting, forgetLastExport});
+                                       clearExportRecovery, isExporting, forgetLastExport,
+                                       [this] { take_->clearCaptureValidationSummary(); }});
   take_ = std::make_unique<RecordingTake>(context, *sources_, *projects_,
                                           RecordingTake::Hooks{clearExportRecovery});
   starter_ = std::make_unique<RecordingStarter>(

@@ -172,7 +172,8 @@ void RecorderProjects::open(const std::filesystem::path& folder, RecorderDone do
         hooks_.clearRecordingState();
         context_.lifecycle.transition(RecorderLifecycleState::editorReady, "project_opened");
         context_.status.setError(QString());
-        // An export's cards belong to the project it came from.
+        // A take's check and an export's cards belong to the project they came from.
+        if (another) hooks_.forgetLastTake();
         if (another && !(hooks_.isExporting && hooks_.isExporting())) {
           hooks_.forgetLastExport();
         } else {

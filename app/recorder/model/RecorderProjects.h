@@ -38,6 +38,8 @@ class RecorderProjects final : public QObject {
     // Another project is open: the last export, its progress and its advice belonged to the one
     // before. Not while an export runs.
     std::function<void()> forgetLastExport;
+    // Another project is open: the check of the last take belonged to the one before.
+    std::function<void()> forgetLastTake;
   };
 
   // An open that failed: the project's folder name as the user chose it, and the error's text

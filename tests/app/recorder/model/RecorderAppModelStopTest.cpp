@@ -293,6 +293,26 @@ TEST(RecorderAppModelStopTest, AWordThatTheTakeCannotGoOnThatComesBeforeItsStart
   }
 }
 
+// The check of a take belongs to its project: opening that project again keeps it, opening another
+// forgets it, so no card speaks of a take the open project is not.
+TEST(RecorderAppModelStopTest, AnotherProjectOpenedForgetsTheLastTakesCheck) {
+  RecordingRoad road;
+  ASSERT_TRUE(road.start());
+  ASSERT_TRUE(road.record());
+  ASSERT_TRUE(road.stop());
+  ASSERT_FALSE(road.model->captureValidationSummary().isEmpty());
+  const auto open = [&](const fs::path& folder) {
+    return RecorderModelFixture::runToEnd(
+        [&](RecorderAppModel::Done done) { road.model->openProjectSession(folder, std::move(done)); });
+  };
+  ASSERT_TRUE(open(road.fixture.coordinator->startedProjects.front()));
+  EXPECT_FALSE(road.model->captureValidationSummary().isEmpty());
+
+  ASSERT_TRUE(open(road.fixture.writeProject("Other")));
+  EXPECT_EQ(road.model->statusMessage(), "Opened project: Other");
+  EXPECT_TRUE(road.model->captureValidationSummary().isEmpty());
+}
+
 TEST(RecorderAppModelStopTest, AWindowThatWentAwayIsOfferedNoMoreAfterItsTakeStopped) {
   for (const bool stopFails : {false, true}) {
     SCOPED_TRACE(stopFails ? "failed stop" : "stop");
