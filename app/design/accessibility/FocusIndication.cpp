@@ -103,8 +103,9 @@ FocusRing* FocusIndication::ringOf(const QQuickWindow& window) {
 void FocusIndication::leaveUnseenControl(QQuickWindow& window) {
   QQuickItem* focused = window.activeFocusItem();
   const FocusRing* ring = ringOf(window);
-  // Shown means drawn where the user sees it: not in a window that is not active, nor under a popup.
-  if (ring != nullptr && ring->target() == focused && ring->isVisible() && !hiddenUnderPopup(*ring)) return;
+  // Shown means drawn where the user sees it, not under a popup. (An inactive window hides its ring
+  // too, but the user's keys only reach the active one.)
+  if (ring != nullptr && ring->target() == focused && !hiddenUnderPopup(*ring)) return;
   leaveControl(window);
 }
 

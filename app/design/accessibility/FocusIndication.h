@@ -20,8 +20,8 @@ class FocusRing;
 // popup (a menu, a popover, a sheet) is drawn over that popup; any other lies under the popups.
 //
 // A control acts on Space or Return only while the ring shows it: a key that finds the focus on
-// a button, switch or chip the ring is not on, or on one the ring is on but that cannot be seen
-// (its window inactive, a popup over it), goes to the control's page instead (`PageFocus`).
+// a button, switch or chip the ring is not on, or on one the ring is on but that a popup hides,
+// goes to the control's page instead (`PageFocus`).
 // So do a click anywhere (a focused button keeps no focus a click has not given it), a dialog
 // that closes (a sheet in the window or a dialog window of its own) and, through `PageFocus`, a
 // tab shown anew: the user finds the focus on a control only after moving it there with the
