@@ -40,6 +40,41 @@ bool isDialogWindow(const QWindow& window) {
   return window.transientParent() != nullptr && (window.type() == Qt::Dialog || window.modality() != Qt::NonModal);
 }
 
+bool isPopupItem(const QQuickItem& item) { return PageFocus::popupItemOf(&item) == &item; }
+
+// Where the ring is drawn for a control: the popup holding it, over the popup's content, since
+// the popups float over the window's content (and its ring); else the window's content.
+QQuickItem* ringHost(QQuickItem& control) {
+  QQuickItem* popup = PageFocus::popupItemOf(control.parentItem());
+  return popup != nullptr ? popup : control.window()->contentItem();
+}
+
+// Whether sibling `above` is drawn over sibling `below`: by z, then by order.
+bool stackedOver(const QQuickItem& above, const QQuickItem& below) {
+  if (above.z() != below.z()) return above.z() > below.z();
+  const QList<QQuickItem*> siblings = below.parentItem()->childItems();
+  return siblings.indexOf(&above) > siblings.indexOf(&below);
+}
+
+// Whether a popup drawn over the ring hides any of its control (a popover opened over a button
+// that kept the focus). The window's overlay, a child of its content, holds the popups; every one
+// lies over the window's content, and those stacked over a popup over its content.
+bool hiddenUnderPopup(const FocusRing& ring) {
+  const QQuickItem* target = ring.target();
+  const QQuickItem* host = ring.parentItem();
+  if (target == nullptr || host == nullptr || target->window() == nullptr) return false;
+  const QRectF control = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+  const QQuickItem* own = isPopupItem(*host) ? host : nullptr;
+  for (const QQuickItem* layer : target->window()->contentItem()->childItems()) {
+    for (const QQuickItem* popup : layer->childItems()) {
+      if (popup == own || !isPopupItem(*popup) || !popup->isVisible()) continue;
+      if (own != nullptr && (popup->parentItem() != own->parentItem() || !stackedOver(*popup, *own))) continue;
+      if (popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height())).intersects(control)) return true;
+    }
+  }
+  return false;
+}
+
 // Moves the window's focus off a control that takes Space or Return, to the control's page.
 void leaveControl(QQuickWindow& window) {
   QQuickItem* focused = window.activeFocusItem();
@@ -68,7 +103,9 @@ FocusRing* FocusIndication::ringOf(const QQuickWindow& window) {
 void FocusIndication::leaveUnseenControl(QQuickWindow& window) {
   QQuickItem* focused = window.activeFocusItem();
   const FocusRing* ring = ringOf(window);
-  if (ring != nullptr && ring->target() == focused) return;
+  // Shown means drawn where the user sees it, not under a popup. (An inactive window hides its ring
+  // too, but the user's keys only reach the active one.)
+  if (ring != nullptr && ring->target() == focused && !hiddenUnderPopup(*ring)) return;
   leaveControl(window);
 }
 
@@ -149,8 +186,14 @@ void FocusIndication::show(QQuickItem& control) {
   QQuickItem* content = control.window()->contentItem();
   FocusRing* ring = ringOf(*control.window());
   if (ring == nullptr) {
+    // Owned by the window's content wherever it is drawn, so the window finds it again (and a
+    // popup that goes takes only its drawing along).
     ring = new FocusRing(content);
     ring->setObjectName(QLatin1String(kRingName));
+  }
+  if (QQuickItem* host = ringHost(control); host != ring->parentItem()) {
+    ring->setTarget(nullptr);
+    ring->setParentItem(host);
   }
   ring->setTarget(&control);
 }

@@ -16,10 +16,12 @@ class FocusRing;
 // Shows where the keyboard focus is, and keeps the keys to what it shows: when a control of any
 // window takes the focus from the keyboard (Tab, Backtab or a shortcut), the window's one
 // `FocusRing` moves onto it; a click, a program's focus change or the focus leaving hides it. A
-// window regaining the focus shows the ring again where it was.
+// window regaining the focus shows the ring again where it was. The ring of a control inside a
+// popup (a menu, a popover, a sheet) is drawn over that popup; any other lies under the popups.
 //
 // A control acts on Space or Return only while the ring shows it: a key that finds the focus on
-// a button, switch or chip the ring is not on goes to the control's page instead (`PageFocus`).
+// a button, switch or chip the ring is not on, or on one the ring is on but that a popup hides,
+// goes to the control's page instead (`PageFocus`).
 // So do a click anywhere (a focused button keeps no focus a click has not given it), a dialog
 // that closes (a sheet in the window or a dialog window of its own) and, through `PageFocus`, a
 // tab shown anew: the user finds the focus on a control only after moving it there with the
@@ -37,7 +39,8 @@ class FocusIndication : public QObject {
   static FocusRing* ringOf(const QQuickWindow& window);
 
   // Moves the window's focus to its page when it rests on a control that takes Space or Return
-  // but that the ring does not show. What every road of those keys to a control goes through.
+  // but that the ring does not show where the user sees it. What every road of those keys to a
+  // control goes through.
   static void leaveUnseenControl(QQuickWindow& window);
 
  protected:

@@ -13,6 +13,13 @@ bool isPopupItem(const QQuickItem* item) { return item->inherits("QQuickPopupIte
 
 }  // namespace
 
+QQuickItem* PageFocus::popupItemOf(const QQuickItem* item) {
+  for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+    if (isPopupItem(up)) return const_cast<QQuickItem*>(up);
+  }
+  return nullptr;
+}
+
 void PageFocus::settle(QQuickItem* page) {
   assertMainThread("PageFocus");
   if (page == nullptr) return;
@@ -32,10 +39,8 @@ QQuickItem* PageFocus::pageOf(QQuickItem* item) {
 }
 
 bool PageFocus::isInDialog(const QQuickItem* item) {
-  for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
-    if (isPopupItem(up)) return up->parent() != nullptr && up->parent()->property("modal").toBool();
-  }
-  return false;
+  const QQuickItem* popup = popupItemOf(item);
+  return popup != nullptr && popup->parent() != nullptr && popup->parent()->property("modal").toBool();
 }
 
 }  // namespace zividadaz::app

@@ -26,6 +26,9 @@ class PageFocus : public QObject {
   static QQuickItem* pageOf(QQuickItem* item);
   // Whether `item` lies in an open modal popup (a sheet, a dialog drawn in the window).
   static bool isInDialog(const QQuickItem* item);
+  // The item of the popup (a menu, a popover, a sheet) `item` lies in, `item` itself when it is
+  // one; null for none. Popups draw themselves in the window's overlay, over its content.
+  static QQuickItem* popupItemOf(const QQuickItem* item);
 };
 
 }  // namespace zividadaz::app

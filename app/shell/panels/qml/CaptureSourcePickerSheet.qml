@@ -41,28 +41,6 @@ Item {
         enabled: false
     }
 
-    // The sheet floats over its window, above the window's own focus ring: it rings the control the
-    // keyboard reached in it itself, so Return never picks a row the user cannot see.
-    FocusRing {
-        readonly property Item focused: sheet.Window.activeFocusItem
-
-        function isInSheet(item: Item): bool {
-            for (let up = item; up; up = up.parent) {
-                if (up === sheet)
-                    return true;
-            }
-            return false;
-        }
-        // Controls and text fields alike tell whether the keyboard brought the focus.
-        function fromKeyboard(item: var): bool {
-            return item ? item.visualFocus === true : false;
-        }
-
-        objectName: "sheetFocusRing"
-        // Only a control the keyboard put the focus on shows it, as everywhere else.
-        target: focused && fromKeyboard(focused) && isInSheet(focused) ? focused : null
-    }
-
     ColumnLayout {
         x: 16
         y: 16

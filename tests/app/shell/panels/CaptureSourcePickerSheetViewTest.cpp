@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/design/accessibility/FocusIndication.h"
+#include "app/design/accessibility/FocusRing.h"
+#include "app/design/accessibility/PageFocus.h"
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/shell/panels/CaptureSourcePickerSheetModel.h"
 #include "tests/app/design/QmlScene.h"
@@ -135,9 +138,9 @@ TEST(CaptureSourcePickerSheetViewTest, ClickingARowReportsItEveryTimeAndTheSheet
   EXPECT_EQ(dismissed.count(), 1);
 }
 
-// Floating over the window in a modal popup, as the main window shows it, the sheet rings the
-// control Tab reached: a row before Return picks it.
-TEST(CaptureSourcePickerSheetViewTest, TheControlTheKeyboardReachedIsRingedOverTheWindow) {
+// Floating over the window in a modal popup, as the main window shows it, the sheet shows the
+// window's ring on the control Tab reached, over the sheet: a row before Return picks it.
+TEST(CaptureSourcePickerSheetViewTest, TheControlTheKeyboardReachedIsRingedOverTheSheet) {
   QmlScene scene(QStringLiteral("Popup { objectName: \"popup\"; parent: Overlay.overlay; modal: true; focus: true\n"
                                 "  visible: true; width: 700; height: 580; padding: 0\n"
                                 "  contentItem: %1 }")
@@ -146,12 +149,10 @@ TEST(CaptureSourcePickerSheetViewTest, TheControlTheKeyboardReachedIsRingedOverT
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
   ASSERT_TRUE(zividadaz::app::testing::activateWindow(scene.window()));
   QQuickItem* root = scene.window()->contentItem();
-  QQuickItem* ring = nullptr;
-  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] {
-    ring = findDescendant(root, QStringLiteral("sheetFocusRing"));
-    return ring != nullptr && findDescendant(root, QStringLiteral("sourceRow")) != nullptr;
-  }));
-  EXPECT_EQ(ring->property("target").value<QQuickItem*>(), nullptr) << "no ring before the keyboard moved";
+  ASSERT_TRUE(zividadaz::app::testing::waitFor(
+      [&] { return findDescendant(root, QStringLiteral("sourceRow")) != nullptr; }));
+  const FocusRing* ring = FocusIndication::ringOf(*scene.window());
+  EXPECT_TRUE(ring == nullptr || ring->target() == nullptr) << "no ring before the keyboard moved";
 
   QQuickItem* focused = nullptr;
   for (int press = 0; press < 8; ++press) {
@@ -161,15 +162,23 @@ TEST(CaptureSourcePickerSheetViewTest, TheControlTheKeyboardReachedIsRingedOverT
   }
   ASSERT_NE(focused, nullptr);
   ASSERT_EQ(focused->objectName(), QStringLiteral("sourceRow"));
-  EXPECT_EQ(ring->property("target").value<QQuickItem*>(), focused);
+  ring = FocusIndication::ringOf(*scene.window());
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->target(), focused);
   EXPECT_TRUE(ring->isVisible());
+  EXPECT_EQ(ring->parentItem(), PageFocus::popupItemOf(focused)) << "drawn by the sheet's popup, over it";
   const QRectF row = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
   const QRectF drawn = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
   EXPECT_TRUE(drawn.contains(row)) << "around the row";
+  const QImage picture = scene.grab();
+  const QColor band = zividadaz::app::testing::pixelAt(
+      picture, {row.center().x(), row.top() - FocusRing::kGap - 0.5}, scene.window()->effectiveDevicePixelRatio());
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(band, FocusRing::tones(RivudadiRudozi::shared().resolvedAppearance()).band))
+      << "seen over the sheet";
 
   // A click elsewhere in the sheet (the search field) takes the ring off the row.
   zividadaz::app::testing::clickCentre(scene.window(), findDescendant(root, QStringLiteral("searchField")));
-  EXPECT_NE(ring->property("target").value<QQuickItem*>(), focused);
+  EXPECT_NE(ring->target(), focused);
 }
 
 TEST(CaptureSourcePickerSheetViewTest, ASelectedIdMatchingNoSourceLeavesEveryRowUnselected) {
