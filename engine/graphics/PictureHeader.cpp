@@ -6,6 +6,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/support/values/ByteOrder.h"
+
 namespace zividadaz::graphics {
 namespace {
 
@@ -46,16 +48,13 @@ class FileBytes final : public HeaderBytes {
   std::ifstream stream_;
 };
 
+// Header fields here are at most four bytes wide.
 std::uint32_t bigEndian(const std::uint8_t* p, int count) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < count; ++i) value = (value << 8) | p[i];
-  return value;
+  return static_cast<std::uint32_t>(zividadaz::bigEndian(p, count));
 }
 
 std::uint32_t littleEndian(const std::uint8_t* p, int count) {
-  std::uint32_t value = 0;
-  for (int i = count - 1; i >= 0; --i) value = (value << 8) | p[i];
-  return value;
+  return static_cast<std::uint32_t>(zividadaz::littleEndian(p, count));
 }
 
 bool startsWith(const std::uint8_t* p, const char* text) {

@@ -10,12 +10,6 @@
 
 namespace zividadaz::media {
 
-std::uint64_t bigEndian(const unsigned char* bytes, int count) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
-  return value;
-}
-
 bool MovieBoxReader::read(std::uint64_t at, MovieBoxHeader& box) {
   if (at > fileSize_ || fileSize_ - at < 8) return false;
   readAt(at, header_.data(), 8);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/support/values/ByteOrder.h"
+
 namespace zividadaz::media {
 
 // One top-level box's place in a QuickTime/MP4 file; `whole` is false for one that runs past the
@@ -44,8 +46,5 @@ class MovieBoxReader {
 // The size in bytes of the open file `fd`, which a reader of its boxes is made with. Throws
 // `FileError` naming `file` when it cannot be asked.
 std::uint64_t movieFileSize(int fd, const std::filesystem::path& file);
-
-// The big-endian number in `count` bytes at `bytes`.
-std::uint64_t bigEndian(const unsigned char* bytes, int count);
 
 }  // namespace zividadaz::media
