@@ -91,6 +91,7 @@ MediaSourceInfo probeMediaSource(const std::filesystem::path& file) {
       track.timeBase = stream.time_base;
       track.originTicks = originTicks(*input, stream.time_base);
       track.nominalFrameRate = frameRateOf(stream.avg_frame_rate);
+      track.baseFrameRate = frameRateOf(stream.r_frame_rate);
       info.videoTracks.push_back(track);
     } else if (parameters.codec_type == AVMEDIA_TYPE_AUDIO) {
       info.audioTracks.push_back({stream.index, parameters.sample_rate, parameters.ch_layout.nb_channels,

@@ -35,6 +35,9 @@ struct VideoTrackInfo {
   AVRational timeBase{1, 1};
   std::int64_t originTicks = 0;  // the movie's time 0, in ticks of `timeBase`
   double nominalFrameRate = 0;   // the stream's average rate; 0 when the file does not tell
+  // The rate whose frame every time stamp lies on, as the demuxer reads it (a recording that
+  // missed frames keeps its capture rate here, below which its average falls); 0 when unknown.
+  double baseFrameRate = 0;
 
   // The stored width scaled by the sample aspect ratio: the picture's width in square pixels.
   double squarePixelWidth() const noexcept;

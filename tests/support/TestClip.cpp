@@ -57,7 +57,12 @@ struct Encoder {
   CodecContextPtr context;
   AVStream* stream = nullptr;
   int damagedFromFrame = -1;
+  // Ticks of the encoder's time base per frame: more than 1 when frames are stamped off the grid.
+  int ticksPerFrame = 1;
 };
+
+// Frames stamped off their grid need ticks finer than a frame.
+constexpr int kTicksPerShiftedFrame = 1000;
 
 // Zeroes the packet: every NAL unit then claims a length of 0, which no decoder accepts.
 void damage(AVPacket* packet) {
@@ -74,8 +79,12 @@ void drain(AVFormatContext* format, Encoder& encoder, AVFrame* frame) {
     checkFfmpeg(received, "avcodec_receive_packet");
     // libx264 leaves the duration unset; without it the muxer's edit list ends at the last
     // frame's start and readers drop that frame.
-    if (packet->duration == 0 && encoder.context->codec_type == AVMEDIA_TYPE_VIDEO) packet->duration = 1;
-    if (encoder.damagedFromFrame >= 0 && packet->pts >= encoder.damagedFromFrame) damage(packet.get());
+    if (packet->duration == 0 && encoder.context->codec_type == AVMEDIA_TYPE_VIDEO) {
+      packet->duration = encoder.ticksPerFrame;
+    }
+    if (encoder.damagedFromFrame >= 0 && packet->pts >= std::int64_t{encoder.damagedFromFrame} * encoder.ticksPerFrame) {
+      damage(packet.get());
+    }
     av_packet_rescale_ts(packet.get(), encoder.context->time_base, encoder.stream->time_base);
     packet->stream_index = encoder.stream->index;
     checkFfmpeg(av_interleaved_write_frame(format, packet.get()), "av_interleaved_write_frame");
@@ -104,7 +113,8 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
     video.context->width = options.width;
     video.context->height = options.height;
     video.context->pix_fmt = AV_PIX_FMT_YUV420P;
-    video.context->time_base = AVRational{1, options.framesPerSecond};
+    if (!options.frameTimeOffsetsSeconds.empty()) video.ticksPerFrame = kTicksPerShiftedFrame;
+    video.context->time_base = AVRational{1, options.framesPerSecond * video.ticksPerFrame};
     video.context->framerate = AVRational{options.framesPerSecond, 1};
     video.context->gop_size = options.framesPerSecond;
     video.context->sample_aspect_ratio = options.sampleAspectRatio;
@@ -183,7 +193,13 @@ void writeClip(const std::filesystem::path& file, const TestClipOptions& options
       checkFfmpeg(av_frame_make_writable(videoFrame.get()), "make writable");
       drawVideoFrame(videoFrame.get(), static_cast<int>(nextFrame));
       drawMark(*videoFrame, options.mark);
-      videoFrame->pts = nextFrame++;
+      videoFrame->pts = nextFrame * video.ticksPerFrame;
+      if (!options.frameTimeOffsetsSeconds.empty()) {
+        const std::vector<double>& offsets = options.frameTimeOffsetsSeconds;
+        const double offset = offsets[static_cast<std::size_t>(nextFrame) % offsets.size()];
+        videoFrame->pts += std::llround(offset * options.framesPerSecond * video.ticksPerFrame);
+      }
+      ++nextFrame;
       drain(format.get(), video, videoFrame.get());
     } else {
       if (nextSample >= sampleCount) {

@@ -46,6 +46,9 @@ struct TestClipOptions {
   AVRational sampleAspectRatio{1, 1};
   // Frames left out: the frames around them keep their times and indices, so the gap shows.
   std::vector<int> droppedFrames = {};
+  // Frame n is stamped this much off n / framesPerSecond (seconds, the list taken in turn), as a
+  // capture stamps its grabs when they happen; empty: every frame on its time.
+  std::vector<double> frameTimeOffsetsSeconds = {};
   // Pictures of frames from this index on are replaced by damaged data (left intact: -1); the
   // container still lists them.
   int damagedFromFrame = -1;

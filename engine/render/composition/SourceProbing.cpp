@@ -1,6 +1,7 @@
 #include "engine/render/composition/SourceProbing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -68,25 +69,54 @@ double inferredSourceFrameRate(const media::MediaSourceInfo& source, double fall
   return frameRateFromTiming(timing, fallback);
 }
 
-bool hasVariableFrameIntervals(std::span<const std::int64_t> sortedTimes, AVRational timeBase) {
-  double reference = 0;
-  int used = 0;
-  for (std::size_t i = 1; i < sortedTimes.size() && used < kTimingIntervals; ++i) {
+FramePace framePaceOf(std::span<const std::int64_t> sortedTimes, AVRational timeBase) {
+  std::array<double, kTimingIntervals> intervals{};
+  std::size_t used = 0;
+  for (std::size_t i = 1; i < sortedTimes.size() && used < intervals.size(); ++i) {
     const double interval = media::secondsFromTicks(sortedTimes[i] - sortedTimes[i - 1], timeBase);
     if (!(std::isfinite(interval) && interval > 0)) continue;
-    const double quantised = std::round(interval * kIntervalQuantaPerSecond) / kIntervalQuantaPerSecond;
-    if (used == 0) {
-      reference = quantised;
-    } else if (std::fabs(quantised - reference) > kIntervalTolerance) {
-      return true;
-    }
-    ++used;
+    intervals[used++] = std::round(interval * kIntervalQuantaPerSecond) / kIntervalQuantaPerSecond;
   }
-  return false;
+  if (used < 2) return {};
+  const std::span<const double> measured(intervals.data(), used);
+  const auto framesIn = [](double interval, double frameDuration) {
+    return std::max(1.0, std::round(interval / frameDuration));
+  };
+
+  // The frame duration: the mean of the intervals that span one frame by the median interval, so
+  // that neither missed frames nor the lean of the median under jitter move it.
+  std::array<double, kTimingIntervals> ordered{};
+  std::copy(measured.begin(), measured.end(), ordered.begin());
+  const auto middle = ordered.begin() + static_cast<std::ptrdiff_t>((used - 1) / 2);
+  std::nth_element(ordered.begin(), middle, ordered.begin() + static_cast<std::ptrdiff_t>(used));
+  double total = 0;
+  int single = 0;
+  for (const double interval : measured) {
+    if (framesIn(interval, *middle) > 1) continue;
+    total += interval;
+    ++single;
+  }
+  const double frameDuration = total / single;  // the median itself is such an interval
+
+  const double room = std::max(kIntervalTolerance, kJitterShareOfFrame * frameDuration);
+  const auto offBy = [&](double interval) { return interval - framesIn(interval, frameDuration) * frameDuration; };
+  std::size_t offPace = 0;
+  for (std::size_t i = 0; i < used; ++i) {
+    const double off = offBy(measured[i]);
+    if (std::fabs(off) <= room) continue;
+    // A grab stamped late: its interval too long, the next one short by as much.
+    if (i + 1 < used && off > 0 && offBy(measured[i + 1]) < 0 &&
+        std::fabs(offBy(measured[i] + measured[i + 1])) <= room / 2) {
+      ++i;
+      continue;
+    }
+    ++offPace;
+  }
+  return {offPace * kOffPaceShareDenominator > used, frameDuration};
 }
 
-bool sourceHasVariableFrameTiming(const MediaComposition& working) {
-  if (working.source.videoTracks.empty()) return false;
+FramePace probeFramePace(const MediaComposition& working) {
+  if (working.source.videoTracks.empty()) return {};
   const media::VideoTrackInfo& track = working.source.videoTracks.front();
   const ClipTimeRange range = working.segments.empty() ? ClipTimeRange{0, std::numeric_limits<double>::infinity()}
                                                        : working.segments.front().sourceRange;
@@ -95,9 +125,18 @@ bool sourceHasVariableFrameTiming(const MediaComposition& working) {
     times = firstPresentationTimes(working.source, track, range.startTime, range.endTime);
   } catch (const std::exception& error) {
     logEffectBakingRecoverableFailure("sourceHasVariableFrameTiming", error);
-    return false;
+    return {};
   }
-  return hasVariableFrameIntervals(times, track.timeBase);
+  return framePaceOf(times, track.timeBase);
+}
+
+double frameGridRate(const media::VideoTrackInfo& track, const FramePace& pace, double inferred) {
+  const double base = track.baseFrameRate;
+  if (pace.variable || !(pace.frameDurationSeconds > 0) || !(base >= kLowestRate && base <= kHighestRate)) {
+    return inferred;
+  }
+  const double room = kJitterShareOfFrame * pace.frameDurationSeconds;
+  return std::fabs(1 / base - pace.frameDurationSeconds) <= room ? base : inferred;
 }
 
 }  // namespace zividadaz::SourceProbing

@@ -18,10 +18,17 @@ namespace zividadaz::SourceProbing {
 // A probed rate is never below this; a rate read from the track never above `kHighestRate`.
 inline constexpr double kLowestRate = 1;
 inline constexpr double kHighestRate = 240;
-// The frame-timing test: intervals are quantised to 1/120000 s and differ when they differ by
-// more than 0.0005 s; at most 48 intervals are used.
+// The frame-timing test: intervals are quantised to 1/120000 s; at most 48 intervals are used.
+// A recording's grabs are stamped when they happen, so its intervals wander around its frame
+// duration by the capture's jitter: an interval is on the pace when it lies within 30% of that
+// duration (and never less than 0.0005 s) of a whole number of frame durations, a missed frame
+// being a gap of two; a grab stamped late makes one interval long and the next short by as much,
+// which is no change of pace either. A pace is variable when more than one interval in eight is
+// off it otherwise.
 inline constexpr double kIntervalQuantaPerSecond = 120000;
 inline constexpr double kIntervalTolerance = 0.0005;
+inline constexpr double kJitterShareOfFrame = 0.3;
+inline constexpr int kOffPaceShareDenominator = 8;
 inline constexpr int kTimingIntervals = 48;
 
 // The displayed size of the first track (`VideoTrackInfo::displayedWidth`, as it is, even when
@@ -46,17 +53,35 @@ double frameRateFromTiming(const FrameTiming& timing, double fallback);
 // answers. Never throws.
 double inferredSourceFrameRate(const media::MediaSourceInfo& source, double fallback);
 
-// The timing test over presentation times in increasing order (ticks of `timeBase`): intervals
-// that are not positive are skipped and not counted; the first used one is the reference; true
-// as soon as a quantised interval differs from it; false after `kTimingIntervals` used intervals
-// or when the times run out.
-bool hasVariableFrameIntervals(std::span<const std::int64_t> sortedTimes, AVRational timeBase);
+// What the first frames of a track tell of its pace: whether it is variable, and the duration
+// of one frame of a steady pace (0 when the frames were too few to tell).
+struct FramePace {
+  bool variable = false;
+  double frameDurationSeconds = 0;
+};
 
-// Whether the frames of the first video track of `working` (the recording or its trimmed
-// composition) arrive at a variable pace, by `hasVariableFrameIntervals` over the presentation
-// times of its first frames, sorted: decode order would make B-frames look irregular. False
-// without a video track. A movie that cannot be opened is logged ("sourceHasVariableFrameTiming")
-// and answers false; a read that fails later answers from the frames read before. Never throws.
-bool sourceHasVariableFrameTiming(const MediaComposition& working);
+// The timing test over presentation times in increasing order (ticks of `timeBase`): intervals
+// that are not positive are skipped and not counted, and at most `kTimingIntervals` are used.
+// The frame duration is the mean of the intervals that span one frame by the median interval;
+// the pace is variable when more than one used interval in `kOffPaceShareDenominator` is off it
+// (see above). Not variable with fewer than two intervals.
+FramePace framePaceOf(std::span<const std::int64_t> sortedTimes, AVRational timeBase);
+inline bool hasVariableFrameIntervals(std::span<const std::int64_t> sortedTimes, AVRational timeBase) {
+  return framePaceOf(sortedTimes, timeBase).variable;
+}
+
+// The pace of the first video track of `working` (the recording or its trimmed composition), by
+// `framePaceOf` over the presentation times of its first frames, sorted: decode order would make
+// B-frames look irregular. Steady and unknown without a video track. A movie that cannot be
+// opened is logged ("sourceHasVariableFrameTiming") and answers so too; a read that fails later
+// answers from the frames read before. Never throws.
+FramePace probeFramePace(const MediaComposition& working);
+inline bool sourceHasVariableFrameTiming(const MediaComposition& working) { return probeFramePace(working).variable; }
+
+// The rate of the grid a track's frames lie on, which the blur's frame sampler counts frames by:
+// the track's base rate when its pace is steady and one frame of that rate lies within the
+// capture's jitter of the frame duration measured, so a recording that missed frames keeps its
+// capture rate; else `inferred` (its average rate, `inferredSourceFrameRate`).
+double frameGridRate(const media::VideoTrackInfo& track, const FramePace& pace, double inferred);
 
 }  // namespace zividadaz::SourceProbing

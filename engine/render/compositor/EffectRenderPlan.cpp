@@ -56,7 +56,7 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
 
   // 9. Frame timing (reads the packets of the whole range).
   throwIfStopped(stop);
-  const bool variableTiming = SourceProbing::sourceHasVariableFrameTiming(working);
+  const SourceProbing::FramePace pace = SourceProbing::probeFramePace(working);
 
   // 10–11. The export timeline and events.
   throwIfStopped(stop);
@@ -86,7 +86,7 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
 
   // 15. Motion blur.
   const MotionBlurPlan blurPlan = exportMotionBlurPlan(
-      MotionBlurEngine{}.plan(timeline.motionBlurStyle, settings.blurMode, settings.fps), variableTiming);
+      MotionBlurEngine{}.plan(timeline.motionBlurStyle, settings.blurMode, settings.fps), pace.variable);
 
   // 16. The camera, given the trim start whether or not the trim is active.
   throwIfStopped(stop);
@@ -110,7 +110,10 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
   inputs.cameraAnimator = cameraAnimator;
   inputs.timeMapper = mapper;
   if (blurPlan.intensity > 0 && blurPlan.temporalOffsets.size() >= 2) {
-    inputs.mainSampler = makeTemporalFrameSampler(composition, sourceFrameRate, kBlurCacheBytes);
+    // Counted in the recording's own frames: a grid of its average rate, below its capture rate
+    // when it missed frames, would put samples of one frame on two.
+    const double gridRate = SourceProbing::frameGridRate(recording.videoTracks.front(), pace, sourceFrameRate);
+    inputs.mainSampler = makeTemporalFrameSampler(composition, gridRate, kBlurCacheBytes);
   }
   const AudioMixState mixState = timeline.audioMix;
   inputs.timeline = std::move(timeline);

@@ -33,7 +33,9 @@ PreviewCompositionPlanner::PreviewCompositionPlanner(const ProjectPackage& packa
         sourceSize_ = SourceProbing::loadSourceSize(recording.videoTracks);
         sourceFrameRate_ = SourceProbing::inferredSourceFrameRate(recording, kPreviewFallbackFrameRate);
         source_ = MediaComposition::wholeSource(recording);
-        variableTiming_ = SourceProbing::sourceHasVariableFrameTiming(*source_);
+        const SourceProbing::FramePace pace = SourceProbing::probeFramePace(*source_);
+        variableTiming_ = pace.variable;
+        blurGridRate_ = SourceProbing::frameGridRate(source_->source.videoTracks.front(), pace, sourceFrameRate_);
       }
       const double duration = recording.durationSeconds;
       durationSeconds_ = std::isfinite(duration) && duration > 0 ? duration : 0;
@@ -120,7 +122,7 @@ std::shared_ptr<const EffectFrameCompositor> PreviewCompositionPlanner::composit
   inputs.cameraAnimator = cameraAnimator_;
   inputs.timeMapper = TimelineTimeMapper(SourceSeconds(duration), {});
   if (source_ && blurPlan.intensity > 0 && blurPlan.temporalOffsets.size() >= 2) {
-    if (!blurSampler_) blurSampler_ = makeTemporalFrameSampler(*source_, sourceFrameRate_);
+    if (!blurSampler_) blurSampler_ = makeTemporalFrameSampler(*source_, blurGridRate_);
     inputs.mainSampler = blurSampler_;
   }
   inputs.timeline = std::move(reframed);

@@ -100,6 +100,7 @@ class PreviewCompositionPlanner {
   double durationSeconds_ = 0;  // the recording's, 0 when unknown
   double sourceFrameRate_ = 30;
   bool variableTiming_ = false;
+  double blurGridRate_ = 30;  // the rate the blur's sampler counts the recording's frames by
   CameraAnimator cameraAnimator_;
   std::shared_ptr<TemporalFrameSampler> blurSampler_;  // made on the first plan that blurs
   std::optional<CameraPiPStyle> cameraStyle_;          // what `camera_` was made for

@@ -66,37 +66,34 @@ void applyTemporalMotionBlur(const FramedPictureRenderer& renderer, const media:
   scratch.layers.clear();
   scratch.held.clear();
 
-  // The centre frame, which samples landing on the same decoded frame reuse.
-  graphics::ConstBgraView centre = sourcePixels;
-  double centreTime = request.centerTime;
+  // The centre frame is the one the frame shows without blur, and samples landing on the decoded
+  // frame the sampler gives for the centre time show it too: a recording's grabs are stamped off
+  // its grid, so the sampler's frame for an instant need not be the one the pass decoded for it.
+  const graphics::ConstBgraView centre = sourcePixels;
   std::int64_t centreKey = 0;
   if (request.sampler != nullptr) {
     centreKey = request.sampler->quantizer().key(request.centerTime);
     if (auto sample = request.sampler->sample(request.centerTime)) {
       centreKey = sample->actualFrameKey;
-      const graphics::ConstBgraView picture = pixelsOf(sample->image);
-      if (!picture.empty() && !requiresCenterFrameReuse(extentOf(picture), target)) {
-        centre = picture;
-        centreTime = sample->actualTimeSeconds;
-      }
       scratch.held.push_back(std::move(sample));
     }
   }
-  const double centreSourceTime = sourceTime(centreTime);
 
+  // Every sample is seen through the camera of its own instant, whichever decoded frame it shows:
+  // at a source's own rate all samples of a frame land on one decoded frame, and the zoom's
+  // motion is all there is to blur. At rest every camera is the same and so is every layer.
   for (const double time : times) {
     std::shared_ptr<const TemporalFrameSampler::Sample> sample;
     if (request.sampler != nullptr) sample = request.sampler->sample(time);
     const graphics::ConstBgraView candidate = sample ? pixelsOf(sample->image) : centre;
     const bool usable = !candidate.empty() && !requiresCenterFrameReuse(extentOf(candidate), target);
+    const CameraTransform camera = cameraAt(sourceTime(time));
     if (!usable) {
-      addLayer(scratch.layers, sourcePixels, cameraAt(sourceTime(time)));
-    } else if (!sample) {
-      addLayer(scratch.layers, centre, cameraAt(sourceTime(time)));
-    } else if (sample->actualFrameKey == centreKey) {
-      addLayer(scratch.layers, centre, cameraAt(centreSourceTime));
+      addLayer(scratch.layers, sourcePixels, camera);
+    } else if (!sample || sample->actualFrameKey == centreKey) {
+      addLayer(scratch.layers, centre, camera);
     } else {
-      addLayer(scratch.layers, candidate, cameraAt(sourceTime(sample->actualTimeSeconds)));
+      addLayer(scratch.layers, candidate, camera);
     }
     if (sample) scratch.held.push_back(std::move(sample));
   }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -98,48 +100,107 @@ TEST(SourceProbingTest, UnreadableMovieForTheShortestFrameIsLoggedAndFallsBack) 
       << log;
 }
 
-constexpr std::int64_t kFrame = 2000;  // 1/60 s in ticks of 1/120000 s
+constexpr AVRational kMicroseconds{1, 1000000};
 
-// Times in ticks of 1/120000 s (so every interval is exact) from a list of intervals in ticks.
-std::vector<std::int64_t> timesFrom(const std::vector<std::int64_t>& intervals) {
+// Presentation times in microseconds from intervals in milliseconds.
+std::vector<std::int64_t> timesFrom(const std::vector<double>& intervalsMs) {
   std::vector<std::int64_t> times{0};
-  for (const std::int64_t interval : intervals) times.push_back(times.back() + interval);
+  double sum = 0;
+  for (const double interval : intervalsMs) {
+    sum += interval;
+    times.push_back(std::llround(sum * 1000));
+  }
   return times;
 }
 
-TEST(SourceProbingTest, FrameIntervalTest) {
-  constexpr AVRational kTimeBase{1, 120000};
-  const auto steady = [](int count) { return std::vector<std::int64_t>(static_cast<std::size_t>(count), kFrame); };
-
-  EXPECT_FALSE(hasVariableFrameIntervals(timesFrom(steady(60)), kTimeBase));
-  // Jitter below half a millisecond (60 ticks) is no variation; above it is.
-  std::vector<std::int64_t> jitter = steady(60);
-  jitter[10] += 59;
-  jitter[11] -= 59;
-  EXPECT_FALSE(hasVariableFrameIntervals(timesFrom(jitter), kTimeBase));
-  jitter[20] += 61;
-  EXPECT_TRUE(hasVariableFrameIntervals(timesFrom(jitter), kTimeBase));
-  // One dropped frame among the first 48 intervals.
-  std::vector<std::int64_t> dropped = steady(60);
-  dropped[30] = 2 * kFrame;
-  EXPECT_TRUE(hasVariableFrameIntervals(timesFrom(dropped), kTimeBase));
-  // The 49th interval is not looked at.
-  std::vector<std::int64_t> late = steady(60);
-  late[48] = 2 * kFrame;
-  EXPECT_FALSE(hasVariableFrameIntervals(timesFrom(late), kTimeBase));
-  late[47] = 2 * kFrame;
-  EXPECT_TRUE(hasVariableFrameIntervals(timesFrom(late), kTimeBase));
-  // A repeated time gives an interval of 0, skipped and not counted.
-  std::vector<std::int64_t> repeated = steady(60);
-  repeated[5] = 0;
-  late = repeated;
-  late[48] = 2 * kFrame;  // the 48th used interval now
-  EXPECT_TRUE(hasVariableFrameIntervals(timesFrom(late), kTimeBase));
-  EXPECT_FALSE(hasVariableFrameIntervals(timesFrom(repeated), kTimeBase));
-  // Too few frames to tell.
-  EXPECT_FALSE(hasVariableFrameIntervals(std::vector<std::int64_t>{0}, kTimeBase));
-  EXPECT_FALSE(hasVariableFrameIntervals({}, kTimeBase));
+// `count` grabs of a 60 fps capture, each stamped `offsetMs(i)` from its deadline, with the
+// grabs in `missed` left out.
+std::vector<std::int64_t> grabs(int count, const std::function<double(int)>& offsetMs, std::vector<int> missed = {}) {
+  std::vector<std::int64_t> times;
+  for (int i = 0; i < count; ++i) {
+    if (std::find(missed.begin(), missed.end(), i) != missed.end()) continue;
+    times.push_back(std::llround((i * 1000.0 / 60 + offsetMs(i)) * 1000));
+  }
+  return times;
 }
+
+std::vector<double> repeated(const std::vector<double>& cycle, std::size_t count) {
+  std::vector<double> intervals;
+  while (intervals.size() < count) intervals.push_back(cycle[intervals.size() % cycle.size()]);
+  return intervals;
+}
+
+// A grab's lateness that looks random: up to `largestMs` either way.
+std::function<double(int)> scattered(double largestMs) {
+  return [largestMs](int i) { return largestMs * std::sin(i * 2.39996 + 0.5); };
+}
+
+TEST(SourceProbingTest, FramePaceRule) {
+  struct Case {
+    const char* name;
+    std::vector<std::int64_t> times;
+    bool variable;
+  };
+  const auto onTime = [](int) { return 0.0; };
+  const auto alternating = [](double ms) { return [ms](int i) { return i % 2 == 0 ? ms : -ms; }; };
+  const Case cases[] = {
+      {"exact 60 fps", grabs(60, onTime), false},
+      {"exact 24 fps", timesFrom(repeated({1000.0 / 24}, 60)), false},
+      {"grabs 0.7 ms early and late in turn", grabs(60, alternating(0.7)), false},
+      {"a take's first intervals under load",
+       timesFrom([] {
+         std::vector<double> intervals{19.91, 13.53, 18.33, 15.07, 16.61};
+         const std::vector<double> steady = repeated({1000.0 / 60}, 55);
+         intervals.insert(intervals.end(), steady.begin(), steady.end());
+         return intervals;
+       }()),
+       false},
+      {"grabs up to 2.4 ms off their deadlines", grabs(60, scattered(2.4)), false},
+      {"one missed frame", grabs(60, onTime, {20}), false},
+      {"missed frames, two in a row among them, with jitter", grabs(60, scattered(1.5), {3, 17, 18, 40}), false},
+      {"a missed frame at the first interval", grabs(60, onTime, {1}), false},
+      {"a few grabs far off their deadlines", grabs(60, [](int i) { return i == 10 || i == 30 || i == 31 ? 7.0 : 0.0; }),
+       false},
+      {"frames at an irregular pace", timesFrom(repeated({16.7, 25, 40, 11, 33.3, 21, 52, 8}, 60)), true},
+      {"intervals anywhere from 8 to 40 ms",
+       timesFrom([] {
+         std::vector<double> intervals;
+         for (int i = 0; i < 60; ++i) intervals.push_back(24 + 16 * std::sin(i * 7.31 + 1.3));
+         return intervals;
+       }()),
+       true},
+      {"grabs stamped up to 6 ms late, a tenth of them missed",
+       grabs(60, [](int i) { return 3 + 3 * std::sin(i * 2.39996); }, {4, 9, 15, 21, 30, 41}), false},
+      {"steady, then irregular", [] {
+         std::vector<double> intervals = repeated({1000.0 / 60}, 30);
+         const std::vector<double> irregular = repeated({9, 27, 13, 24, 40}, 18);
+         intervals.insert(intervals.end(), irregular.begin(), irregular.end());
+         return timesFrom(intervals);
+       }(), true},
+      {"irregular after the 48th interval", [] {
+         std::vector<double> intervals = repeated({1000.0 / 60}, 48);
+         const std::vector<double> irregular = repeated({9, 27, 13, 24, 40}, 30);
+         intervals.insert(intervals.end(), irregular.begin(), irregular.end());
+         return timesFrom(intervals);
+       }(), false},
+      {"repeated times are skipped", [&] {
+         std::vector<std::int64_t> times = grabs(60, onTime);
+         times.insert(times.begin() + 10, 3, times[10]);
+         return times;
+       }(), false},
+      {"two frames", timesFrom({16.7}), false},
+      {"one frame", std::vector<std::int64_t>{0}, false},
+      {"no frame", std::vector<std::int64_t>{}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(hasVariableFrameIntervals(c.times, kMicroseconds), c.variable);
+  }
+}
+
+// Frames off a 60 fps grid by up to 7 ms either way, so that their intervals follow no pace.
+const std::vector<double> kIrregularOffsets{0, 0.005, -0.003, 0.007, 0.001, -0.006, 0.006, -0.001, 0.004, -0.007,
+                                            0.002, -0.004, 0.007, -0.002, 0.003, -0.005};
 
 TEST(SourceProbingTest, VariableTimingOfMovies) {
   struct Case {
@@ -153,15 +214,21 @@ TEST(SourceProbingTest, VariableTimingOfMovies) {
       {"constant with B-frames",
        {.framesPerSecond = 60, .durationSeconds = 1.5, .withAudio = false, .maxBFrames = 4},
        false},
+      // A missed frame is a gap in a steady pace.
       {"dropped frame",
        {.framesPerSecond = 60, .durationSeconds = 1.5, .withAudio = false, .droppedFrames = {20}},
-       true},
-      {"dropped frame with B-frames",
-       {.framesPerSecond = 60, .durationSeconds = 1.5, .withAudio = false, .maxBFrames = 3, .droppedFrames = {20}},
-       true},
-      {"dropped after 48 intervals",
-       {.framesPerSecond = 60, .durationSeconds = 1.5, .withAudio = false, .droppedFrames = {55}},
        false},
+      {"dropped frames with B-frames",
+       {.framesPerSecond = 60, .durationSeconds = 1.5, .withAudio = false, .maxBFrames = 3, .droppedFrames = {20, 33}},
+       false},
+      {"grabs stamped off their deadlines",
+       {.framesPerSecond = 60, .durationSeconds = 1.5, .withAudio = false, .maxBFrames = 2,
+        .frameTimeOffsetsSeconds = {0.0014, -0.0011, 0.0020, 0, -0.0016, 0.0007, 0.0006, -0.0017}},
+       false},
+      {"irregular pace",
+       {.framesPerSecond = 60, .durationSeconds = 1.5, .withAudio = false,
+        .frameTimeOffsetsSeconds = kIrregularOffsets},
+       true},
   };
   TemporaryFolder folder;
   for (const Case& c : cases) {
@@ -172,11 +239,48 @@ TEST(SourceProbingTest, VariableTimingOfMovies) {
   }
 }
 
-TEST(SourceProbingTest, TimingOfATrimmedMovieStartsAtTheTrim) {
+TEST(SourceProbingTest, TheFrameGridIsTheBaseRateOfASteadyPace) {
+  struct Case {
+    const char* name;
+    double baseRate;
+    FramePace pace;
+    double grid;
+  };
+  const Case cases[] = {
+      {"a take that missed frames keeps its capture rate", 60, {false, 0.01662}, 60},
+      {"a steady movie", 25, {false, 0.04}, 25},
+      {"variable pace", 60, {true, 0.01662}, 56.5},
+      {"a base rate that is no frame of the pace", 90000, {false, 0.01662}, 56.5},
+      {"a base rate of twice the pace", 120, {false, 0.01662}, 56.5},
+      {"unknown base rate", 0, {false, 0.01662}, 56.5},
+      {"unknown pace", 60, {false, 0}, 56.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    media::VideoTrackInfo track;
+    track.baseFrameRate = c.baseRate;
+    EXPECT_DOUBLE_EQ(frameGridRate(track, c.pace, 56.5), c.grid);
+  }
+  // A movie that missed frames: its average falls below its rate, its base rate stays.
   TemporaryFolder folder;
-  writeTestClip(
-      folder / "clip.mp4",
-      {.framesPerSecond = 60, .durationSeconds = 2, .withAudio = false, .maxBFrames = 2, .droppedFrames = {20}});
+  writeTestClip(folder / "clip.mov", {.framesPerSecond = 60, .durationSeconds = 1, .withAudio = false,
+                                      .droppedFrames = {5, 6, 7, 20, 21, 33, 40, 41, 42, 50},
+                                      .frameTimeOffsetsSeconds = {0.0012, 0, 0.0021, 0.0004}});
+  const MediaSourceInfo info = probeMediaSource(folder / "clip.mov");
+  const FramePace pace = probeFramePace(MediaComposition::wholeSource(info));
+  EXPECT_FALSE(pace.variable);
+  EXPECT_NEAR(pace.frameDurationSeconds, 1.0 / 60, 0.001);
+  EXPECT_LT(inferredSourceFrameRate(info, 30), 58);
+  EXPECT_DOUBLE_EQ(frameGridRate(info.videoTracks.front(), pace, inferredSourceFrameRate(info, 30)), 60);
+}
+
+TEST(SourceProbingTest, TimingOfATrimmedMovieStartsAtTheTrim) {
+  // Irregular for its first half second (30 frames), steady after it.
+  std::vector<double> offsets(120, 0.0);
+  for (std::size_t i = 0; i < 30; ++i) offsets[i] = kIrregularOffsets[i % kIrregularOffsets.size()];
+  TemporaryFolder folder;
+  writeTestClip(folder / "clip.mp4", {.framesPerSecond = 60, .durationSeconds = 2, .withAudio = false,
+                                      .maxBFrames = 2, .frameTimeOffsetsSeconds = offsets});
   const MediaSourceInfo info = probeMediaSource(folder / "clip.mp4");
   EXPECT_TRUE(sourceHasVariableFrameTiming(MediaComposition::wholeSource(info)));
   EXPECT_FALSE(sourceHasVariableFrameTiming(makeTrimmedComposition(info, {0.5, 2})));

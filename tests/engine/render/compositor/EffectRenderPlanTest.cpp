@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/media/MediaSourceInfo.h"
+#include "engine/planning/ZoomTrackIndex.h"
 #include "engine/render/compositor/EffectRenderPlan.h"
 #include "engine/render/composition/ExportError.h"
 #include "engine/render/compositor/ParallelFramePass.h"
@@ -297,13 +298,22 @@ TEST(EffectRenderPlanTest, FramesAtAVariablePaceGetOneBlurSampleAndNoSampler) {
   struct Case {
     const char* name;
     std::vector<int> dropped;
+    std::vector<double> offsets;
     bool blurs;
   };
-  for (const Case& c : {Case{"steady", {}, true}, Case{"irregular", {5}, false}}) {
+  const Case cases[] = {
+      {"steady", {}, {}, true},
+      // A recording's grabs: stamped when they happen, a frame missed now and then.
+      {"jitter and a missed frame", {5}, {0.0012, -0.0009, 0.0017, 0, -0.0014}, true},
+      {"irregular", {}, {0, 0.005, -0.003, 0.007, 0.001, -0.006, 0.006, -0.001, 0.004, -0.007}, false},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::TestClipOptions clip = clipOf(1);
+    clip.framesPerSecond = 60;
     clip.withAudio = false;
     clip.droppedFrames = c.dropped;
+    clip.frameTimeOffsetsSeconds = c.offsets;
     const EditorSession session = testing::recordedSession(folder / c.name, clip, timeline);
     const EffectRenderPlan plan = planOf(session);
     const EffectCompositorInputs& inputs = plan.videoComposition->compositor().inputs();
@@ -313,6 +323,135 @@ TEST(EffectRenderPlanTest, FramesAtAVariablePaceGetOneBlurSampleAndNoSampler) {
     if (!c.blurs) {
       EXPECT_EQ(inputs.motionBlurPlan.sampleCount, 1);
       EXPECT_EQ(inputs.motionBlurPlan.temporalOffsets, std::vector<double>{0.0});
+    }
+  }
+}
+
+// The mean difference of two frames' luma, per sample.
+double meanLumaDifference(const AVFrame& a, const AVFrame& b) {
+  double sum = 0;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      sum += std::abs(a.data[0][y * a.linesize[0] + x] - b.data[0][y * b.linesize[0] + x]);
+    }
+  }
+  return sum / (a.width * a.height);
+}
+
+// Two seconds at 60 fps with a white mark, and a timeline that zooms onto it from 0.5 to 1.5 s.
+testing::TestClipOptions markedClipAt60() {
+  testing::TestClipOptions clip = clipOf(2);
+  clip.framesPerSecond = 60;
+  clip.withAudio = false;
+  clip.mark = {.side = 24, .x = 0.3, .y = 0.4};
+  return clip;
+}
+
+TimelineModel zoomingTimeline() {
+  TimelineModel timeline = testing::plainTimeline();
+  timeline.zoomTrack = ZoomTrack::make({ZoomSegment::make(
+      {.id = testing::uuidNumbered(1), .startTime = 0.5, .endTime = 1.5, .focus = {0.3, 0.6}, .scale = 2})});
+  return timeline;
+}
+
+// A 60 fps movie exported at 60 fps: every sample of a frame lands on the frame decoded for it,
+// so only the zoom's motion can blur. Its ramps do; frames at rest are the unblurred ones.
+TEST(EffectRenderPlanTest, MotionBlurBlursAZoomsRampsAndLeavesFramesAtRestAlone) {
+  testing::TemporaryFolder folder;
+  const testing::TestClipOptions clip = markedClipAt60();
+  TimelineModel timeline = zoomingTimeline();
+  const CameraAnimator animator = CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12});
+  const auto framesWithBlur = [&](double intensity) {
+    timeline.motionBlurStyle = MotionBlurStyle::make(intensity);
+    const EditorSession session = testing::recordedSession(folder / std::to_string(intensity), clip, timeline);
+    const EffectRenderPlan plan = makeEffectRenderPlan(session, settings(320, 180, 60), animator, 2);
+    EXPECT_EQ(plan.videoComposition->compositor().blurs(), intensity > 0);
+    std::vector<media::FramePtr> frames;
+    const std::unique_ptr<ExportVideoFrameStream> pass = plan.videoComposition->start({});
+    while (media::FramePtr frame = pass->next()) frames.push_back(std::move(frame));
+    return frames;
+  };
+  const std::vector<media::FramePtr> off = framesWithBlur(0);
+  const std::vector<media::FramePtr> cinematic = framesWithBlur(0.5);
+  ASSERT_EQ(off.size(), 120u);
+  ASSERT_EQ(cinematic.size(), off.size());
+
+  const ZoomTrackIndex zoom(timeline.zoomTrack);
+  int ramps = 0;
+  double largest = 0;
+  for (std::size_t k = 0; k < off.size(); ++k) {
+    SCOPED_TRACE(::testing::Message() << "frame " << k);
+    const double t = static_cast<double>(k) / 60;
+    // The camera over the frame's shutter: the same at its start, centre and end means at rest.
+    const double shutter = 0.5 / 60 / 2;
+    const CameraTransform before = animator.transform(std::max(t - shutter, 0.0), zoom);
+    const CameraTransform after = animator.transform(t + shutter, zoom);
+    const bool atRest = before == after && before == animator.transform(t, zoom);
+    const double difference = meanLumaDifference(*off[k], *cinematic[k]);
+    if (atRest) {
+      EXPECT_EQ(difference, 0);
+    } else if (std::abs(after.scale - before.scale) > 0.02) {
+      EXPECT_GT(difference, 0);
+      largest = std::max(largest, difference);
+      ++ramps;
+    }
+  }
+  EXPECT_GT(ramps, 10);
+  EXPECT_GT(largest, 1);
+}
+
+// The preview plans the export's blur: in the export's quality it draws the export's frames; in
+// its own it blurs the same ramps with fewer samples and leaves frames at rest alone.
+TEST(EffectRenderPlanTest, ThePreviewBlursAZoomAsTheExportDoes) {
+  testing::TemporaryFolder folder;
+  const testing::TestClipOptions clip = markedClipAt60();
+  TimelineModel timeline = zoomingTimeline();
+  timeline.motionBlurStyle = MotionBlurStyle::make(0.5);
+  const EditorSession session = testing::recordedSession(folder / "project", clip, timeline);
+  const EffectRenderPlan plan = planOf(session, settings(320, 180, 60));
+  render::PreviewCompositionPlanner preview(session.package(), CameraAnimator{});
+  render::PreviewRenderSettings shown;
+  shown.width = 320;
+  shown.height = 180;
+  shown.framesPerSecond = 60;
+  const auto reframed = session.prepareReframedTimeline(preview.sourceSize(), shown.aspect);
+  const auto exportQuality = preview.compositor(reframed, session.sharedEvents(), shown);
+  shown.blurMode = MotionBlurQualityMode::preview;
+  const auto previewQuality = preview.compositor(reframed, session.sharedEvents(), shown);
+  TimelineModel still = reframed;
+  still.motionBlurStyle = MotionBlurStyle::make(0);
+  const auto unblurred = preview.compositor(still, session.sharedEvents(), shown);
+  ASSERT_TRUE(exportQuality->blurs());
+  ASSERT_TRUE(previewQuality->blurs());
+
+  // Each instant's own decoded frame, as a pass hands it over.
+  const auto draw = [&](const EffectFrameCompositor& compositor, double seconds) {
+    const auto decoded = exportQuality->inputs().mainSampler->sample(seconds);
+    EXPECT_NE(decoded, nullptr);
+    media::VideoFrame out = testing::uniformFrame(320, 180, 0);
+    EffectFrameCompositor::Scratch scratch;
+    compositor.renderAt(seconds, decoded->image, testing::viewOf(out), scratch);
+    return out;
+  };
+  const auto difference = [](const media::VideoFrame& a, const media::VideoFrame& b) {
+    return testing::largestChannelDifference({a.data(), a.width(), a.height(), a.stride()},
+                                             {b.data(), b.width(), b.height(), b.stride()});
+  };
+  // At rest, early in the ramp in, mid-ramp, at the peak and in the ramp out.
+  struct Instant {
+    double seconds;
+    bool moving;
+  };
+  for (const Instant instant : {Instant{0.3, false}, Instant{0.55, true}, Instant{0.6, true}, Instant{1.0, false},
+                                Instant{1.45, true}}) {
+    SCOPED_TRACE(instant.seconds);
+    const media::VideoFrame exported = draw(plan.videoComposition->compositor(), instant.seconds);
+    EXPECT_EQ(difference(draw(*exportQuality, instant.seconds), exported), 0);
+    const media::VideoFrame sharp = draw(*unblurred, instant.seconds);
+    if (instant.moving) {
+      EXPECT_GT(difference(draw(*previewQuality, instant.seconds), sharp), 8);
+    } else {
+      EXPECT_EQ(difference(draw(*previewQuality, instant.seconds), sharp), 0);
     }
   }
 }
