@@ -53,6 +53,11 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
     return EditorSession::open(ProjectPackage::load(project));
   }
 
+  std::vector<CaptureTrackLoss> lastTakeTrackLosses() const override {
+    const std::lock_guard guard(lock_);
+    return trackLosses;
+  }
+
   std::vector<ProjectPackage> salvageInterruptedRecordings() override {
     const std::lock_guard guard(lock_);
     ++salvages;
@@ -100,6 +105,8 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
   std::optional<CaptureInterruption> interruptionDuringStart;
   std::exception_ptr stopError;
   bool writePackageBeforeStopError = false;
+  // What every stop says of the sources that stopped delivering.
+  std::vector<CaptureTrackLoss> trackLosses;
   std::vector<ProjectPackage> salvaged;
 
   // Seen so far; read once the model has answered.
@@ -122,7 +129,7 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
     samples.push_back(std::string(kind) + " " + number(time) + " " + number(x) + " " + number(y) + tail);
   }
 
-  std::mutex lock_;
+  mutable std::mutex lock_;
   std::function<void(const CaptureInterruption&)> interruptionHandler_;
   bool recording_ = false;
 };
