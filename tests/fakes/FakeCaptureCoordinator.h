@@ -58,10 +58,10 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
     return trackLosses;
   }
 
-  std::vector<ProjectPackage> salvageInterruptedRecordings() override {
+  app::InterruptedRecordings salvageInterruptedRecordings() override {
     const std::lock_guard guard(lock_);
     ++salvages;
-    return salvaged;
+    return {salvaged, waiting};
   }
 
   void setInterruptionHandler(std::function<void(const CaptureInterruption&)> handler) override {
@@ -108,6 +108,7 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
   // What every stop says of the sources that stopped delivering.
   std::vector<CaptureTrackLoss> trackLosses;
   std::vector<ProjectPackage> salvaged;
+  std::vector<WaitingRecording> waiting;
 
   // Seen so far; read once the model has answered.
   int starts = 0;
