@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/BenchArguments.h"
+#include "bench/BenchDisplay.h"
 #include "app/recorder/windows/AreaCaptureSelectionController.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
 #include "app/recorder/x11/X11ScreenGrabber.h"
@@ -178,6 +179,8 @@ int main(int argc, char** argv) {
   zividadaz::bench::BenchArguments("zividadaz-recorder-windows-bench",
                                    "The control strip's and the area overlay's first frames on $DISPLAY.", {})
       .parse(argc, argv);
+  // Qt aborts without a display: this says so and ends first.
+  (void)zividadaz::bench::connectToBenchDisplay("zividadaz-recorder-windows-bench");
   QGuiApplication application(argc, argv);
   const X11Screens screens = X11Screens::query();
   if (screens.screens().empty()) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/BenchArguments.h"
+#include "bench/BenchDisplay.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "engine/capture/coordinator/FFmpegCaptureMediaProbe.h"
 #include "engine/capture/stream/MockScreenStreamCapture.h"
@@ -270,6 +271,8 @@ int main(int argc, char** argv) {
     arguments.refuse("unknown mode " + mode);
   }
   if (mode != "record-child" && !arguments.word(1, "").empty()) arguments.refuse("unexpected argument " + arguments.word(1, ""));
+  // Qt aborts without a display: this says so and ends first.
+  (void)zividadaz::bench::connectToBenchDisplay("zividadaz-recording-road-bench");
   QGuiApplication application(argc, argv);
   if (mode == "record-child") {
     if (arguments.word(1, "").empty()) arguments.refuse("record-child needs its folder");

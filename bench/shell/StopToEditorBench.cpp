@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/BenchArguments.h"
+#include "bench/BenchDisplay.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/entry/ApplicationSession.h"
 #include "app/shell/root/RecorderCommands.h"
@@ -70,6 +71,8 @@ int main(int argc, char* argv[]) {
   zividadaz::bench::BenchArguments("zividadaz-stop-to-editor-bench",
                         "From the control strip's Stop to the Editor tab drawn, in the real application on $DISPLAY.", {})
       .parse(argc, argv);
+  // Qt aborts without a display: this says so and ends first.
+  (void)zividadaz::bench::connectToBenchDisplay("zividadaz-stop-to-editor-bench");
   QApplication application(argc, argv);
   zividadaz::testing::TemporaryFolder home;
   const zividadaz::testing::ScopedEnvironment homeVariable{"HOME", home.path().string()};

@@ -53,10 +53,15 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
     return EditorSession::open(ProjectPackage::load(project));
   }
 
-  std::vector<ProjectPackage> salvageInterruptedRecordings() override {
+  std::vector<CaptureTrackLoss> lastTakeTrackLosses() const override {
+    const std::lock_guard guard(lock_);
+    return trackLosses;
+  }
+
+  app::InterruptedRecordings salvageInterruptedRecordings() override {
     const std::lock_guard guard(lock_);
     ++salvages;
-    return salvaged;
+    return {salvaged, waiting};
   }
 
   void setInterruptionHandler(std::function<void(const CaptureInterruption&)> handler) override {
@@ -100,7 +105,10 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
   std::optional<CaptureInterruption> interruptionDuringStart;
   std::exception_ptr stopError;
   bool writePackageBeforeStopError = false;
+  // What every stop says of the sources that stopped delivering.
+  std::vector<CaptureTrackLoss> trackLosses;
   std::vector<ProjectPackage> salvaged;
+  std::vector<WaitingRecording> waiting;
 
   // Seen so far; read once the model has answered.
   int starts = 0;
@@ -122,7 +130,7 @@ class FakeCaptureCoordinator final : public app::CaptureCoordinating {
     samples.push_back(std::string(kind) + " " + number(time) + " " + number(x) + " " + number(y) + tail);
   }
 
-  std::mutex lock_;
+  mutable std::mutex lock_;
   std::function<void(const CaptureInterruption&)> interruptionHandler_;
   bool recording_ = false;
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/capture/coordinator/WaitingRecording.h"
 #include "engine/capture/model/CaptureInterruption.h"
 #include "engine/capture/model/CaptureOptions.h"
 #include "engine/capture/model/CaptureTrackLoss.h"
@@ -16,6 +17,14 @@
 #include "engine/session/EditorSession.h"
 
 namespace zividadaz::app {
+
+// What the start-up made of the recordings a dead process left behind.
+struct InterruptedRecordings {
+  // Saved as packages.
+  std::vector<ProjectPackage> saved;
+  // Still in the capture folder for a later start, each with why it could not be saved now.
+  std::vector<WaitingRecording> waiting;
+};
 
 // The recording session behind the recorder: the capture coordinator with its primary flow, which
 // starts and stops recordings and takes the live input samples. The model holds it from
@@ -39,9 +48,9 @@ class CaptureCoordinating {
   // After `stopAndOpenEditor`: the sources that stopped delivering while that take went on (the
   // microphone unplugged, say), each with where its track has nothing more. Empty by default.
   virtual std::vector<CaptureTrackLoss> lastTakeTrackLosses() const { return {}; }
-  // Saves the recordings a dead process left behind as packages and returns them; failures are
-  // logged and their files kept for a later try.
-  virtual std::vector<ProjectPackage> salvageInterruptedRecordings() = 0;
+  // Saves the recordings a dead process left behind as packages; those that cannot be saved keep
+  // their files for a later try.
+  virtual InterruptedRecordings salvageInterruptedRecordings() = 0;
   // Called at most once per recording, on a thread of the coordinator's (never the main thread
   // and never a capture thread), when the running take cannot go on: its source is gone or its
   // files cannot be written. The recorder then stops it as usual; what was recorded is kept.
@@ -62,7 +71,7 @@ class NoopCaptureCoordinator final : public CaptureCoordinating {
  public:
   void newRecording(const std::filesystem::path&, const CaptureOptions&) override {}
   EditorSession stopAndOpenEditor() override;
-  std::vector<ProjectPackage> salvageInterruptedRecordings() override { return {}; }
+  InterruptedRecordings salvageInterruptedRecordings() override { return {}; }
   void setInterruptionHandler(std::function<void(const CaptureInterruption&)>) override {}
   void recordMouseMove(double, double, double) override {}
   void recordMouseClick(double, double, double, std::int64_t) override {}

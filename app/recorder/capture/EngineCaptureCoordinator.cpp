@@ -62,14 +62,15 @@ std::vector<CaptureTrackLoss> EngineCaptureCoordinator::lastTakeTrackLosses() co
   return engine_ ? engine_->coordinator->lastTakeTrackLosses() : std::vector<CaptureTrackLoss>{};
 }
 
-std::vector<ProjectPackage> EngineCaptureCoordinator::salvageInterruptedRecordings() {
+InterruptedRecordings EngineCaptureCoordinator::salvageInterruptedRecordings() {
   // The first call builds the coordinator, which salvages; later calls find nothing new to report.
   bool built = false;
   std::call_once(built_, [&] {
     buildEngine();
     built = true;
   });
-  return built ? engine_->coordinator->salvagedPackages() : std::vector<ProjectPackage>{};
+  if (!built) return {};
+  return {engine_->coordinator->salvagedPackages(), engine_->coordinator->waitingRecordings()};
 }
 
 void EngineCaptureCoordinator::recordMouseMove(double time, double x, double y) { inputRecorder_->recordMove(time, {x, y}); }

@@ -29,7 +29,7 @@ class EngineCaptureCoordinator final : public CaptureCoordinating {
   void newRecording(const std::filesystem::path& projectURL, const CaptureOptions& options) override;
   EditorSession stopAndOpenEditor() override;
   std::vector<CaptureTrackLoss> lastTakeTrackLosses() const override;
-  std::vector<ProjectPackage> salvageInterruptedRecordings() override;
+  InterruptedRecordings salvageInterruptedRecordings() override;
   void setInterruptionHandler(std::function<void(const CaptureInterruption&)> handler) override;
 
   void recordMouseMove(double time, double x, double y) override;

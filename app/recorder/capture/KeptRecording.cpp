@@ -39,6 +39,10 @@ std::optional<KeptRecording> KeptRecording::find(const fs::path& projectURL,
 
 std::string KeptRecording::sentence() const {
   if (isPackage) return "The recording was saved in \"" + folder.string() + "\".";
+  if (stillWaiting) {
+    return "The recorded files are still waiting in \"" + folder.string() +
+           "\" to be saved as a project; the next start tries again.";
+  }
   return "The recorded files were kept in \"" + folder.string() + "\" and are saved as a project at the next start.";
 }
 

@@ -123,18 +123,20 @@ void RecorderAppModel::bootstrap(Done done) {
 
   // Recordings a killed process left in the capture folder are saved as projects once the root
   // exists, before anything else can start a recording.
-  projects_->recoverInterruptedRecordings([this, done = std::move(done)](const QString& recovered) {
-    sources_->refreshPermissionStates([this, recovered, done] {
-      sources_->refresh([this, recovered, done] { finishBootstrap(recovered, done); });
-    });
-  });
+  projects_->recoverInterruptedRecordings(
+      projectRootURL_, [this, done = std::move(done)](const RecorderProjects::RecoveryWords& recovery) {
+        sources_->refreshPermissionStates([this, recovery, done] {
+          sources_->refresh([this, recovery, done] { finishBootstrap(recovery, done); });
+        });
+      });
 }
 
-void RecorderAppModel::finishBootstrap(const QString& recoveredRecordings, Done done) {
+void RecorderAppModel::finishBootstrap(const RecorderProjects::RecoveryWords& recovery, Done done) {
   setup_->reconcileWithSources();
   sources_->refreshSelectableApplications();
   // Said last, so that no start-up step's own status hides it.
-  if (!recoveredRecordings.isEmpty()) status_->setStatus(recoveredRecordings);
+  if (!recovery.status.isEmpty()) status_->setStatus(recovery.status);
+  if (!recovery.error.isEmpty()) status_->setError(recovery.error);
   lifecycle_.transition(RecorderLifecycleState::homeIdle, "app_launch_completed", std::nullopt, true);
   isBootstrapping_ = false;
   setup_->holdSaving(false);

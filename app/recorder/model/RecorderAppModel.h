@@ -349,7 +349,7 @@ class RecorderAppModel final : public QObject {
   // (RecorderAppModelRoles.cpp).
   void makeRoles(std::shared_ptr<CaptureCoordinating> captureCoordinator);
   void republishRoles();
-  void finishBootstrap(const QString& recoveredRecordings, Done done);
+  void finishBootstrap(const RecorderProjects::RecoveryWords& recovery, Done done);
 
   // Holds `lifecycleState`, `lifecycleTransitions` and `lifecycleError`.
   RecorderLifecycle lifecycle_;

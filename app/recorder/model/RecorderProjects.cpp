@@ -8,8 +8,10 @@
 
 #include "app/editor/export/ExportDestination.h"
 #include "app/editor/session/EditsRecoveryKeeper.h"
+#include "app/recorder/capture/KeptRecording.h"
 #include "app/support/ErrorText.h"
 #include "app/support/MainThread.h"
+#include "engine/capture/coordinator/WaitingRecording.h"
 #include "engine/export/PartialExportFile.h"
 #include "engine/project/ProjectPackage.h"
 #include "engine/services/DiagnosticsMetadataKey.h"
@@ -25,14 +27,27 @@ QString folderName(const std::filesystem::path& folder) {
   return QString::fromStdString(name.string());
 }
 
-// One line per saved take, the newest last.
-QString recoveredRecordingsText(std::vector<ProjectPackage> salvaged) {
+// The status: one line per saved take, the newest last, then one for the takes still waiting. The
+// error: why each waiting take could not be saved and where its files wait, once per distinct line.
+RecorderProjects::RecoveryWords recoveryWords(std::vector<ProjectPackage> salvaged,
+                                              const std::vector<WaitingRecording>& waiting,
+                                              const std::filesystem::path& captureFolder) {
   std::ranges::stable_sort(salvaged, {}, [](const ProjectPackage& package) { return package.manifest().createdAt; });
-  QStringList lines;
+  QStringList status;
   for (const ProjectPackage& package : salvaged) {
-    lines.append(QStringLiteral("Recovered an interrupted recording: %1.").arg(folderName(package.rootURL())));
+    status.append(QStringLiteral("Recovered an interrupted recording: %1.").arg(folderName(package.rootURL())));
   }
-  return lines.join(QLatin1Char('\n'));
+  if (waiting.size() == 1) status.append(QStringLiteral("An interrupted recording could not be saved as a project."));
+  if (waiting.size() > 1) {
+    status.append(QStringLiteral("%1 interrupted recordings could not be saved as projects.").arg(waiting.size()));
+  }
+  QStringList errors;
+  const KeptRecording kept{captureFolder, false, true};
+  for (const WaitingRecording& recording : waiting) {
+    const QString line = QString::fromStdString(kept.appendedTo(errorText(recording.error).toStdString()));
+    if (!errors.contains(line)) errors.append(line);
+  }
+  return {status.join(QLatin1Char('\n')), errors.join(QLatin1Char('\n'))};
 }
 
 }  // namespace
@@ -40,17 +55,26 @@ QString recoveredRecordingsText(std::vector<ProjectPackage> salvaged) {
 RecorderProjects::RecorderProjects(RecorderRoleContext context, Hooks hooks)
     : context_(context), hooks_(std::move(hooks)) {}
 
-void RecorderProjects::recoverInterruptedRecordings(std::function<void(QString recovered)> then) {
-  context_.jobs.run([this, coordinator = context_.captureCoordinator,
-                     then = std::move(then)](std::stop_token) -> RecorderJobs::MainThreadStep {
-    std::vector<ProjectPackage> salvaged = coordinator->salvageInterruptedRecordings();
-    return [this, salvaged = std::move(salvaged), then] {
-      for (const ProjectPackage& package : salvaged) {
-        context_.collaborators.diagnosticsCenter->log(
-            DiagnosticLevel::info, DiagnosticCategory::appBootstrap, "Saved an interrupted recording.", std::nullopt,
-            {{std::string(DiagnosticsMetadataKey::project), package.rootURL().string()}});
+void RecorderProjects::recoverInterruptedRecordings(const std::filesystem::path& projectRoot,
+                                                    std::function<void(RecoveryWords)> then) {
+  context_.jobs.run([this, coordinator = context_.captureCoordinator, locator = context_.collaborators.sessionLocator,
+                     projectRoot, then = std::move(then)](std::stop_token) -> RecorderJobs::MainThreadStep {
+    InterruptedRecordings recordings = coordinator->salvageInterruptedRecordings();
+    // After the salvage, which may have written into such a folder.
+    locator.removeEmptySessionFolders(projectRoot);
+    return [this, recordings = std::move(recordings), then] {
+      DiagnosticsCenter& diagnostics = *context_.collaborators.diagnosticsCenter;
+      for (const ProjectPackage& package : recordings.saved) {
+        diagnostics.log(DiagnosticLevel::info, DiagnosticCategory::appBootstrap, "Saved an interrupted recording.",
+                        std::nullopt, {{std::string(DiagnosticsMetadataKey::project), package.rootURL().string()}});
       }
-      then(recoveredRecordingsText(salvaged));
+      for (const WaitingRecording& recording : recordings.waiting) {
+        diagnostics.log(DiagnosticLevel::error, DiagnosticCategory::appBootstrap,
+                        "Failed to save an interrupted recording.", std::nullopt,
+                        {{std::string(DiagnosticsMetadataKey::project), recording.projectURL.string()},
+                         {"error", errorText(recording.error).toStdString()}});
+      }
+      then(recoveryWords(recordings.saved, recordings.waiting, context_.collaborators.captureFolder));
     };
   });
 }

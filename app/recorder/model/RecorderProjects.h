@@ -78,9 +78,17 @@ class RecorderProjects final : public QObject {
   // failure now says so. Nothing without a failed save.
   void warnNextQuitDiscardsEdits();
 
-  // Saves the recordings a killed process left in the capture folder as projects on a worker, then
-  // calls `then` with what the status says of them, or empty.
-  void recoverInterruptedRecordings(std::function<void(QString recovered)> then);
+  // What the status and error lines say of the recordings a killed process left; each empty when
+  // there is nothing to say.
+  struct RecoveryWords {
+    QString status;
+    QString error;
+  };
+
+  // Saves the recordings a killed process left in the capture folder as projects on a worker, and
+  // removes the empty session folders that killed starts left in `projectRoot`; then calls `then`
+  // with what the lines say of the recordings.
+  void recoverInterruptedRecordings(const std::filesystem::path& projectRoot, std::function<void(RecoveryWords)> then);
 
   // Shows `workspace` as the open project, its edits as the last loaded or saved ones; the one it
   // replaces is retired.

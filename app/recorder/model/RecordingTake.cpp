@@ -49,9 +49,10 @@ StopTexts stopTexts(StopReason reason) {
           "Failed to stop recording after permission revocation."};
 }
 
-QString captureValidationSummaryText(const CaptureSyncValidationReport& report) {
+// A source that stopped delivering (`notes` counts it) is a note of the take as much as the check's
+// own findings: no line calls a take clean whose microphone or camera stopped.
+QString captureValidationSummaryText(const CaptureSyncValidationReport& report, std::size_t notes) {
   if (!report.passed()) return QStringLiteral("Last capture needs attention before you share it.");
-  const std::size_t notes = report.issues.size();
   if (notes == 0) return QStringLiteral("Last capture was checked successfully.");
   return QStringLiteral("Last capture finished with %1 note%2.").arg(notes).arg(notes == 1 ? "" : "s");
 }
@@ -203,15 +204,16 @@ void RecordingTake::finishStop(RecorderStopReason reason, PreparedEditorWorkspac
   }
   context_.jobs.run([this, package, options = *activeCaptureOptions_,
                      validator = context_.collaborators.captureSyncValidator, reason, succeeded, lost,
-                     done](std::stop_token) -> RecorderJobs::MainThreadStep {
+                     lossCount = losses.size(), done](std::stop_token) -> RecorderJobs::MainThreadStep {
     const CaptureSyncValidationReport report = validator.validate(package, options);
-    return [this, report, reason, succeeded, lost, done] {
-      publish(captureValidationSummary_, captureValidationSummaryText(report),
+    return [this, report, reason, succeeded, lost, lossCount, done] {
+      const std::size_t notes = report.issues.size() + lossCount;
+      publish(captureValidationSummary_, captureValidationSummaryText(report, notes),
               &RecordingTake::captureValidationSummaryChanged);
       if (!report.passed()) {
         context_.status.setStatus(QStringLiteral("Recording stopped, but capture validation failed.") + lost);
         context_.status.setError(QString::fromStdString(report.summary()));
-      } else if (report.issues.empty()) {
+      } else if (notes == 0) {
         context_.status.setStatus(succeeded + QStringLiteral(" Capture validation passed.") + lost);
       } else {
         context_.status.setStatus(succeeded + QStringLiteral(" Capture validation passed with warnings.") + lost);

@@ -1,10 +1,12 @@
 #include "app/recorder/stores/SessionProjectLocator.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/support/storage/Files.h"
@@ -15,6 +17,8 @@ namespace zividadaz::app {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kSessionPrefix = "session-";
 
 fs::path sessionCandidate(const fs::path& root, const std::string& base, std::uint64_t suffix) {
   return root / (suffix < 2 ? base : base + "-" + std::to_string(suffix));
@@ -37,7 +41,7 @@ void SessionProjectLocator::ensureRootDirectoryExists(const fs::path& root) cons
 
 fs::path SessionProjectLocator::makeSessionProjectURL(const fs::path& root,
                                                       std::chrono::system_clock::time_point now) const {
-  const std::string base = "session-" + formatFileTimestamp(now);
+  const std::string base = std::string(kSessionPrefix) + formatFileTimestamp(now);
   for (std::uint64_t suffix = 1;; ++suffix) {
     fs::path candidate = sessionCandidate(root, base, suffix);
     if (!pathIsTaken(candidate)) return candidate;
@@ -46,11 +50,22 @@ fs::path SessionProjectLocator::makeSessionProjectURL(const fs::path& root,
 
 fs::path SessionProjectLocator::reserveSessionProjectFolder(const fs::path& root,
                                                             std::chrono::system_clock::time_point now) const {
-  const std::string base = "session-" + formatFileTimestamp(now);
+  const std::string base = std::string(kSessionPrefix) + formatFileTimestamp(now);
   for (std::uint64_t suffix = 1;; ++suffix) {
     fs::path candidate = sessionCandidate(root, base, suffix);
     if (::mkdir(candidate.c_str(), 0755) == 0) return candidate;
     if (errno != EEXIST) throwFileError("Unable to create folder", candidate, errno);
+  }
+}
+
+void SessionProjectLocator::removeEmptySessionFolders(const fs::path& root) const {
+  std::error_code error;
+  for (fs::directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    const fs::path& folder = it->path();
+    if (!folder.filename().string().starts_with(kSessionPrefix)) continue;
+    // rmdir: a folder that something was written into meanwhile is not removed.
+    if (fs::is_directory(fs::symlink_status(folder, error)) && !error) ::rmdir(folder.c_str());
+    error.clear();
   }
 }
 

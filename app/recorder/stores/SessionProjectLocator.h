@@ -35,6 +35,10 @@ class SessionProjectLocator {
   std::filesystem::path reserveSessionProjectFolder(const std::filesystem::path& root,
                                                     std::chrono::system_clock::time_point now) const;
 
+  // Removes the empty session folders right below `root`, which reservations of killed starts left:
+  // a folder that holds anything stays, and so does everything else. Failures are ignored.
+  void removeEmptySessionFolders(const std::filesystem::path& root) const;
+
  private:
   std::filesystem::path videosFolder_;
 };

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -34,6 +35,10 @@ constexpr double kMinimumRaceSeconds = 0.1;
 constexpr std::size_t kMaxNoteBytes = 1 << 20;
 constexpr std::string_view kJournalPrefix = "events-";
 constexpr std::string_view kJournalExtension = ".jsonl";
+// The names the screen capture gives its temporary files.
+constexpr std::string_view kScreenFilePrefix = "screen-capture-";
+constexpr std::string_view kMicrophoneFilePrefix = "mic-capture-";
+constexpr std::string_view kCameraFilePrefix = "camera-capture-";
 
 double sanitizedTimeout(double seconds) {
   return std::isnan(seconds) ? kMinimumRaceSeconds : std::max(seconds, kMinimumRaceSeconds);
@@ -75,6 +80,28 @@ void removeQuietly(const fs::path& path) {
   fs::remove(path, ignored);
 }
 
+bool isCaptureFileName(std::string_view name) {
+  return name.starts_with(kScreenFilePrefix) || name.starts_with(kMicrophoneFilePrefix) ||
+         name.starts_with(kCameraFilePrefix);
+}
+
+// The capture folder opened for `flock`, for a `FileDescriptor` to own; negative when it cannot be.
+int openFolder(const fs::path& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+// Held shared by every take, in whatever process, from before its capture starts to the end of its
+// stop: until its first picture a take's files are empty, and only the note written once it runs
+// tells them from the files of a killed start. Nothing is held when the folder cannot be opened.
+std::shared_ptr<FileDescriptor> holdCaptureFolder(const std::optional<fs::path>& folder) {
+  if (!folder) return nullptr;
+  auto held = std::make_shared<FileDescriptor>(openFolder(*folder));
+  if (held->get() < 0) return nullptr;
+  // Waits only while another coordinator removes the files of killed starts.
+  while (::flock(held->get(), LOCK_SH) != 0) {
+    if (errno != EINTR) return nullptr;
+  }
+  return held;
+}
+
 // A take's project folder that holds nothing once its recording could not be saved there: the
 // app reserved it at the start, or a failed write made it.
 void removeIfEmptyFolder(const fs::path& folder) {
@@ -109,9 +136,9 @@ CaptureCoordinator::RecordedFiles CaptureCoordinator::classifyCaptureFiles(const
   RecordedFiles found;
   for (const fs::path& file : files) {
     const std::string name = file.filename().string();
-    if (name.starts_with("screen-capture-") && !found.screen) found.screen = file;
-    if (name.starts_with("mic-capture-") && !found.microphone) found.microphone = file;
-    if (name.starts_with("camera-capture-") && !found.camera) found.camera = file;
+    if (name.starts_with(kScreenFilePrefix) && !found.screen) found.screen = file;
+    if (name.starts_with(kMicrophoneFilePrefix) && !found.microphone) found.microphone = file;
+    if (name.starts_with(kCameraFilePrefix) && !found.camera) found.camera = file;
   }
   return found;
 }
@@ -127,6 +154,8 @@ struct CaptureCoordinator::Session {
   std::optional<fs::path> notePath;
   // Held locked while the recording runs, so no other coordinator salvages a live recording.
   std::shared_ptr<FileDescriptor> noteLock;
+  // See `holdCaptureFolder`.
+  std::shared_ptr<FileDescriptor> captureFolderHold;
 };
 
 CaptureCoordinator::CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> screenCapture,
@@ -143,6 +172,7 @@ CaptureCoordinator::CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> scre
       captureInterruptions_(screenCapture_->subscribeInterruption(interruptionRelay_.offerer())),
       captureCalls_(log_) {
   salvageInterruptedRecordings();
+  removeFilesOfKilledStarts();
 }
 
 CaptureCoordinator::~CaptureCoordinator() {
@@ -213,6 +243,7 @@ void CaptureCoordinator::startRecording(const fs::path& projectURL, const Captur
   auto session = std::make_unique<Session>();
   session->projectURL = projectURL;
   session->options = options;
+  session->captureFolderHold = holdCaptureFolder(captureFolder_);
   session->filesBefore = captureFolderListing();
   // Open before the start: a source that dies while the start completes still ends the take.
   interruptionRelay_.openTake();
@@ -514,16 +545,38 @@ void CaptureCoordinator::salvageAfterFailedStop(const Session& session, const Ev
 void CaptureCoordinator::salvageInterruptedRecordings() {
   for (const fs::path& notePath : captureFolderListing()) {
     if (!CaptureSessionNote::isNoteFileName(notePath.filename().string())) continue;
+    std::optional<fs::path> projectURL;
     try {
       const FileDescriptor lock(::open(notePath.c_str(), O_RDONLY | O_CLOEXEC));
       if (lock.get() < 0) throwFileError("Unable to open", notePath, errno);
       // A live recording of another process holds its note locked.
       if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) continue;
-      salvageInterruptedRecording(notePath, CaptureSessionNote::decode(readFile(notePath, kMaxNoteBytes)));
+      const CaptureSessionNote note = CaptureSessionNote::decode(readFile(notePath, kMaxNoteBytes));
+      projectURL = note.projectURL;
+      salvageInterruptedRecording(notePath, note);
     } catch (const std::exception& error) {
-      // Everything stays where it is for a later try.
+      // Everything stays where it is for a later try; a recording its note names is told of.
       log_.log("salvageInterruptedRecordings", error, {{"notePath", notePath.string()}});
+      if (projectURL) waiting_.push_back({*projectURL, std::current_exception()});
     }
+  }
+}
+
+void CaptureCoordinator::removeFilesOfKilledStarts() const {
+  if (!captureFolder_) return;
+  const FileDescriptor folder(openFolder(*captureFolder_));
+  // Another process's take that is starting or running holds the folder: its files may be empty yet.
+  if (folder.get() < 0 || ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) return;
+  // Salvaged or waiting, every take with a note has been dealt with; an empty file holds nothing.
+  for (const fs::path& file : captureFolderListing()) {
+    std::error_code error;
+    if (!isCaptureFileName(file.filename().string()) || !fs::is_regular_file(fs::symlink_status(file, error)) ||
+        fs::file_size(file, error) != 0 || error) {
+      continue;
+    }
+    removeQuietly(file);
+    log_.logInformation("removeFilesOfKilledStarts", "A start that was killed left this empty file, now removed.",
+                        {{"path", file.string()}});
   }
 }
 

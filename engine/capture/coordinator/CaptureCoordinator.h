@@ -19,6 +19,7 @@
 #include "engine/capture/writer/CapturePackageWriter.h"
 #include "engine/capture/coordinator/CaptureSessionNote.h"
 #include "engine/capture/coordinator/CaptureTimeouts.h"
+#include "engine/capture/coordinator/WaitingRecording.h"
 #include "engine/capture/stream/ScreenStreamCapture.h"
 #include "engine/project/EditsDocument.h"
 #include "engine/project/InputEventRecorder.h"
@@ -43,6 +44,8 @@ namespace zividadaz {
 // A package saved so gets the automatic zooms a stop's editor session adds (`openNewRecording`),
 // and a recording that cannot be saved leaves no empty project folder behind. A take whose movie is
 // empty, or lost its first fragment, recorded nothing: it leaves no package and none of its files.
+// A start killed before its take ran leaves no note; the empty files it made are removed when the
+// next coordinator is built, unless a take of another process is starting or running then.
 //
 // Thread-safe. Start and stop block their caller while the capture works, on worker threads
 // that the time-outs race against; record operations run on the caller's thread meanwhile. A
@@ -52,7 +55,8 @@ namespace zividadaz {
 class CaptureCoordinator {
  public:
   // Each time-out is stored as at least 0.1 s (NaN too). Salvages every recording a dead process
-  // left in `captureFolder` (see `salvagedPackages`); failures there are logged, not thrown.
+  // left in `captureFolder` (see `salvagedPackages` and `waitingRecordings`) and removes the empty
+  // files of starts that were killed; failures there are logged, not thrown.
   CaptureCoordinator(std::unique_ptr<ScreenStreamCapture> screenCapture,
                      std::shared_ptr<InputEventRecorder> inputRecorder, CaptureTimeouts timeouts,
                      std::optional<std::filesystem::path> captureFolder = std::nullopt);
@@ -100,6 +104,8 @@ class CaptureCoordinator {
 
   // The packages saved at construction from recordings a dead process left behind.
   const std::vector<ProjectPackage>& salvagedPackages() const noexcept { return salvaged_; }
+  // The recordings a dead process left behind that could not be saved at construction.
+  const std::vector<WaitingRecording>& waitingRecordings() const noexcept { return waiting_; }
 
   // The bound on the cancel after a failure: min(max(t * 0.25, 0.25), 2) seconds, NaN as 0.25.
   static double cancelBoundSeconds(double timeoutSeconds);
@@ -139,6 +145,7 @@ class CaptureCoordinator {
   void salvageAfterFailedStop(const Session& session, const EventTimeline& events, const EditsDocument& initialEdits,
                               const std::exception_ptr& failure) const;
   void salvageInterruptedRecordings();
+  void removeFilesOfKilledStarts() const;
   // Leaves no empty project folder behind when it fails.
   void salvageInterruptedRecording(const std::filesystem::path& notePath, const CaptureSessionNote& note);
   void salvageInterruptedFiles(const std::filesystem::path& notePath, const CaptureSessionNote& note);
@@ -158,6 +165,7 @@ class CaptureCoordinator {
   const CapturePackageWriter writer_;
   const RecoverableFailureLog log_;
   std::vector<ProjectPackage> salvaged_;
+  std::vector<WaitingRecording> waiting_;
   ObserverList<const CaptureInterruption&> interruptions_;
   // After `interruptions_`, which its thread notifies; before the subscription that feeds it.
   CaptureInterruptionRelay interruptionRelay_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "engine/capture/coordinator/CaptureSessionNote.h"
 #include "engine/capture/stream/MockScreenStreamCapture.h"
@@ -16,19 +18,25 @@ using namespace zividadaz;
 using namespace zividadaz::app;
 namespace fs = std::filesystem;
 
-TEST(EngineCaptureCoordinatorTest, ARecordingOfADeadProcessIsSavedOnlyWhenAskedAndOnce) {
+TEST(EngineCaptureCoordinatorTest, RecordingsOfADeadProcessAreSavedOnlyWhenAskedAndOnce) {
   zividadaz::testing::TemporaryFolder folder;
   const fs::path captureFolder = folder / "capture";
   const fs::path projectURL = folder / "Projects" / "session-1";
+  // A second one is meant for a folder below a plain file: it cannot be saved now.
+  const fs::path blockedURL = folder / "Blocked" / "session-2";
+  zividadaz::testing::writeText(folder / "Blocked", "a file where a folder must be");
   // What a killed recording leaves: its movie and its note (its journal was never flushed).
-  zividadaz::testing::writeText(captureFolder / "screen-capture-A.mov", "movie");
-  CaptureSessionNote note;
-  note.projectURL = projectURL;
-  note.startedAt = currentWallClockSeconds() - 30;
-  note.options.target = RecordingTarget::display("1");
-  note.journalFileName = "events-A.jsonl";
-  note.screenFileName = "screen-capture-A.mov";
-  zividadaz::testing::writeText(captureFolder / "session-A.json", note.encode());
+  for (const auto& [id, project] : {std::pair{"A", projectURL}, std::pair{"B", blockedURL}}) {
+    const std::string movie = std::string("screen-capture-") + id + ".mov";
+    zividadaz::testing::writeText(captureFolder / movie, "movie");
+    CaptureSessionNote note;
+    note.projectURL = project;
+    note.startedAt = currentWallClockSeconds() - 30;
+    note.options.target = RecordingTarget::display("1");
+    note.journalFileName = std::string("events-") + id + ".jsonl";
+    note.screenFileName = movie;
+    zividadaz::testing::writeText(captureFolder / (std::string("session-") + id + ".json"), note.encode());
+  }
   const auto before = zividadaz::testing::folderSnapshot(folder.path());
 
   EngineCaptureCoordinator coordinator(std::make_shared<MockScreenStreamCapture>(MockScreenStreamCapture::Configuration{}),
@@ -36,11 +44,18 @@ TEST(EngineCaptureCoordinatorTest, ARecordingOfADeadProcessIsSavedOnlyWhenAskedA
   coordinator.recordMouseMove(1, 2, 3);
   EXPECT_EQ(zividadaz::testing::folderSnapshot(folder.path()), before);
 
-  const std::vector<ProjectPackage> saved = coordinator.salvageInterruptedRecordings();
-  ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(saved[0].rootURL(), projectURL);
+  const InterruptedRecordings recordings = coordinator.salvageInterruptedRecordings();
+  ASSERT_EQ(recordings.saved.size(), 1u);
+  EXPECT_EQ(recordings.saved[0].rootURL(), projectURL);
   EXPECT_TRUE(fs::exists(projectURL / "manifest.json"));
-  EXPECT_TRUE(coordinator.salvageInterruptedRecordings().empty());
+  ASSERT_EQ(recordings.waiting.size(), 1u);
+  EXPECT_EQ(recordings.waiting[0].projectURL, blockedURL);
+  ASSERT_TRUE(recordings.waiting[0].error);
+  EXPECT_TRUE(fs::exists(captureFolder / "session-B.json"));
+  EXPECT_TRUE(fs::exists(captureFolder / "screen-capture-B.mov"));
+  const InterruptedRecordings again = coordinator.salvageInterruptedRecordings();
+  EXPECT_TRUE(again.saved.empty());
+  EXPECT_TRUE(again.waiting.empty());
 }
 
 TEST(EngineCaptureCoordinatorTest, StopWithoutAStartFindsNoSession) {

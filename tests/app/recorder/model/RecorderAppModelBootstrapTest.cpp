@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,6 +98,73 @@ TEST(RecorderAppModelBootstrapTest, TheStatusNamesEachRecoveredTakeTheNewestLast
   EXPECT_EQ(model->statusMessage(),
             "Recovered an interrupted recording: session-early.\n"
             "Recovered an interrupted recording: session-late.");
+}
+
+// A recording whose files could not be saved as a project (the projects folder still full) is not
+// left to standard error: the start says that it waits, where and why.
+TEST(RecorderAppModelBootstrapTest, InterruptedRecordingsThatCannotBeSavedAreSaidToWaitWithWhy) {
+  const auto blocked = [](const char* name) {
+    return WaitingRecording{name, std::make_exception_ptr(std::runtime_error(
+                                      "Unable to create folder \"/v/session\": No space left on device"))};
+  };
+  struct Case {
+    const char* name;
+    std::vector<WaitingRecording> waiting;
+    const char* waitingStatus;
+  };
+  const Case cases[] = {
+      {"one", {blocked("/v/session-1")}, "An interrupted recording could not be saved as a project."},
+      {"two for the same reason", {blocked("/v/session-1"), blocked("/v/session-2")},
+       "2 interrupted recordings could not be saved as projects."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecorderModelFixture fixture;
+    fixture.catalog = std::make_shared<ScriptedCaptureSourceCatalog>(
+        std::vector<ScriptedCaptureSourceCatalog::Outcome>{{{displaySource(1)}, nullptr}});
+    fixture.coordinator->salvaged = {ProjectPackage::load(fixture.writeProject("session-saved"))};
+    fixture.coordinator->waiting = c.waiting;
+    auto model = fixture.makeModel();
+
+    ASSERT_TRUE(bootstrap(*model));
+
+    EXPECT_EQ(model->statusMessage().toStdString(),
+              std::string("Recovered an interrupted recording: session-saved.\n") + c.waitingStatus);
+    EXPECT_EQ(model->errorMessage().toStdString(),
+              "Unable to create folder \"/v/session\": No space left on device. The recorded files are still "
+              "waiting in \"" + fixture.folders.captureFolder().string() +
+                  "\" to be saved as a project; the next start tries again.");
+    std::vector<std::string> failed;
+    for (const DiagnosticEntry& entry : fixture.diagnostics->snapshot()) {
+      if (entry.message == "Failed to save an interrupted recording.") {
+        EXPECT_EQ(entry.level, DiagnosticLevel::error);
+        EXPECT_EQ(entry.category, "app.bootstrap");
+        EXPECT_EQ(entry.metadata.at("error"), "Unable to create folder \"/v/session\": No space left on device");
+        failed.push_back(entry.metadata.at("project"));
+      }
+    }
+    std::vector<std::string> expected;
+    for (const WaitingRecording& recording : c.waiting) expected.push_back(recording.projectURL.string());
+    EXPECT_EQ(failed, expected);
+    EXPECT_EQ(model->lifecycleState(), RecorderLifecycleState::homeIdle);
+  }
+}
+
+// A start killed before its take ran leaves its reserved session folder empty; the next start
+// removes it, and nothing that holds anything.
+TEST(RecorderAppModelBootstrapTest, EmptySessionFoldersOfKilledStartsAreRemoved) {
+  RecorderModelFixture fixture;
+  auto model = fixture.makeModel();
+  const std::filesystem::path root = model->projectRootURL();
+  std::filesystem::create_directories(root / "session-20270101-101010");
+  const std::filesystem::path kept = root / "session-20270101-101111";
+  std::filesystem::create_directories(kept);
+  std::ofstream(kept / "manifest.json") << "{}";
+
+  ASSERT_TRUE(bootstrap(*model));
+
+  EXPECT_FALSE(std::filesystem::exists(root / "session-20270101-101010"));
+  EXPECT_TRUE(std::filesystem::exists(kept / "manifest.json"));
 }
 
 TEST(RecorderAppModelBootstrapTest, WithoutRecoveredTakesTheStatusIsTheSourceListing) {

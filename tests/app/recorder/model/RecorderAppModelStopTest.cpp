@@ -40,17 +40,28 @@ TEST(RecorderAppModelStopTest, StopOpensTheEditorAndReportsTheSyncCheck) {
     const char* name;
     CaptureMediaInfo screen;
     double cameraSeconds;
-    const char* status;
+    std::vector<CaptureTrackLoss> losses;
+    std::string status;
     const char* summary;
     bool errorShown;
   };
+  const std::string micLost =
+      " The microphone stopped delivering sound at 0:03; the recording has no microphone sound after that.";
+  const CaptureTrackLoss micLoss{CaptureTrackLoss::Track::microphone, 3.4};
   const Case cases[] = {
-      {"clean", {10, true, true}, 10, "Recording stopped. Editor session ready. Capture validation passed.",
+      {"clean", {10, true, true}, 10, {}, "Recording stopped. Editor session ready. Capture validation passed.",
        "Last capture was checked successfully.", false},
-      {"one note", {10, true, true}, 11,
+      {"one note", {10, true, true}, 11, {},
        "Recording stopped. Editor session ready. Capture validation passed with warnings.",
        "Last capture finished with 1 note.", false},
-      {"failed", {10, false, true}, 10, "Recording stopped, but capture validation failed.",
+      // A take whose sound stopped is not called clean anywhere.
+      {"microphone lost", {10, true, true}, 10, {micLoss},
+       "Recording stopped. Editor session ready. Capture validation passed with warnings." + micLost,
+       "Last capture finished with 1 note.", false},
+      {"a note and the microphone lost", {10, true, true}, 11, {micLoss},
+       "Recording stopped. Editor session ready. Capture validation passed with warnings." + micLost,
+       "Last capture finished with 2 notes.", false},
+      {"failed", {10, false, true}, 10, {}, "Recording stopped, but capture validation failed.",
        "Last capture needs attention before you share it.", true},
   };
   for (const Case& c : cases) {
@@ -58,6 +69,7 @@ TEST(RecorderAppModelStopTest, StopOpensTheEditorAndReportsTheSyncCheck) {
     RecordingRoad road;
     road.media["screen.mov"] = c.screen;
     road.media["camera.mov"] = CaptureMediaInfo{c.cameraSeconds, true, false};
+    road.fixture.coordinator->trackLosses = c.losses;
     ASSERT_TRUE(road.start());
     ASSERT_TRUE(road.record());
     road.model->markRecordingMoment();

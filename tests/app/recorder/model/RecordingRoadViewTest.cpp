@@ -12,7 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/recorder/x11/X11LiveCursorStateMonitor.h"
@@ -212,6 +215,74 @@ TEST(RecordingRoadViewTest, ATakeStartedOnAFullDiskEndsAtOnceNamingTheDiskAndLea
     EXPECT_EQ(namesIn(model.projectRootURL()), std::vector<std::string>{});
     EXPECT_EQ(namesIn(captureFolder), std::vector<std::string>{});
   }
+}
+
+// The projects folder cannot take the project (a plain file where it must be) at the stop, nor at
+// the next start: the stop says where the recorded files wait, that start says on screen that they
+// still wait and why, and the start after the folder is mended saves them.
+TEST(RecordingRoadViewTest, ARecordingTheProjectsFolderCannotTakeWaitsAndEachStartSaysSo) {
+  LiveRecorder recorder;
+  ASSERT_TRUE(recorder.start()) << recorder.model->errorMessage().toStdString();
+  QTest::qWait(2000);
+  const fs::path root = recorder.model->projectRootURL();
+  const fs::path captureFolder = recorder.folders.captureFolder();
+  fs::remove_all(root);
+  std::ofstream(root) << "a file where the projects folder must be";
+
+  bool stopped = false;
+  recorder.model->stopRecording(RecorderAppModel::RecordingStopReason::manual, [&] { stopped = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stopped; }, 30000));
+  EXPECT_EQ(recorder.model->statusMessage(), "Failed to stop recording cleanly.");
+  EXPECT_THAT(recorder.model->errorMessage().toStdString(),
+              ::testing::EndsWith("Not a directory. The recorded files were kept in \"" + captureFolder.string() +
+                                  "\" and are saved as a project at the next start."));
+
+  // The next start, the folder still a plain file.
+  recorder.model.reset();
+  ASSERT_TRUE(recorder.boot());
+  EXPECT_EQ(recorder.model->statusMessage(), "An interrupted recording could not be saved as a project.");
+  EXPECT_THAT(recorder.model->errorMessage().toStdString(),
+              ::testing::EndsWith("Not a directory. The recorded files are still waiting in \"" +
+                                  captureFolder.string() + "\" to be saved as a project; the next start tries again."));
+  const auto holds = [&](std::string_view prefix) {
+    return std::ranges::any_of(fs::directory_iterator(captureFolder), [&](const fs::directory_entry& entry) {
+      return entry.path().filename().string().starts_with(prefix) && entry.file_size() > 0;
+    });
+  };
+  EXPECT_TRUE(holds("screen-capture-"));
+  EXPECT_TRUE(holds("session-"));
+
+  // Mended: the start after saves it, and has nothing more to say of it.
+  fs::remove(root);
+  recorder.model.reset();
+  ASSERT_TRUE(recorder.boot());
+  EXPECT_TRUE(recorder.model->statusMessage().startsWith("Recovered an interrupted recording: session-"))
+      << recorder.model->statusMessage().toStdString();
+  EXPECT_EQ(recorder.model->errorMessage(), "");
+  const std::vector<fs::path> projects{fs::directory_iterator(root), fs::directory_iterator()};
+  ASSERT_EQ(projects.size(), 1u);
+  EXPECT_EQ(zividadaz::testing::decodingErrors(ProjectPackage::load(projects[0]).screenURL()), "");
+  EXPECT_FALSE(holds("screen-capture-"));
+}
+
+// A start killed in the second of its failure on a full disk leaves an empty movie in the capture
+// folder and its reserved session folder; the next start removes both, and keeps what holds
+// anything.
+TEST(RecordingRoadViewTest, TheNextStartRemovesWhatAKilledStartLeftAndNothingElse) {
+  LiveRecorder recorder;
+  const fs::path captureFolder = recorder.folders.captureFolder();
+  const fs::path root = recorder.folders.videosFolder() / "ZividadazProjects";
+  fs::create_directories(captureFolder);
+  fs::create_directories(root / "session-20270101-101010");
+  std::ofstream(captureFolder / "screen-capture-0B6E2A4C-9A8D-4C3B-8E1F-1A2B3C4D5E6F.mov");
+  fs::create_directories(root / "session-20270101-090000" / "Exports");
+  std::ofstream(root / "session-20270101-090000" / "Exports" / "export.mp4") << "movie";
+
+  ASSERT_TRUE(recorder.boot());
+
+  EXPECT_EQ(namesIn(captureFolder), std::vector<std::string>{});
+  EXPECT_EQ(namesIn(root), std::vector<std::string>{"session-20270101-090000"});
+  EXPECT_EQ(recorder.model->errorMessage(), "");
 }
 
 // A microphone that goes away during a take (its source unloaded, as an unplugged device's is):

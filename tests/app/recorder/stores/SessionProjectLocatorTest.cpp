@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/recorder/stores/SessionProjectLocator.h"
 #include "engine/support/storage/Files.h"
@@ -109,6 +111,34 @@ TEST(SessionProjectLocatorTest, EnsureRootCreatesParentsAndFailsUnderAPlainFile)
 
   touch(temporary / "file");
   EXPECT_THROW(locator.ensureRootDirectoryExists(temporary / "file" / "ZividadazProjects"), FileError);
+}
+
+// What killed starts leave is an empty session folder; anything that holds something stays.
+TEST(SessionProjectLocatorTest, OnlyEmptySessionFoldersAreRemoved) {
+  zividadaz::testing::TemporaryFolder temporary;
+  const fs::path root = temporary / "ZividadazProjects";
+  fs::create_directories(root / "session-20250301-213000");
+  fs::create_directories(root / "session-20250301-213000-2");
+  fs::create_directories(root / "session-20250301-213500" / "Exports");
+  fs::create_directories(root / "session-20250301-215000");
+  touch(root / "session-20250301-215000" / "manifest.json");
+  fs::create_directories(root / "My demo");
+  touch(root / "session-file");
+  fs::create_directories(temporary / "elsewhere");
+  fs::create_symlink(temporary / "elsewhere", root / "session-link");
+  const SessionProjectLocator locator(temporary.path());
+
+  locator.removeEmptySessionFolders(root);
+
+  std::vector<std::string> left;
+  for (const fs::directory_entry& entry : fs::directory_iterator(root)) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"My demo", "session-20250301-213500", "session-20250301-215000",
+                                            "session-file", "session-link"}));
+  EXPECT_TRUE(fs::is_directory(temporary / "elsewhere"));
+  // A root that is missing or no folder is no failure.
+  locator.removeEmptySessionFolders(temporary / "missing");
+  locator.removeEmptySessionFolders(root / "session-file");
 }
 
 }  // namespace session_project_locator_test

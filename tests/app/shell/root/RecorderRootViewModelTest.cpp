@@ -260,6 +260,27 @@ TEST(RecorderRootViewModelTest, WhileRecordingTheClockTicksTheTextsAndTheRailRet
   EXPECT_TRUE(rig.view->isRecordSetupExpanded());
 }
 
+// One take, one tone: the card warns that the microphone stopped, and the Record tab's line does not
+// call the same take clean.
+TEST(RecorderRootViewModelTest, TheRecordTabsLineAgreesWithTheCardOnATakeThatLostItsMicrophone) {
+  Rig rig;
+  // The pre-recording check warns of the disk, so the card after the take is "Ready with warnings".
+  rig.road.capabilities->freeBytes = 3'000'000'000;
+  rig.road.fixture.coordinator->trackLosses = {{CaptureTrackLoss::Track::microphone, 3.2}};
+  ASSERT_TRUE(rig.start());
+  ASSERT_TRUE(rig.road.record());
+  ASSERT_TRUE(rig.road.stop());
+
+  rig.view->selectTab(kRecord);
+  rig.settle();
+  ASSERT_TRUE(rig.view->hasFeedbackInsight());
+  EXPECT_EQ(rig.view->feedbackInsight().title(), QStringLiteral("Ready with warnings"));
+  EXPECT_TRUE(rig.view->feedbackInsight().message().endsWith(
+      QStringLiteral("The microphone stopped delivering sound at 0:03; the recording has no microphone sound after that.")))
+      << rig.view->feedbackInsight().message().toStdString();
+  EXPECT_EQ(rig.view->guidance(), QStringLiteral("Last capture finished with 1 note."));
+}
+
 TEST(RecorderRootViewModelTest, ABurstOfModelChangesIsPresentedOnce) {
   Rig rig;
   ASSERT_TRUE(rig.start());

@@ -596,6 +596,79 @@ TEST_F(CaptureCoordinatorTest, ATakeThatCannotBeWrittenAnywhereLeavesNoEmptyFold
   EXPECT_TRUE(coordinator->salvagedPackages().empty());
   EXPECT_TRUE(fs::is_empty(folder / "Projects"));
   EXPECT_EQ(captureFolderNames(), (std::vector<std::string>{"events-A.jsonl", "screen-capture-1.mov", "session-A.json"}));
+  // Told, with why, so that the start can say the recording still waits.
+  ASSERT_EQ(coordinator->waitingRecordings().size(), 1u);
+  EXPECT_EQ(coordinator->waitingRecordings()[0].projectURL, projectURL);
+  EXPECT_THAT(messageOf([&] { std::rethrow_exception(coordinator->waitingRecordings()[0].error); }),
+              ::testing::HasSubstr("No space left on device"));
+}
+
+// A start killed before its take ran (on a full disk, say) leaves empty files and no note.
+TEST_F(CaptureCoordinatorTest, TheNextCoordinatorRemovesTheEmptyFilesOfAKilledStartAndNothingElse) {
+  for (const char* name : {"screen-capture-K.mov", "mic-capture-K.m4a", "camera-capture-K.mov"}) {
+    writeText(captureFolder / name, "");
+  }
+  // A movie without a note still holds what it recorded; the other files are not the capture's.
+  writeText(captureFolder / "screen-capture-L.mov", "movie");
+  writeText(captureFolder / "events-L.jsonl", "");
+  writeText(captureFolder / "notes.txt", "");
+  fs::create_directories(captureFolder / "screen-capture-M.mov");
+
+  ::testing::internal::CaptureStderr();
+  auto coordinator = makeCoordinator();
+  const std::string log = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(captureFolderNames(), (std::vector<std::string>{"events-L.jsonl", "notes.txt", "screen-capture-L.mov",
+                                                            "screen-capture-M.mov"}));
+  EXPECT_THAT(log, ::testing::HasSubstr("removeFilesOfKilledStarts A start that was killed left this empty file"));
+  EXPECT_TRUE(coordinator->salvagedPackages().empty());
+  EXPECT_TRUE(coordinator->waitingRecordings().empty());
+}
+
+// Until its first picture a take's movie is empty, and until it runs it has no note: another
+// coordinator (another process's start-up) leaves it alone while it starts and while it runs.
+TEST_F(CaptureCoordinatorTest, TheEmptyFilesOfATakeThatIsStartingOrRunningStay) {
+  std::mutex lock;
+  std::condition_variable changed;
+  bool fileMade = false;
+  bool mayGoOn = false;
+  script->onStart = [&] {
+    startedAt = currentWallClockSeconds();
+    writeText(screenFile, "");
+    std::unique_lock guard(lock);
+    fileMade = true;
+    changed.notify_all();
+    changed.wait(guard, [&] { return mayGoOn; });
+  };
+  auto recording = makeCoordinator();
+  std::jthread start([&] {
+    try {
+      recording->startRecording(projectURL, options);
+    } catch (const std::exception&) {
+      // Seen below: the take does not run.
+    }
+  });
+  {
+    std::unique_lock guard(lock);
+    changed.wait(guard, [&] { return fileMade; });
+  }
+
+  (void)makeCoordinator();
+  EXPECT_TRUE(fs::exists(screenFile)) << "while the take starts";
+  {
+    const std::lock_guard guard(lock);
+    mayGoOn = true;
+    changed.notify_all();
+  }
+  start.join();
+  ASSERT_TRUE(recording->isRecording());
+  (void)makeCoordinator();
+  EXPECT_TRUE(fs::exists(screenFile)) << "while the take runs";
+
+  // Its first picture, then its stop: the take is saved whole.
+  writeText(screenFile, "movie");
+  recording->stopRecording(initialRecordingEdits());
+  EXPECT_EQ(readFile(ProjectPackage::load(projectURL).screenURL()), "movie");
 }
 
 TEST_F(CaptureCoordinatorTest, ALiveRecordingIsNotTakenByAnotherCoordinator) {
