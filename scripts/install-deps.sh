@@ -14,6 +14,8 @@ packages=(
   # media
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
   libavfilter-dev libavdevice-dev
+  # a PNG's image data checked against its header
+  zlib1g-dev
   # drawing and text
   libcairo2-dev libpango1.0-dev fonts-inter fonts-dejavu-core
   # desktop: X11 through XCB, PulseAudio

@@ -3,50 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
+#include "engine/graphics/PictureBytes.h"
+#include "engine/graphics/PngImageData.h"
 #include "engine/support/values/ByteOrder.h"
 
 namespace zividadaz::graphics {
 namespace {
-
-// Where a header's bytes come from: memory, or a file read only as far as the header goes.
-class HeaderBytes {
- public:
-  virtual ~HeaderBytes() = default;
-  // `count` bytes from `at`; false when they do not all exist.
-  virtual bool read(std::uint64_t at, std::size_t count, std::uint8_t* into) = 0;
-};
-
-class MemoryBytes final : public HeaderBytes {
- public:
-  explicit MemoryBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  bool read(std::uint64_t at, std::size_t count, std::uint8_t* into) override {
-    if (at > bytes_.size() || bytes_.size() - at < count) return false;
-    std::memcpy(into, bytes_.data() + at, count);
-    return true;
-  }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-};
-
-class FileBytes final : public HeaderBytes {
- public:
-  explicit FileBytes(const std::filesystem::path& file) : stream_(file, std::ios::binary) {}
-  bool read(std::uint64_t at, std::size_t count, std::uint8_t* into) override {
-    if (!stream_) return false;
-    stream_.seekg(static_cast<std::streamoff>(at));
-    stream_.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(count));
-    const bool whole = stream_.gcount() == static_cast<std::streamsize>(count);
-    stream_.clear();
-    return whole;
-  }
-
- private:
-  std::ifstream stream_;
-};
 
 // Header fields here are at most four bytes wide.
 std::uint32_t bigEndian(const std::uint8_t* p, int count) {
@@ -63,7 +27,7 @@ bool startsWith(const std::uint8_t* p, const char* text) {
 
 // A JPEG states its size in its first start-of-frame segment, after any number of others
 // (metadata, tables); each segment's length is read to step over it.
-std::optional<PictureSize> jpegSize(HeaderBytes& bytes) {
+std::optional<PictureSize> jpegSize(PictureBytes& bytes) {
   // Segments each take at least 4 bytes: a picture that lists more is not one to trust.
   constexpr int kMaxSegments = 4096;
   std::uint64_t at = 2;
@@ -93,7 +57,7 @@ std::optional<PictureSize> jpegSize(HeaderBytes& bytes) {
 }
 
 // A TIFF states its size as two entries (256 and 257) of its first directory.
-std::optional<PictureSize> tiffSize(HeaderBytes& bytes, bool little) {
+std::optional<PictureSize> tiffSize(PictureBytes& bytes, bool little) {
   constexpr std::uint32_t kMaxEntries = 4096;
   const auto number = [little](const std::uint8_t* p, int count) {
     return little ? littleEndian(p, count) : bigEndian(p, count);
@@ -147,7 +111,7 @@ std::optional<PictureSize> bmpSize(const std::uint8_t* head) {
 
 // A Netpbm picture (P1 to P6) states its width and height as decimal text after its magic
 // number, with white space and comments between.
-std::optional<PictureSize> netpbmSize(HeaderBytes& bytes) {
+std::optional<PictureSize> netpbmSize(PictureBytes& bytes) {
   // Comments may run long, but a header past this is not one to trust.
   constexpr std::uint64_t kMaxHeaderBytes = 4096;
   std::uint64_t at = 2;
@@ -177,7 +141,7 @@ std::optional<PictureSize> netpbmSize(HeaderBytes& bytes) {
   return PictureSize{*width, *height};
 }
 
-std::optional<PictureSize> sizeOf(HeaderBytes& bytes) {
+std::optional<PictureSize> sizeOf(PictureBytes& bytes) {
   // The fixed part every format's size lies in (a WebP's is the longest).
   std::array<std::uint8_t, 30> head{};
   const std::size_t available = [&] {
@@ -202,6 +166,14 @@ std::optional<PictureSize> sizeOf(HeaderBytes& bytes) {
   return std::nullopt;
 }
 
+bool dataFitsHeader(PictureBytes& bytes) {
+  std::array<std::uint8_t, 8> signature{};
+  if (bytes.read(0, signature.size(), signature.data()) && startsWith(signature.data(), "\x89PNG\r\n\x1a\n")) {
+    return pngImageDataFitsHeader(bytes);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PictureBounds::admits(const PictureSize& size) const noexcept {
@@ -210,13 +182,23 @@ bool PictureBounds::admits(const PictureSize& size) const noexcept {
 }
 
 std::optional<PictureSize> pictureSizeOf(std::span<const std::uint8_t> bytes) {
-  MemoryBytes source(bytes);
+  MemoryPictureBytes source(bytes);
   return sizeOf(source);
 }
 
 std::optional<PictureSize> pictureSizeOf(const std::filesystem::path& file) {
-  FileBytes source(file);
+  FilePictureBytes source(file);
   return sizeOf(source);
+}
+
+bool pictureDataFitsHeader(std::span<const std::uint8_t> bytes) {
+  MemoryPictureBytes source(bytes);
+  return dataFitsHeader(source);
+}
+
+bool pictureDataFitsHeader(const std::filesystem::path& file) {
+  FilePictureBytes source(file);
+  return dataFitsHeader(source);
 }
 
 }  // namespace zividadaz::graphics

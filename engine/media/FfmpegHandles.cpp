@@ -24,7 +24,7 @@ FramePtr allocateFrame() {
   return frame;
 }
 
-InputFormatContextPtr openMediaInput(const std::filesystem::path& file) {
+InputFormatContextPtr openMediaHeader(const std::filesystem::path& file) {
   // "file:" keeps a name such as "concat:a|b" from being read as a protocol, and the white list
   // keeps a playlist disguised as a movie from reaching the network or other protocols.
   const std::string url = "file:" + std::filesystem::absolute(file).string();
@@ -32,7 +32,11 @@ InputFormatContextPtr openMediaInput(const std::filesystem::path& file) {
   options.set("protocol_whitelist", "file");
   AVFormatContext* raw = nullptr;
   checkFfmpeg(avformat_open_input(&raw, url.c_str(), nullptr, options.address()), "avformat_open_input");
-  InputFormatContextPtr input(raw);
+  return InputFormatContextPtr(raw);
+}
+
+InputFormatContextPtr openMediaInput(const std::filesystem::path& file) {
+  InputFormatContextPtr input = openMediaHeader(file);
   checkFfmpeg(avformat_find_stream_info(input.get(), nullptr), "avformat_find_stream_info");
   return input;
 }

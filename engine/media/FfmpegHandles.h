@@ -145,4 +145,9 @@ inline int checkFfmpeg(int code, const char* step) {
 // movie FFmpeg can read.
 InputFormatContextPtr openMediaInput(const std::filesystem::path& file);
 
+// The same without reading on: the streams as the file's header names them, their parameters
+// left unknown where only decoding would tell (a picture's size). Reading on decodes a picture of
+// each stream, with decoders nothing bounds but FFmpeg's own limits.
+InputFormatContextPtr openMediaHeader(const std::filesystem::path& file);
+
 }  // namespace zividadaz::media

@@ -11,7 +11,8 @@ bool isFatal(int code, DamagedData damaged) noexcept {
 
 }  // namespace
 
-CodecContextPtr openStreamDecoder(AVFormatContext& input, int streamIndex, AVMediaType type, int threadCount) {
+CodecContextPtr openStreamDecoder(AVFormatContext& input, int streamIndex, AVMediaType type, int threadCount,
+                                  std::int64_t maxPixels) {
   if (streamIndex < 0 || static_cast<unsigned>(streamIndex) >= input.nb_streams ||
       input.streams[streamIndex]->codecpar->codec_type != type) {
     throw FfmpegError(type == AVMEDIA_TYPE_AUDIO ? "select audio stream" : "select video stream",
@@ -28,6 +29,7 @@ CodecContextPtr openStreamDecoder(AVFormatContext& input, int streamIndex, AVMed
   checkFfmpeg(avcodec_parameters_to_context(context.get(), stream.codecpar), "avcodec_parameters_to_context");
   context->pkt_timebase = stream.time_base;
   context->thread_count = threadCount;
+  if (maxPixels > 0) context->max_pixels = maxPixels;
   checkFfmpeg(avcodec_open2(context.get(), codec, nullptr), "avcodec_open2");
   return context;
 }

@@ -31,8 +31,11 @@ enum class DamagedData { skip, fail };
 // A decoder for stream `streamIndex` of `input`, which must be of `type`; every other stream of
 // `input` is discarded from then on. The decoder knows the stream's time base, so it can move the
 // time of a frame whose leading samples it drops. `threadCount` is libavcodec's (0 = one per
-// core). Throws an `FfmpegError` when there is no such stream or its decoder cannot be opened.
-CodecContextPtr openStreamDecoder(AVFormatContext& input, int streamIndex, AVMediaType type, int threadCount);
+// core). A `maxPixels` above 0 makes the decoder refuse, before allocating it, any picture of more
+// pixels (0 leaves FFmpeg's own bound). Throws an `FfmpegError` when there is no such stream or its
+// decoder cannot be opened.
+CodecContextPtr openStreamDecoder(AVFormatContext& input, int streamIndex, AVMediaType type, int threadCount,
+                                  std::int64_t maxPixels = 0);
 
 // Decodes the next frame of stream `streamIndex` into `frame`, reading packets from `input` into
 // `packet` and feeding them to `codec` as it needs them; false once the stream has ended. A read

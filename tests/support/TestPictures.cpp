@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <cairo.h>
+#include <zlib.h>
 
 #include "engine/graphics/CairoHandles.h"
 
@@ -85,21 +86,19 @@ std::vector<std::uint8_t> solidColourPng(int width, int height, double red, doub
   return bytes;
 }
 
-std::vector<std::uint8_t> pngStatingSize(std::uint32_t width, std::uint32_t height) {
-  std::vector<std::uint8_t> png = solidColourPng(1, 1, 0, 0, 0);
+std::vector<std::uint8_t> restatedPng(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height) {
   // The IHDR chunk: its length at 8, type at 12, width and height at 16 and 20, checksum at 29.
   const auto put = [&png](std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
   };
   put(16, width);
   put(20, height);
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::size_t i = 12; i < 29; ++i) {
-    crc ^= png[i];
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  put(29, ~crc);
+  put(29, static_cast<std::uint32_t>(crc32(0, png.data() + 12, 17)));
   return png;
+}
+
+std::vector<std::uint8_t> pngStatingSize(std::uint32_t width, std::uint32_t height) {
+  return restatedPng(solidColourPng(1, 1, 0, 0, 0), width, height);
 }
 
 }  // namespace zividadaz::testing

@@ -20,6 +20,10 @@ media::VideoFrame noiseFrame(int width, int height, std::uint32_t seed);
 // A PNG file's bytes: an opaque picture of one colour (components 0...1).
 std::vector<std::uint8_t> solidColourPng(int width, int height, double red, double green, double blue);
 
+// `png` with its header (and the header's checksum) changed to state `width` x `height` pixels;
+// its image data stays as it was.
+std::vector<std::uint8_t> restatedPng(std::vector<std::uint8_t> png, std::uint32_t width, std::uint32_t height);
+
 // A PNG whose header (with a checksum that holds) states `width` x `height` pixels over the data
 // of a 1 x 1 picture: a small file crafted to make a decoder allocate the size it states.
 std::vector<std::uint8_t> pngStatingSize(std::uint32_t width, std::uint32_t height);

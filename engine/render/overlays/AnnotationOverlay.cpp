@@ -295,8 +295,15 @@ AnnotationOverlay::AnnotationOverlay(std::span<const AnnotationRegion> regions, 
       framed_(overlayOutputPixels(layout, layout.framed)) {
   if (framed_.empty()) return;
   const Rect2D content = visibleContentRect(layout.framed, framing);
-  // Each picture file is decoded once however many regions show it.
-  std::map<std::filesystem::path, std::optional<media::VideoFrame>> pictures;
+  // Pictures go into their panels after every panel is drawn, one file at a time: each is decoded
+  // once however many regions show it, and let go before the next is decoded, so the pictures of
+  // many regions together take no more memory than the largest of them alone.
+  struct PictureLayer {
+    std::size_t index;  // in `layers_`
+    const AnnotationStyle* style;
+    LayerPixels pixels;
+  };
+  std::map<std::filesystem::path, std::vector<PictureLayer>> pictureLayers;
   for (const AnnotationRegion* region : drawingOrder(regions)) {
     if (!(region->startTime <= region->endTime)) continue;
     const std::optional<Rect2D> rect = regionRect(*region, crop, content);
@@ -313,15 +320,19 @@ AnnotationOverlay::AnnotationOverlay(std::span<const AnnotationRegion> regions, 
         drawPanel(layer, region->style, kPictureFill);
         const PackageFile file = resolvePackageFile(region->imagePath.value_or(std::string{}), packageRoot);
         if (!file.isOpenable()) break;
-        auto [entry, added] = pictures.try_emplace(file.location);
-        if (added) entry->second = BackgroundAssetRenderer::loadPicture(file.location);
-        if (entry->second && entry->second->width() > 0 && entry->second->height() > 0) {
-          drawPicture(layer, region->style, *entry->second);
-        }
-        break;
+        pictureLayers[file.location].push_back({layers_.size(), &region->style, std::move(layer)});
+        layers_.push_back({region->startTime, region->endTime, area, {}});
+        continue;
       }
     }
     layers_.push_back({region->startTime, region->endTime, area, std::move(layer.image)});
+  }
+  for (auto& [file, waiting] : pictureLayers) {
+    const std::optional<media::VideoFrame> picture = BackgroundAssetRenderer::loadPicture(file);
+    for (PictureLayer& layer : waiting) {
+      if (picture && picture->width() > 0 && picture->height() > 0) drawPicture(layer.pixels, *layer.style, *picture);
+      layers_[layer.index].pixels = std::move(layer.pixels.image);
+    }
   }
 }
 

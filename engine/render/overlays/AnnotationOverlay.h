@@ -19,7 +19,8 @@ namespace zividadaz {
 // The timed callouts of a project (text boxes, pictures in a framed panel, arrows, rectangles and
 // circles) laid over the exported frames after the cursor and the key-press chips. A region's
 // place and look do not change while it shows, so each is drawn once per export at output size
-// (pictures decoded once) and each frame only blends the ones active at its source time.
+// (each picture decoded once, one at a time) and each frame only blends the ones active at its
+// source time.
 // Immutable after construction: any number of render threads draw with one overlay at once.
 //
 // Regions are placed relative to the crop and to the visible content inside the framing. A

@@ -8,7 +8,7 @@
 #include "engine/graphics/SeparableResampler.h"
 #include "engine/media/BgraConverter.h"
 #include "engine/media/MediaSourceInfo.h"
-#include "engine/media/SequentialVideoDecoder.h"
+#include "engine/media/StillPictureDecoding.h"
 #include "engine/render/overlays/FrameGeometry.h"
 #include "engine/render/composition/PackageFile.h"
 
@@ -97,19 +97,27 @@ void drawPicture(const media::VideoFrame& picture, const Rect2D& extent, const g
 }  // namespace
 
 std::optional<media::VideoFrame> BackgroundAssetRenderer::loadPicture(const std::filesystem::path& file) {
-  // Probing a picture decodes it already: its size is checked from its header first.
+  // The header refuses a picture too large at the cost of a few bytes read; the decoder then holds
+  // the picture to the size the header states, whatever the data holds.
   const std::optional<graphics::PictureSize> stated = graphics::pictureSizeOf(file);
   // Refused like an unreadable picture: the caller draws its fallback.
-  if (!stated || !kPictureBounds.admits(*stated)) return std::nullopt;
+  if (!stated || !kPictureBounds.admits(*stated) || !graphics::pictureDataFitsHeader(file)) return std::nullopt;
   try {
-    const media::MediaSourceInfo info = media::probeMediaSource(file);
-    if (info.videoTracks.empty()) return std::nullopt;
-    const media::VideoTrackInfo& track = info.videoTracks.front();
-    media::SequentialVideoDecoder decoder(file, track.streamIndex, 1);
-    const AVFrame& decoded = decoder.frameAt(track.originTicks);
+    const media::FramePtr decoded =
+        media::decodeStillPicture(file, static_cast<int>(stated->width), static_cast<int>(stated->height));
+    media::VideoTrackInfo track;
+    track.width = decoded->width;
+    track.height = decoded->height;
+    if (decoded->sample_aspect_ratio.num > 0 && decoded->sample_aspect_ratio.den > 0) {
+      track.sampleAspectRatio = decoded->sample_aspect_ratio;
+    }
     media::BgraConverter converter(track);
+    // Pixels stated as far from square make a picture far wider than its header states.
+    const graphics::PictureSize shown{static_cast<std::uint32_t>(converter.outputWidth()),
+                                      static_cast<std::uint32_t>(converter.outputHeight())};
+    if (!kPictureBounds.admits(shown)) return std::nullopt;
     media::VideoFrame frame = media::VideoFrame::allocate(converter.outputWidth(), converter.outputHeight());
-    converter.convert(decoded, frame);
+    converter.convert(*decoded, frame);
     premultiply(frame);
     return frame;
   } catch (const std::exception&) {

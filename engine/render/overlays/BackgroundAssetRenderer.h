@@ -34,8 +34,12 @@ struct BackgroundAssetRenderer {
   static constexpr graphics::PictureBounds kPictureBounds{16384, std::uint64_t{8192} * 8192};
 
   // The picture of an image file as premultiplied BGRA, or none when it cannot be read, its
-  // header states no size (`graphics::pictureSizeOf`) or the size is
-  // beyond `kPictureBounds`.
+  // header states no size (`graphics::pictureSizeOf`) or a size beyond `kPictureBounds`, or its
+  // data holds another picture than its header states: more or fewer rows of a PNG
+  // (`graphics::pictureDataFitsHeader`), or a picture decoded at another size, which its decoder
+  // refuses before allocating it when it is larger (`media::decodeStillPicture`). One picture is
+  // decoded at a time and nothing but the result is kept, so a call costs at most the decoded
+  // picture and its BGRA copy, both within the bounds. Any thread.
   static std::optional<media::VideoFrame> loadPicture(const std::filesystem::path& file);
 };
 

@@ -76,19 +76,21 @@ CursorSprite makeCursorSprite(const CursorAppearance& appearance, double scale) 
   if (width == 0 || height == 0) {
     return nullptr;
   }
-  // Cairo allocates the whole picture its header states before it reads a pixel.
-  const std::optional<graphics::PictureSize> stated = graphics::pictureSizeOf(appearance.pngData.span());
-  if (!stated || !kCursorPictureBounds.admits(*stated)) {
+  // Cairo allocates the whole picture its header states before it reads a pixel, and draws the
+  // stated rows from whatever the data holds.
+  const std::span<const std::uint8_t> png = appearance.pngData.span();
+  const std::optional<graphics::PictureSize> stated = graphics::pictureSizeOf(png);
+  if (!stated || !kCursorPictureBounds.admits(*stated) || !graphics::pictureDataFitsHeader(png)) {
     return nullptr;
   }
-  PngReader reader{appearance.pngData.span()};
+  PngReader reader{png};
   const graphics::CairoSurfacePtr decoded(cairo_image_surface_create_from_png_stream(readPng, &reader));
   if (cairo_surface_status(decoded.get()) != CAIRO_STATUS_SUCCESS) {
     return nullptr;
   }
   const int decodedWidth = cairo_image_surface_get_width(decoded.get());
   const int decodedHeight = cairo_image_surface_get_height(decoded.get());
-  if (decodedWidth <= 0 || decodedHeight <= 0) {
+  if (decodedWidth != static_cast<int>(stated->width) || decodedHeight != static_cast<int>(stated->height)) {
     return nullptr;
   }
   const graphics::CairoSurfacePtr target = newSurface(width, height);

@@ -26,7 +26,8 @@ int vectorCursorSpriteSide(double scale);
 // The recorded image decoded from its PNG and scaled to max(pixelSize x scale, 1) pixels a side
 // (rounded to whole pixels). Null, without decoding, when the PNG's header states a size beyond
 // `kCursorPictureBounds` or the scaled size is beyond `kMaxCursorSpriteSide`; null when the PNG
-// cannot be decoded.
+// cannot be decoded or holds another picture than its header states
+// (`graphics::pictureDataFitsHeader`).
 CursorSprite makeCursorSprite(const CursorAppearance& appearance, double scale);
 
 // The glyph outline on a square of `vectorCursorSpriteSide(scale)`, 76 % of the side high, its

@@ -10,12 +10,15 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "tests/app/editor/WorkspaceFixture.h"
 #include "tests/fakes/FakePreviewAudioOutput.h"
+#include "tests/support/CraftedPictures.h"
 #include "tests/support/DamagedMedia.h"
 #include "tests/support/PreviewFrameCatcher.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/ToneAnalysis.h"
 
 namespace zividadaz::app {
@@ -165,6 +168,53 @@ TEST(MediaPreviewPlaybackTest, AnEditRedrawsThePreviewPausedAndPlayingWithoutSto
   EXPECT_EQ(preview.sound->starts, 1);
   preview.sound->pump(kRate / 10);
   ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return model->previewPlayhead() >= 1.2 - 1.0 / 30; }));
+}
+
+// The preview draws what an export draws of a background picture holding another picture than its
+// header states: the fallback gradient, as for a missing picture.
+TEST(MediaPreviewPlaybackTest, ABackgroundPictureAnExportWouldRefuseShowsTheFallbackInThePreview) {
+  DrawnPreview preview(2);
+  const auto model = preview.open(2);
+  const std::filesystem::path& root = preview.fixture.root();
+  zividadaz::testing::writeBytes(root / "red.png", zividadaz::testing::solidColourPng(16, 16, 1, 0, 0));
+  zividadaz::testing::writeBytes(root / "canvas.webp", zividadaz::testing::webpOverCanvas(16, 16, 14000, 14000));
+  zividadaz::testing::writeBytes(
+      root / "frames.jpg", zividadaz::testing::withFrameHeaderBefore(zividadaz::testing::greyJpeg(12000, 12000), 16, 16));
+  zividadaz::testing::writeBytes(root / "rows.png", zividadaz::testing::pngOverRows(100, 100, 3000, 100));
+  PreviewFrameCatcher catcher(model->previewFrameMailbox());
+  model->setPreviewPlayhead(1);
+  // The top-left corner, inside the padding: the background alone.
+  const auto corner = [](const media::VideoFrame& frame) {
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, frame.row(2) + 2 * 4, 4);
+    return pixel;
+  };
+  const auto red = [&](const media::VideoFrame& frame) { return frame.width() == 320 && corner(frame) == 0xFFFF0000u; };
+  // Shows `path` as the background, after the red picture, and gives the corner of the first frame
+  // drawn without it.
+  const auto cornerShowing = [&](const char* path) -> std::optional<std::uint32_t> {
+    for (const char* shown : {"red.png", path}) {
+      model->mutateTimeline(
+          [shown](TimelineModel& timeline) {
+            timeline.framingTrack.style.padding = 40;
+            timeline.framingTrack.style.background = BackgroundStyle::image(shown);
+          },
+          EditorSessionModel::PreviewRebuild::rebuild);
+      const std::size_t posted = catcher.count();
+      const auto frame = catcher.waitFor(
+          [&](const media::VideoFrame& f) { return f.width() == 320 && red(f) == (shown == std::string("red.png")); },
+          posted);
+      if (!frame) return std::nullopt;
+      if (shown == path) return corner(*frame);
+    }
+    return std::nullopt;
+  };
+  const std::optional<std::uint32_t> fallback = cornerShowing("missing.png");
+  ASSERT_TRUE(fallback.has_value());
+  for (const char* crafted : {"canvas.webp", "frames.jpg", "rows.png"}) {
+    SCOPED_TRACE(crafted);
+    EXPECT_EQ(cornerShowing(crafted), fallback);
+  }
 }
 
 // Edits faster than their compositors are made: the newest wins, and no older one shows after it.

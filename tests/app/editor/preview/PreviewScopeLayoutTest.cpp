@@ -12,6 +12,8 @@
 #include "app/editor/preview/PreviewScopeLayout.h"
 #include "tests/app/editor/PreviewExpectations.h"
 #include "tests/app/editor/WorkspaceFixture.h"
+#include "tests/support/CraftedPictures.h"
+#include "tests/support/ResidentMemory.h"
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz::app {
@@ -151,6 +153,31 @@ TEST_F(PreviewScopeLayoutTest, AnUnreadablePictureAnnotationIsLabelledWhileItSho
   EXPECT_EQ(layout.missingImageRects().size(), 1);
   model->setPreviewPlayhead(2.5);
   EXPECT_TRUE(layout.missingImageRects().isEmpty());
+}
+
+TEST_F(PreviewScopeLayoutTest, APictureHoldingAnotherPictureThanItsHeaderStatesIsLabelledAsUnreadable) {
+  // A 16 x 16 WebP canvas over a frame of 14,000 pixels a side, a 16 x 16 JPEG frame header before
+  // one of 12,000, and rows of 3000 pixels under a PNG header stating 100.
+  std::filesystem::create_directories(fixture.root() / "Assets");
+  zividadaz::testing::writeBytes(fixture.root() / "Assets" / "canvas.webp",
+                                 zividadaz::testing::webpOverCanvas(16, 16, 14000, 14000));
+  zividadaz::testing::writeBytes(
+      fixture.root() / "Assets" / "frames.jpg",
+      zividadaz::testing::withFrameHeaderBefore(zividadaz::testing::greyJpeg(12000, 12000), 16, 16));
+  zividadaz::testing::writeBytes(fixture.root() / "Assets" / "rows.png",
+                                 zividadaz::testing::pngOverRows(100, 100, 3000, 100));
+  ASSERT_TRUE(zividadaz::testing::resetPeakResident());
+  const long before = zividadaz::testing::peakResidentKilobytes();
+  for (const char* path : {"Assets/canvas.webp", "Assets/frames.jpg", "Assets/rows.png"}) {
+    model->addAnnotation(AnnotationType::image, 1, 2, "");
+    AnnotationRegion region = model->annotationRegions().back();
+    region.imagePath = path;
+    model->updateAnnotation(region);
+  }
+  model->setPreviewPlayhead(1.5);
+  EXPECT_EQ(layout.missingImageRects().size(), 3);
+  // The check, on the main thread, decoded none of them as its data says.
+  EXPECT_LT(zividadaz::testing::peakResidentKilobytes() - before, 64 * 1024);
 }
 
 TEST(PreviewScopeLayoutMovieTest, WithoutAMovieTheCanvasIsOffline) {

@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/media/PictureMemory.h"
 #include "engine/render/overlays/AnnotationOverlay.h"
+#include "tests/support/CraftedPictures.h"
+#include "tests/support/ResidentMemory.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestPictures.h"
 
@@ -175,6 +179,56 @@ TEST(AnnotationOverlayTest, MissingPictureShowsTheEmptyPanelAndPicturesFillTheIn
   AnnotationRegion outside = missing;
   outside.imagePath = "../" + folder.path().filename().string() + "/red.ppm";
   EXPECT_TRUE(draw({outside}, 1, folder.path()).same(empty));
+}
+
+TEST(AnnotationOverlayTest, PicturesHoldingAnotherPictureThanTheirHeaderStatesShowTheEmptyPanel) {
+  testing::TemporaryFolder folder;
+  testing::writeBytes(folder / "canvas.webp", testing::webpOverCanvas(16, 16, 14000, 14000));
+  testing::writeBytes(folder / "frames.jpg", testing::withFrameHeaderBefore(testing::greyJpeg(12000, 12000), 16, 16));
+  testing::writeBytes(folder / "rows.png", testing::pngOverRows(100, 100, 3000, 100));
+  AnnotationRegion missing = region(AnnotationType::image, {0.1, 0.1}, {0.3, 0.3});
+  missing.imagePath = "nowhere.png";
+  const Drawn empty = draw({missing}, 1, folder.path());
+  for (const char* name : {"canvas.webp", "frames.jpg", "rows.png"}) {
+    SCOPED_TRACE(name);
+    AnnotationRegion crafted = missing;
+    crafted.imagePath = name;
+    EXPECT_TRUE(draw({crafted}, 1, folder.path()).same(empty));
+  }
+}
+
+TEST(AnnotationOverlayTest, ThePicturesOfManyRegionsTakeNoMoreMemoryThanTheLargestAlone) {
+  // Pictures freed go back to the system, as they do in an export, so that a peak tells.
+  const media::PictureMemoryScope pictureMemory;
+  // Three pictures of 16 MB each as BGRA, one of them shown by two regions.
+  testing::TemporaryFolder folder;
+  for (const char* name : {"a.png", "b.png", "c.png"}) {
+    testing::writeBytes(folder / name, testing::solidColourPng(2048, 2048, name[0] == 'a' ? 1 : 0, 0.5, 0.5));
+  }
+  std::vector<AnnotationRegion> regions;
+  for (const char* name : {"a.png", "b.png", "c.png", "a.png"}) {
+    AnnotationRegion shown = region(AnnotationType::image, {0.1 + 0.2 * static_cast<double>(regions.size()), 0.1},
+                                    {0.15, 0.3});
+    shown.imagePath = name;
+    regions.push_back(shown);
+  }
+  const auto peakKilobytesBuilding = [&](std::span<const AnnotationRegion> shown) {
+    EXPECT_TRUE(testing::resetPeakResident());
+    const long before = testing::peakResidentKilobytes();
+    const AnnotationOverlay overlay(shown, CropRegion::fullFrame(), FramingStyle{}, layout(), folder.path());
+    EXPECT_EQ(overlay.layerCount(), shown.size());
+    return testing::peakResidentKilobytes() - before;
+  };
+  peakKilobytesBuilding(std::span(regions).first(1));  // the decoders' first use costs once
+  const long one = peakKilobytesBuilding(std::span(regions).first(1));
+  const long all = peakKilobytesBuilding(regions);
+  EXPECT_GT(one, 16 * 1024);  // the picture was decoded
+  EXPECT_LT(all, one + 8 * 1024) << "one picture " << one << " kB, all " << all << " kB";
+  // Each region shows its own picture (red only in "a.png").
+  const Drawn drawn = draw(regions, 1, folder.path());
+  EXPECT_GT(drawn.at(175, 125) >> 16 & 0xFF, 200u);
+  EXPECT_LT(drawn.at(375, 125) >> 16 & 0xFF, 10u);
+  EXPECT_GT(drawn.at(775, 125) >> 16 & 0xFF, 200u);
 }
 
 TEST(AnnotationOverlayTest, EqualLayersDrawInIdOrderTheLaterOnTop) {

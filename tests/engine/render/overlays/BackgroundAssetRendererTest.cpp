@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/render/overlays/BackgroundAssetRenderer.h"
+#include "tests/support/CraftedPictures.h"
+#include "tests/support/ResidentMemory.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestPictures.h"
 
@@ -79,21 +81,16 @@ TEST(BackgroundAssetRendererTest, UnreadablePicturesDrawTheFallbackGradient) {
   }
 }
 
-void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
-}
-
 TEST(BackgroundAssetRendererTest, PicturesBeyondTheBoundsAreRefusedFromTheirHeaderAndDrawTheFallback) {
   testing::TemporaryFolder folder;
   const std::uint32_t side = BackgroundAssetRenderer::kPictureBounds.maxSide;
   // Whole one-row pictures any decoder reads cheaply: the longest side allowed, and one pixel
   // more, which only the header's size refuses.
-  writeBytes(folder / "longest.png", testing::solidColourPng(static_cast<int>(side), 1, 1, 0, 0));
-  writeBytes(folder / "longer.png", testing::solidColourPng(static_cast<int>(side) + 1, 1, 1, 0, 0));
+  testing::writeBytes(folder / "longest.png", testing::solidColourPng(static_cast<int>(side), 1, 1, 0, 0));
+  testing::writeBytes(folder / "longer.png", testing::solidColourPng(static_cast<int>(side) + 1, 1, 1, 0, 0));
   // Small files stating a size that would decode to a gigabyte, or past the pixel bound.
-  writeBytes(folder / "huge.png", testing::pngStatingSize(16000, 16000));
-  writeBytes(folder / "many.png", testing::pngStatingSize(8193, 8192));
+  testing::writeBytes(folder / "huge.png", testing::pngStatingSize(16000, 16000));
+  testing::writeBytes(folder / "many.png", testing::pngStatingSize(8193, 8192));
   const std::optional<media::VideoFrame> longest = BackgroundAssetRenderer::loadPicture(folder / "longest.png");
   ASSERT_TRUE(longest.has_value());
   EXPECT_EQ(longest->width(), static_cast<int>(side));
@@ -109,6 +106,59 @@ TEST(BackgroundAssetRendererTest, PicturesBeyondTheBoundsAreRefusedFromTheirHead
   EXPECT_EQ(testing::largestChannelDifference({canvas.frame.data(), 64, 36, canvas.frame.stride()},
                                               {expected.frame.data(), 64, 36, expected.frame.stride()}),
             0);
+}
+
+// `jpeg` (as `testing::greyJpeg` writes it) with a JFIF segment stating pixels `x` wide for `y` high.
+std::vector<std::uint8_t> withPixelAspect(std::vector<std::uint8_t> jpeg, std::uint8_t x, std::uint8_t y) {
+  const std::vector<std::uint8_t> jfif{0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, x, 0, y, 0, 0};
+  jpeg.insert(jpeg.begin() + 2, jfif.begin(), jfif.end());
+  return jpeg;
+}
+
+TEST(BackgroundAssetRendererTest, PicturesHoldingAnotherPictureThanTheirHeaderStatesDrawTheFallback) {
+  testing::TemporaryFolder folder;
+  // A 16 x 16 canvas over a frame of 14,000 pixels a side, a 16 x 16 frame header before one of
+  // 12,000, and rows of 3000 pixels under a header stating 100: each costs a few hundred
+  // megabytes or draws stripes when decoded as its data says.
+  testing::writeBytes(folder / "canvas.webp", testing::webpOverCanvas(16, 16, 14000, 14000));
+  testing::writeBytes(folder / "frames.jpg", testing::withFrameHeaderBefore(testing::greyJpeg(12000, 12000), 16, 16));
+  testing::writeBytes(folder / "rows.png", testing::pngOverRows(100, 100, 3000, 100));
+  // Pixels stated 255 times as wide as high: 255,000 pixels across once made square.
+  testing::writeBytes(folder / "stretched.jpg", withPixelAspect(testing::greyJpeg(1000, 1000), 255, 1));
+  // The same kinds of picture holding what their header states.
+  testing::writeBytes(folder / "plain.webp", testing::webpOverCanvas(16, 16, 16, 16));
+  testing::writeBytes(folder / "plain.jpg", testing::withFrameHeaderBefore(testing::greyJpeg(16, 16), 16, 16));
+  testing::writeBytes(folder / "plain.png", testing::pngOverRows(100, 100, 100, 100));
+  testing::writeBytes(folder / "wide.jpg", withPixelAspect(testing::greyJpeg(100, 100), 2, 1));
+
+  struct Shown {
+    const char* name;
+    int width;
+    int height;
+  };
+  for (const Shown plain : {Shown{"plain.webp", 16, 16}, Shown{"plain.jpg", 16, 16}, Shown{"plain.png", 100, 100},
+                            Shown{"wide.jpg", 200, 100}}) {
+    SCOPED_TRACE(plain.name);
+    const std::optional<media::VideoFrame> picture = BackgroundAssetRenderer::loadPicture(folder / plain.name);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width(), plain.width);
+    EXPECT_EQ(picture->height(), plain.height);
+  }
+
+  Canvas expected{64, 36};
+  expected.draw(BackgroundStyle::gradient("?", "?"));
+  for (const char* name : {"canvas.webp", "frames.jpg", "rows.png", "stretched.jpg"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(testing::resetPeakResident());
+    const long before = testing::peakResidentKilobytes();
+    EXPECT_FALSE(BackgroundAssetRenderer::loadPicture(folder / name).has_value());
+    EXPECT_LT(testing::peakResidentKilobytes() - before, 8 * 1024);
+    Canvas canvas{64, 36};
+    canvas.draw(BackgroundStyle::image(name), folder.path());
+    EXPECT_EQ(testing::largestChannelDifference({canvas.frame.data(), 64, 36, canvas.frame.stride()},
+                                                {expected.frame.data(), 64, 36, expected.frame.stride()}),
+              0);
+  }
 }
 
 TEST(BackgroundAssetRendererTest, PicturesFillTheExtentCentred) {

@@ -5,6 +5,7 @@
 
 #include "engine/render/overlays/CursorSpriteCache.h"
 #include "engine/render/overlays/CursorSprites.h"
+#include "tests/support/CraftedPictures.h"
 #include "tests/support/TestPictures.h"
 
 namespace zividadaz {
@@ -150,6 +151,11 @@ TEST(CursorSpritesTest, UnusableRecordedImagesGiveNoSpriteAndAreRememberedAsSuch
   truncated.resize(truncated.size() / 2);
   EXPECT_EQ(makeCursorSprite(appearanceOf(id, truncated, {8, 8}), 1), nullptr);
   EXPECT_EQ(makeCursorSprite(appearanceOf(id, testing::solidColourPng(8, 8, 1, 0, 0), {1e9, 8}), 1), nullptr);
+  // Rows of 300 pixels under a header stating 16, which Cairo would draw as stripes, and rows
+  // fewer than stated.
+  EXPECT_EQ(makeCursorSprite(appearanceOf(id, testing::pngOverRows(16, 16, 300, 16), {16, 16}), 1), nullptr);
+  EXPECT_EQ(makeCursorSprite(appearanceOf(id, testing::pngOverRows(16, 16, 16, 12), {16, 16}), 1), nullptr);
+  EXPECT_NE(makeCursorSprite(appearanceOf(id, testing::pngOverRows(16, 16, 16, 16), {16, 16}), 1), nullptr);
 }
 
 TEST(CursorSpritesTest, APictureLargerThanACursorIsRefusedFromItsHeaderOnceAndNeverDecoded) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/overlays/WatermarkOverlay.h"
+#include "tests/support/CraftedPictures.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestPictures.h"
 
@@ -174,10 +175,12 @@ TEST(WatermarkOverlayTest, PicturesComeFromThePackageOrAnAbsolutePath) {
   }
   std::filesystem::copy_file(package / "marks" / "red.ppm", folder.path() / "outside.ppm");
   std::ofstream(package / "broken.png") << "hello";
-  // A small file stating 16,000 pixels a side: refused from its header, never decoded.
-  const std::vector<std::uint8_t> huge = testing::pngStatingSize(16000, 16000);
-  std::ofstream(package / "huge.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(huge.data()), static_cast<std::streamsize>(huge.size()));
+  // A small file stating 16,000 pixels a side: refused from its header, never decoded; and small
+  // files whose data holds another picture than their header states.
+  testing::writeBytes(package / "huge.png", testing::pngStatingSize(16000, 16000));
+  testing::writeBytes(package / "canvas.webp", testing::webpOverCanvas(16, 16, 14000, 14000));
+  testing::writeBytes(package / "frames.jpg", testing::withFrameHeaderBefore(testing::greyJpeg(12000, 12000), 16, 16));
+  testing::writeBytes(package / "rows.png", testing::pngOverRows(100, 100, 3000, 100));
 
   for (const std::string& path :
        std::vector<std::string>{"marks/red.ppm", " marks/red.ppm\n", (package / "marks" / "red.ppm").string()}) {
@@ -191,7 +194,8 @@ TEST(WatermarkOverlayTest, PicturesComeFromThePackageOrAnAbsolutePath) {
     EXPECT_EQ(pixelAt({frame.data(), 1920, 1080, frame.stride()}, area.x + area.width / 2, area.y + area.height / 2),
               0xFFFF0000u);
   }
-  for (const std::string path : {"", "   ", "missing.png", "broken.png", "huge.png", "../outside.ppm", "marks"}) {
+  for (const std::string path : {"", "   ", "missing.png", "broken.png", "huge.png", "canvas.webp", "frames.jpg",
+                                  "rows.png", "../outside.ppm", "marks"}) {
     SCOPED_TRACE(path);
     EXPECT_FALSE(WatermarkOverlay(pictureStyle(path), layoutOf(1920, 1080), package).draws());
   }

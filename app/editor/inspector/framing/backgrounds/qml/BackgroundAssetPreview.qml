@@ -4,9 +4,9 @@ import Zividadaz.Editor
 
 // A framing background as a swatch filling the space it is given and clipped to it: a solid
 // colour, a diagonal gradient, a built-in wallpaper or a picture of the project scaled to fill.
-// A picture is read only from a regular file, in the background, and again whenever the style or
-// the package changes; until it loads, or when it cannot be read, the swatch shows the dark blue
-// fallback gradient.
+// A picture is read only from a regular file, in the background as an export reads it, and again
+// whenever the style or the package changes; until it loads, or when it cannot be read (or an
+// export would refuse it), the swatch shows the dark blue fallback gradient.
 Item {
     id: preview
 
@@ -14,7 +14,7 @@ Item {
     // The open package's folder, against which relative picture paths are read.
     property url packageRootURL
     readonly property backgroundSwatchLayer swatchLayer: BackgroundSwatches.layer(style, packageRootURL)
-    readonly property bool showsPicture: picture.status === Image.Ready
+    readonly property bool showsPicture: picture.ready
 
     clip: true
 
@@ -34,15 +34,11 @@ Item {
         visible: preview.swatchLayer.isWallpaper
         wallpaper: preview.swatchLayer.wallpaper
     }
-    Image {
+    BackgroundPictureCanvas {
         id: picture
         objectName: "picture"
         anchors.fill: parent
         visible: preview.showsPicture
         source: preview.swatchLayer.image
-        asynchronous: true
-        cache: false
-        fillMode: Image.PreserveAspectCrop
-        smooth: true
     }
 }

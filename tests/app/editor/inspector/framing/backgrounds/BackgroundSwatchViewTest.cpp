@@ -14,7 +14,10 @@
 #include "app/design/pictures/PicturePreparation.h"
 #include "app/editor/inspector/framing/backgrounds/BuiltInWallpaperCanvas.h"
 #include "tests/app/design/QmlScene.h"
+#include "tests/support/CraftedPictures.h"
+#include "tests/support/ResidentMemory.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPictures.h"
 
 namespace zividadaz::app {
 namespace background_swatch_view_test {
@@ -96,6 +99,66 @@ TEST(BackgroundSwatchViewTest, APictureFillsTheSwatchAndAChangedPathLoadsAgain) 
     return zividadaz::app::testing::closeTo(
         zividadaz::app::testing::pixelAt(scene.grab(), swatch->mapToScene({20, 40}), dpr), Qt::yellow, 8);
   }));
+}
+
+// Swatches of pictures an export would refuse, each next to where its picture would show: a
+// header beyond the bounds, a 16 x 16 WebP canvas over a frame of 14,000 pixels a side, a 16 x 16
+// JPEG frame header before one of 12,000, rows of 3000 pixels under a PNG header stating 100.
+TEST(BackgroundSwatchViewTest, PicturesAnExportWouldRefuseShowTheFallback) {
+  const zividadaz::testing::TemporaryFolder package;
+  zividadaz::testing::writeBytes(package / "huge.png", zividadaz::testing::pngStatingSize(16000, 16000));
+  zividadaz::testing::writeBytes(package / "canvas.webp", zividadaz::testing::webpOverCanvas(16, 16, 14000, 14000));
+  zividadaz::testing::writeBytes(
+      package / "frames.jpg",
+      zividadaz::testing::withFrameHeaderBefore(zividadaz::testing::greyJpeg(12000, 12000), 16, 16));
+  zividadaz::testing::writeBytes(package / "rows.png", zividadaz::testing::pngOverRows(100, 100, 3000, 100));
+  zividadaz::testing::writeBytes(package / "plain.png", zividadaz::testing::solidColourPng(20, 20, 1, 1, 0));
+  const QString root = QUrl::fromLocalFile(QString::fromStdString(package.path().string())).toString();
+  const QString swatch = QStringLiteral("BackgroundAssetPreview { objectName: \"%1\"; x: %2; y: 10; width: 50; height: 30;"
+                                        " packageRootURL: \"%3\"; style: BackgroundSwatches.image(\"%1\") }\n");
+  QString content;
+  const QStringList names{"huge.png", "canvas.webp", "frames.jpg", "rows.png", "plain.png"};
+  for (int i = 0; i < names.size(); ++i) content += swatch.arg(names[i]).arg(10 + 60 * i).arg(root);
+  QmlScene scene(content, {320, 50}, kImports);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scene.item("plain.png")->property("showsPicture").toBool(); }, 20000));
+  // Pictures are read one after another: the others have been read by now, or are refused on
+  // their turn a little later.
+  QTest::qWait(200);
+  const QColor middle(0x21, 0x2c, 0x40);  // the fallback gradient half-way along
+  for (const QString& name : names.first(4)) {
+    SCOPED_TRACE(name.toStdString());
+    EXPECT_FALSE(scene.item(name)->property("showsPicture").toBool());
+    EXPECT_TRUE(zividadaz::app::testing::closeTo(centreOf(scene, name.toLatin1().constData()), middle, 6));
+  }
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(centreOf(scene, "plain.png"), Qt::yellow, 8));
+}
+
+// Swatches keep only what they fill of their picture: four swatches of a picture of 64 MB as BGRA
+// hold a few kilobytes each once shown.
+TEST(BackgroundSwatchViewTest, SwatchesOfALargePictureKeepOnlyThePixelsTheyFill) {
+  const zividadaz::testing::TemporaryFolder package;
+  zividadaz::testing::writeBytes(package / "large.png", zividadaz::testing::solidColourPng(4096, 4096, 0, 0, 1));
+  const QString root = QUrl::fromLocalFile(QString::fromStdString(package.path().string())).toString();
+  const QString swatch = QStringLiteral("BackgroundAssetPreview { objectName: \"s%1\"; x: %2; y: 10; width: 50; height: 30;"
+                                        " packageRootURL: \"%3\"; style: BackgroundSwatches.image(\"large.png\") }\n");
+  QString content;
+  for (int i = 0; i < 4; ++i) content += swatch.arg(i).arg(10 + 60 * i).arg(root);
+  const long before = zividadaz::testing::residentKilobytes();
+  QmlScene scene(content, {260, 50}, kImports);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  // Read one after another: some seconds on a busy machine.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (int i = 0; i < 4; ++i) {
+          if (!scene.item(QStringLiteral("s%1").arg(i))->property("showsPicture").toBool()) return false;
+        }
+        return true;
+      },
+      60000));
+  EXPECT_TRUE(zividadaz::app::testing::closeTo(centreOf(scene, "s3"), Qt::blue, 8));
+  const long after = zividadaz::testing::residentKilobytes();
+  EXPECT_LT(after - before, 32 * 1024) << "resident " << before << " kB before the swatches, " << after << " after";
 }
 
 TEST(BackgroundSwatchViewTest, AWallpaperIsDrawnOncePerSize) {

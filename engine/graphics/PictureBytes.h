@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+
+namespace zividadaz::graphics {
+
+// Where a picture's bytes are read from: memory, or a file read only as far as it is asked to be.
+class PictureBytes {
+ public:
+  virtual ~PictureBytes() = default;
+  // `count` bytes from `at`; false when they do not all exist.
+  virtual bool read(std::uint64_t at, std::size_t count, std::uint8_t* into) = 0;
+};
+
+class MemoryPictureBytes final : public PictureBytes {
+ public:
+  explicit MemoryPictureBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  bool read(std::uint64_t at, std::size_t count, std::uint8_t* into) override;
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+};
+
+// A file that cannot be opened has no bytes.
+class FilePictureBytes final : public PictureBytes {
+ public:
+  explicit FilePictureBytes(const std::filesystem::path& file) : stream_(file, std::ios::binary) {}
+  bool read(std::uint64_t at, std::size_t count, std::uint8_t* into) override;
+
+ private:
+  std::ifstream stream_;
+};
+
+}  // namespace zividadaz::graphics
