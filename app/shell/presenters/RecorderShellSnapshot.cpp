@@ -44,7 +44,10 @@ RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& mod
   snapshot.hasEditorWorkspace = model.editorWorkspace() != nullptr;
   snapshot.lastExportURL = exportRun.lastExportURL();
   const std::deque<RecorderLifecycleTransition>& moves = model.lifecycleTransitions();
-  snapshot.exportCancelled = model.lifecycleState() == RecorderLifecycleState::editorReady && !moves.empty() &&
+  // A project opened from the editor moves the lifecycle nowhere new, so only the run tells that
+  // the cancelled export belonged to the project before it.
+  snapshot.exportCancelled = exportRun.project().has_value() &&
+                             model.lifecycleState() == RecorderLifecycleState::editorReady && !moves.empty() &&
                              moves.back().event == "export_cancelled";
   snapshot.saveFailure = model.saveFailure();
   snapshot.failedOpen = model.failedOpen();

@@ -52,7 +52,8 @@ struct RecorderShellSnapshot {
   RecorderLifecycleState lifecycleState = RecorderLifecycleState::homeIdle;
   bool hasEditorWorkspace = false;
   std::optional<std::filesystem::path> lastExportURL;
-  // The last export was cancelled and nothing has happened since (the lifecycle's last move).
+  // The last export was cancelled and nothing has happened since (the lifecycle's last move); not
+  // once it is forgotten (another project opened, a new take).
   bool exportCancelled = false;
   std::optional<QString> saveFailure;
   std::optional<RecorderProjects::FailedOpen> failedOpen;

@@ -105,6 +105,24 @@ class EditorTabViewTest : public ::testing::Test {
     return waitFor([&] { return find(shownItem) != nullptr; });
   }
   static QRectF sceneFrame(QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
+  // The shown item named `objectName` under `parent` (a card shows one of its two arrangements), or
+  // null.
+  static QQuickItem* visibleDescendant(QQuickItem* parent, const char* objectName) {
+    std::vector<QQuickItem*> pending{parent};
+    while (!pending.empty()) {
+      QQuickItem* next = pending.back();
+      pending.pop_back();
+      if (!next->isVisible()) continue;
+      if (next->objectName() == QLatin1String(objectName)) return next;
+      const QList<QQuickItem*> children = next->childItems();
+      pending.insert(pending.end(), children.begin(), children.end());
+    }
+    return nullptr;
+  }
+  static QString visibleText(QQuickItem* parent, const char* objectName) {
+    QQuickItem* found = visibleDescendant(parent, objectName);
+    return found != nullptr ? found->property("text").toString() : QString();
+  }
   void click(const char* objectName) { shown->click(QString::fromLatin1(objectName)); }
 
   RecorderRootRig rig;
@@ -504,6 +522,33 @@ TEST_F(EditorTabViewTest, TheCountdownsClockIsNeverDrawnOverTheEditorWhileTheTab
   EXPECT_DOUBLE_EQ(clock->opacity(), 1);
   click("heroRecordButton");
   EXPECT_FALSE(rig.model().countdownRemainingSeconds());
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// A cancelled export's card belongs to its project: another project opened takes it away.
+TEST_F(EditorTabViewTest, ACancelledExportsCardGoesWhenAnotherProjectOpens) {
+  ASSERT_TRUE(openDemo(1280, 800, "playPauseButton"));
+  rig.road.fixture.exporter->holdUntilReleased = true;
+  host->exportProject();
+  ASSERT_TRUE(waitFor([&] { return host->isExporting(); }));
+  host->cancelExport();
+  rig.road.fixture.exporter->release();
+  ASSERT_TRUE(waitFor([&] { return !host->isExporting(); }));
+  const auto cardTitle = [&] {
+    QQuickItem* card = find("editorFeedback");
+    return card != nullptr && card->isVisible() ? visibleText(card, "title") : QString();
+  };
+  ASSERT_TRUE(waitFor([&] { return cardTitle() == QLatin1String("Export stopped"); })) << cardTitle().toStdString();
+
+  chooser.answer = rig.road.fixture.writeProject("Another");
+  host->chooseProjectToOpen();
+  ASSERT_TRUE(waitFor([&] {
+    return rig.model().activeProjectURL() == std::optional<fs::path>(*chooser.answer) && !rig.model().isBusy();
+  }));
+  settle();
+  EXPECT_TRUE(waitFor([&] { return cardTitle() != QLatin1String("Export stopped"); })) << cardTitle().toStdString();
+  QTest::qWait(300);  // and it does not come back
+  EXPECT_NE(cardTitle(), QStringLiteral("Export stopped"));
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 
