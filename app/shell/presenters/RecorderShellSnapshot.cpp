@@ -35,6 +35,7 @@ RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& mod
   snapshot.exportProgressMessage = present(exportRun.exportProgressMessage());
   snapshot.exportRecoveryMessage = present(exportRun.exportRecoveryMessage());
   snapshot.exportSourceDamaged = exportRun.lastFailure() == ExportFailureKind::damagedSource;
+  snapshot.exportDamagedSource = exportRun.damagedSource();
   snapshot.exportOfAnotherProject = exportRun.project().has_value() && exportRun.project() != model.activeProjectURL();
   snapshot.preflightWarnings = model.preflightWarnings();
   snapshot.preflightSummary = present(model.preflightSummary());

@@ -43,8 +43,10 @@ struct RecorderShellSnapshot {
   std::optional<QString> exportRecoveryMessage;
   // The running or last export is of a project other than the open one.
   bool exportOfAnotherProject = false;
-  // The last export failed on a recorded file that is damaged, and its advice stands.
+  // The last export failed on a recorded file that is damaged, and its advice stands; which file,
+  // when the failure named it.
   bool exportSourceDamaged = false;
+  std::optional<ExportSource> exportDamagedSource;
   QStringList preflightWarnings;
   std::optional<QString> preflightSummary;
   std::optional<QString> captureValidationSummary;
