@@ -78,16 +78,16 @@ void cutInsideMediaData(const std::filesystem::path& file) {
   ADD_FAILURE() << "no media data past the middle of " << file;
 }
 
-void cutInsideFragmentHeader(const std::filesystem::path& file, double fraction) {
+void cutIntoBox(const std::filesystem::path& file, std::string_view type, double fraction, std::uintmax_t bytesIn) {
   const auto from = static_cast<std::uintmax_t>(static_cast<double>(std::filesystem::file_size(file)) * fraction);
   for (const Box& box : topLevelBoxes(file)) {
-    if (box.type == "moof" && box.at >= from) {
-      // Past the fragment header's own header and its sequence number, inside its track's table.
-      std::filesystem::resize_file(file, box.at + std::min<std::uintmax_t>(box.length - 1, 24));
+    if (box.type == type && box.at >= from) {
+      ASSERT_LT(bytesIn, box.length) << "the " << type << " box at " << box.at << " of " << file << " is shorter";
+      std::filesystem::resize_file(file, box.at + bytesIn);
       return;
     }
   }
-  ADD_FAILURE() << "no fragment starts past " << fraction << " of " << file;
+  ADD_FAILURE() << "no " << type << " box starts past " << fraction << " of " << file;
 }
 
 void replaceWithRandomBytes(const std::filesystem::path& file, unsigned seed) {

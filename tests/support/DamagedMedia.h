@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 namespace zividadaz::testing {
 
@@ -19,10 +21,11 @@ int damagePacketsFrom(const std::filesystem::path& file, DamagedStream stream, d
 // outlives it. Fails the calling test when the file has no data box there.
 void cutInsideMediaData(const std::filesystem::path& file);
 
-// Cuts a fragmented MP4 `file` inside the header of the first fragment that starts past
-// `fraction` of its size (a few bytes into its table), as a copy that stopped between two
-// fragments' data would be. Fails the calling test when no fragment starts there.
-void cutInsideFragmentHeader(const std::filesystem::path& file, double fraction);
+// Cuts a fragmented MP4 `file` `bytesIn` bytes into the first top-level box of `type` ("moof" for a
+// fragment's header, "mdat" for its data) that starts past `fraction` of its size, as a copy that
+// stopped there would be. Fails the calling test when no such box starts there or it is not longer
+// than `bytesIn`.
+void cutIntoBox(const std::filesystem::path& file, std::string_view type, double fraction, std::uintmax_t bytesIn);
 
 // Replaces every byte of `file` with noise of the same length, the same for the same seed.
 void replaceWithRandomBytes(const std::filesystem::path& file, unsigned seed);

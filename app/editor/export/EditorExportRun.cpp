@@ -56,6 +56,7 @@ void EditorExportRun::start(EditorWorkspaceModel* workspace, Done done) {
     return;
   }
   lastFailure_.reset();
+  damagedSource_.reset();
   reach(Stage::requested);
   // Edits made from here on do not reach this export. The undo history stays behind and the
   // recorded events are shared, not copied: the export reads the package, the events and the
@@ -147,6 +148,7 @@ void EditorExportRun::fail(const std::exception_ptr& error, const std::filesyste
   const ExportFailurePresentation presentation = ExportFailurePresentation::of(error, exportsFolder);
   const ExportFailureKind kind = ExportFailurePresentation::kindOf(error);
   lastFailure_ = kind;
+  damagedSource_ = ExportFailurePresentation::damagedSourceOf(error);
   const QString description = errorText(error);
   // The cause stays in sight where progress was shown, not a bare "failed".
   setProgressMessage(QString::fromStdString(presentation.message));
@@ -178,6 +180,7 @@ void EditorExportRun::cancel() {
 
 void EditorExportRun::forgetLastExport() {
   lastFailure_.reset();
+  damagedSource_.reset();
   project_.reset();
   publish(lastExportURL_, std::nullopt, &EditorExportRun::lastExportURLChanged);
   publish(lastExportDuration_, std::nullopt, &EditorExportRun::lastExportDurationChanged);

@@ -67,6 +67,7 @@ class EditorExportRun final : public QObject {
   // Drops the recovery advice of the last failure, when another operation has ended.
   void clearRecoveryMessage() {
     lastFailure_.reset();
+    damagedSource_.reset();
     setRecoveryMessage(QString());
   }
   // Forgets the last export and its progress, when a new recording replaces the open project.
@@ -84,6 +85,9 @@ class EditorExportRun final : public QObject {
   // What the last export's failure says of the project, while its advice stands: set before any
   // signal of the failure, none once another export starts or the advice is dropped.
   std::optional<ExportFailureKind> lastFailure() const { return lastFailure_; }
+  // The recorded file that failure found damaged, while its advice stands (none when it named
+  // none).
+  std::optional<ExportSource> damagedSource() const { return damagedSource_; }
 
  signals:
   void isExportingChanged();
@@ -125,6 +129,7 @@ class EditorExportRun final : public QObject {
   std::optional<std::filesystem::path> lastExportURL_;
   std::optional<double> lastExportDuration_;
   std::optional<ExportFailureKind> lastFailure_;
+  std::optional<ExportSource> damagedSource_;
   std::optional<std::filesystem::path> project_;
   // The running export's cancel switch; set from the moment `isExporting` is.
   std::optional<std::stop_source> cancel_;

@@ -35,7 +35,8 @@ std::string damagedSourceRecovery(ExportSource source) {
       return "Trim the recording to end before the damaged part, or record the take again.";
     case ExportSource::microphone: return "Mute the microphone track to export without it, or record the take again.";
     case ExportSource::systemAudio: return "Mute the system audio track to export without it, or record the take again.";
-    case ExportSource::camera: return "Turn Camera PiP off and mute the camera track to export without it, or record the take again.";
+    case ExportSource::camera:
+      return "Choose Off in the Camera PiP module to export without the camera picture, or record the take again.";
     case ExportSource::extraAudio: return "Replace the added sound file or remove its region, then export again.";
   }
   return "Record the take again.";
@@ -107,6 +108,12 @@ ExportFailurePresentation ExportFailurePresentation::of(const std::exception_ptr
     }
   }
   return {"Export failed.", "Retry export. If the issue persists, restart the app and reopen the project."};
+}
+
+std::optional<ExportSource> ExportFailurePresentation::damagedSourceOf(const std::exception_ptr& error) {
+  if (kindOf(error) != ExportFailureKind::damagedSource) return std::nullopt;
+  const ExportSourceError* source = thrownAs<ExportSourceError>(error);
+  return source != nullptr ? std::optional<ExportSource>(source->source()) : std::nullopt;
 }
 
 ExportFailureKind ExportFailurePresentation::kindOf(const std::exception_ptr& error) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/composition/ExportSource.h"
 
 namespace zividadaz::app {
 
@@ -32,6 +33,10 @@ struct ExportFailurePresentation {
   // written, `diskFull` for a full disk, `damagedSource` for a recorded file whose data is at
   // fault, `failed` for anything else.
   static ExportFailureKind kindOf(const std::exception_ptr& error);
+
+  // The recorded file a `damagedSource` failure names as damaged; none for any other failure, and
+  // for a damaged recording the failure does not name.
+  static std::optional<ExportSource> damagedSourceOf(const std::exception_ptr& error);
 
   // A `FileError`, or an FFmpeg failure (the movie writer's), whose errno says the disk or the
   // user's quota is full (ENOSPC, EDQUOT).

@@ -28,6 +28,8 @@ ButtonText feedbackActionButton(WorkflowFeedbackAction action) {
     case WorkflowFeedbackAction::grantScreenPermission: return {"Review Screen Access", StudioButtonTone::secondary};
     case WorkflowFeedbackAction::openProject: return {"Open Project", StudioButtonTone::cool};
     case WorkflowFeedbackAction::showLatestExportInFinder: return {"Show in File Manager", StudioButtonTone::cool};
+    case WorkflowFeedbackAction::muteMicrophoneAndExport:
+      return {"Mute Microphone and Export", StudioButtonTone::cool};
   }
   return {"Open", StudioButtonTone::cool};
 }

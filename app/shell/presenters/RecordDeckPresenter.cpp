@@ -116,6 +116,7 @@ WorkflowFeedbackContext feedbackContext(const RecorderShellSnapshot& snapshot, R
     context.exportProgressMessage = utf8(snapshot.exportProgressMessage);
     context.exportRecoveryMessage = utf8(snapshot.exportRecoveryMessage);
     context.exportSourceDamaged = snapshot.exportSourceDamaged;
+    context.exportDamagedSource = snapshot.exportDamagedSource;
   }
   context.preflightWarnings.reserve(static_cast<std::size_t>(snapshot.preflightWarnings.size()));
   for (const QString& warning : snapshot.preflightWarnings) context.preflightWarnings.push_back(warning.toStdString());

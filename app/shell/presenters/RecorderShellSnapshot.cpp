@@ -35,6 +35,7 @@ RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& mod
   snapshot.exportProgressMessage = present(exportRun.exportProgressMessage());
   snapshot.exportRecoveryMessage = present(exportRun.exportRecoveryMessage());
   snapshot.exportSourceDamaged = exportRun.lastFailure() == ExportFailureKind::damagedSource;
+  snapshot.exportDamagedSource = exportRun.damagedSource();
   snapshot.exportOfAnotherProject = exportRun.project().has_value() && exportRun.project() != model.activeProjectURL();
   snapshot.preflightWarnings = model.preflightWarnings();
   snapshot.preflightSummary = present(model.preflightSummary());
@@ -44,7 +45,10 @@ RecorderShellSnapshot RecorderShellSnapshot::capture(const RecorderAppModel& mod
   snapshot.hasEditorWorkspace = model.editorWorkspace() != nullptr;
   snapshot.lastExportURL = exportRun.lastExportURL();
   const std::deque<RecorderLifecycleTransition>& moves = model.lifecycleTransitions();
-  snapshot.exportCancelled = model.lifecycleState() == RecorderLifecycleState::editorReady && !moves.empty() &&
+  // A project opened from the editor moves the lifecycle nowhere new, so only the run tells that
+  // the cancelled export belonged to the project before it.
+  snapshot.exportCancelled = exportRun.project().has_value() &&
+                             model.lifecycleState() == RecorderLifecycleState::editorReady && !moves.empty() &&
                              moves.back().event == "export_cancelled";
   snapshot.saveFailure = model.saveFailure();
   snapshot.failedOpen = model.failedOpen();

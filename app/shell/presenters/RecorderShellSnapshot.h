@@ -43,8 +43,10 @@ struct RecorderShellSnapshot {
   std::optional<QString> exportRecoveryMessage;
   // The running or last export is of a project other than the open one.
   bool exportOfAnotherProject = false;
-  // The last export failed on a recorded file that is damaged, and its advice stands.
+  // The last export failed on a recorded file that is damaged, and its advice stands; which file,
+  // when the failure named it.
   bool exportSourceDamaged = false;
+  std::optional<ExportSource> exportDamagedSource;
   QStringList preflightWarnings;
   std::optional<QString> preflightSummary;
   std::optional<QString> captureValidationSummary;
@@ -52,7 +54,8 @@ struct RecorderShellSnapshot {
   RecorderLifecycleState lifecycleState = RecorderLifecycleState::homeIdle;
   bool hasEditorWorkspace = false;
   std::optional<std::filesystem::path> lastExportURL;
-  // The last export was cancelled and nothing has happened since (the lifecycle's last move).
+  // The last export was cancelled and nothing has happened since (the lifecycle's last move); not
+  // once it is forgotten (another project opened, a new take).
   bool exportCancelled = false;
   std::optional<QString> saveFailure;
   std::optional<RecorderProjects::FailedOpen> failedOpen;

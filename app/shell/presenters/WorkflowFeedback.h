@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/recorder/model/RecorderLifecycleTransition.h"
+#include "engine/render/composition/ExportSource.h"
 #include "engine/support/values/EnumTable.h"
 
 namespace zividadaz::app {
@@ -23,6 +24,9 @@ enum class WorkflowFeedbackAction {
   grantScreenPermission,
   openProject,
   showLatestExportInFinder,
+  // Mutes the open project's microphone (one undoable step) and exports it again: the way past a
+  // damaged microphone recording.
+  muteMicrophoneAndExport,
 };
 
 // The recorder's published state that picks the feedback card.
@@ -35,6 +39,8 @@ struct WorkflowFeedbackContext {
   std::optional<std::string> exportRecoveryMessage;
   // The last export failed on a recorded file that is damaged: the same export fails every time.
   bool exportSourceDamaged = false;
+  // Which recorded file that was, when the failure named it.
+  std::optional<ExportSource> exportDamagedSource;
   std::vector<std::string> preflightWarnings;
   std::optional<RecorderLifecycleErrorContext> lifecycleError;
   bool hasEditorWorkspace = false;  // not read by the builder

@@ -21,6 +21,19 @@ std::optional<WorkflowFeedbackAction> lifecycleAction(RecorderLifecycleErrorID i
   return std::nullopt;
 }
 
+// An export failed on a damaged recording: what the user can do instead of a retry, and, for the
+// microphone, the way to do it from the card.
+WorkflowFeedbackInsight damagedSourceInsight(const WorkflowFeedbackContext& context, const std::string& message) {
+  std::vector<std::string> details;
+  if (isPresent(context.exportRecoveryMessage) && *context.exportRecoveryMessage != message) {
+    details.push_back(*context.exportRecoveryMessage);
+  }
+  if (context.statusMessage != message) details.push_back(context.statusMessage);
+  std::optional<WorkflowFeedbackAction> action;
+  if (context.exportDamagedSource == ExportSource::microphone) action = WorkflowFeedbackAction::muteMicrophoneAndExport;
+  return WorkflowFeedbackInsight{WorkflowFeedbackTone::warning, "Export failed", message, std::move(details), action};
+}
+
 }  // namespace
 
 std::string exportProgressText(double exportProgress) {
@@ -53,9 +66,10 @@ std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext
     // Trying again reads the same damaged data: nothing is there to recover by retrying.
     const bool damaged =
         !blocking && error.id == RecorderLifecycleErrorID::errExportFailed && context.exportSourceDamaged;
+    if (damaged) return damagedSourceInsight(context, error.message);
     return WorkflowFeedbackInsight{
         blocking ? WorkflowFeedbackTone::danger : WorkflowFeedbackTone::warning,
-        blocking ? "Action required" : (damaged ? "Export failed" : "Recovery available"), error.message,
+        blocking ? "Action required" : "Recovery available", error.message,
         statusAsDetail(context.statusMessage, error.message), lifecycleAction(error.id)};
   }
   if (isPresent(context.exportRecoveryMessage)) {

@@ -10,7 +10,9 @@ namespace zividadaz::app::WorkflowFeedbackBuilder {
 // The one card for the situation, from a fixed priority list whose first matching rule wins:
 // failed save, lifecycle error, export recovery, running export, finished export, cancelled
 // export, restored edits, pre-recording warnings, capture validation. None when no rule applies.
-// A failed save comes first: it is the one situation in which the next quit loses work.
+// A failed save comes first: it is the one situation in which the next quit loses work. An export
+// that failed on a damaged recording says what to do instead of a retry, and offers to mute a
+// damaged microphone and export again.
 std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext& context);
 
 // A running export's share done as a whole percentage, halves away from zero ("43% complete" for

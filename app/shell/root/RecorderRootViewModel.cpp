@@ -9,6 +9,8 @@
 #include "app/design/color/RivudadiRudozi.h"
 #include "app/editor/detached/EditorPreviewWindowController.h"
 #include "app/editor/export/EditorExportRun.h"
+#include "app/editor/inspector/regions/AudioMixEdits.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/recorder/windows/AreaCaptureSelecting.h"
 #include "app/recorder/windows/RecordingWorkspaceController.h"
@@ -200,6 +202,15 @@ void RecorderRootViewModel::handleWorkflowAction(WorkflowFeedbackAction action) 
         services_.revealer.reveal(*movie);
       }
       return;
+    case WorkflowFeedbackAction::muteMicrophoneAndExport: {
+      EditorWorkspaceModel* workspace = model_.editorWorkspace();
+      // A refused export (none open, one running) is said by the run; the microphone stays as it was.
+      if (workspace != nullptr && !services_.exportRun.isExporting()) {
+        AudioMixEdits(*workspace).setRoleMuted(AudioTrackRole::microphone, true);
+      }
+      services_.exportRun.start(workspace, EditorExportRun::Done());
+      return;
+    }
   }
 }
 

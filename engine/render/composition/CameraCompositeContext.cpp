@@ -19,6 +19,16 @@ double unclampedCameraTime(const CameraCompositeContext& context, double sourceS
   return u - context.timebaseOffsetSeconds + u * context.driftMillisecondsPerHour / 3'600'000;
 }
 
+// A fragmented movie cut inside a fragment's table reads as one recorded shorter (or, cut inside
+// its first, as one without pictures): only its boxes tell that more was written.
+void failIfCutInsideAFragment(const std::filesystem::path& file) {
+  if (readingSource(ExportSource::camera, file, [&] { return media::stopsInsideAFragment(file); })) {
+    throw ExportSourceError(ExportSource::camera, file,
+                            media::DamagedMediaError("Reading the video stream (the file stops inside a fragment)",
+                                                     AVERROR_EOF));
+  }
+}
+
 }  // namespace
 
 double cameraTimeSeconds(const CameraCompositeContext& context, double sourceSeconds) {
@@ -47,7 +57,10 @@ std::optional<CameraCompositeContext> makeCameraCompositeContext(const ProjectPa
     return std::nullopt;
   }
   media::MediaSourceInfo info = probeRecordedSource(ExportSource::camera, file.location, AVMEDIA_TYPE_VIDEO);
-  if (!std::isfinite(info.durationSeconds) || info.durationSeconds <= 0) return std::nullopt;
+  if (!std::isfinite(info.durationSeconds) || info.durationSeconds <= 0) {
+    if (exportedUntilSeconds) failIfCutInsideAFragment(file.location);
+    return std::nullopt;
+  }
   const double rate = SourceProbing::inferredSourceFrameRate(info, fallbackFPS);
   const std::optional<ExportSource> failsAs =
       exportedUntilSeconds ? std::optional<ExportSource>(ExportSource::camera) : std::nullopt;
@@ -59,14 +72,9 @@ std::optional<CameraCompositeContext> makeCameraCompositeContext(const ProjectPa
   context.timebaseOffsetSeconds = track.timebaseOffsetSeconds;
   context.driftMillisecondsPerHour = track.driftMillisecondsPerHour;
   context.sourceStartOffsetSeconds = std::isnan(sourceStartOffsetSeconds) ? 0 : std::max(sourceStartOffsetSeconds, 0.0);
-  // A fragmented movie cut inside a fragment's table reads as one recorded shorter: only its boxes
-  // tell that more was written, and the export would hold the last picture where the rest belongs.
+  // Cut short, the export would hold the last picture where the rest belongs.
   if (exportedUntilSeconds && unclampedCameraTime(context, *exportedUntilSeconds) > context.durationSeconds + 1 / rate) {
-    if (readingSource(ExportSource::camera, file.location, [&] { return media::stopsInsideAFragment(file.location); })) {
-      throw ExportSourceError(ExportSource::camera, file.location,
-                              media::DamagedMediaError("Reading the video stream (the file stops inside a fragment)",
-                                                       AVERROR_EOF));
-    }
+    failIfCutInsideAFragment(file.location);
   }
   return context;
 }

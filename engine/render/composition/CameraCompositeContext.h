@@ -31,7 +31,7 @@ struct CameraCompositeContext {
 double cameraTimeSeconds(const CameraCompositeContext& context, double sourceSeconds);
 
 // The context of the package's first camera track, or none: picture-in-picture disabled (the disk
-// is not touched), no camera track, no camera file, or a movie without a usable duration. A
+// is not touched), no camera track, no camera file, or a whole movie without a usable duration. A
 // camera file that is there but cannot be read (it cannot be opened, or holds no picture) throws
 // an `ExportSourceError` naming the camera recording and the file, as a damaged microphone file
 // does: an export without the tile the user placed is not complete. `fallbackFPS` stands in for a
@@ -39,8 +39,9 @@ double cameraTimeSeconds(const CameraCompositeContext& context, double sourceSec
 //
 // An export gives `exportedUntilSeconds`, the source time its last frame shows: then a picture
 // the sampler cannot read throws an `ExportSourceError` naming the camera file, and so does a
-// file cut short (it stops inside a fragment) whose pictures end before that frame needs them. A
-// preview gives none: a picture that cannot be read is logged and its tile left out.
+// file cut short (it stops inside a fragment) whose pictures end before that frame needs them, or
+// that lists none at all. A preview gives none: a picture that cannot be read is logged and its
+// tile left out.
 std::optional<CameraCompositeContext> makeCameraCompositeContext(
     const ProjectPackage& package, const CameraPiPStyle& style, double fallbackFPS, double sourceStartOffsetSeconds,
     std::optional<double> exportedUntilSeconds = std::nullopt);

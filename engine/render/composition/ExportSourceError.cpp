@@ -1,17 +1,8 @@
 #include "engine/render/composition/ExportSourceError.h"
 
-namespace zividadaz {
+#include "engine/media/MovieFragments.h"
 
-std::string_view sourceName(ExportSource source) noexcept {
-  switch (source) {
-    case ExportSource::screenRecording: return "the screen recording";
-    case ExportSource::microphone: return "the microphone recording";
-    case ExportSource::systemAudio: return "the system audio";
-    case ExportSource::camera: return "the camera recording";
-    case ExportSource::extraAudio: return "an added sound file";
-  }
-  return "the screen recording";
-}
+namespace zividadaz {
 
 ExportSourceError::ExportSourceError(ExportSource source, std::filesystem::path file, const media::FfmpegError& cause)
     : EngineError("Reading " + std::string(sourceName(source)) + " failed: " + cause.what()),
@@ -20,6 +11,20 @@ ExportSourceError::ExportSourceError(ExportSource source, std::filesystem::path 
       reason_(cause.what()),
       code_(cause.code()),
       damaged_(dynamic_cast<const media::DamagedMediaError*>(&cause) != nullptr) {}
+
+ExportSourceError ExportSourceError::ofReading(ExportSource source, const std::filesystem::path& file,
+                                              const media::FfmpegError& cause) {
+  if (dynamic_cast<const media::DamagedMediaError*>(&cause) == nullptr) {
+    bool cut = false;
+    try {
+      cut = media::stopsInsideAFragment(file);
+    } catch (const media::FfmpegError&) {
+      // Its boxes cannot be read either: the reading's own failure stands.
+    }
+    if (cut) return {source, file, media::DamagedMediaError("Reading the file (it stops inside a fragment)", AVERROR_EOF)};
+  }
+  return {source, file, cause};
+}
 
 media::MediaSourceInfo probeRecordedSource(ExportSource source, const std::filesystem::path& file,
                                            AVMediaType kind) {

@@ -4,22 +4,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "engine/media/FfmpegHandles.h"
 #include "engine/media/MediaSourceInfo.h"
 #include "engine/render/composition/CompositionFrameReading.h"
+#include "engine/render/composition/ExportSource.h"
 #include "engine/support/errors/EngineError.h"
 
 namespace zividadaz {
-
-// The recorded files an export reads, as the user knows them.
-enum class ExportSource { screenRecording, microphone, systemAudio, camera, extraAudio };
-
-// "the screen recording", "the microphone recording", "the system audio", "the camera recording",
-// "an added sound file".
-std::string_view sourceName(ExportSource source) noexcept;
 
 // A source of an export that could not be read, and why: which one, its file (empty when not
 // known) and the reader's own words. `damaged` says the data itself is at fault (the decoder
@@ -29,6 +22,12 @@ std::string_view sourceName(ExportSource source) noexcept;
 class ExportSourceError : public EngineError {
  public:
   ExportSourceError(ExportSource source, std::filesystem::path file, const media::FfmpegError& cause);
+
+  // The failure `cause` of reading `file` as `source`. A fragmented movie that stops inside a
+  // fragment is damaged whichever step of reading it meets the cut first (opening it, seeking in
+  // it, reading a packet): the cause then gives way to the cut, which no retry can mend.
+  static ExportSourceError ofReading(ExportSource source, const std::filesystem::path& file,
+                                     const media::FfmpegError& cause);
 
   ExportSource source() const noexcept { return source_; }
   const std::filesystem::path& file() const noexcept { return file_; }
@@ -54,7 +53,7 @@ decltype(auto) readingSource(ExportSource source, const std::filesystem::path& f
     return std::forward<Read>(read)();
   } catch (const media::FfmpegError& error) {
     if (error.code() == AVERROR(ENOMEM)) throw;
-    throw ExportSourceError(source, file, error);
+    throw ExportSourceError::ofReading(source, file, error);
   }
 }
 

@@ -69,7 +69,7 @@ app::RecorderAppModelFactory RecorderModelFixture::factory() {
   };
   spy.makeOneClickExporter = [this](const app::RecorderExporterSettings& settings) {
     exporterAsked = settings;
-    return exporter;
+    return exportThrough ? exportThrough : std::shared_ptr<app::OneClickExporting>(exporter);
   };
   spy.makeRuntimeGuard = [this](std::shared_ptr<ScreenCapturePermissionProviding> provider) {
     guardAskedWith = std::move(provider);

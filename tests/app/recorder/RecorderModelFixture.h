@@ -66,6 +66,8 @@ struct RecorderModelFixture {
   std::shared_ptr<FakeRecorderScheduler> scheduler = std::make_shared<FakeRecorderScheduler>();
   std::shared_ptr<FakeTeleprompterController> teleprompter = std::make_shared<FakeTeleprompterController>();
   std::shared_ptr<FakeOneClickExporter> exporter = std::make_shared<FakeOneClickExporter>();
+  // The exporter the export run is made over instead of `exporter` (the application's own, say).
+  std::shared_ptr<app::OneClickExporting> exportThrough;
   std::shared_ptr<DiagnosticsCenter> diagnostics = std::make_shared<DiagnosticsCenter>(4000);
   std::shared_ptr<FakeLiveCursorStateMonitor> cursorMonitor = std::make_shared<FakeLiveCursorStateMonitor>();
   std::shared_ptr<FakeLiveInputEventMonitor> inputMonitor = std::make_shared<FakeLiveInputEventMonitor>();

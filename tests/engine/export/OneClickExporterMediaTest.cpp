@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -423,12 +424,13 @@ void damage(const std::filesystem::path& file, Damage how) {
     case Damage::cutAtTwoThirds:
       std::filesystem::resize_file(file, std::filesystem::file_size(file) * 66 / 100);
       return;
-    case Damage::cutInsideAFragmentHeader: testing::cutInsideFragmentHeader(file, 0.5); return;
+    // Past the header's own header and its sequence number, inside its track's table.
+    case Damage::cutInsideAFragmentHeader: testing::cutIntoBox(file, "moof", 0.5, 24); return;
     case Damage::randomBytes: testing::replaceWithRandomBytes(file, 92); return;
   }
 }
 
-TEST(OneClickExporterMediaTest, ADamagedMicrophoneOrCameraFileFailsTheExportOnBothRoadsNamingIt) {
+TEST(OneClickExporterMediaTest, ADamagedMicrophoneOrCameraFileFailsTheExportOnBothRoadsNamingItAsDamaged) {
   Fixture fixture;
   const std::filesystem::path project = fixture.folder / "project";
   ProjectManifest manifest;
@@ -451,40 +453,52 @@ TEST(OneClickExporterMediaTest, ADamagedMicrophoneOrCameraFileFailsTheExportOnBo
     const char* name;
     OneClickExporter* exporter;
   };
-  struct Case {
+  // Besides a cut in the middle and noise, wherever a copy that stopped may leave a fragmented
+  // file: inside the first fragment's header (its own box header, its sequence number, its track's
+  // table), inside a later one's, inside a fragment's data.
+  struct Harm {
     const char* name;
-    ExportSource source;
-    Damage damage;
+    std::function<void(const std::filesystem::path&)> apply;
   };
-  const Case cases[] = {
-      {"microphone cut at 66 %", ExportSource::microphone, Damage::cutAtTwoThirds},
-      {"microphone cut inside a fragment header", ExportSource::microphone, Damage::cutInsideAFragmentHeader},
-      {"microphone of random bytes", ExportSource::microphone, Damage::randomBytes},
-      {"camera cut at 66 %", ExportSource::camera, Damage::cutAtTwoThirds},
-      {"camera cut inside a fragment header", ExportSource::camera, Damage::cutInsideAFragmentHeader},
-      {"camera of random bytes", ExportSource::camera, Damage::randomBytes},
+  const auto cutInto = [](const char* box, double pastFraction, std::uintmax_t bytesIn) {
+    return [=](const std::filesystem::path& file) { testing::cutIntoBox(file, box, pastFraction, bytesIn); };
+  };
+  const Harm harms[] = {
+      {"cut at 66 %", [](const std::filesystem::path& file) { damage(file, Damage::cutAtTwoThirds); }},
+      {"of random bytes", [](const std::filesystem::path& file) { damage(file, Damage::randomBytes); }},
+      {"cut 1 byte into its first fragment header", cutInto("moof", 0, 1)},
+      {"cut 7 bytes into its first fragment header", cutInto("moof", 0, 7)},
+      {"cut inside its first fragment header's sequence number", cutInto("moof", 0, 12)},
+      {"cut inside its first fragment header's track table", cutInto("moof", 0, 40)},
+      {"cut 3 bytes into a later fragment header", cutInto("moof", 0.5, 3)},
+      {"cut inside a later fragment header's track table",
+       [](const std::filesystem::path& file) { damage(file, Damage::cutInsideAFragmentHeader); }},
+      {"cut inside a fragment data box's own header", cutInto("mdat", 0.5, 4)},
+      {"cut inside a fragment's data", cutInto("mdat", 0.5, 100)},
   };
   for (const Road& road : {Road{"direct", &fixture.exporter}, Road{"fallback", &fallbackOnly}}) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(road.name) + ", " + c.name);
-      testing::writeTestClip(project / "mic_audio.m4a", microphone);
-      testing::writeTestClip(project / "camera.mov", camera);
-      const std::filesystem::path damaged = project / (c.source == ExportSource::microphone ? "mic_audio.m4a" : "camera.mov");
-      damage(damaged, c.damage);
-      Messages messages;
-      ::testing::internal::CaptureStderr();
-      try {
-        road.exporter->export_(session, fixture.destination, Fixture::preset(), messages.handler());
-        ADD_FAILURE() << "the export left out a damaged file and called itself complete";
-      } catch (const ExportSourceError& error) {
-        EXPECT_EQ(error.source(), c.source);
-        EXPECT_EQ(error.file(), damaged);
-        EXPECT_TRUE(error.damaged()) << error.what();
+    for (const ExportSource source : {ExportSource::microphone, ExportSource::camera}) {
+      const std::filesystem::path damaged = project / (source == ExportSource::microphone ? "mic_audio.m4a" : "camera.mov");
+      for (const Harm& harm : harms) {
+        SCOPED_TRACE(std::string(road.name) + ", " + damaged.filename().string() + " " + harm.name);
+        testing::writeTestClip(project / "mic_audio.m4a", microphone);
+        testing::writeTestClip(project / "camera.mov", camera);
+        harm.apply(damaged);
+        Messages messages;
+        ::testing::internal::CaptureStderr();
+        try {
+          road.exporter->export_(session, fixture.destination, Fixture::preset(), messages.handler());
+          ADD_FAILURE() << "the export left out a damaged file and called itself complete";
+        } catch (const ExportSourceError& error) {
+          EXPECT_EQ(error.source(), source);
+          EXPECT_EQ(error.file(), damaged);
+          EXPECT_TRUE(error.damaged()) << error.what();
+        }
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(messages.said.begin(), messages.said.end(), "Export completed."), 0);
+        EXPECT_FALSE(std::filesystem::exists(fixture.destination));
+        std::filesystem::remove(fixture.destination);
       }
-      ::testing::internal::GetCapturedStderr();
-      EXPECT_EQ(std::count(messages.said.begin(), messages.said.end(), "Export completed."), 0);
-      EXPECT_FALSE(std::filesystem::exists(fixture.destination));
-      std::filesystem::remove(fixture.destination);
     }
   }
 

@@ -154,14 +154,26 @@ TEST(EditorExportRunTest, ADamagedRecordingIsNamedAndNotOfferedARetry) {
             "Mute the microphone track to export without it, or record the take again.");
   EXPECT_EQ(fixture.failure, ExportFailureKind::damagedSource);
   EXPECT_EQ(fixture.run->lastFailure(), ExportFailureKind::damagedSource);
+  EXPECT_EQ(fixture.run->damagedSource(), ExportSource::microphone);
   // Its advice dropped, or another export started: the failure is no longer the last word.
   fixture.run->clearRecoveryMessage();
   EXPECT_EQ(fixture.run->lastFailure(), std::nullopt);
+  EXPECT_EQ(fixture.run->damagedSource(), std::nullopt);
   ASSERT_TRUE(fixture.exportNow());
   EXPECT_EQ(fixture.run->lastFailure(), ExportFailureKind::damagedSource);
+  EXPECT_EQ(fixture.run->damagedSource(), ExportSource::microphone);
   fixture.exporter->error = nullptr;
   ASSERT_TRUE(fixture.exportNow());
   EXPECT_EQ(fixture.run->lastFailure(), std::nullopt);
+  EXPECT_EQ(fixture.run->damagedSource(), std::nullopt);
+  // Another project replacing this one forgets it too.
+  fixture.exporter->error = std::make_exception_ptr(ExportSourceError(
+      ExportSource::camera, fixture.workspaceFixture.root() / "camera.mov",
+      media::DamagedMediaError("Reading the video stream (the file stops inside a fragment)", AVERROR_EOF)));
+  ASSERT_TRUE(fixture.exportNow());
+  EXPECT_EQ(fixture.run->damagedSource(), ExportSource::camera);
+  fixture.run->forgetLastExport();
+  EXPECT_EQ(fixture.run->damagedSource(), std::nullopt);
 }
 
 TEST(EditorExportRunTest, ARunDestroyedWhileExportingCancelsItAndItsLateOutcomeReachesNoOne) {

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 
 #include "engine/export/FFmpegMP4Exporter.h"
 #include "engine/media/FfmpegHandles.h"
@@ -69,6 +70,8 @@ TEST(ExportFailurePresentationTest, EachCauseIsNamedWithWhatTheUserCanDo) {
     std::exception_ptr error;
     ExportFailurePresentation shown;
     ExportFailureKind kind;
+    // The recorded file an action may leave out.
+    std::optional<ExportSource> damaged;
   };
   const Case cases[] = {
       {"damaged screen recording",
@@ -76,55 +79,56 @@ TEST(ExportFailurePresentationTest, EachCauseIsNamedWithWhatTheUserCanDo) {
        {"Export failed: the screen recording (screen.mov) is damaged: Decoding a packet: Invalid data found when "
         "processing input.",
         "Trim the recording to end before the damaged part, or record the take again."},
-       ExportFailureKind::damagedSource},
+       ExportFailureKind::damagedSource, ExportSource::screenRecording},
       {"cut movie",
        source(ExportSource::screenRecording, "/p/screen.mov",
               DamagedMediaError("Reading the video stream (its data stops before its index ends)", AVERROR_EOF)),
        {"Export failed: the screen recording (screen.mov) is damaged: Reading the video stream (its data stops before "
         "its index ends): End of file.",
         "Trim the recording to end before the damaged part, or record the take again."},
-       ExportFailureKind::damagedSource},
+       ExportFailureKind::damagedSource, ExportSource::screenRecording},
       {"garbled system audio",
        source(ExportSource::systemAudio, "/p/screen.mov", DamagedMediaError("Decoding a packet", AVERROR_INVALIDDATA)),
        {"Export failed: the system audio (screen.mov) is damaged: Decoding a packet: Invalid data found when processing "
         "input.",
         "Mute the system audio track to export without it, or record the take again."},
-       ExportFailureKind::damagedSource},
+       ExportFailureKind::damagedSource, ExportSource::systemAudio},
       {"cut microphone",
        source(ExportSource::microphone, "/p/mic_audio.m4a",
               DamagedMediaError("Reading the audio stream (its data stops before its index ends)", AVERROR_EOF)),
        {"Export failed: the microphone recording (mic_audio.m4a) is damaged: Reading the audio stream (its data stops "
         "before its index ends): End of file.",
         "Mute the microphone track to export without it, or record the take again."},
-       ExportFailureKind::damagedSource},
-      {"garbled camera sound",
-       source(ExportSource::camera, "/p/screen.mov", DamagedMediaError("Decoding a frame", AVERROR_INVALIDDATA)),
-       {"Export failed: the camera recording (screen.mov) is damaged: Decoding a frame: Invalid data found when "
-        "processing input.",
-        "Turn Camera PiP off and mute the camera track to export without it, or record the take again."},
-       ExportFailureKind::damagedSource},
+       ExportFailureKind::damagedSource, ExportSource::microphone},
+      {"cut camera movie",
+       source(ExportSource::camera, "/p/camera.mov",
+              DamagedMediaError("Reading the video stream (the file stops inside a fragment)", AVERROR_EOF)),
+       {"Export failed: the camera recording (camera.mov) is damaged: Reading the video stream (the file stops inside "
+        "a fragment): End of file.",
+        "Choose Off in the Camera PiP module to export without the camera picture, or record the take again."},
+       ExportFailureKind::damagedSource, ExportSource::camera},
       {"garbled added sound",
        source(ExportSource::extraAudio, "/p/music.m4a", DamagedMediaError("Decoding a packet", AVERROR_INVALIDDATA)),
        {"Export failed: an added sound file (music.m4a) is damaged: Decoding a packet: Invalid data found when "
         "processing input.",
         "Replace the added sound file or remove its region, then export again."},
-       ExportFailureKind::damagedSource},
+       ExportFailureKind::damagedSource, ExportSource::extraAudio},
       {"unreadable microphone",
        source(ExportSource::microphone, "/p/mic_audio.m4a", FfmpegError("Reading the audio stream", AVERROR(EIO))),
        {"Export failed: the microphone recording (mic_audio.m4a) could not be read: Reading the audio stream: "
         "Input/output error.",
         "Check that the project's files are in place and readable, then export again."},
-       ExportFailureKind::failed},
+       ExportFailureKind::failed, std::nullopt},
       {"read-only destination",
        std::make_exception_ptr(media::MovieFileError("Creating the movie file", AVERROR(EROFS))),
        {"Export failed: /p/Exports cannot be written: Read-only file system.",
         "Make the folder writable (or move the project to a folder you may write to), then export again."},
-       ExportFailureKind::writeFailed},
+       ExportFailureKind::writeFailed, std::nullopt},
       {"exports folder not the user's",
        std::make_exception_ptr(FileError("Unable to create folder /p/Exports: Permission denied", EACCES)),
        {"Export failed: /p/Exports cannot be written: Permission denied.",
         "Make the folder writable (or move the project to a folder you may write to), then export again."},
-       ExportFailureKind::writeFailed},
+       ExportFailureKind::writeFailed, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,6 +136,7 @@ TEST(ExportFailurePresentationTest, EachCauseIsNamedWithWhatTheUserCanDo) {
     EXPECT_EQ(shown.message, c.shown.message);
     EXPECT_EQ(shown.recovery, c.shown.recovery);
     EXPECT_EQ(ExportFailurePresentation::kindOf(c.error), c.kind);
+    EXPECT_EQ(ExportFailurePresentation::damagedSourceOf(c.error), c.damaged);
     // Data that fails every reading is never met with a retry.
     if (std::string(c.name).find("damaged") != std::string::npos || std::string(c.name).find("cut") == 0 ||
         std::string(c.name).find("garbled") == 0) {

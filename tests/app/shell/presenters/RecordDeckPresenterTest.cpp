@@ -273,6 +273,7 @@ TEST(RecordDeckPresenterTest, TheCardsOfAnExportOfAnotherProjectAreLeftOut) {
     s.exportProgressMessage = QStringLiteral("Encoding");
     s.exportRecoveryMessage = QStringLiteral("Mute the microphone track.");
     s.exportSourceDamaged = true;
+    s.exportDamagedSource = ExportSource::microphone;
     s.lifecycleState = RecorderLifecycleState::exportDone;
     s.lastExportURL = std::filesystem::path("/tmp/Demo/Exports/export-1.mp4");
     s.exportCancelled = true;
@@ -284,6 +285,8 @@ TEST(RecordDeckPresenterTest, TheCardsOfAnExportOfAnotherProjectAreLeftOut) {
   EXPECT_FALSE(editor.exportProgressMessage);
   EXPECT_FALSE(editor.exportRecoveryMessage);
   EXPECT_FALSE(editor.exportSourceDamaged);
+  // Nothing of the other project is muted from the card.
+  EXPECT_FALSE(editor.exportDamagedSource);
   EXPECT_FALSE(editor.latestExportFileName);
   EXPECT_FALSE(editor.isShowingLatestExportAction);
   EXPECT_FALSE(editor.isExportCancelled);

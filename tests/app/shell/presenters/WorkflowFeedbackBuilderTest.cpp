@@ -54,12 +54,27 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
                                                  RecorderLifecycleErrorSeverity::recoverable, "No microphone.");
   // An export that failed on a damaged recording is said to have failed: a retry fails alike.
   const std::string damagedMessage = "Export failed: the microphone recording (mic_audio.m4a) is damaged: End of file.";
+  const std::string muteAdvice = "Mute the microphone track to export without it, or record the take again.";
   WorkflowFeedbackContext damagedSource;
   damagedSource.statusMessage = damagedMessage;
-  damagedSource.exportRecoveryMessage = "Mute the microphone track to export without it, or record the take again.";
+  damagedSource.exportRecoveryMessage = muteAdvice;
   damagedSource.exportSourceDamaged = true;
+  damagedSource.exportDamagedSource = ExportSource::microphone;
   damagedSource.lifecycleError = lifecycleError(RecorderLifecycleErrorID::errExportFailed,
                                                 RecorderLifecycleErrorSeverity::recoverable, damagedMessage);
+  // A damaged camera file: its advice names the switch, and the card has nothing to press.
+  const std::string cameraMessage = "Export failed: the camera recording (camera.mov) is damaged: End of file.";
+  const std::string cameraAdvice =
+      "Choose Off in the Camera PiP module to export without the camera picture, or record the take again.";
+  WorkflowFeedbackContext damagedCamera = damagedSource;
+  damagedCamera.statusMessage = cameraMessage;
+  damagedCamera.exportRecoveryMessage = cameraAdvice;
+  damagedCamera.exportDamagedSource = ExportSource::camera;
+  damagedCamera.lifecycleError->message = cameraMessage;
+  // A damaged recording the failure does not name: nothing to mute.
+  WorkflowFeedbackContext damagedUnnamed = damagedSource;
+  damagedUnnamed.exportRecoveryMessage = "Record the take again.";
+  damagedUnnamed.exportDamagedSource = std::nullopt;
   // The flag belongs to the export's own error, not to a later one of another kind.
   WorkflowFeedbackContext damagedThenMicrophoneGone = microphoneGone;
   damagedThenMicrophoneGone.exportSourceDamaged = true;
@@ -135,8 +150,14 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
       {"a failed open", failedOpen,
        WorkflowFeedbackInsight{Tone::danger, "Project not opened", "Failed to open project: Broken.",
                                {"manifest.json: The given data was not valid JSON."}, Action::openProject}},
-      {"an export failed on a damaged recording", damagedSource,
-       WorkflowFeedbackInsight{Tone::warning, "Export failed", damagedMessage, {}, std::nullopt}},
+      {"an export failed on a damaged microphone offers to mute it and export", damagedSource,
+       WorkflowFeedbackInsight{Tone::warning, "Export failed", damagedMessage, {muteAdvice},
+                               Action::muteMicrophoneAndExport}},
+      {"an export failed on a damaged camera names its switch", damagedCamera,
+       WorkflowFeedbackInsight{Tone::warning, "Export failed", cameraMessage, {cameraAdvice}, std::nullopt}},
+      {"an export failed on an unnamed damaged recording", damagedUnnamed,
+       WorkflowFeedbackInsight{Tone::warning, "Export failed", damagedMessage, {"Record the take again."},
+                               std::nullopt}},
       {"another error after it is still recoverable", damagedThenMicrophoneGone,
        WorkflowFeedbackInsight{Tone::warning, "Recovery available", "No microphone.", {"Idle"}, std::nullopt}},
       {"export recovery", recovery,

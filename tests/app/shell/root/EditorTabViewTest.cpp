@@ -1,6 +1,7 @@
 // The main window's Editor tab over a recorder model of fakes: the empty state with its readouts,
-// steps and actions (and their narrow arrangements), and the editor view that takes its place
-// while a project is open, with the recorder's flags and the main window's maximised preview.
+// steps and actions (and their narrow arrangements), the editor view that takes its place while a
+// project is open, with the recorder's flags and the main window's maximised preview, and the
+// export's cards above it (one test exports through the application's own exporter).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -19,12 +20,18 @@
 
 #include "app/design/accessibility/MotionPreference.h"
 #include "app/editor/detached/EditorPreviewWindowController.h"
+#include "app/editor/inspector/looks/CameraPiPEdits.h"
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/model/RecorderAppModel.h"
+#include "app/recorder/model/RecorderAppModelFactory.h"
 #include "app/shell/root/EditorTabHost.h"
 #include "app/shortcuts/MemoryShortcutConfigurationStore.h"
 #include "app/shortcuts/ShortcutManager.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/shell/RecorderRootRig.h"
+#include "tests/support/DamagedMedia.h"
+#include "tests/support/Ffprobe.h"
+#include "tests/support/TestClip.h"
 
 namespace zividadaz::app {
 namespace editor_tab_view_test {
@@ -105,6 +112,24 @@ class EditorTabViewTest : public ::testing::Test {
     return waitFor([&] { return find(shownItem) != nullptr; });
   }
   static QRectF sceneFrame(QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); }
+  // The shown item named `objectName` under `parent` (a card shows one of its two arrangements), or
+  // null.
+  static QQuickItem* visibleDescendant(QQuickItem* parent, const char* objectName) {
+    std::vector<QQuickItem*> pending{parent};
+    while (!pending.empty()) {
+      QQuickItem* next = pending.back();
+      pending.pop_back();
+      if (!next->isVisible()) continue;
+      if (next->objectName() == QLatin1String(objectName)) return next;
+      const QList<QQuickItem*> children = next->childItems();
+      pending.insert(pending.end(), children.begin(), children.end());
+    }
+    return nullptr;
+  }
+  static QString visibleText(QQuickItem* parent, const char* objectName) {
+    QQuickItem* found = visibleDescendant(parent, objectName);
+    return found != nullptr ? found->property("text").toString() : QString();
+  }
   void click(const char* objectName) { shown->click(QString::fromLatin1(objectName)); }
 
   RecorderRootRig rig;
@@ -504,6 +529,108 @@ TEST_F(EditorTabViewTest, TheCountdownsClockIsNeverDrawnOverTheEditorWhileTheTab
   EXPECT_DOUBLE_EQ(clock->opacity(), 1);
   click("heroRecordButton");
   EXPECT_FALSE(rig.model().countdownRemainingSeconds());
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// A cancelled export's card belongs to its project: another project opened takes it away.
+TEST_F(EditorTabViewTest, ACancelledExportsCardGoesWhenAnotherProjectOpens) {
+  ASSERT_TRUE(openDemo(1280, 800, "playPauseButton"));
+  rig.road.fixture.exporter->holdUntilReleased = true;
+  host->exportProject();
+  ASSERT_TRUE(waitFor([&] { return host->isExporting(); }));
+  host->cancelExport();
+  rig.road.fixture.exporter->release();
+  ASSERT_TRUE(waitFor([&] { return !host->isExporting(); }));
+  const auto cardTitle = [&] {
+    QQuickItem* card = find("editorFeedback");
+    return card != nullptr && card->isVisible() ? visibleText(card, "title") : QString();
+  };
+  ASSERT_TRUE(waitFor([&] { return cardTitle() == QLatin1String("Export stopped"); })) << cardTitle().toStdString();
+
+  chooser.answer = rig.road.fixture.writeProject("Another");
+  host->chooseProjectToOpen();
+  ASSERT_TRUE(waitFor([&] {
+    return rig.model().activeProjectURL() == std::optional<fs::path>(*chooser.answer) && !rig.model().isBusy();
+  }));
+  settle();
+  EXPECT_TRUE(waitFor([&] { return cardTitle() != QLatin1String("Export stopped"); })) << cardTitle().toStdString();
+  QTest::qWait(300);  // and it does not come back
+  EXPECT_NE(cardTitle(), QStringLiteral("Export stopped"));
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// A take whose microphone file was cut inside its first fragment header fails its export as
+// damaged, and the card offers the way its advice names: the microphone muted (one undoable step)
+// and the take exported again through the application's own exporter, read back with ffprobe.
+// A damaged camera file's card names the Camera PiP switch instead, and offers no action.
+TEST_F(EditorTabViewTest, TheCardOfADamagedMicrophoneMutesItAndExportsTheTakeAndACameraOneNamesItsSwitch) {
+  rig.road.fixture.exportThrough = RecorderAppModelFactory::standard().makeOneClickExporter(RecorderExporterSettings{});
+  ASSERT_TRUE(open(1280));
+  window().setHeight(800);
+  const fs::path project = rig.road.fixture.writeProject("Damaged");
+  ::zividadaz::testing::writeTestClip(project / "screen.mov", {.durationSeconds = 2});
+  const ::zividadaz::testing::TestClipOptions microphone{
+      .durationSeconds = 2, .withVideo = false, .channels = 1, .fragmented = true};
+  const ::zividadaz::testing::TestClipOptions camera{.durationSeconds = 2, .withAudio = false, .fragmented = true};
+  ::zividadaz::testing::writeTestClip(project / "mic_audio.m4a", microphone);
+  ::zividadaz::testing::writeTestClip(project / "camera.mov", camera);
+  ::zividadaz::testing::cutIntoBox(project / "mic_audio.m4a", "moof", 0, 4);
+  chooser.answer = project;
+  click("openProjectButton");
+  ASSERT_TRUE(waitFor([&] { return rig.model().editorWorkspace() != nullptr && !rig.model().isBusy(); }));
+  EditorWorkspaceModel& workspace = *rig.model().editorWorkspace();
+  const auto exportEnded = [&] { return QTest::qWaitFor([&] { return !host->isExporting(); }, 120000); };
+  const auto card = [&] { return find("editorFeedback"); };
+  const auto cardSays = [&](const char* title) {
+    return waitFor([&] { return card() != nullptr && visibleText(card(), "title") == QLatin1String(title); });
+  };
+  // Exports, and the failure card's detail line once it shows (empty when none does).
+  const auto detailOfFailure = [&] {
+    host->exportProject();
+    const bool failed = exportEnded() && cardSays("Export failed");
+    return failed ? visibleText(card(), "detail") : QString();
+  };
+
+  const QString detail = detailOfFailure();
+  EXPECT_TRUE(detail.startsWith(QStringLiteral("Export failed: the microphone recording (mic_audio.m4a) is damaged: ")))
+      << detail.toStdString() << rig.model().statusMessage().toStdString();
+  EXPECT_TRUE(detail.contains(QStringLiteral("Mute the microphone track"))) << detail.toStdString();
+  // The card settles into its arrangement before its button is pressed.
+  settle();
+  QQuickItem* action = visibleDescendant(card(), "actionButton");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->property("text").toString(), QStringLiteral("Mute Microphone and Export"));
+  EXPECT_FALSE(rig.exportRun().lastExportURL());
+
+  app::testing::clickCentre(&window(), action);
+  ASSERT_TRUE(waitFor([&] { return host->isExporting() || rig.exportRun().lastExportURL(); }))
+      << "the card's button started no export";
+  ASSERT_TRUE(exportEnded());
+  ASSERT_TRUE(rig.exportRun().lastExportURL()) << rig.model().statusMessage().toStdString();
+  EXPECT_TRUE(cardSays("Export complete"));
+  EXPECT_TRUE(workspace.audioMix().style(AudioTrackRole::microphone).muted);
+  const nlohmann::json probe = ::zividadaz::testing::probeMedia(*rig.exportRun().lastExportURL());
+  ASSERT_TRUE(probe.contains("format"));
+  EXPECT_NEAR(std::stod(probe["format"]["duration"].get<std::string>()), 2, 0.1);
+  EXPECT_NE(::zividadaz::testing::firstStream(probe, "video"), nullptr);
+  // The screen movie's own sound is still there.
+  EXPECT_NE(::zividadaz::testing::firstStream(probe, "audio"), nullptr);
+
+  // One undo gives the microphone back, as it was.
+  ASSERT_TRUE(workspace.canUndo());
+  workspace.undo();
+  EXPECT_EQ(workspace.audioMix().style(AudioTrackRole::microphone), AudioTrackStyle::neutral());
+  EXPECT_FALSE(workspace.canUndo());
+
+  // The camera file cut the same way, with the picture-in-picture on.
+  ::zividadaz::testing::writeTestClip(project / "mic_audio.m4a", microphone);
+  ::zividadaz::testing::cutIntoBox(project / "camera.mov", "moof", 0, 4);
+  CameraPiPEdits(workspace).setCameraPiPEnabled(true);
+  const QString cameraDetail = detailOfFailure();
+  EXPECT_TRUE(cameraDetail.startsWith(QStringLiteral("Export failed: the camera recording (camera.mov) is damaged: ")))
+      << cameraDetail.toStdString() << rig.model().statusMessage().toStdString();
+  EXPECT_TRUE(cameraDetail.contains(QStringLiteral("Choose Off in the Camera PiP module"))) << cameraDetail.toStdString();
+  EXPECT_EQ(visibleDescendant(card(), "actionButton"), nullptr);
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 

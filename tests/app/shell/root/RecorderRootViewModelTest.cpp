@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/root/RecorderRootViewModel.h"
 #include "tests/app/shell/RecorderRootRig.h"
@@ -198,6 +199,36 @@ TEST(RecorderRootViewModelTest, ACancelledExportKeepsItsCardUntilTheRecorderMove
     return !rig.view->hasFeedbackInsight() ||
            rig.view->feedbackInsight().message() != QStringLiteral("Export cancelled.");
   }));
+}
+
+// The damaged microphone's card action mutes only what an export then takes: nothing without a
+// project or while an export runs (the run says why), else the microphone, then the export.
+TEST(RecorderRootViewModelTest, MutingTheMicrophoneToExportWaitsForAnExportToTakeIt) {
+  Rig rig;
+  ASSERT_TRUE(rig.start());
+  rig.view->handleWorkflowAction(Action::muteMicrophoneAndExport);
+  EXPECT_EQ(rig.model().statusMessage(), QStringLiteral("No editor session available for export."));
+
+  ASSERT_TRUE(RecorderModelFixture::runToEnd([&](RecorderAppModel::Done done) {
+    rig.model().openProjectSession(rig.road.fixture.writeProject("Demo"), std::move(done));
+  }));
+  EditorWorkspaceModel& workspace = *rig.model().editorWorkspace();
+  const auto microphoneMuted = [&] { return workspace.audioMix().style(AudioTrackRole::microphone).muted; };
+  rig.road.fixture.exporter->holdUntilReleased = true;
+  rig.exportRun().start(&workspace, EditorExportRun::Done());
+  ASSERT_TRUE(rig.exportRun().isExporting());
+  rig.view->handleWorkflowAction(Action::muteMicrophoneAndExport);
+  EXPECT_EQ(rig.model().statusMessage(), QStringLiteral("An export is already in progress."));
+  EXPECT_FALSE(microphoneMuted());
+  EXPECT_FALSE(workspace.canUndo());
+  rig.road.fixture.exporter->release();
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !rig.exportRun().isExporting(); }));
+
+  rig.view->handleWorkflowAction(Action::muteMicrophoneAndExport);
+  EXPECT_TRUE(microphoneMuted());
+  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !rig.exportRun().isExporting(); }));
+  EXPECT_EQ(rig.road.fixture.exporter->destinations().size(), 2u);
+  EXPECT_TRUE(rig.exportRun().lastExportURL());
 }
 
 TEST(RecorderRootViewModelTest, RecordControlsCallTheModelAndTheHeroRunsTheControlItShows) {
