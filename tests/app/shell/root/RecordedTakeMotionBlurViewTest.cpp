@@ -105,29 +105,25 @@ TEST(RecordedTakeMotionBlurViewTest, CinematicBlursTheZoomsOfARecordedTakeAndLea
   const double frameSeconds = differences[1].seconds - differences[0].seconds;
   ASSERT_GT(frameSeconds, 0);
   const double halfShutter = 0.5 * frameSeconds / 2;
-  double largestAtRestBeforeTheFirstZoom = 0;
-  double largestAtRestLater = 0;
+  double largestAtRest = 0;
   double smallestMoving = 1e9;
   int moving = 0;
   for (const ::zividadaz::testing::PictureDifference& picture : differences) {
     const double t = picture.seconds;
     const CameraTransform before = animator.transform(std::max(t - halfShutter, 0.0), index);
     const CameraTransform after = animator.transform(t + halfShutter, index);
-    const double difference = picture.meanLuma;
     if (before == after && before == animator.transform(t, index)) {
-      double& largest = t < zooms.segments.front().startTime ? largestAtRestBeforeTheFirstZoom : largestAtRestLater;
-      largest = std::max(largest, difference);
+      largestAtRest = std::max(largestAtRest, picture.meanLuma);
     } else if (std::abs(after.scale - before.scale) > 0.02) {
-      smallestMoving = std::min(smallestMoving, difference);
+      smallestMoving = std::min(smallestMoving, picture.meanLuma);
       ++moving;
     }
   }
   EXPECT_GT(moving, 10);
-  // Identical pictures before anything moved, so identical movies; after a zoom the encoder's
-  // references differ, by little.
-  EXPECT_EQ(largestAtRestBeforeTheFirstZoom, 0);
-  EXPECT_LT(largestAtRestLater, 0.6);
-  EXPECT_GT(smallestMoving, 2 * largestAtRestLater);
+  // The pictures at rest are the same; the encoder, which looks ahead and refers back, leaves a
+  // few samples of their neighbours' difference in them (well under a hundredth of a level).
+  EXPECT_LT(largestAtRest, 0.005);
+  EXPECT_GT(smallestMoving, 0.05);
 }
 
 }  // namespace recorded_take_motion_blur_view_test
