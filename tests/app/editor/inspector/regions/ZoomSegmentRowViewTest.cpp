@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -278,32 +279,40 @@ TEST(ZoomSegmentRowViewTest, TheMoreMenuStaysInsideTheWindowAndDeletes) {
 }
 
 // "Start = Playhead" in Move 1's menu, chosen where the row lies over Move 2's switch, moves Move
-// 1's start alone: Move 2 stays on.
+// 1's start alone: Move 2 stays on, after a click or a double click (whose second click finds the
+// menu closed).
 TEST(ZoomSegmentRowViewTest, AMenuRowOverAnotherRowsSwitchLeavesThatSwitchAlone) {
-  ZoomScene scene(true);
-  ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
-  scene.viewState.setZoomSegmentExpanded(scene.id(0), true);
-  scene.build();
-  ASSERT_TRUE(scene.controlsShown(1));
-  scene.model->setPreviewPlayhead(1.4);
-  scene.scene->grab();
-  clickCentre(scene.scene->window(), scene.part(1, "moreButton"));
-  QQuickItem* start = scene.scene->item(QStringLiteral("menuEntry startToPlayhead"));
-  ASSERT_NE(start, nullptr);
-  ASSERT_TRUE(waitFor([&] { return start->isVisible(); }));
-  scene.scene->grab();
-  QQuickItem* second = scene.part(2, "enabledSwitch");
-  ASSERT_NE(second, nullptr);
-  const QRectF row = start->mapRectToScene(QRectF(0, 0, start->width(), start->height()));
-  const QRectF under = second->mapRectToScene(QRectF(0, 0, second->width(), second->height()));
-  const QRectF both = row.intersected(under).adjusted(1, 1, -1, -1);
-  ASSERT_FALSE(both.isEmpty()) << "the menu row does not lie over Move 2's switch";
+  for (const bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "double click" : "click");
+    ZoomScene scene(true);
+    ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
+    scene.viewState.setZoomSegmentExpanded(scene.id(0), true);
+    scene.build();
+    ASSERT_TRUE(scene.controlsShown(1));
+    scene.model->setPreviewPlayhead(1.4);
+    scene.scene->grab();
+    clickCentre(scene.scene->window(), scene.part(1, "moreButton"));
+    QQuickItem* start = scene.scene->item(QStringLiteral("menuEntry startToPlayhead"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(waitFor([&] { return start->isVisible(); }));
+    scene.scene->grab();
+    QQuickItem* second = scene.part(2, "enabledSwitch");
+    ASSERT_NE(second, nullptr);
+    const QRectF row = start->mapRectToScene(QRectF(0, 0, start->width(), start->height()));
+    const QRectF under = second->mapRectToScene(QRectF(0, 0, second->width(), second->height()));
+    const QRectF both = row.intersected(under).adjusted(1, 1, -1, -1);
+    ASSERT_FALSE(both.isEmpty()) << "the menu row does not lie over Move 2's switch";
 
-  QTest::mouseClick(scene.scene->window(), Qt::LeftButton, Qt::NoModifier, both.center().toPoint());
-  ASSERT_TRUE(waitFor([&] { return std::abs(scene.model->zoomSegments()[0].startTime - 1.4) < 0.01; }));
-  QTest::qWait(50);
-  EXPECT_TRUE(scene.model->zoomSegments()[1].enabled);
-  EXPECT_TRUE(scene.model->zoomSegments()[0].enabled);
+    if (twice) {
+      zividadaz::app::testing::doubleClick(scene.scene->window(), both.center(), std::chrono::milliseconds(200));
+    } else {
+      QTest::mouseClick(scene.scene->window(), Qt::LeftButton, Qt::NoModifier, both.center().toPoint());
+    }
+    ASSERT_TRUE(waitFor([&] { return std::abs(scene.model->zoomSegments()[0].startTime - 1.4) < 0.01; }));
+    QTest::qWait(50);
+    EXPECT_TRUE(scene.model->zoomSegments()[1].enabled);
+    EXPECT_TRUE(scene.model->zoomSegments()[0].enabled);
+  }
 }
 
 }  // namespace zoom_segment_row_view_test
