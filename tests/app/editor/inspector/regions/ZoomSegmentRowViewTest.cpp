@@ -145,7 +145,8 @@ TEST(ZoomSegmentRowViewTest, TheChevronAndTheSwitchWorkWithoutAPointer) {
   EXPECT_TRUE(scene.controlsShown(1));
   EXPECT_EQ(chevron->text(QAccessible::Name), QStringLiteral("Collapse"));
 
-  // The switch takes the keyboard: Space turns the segment off, one undo step.
+  // The switch takes the keyboard as every switch does, with its ring shown: Space, Return and
+  // Enter each flip the segment, one undo step each.
   QQuickItem* toggle = scene.part(1, "enabledSwitch");
   QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(toggle);
   ASSERT_NE(spoken, nullptr);
@@ -153,9 +154,18 @@ TEST(ZoomSegmentRowViewTest, TheChevronAndTheSwitchWorkWithoutAPointer) {
   scene.scene->window()->requestActivate();
   toggle->forceActiveFocus(Qt::TabFocusReason);
   ASSERT_TRUE(toggle->hasActiveFocus());
-  QTest::keyClick(scene.scene->window(), Qt::Key_Space);
-  EXPECT_FALSE(scene.model->zoomSegments()[0].enabled);
-  EXPECT_FALSE(toggle->property("checked").toBool());
+  FocusRing* ring = FocusIndication::ringOf(*scene.scene->window());
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->target(), toggle);
+  bool enabled = true;
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    QTest::keyClick(scene.scene->window(), key);
+    enabled = !enabled;
+    EXPECT_EQ(scene.model->zoomSegments()[0].enabled, enabled);
+    EXPECT_EQ(toggle->property("checked").toBool(), enabled);
+    EXPECT_EQ(toggle, scene.scene->window()->activeFocusItem());
+  }
   scene.model->undo();
   EXPECT_TRUE(scene.model->zoomSegments()[0].enabled);
   EXPECT_TRUE(toggle->property("checked").toBool());
