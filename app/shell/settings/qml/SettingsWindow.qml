@@ -66,6 +66,7 @@ Window {
 
                 CompactSettingsStack {
                     CompactSettingsRow {
+                        objectName: "currentFolder"
                         title: "Current folder"
                         primaryValue: window.settings.projectFolderName
                         secondaryValue: window.settings.projectFolderPath

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QSettings>
 #include <QSignalSpy>
@@ -317,6 +318,32 @@ TEST(ShellWindowsViewTest, TheLibraryCardChangesTheFolderOnlyWhenOneIsChosen) {
 
   shell.settings.revealProjectRoot();
   EXPECT_EQ(shell.revealer.revealed, std::vector<fs::path>{chosen});
+}
+
+// The window lays itself out again for every folder chosen, short (the buttons beside it) or long
+// (the buttons under it), without a QML warning (a binding loop among them).
+TEST(ShellWindowsViewTest, ChangingTheLibraryFolderWarnsOfNothing) {
+  Shell shell;
+  QStringList warnings;
+  QObject::connect(&shell.engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError>& errors) {
+    for (const QQmlError& error : errors) warnings.append(error.toString());
+  });
+  QQuickWindow& settings = shell.openSettings();
+  // Wide enough for a short path and the buttons side by side; a long one puts them under it.
+  settings.resize(620, 620);
+  const fs::path shortPath = shell.fixture.recorder.home / "B";
+  fs::path deep = shortPath;
+  for (int level = 0; level < 12; ++level) deep /= "a-rather-long-folder-name-" + std::to_string(level);
+  for (const fs::path& chosen : {shortPath, deep, shortPath}) {
+    SCOPED_TRACE(chosen.string());
+    shell.chooser.answer = chosen;
+    shell.settings.chooseProjectRoot();
+    ASSERT_EQ(shell.root->model().projectRootURL(), chosen);
+    settings.grabWindow();
+    QTest::qWait(20);
+    EXPECT_EQ(findItem(settings, QStringLiteral("currentFolder"))->property("stacked").toBool(), chosen == deep);
+  }
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(ShellWindowsViewTest, CopyingALongFolderPathCopiesItWholeNotItsShortenedText) {
