@@ -196,6 +196,13 @@ Window {
         }
     }
 
+    // Escape closes the window, as it closes every sheet and dialog. A rebinding under way takes
+    // the key first: there it cancels the rebinding.
+    Shortcut {
+        sequence: "Esc"
+        onActivated: window.close()
+    }
+
     // The reference sheet, modal over the settings.
     Window {
         id: referenceWindow

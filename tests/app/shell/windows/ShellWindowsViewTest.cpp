@@ -1,6 +1,7 @@
 // The application's windows as the window manager opens them: each at most once, titled and
-// sized, the settings opened by Ctrl+, from anywhere, the settings' size rules, the main window's
-// close rule, and the settings' Library and Permissions cards over the recorder model.
+// sized, the settings opened by Ctrl+, from anywhere and closed by Escape, the settings' size
+// rules, the main window's close rule, and the settings' Library and Permissions cards over the
+// recorder model.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -136,6 +137,29 @@ TEST(ShellWindowsViewTest, TheReservedShortcutsActFromAnyWindow) {
   EXPECT_EQ(shell.quits, 0);
   QTest::keyClick(&main, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(shell.quits, 1);
+}
+
+// Escape closes the settings as it closes every sheet and dialog; while a command waits for its
+// new keys, the first Escape cancels that instead and the window stays.
+TEST(ShellWindowsViewTest, EscapeClosesTheSettingsOnceNoRebindingTakesIt) {
+  Shell shell;
+  QQuickWindow& settings = shell.openSettings();
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(&settings));
+  QQuickItem* shortcuts = findItem(settings, QStringLiteral("shortcuts"));
+  ASSERT_NE(shortcuts, nullptr);
+  auto* capture = shortcuts->property("capture").value<QObject*>();
+  ASSERT_NE(capture, nullptr);
+  QMetaObject::invokeMethod(capture, "toggle", Q_ARG(QString, QStringLiteral("showShortcutReference")));
+  ASSERT_FALSE(capture->property("capturingAction").toString().isEmpty());
+
+  QTest::keyClick(&settings, Qt::Key_Escape);
+  EXPECT_TRUE(capture->property("capturingAction").toString().isEmpty());
+  EXPECT_TRUE(settings.isVisible());
+
+  // A later press, not a repeat of the one that cancelled (the key events carry their times).
+  QTest::qWait(20);
+  QTest::keyClick(&settings, Qt::Key_Escape);
+  EXPECT_FALSE(settings.isVisible());
 }
 
 TEST(ShellWindowsViewTest, ASmallSettingsWindowGrowsKeepingItsTopEdge) {
