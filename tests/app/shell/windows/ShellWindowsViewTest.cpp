@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -353,10 +354,17 @@ TEST(ShellWindowsViewTest, ChangingTheLibraryFolderWarnsOfNothing) {
     for (const QQmlError& error : errors) warnings.append(error.toString());
   });
   QQuickWindow& settings = shell.openSettings();
-  // Wide enough for a short path and the buttons side by side; a long one puts them under it.
+  // Wide enough for a short path and the buttons side by side; a long one puts them under it. The
+  // short one lies straight in /tmp: the test's own temporary folder may sit deep.
   settings.resize(620, 620);
-  const fs::path shortPath = shell.fixture.recorder.home / "B";
-  fs::path deep = shortPath;
+  struct ShortFolder {
+    ShortFolder() { ::mkdtemp(path.data()); }
+    ~ShortFolder() { fs::remove_all(path); }
+    std::string path = "/tmp/zdzXXXXXX";
+  } made;
+  const fs::path shortPath = made.path;
+  ASSERT_TRUE(fs::is_directory(shortPath));
+  fs::path deep = shell.fixture.recorder.home.path();
   for (int level = 0; level < 12; ++level) deep /= "a-rather-long-folder-name-" + std::to_string(level);
   for (const fs::path& chosen : {shortPath, deep, shortPath}) {
     SCOPED_TRACE(chosen.string());
