@@ -49,20 +49,22 @@ bool ClosedPopupClicks::eventFilter(QObject* watched, QEvent* event) {
   auto* window = qobject_cast<QQuickWindow*>(watched);
   if (window == nullptr) return false;
   const auto& mouse = static_cast<const QMouseEvent&>(*event);
-  if (dropping_ != Qt::NoButton && mouse.button() == dropping_) {
-    if (type == QEvent::MouseButtonRelease) dropping_ = Qt::NoButton;
-    return true;
+  if (type == QEvent::MouseButtonPress) {
+    // A press ends any drop whose release went elsewhere.
+    dropping_ = Qt::NoButton;
+    if (followsClosingClick(*window, mouse)) {
+      dropping_ = mouse.button();
+      // The next press starts afresh: a third quick click is the user's own.
+      window_ = nullptr;
+      openPopups_.clear();
+      return true;
+    }
+    notePress(*window, mouse);
+    return false;
   }
-  if (type != QEvent::MouseButtonPress) return false;
-  if (followsClosingClick(*window, mouse)) {
-    dropping_ = mouse.button();
-    // The next press starts afresh: a third quick click is the user's own.
-    window_ = nullptr;
-    openPopups_.clear();
-    return true;
-  }
-  notePress(*window, mouse);
-  return false;
+  if (dropping_ == Qt::NoButton || mouse.button() != dropping_) return false;
+  if (type == QEvent::MouseButtonRelease) dropping_ = Qt::NoButton;
+  return true;
 }
 
 bool ClosedPopupClicks::followsClosingClick(const QQuickWindow& window, const QMouseEvent& press) const {
