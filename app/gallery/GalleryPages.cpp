@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 
 #include "app/design/accessibility/FocusIndication.h"
+#include "app/design/controls/ClosedPopupClicks.h"
 
 namespace zividadaz::app::gallery {
 namespace {
@@ -17,6 +18,7 @@ const QString kPageSuffix = QStringLiteral("Page.qml");
 void prepareGalleryEngine(QQmlEngine& engine) {
   engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
   FocusIndication::install();
+  ClosedPopupClicks::install();
 }
 
 QList<QUrl> galleryPages() {

@@ -8,14 +8,22 @@
 
 namespace zividadaz::app {
 
-// A colour of the design rules before the appearance is known: a palette entry or a fixed colour,
-// with an extra opacity that multiplies the base colour's own alpha.
+// A colour of the design rules before the appearance is known: a palette entry, a fixed colour or
+// a pair of its own for the two appearances, with an extra opacity that multiplies the base
+// colour's own alpha.
 struct DesignColor {
-  std::variant<PaletteColor, HexColor> base = kClear;
+  std::variant<PaletteColor, HexColor, DynamicColor> base = kClear;
   double opacity = 1.0;
 
   static DesignColor palette(PaletteColor entry, double opacity = 1.0) { return {entry, opacity}; }
   static DesignColor fixed(HexColor colour, double opacity = 1.0) { return {colour, opacity}; }
+  static DesignColor dynamic(DynamicColor colour, double opacity = 1.0) { return {colour, opacity}; }
+  // The ink of texts and marks on an accent fill (a selected chip or tab, a cool or destructive
+  // button): white on the deep fills of the light appearance, black at `darkOpacity` on the pale
+  // ones of the dark appearance, so it reads at 4.5:1 on either.
+  static DesignColor accentInk(double darkOpacity) {
+    return dynamic({"#FFFFFF", "#000000", 1.0, darkOpacity});
+  }
 
   // The same base with the opacity multiplied by `factor`.
   DesignColor scaled(double factor) const { return {base, opacity * factor}; }

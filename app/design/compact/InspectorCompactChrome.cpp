@@ -22,10 +22,12 @@ DesignColor InspectorCompactChrome::chipBorderColor(ChipSelection selection, Stu
 
 DesignColor InspectorCompactChrome::chipForegroundColor(ChipSelection selection, StudioBadgeTone tone) {
   if (selection == ChipSelection::selected) {
-    return DesignColor::fixed(kBlack, 0.84);
+    return DesignColor::accentInk(0.84);
   }
   return accentColor(tone);
 }
+
+DesignColor InspectorCompactChrome::chipCheckMarkColor() { return DesignColor::accentInk(0.68); }
 
 DiagonalFill InspectorCompactChrome::rowBackground() {
   return {DesignColor::palette(PaletteColor::insetBackground), DesignColor::palette(PaletteColor::panelBackground, 0.94)};

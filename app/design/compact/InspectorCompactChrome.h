@@ -14,6 +14,8 @@ struct InspectorCompactChrome {
   static DiagonalFill chipBackground(ChipSelection selection);
   static DesignColor chipBorderColor(ChipSelection selection, StudioBadgeTone tone);
   static DesignColor chipForegroundColor(ChipSelection selection, StudioBadgeTone tone);
+  // The check mark of a selected chip that shows its selection.
+  static DesignColor chipCheckMarkColor();
   static DiagonalFill rowBackground();
   static DiagonalFill disclosureBackground();
   static DiagonalFill valueBadgeBackground();

@@ -38,6 +38,10 @@ QColor InspectorCompactChromeQml::chipForegroundColor(bool selected, int tone, i
                   appearance);
 }
 
+QColor InspectorCompactChromeQml::chipCheckMarkColor(int appearance) {
+  return resolved(InspectorCompactChrome::chipCheckMarkColor(), appearance);
+}
+
 DiagonalFillValue InspectorCompactChromeQml::rowBackground(int appearance) {
   return resolved(InspectorCompactChrome::rowBackground(), appearance);
 }

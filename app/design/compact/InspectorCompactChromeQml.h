@@ -23,6 +23,7 @@ class InspectorCompactChromeQml : public QObject {
   Q_INVOKABLE static DiagonalFillValue chipBackground(bool selected, int appearance);
   Q_INVOKABLE static QColor chipBorderColor(bool selected, int tone, int appearance);
   Q_INVOKABLE static QColor chipForegroundColor(bool selected, int tone, int appearance);
+  Q_INVOKABLE static QColor chipCheckMarkColor(int appearance);
   Q_INVOKABLE static DiagonalFillValue rowBackground(int appearance);
   Q_INVOKABLE static DiagonalFillValue disclosureBackground(int appearance);
   Q_INVOKABLE static DiagonalFillValue valueBadgeBackground(int appearance);

@@ -160,7 +160,7 @@ void InspectorCompactTitleChipShape::layOut() {
     check_->setName(QStringLiteral("checkmark"));
     check_->setSize(checkSize());
     check_->setWeight(QFont::Bold);
-    check_->setColor(QColor::fromRgbF(0, 0, 0, 0.68f));
+    check_->setColor(checkColour_);
   }
   if (check_ != nullptr) {
     check_->setVisible(showsCheck());
@@ -182,6 +182,8 @@ void InspectorCompactTitleChipShape::restyle() {
   const QColor foreground = toQColor(InspectorCompactChrome::chipForegroundColor(selection, tone).resolve(appearance));
   foreground_ = foreground;
   if (symbol_ != nullptr) symbol_->setColor(foreground_);
+  checkColour_ = toQColor(InspectorCompactChrome::chipCheckMarkColor().resolve(appearance));
+  if (check_ != nullptr) check_->setColor(checkColour_);
   emit lookChanged();
 }
 

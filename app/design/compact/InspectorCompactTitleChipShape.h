@@ -122,6 +122,7 @@ class InspectorCompactTitleChipShape : public zividadaz::app::ChromeShape {
   QVariant accessibilityLabel_;
   QVariant accessibilityHint_;
   QColor foreground_;
+  QColor checkColour_;
   QPointer<QQuickItem> titleItem_;
   SymbolIcon* symbol_ = nullptr;  // children, made when first shown
   SymbolIcon* check_ = nullptr;

@@ -36,13 +36,13 @@ ToneRow studioRow(StudioButtonTone tone) {
       return {entry(PaletteColor::insetBackground), {0.42, 0.54}, DesignColor::fixed(kWhite), {0.01, 0.03},
               DesignColor::fixed(kWhite), {0.12, 0.08}, entry(PaletteColor::primaryText)};
     case StudioButtonTone::destructive:
-      return {DesignColor::fixed(HexColor::parse("#E45E4C")), {0.94, 0.86}, entry(PaletteColor::danger), {0.92, 0.84},
-              entry(PaletteColor::danger), {0.68, 0.58}, entry(PaletteColor::primaryText)};
+      return {entry(PaletteColor::danger), {0.94, 0.86}, entry(PaletteColor::danger), {0.92, 0.84},
+              entry(PaletteColor::danger), {0.68, 0.58}, DesignColor::accentInk(0.82)};
     case StudioButtonTone::cool:
       break;
   }
   return {entry(PaletteColor::accentStrong), {0.96, 0.88}, entry(PaletteColor::accentCool), {0.98, 0.9},
-          entry(PaletteColor::accentStrong), {0.56, 0.46}, DesignColor::fixed(kBlack, 0.82)};
+          entry(PaletteColor::accentStrong), {0.56, 0.46}, DesignColor::accentInk(0.82)};
 }
 
 DesignColor studioShadowColour(StudioButtonTone tone) {

@@ -127,12 +127,14 @@ void MiddleElider::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   emit inputChanged();
+  emit naturalWidthChanged();
 }
 
 void MiddleElider::setFont(const QFont& font) {
   if (font == font_) return;
   font_ = font;
   emit inputChanged();
+  emit naturalWidthChanged();
 }
 
 void MiddleElider::setWidth(qreal width) {

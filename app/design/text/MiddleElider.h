@@ -22,7 +22,9 @@ class MiddleElider : public QObject {
   Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY inputChanged)
   Q_PROPERTY(int maximumLineCount READ maximumLineCount WRITE setMaximumLineCount NOTIFY inputChanged)
   Q_PROPERTY(QString elidedText READ elidedText NOTIFY inputChanged)
-  Q_PROPERTY(qreal naturalWidth READ naturalWidth NOTIFY inputChanged)
+  // Told apart from the other inputs: a layout that sizes the text from its natural width sets
+  // the width it gets, which must not ask for the natural width again.
+  Q_PROPERTY(qreal naturalWidth READ naturalWidth NOTIFY naturalWidthChanged)
 
  public:
   using QObject::QObject;
@@ -55,6 +57,7 @@ class MiddleElider : public QObject {
 
  signals:
   void inputChanged();
+  void naturalWidthChanged();
 
  private:
   QString text_;

@@ -49,7 +49,12 @@ PageLayout {
         }
         Specimen {
             caption: "100"
-            StudioBrandMark { size: 100 }
+            // Its shadow reaches further than the room a specimen leaves.
+            Item {
+                width: 100
+                height: 112
+                StudioBrandMark { size: 100 }
+            }
         }
     }
 

@@ -36,7 +36,11 @@ PageLayout {
                     id: field
                     width: 180
                     TextField {
+                        width: parent.width
+                        background: null
+                        padding: 0
                         placeholderText: "Folder name"
+                        placeholderTextColor: RivudadiRudozi.tertiaryText
                     }
                 }
                 StudioSwitch {

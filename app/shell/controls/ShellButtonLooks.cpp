@@ -11,8 +11,8 @@ DesignColor hex(const char* text, double opacity = 1) { return fixed(HexColor::p
 
 DesignColor shellInkColour(StudioButtonTone tone) {
   switch (tone) {
-    case StudioButtonTone::primary:
-    case StudioButtonTone::cool: return fixed(kBlack, 0.82);
+    case StudioButtonTone::primary: return fixed(kBlack, 0.82);
+    case StudioButtonTone::cool: return DesignColor::accentInk(0.82);
     default: return palette(PaletteColor::primaryText);
   }
 }
@@ -40,7 +40,7 @@ HeroRecordButtonLook heroRecordButtonLook(StudioButtonTone tone, bool isRecordin
       shadow = fixed(kBlack);
       break;
     case StudioButtonTone::destructive:
-      look.background = {hex("#E35D4B", 0.96), palette(PaletteColor::danger, 0.94)};
+      look.background = {palette(PaletteColor::danger, 0.96), palette(PaletteColor::danger, 0.94)};
       look.border = fixed(kWhite, 0.14);
       look.tileFill = fixed(kWhite, 0.14);
       shadow = palette(PaletteColor::danger);
@@ -52,7 +52,8 @@ HeroRecordButtonLook heroRecordButtonLook(StudioButtonTone tone, bool isRecordin
       shadow = palette(PaletteColor::accentStrong);
       break;
   }
-  look.ink = shellInkColour(tone);
+  // The destructive fill is the danger colour itself, deep or pale with the appearance.
+  look.ink = tone == StudioButtonTone::destructive ? DesignColor::accentInk(0.82) : shellInkColour(tone);
   look.shadow = enabled ? shadow.scaled(isRecording ? 0.36 : 0.22) : fixed(kClear);
   look.shadowRadius = isRecording ? 16 : 10;
   look.shadowOffsetY = isRecording ? 9 : 6;
@@ -96,7 +97,7 @@ ShellActionButtonLook shellActionButtonLook(StudioButtonTone tone, bool enabled)
       look.background = {palette(PaletteColor::accentStrong, 0.94), palette(PaletteColor::accentCool, 0.98)};
       look.border = palette(PaletteColor::accentStrong, 0.68);
       look.iconBackground = {palette(PaletteColor::accentStrong, 0.18), palette(PaletteColor::accentStrong, 0.08)};
-      look.iconColour = fixed(kBlack, 0.82);
+      look.iconColour = DesignColor::accentInk(0.82);
       break;
   }
   look.ink = shellInkColour(tone);
@@ -108,7 +109,7 @@ WorkspaceTabButtonLook workspaceTabButtonLook(bool isSelected) {
   if (isSelected) {
     return {{palette(PaletteColor::accentStrong, 0.92), palette(PaletteColor::accentCool, 0.98)},
             palette(PaletteColor::accentStrong, 0.36),
-            fixed(kBlack, 0.84)};
+            DesignColor::accentInk(0.84)};
   }
   return {{palette(PaletteColor::insetBackground, 0.92), palette(PaletteColor::panelBackground, 0.86)},
           palette(PaletteColor::insetBorder),

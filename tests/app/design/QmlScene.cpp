@@ -1,5 +1,6 @@
 #include "tests/app/design/QmlScene.h"
 
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QTest>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <map>
 
 #include "app/shell/QmlModules.h"
+#include "tests/support/XTestInput.h"
 
 namespace zividadaz::app::testing {
 QQuickItem* findDescendant(QQuickItem* root, const QString& objectName) {
@@ -23,6 +25,22 @@ QQuickItem* findDescendant(QQuickItem* root, const QString& objectName) {
 void clickCentre(QQuickWindow* window, const QQuickItem* item) {
   const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
   QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+void doubleClick(QQuickWindow* window, QPointF point, std::chrono::milliseconds gap) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    return;
+  }
+  ::zividadaz::testing::XTestInput input{std::nullopt};
+  const QPoint at = window->mapToGlobal(point).toPoint();
+  input.moveTo(at.x(), at.y());
+  QTest::qWait(20);
+  input.click(1);
+  QTest::qWait(static_cast<int>(gap.count()));
+  input.click(1);
+  // Both clicks delivered, and what they did done.
+  QTest::qWait(100);
 }
 
 QmlScene::QmlScene(const QString& content, QSize size, const QString& imports,

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSize>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -48,6 +49,12 @@ QQuickItem* findDescendant(QQuickItem* root, const QString& objectName);
 
 // A left click at the centre of `item`.
 void clickCentre(QQuickWindow* window, const QQuickItem* item);
+
+// A left double click at `point` (window coordinates), its second press `gap` after the first. On
+// the test desktop's X server (the xcb platform) it goes through the server as a hand gives it, and
+// Qt tells the double click from the server's times; elsewhere Qt's test input gives both clicks
+// at one time.
+void doubleClick(QQuickWindow* window, QPointF point, std::chrono::milliseconds gap);
 
 // The colour of the pixel under a point given in window coordinates.
 QColor pixelAt(const QImage& image, QPointF point, double devicePixelRatio);

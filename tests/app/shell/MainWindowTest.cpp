@@ -46,9 +46,13 @@ TEST(MainWindowTest, ClosingTheWindowEndsTheApplication) {
   ASSERT_TRUE(loadMainWindow(engine, {{QStringLiteral("root"), QVariant::fromValue(rig.view.get())}}));
   auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
   ASSERT_NE(window, nullptr);
-  // The event loop ends by itself once the window closes; the second timer only stops a hang.
+  // The event loop ends by itself once the window closes; the watchdog only stops a hang, and
+  // goes with the test: left behind, it would end the event loops of the tests after it.
   QTimer::singleShot(0, window, &QWindow::close);
-  QTimer::singleShot(10000, qGuiApp, [] { QCoreApplication::exit(2); });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+  watchdog.start(10000);
   EXPECT_EQ(QGuiApplication::exec(), 0);
   EXPECT_FALSE(window->isVisible());
 }

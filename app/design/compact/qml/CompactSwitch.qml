@@ -2,15 +2,16 @@ import QtQuick
 import Zividadaz.Design
 
 // The studio's switch without a label, for rows that build many at once: the track and knob of
-// StudioSwitch, the keyboard (Space), a tap and accessibility, without the Controls machinery.
+// StudioSwitch, the keyboard (Space, Return and Enter, as every switch), a tap and accessibility,
+// without the Controls machinery.
 //
 //   CompactSwitch {
 //       checked: model.isOn
 //       onToggled: model.isOn = checked
 //   }
 //
-// checked    bool  the position; a tap, Space or an assistive tool's toggle flips it (not while
-//                  disabled), then `toggled` is emitted
+// checked    bool  the position; a tap, Space, Return, Enter or an assistive tool's toggle flips it
+//                  (not while disabled), then `toggled` is emitted; a held key flips it once
 // toggled()        the user flipped it
 Rectangle {
     id: control
@@ -42,7 +43,13 @@ Rectangle {
     Accessible.checked: checked
     Accessible.onToggleAction: toggle()
     Accessible.onPressAction: toggle()
-    Keys.onSpacePressed: toggle()
+    Keys.onPressed: event => {
+        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+            return;
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            control.toggle();
+    }
 
     ControlTapHandler {
         onTapped: control.toggle()

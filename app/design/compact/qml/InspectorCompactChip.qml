@@ -132,7 +132,8 @@ Item {
             titleSize: chip.hasSubtitle ? 10 : 10.5
             subtitleSize: 9.2
             titleColor: chip.foreground
-            subtitleColor: RivudadiRudozi.withOpacity(chip.foreground, 0.74)
+            // Fainter than the title, still 4.5:1 on the chip in every tone.
+            subtitleColor: RivudadiRudozi.withOpacity(chip.foreground, 0.9)
         }
 
         Loader {
@@ -148,6 +149,18 @@ Item {
                 title: OptionalText.text(chip.badge)
                 tone: chip.tone
                 Accessible.ignored: true
+
+                // On a selected chip the badge stands on the panel's colour, as it does on an
+                // unselected one: its glass would let the selection's fill through under its
+                // tone's text, which then no longer reads.
+                Rectangle {
+                    objectName: "plate"
+                    z: -1
+                    anchors.fill: parent
+                    radius: height / 2
+                    visible: chip.isSelected
+                    color: RivudadiRudozi.withAlpha(RivudadiRudozi.panelBackground, 1)
+                }
             }
             // qmllint enable unqualified
         }
@@ -155,7 +168,7 @@ Item {
         Loader {
             id: checkMark
 
-            readonly property color color: Qt.rgba(0, 0, 0, 0.68)
+            readonly property color color: InspectorCompactChrome.chipCheckMarkColor(RivudadiRudozi.appearance)
 
             objectName: "check"
             active: chip.showsCheck

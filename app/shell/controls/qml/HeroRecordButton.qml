@@ -125,7 +125,8 @@ T.Button {
                 text: control.subtitle
                 size: 11
                 weight: Font.Medium
-                color: RivudadiRudozi.withOpacity(control.look.ink, 0.8)
+                // Fainter than the title, still 4.5:1 on every tone's fill.
+                color: RivudadiRudozi.withOpacity(control.look.ink, 0.9)
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight

@@ -114,6 +114,7 @@ Item {
                     background: null
                     padding: 0
                     placeholderText: "Search displays, windows, or apps"
+                    placeholderTextColor: RivudadiRudozi.tertiaryText
                 }
                 T.AbstractButton {
                     objectName: "clearButton"

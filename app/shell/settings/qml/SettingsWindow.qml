@@ -66,6 +66,7 @@ Window {
 
                 CompactSettingsStack {
                     CompactSettingsRow {
+                        objectName: "currentFolder"
                         title: "Current folder"
                         primaryValue: window.settings.projectFolderName
                         secondaryValue: window.settings.projectFolderPath
@@ -193,6 +194,13 @@ Window {
                 onOutcomeShown: where => sight.bringIntoView(where)
             }
         }
+    }
+
+    // Escape closes the window, as it closes every sheet and dialog. A rebinding under way takes
+    // the key first: there it cancels the rebinding.
+    Shortcut {
+        sequence: "Esc"
+        onActivated: window.close()
     }
 
     // The reference sheet, modal over the settings.

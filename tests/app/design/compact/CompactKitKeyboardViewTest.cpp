@@ -1,5 +1,5 @@
 // The compact kit from the keyboard: Tab walks its controls in reading order, each stop shows the
-// focus ring (and a click does not), Space and Enter press each control, and the stepper takes
+// focus ring (and a click does not), Space, Return and Enter press each control (the switch too), and the stepper takes
 // Up and Down, keeping the focus when a step reaches a bound.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@ Column {
   InspectorCompactTitleChip { objectName: "titleChip"; title: "Wide"; fillsWidth: false; onActivated: caller.press("titleChip") }
   InspectorCompactDisclosure { objectName: "disclosure"; width: parent.width; title: "More"
     onToggleRequested: caller.press("disclosure") }
+  CompactSwitch { objectName: "switch"; onToggled: caller.press("switch") }
   InspectorCompactStepper { objectName: "stepper"; width: parent.width; title: "Size"; from: 0; to: 3; step: 1
     value: caller.stored; format: function(v) { return String(v) }
     onValueEdited: function(value) { caller.stored = value } }
@@ -62,7 +63,8 @@ TEST_F(CompactKitKeyboardViewTest, TabVisitsEachControlInReadingOrderShowingTheR
   // The row without an action is text, not a stop; the chip is its body, the disclosure its header.
   const std::vector<QQuickItem*> stops = {scene_.item("row"),           part("chip", "body"),
                                           scene_.item("titleChip"),     part("disclosure", "header"),
-                                          part("stepper", "decrease"), part("stepper", "increase")};
+                                          scene_.item("switch"),        part("stepper", "decrease"),
+                                          part("stepper", "increase")};
   for (QQuickItem* stop : stops) {
     ASSERT_NE(stop, nullptr);
     const QImage before = scene_.grab();
@@ -77,7 +79,7 @@ TEST_F(CompactKitKeyboardViewTest, TabVisitsEachControlInReadingOrderShowingTheR
     EXPECT_NE(scene_.grab(), before);
   }
   key(Qt::Key_Backtab);
-  EXPECT_EQ(focused(), stops[4]);
+  EXPECT_EQ(focused(), stops[5]);
   EXPECT_TRUE(ring()->isVisible());
 
   // The focus taken by a click (or a program) shows no ring: the ring is for the keyboard only.
@@ -90,7 +92,7 @@ TEST_F(CompactKitKeyboardViewTest, TabVisitsEachControlInReadingOrderShowingTheR
 }
 
 TEST_F(CompactKitKeyboardViewTest, SpaceAndEnterPressEachControl) {
-  const std::vector<const char*> names = {"row", "chip", "titleChip", "disclosure"};
+  const std::vector<const char*> names = {"row", "chip", "titleChip", "disclosure", "switch"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     key(Qt::Key_Tab);

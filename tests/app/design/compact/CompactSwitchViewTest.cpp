@@ -1,10 +1,12 @@
-// The light switch as built: a tap, Space and an assistive tool's toggle flip it and say so once;
-// while disabled none of them does; it shows its position to assistive tools. With it, how off
+// The light switch as built: a tap, Space, Return, Enter and an assistive tool's toggle flip it and
+// say so once, a held key only once; while disabled none of them does; it shows its position to assistive tools. With it, how off
 // controls (switches, an unchecked box) stand out from their panels.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QTest>
 
@@ -24,7 +26,7 @@ const QString kSwitch = QStringLiteral(
     "CompactSwitch { objectName: \"switch\"; x: 10; y: 10; property int flips: 0;"
     " Accessible.name: \"Enabled\"; onToggled: flips += 1 }\n");
 
-TEST(CompactSwitchViewTest, ATapSpaceAndAnAssistiveToggleEachFlipItOnce) {
+TEST(CompactSwitchViewTest, ATapTheKeysAndAnAssistiveToggleEachFlipItOnce) {
   QmlScene scene(kSwitch);
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
   QQuickItem* toggle = scene.item("switch");
@@ -44,14 +46,22 @@ TEST(CompactSwitchViewTest, ATapSpaceAndAnAssistiveToggleEachFlipItOnce) {
   scene.window()->requestActivate();
   toggle->forceActiveFocus(Qt::TabFocusReason);
   ASSERT_TRUE(toggle->hasActiveFocus());
-  QTest::keyClick(scene.window(), Qt::Key_Space);
-  EXPECT_FALSE(toggle->property("checked").toBool());
-  EXPECT_EQ(toggle->property("flips").toInt(), 2);
+  int flips = 1;
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    QTest::keyClick(scene.window(), key);
+    ++flips;
+    EXPECT_EQ(toggle->property("checked").toBool(), flips % 2 == 1);
+    EXPECT_EQ(toggle->property("flips").toInt(), flips);
+    // Held, the key repeats its press: the switch stays where the first put it.
+    QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(scene.window(), &repeat);
+    EXPECT_EQ(toggle->property("flips").toInt(), flips);
+  }
 
   ASSERT_NE(spoken->actionInterface(), nullptr);
   spoken->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-  EXPECT_TRUE(toggle->property("checked").toBool());
-  EXPECT_EQ(toggle->property("flips").toInt(), 3);
+  EXPECT_EQ(toggle->property("flips").toInt(), flips + 1);
 }
 
 TEST(CompactSwitchViewTest, WhileDisabledNothingFlipsIt) {

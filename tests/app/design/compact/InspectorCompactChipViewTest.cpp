@@ -52,9 +52,14 @@ TEST(InspectorCompactChipViewTest, TheCheckMarkShowsWhenSelectedUnlessABadgeTake
   ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
   QQuickItem* check = findDescendant(scene.item("checked"), "check");
   ASSERT_TRUE(check->isVisible());
-  const QColor colour = check->property("color").value<QColor>();
-  EXPECT_EQ(colour.rgb(), QColor(Qt::black).rgb());
-  EXPECT_NEAR(colour.alphaF(), 0.68, 0.005);
+  // The selection's ink: white on the light appearance's deep blue, near-black on the dark one's
+  // pale blue.
+  EXPECT_EQ(check->property("color").value<QColor>(), QColor(Qt::white));
+  RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Dark);
+  const QColor dark = check->property("color").value<QColor>();
+  RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Light);
+  EXPECT_EQ(dark.rgb(), QColor(Qt::black).rgb());
+  EXPECT_NEAR(dark.alphaF(), 0.68, 0.005);
   // At the right end, after the spacer.
   EXPECT_DOUBLE_EQ(check->x() + check->width(), scene.item("checked")->width() - 9);
 

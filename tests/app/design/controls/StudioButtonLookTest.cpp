@@ -70,21 +70,28 @@ TEST(StudioButtonLookTest, FixedStopsDoNotFollowTheAppearance) {
     const StudioButtonLook primary = studioButtonLook(StudioButtonTone::primary, {.pressed = pressed});
     EXPECT_EQ(primary.fillSecond.resolve(Appearance::light), (HexColor{0xF5, 0xE6, 0xC6, opacity}));
     EXPECT_EQ(primary.fillSecond.resolve(Appearance::dark), (HexColor{0xF5, 0xE6, 0xC6, opacity}));
-    const StudioButtonLook destructive = studioButtonLook(StudioButtonTone::destructive, {.pressed = pressed});
-    EXPECT_EQ(destructive.fillFirst.resolve(Appearance::dark), (HexColor{0xE4, 0x5E, 0x4C, pressed ? 0.86 : 0.94}));
-    // The palette stops do change.
+    // The palette stops do change; the destructive fill is the danger colour, deep in the light
+    // appearance and pale in the dark one, under its ink.
     EXPECT_NE(primary.fillFirst.resolve(Appearance::light), primary.fillFirst.resolve(Appearance::dark));
+    const StudioButtonLook destructive = studioButtonLook(StudioButtonTone::destructive, {.pressed = pressed});
+    EXPECT_EQ(destructive.fillFirst, DesignColor::palette(PaletteColor::danger, pressed ? 0.86 : 0.94));
   }
 }
 
+// The warm primary fill is pale in both appearances and takes near-black; the cool and destructive
+// fills are deep in the light appearance and pale in the dark one, and take white or near-black.
 TEST(StudioButtonLookTest, LabelColoursByTone) {
   const DesignColor nearBlack = DesignColor::fixed(kBlack, 0.82);
   const DesignColor primaryText = DesignColor::palette(PaletteColor::primaryText);
   EXPECT_EQ(studioButtonLook(StudioButtonTone::primary, {}).foreground, nearBlack);
-  EXPECT_EQ(studioButtonLook(StudioButtonTone::cool, {}).foreground, nearBlack);
+  for (const StudioButtonTone tone : {StudioButtonTone::cool, StudioButtonTone::destructive}) {
+    SCOPED_TRACE(static_cast<int>(tone));
+    const DesignColor ink = studioButtonLook(tone, {}).foreground;
+    EXPECT_EQ(ink.resolve(Appearance::light), kWhite);
+    EXPECT_EQ(ink.resolve(Appearance::dark), nearBlack.resolve(Appearance::dark));
+  }
   EXPECT_EQ(studioButtonLook(StudioButtonTone::secondary, {}).foreground, primaryText);
   EXPECT_EQ(studioButtonLook(StudioButtonTone::ghost, {}).foreground, primaryText);
-  EXPECT_EQ(studioButtonLook(StudioButtonTone::destructive, {}).foreground, primaryText);
   EXPECT_EQ(studioUtilityButtonLook(StudioUtilityButtonTone::subtle, {}).foreground, primaryText);
   EXPECT_EQ(studioUtilityButtonLook(StudioUtilityButtonTone::accent, {}).foreground,
             DesignColor::palette(PaletteColor::accentCool));

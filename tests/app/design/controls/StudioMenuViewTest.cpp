@@ -1,16 +1,25 @@
 // A popup takes the whole press and release of what is chosen in it: a menu row, or a switch or a
 // chip of a popover, chosen by the pointer acts alone, and the switch or chip that lies under it
-// in the window sees neither the press nor the release.
+// in the window sees neither the press nor the release. A double click whose first click closed a
+// popup (a menu row, a popover's control that closes it, a press outside) leaves what lies under
+// it alone on the second.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/app/design/QmlScene.h"
 
 namespace zividadaz::app {
 namespace studio_menu_view_test {
 
+using zividadaz::app::testing::doubleClick;
 using zividadaz::app::testing::QmlScene;
 using zividadaz::app::testing::waitFor;
 
@@ -32,18 +41,31 @@ Item {
                   { key: "square", text: "Square 1:1" }, { key: "end", text: "End = Playhead" }]
         onTriggered: key => presses += 1
     }
+    InspectorCompactChip { objectName: "chipOutside"; x: 20; y: 190; width: 300; fillsWidth: true; title: "Trim"
+                           property int presses: 0; action: () => presses += 1 }
+    // A popover; one that closes once a control of it is used, as a choice does.
     Popup {
+        id: popover
         objectName: "popover"
+        property bool closesOnChoice: false
         x: 10; y: 50; width: 320; height: 100
         padding: 0
         Column {
             y: 5
             spacing: 8
             CompactSwitch { objectName: "switchAbove"; width: 300; height: 24; property int presses: 0
-                            onToggled: presses += 1 }
+                            onToggled: { presses += 1; if (popover.closesOnChoice) popover.close() } }
             InspectorCompactChip { objectName: "chipAbove"; width: 300; fillsWidth: true; title: "Square"
-                                   property int presses: 0; action: () => presses += 1 }
+                                   property int presses: 0
+                                   action: () => { presses += 1; if (popover.closesOnChoice) popover.close() } }
         }
+    }
+    // The Controls menu, as the launcher's display menu is.
+    Menu {
+        objectName: "controlsMenu"
+        x: 10; y: 50; width: 320
+        MenuItem { objectName: "controlsMenuItem"; text: "Display 1"; property int presses: 0
+                   onTriggered: presses += 1 }
     }
 }
 )");
@@ -63,6 +85,45 @@ int presses(QmlScene& scene, const char* name) {
   return counted == nullptr ? -1 : counted->property("presses").toInt();
 }
 
+enum class Choice { keepsOpen, closes };
+
+// A fresh scene with one of its popups open (the menu below the opener, any other where it
+// stands), and the point where `clicked` lies over `under`; none, with a test failure, when the
+// popup does not open or the two do not overlap.
+struct OpenScene {
+  OpenScene(const char* popupName, const char* clicked, const char* under, Choice choice = Choice::keepsOpen) {
+    if (!scene.errors().isEmpty()) {
+      ADD_FAILURE() << scene.errors().toStdString();
+      return;
+    }
+    popup = scene.window()->findChild<QObject*>(QString::fromLatin1(popupName));
+    if (popup == nullptr) {
+      ADD_FAILURE() << "no popup " << popupName;
+      return;
+    }
+    popup->setProperty("closesOnChoice", choice == Choice::closes);
+    if (popup->objectName() == QLatin1String("menu")) {
+      QMetaObject::invokeMethod(popup, "openBelow", Q_ARG(QQuickItem*, scene.item(QStringLiteral("opener"))),
+                                Q_ARG(bool, false));
+    } else {
+      QMetaObject::invokeMethod(popup, "open");
+    }
+    if (!waitFor([this] { return popup->property("opened").toBool(); })) {
+      ADD_FAILURE() << popupName << " does not open";
+      return;
+    }
+    scene.grab();  // laid out
+    QQuickItem* above = scene.item(QString::fromLatin1(clicked));
+    QQuickItem* below = scene.item(QString::fromLatin1(under));
+    if (above != nullptr && below != nullptr) at = overlap(*above, *below);
+    if (!at) ADD_FAILURE() << clicked << " does not lie over " << under;
+  }
+
+  QmlScene scene{kScene, {480, 240}, QStringLiteral("import QtQuick.Controls")};
+  QObject* popup = nullptr;
+  std::optional<QPoint> at;
+};
+
 TEST(StudioMenuViewTest, WhatIsChosenInAPopupActsAloneAndNothingUnderItSeesTheClick) {
   const struct {
     const char* popup;
@@ -77,30 +138,70 @@ TEST(StudioMenuViewTest, WhatIsChosenInAPopupActsAloneAndNothingUnderItSeesTheCl
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.chosen) + " over " + c.under);
-    QmlScene scene(kScene, {480, 240}, QStringLiteral("import QtQuick.Controls"));
-    ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
-    QObject* popup = scene.window()->findChild<QObject*>(QString::fromLatin1(c.popup));
-    ASSERT_NE(popup, nullptr);
-    if (QString::fromLatin1(c.popup) == QLatin1String("menu")) {
-      QMetaObject::invokeMethod(popup, "openBelow", Q_ARG(QQuickItem*, scene.item(QStringLiteral("opener"))),
-                                Q_ARG(bool, false));
-    } else {
-      QMetaObject::invokeMethod(popup, "open");
-    }
-    ASSERT_TRUE(waitFor([&] { return popup->property("opened").toBool(); }));
-    scene.grab();  // laid out
-    QQuickItem* chosen = scene.item(QString::fromLatin1(c.chosen));
-    QQuickItem* under = scene.item(QString::fromLatin1(c.under));
-    ASSERT_NE(chosen, nullptr);
-    ASSERT_NE(under, nullptr);
-    const std::optional<QPoint> at = overlap(*chosen, *under);
-    ASSERT_TRUE(at.has_value()) << "the popup does not lie over the control";
-
-    QTest::mouseClick(scene.window(), Qt::LeftButton, Qt::NoModifier, *at);
+    OpenScene open(c.popup, c.chosen, c.under);
+    ASSERT_TRUE(open.at.has_value());
+    QTest::mouseClick(open.scene.window(), Qt::LeftButton, Qt::NoModifier, *open.at);
     QTest::qWait(50);
-    EXPECT_EQ(presses(scene, c.counter), 1);
-    EXPECT_EQ(presses(scene, c.under), 0);
+    EXPECT_EQ(presses(open.scene, c.counter), 1);
+    EXPECT_EQ(presses(open.scene, c.under), 0);
   }
+}
+
+TEST(StudioMenuViewTest, TheSecondClickOfADoubleClickThatClosedAPopupLeavesWhatLiesUnderItAlone) {
+  const struct {
+    const char* popup;
+    const char* clicked;  // a row or control of the popup, or what lies outside it
+    const char* counter;  // what counts the first click
+    const char* under;  // what lies beneath, which no second click may reach
+    Choice choice;
+  } cases[] = {
+      {"menu", "menuEntry start", "menu", "switchUnder", Choice::closes},
+      {"menu", "menuEntry square", "menu", "chipUnder", Choice::closes},
+      {"popover", "switchAbove", "switchAbove", "switchUnder", Choice::closes},
+      {"popover", "chipAbove", "chipAbove", "chipUnder", Choice::closes},
+      {"controlsMenu", "controlsMenuItem", "controlsMenuItem", "switchUnder", Choice::closes},
+      // Pressed outside, a popover closes and the press goes on to what is there: the first click
+      // is the chip's, the second nobody's.
+      {"popover", "chipOutside", "chipOutside", "chipOutside", Choice::keepsOpen},
+  };
+  // A hand's double clicks are 100 to 300 ms apart; Qt's test input gives both at one time.
+  using std::chrono::milliseconds;
+  const bool throughServer = QGuiApplication::platformName() == QLatin1String("xcb");
+  const std::vector<milliseconds> gaps =
+      throughServer ? std::vector<milliseconds>{milliseconds(100), milliseconds(300)} : std::vector{milliseconds(0)};
+  for (const auto& c : cases) {
+    for (const milliseconds gap : gaps) {
+      SCOPED_TRACE(std::string(c.clicked) + " over " + c.under + ", " + std::to_string(gap.count()) + " ms apart");
+      OpenScene open(c.popup, c.clicked, c.under, c.choice);
+      ASSERT_TRUE(open.at.has_value());
+      doubleClick(open.scene.window(), *open.at, gap);
+      ASSERT_TRUE(waitFor([&] { return !open.popup->property("visible").toBool(); })) << "the popup stays open";
+      QTest::qWait(50);
+      EXPECT_EQ(presses(open.scene, c.counter), 1);
+      if (std::string(c.under) != c.counter) {
+        EXPECT_EQ(presses(open.scene, c.under), 0);
+      }
+    }
+  }
+}
+
+// Clicks that are not one double click each act: two clicks further apart than a double click,
+// or a double click on a popover's switch that leaves the popover open.
+TEST(StudioMenuViewTest, ClicksThatAreNotADoubleClickOverAClosedPopupEachAct) {
+  {
+    OpenScene open("popover", "switchAbove", "switchUnder");
+    ASSERT_TRUE(open.at.has_value());
+    doubleClick(open.scene.window(), *open.at, std::chrono::milliseconds(150));
+    EXPECT_EQ(presses(open.scene, "switchAbove"), 2);
+    EXPECT_EQ(presses(open.scene, "switchUnder"), 0);
+  }
+  OpenScene open("menu", "menuEntry start", "switchUnder");
+  ASSERT_TRUE(open.at.has_value());
+  // Qt's test clicks lie a double-click time apart.
+  QTest::mouseClick(open.scene.window(), Qt::LeftButton, Qt::NoModifier, *open.at);
+  QTest::mouseClick(open.scene.window(), Qt::LeftButton, Qt::NoModifier, *open.at);
+  EXPECT_EQ(presses(open.scene, "menu"), 1);
+  EXPECT_EQ(presses(open.scene, "switchUnder"), 1);
 }
 
 }  // namespace studio_menu_view_test

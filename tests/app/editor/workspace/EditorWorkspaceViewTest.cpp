@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 #include "app/design/color/RivudadiRudozi.h"
@@ -275,36 +276,44 @@ TEST(EditorWorkspaceViewTest, TheAspectMenuKeepsItsCheckWhenTheChosenPresetIsCho
 }
 
 // An aspect chosen where its menu row lies over a module chip of the inspector sets the aspect
-// alone: the module shown stays the one it was.
+// alone: the module shown stays the one it was, after a click or a double click (whose second
+// click finds the menu closed).
 TEST(EditorWorkspaceViewTest, AnAspectChosenOverAnInspectorChipLeavesTheModuleShown) {
-  ViewScene s({1440, 900});
-  ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
-  const std::string module = s.model->selectedInspectorTrack();
-  s.scene->grab();
-  clickCentre(s.scene->window(), s.item("exportPresetMenu"));
-  const auto rectOf = [](const QQuickItem& item) {
-    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
-  };
-  // The first row over a chip, and the point where they overlap.
-  std::string chosen;
-  QPointF at;
-  for (const ExportPreset& preset : s.model->exportPresets()) {
-    QQuickItem* row = s.item(("menuEntry " + preset.id).c_str());
-    ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return row != nullptr && row->isVisible(); }));
-    for (const char* chip : {"track Zoom", "track Crop", "track Speed", "track Cursor"}) {
-      const QRectF both = rectOf(*row).intersected(rectOf(*s.item(chip))).adjusted(1, 1, -1, -1);
-      if (chosen.empty() && !both.isEmpty() && preset.id != s.model->selectedExportPresetID()) {
-        chosen = preset.id;
-        at = both.center();
+  for (const bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "double click" : "click");
+    ViewScene s({1440, 900});
+    ASSERT_TRUE(s.scene->errors().isEmpty()) << s.scene->errors().toStdString();
+    const std::string module = s.model->selectedInspectorTrack();
+    s.scene->grab();
+    clickCentre(s.scene->window(), s.item("exportPresetMenu"));
+    const auto rectOf = [](const QQuickItem& item) {
+      return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    };
+    // The first row over a chip, and the point where they overlap.
+    std::string chosen;
+    QPointF at;
+    for (const ExportPreset& preset : s.model->exportPresets()) {
+      QQuickItem* row = s.item(("menuEntry " + preset.id).c_str());
+      ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return row != nullptr && row->isVisible(); }));
+      for (const char* chip : {"track Zoom", "track Crop", "track Speed", "track Cursor"}) {
+        const QRectF both = rectOf(*row).intersected(rectOf(*s.item(chip))).adjusted(1, 1, -1, -1);
+        if (chosen.empty() && !both.isEmpty() && preset.id != s.model->selectedExportPresetID()) {
+          chosen = preset.id;
+          at = both.center();
+        }
       }
     }
-  }
-  ASSERT_FALSE(chosen.empty()) << "no row of the aspect menu lies over a module chip";
+    ASSERT_FALSE(chosen.empty()) << "no row of the aspect menu lies over a module chip";
 
-  QTest::mouseClick(s.scene->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-  QTest::qWait(50);
-  EXPECT_EQ(s.model->selectedExportPresetID(), chosen);
-  EXPECT_EQ(s.model->selectedInspectorTrack(), module);
+    if (twice) {
+      zividadaz::app::testing::doubleClick(s.scene->window(), at, std::chrono::milliseconds(200));
+    } else {
+      QTest::mouseClick(s.scene->window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(s.model->selectedExportPresetID(), chosen);
+    EXPECT_EQ(s.model->selectedInspectorTrack(), module);
+  }
 }
 
 TEST(EditorWorkspaceViewTest, TheUndoButtonUndoesOneStep) {

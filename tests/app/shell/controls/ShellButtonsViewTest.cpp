@@ -156,13 +156,13 @@ TEST_F(ShellButtonsViewTest, TabSegmentsActionButtonsAndPrimaryButtons) {
   EXPECT_LT(titleCentre.x(), 140);
   EXPECT_EQ(accessibleText(record, QAccessible::Description), "Current workspace");
   EXPECT_EQ(accessibleText(scene.item("editor"), QAccessible::Description), "Inactive");
-  // Dark text on the blue in both appearances.
-  for (const auto appearance : {RivudadiRudozi::Light, RivudadiRudozi::Dark}) {
-    RivudadiRudozi::shared().setAppearance(appearance);
-    const QColor ink = title->property("color").value<QColor>();
-    EXPECT_EQ(ink.rgb() & 0xFFFFFF, 0U) << appearance;
-    EXPECT_NEAR(ink.alphaF(), 0.84, 0.005) << appearance;
-  }
+  // White on the light appearance's deep blue, near-black on the dark one's pale blue.
+  EXPECT_EQ(title->property("color").value<QColor>(), QColor(Qt::white));
+  RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Dark);
+  const QColor ink = title->property("color").value<QColor>();
+  RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Light);
+  EXPECT_EQ(ink.rgb() & 0xFFFFFF, 0U);
+  EXPECT_NEAR(ink.alphaF(), 0.84, 0.005);
 
   // The title is shown whole beside its tile, inside the button.
   QQuickItem* action = scene.item("action");

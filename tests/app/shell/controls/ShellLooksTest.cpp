@@ -99,7 +99,18 @@ TEST(ShellLooksTest, HeroGlyphShadowAndFadeFollowToneRecordingAndEnabled) {
   EXPECT_EQ(shellActionButtonLook(StudioButtonTone::ghost, false).opacity, 0.45);
   EXPECT_EQ(shellInkColour(StudioButtonTone::primary), DesignColor::fixed(kBlack, 0.82));
   EXPECT_EQ(shellInkColour(StudioButtonTone::destructive), DesignColor::palette(PaletteColor::primaryText));
-  // The selected tab keeps dark text in the dark appearance too.
+  // On the accent fills, deep in the light appearance and pale in the dark one, the ink is white
+  // or near-black: the hero's cool and destructive tones, the action button's cool tone and the
+  // selected tab.
+  for (const StudioButtonTone tone : {StudioButtonTone::cool, StudioButtonTone::destructive}) {
+    SCOPED_TRACE(static_cast<int>(tone));
+    const DesignColor ink = heroRecordButtonLook(tone, false, true).ink;
+    EXPECT_EQ(ink.resolve(Appearance::light), kWhite);
+    EXPECT_EQ(ink.resolve(Appearance::dark), kBlack.withOpacity(0.82));
+  }
+  EXPECT_EQ(shellActionButtonLook(StudioButtonTone::cool, true).ink.resolve(Appearance::light), kWhite);
+  EXPECT_EQ(shellActionButtonLook(StudioButtonTone::destructive, true).ink, DesignColor::palette(PaletteColor::primaryText));
+  EXPECT_EQ(workspaceTabButtonLook(true).foreground.resolve(Appearance::light), kWhite);
   EXPECT_EQ(workspaceTabButtonLook(true).foreground.resolve(Appearance::dark), kBlack.withOpacity(0.84));
 }
 

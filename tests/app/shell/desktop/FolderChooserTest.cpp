@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "app/design/color/RivudadiRudozi.h"
@@ -61,18 +60,18 @@ TEST(FolderChooserTest, TheDialogIsTitledOpensAtTheStartFolderAndFollowsTheAppea
       SCOPED_TRACE(::testing::Message() << c.name << (appearance == RivudadiRudozi::Dark ? ", dark" : ", light"));
       RivudadiRudozi::shared().setAppearance(appearance);
       Seen seen;
-      // The dialog runs a loop of its own: it is read and cancelled from inside that loop.
-      std::function<void()> answer = [&seen, &answer] {
+      // The dialog runs a loop of its own: it is read and cancelled from inside that loop, by a
+      // timer that goes with the case.
+      QTimer answer;
+      QObject::connect(&answer, &QTimer::timeout, [&seen, &answer] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-          QTimer::singleShot(10, answer);
-          return;
-        }
+        if (dialog == nullptr) return;
+        answer.stop();
         seen = {dialog->windowTitle(), dialog->directory().absolutePath(), dialog->labelText(QFileDialog::Accept),
                 dialog->palette().color(QPalette::Window), weakestLabelContrast(*dialog)};
         dialog->reject();
-      };
-      QTimer::singleShot(0, answer);
+      });
+      answer.start(10);
       EXPECT_EQ(c.chooser.chooseFolder(folder.path()), std::nullopt) << "cancelled";
       EXPECT_EQ(seen.title, c.title);
       EXPECT_EQ(seen.directory, start);

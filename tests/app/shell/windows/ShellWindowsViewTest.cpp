@@ -1,15 +1,18 @@
 // The application's windows as the window manager opens them: each at most once, titled and
-// sized, the settings opened by Ctrl+, from anywhere, the settings' size rules, the main window's
-// close rule, and the settings' Library and Permissions cards over the recorder model.
+// sized, the settings opened by Ctrl+, from anywhere and closed by Escape, the settings' size
+// rules, the main window's close rule, and the settings' Library and Permissions cards over the
+// recorder model.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -135,6 +138,29 @@ TEST(ShellWindowsViewTest, TheReservedShortcutsActFromAnyWindow) {
   EXPECT_EQ(shell.quits, 0);
   QTest::keyClick(&main, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(shell.quits, 1);
+}
+
+// Escape closes the settings as it closes every sheet and dialog; while a command waits for its
+// new keys, the first Escape cancels that instead and the window stays.
+TEST(ShellWindowsViewTest, EscapeClosesTheSettingsOnceNoRebindingTakesIt) {
+  Shell shell;
+  QQuickWindow& settings = shell.openSettings();
+  ASSERT_TRUE(::zividadaz::app::testing::activateWindow(&settings));
+  QQuickItem* shortcuts = findItem(settings, QStringLiteral("shortcuts"));
+  ASSERT_NE(shortcuts, nullptr);
+  auto* capture = shortcuts->property("capture").value<QObject*>();
+  ASSERT_NE(capture, nullptr);
+  QMetaObject::invokeMethod(capture, "toggle", Q_ARG(QString, QStringLiteral("showShortcutReference")));
+  ASSERT_FALSE(capture->property("capturingAction").toString().isEmpty());
+
+  QTest::keyClick(&settings, Qt::Key_Escape);
+  EXPECT_TRUE(capture->property("capturingAction").toString().isEmpty());
+  EXPECT_TRUE(settings.isVisible());
+
+  // A later press, not a repeat of the one that cancelled (the key events carry their times).
+  QTest::qWait(20);
+  QTest::keyClick(&settings, Qt::Key_Escape);
+  EXPECT_FALSE(settings.isVisible());
 }
 
 TEST(ShellWindowsViewTest, ASmallSettingsWindowGrowsKeepingItsTopEdge) {
@@ -317,6 +343,39 @@ TEST(ShellWindowsViewTest, TheLibraryCardChangesTheFolderOnlyWhenOneIsChosen) {
 
   shell.settings.revealProjectRoot();
   EXPECT_EQ(shell.revealer.revealed, std::vector<fs::path>{chosen});
+}
+
+// The window lays itself out again for every folder chosen, short (the buttons beside it) or long
+// (the buttons under it), without a QML warning (a binding loop among them).
+TEST(ShellWindowsViewTest, ChangingTheLibraryFolderWarnsOfNothing) {
+  Shell shell;
+  QStringList warnings;
+  QObject::connect(&shell.engine, &QQmlEngine::warnings, [&warnings](const QList<QQmlError>& errors) {
+    for (const QQmlError& error : errors) warnings.append(error.toString());
+  });
+  QQuickWindow& settings = shell.openSettings();
+  // Wide enough for a short path and the buttons side by side; a long one puts them under it. The
+  // short one lies straight in /tmp: the test's own temporary folder may sit deep.
+  settings.resize(620, 620);
+  struct ShortFolder {
+    ShortFolder() { ::mkdtemp(path.data()); }
+    ~ShortFolder() { fs::remove_all(path); }
+    std::string path = "/tmp/zdzXXXXXX";
+  } made;
+  const fs::path shortPath = made.path;
+  ASSERT_TRUE(fs::is_directory(shortPath));
+  fs::path deep = shell.fixture.recorder.home.path();
+  for (int level = 0; level < 12; ++level) deep /= "a-rather-long-folder-name-" + std::to_string(level);
+  for (const fs::path& chosen : {shortPath, deep, shortPath}) {
+    SCOPED_TRACE(chosen.string());
+    shell.chooser.answer = chosen;
+    shell.settings.chooseProjectRoot();
+    ASSERT_EQ(shell.root->model().projectRootURL(), chosen);
+    settings.grabWindow();
+    QTest::qWait(20);
+    EXPECT_EQ(findItem(settings, QStringLiteral("currentFolder"))->property("stacked").toBool(), chosen == deep);
+  }
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(ShellWindowsViewTest, CopyingALongFolderPathCopiesItWholeNotItsShortenedText) {

@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -144,7 +145,8 @@ TEST(ZoomSegmentRowViewTest, TheChevronAndTheSwitchWorkWithoutAPointer) {
   EXPECT_TRUE(scene.controlsShown(1));
   EXPECT_EQ(chevron->text(QAccessible::Name), QStringLiteral("Collapse"));
 
-  // The switch takes the keyboard: Space turns the segment off, one undo step.
+  // The switch takes the keyboard as every switch does, with its ring shown: Space, Return and
+  // Enter each flip the segment, one undo step each.
   QQuickItem* toggle = scene.part(1, "enabledSwitch");
   QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(toggle);
   ASSERT_NE(spoken, nullptr);
@@ -152,9 +154,18 @@ TEST(ZoomSegmentRowViewTest, TheChevronAndTheSwitchWorkWithoutAPointer) {
   scene.scene->window()->requestActivate();
   toggle->forceActiveFocus(Qt::TabFocusReason);
   ASSERT_TRUE(toggle->hasActiveFocus());
-  QTest::keyClick(scene.scene->window(), Qt::Key_Space);
-  EXPECT_FALSE(scene.model->zoomSegments()[0].enabled);
-  EXPECT_FALSE(toggle->property("checked").toBool());
+  FocusRing* ring = FocusIndication::ringOf(*scene.scene->window());
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->target(), toggle);
+  bool enabled = true;
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key);
+    QTest::keyClick(scene.scene->window(), key);
+    enabled = !enabled;
+    EXPECT_EQ(scene.model->zoomSegments()[0].enabled, enabled);
+    EXPECT_EQ(toggle->property("checked").toBool(), enabled);
+    EXPECT_EQ(toggle, scene.scene->window()->activeFocusItem());
+  }
   scene.model->undo();
   EXPECT_TRUE(scene.model->zoomSegments()[0].enabled);
   EXPECT_TRUE(toggle->property("checked").toBool());
@@ -278,32 +289,40 @@ TEST(ZoomSegmentRowViewTest, TheMoreMenuStaysInsideTheWindowAndDeletes) {
 }
 
 // "Start = Playhead" in Move 1's menu, chosen where the row lies over Move 2's switch, moves Move
-// 1's start alone: Move 2 stays on.
+// 1's start alone: Move 2 stays on, after a click or a double click (whose second click finds the
+// menu closed).
 TEST(ZoomSegmentRowViewTest, AMenuRowOverAnotherRowsSwitchLeavesThatSwitchAlone) {
-  ZoomScene scene(true);
-  ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
-  scene.viewState.setZoomSegmentExpanded(scene.id(0), true);
-  scene.build();
-  ASSERT_TRUE(scene.controlsShown(1));
-  scene.model->setPreviewPlayhead(1.4);
-  scene.scene->grab();
-  clickCentre(scene.scene->window(), scene.part(1, "moreButton"));
-  QQuickItem* start = scene.scene->item(QStringLiteral("menuEntry startToPlayhead"));
-  ASSERT_NE(start, nullptr);
-  ASSERT_TRUE(waitFor([&] { return start->isVisible(); }));
-  scene.scene->grab();
-  QQuickItem* second = scene.part(2, "enabledSwitch");
-  ASSERT_NE(second, nullptr);
-  const QRectF row = start->mapRectToScene(QRectF(0, 0, start->width(), start->height()));
-  const QRectF under = second->mapRectToScene(QRectF(0, 0, second->width(), second->height()));
-  const QRectF both = row.intersected(under).adjusted(1, 1, -1, -1);
-  ASSERT_FALSE(both.isEmpty()) << "the menu row does not lie over Move 2's switch";
+  for (const bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "double click" : "click");
+    ZoomScene scene(true);
+    ASSERT_TRUE(scene.scene->errors().isEmpty()) << scene.scene->errors().toStdString();
+    scene.viewState.setZoomSegmentExpanded(scene.id(0), true);
+    scene.build();
+    ASSERT_TRUE(scene.controlsShown(1));
+    scene.model->setPreviewPlayhead(1.4);
+    scene.scene->grab();
+    clickCentre(scene.scene->window(), scene.part(1, "moreButton"));
+    QQuickItem* start = scene.scene->item(QStringLiteral("menuEntry startToPlayhead"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(waitFor([&] { return start->isVisible(); }));
+    scene.scene->grab();
+    QQuickItem* second = scene.part(2, "enabledSwitch");
+    ASSERT_NE(second, nullptr);
+    const QRectF row = start->mapRectToScene(QRectF(0, 0, start->width(), start->height()));
+    const QRectF under = second->mapRectToScene(QRectF(0, 0, second->width(), second->height()));
+    const QRectF both = row.intersected(under).adjusted(1, 1, -1, -1);
+    ASSERT_FALSE(both.isEmpty()) << "the menu row does not lie over Move 2's switch";
 
-  QTest::mouseClick(scene.scene->window(), Qt::LeftButton, Qt::NoModifier, both.center().toPoint());
-  ASSERT_TRUE(waitFor([&] { return std::abs(scene.model->zoomSegments()[0].startTime - 1.4) < 0.01; }));
-  QTest::qWait(50);
-  EXPECT_TRUE(scene.model->zoomSegments()[1].enabled);
-  EXPECT_TRUE(scene.model->zoomSegments()[0].enabled);
+    if (twice) {
+      zividadaz::app::testing::doubleClick(scene.scene->window(), both.center(), std::chrono::milliseconds(200));
+    } else {
+      QTest::mouseClick(scene.scene->window(), Qt::LeftButton, Qt::NoModifier, both.center().toPoint());
+    }
+    ASSERT_TRUE(waitFor([&] { return std::abs(scene.model->zoomSegments()[0].startTime - 1.4) < 0.01; }));
+    QTest::qWait(50);
+    EXPECT_TRUE(scene.model->zoomSegments()[1].enabled);
+    EXPECT_TRUE(scene.model->zoomSegments()[0].enabled);
+  }
 }
 
 }  // namespace zoom_segment_row_view_test
