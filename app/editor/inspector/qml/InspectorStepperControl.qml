@@ -204,7 +204,9 @@ Item {
                         id: chipText
                         anchors.centerIn: parent
                         text: chip.modelData.title
-                        color: chip.selected ? Qt.rgba(0, 0, 0, 0.85) : RivudadiRudozi.secondaryText
+                        // White on the deep blue of the light appearance, near-black on the pale one of the dark.
+                        color: chip.selected ? InspectorCompactChrome.chipForegroundColor(true, StudioBadgeTone.Accent, RivudadiRudozi.appearance)
+                                             : RivudadiRudozi.secondaryText
                     }
                     TapHandler {
                         onTapped: control.choose(chip.modelData.value)
