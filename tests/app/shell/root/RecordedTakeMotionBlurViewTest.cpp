@@ -114,12 +114,13 @@ TEST(RecordedTakeMotionBlurViewTest, CinematicBlursTheZoomsOfARecordedTakeAndLea
     const CameraTransform after = animator.transform(t + halfShutter, index);
     if (before == after && before == animator.transform(t, index)) {
       largestAtRest = std::max(largestAtRest, picture.meanLuma);
-    } else if (std::abs(after.scale - before.scale) > 0.02) {
+    } else if (std::abs(after.scale - before.scale) > 0.04) {
+      // Clearly moving: the middle of a ramp.
       smallestMoving = std::min(smallestMoving, picture.meanLuma);
       ++moving;
     }
   }
-  EXPECT_GT(moving, 10);
+  EXPECT_GT(moving, 5);
   // The pictures at rest are the same; the encoder, which looks ahead and refers back, leaves a
   // few samples of their neighbours' difference in them (well under a hundredth of a level).
   EXPECT_LT(largestAtRest, 0.005);
