@@ -98,15 +98,24 @@ Item {
             helpAround: disclosure
             subtitleSize: 10.2
         }
-        StudioBadge {
+        // Built only while shown: most groups have no badge.
+        Loader {
             id: badgeItem
             objectName: "badge"
             visible: disclosure.showsBadge
+            active: disclosure.showsBadge
             x: chevron.x - disclosure.spacing - width
             y: disclosure.itemY(height)
-            title: OptionalText.text(disclosure.badge)
-            tone: disclosure.tone
-            Accessible.ignored: true
+
+            // Qt 6.4's qmllint does not see the document's ids inside a component (a gap of the
+            // linter, not of the runtime).
+            // qmllint disable unqualified
+            sourceComponent: StudioBadge {
+                title: OptionalText.text(disclosure.badge)
+                tone: disclosure.tone
+                Accessible.ignored: true
+            }
+            // qmllint enable unqualified
         }
         SymbolIcon {
             id: chevron

@@ -142,15 +142,24 @@ Item {
         isMonospaced: true
         Accessible.ignored: true
     }
-    StudioBadge {
+    // Built only while shown: most rows have no badge.
+    Loader {
         id: badgeItem
         objectName: "badge"
         visible: row.showsBadge
+        active: row.showsBadge
         x: row.badgeRight - width
         y: row.itemY(height)
-        title: OptionalText.text(row.badge)
-        tone: row.tone
-        Accessible.ignored: true
+
+        // Qt 6.4's qmllint does not see the document's ids inside a component (a gap of the
+        // linter, not of the runtime).
+        // qmllint disable unqualified
+        sourceComponent: StudioBadge {
+            title: OptionalText.text(row.badge)
+            tone: row.tone
+            Accessible.ignored: true
+        }
+        // qmllint enable unqualified
     }
     SymbolIcon {
         id: mark

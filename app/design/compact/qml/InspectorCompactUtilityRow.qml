@@ -17,10 +17,14 @@ Item {
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
+    // Sized by bindings, not anchors: anchors take hold only once the row is complete, and its
+    // texts, laid out first at no width and then at their natural one, would be laid out a third
+    // time at the row's.
     InspectorCompactRow {
         id: row
         objectName: "row"
-        anchors.fill: parent
+        width: utility.width
+        height: utility.height
         title: utility.title
         subtitle: utility.subtitle
         value: utility.value

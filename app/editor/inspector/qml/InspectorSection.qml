@@ -64,12 +64,16 @@ StudioInset {
         rehearsal.made[selectedTrack] = true;
         const previous = shownLoader;
         const next = previous === firstLoader ? secondLoader : firstLoader;
+        // The module being replaced keeps its width: a scroll bar that comes or goes with the
+        // next one would lay all of it out again, in the switch, for nothing.
+        previous.width = previous.width;
         // The module being replaced builds nothing more: rows it would still build below the
         // fold would take the event loop's turns before the next module's frame.
         InspectorViewport.stopBuilding(previous.item as Item);
         idleCollection.stop();
         // A module still waiting for its frame goes now.
         next.source = "";
+        next.width = Qt.binding(() => moduleScroll.rowsWidth);
         shownLoader = next;
         // Every module opens at its top.
         moduleScroll.contentY = 0;

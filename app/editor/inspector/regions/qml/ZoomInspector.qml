@@ -184,13 +184,17 @@ Column {
             if (expanded)
                 showsControls = true;
         }
-        onImplicitHeightChanged: {
-            if (!showsControls && implicitHeight > 0 && module.collapsedRowHeight !== implicitHeight)
+        // Only a complete row tells: while it is made its texts have no height yet, and every
+        // passing height would move the place of every row not built.
+        function noteCollapsedHeight() {
+            if (settled && !showsControls && implicitHeight > 0 && module.collapsedRowHeight !== implicitHeight)
                 module.collapsedRowHeight = implicitHeight;
         }
+        onImplicitHeightChanged: noteCollapsedHeight()
         Component.onCompleted: {
             showsControls = expanded;
             settled = true;
+            noteCollapsedHeight();
         }
 
         // The header is the row's one Tab stop: Space, Return and Enter do what a tap on its
