@@ -1,0 +1,127 @@
+// A key held on the test desktop's X server, which repeats it as a release and a press at one
+// time each, in the application as it starts: a held Space or Return presses a button or flips a
+// switch once however the repeats arrive, quick taps each press, and a held letter still types
+// its repeats. The keys go through XTest and are held past the server's repeat delay. Off the X
+// server there is nothing to hold, and the test says so.
+#include <gtest/gtest.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <X11/keysym.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tests/app/design/QmlScene.h"
+#include "tests/app/shell/LiveApplication.h"
+#include "tests/support/XTestInput.h"
+
+namespace zividadaz::app {
+namespace key_auto_repeat_view_test {
+
+using ::zividadaz::testing::LiveApplication;
+using ::zividadaz::testing::XTestInput;
+
+// Counts the key presses the server sends, before Qt makes key events of them: the proof that
+// the server repeated the held key.
+class ServerKeyPresses : public QAbstractNativeEventFilter {
+ public:
+  ServerKeyPresses() { QCoreApplication::instance()->installNativeEventFilter(this); }
+  ~ServerKeyPresses() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  ServerKeyPresses(const ServerKeyPresses&) = delete;
+  ServerKeyPresses& operator=(const ServerKeyPresses&) = delete;
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type == "xcb_generic_event_t" &&
+        (static_cast<const xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_KEY_PRESS) {
+      ++count;
+    }
+    return false;
+  }
+
+  int count = 0;
+};
+
+class KeyAutoRepeatViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs the test desktop's X server";
+    input.emplace(std::nullopt);
+    // Xvfb repeats held keys unless told otherwise; make sure of it (the delay stays the server's).
+    const std::uint32_t repeatOn = XCB_AUTO_REPEAT_MODE_ON;
+    xcb_change_keyboard_control(input->connection(), XCB_KB_AUTO_REPEAT_MODE, &repeatOn);
+    input->sync();
+    app.emplace();
+    ASSERT_NE(app->mainWindow(), nullptr);
+    ASSERT_TRUE(app::testing::activateWindow(app->mainWindow()));
+  }
+  void TearDown() override { app.reset(); }
+
+  QQuickItem* find(const char* objectName) {
+    QQuickItem* item = nullptr;
+    app::testing::waitFor([&] { return (item = app->find(app->mainWindow(), objectName)) != nullptr; });
+    return item;
+  }
+
+  // Holds `keysym` down for `held`, turning the event loop meanwhile, and lets it go; returns how
+  // many presses the server sent.
+  int hold(std::uint32_t keysym, std::chrono::milliseconds held) {
+    ServerKeyPresses presses;
+    input->pressKey(keysym);
+    QTest::qWait(static_cast<int>(held.count()));
+    input->releaseKey(keysym);
+    // Whatever the server sent before the release is handled before the test looks.
+    QTest::qWait(150);
+    return presses.count;
+  }
+
+  std::optional<XTestInput> input;
+  std::optional<LiveApplication> app;
+};
+
+TEST_F(KeyAutoRepeatViewTest, AHeldSpaceOrReturnFlipsASwitchOnceAndQuickTapsEachFlipIt) {
+  QQuickItem* toggle = find("launcherTeleprompterSwitch");
+  ASSERT_NE(toggle, nullptr);
+  toggle->forceActiveFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(toggle->hasActiveFocus());
+  QSignalSpy flips(toggle, SIGNAL(toggled()));
+  // Two holds of each: whether the server's press has arrived when its release is read varies.
+  int expected = 0;
+  for (const std::uint32_t keysym : {XK_space, XK_Return, XK_space, XK_Return}) {
+    SCOPED_TRACE(keysym == XK_space ? "Space" : "Return");
+    ASSERT_GT(hold(keysym, std::chrono::milliseconds(1100)), 4) << "the server did not repeat the held key";
+    EXPECT_EQ(flips.count(), ++expected);
+    EXPECT_TRUE(toggle->hasActiveFocus());
+    expected = static_cast<int>(flips.count());
+  }
+
+  for (int tap = 0; tap < 4; ++tap) {
+    input->pressKey(XK_space);
+    input->releaseKey(XK_space);
+    QTest::qWait(60);
+  }
+  EXPECT_TRUE(app::testing::waitFor([&] { return flips.count() == expected + 4; })) << flips.count();
+}
+
+TEST_F(KeyAutoRepeatViewTest, AHeldLetterTypesEveryRepeat) {
+  QQuickItem* notes = find("launcherNotesEditor");
+  ASSERT_NE(notes, nullptr);
+  notes->forceActiveFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(notes->hasActiveFocus());
+  const int presses = hold(XK_a, std::chrono::milliseconds(1100));
+  ASSERT_GT(presses, 4);
+  EXPECT_TRUE(app::testing::waitFor(
+      [&] { return notes->property("text").toString() == QString(presses, QLatin1Char('a')); }))
+      << notes->property("text").toString().size() << " of " << presses;
+}
+
+}  // namespace key_auto_repeat_view_test
+}  // namespace zividadaz::app
