@@ -135,8 +135,11 @@ double frameGridRate(const media::VideoTrackInfo& track, const FramePace& pace, 
   if (pace.variable || !(pace.frameDurationSeconds > 0) || !(base >= kLowestRate && base <= kHighestRate)) {
     return inferred;
   }
+  // A jittered recording's base rate is often a whole multiple of its capture rate (120 or 240 for
+  // a 60 fps take): the finest spacing its stamps share, not the rate its frames come at.
+  const double rate = base / std::max(1.0, std::round(base * pace.frameDurationSeconds));
   const double room = kJitterShareOfFrame * pace.frameDurationSeconds;
-  return std::fabs(1 / base - pace.frameDurationSeconds) <= room ? base : inferred;
+  return std::fabs(1 / rate - pace.frameDurationSeconds) <= room ? rate : inferred;
 }
 
 }  // namespace zividadaz::SourceProbing

@@ -79,7 +79,8 @@ FramePace probeFramePace(const MediaComposition& working);
 inline bool sourceHasVariableFrameTiming(const MediaComposition& working) { return probeFramePace(working).variable; }
 
 // The rate of the grid a track's frames lie on, which the blur's frame sampler counts frames by:
-// the track's base rate when its pace is steady and one frame of that rate lies within the
+// the track's base rate, or the whole part of it nearest the pace (a base rate of 120 or 240 over
+// a 60 fps pace counts 60), when its pace is steady and one frame of that rate lies within the
 // capture's jitter of the frame duration measured, so a recording that missed frames keeps its
 // capture rate; else `inferred` (its average rate, `inferredSourceFrameRate`).
 double frameGridRate(const media::VideoTrackInfo& track, const FramePace& pace, double inferred);

@@ -251,7 +251,11 @@ TEST(SourceProbingTest, TheFrameGridIsTheBaseRateOfASteadyPace) {
       {"a steady movie", 25, {false, 0.04}, 25},
       {"variable pace", 60, {true, 0.01662}, 56.5},
       {"a base rate that is no frame of the pace", 90000, {false, 0.01662}, 56.5},
-      {"a base rate of twice the pace", 120, {false, 0.01662}, 56.5},
+      {"a base rate that is no whole multiple of the pace", 90, {false, 0.01662}, 56.5},
+      // A jittered take's stamps share a finer spacing than its frames: the grid is its capture rate.
+      {"a base rate of twice the pace", 120, {false, 0.01662}, 60},
+      {"a base rate of four times the pace", 240, {false, 0.01662}, 60},
+      {"a base rate of eight times a 30 fps pace", 240, {false, 0.0334}, 30},
       {"unknown base rate", 0, {false, 0.01662}, 56.5},
       {"unknown pace", 60, {false, 0}, 56.5},
   };

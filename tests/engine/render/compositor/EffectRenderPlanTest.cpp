@@ -355,10 +355,18 @@ TimelineModel zoomingTimeline() {
 }
 
 // A 60 fps movie exported at 60 fps: every sample of a frame lands on the frame decoded for it,
-// so only the zoom's motion can blur. Its ramps do; frames at rest are the unblurred ones.
-TEST(EffectRenderPlanTest, MotionBlurBlursAZoomsRampsAndLeavesFramesAtRestAlone) {
+// so only the zoom's motion can blur. Its ramps do; frames at rest are the unblurred ones (their
+// frame numbers change from frame to frame, so a sample that took a neighbour's picture shows).
+// So with a take's jittered stamps on a finer spacing than its frames, and frames it missed.
+class MotionBlurAtRestTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MotionBlurAtRestTest, MotionBlurBlursAZoomsRampsAndLeavesFramesAtRestAlone) {
   testing::TemporaryFolder folder;
-  const testing::TestClipOptions clip = markedClipAt60();
+  testing::TestClipOptions clip = markedClipAt60();
+  if (GetParam()) {
+    clip.frameTimeOffsetsSeconds = {0, 1.0 / 240, 0, 0, -1.0 / 240, 0};
+    clip.droppedFrames = {9, 31, 32, 47, 88, 101};
+  }
   TimelineModel timeline = zoomingTimeline();
   const CameraAnimator animator = CameraAnimator::make({.transitionFraction = 0.22, .minimumTransitionDuration = 0.12});
   const auto framesWithBlur = [&](double intensity) {
@@ -399,6 +407,9 @@ TEST(EffectRenderPlanTest, MotionBlurBlursAZoomsRampsAndLeavesFramesAtRestAlone)
   EXPECT_GT(ramps, 10);
   EXPECT_GT(largest, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Takes, MotionBlurAtRestTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "JitteredWithMissedFrames" : "OnItsTime"; });
 
 // The preview plans the export's blur: in the export's quality it draws the export's frames; in
 // its own it blurs the same ramps with fewer samples and leaves frames at rest alone.
