@@ -23,7 +23,7 @@ constexpr std::array<PaletteEntry, kPaletteEntryCount> kEntries{{
   {PaletteColor::grid, "grid", {"#111827", "#FFFFFF", 0.06, 0.045}},
   {PaletteColor::primaryText, "primaryText", {"#1B232E", "#F4F7FB", 1, 1}},
   {PaletteColor::secondaryText, "secondaryText", {"#4A5563", "#C5D0DC", 1, 1}},
-  {PaletteColor::tertiaryText, "tertiaryText", {"#5E6977", "#9AA5B3", 1, 1}},
+  {PaletteColor::tertiaryText, "tertiaryText", {"#5E6977", "#AEB9C7", 1, 1}},
   {PaletteColor::accent, "accent", {"#F2C67A", "#E8C98E", 1, 1}},
   {PaletteColor::accentStrong, "accentStrong", {"#335DB5", "#B9D0FF", 1, 1}},
   {PaletteColor::accentCool, "accentCool", {"#365B9C", "#E8F1FF", 1, 1}},

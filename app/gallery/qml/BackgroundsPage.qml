@@ -18,6 +18,27 @@ PageLayout {
     }
 
     Showcase {
+        title: "StudioBackground behind a sheet"
+        note: "At a sheet's size the sheen and the glows lie under its header: its eyebrow still reads."
+
+        StudioBackground {
+            objectName: "sheetBackdrop"
+            width: 480
+            height: 420
+
+            InspectorCompactSectionHeader {
+                x: 16
+                y: 16
+                width: 360
+                eyebrow: "Utilities"
+                title: "Brand Kit Manager"
+                subtitle: "Rename, duplicate, delete, reset, and reload kits outside the main editing path."
+                tone: StudioBadgeTone.Cool
+            }
+        }
+    }
+
+    Showcase {
         title: "SignalGridBackdrop"
         note: "Spacing 20 with every 2nd line major; spacing 4 and majorEvery 0 clamp to 12 and 1; a negative opacity draws nothing."
 
