@@ -90,6 +90,16 @@ void cutIntoBox(const std::filesystem::path& file, std::string_view type, double
   ADD_FAILURE() << "no " << type << " box starts past " << fraction << " of " << file;
 }
 
+void cutAfterBox(const std::filesystem::path& file, std::string_view type) {
+  for (const Box& box : topLevelBoxes(file)) {
+    if (box.type == type) {
+      std::filesystem::resize_file(file, box.at + box.length);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no " << type << " box in " << file;
+}
+
 void replaceWithRandomBytes(const std::filesystem::path& file, unsigned seed) {
   std::vector<char> noise(std::filesystem::file_size(file));
   std::mt19937 random(seed);

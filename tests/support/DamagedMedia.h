@@ -27,6 +27,11 @@ void cutInsideMediaData(const std::filesystem::path& file);
 // than `bytesIn`.
 void cutIntoBox(const std::filesystem::path& file, std::string_view type, double fraction, std::uintmax_t bytesIn);
 
+// Cuts a fragmented MP4 `file` right after its first top-level box of `type` ("moov": no fragment
+// is left; "mdat": only the first fragment is), as a copy that stopped between boxes, or a cut back
+// to whole fragments, leaves it. Fails the calling test when the file has no such box.
+void cutAfterBox(const std::filesystem::path& file, std::string_view type);
+
 // Replaces every byte of `file` with noise of the same length, the same for the same seed.
 void replaceWithRandomBytes(const std::filesystem::path& file, unsigned seed);
 

@@ -1,6 +1,7 @@
 #include "engine/render/composition/ExportSourceError.h"
 
 #include "engine/media/MovieFragments.h"
+#include "engine/support/storage/Files.h"
 
 namespace zividadaz {
 
@@ -36,11 +37,27 @@ media::MediaSourceInfo probeRecordedSource(ExportSource source, const std::files
       throw media::DamagedMediaError("Opening the file", error.code());
     }
   });
-  const bool held = kind == AVMEDIA_TYPE_AUDIO ? !info.audioTracks.empty() : !info.videoTracks.empty();
+  const bool sound = kind == AVMEDIA_TYPE_AUDIO;
+  const bool held = sound ? !info.audioTracks.empty() : !info.videoTracks.empty();
   if (!held) {
     throw ExportSourceError(source, file,
-                            media::DamagedMediaError(kind == AVMEDIA_TYPE_AUDIO ? "Finding its sound" : "Finding its picture",
+                            media::DamagedMediaError(sound ? "Finding its sound" : "Finding its picture",
                                                      AVERROR_STREAM_NOT_FOUND));
+  }
+  // A fragmented movie that ends before its first fragment (its writer stopped there, or a torn
+  // first fragment was cut away) lists its track but holds no sample of it: every reading of it
+  // fails or finds nothing, at any time of the take.
+  bool holdsNoSample = false;
+  try {
+    holdsNoSample = media::isMovieWithoutMediaData(file);
+  } catch (const FileError&) {
+    // Its boxes cannot be read: reading its samples will fail with the system's own words.
+  }
+  if (holdsNoSample) {
+    throw ExportSourceError(
+        source, file,
+        media::DamagedMediaError(sound ? "Reading the file (it holds no sound)" : "Reading the file (it holds no picture)",
+                                 AVERROR_EOF));
   }
   return info;
 }

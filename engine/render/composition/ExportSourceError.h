@@ -78,7 +78,8 @@ class SourceNamingFrameReader final : public CompositionFrameReading {
 // Probes `file`, a recorded file of the project that is there, as `source`. Throws an
 // `ExportSourceError` naming it when it cannot be read; data the demuxer refuses counts as damaged
 // (every reading refuses it alike, so no retry can help), and so does a file that holds no stream
-// of `kind` (a microphone recording without sound, a camera recording without a picture).
+// of `kind` (a microphone recording without sound, a camera recording without a picture) or a
+// movie that holds no sample at all (it ends before its first fragment).
 media::MediaSourceInfo probeRecordedSource(ExportSource source, const std::filesystem::path& file,
                                            AVMediaType kind);
 

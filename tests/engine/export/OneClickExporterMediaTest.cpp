@@ -361,6 +361,21 @@ TEST(OneClickExporterMediaTest, ARecordingItsDecoderRefusesPartWayFailsAtTheFirs
   }
 }
 
+// Exports `session` to `destination`, which must succeed with a movie and a sound track that last
+// `seconds`, then removes the movie.
+void expectExportWithSound(OneClickExporter& exporter, const EditorSession& session,
+                           const std::filesystem::path& destination, double seconds) {
+  ::testing::internal::CaptureStderr();
+  const ExportResult result = exporter.export_(session, destination, Fixture::preset(), {});
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_NEAR(result.durationSeconds, seconds, 0.1);
+  const nlohmann::json probe = testing::probeMedia(destination, true);
+  const nlohmann::json* sound = testing::firstStream(probe, "audio");
+  ASSERT_NE(sound, nullptr);
+  EXPECT_NEAR(std::stod((*sound)["duration"].get<std::string>()), seconds, 0.1);
+  std::filesystem::remove(destination);
+}
+
 TEST(OneClickExporterMediaTest, AMicrophoneFileCutShortFailsOnBothRoadsAndOneRecordedShortExports) {
   Fixture fixture;
   const std::filesystem::path project = fixture.folder / "project";
@@ -404,15 +419,7 @@ TEST(OneClickExporterMediaTest, AMicrophoneFileCutShortFailsOnBothRoadsAndOneRec
     testing::TestClipOptions shorter = microphone;
     shorter.durationSeconds = 2;
     testing::writeTestClip(project / "mic_audio.m4a", shorter);
-    ::testing::internal::CaptureStderr();
-    const ExportResult result = road.exporter->export_(session, fixture.destination, Fixture::preset(), messages.handler());
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_NEAR(result.durationSeconds, 4, 0.1);
-    const nlohmann::json probe = testing::probeMedia(fixture.destination, true);
-    const nlohmann::json* sound = testing::firstStream(probe, "audio");
-    ASSERT_NE(sound, nullptr);
-    EXPECT_NEAR(std::stod((*sound)["duration"].get<std::string>()), 4, 0.1);
-    std::filesystem::remove(fixture.destination);
+    expectExportWithSound(*road.exporter, session, fixture.destination, 4);
   }
 }
 
@@ -475,6 +482,8 @@ TEST(OneClickExporterMediaTest, ADamagedMicrophoneOrCameraFileFailsTheExportOnBo
        [](const std::filesystem::path& file) { damage(file, Damage::cutInsideAFragmentHeader); }},
       {"cut inside a fragment data box's own header", cutInto("mdat", 0.5, 4)},
       {"cut inside a fragment's data", cutInto("mdat", 0.5, 100)},
+      {"ending where its index ends, before its first fragment (no sample at all)",
+       [](const std::filesystem::path& file) { testing::cutAfterBox(file, "moov"); }},
   };
   for (const Road& road : {Road{"direct", &fixture.exporter}, Road{"fallback", &fallbackOnly}}) {
     for (const ExportSource source : {ExportSource::microphone, ExportSource::camera}) {
@@ -499,6 +508,18 @@ TEST(OneClickExporterMediaTest, ADamagedMicrophoneOrCameraFileFailsTheExportOnBo
         EXPECT_FALSE(std::filesystem::exists(fixture.destination));
         std::filesystem::remove(fixture.destination);
       }
+    }
+  }
+
+  // Cut between two fragments, a file reads as one recorded shorter, as a take whose microphone or
+  // camera stopped early: the export gives what it holds, then silence or the last picture.
+  for (const Road& road : {Road{"direct", &fixture.exporter}, Road{"fallback", &fallbackOnly}}) {
+    for (const char* cut : {"mic_audio.m4a", "camera.mov"}) {
+      SCOPED_TRACE(std::string(road.name) + ", " + cut + " cut after its first whole fragment");
+      testing::writeTestClip(project / "mic_audio.m4a", microphone);
+      testing::writeTestClip(project / "camera.mov", camera);
+      testing::cutAfterBox(project / cut, "mdat");
+      expectExportWithSound(*road.exporter, session, fixture.destination, 4);
     }
   }
 

@@ -8,6 +8,7 @@
 #include "engine/render/composition/ExportSourceError.h"
 #include "engine/render/overlays/CameraPiPOverlay.h"
 #include "engine/render/overlays/FrameLayout.h"
+#include "tests/support/DamagedMedia.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
 #include "tests/support/TestPictures.h"
@@ -85,6 +86,9 @@ TEST(CameraCompositeContextTest, AbsentCamerasGiveNoContextAndUnreadableOnesAreN
   testing::TemporaryFolder folder;
   writeGarbage(folder / "camera.mov");
   testing::writeTestClip(folder / "sound.mov", {.durationSeconds = 0.5, .withVideo = false});
+  // What a camera writer that stopped before its first fragment leaves.
+  testing::writeTestClip(folder / "unwritten.mov", {.durationSeconds = 2, .withAudio = false, .fragmented = true});
+  testing::cutAfterBox(folder / "unwritten.mov", "moov");
   struct Case {
     const char* name;
     CameraPiPStyle style;
@@ -98,6 +102,7 @@ TEST(CameraCompositeContextTest, AbsentCamerasGiveNoContextAndUnreadableOnesAreN
       {"leaves the package", enabledStyle(), {"../camera.mov"}, false},
       {"unreadable", enabledStyle(), {"camera.mov"}, true},
       {"no pictures", enabledStyle(), {"sound.mov"}, true},
+      {"no picture written", enabledStyle(), {"unwritten.mov"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
