@@ -1,11 +1,21 @@
 #include "app/shell/presenters/WorkflowFeedbackBuilder.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace zividadaz::app::WorkflowFeedbackBuilder {
 namespace {
 
+// The last take's validation summaries as the recorder words them. Only a take said to be clean
+// reads as ready; any other summary has something the user should read before sharing the take.
+constexpr std::string_view kCleanTakeSummary = "Last capture was checked successfully.";
+constexpr std::string_view kFailedTakeSummary = "Last capture needs attention before you share it.";
+
 bool isPresent(const std::optional<std::string>& text) { return text.has_value() && !text->empty(); }
+
+bool takeFailedItsCheck(const WorkflowFeedbackContext& context) {
+  return isPresent(context.captureValidationSummary) && *context.captureValidationSummary == kFailedTakeSummary;
+}
 
 // The status message as the one detail of a card, unless it repeats the card's message.
 std::vector<std::string> statusAsDetail(const std::string& status, const std::string& message) {
@@ -32,6 +42,28 @@ WorkflowFeedbackInsight damagedSourceInsight(const WorkflowFeedbackContext& cont
   std::optional<WorkflowFeedbackAction> action;
   if (context.exportDamagedSource == ExportSource::microphone) action = WorkflowFeedbackAction::muteMicrophoneAndExport;
   return WorkflowFeedbackInsight{WorkflowFeedbackTone::warning, "Export failed", message, std::move(details), action};
+}
+
+// The last take's card: its tone, badge and title follow the take, so a take with notes never wears
+// a clean take's green, and a failed check is as red as the error it raised.
+WorkflowFeedbackInsight captureValidationInsight(const WorkflowFeedbackContext& context) {
+  const std::string& summary = *context.captureValidationSummary;
+  // The status says how the last take ended (stopped for a lost window or a full disk, say),
+  // which the summary alone does not.
+  std::vector<std::string> details;
+  if (!context.statusMessage.empty()) details = statusAsDetail(context.statusMessage, summary);
+  if (summary == kFailedTakeSummary) {
+    // This card takes the place of the pre-recording warnings' card; they still hold for the next take.
+    details.insert(details.end(), context.preflightWarnings.begin(), context.preflightWarnings.end());
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::danger, "Capture validation failed", summary,
+                                   std::move(details), std::nullopt};
+  }
+  if (summary == kCleanTakeSummary) {
+    return WorkflowFeedbackInsight{WorkflowFeedbackTone::success, "Capture validation", summary, std::move(details),
+                                   std::nullopt};
+  }
+  return WorkflowFeedbackInsight{WorkflowFeedbackTone::warning, "Capture validation notes", summary,
+                                 std::move(details), std::nullopt};
 }
 
 }  // namespace
@@ -98,18 +130,13 @@ std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext
     return WorkflowFeedbackInsight{WorkflowFeedbackTone::neutral, "Edits recovered", "Restored unsaved edits.",
                                    {"Save to keep them in the project."}, std::nullopt};
   }
+  // A failed check outranks the warnings for the next take, as its error outranks them on the deck.
+  if (takeFailedItsCheck(context)) return captureValidationInsight(context);
   if (!context.preflightWarnings.empty()) {
     return WorkflowFeedbackInsight{WorkflowFeedbackTone::warning, "Ready with warnings", context.statusMessage,
                                    context.preflightWarnings, std::nullopt};
   }
-  if (isPresent(context.captureValidationSummary)) {
-    // The status says how the last take ended (stopped for a lost window or a full disk, say),
-    // which the summary alone does not.
-    std::vector<std::string> details;
-    if (!context.statusMessage.empty()) details = statusAsDetail(context.statusMessage, *context.captureValidationSummary);
-    return WorkflowFeedbackInsight{WorkflowFeedbackTone::success, "Capture validation",
-                                   *context.captureValidationSummary, std::move(details), std::nullopt};
-  }
+  if (isPresent(context.captureValidationSummary)) return captureValidationInsight(context);
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/shell/presenters/WorkflowFeedbackBuilder.h"
 
@@ -12,6 +13,11 @@ namespace workflow_feedback_builder_test {
 
 using Action = WorkflowFeedbackAction;
 using Tone = WorkflowFeedbackTone;
+
+// The last take's summaries as the recorder words them.
+const std::string kCleanTake = "Last capture was checked successfully.";
+const std::string kTakeWithANote = "Last capture finished with 1 note.";
+const std::string kFailedTake = "Last capture needs attention before you share it.";
 
 RecorderLifecycleErrorContext lifecycleError(RecorderLifecycleErrorID id, RecorderLifecycleErrorSeverity severity,
                                              std::string message) {
@@ -95,7 +101,7 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
   finished.latestExportFileName = "take.mp4";
   WorkflowFeedbackContext finishedButHidden;
   finishedButHidden.latestExportFileName = "take.mp4";
-  finishedButHidden.captureValidationSummary = "Capture looks healthy.";
+  finishedButHidden.captureValidationSummary = kCleanTake;
   WorkflowFeedbackContext stoppedForALostWindow = finishedButHidden;
   stoppedForALostWindow.statusMessage = "Recording stopped because the recorded window or display is gone.";
   WorkflowFeedbackContext warnings;
@@ -120,7 +126,7 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
   WorkflowFeedbackContext restored;
   restored.statusMessage = "Opened project: Demo. Restored unsaved edits.";
   restored.restoredUnsavedEdits = true;
-  restored.captureValidationSummary = "Capture looks healthy.";
+  restored.captureValidationSummary = kCleanTake;
 
   const std::string saveAgain = "Make room on the disk or make the project's folder writable, then save again.";
   const Case cases[] = {
@@ -172,9 +178,9 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
        WorkflowFeedbackInsight{Tone::success, "Export complete", "The latest MP4 is ready in your project folder.",
                                {"take.mp4"}, Action::showLatestExportInFinder}},
       {"finished export not offered: later rules", finishedButHidden,
-       WorkflowFeedbackInsight{Tone::success, "Capture validation", "Capture looks healthy.", {}, std::nullopt}},
+       WorkflowFeedbackInsight{Tone::success, "Capture validation", kCleanTake, {}, std::nullopt}},
       {"the validation summary with how the take ended", stoppedForALostWindow,
-       WorkflowFeedbackInsight{Tone::success, "Capture validation", "Capture looks healthy.",
+       WorkflowFeedbackInsight{Tone::success, "Capture validation", kCleanTake,
                                {"Recording stopped because the recorded window or display is gone."}, std::nullopt}},
       {"warnings beat the validation summary", warnings,
        WorkflowFeedbackInsight{Tone::warning, "Ready with warnings", "Ready.", {"Low disk space", "Battery"},
@@ -185,6 +191,52 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(WorkflowFeedbackBuilder::makeInsight(c.context), c.expected);
+  }
+}
+
+// The last take's card wears the take's tone: green only when the take is clean, amber for notes,
+// red for a failed check (with or without warnings for the next take, which a failed card keeps).
+TEST(WorkflowFeedbackBuilderTest, TheCaptureValidationCardFollowsTheTake) {
+  struct Case {
+    const char* name;
+    std::string summary;
+    std::string status;
+    std::vector<std::string> startWarnings;
+    WorkflowFeedbackInsight expected;
+  };
+  const std::string cleanStatus = "Recording stopped. Editor session ready. Capture validation passed.";
+  const std::string noteStatus =
+      "Recording stopped. Editor session ready. Capture validation passed with warnings. The microphone stopped "
+      "delivering sound at 0:07; the recording has no microphone sound after that.";
+  const std::string failedStatus = "Recording stopped, but capture validation failed.";
+  const std::vector<std::string> noCamera = {"Camera is on, but no camera is connected.", "Low disk space"};
+  const Case cases[] = {
+      {"a clean take", kCleanTake, cleanStatus, {},
+       {Tone::success, "Capture validation", kCleanTake, {cleanStatus}, std::nullopt}},
+      {"a take with a note", kTakeWithANote, noteStatus, {},
+       {Tone::warning, "Capture validation notes", kTakeWithANote, {noteStatus}, std::nullopt}},
+      {"a take with notes", "Last capture finished with 3 notes.", noteStatus, {},
+       {Tone::warning, "Capture validation notes", "Last capture finished with 3 notes.", {noteStatus},
+        std::nullopt}},
+      {"a summary not known to be clean is not called ready", "Capture looks healthy.", "", {},
+       {Tone::warning, "Capture validation notes", "Capture looks healthy.", {}, std::nullopt}},
+      {"a failed check", kFailedTake, failedStatus, {},
+       {Tone::danger, "Capture validation failed", kFailedTake, {failedStatus}, std::nullopt}},
+      {"a clean take with start warnings", kCleanTake, cleanStatus, noCamera,
+       {Tone::warning, "Ready with warnings", cleanStatus, noCamera, std::nullopt}},
+      {"a take with a note and start warnings", kTakeWithANote, noteStatus, noCamera,
+       {Tone::warning, "Ready with warnings", noteStatus, noCamera, std::nullopt}},
+      {"a failed check beats start warnings and keeps them", kFailedTake, failedStatus, noCamera,
+       {Tone::danger, "Capture validation failed", kFailedTake,
+        {failedStatus, "Camera is on, but no camera is connected.", "Low disk space"}, std::nullopt}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorkflowFeedbackContext context;
+    context.statusMessage = c.status;
+    context.captureValidationSummary = c.summary;
+    context.preflightWarnings = c.startWarnings;
+    EXPECT_EQ(WorkflowFeedbackBuilder::makeInsight(context), c.expected);
   }
 }
 

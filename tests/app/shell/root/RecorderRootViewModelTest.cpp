@@ -312,6 +312,46 @@ TEST(RecorderRootViewModelTest, TheRecordTabsLineAgreesWithTheCardOnATakeThatLos
   EXPECT_EQ(rig.view->guidance(), QStringLiteral("Last capture finished with 1 note."));
 }
 
+// Without warnings for the next take the card is the take's own, and wears its tone: a note is not
+// the clean take's green "Ready", and a failed check is as red as the deck's badge and line.
+TEST(RecorderRootViewModelTest, TheCardAfterATakeWearsTheTakesTone) {
+  struct Case {
+    const char* name;
+    bool losesMicrophone;
+    bool microphoneFileHasSound;
+    WorkflowFeedbackTone tone;
+    std::string title;
+    std::string badge;
+    std::string deckBadge;
+  };
+  const Case cases[] = {
+      {"a clean take", false, true, WorkflowFeedbackTone::success, "Capture validation", "Ready", "READY"},
+      {"a take whose microphone stopped", true, true, WorkflowFeedbackTone::warning, "Capture validation notes",
+       "Needs attention", "READY"},
+      {"a take whose microphone file has no sound", false, false, WorkflowFeedbackTone::danger,
+       "Capture validation failed", "Blocked", "ATTENTION"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    if (c.losesMicrophone) rig.road.fixture.coordinator->trackLosses = {{CaptureTrackLoss::Track::microphone, 7.4}};
+    if (!c.microphoneFileHasSound) rig.road.media["mic_audio.m4a"] = CaptureMediaInfo{10, false, false};
+    ASSERT_TRUE(rig.start());
+    ASSERT_TRUE(rig.road.record());
+    ASSERT_TRUE(rig.road.stop());
+
+    rig.view->selectTab(kRecord);
+    rig.settle();
+    ASSERT_TRUE(rig.model().preflightWarnings().isEmpty());
+    ASSERT_TRUE(rig.view->hasFeedbackInsight());
+    const WorkflowFeedbackInsightValue card = rig.view->feedbackInsight();
+    EXPECT_EQ(card.tone(), static_cast<int>(c.tone));
+    EXPECT_EQ(card.title().toStdString(), c.title);
+    EXPECT_EQ(card.badgeTitle().toStdString(), c.badge);
+    EXPECT_EQ(rig.view->masterStatusTitle().toStdString(), c.deckBadge);
+  }
+}
+
 TEST(RecorderRootViewModelTest, ABurstOfModelChangesIsPresentedOnce) {
   Rig rig;
   ASSERT_TRUE(rig.start());
