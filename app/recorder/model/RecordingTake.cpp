@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
+#include "app/recorder/model/CaptureValidationSummary.h"
 #include "app/support/ErrorText.h"
 #include "app/support/MainThread.h"
 #include "engine/support/text/TextFormat.h"
@@ -52,8 +54,11 @@ StopTexts stopTexts(StopReason reason) {
 // A source that stopped delivering (`notes` counts it) is a note of the take as much as the check's
 // own findings: no line calls a take clean whose microphone or camera stopped.
 QString captureValidationSummaryText(const CaptureSyncValidationReport& report, std::size_t notes) {
-  if (!report.passed()) return QStringLiteral("Last capture needs attention before you share it.");
-  if (notes == 0) return QStringLiteral("Last capture was checked successfully.");
+  const auto text = [](std::string_view line) {
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+  };
+  if (!report.passed()) return text(CaptureValidationSummary::kFailed);
+  if (notes == 0) return text(CaptureValidationSummary::kClean);
   return QStringLiteral("Last capture finished with %1 note%2.").arg(notes).arg(notes == 1 ? "" : "s");
 }
 

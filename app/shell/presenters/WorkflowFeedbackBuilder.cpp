@@ -3,13 +3,15 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/recorder/model/CaptureValidationSummary.h"
+
 namespace zividadaz::app::WorkflowFeedbackBuilder {
 namespace {
 
-// The last take's validation summaries as the recorder words them. Only a take said to be clean
-// reads as ready; any other summary has something the user should read before sharing the take.
-constexpr std::string_view kCleanTakeSummary = "Last capture was checked successfully.";
-constexpr std::string_view kFailedTakeSummary = "Last capture needs attention before you share it.";
+// Only a take said to be clean reads as ready; any other summary has something the user should
+// read before sharing the take.
+constexpr std::string_view kCleanTakeSummary = CaptureValidationSummary::kClean;
+constexpr std::string_view kFailedTakeSummary = CaptureValidationSummary::kFailed;
 
 bool isPresent(const std::optional<std::string>& text) { return text.has_value() && !text->empty(); }
 
