@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -46,7 +47,8 @@ bool ClosedPopupClicks::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease) {
     return false;
   }
-  auto* window = qobject_cast<QQuickWindow*>(watched);
+  // The widget a widget window hands the event on to is no window: its window has seen it.
+  auto* window = qobject_cast<QWindow*>(watched);
   if (window == nullptr) return false;
   const auto& mouse = static_cast<const QMouseEvent&>(*event);
   if (type == QEvent::MouseButtonPress) {
@@ -55,8 +57,7 @@ bool ClosedPopupClicks::eventFilter(QObject* watched, QEvent* event) {
     if (followsClosingClick(*window, mouse)) {
       dropping_ = mouse.button();
       // The next press starts afresh: a third quick click is the user's own.
-      window_ = nullptr;
-      openPopups_.clear();
+      forgetPress();
       return true;
     }
     notePress(*window, mouse);
@@ -67,8 +68,8 @@ bool ClosedPopupClicks::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-bool ClosedPopupClicks::followsClosingClick(const QQuickWindow& window, const QMouseEvent& press) const {
-  if (window_ != &window || press.button() != button_ || openPopups_.empty()) return false;
+bool ClosedPopupClicks::followsClosingClick(const QWindow& window, const QMouseEvent& press) const {
+  if (!pressed_ || press.button() != button_) return false;
   // Qt's own measure of a double click: the time between the presses and how far apart they are.
   const QStyleHints* hints = QGuiApplication::styleHints();
   if (press.timestamp() < timestamp_ ||
@@ -78,18 +79,28 @@ bool ClosedPopupClicks::followsClosingClick(const QQuickWindow& window, const QM
   const QPointF moved = press.globalPosition() - position_;
   const double distance = hints->mouseDoubleClickDistance();
   if (std::abs(moved.x()) > distance || std::abs(moved.y()) > distance) return false;
+  if (window_ != &window) return window_ == nullptr || !window_->isVisible();
   return std::any_of(openPopups_.begin(), openPopups_.end(),
                      [](const QPointer<QObject>& popup) { return !isOpen(popup.data()); });
 }
 
-void ClosedPopupClicks::notePress(QQuickWindow& window, const QMouseEvent& press) {
+void ClosedPopupClicks::notePress(QWindow& window, const QMouseEvent& press) {
+  pressed_ = true;
   window_ = &window;
   position_ = press.globalPosition();
   timestamp_ = press.timestamp();
   button_ = press.button();
   // Kept, with its room, from one press to the next.
   openPopups_.clear();
-  forEachOpenPopup(window, [this](QObject* popup) { openPopups_.emplace_back(popup); });
+  if (const auto* quick = qobject_cast<const QQuickWindow*>(&window)) {
+    forEachOpenPopup(*quick, [this](QObject* popup) { openPopups_.emplace_back(popup); });
+  }
+}
+
+void ClosedPopupClicks::forgetPress() {
+  pressed_ = false;
+  window_ = nullptr;
+  openPopups_.clear();
 }
 
 }  // namespace zividadaz::app

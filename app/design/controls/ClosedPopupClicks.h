@@ -4,21 +4,24 @@
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
-#include <QQuickWindow>
+#include <QWindow>
 
 #include <vector>
 
 namespace zividadaz::app {
 
-// The second click of a double click whose first closed a popup (a row chosen in a menu, a
-// switch in a popover that closes it, a press outside a popover, a sheet's button) acts on
-// nothing: the user aimed both clicks where the popup was, and whatever lies under it there
-// would take the second as a click of its own. Its press, its double click and its release are
-// dropped, in every window and for every popup, menus, popovers and sheets alike. A second click
-// after the double-click time, away from the first, or while the popups stand as they did, goes
-// through as usual.
+// The second click of a double click whose first closed a popup or a window (a row chosen in a
+// menu, a switch in a popover that closes it, a press outside a popover, a sheet's button, a
+// dialog's or a window's button that closes it, a row of a widget menu) acts on nothing: the user
+// aimed both clicks where the popup or the window was, and whatever lies under it there would take
+// the second as a click of its own. Its press, its double click and its release are dropped, for
+// the popups of a Qt Quick window and for every window of the application, Qt Quick's and widgets'
+// alike. A second click after the double-click time, away from the first, or while the popups and
+// the window of the first stand as they did, goes through as usual; so does a third.
 //
-// Installed once per application, before its windows are made. Lives on the Qt main thread.
+// Installed once per application, before its windows are made. Every mouse event reaches a
+// window before its items or widgets, so watching the windows is enough. Lives on the Qt main
+// thread.
 class ClosedPopupClicks : public QObject {
   Q_OBJECT
 
@@ -31,13 +34,16 @@ class ClosedPopupClicks : public QObject {
 
  private:
   ClosedPopupClicks() = default;
-  // Whether the press continues a double click whose first press met a popup that has closed
-  // since.
-  bool followsClosingClick(const QQuickWindow& window, const QMouseEvent& press) const;
-  void notePress(QQuickWindow& window, const QMouseEvent& press);
+  // Whether the press continues a double click whose first press met a popup of the same window
+  // that has closed since, or went to another window, hidden or gone since.
+  bool followsClosingClick(const QWindow& window, const QMouseEvent& press) const;
+  void notePress(QWindow& window, const QMouseEvent& press);
+  void forgetPress();
 
-  // The last press that went through, and the popups open when it came.
-  QPointer<QQuickWindow> window_;
+  // The last press that went through, its window (null once destroyed) and the popups of that
+  // window open when it came.
+  bool pressed_ = false;
+  QPointer<QWindow> window_;
   QPointF position_;
   quint64 timestamp_ = 0;
   Qt::MouseButton button_ = Qt::NoButton;

@@ -2,11 +2,13 @@
 // chip of a popover, chosen by the pointer acts alone, and the switch or chip that lies under it
 // in the window sees neither the press nor the release. A double click whose first click closed a
 // popup (a menu row, a popover's control that closes it, a press outside) leaves what lies under
-// it alone on the second.
+// it alone on the second; so does one whose first closed a window of its own lying over another.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QStyleHints>
 #include <QTest>
 
 #include <chrono>
@@ -15,12 +17,16 @@
 #include <vector>
 
 #include "tests/app/design/QmlScene.h"
+#include "tests/app/design/controls/ServerClicks.h"
 
 namespace zividadaz::app {
 namespace studio_menu_view_test {
 
+using zividadaz::app::testing::clickThroughServer;
 using zividadaz::app::testing::doubleClick;
+using zividadaz::app::testing::findDescendant;
 using zividadaz::app::testing::QmlScene;
+using zividadaz::app::testing::ServerClick;
 using zividadaz::app::testing::waitFor;
 
 // A switch and a chip in the window, a menu that opens over them and a popover that lies over
@@ -202,6 +208,66 @@ TEST(StudioMenuViewTest, ClicksThatAreNotADoubleClickOverAClosedPopupEachAct) {
   QTest::mouseClick(open.scene.window(), Qt::LeftButton, Qt::NoModifier, *open.at);
   EXPECT_EQ(presses(open.scene, "menu"), 1);
   EXPECT_EQ(presses(open.scene, "switchUnder"), 1);
+}
+
+// A sheet in a window of its own, closed by its button, over a switch of the window behind it.
+const QString kSheetScene = QStringLiteral(R"(
+CompactSwitch { objectName: "switchUnder"; x: 20; y: 60; width: 300; height: 24
+                property int presses: 0; onToggled: presses += 1 }
+Window {
+    id: sheet
+    objectName: "sheet"
+    width: 200; height: 80
+    StudioButton { objectName: "done"; x: 20; y: 20; text: "Done"; property int presses: 0
+                   onClicked: { presses += 1; sheet.close() } }
+}
+)");
+
+// Clicks through the server on the sheet's button where it lies over the switch: a click that
+// closes the sheet, and what follows it within and beyond a double click.
+TEST(StudioMenuViewTest, TheSecondClickOfADoubleClickThatClosedAWindowLeavesTheWindowUnderItAlone) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    GTEST_SKIP() << "needs the test desktop's X server: only there do windows lie over each other";
+  }
+  using std::chrono::milliseconds;
+  const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+  const int away = QGuiApplication::styleHints()->mouseDoubleClickDistance() + 4;
+  const struct {
+    const char* name;
+    std::vector<ServerClick> clicks;
+    int underPresses;  // how often the switch beneath acts
+  } cases[] = {
+      {"double click 100 ms apart", {{{}, milliseconds(0)}, {{}, milliseconds(100)}}, 0},
+      {"double click 300 ms apart", {{{}, milliseconds(0)}, {{}, milliseconds(300)}}, 0},
+      {"a third quick click", {{{}, milliseconds(0)}, {{}, milliseconds(150)}, {{}, milliseconds(150)}}, 1},
+      {"a click after the double-click time", {{{}, milliseconds(0)}, {{}, milliseconds(interval + 100)}}, 1},
+      {"a quick click away from the first", {{{}, milliseconds(0)}, {{away, 0}, milliseconds(150)}}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QmlScene scene(kSheetScene, {480, 240});
+    ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+    auto* sheet = scene.window()->findChild<QQuickWindow*>(QStringLiteral("sheet"));
+    ASSERT_NE(sheet, nullptr);
+    sheet->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    QQuickItem* done = findDescendant(sheet->contentItem(), QStringLiteral("done"));
+    QQuickItem* under = scene.item(QStringLiteral("switchUnder"));
+    ASSERT_NE(done, nullptr);
+    ASSERT_NE(under, nullptr);
+    // The sheet moved so that its button's centre lies over the switch, left of the switch's
+    // centre so that a click moved right still meets it.
+    const QPoint target = scene.window()->mapToGlobal(under->mapToScene(QPointF(under->width() / 3, under->height() / 2)))
+                              .toPoint();
+    const QPoint button = sheet->mapToGlobal(done->mapToScene(QPointF(done->width() / 2, done->height() / 2))).toPoint();
+    const QPoint moved = sheet->position() + (target - button);
+    sheet->setPosition(moved);
+    ASSERT_TRUE(waitFor([&] { return sheet->position() == moved; }));
+    clickThroughServer(target, c.clicks);
+    ASSERT_TRUE(waitFor([&] { return !sheet->isVisible(); })) << "the sheet stays open";
+    EXPECT_EQ(done->property("presses").toInt(), 1);
+    EXPECT_EQ(under->property("presses").toInt(), c.underPresses);
+  }
 }
 
 }  // namespace studio_menu_view_test
