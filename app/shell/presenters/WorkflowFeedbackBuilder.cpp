@@ -1,22 +1,17 @@
 #include "app/shell/presenters/WorkflowFeedbackBuilder.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "app/recorder/model/CaptureValidationSummary.h"
 
 namespace zividadaz::app::WorkflowFeedbackBuilder {
 namespace {
 
-// Only a take said to be clean reads as ready; any other summary has something the user should
-// read before sharing the take.
-constexpr std::string_view kCleanTakeSummary = CaptureValidationSummary::kClean;
-constexpr std::string_view kFailedTakeSummary = CaptureValidationSummary::kFailed;
-
 bool isPresent(const std::optional<std::string>& text) { return text.has_value() && !text->empty(); }
 
 bool takeFailedItsCheck(const WorkflowFeedbackContext& context) {
-  return isPresent(context.captureValidationSummary) && *context.captureValidationSummary == kFailedTakeSummary;
+  return isPresent(context.captureValidationSummary) &&
+         *context.captureValidationSummary == CaptureValidationSummary::kFailed;
 }
 
 // The status message as the one detail of a card, unless it repeats the card's message.
@@ -54,13 +49,14 @@ WorkflowFeedbackInsight captureValidationInsight(const WorkflowFeedbackContext& 
   // which the summary alone does not.
   std::vector<std::string> details;
   if (!context.statusMessage.empty()) details = statusAsDetail(context.statusMessage, summary);
-  if (summary == kFailedTakeSummary) {
+  if (summary == CaptureValidationSummary::kFailed) {
     // This card takes the place of the pre-recording warnings' card; they still hold for the next take.
     details.insert(details.end(), context.preflightWarnings.begin(), context.preflightWarnings.end());
     return WorkflowFeedbackInsight{WorkflowFeedbackTone::danger, "Capture validation failed", summary,
                                    std::move(details), std::nullopt};
   }
-  if (summary == kCleanTakeSummary) {
+  // Only a take said to be clean reads as ready; any other has something to read before sharing it.
+  if (summary == CaptureValidationSummary::kClean) {
     return WorkflowFeedbackInsight{WorkflowFeedbackTone::success, "Capture validation", summary, std::move(details),
                                    std::nullopt};
   }
