@@ -146,7 +146,10 @@ void EditorSessionModel::setInspectorTrack(const std::string& name) {
   const std::string track = validTrack(name);
   if (track == selectedInspectorTrack_) return;
   session_->setInspector(InspectorState{track});
-  refreshDerivedState(PreviewRebuild::keep);
+  // Choosing a module changes no edit, so a refresh would publish every other field as it is:
+  // only the choice is published, and the views of the edits are not worked through again on
+  // every switch.
+  publish(selectedInspectorTrack_, track, &EditorSessionModel::selectedInspectorTrackChanged);
 }
 
 void EditorSessionModel::undo() {

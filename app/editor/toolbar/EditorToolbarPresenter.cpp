@@ -61,7 +61,11 @@ void EditorToolbarPresenter::setWorkspace(EditorSessionModel* workspace) {
                         &EditorSessionModel::selectedExportPresetIDChanged}) {
       connections_.push_back(connect(workspace, signal, this, &EditorToolbarPresenter::changed));
     }
+    for (auto signal : {&EditorSessionModel::exportPresetsChanged, &EditorSessionModel::selectedExportPresetIDChanged}) {
+      connections_.push_back(connect(workspace, signal, this, &EditorToolbarPresenter::refreshPresetItems));
+    }
   }
+  refreshPresetItems();
   emit workspaceChanged();
   emit changed();
 }
@@ -109,16 +113,20 @@ QString EditorToolbarPresenter::exportPresetName() const {
   return workspace_ == nullptr ? QString() : qt(workspace_->selectedExportPreset().name);
 }
 
-QVariantList EditorToolbarPresenter::presetItems() const {
+void EditorToolbarPresenter::refreshPresetItems() {
   QVariantList items;
-  if (workspace_ == nullptr) return items;
-  for (const ExportPreset& preset : workspace_->exportPresets()) {
-    const std::string text = std::string(zividadaz::title(preset.aspect)) + " " + std::string(ratioLabel(preset.aspect));
-    items.append(QVariantMap{{QStringLiteral("id"), qt(preset.id)},
-                             {QStringLiteral("text"), qt(text)},
-                             {QStringLiteral("checked"), preset.id == workspace_->selectedExportPresetID()}});
+  if (workspace_ != nullptr) {
+    for (const ExportPreset& preset : workspace_->exportPresets()) {
+      const std::string text =
+          std::string(zividadaz::title(preset.aspect)) + " " + std::string(ratioLabel(preset.aspect));
+      items.append(QVariantMap{{QStringLiteral("id"), qt(preset.id)},
+                               {QStringLiteral("text"), qt(text)},
+                               {QStringLiteral("checked"), preset.id == workspace_->selectedExportPresetID()}});
+    }
   }
-  return items;
+  if (items == presetItems_) return;
+  presetItems_ = std::move(items);
+  emit presetItemsChanged();
 }
 
 QString EditorToolbarPresenter::exportTitle() const {

@@ -33,8 +33,9 @@ class EditorToolbarPresenter : public QObject {
   // The selected preset's ratio ("16:9") and name ("1080p"), the menu's label.
   Q_PROPERTY(QString exportRatio READ exportRatio NOTIFY changed)
   Q_PROPERTY(QString exportPresetName READ exportPresetName NOTIFY changed)
-  // One map per preset in list order: "id", "text" ("Wide 16:9") and "checked".
-  Q_PROPERTY(QVariantList presetItems READ presetItems NOTIFY changed)
+  // One map per preset in list order: "id", "text" ("Wide 16:9") and "checked". Notified only
+  // when the list or the check moves: a new list rebuilds the menu's rows.
+  Q_PROPERTY(QVariantList presetItems READ presetItems NOTIFY presetItemsChanged)
 
   // The export button: "Export MP4" or, while exporting, "Cancel Export".
   Q_PROPERTY(bool offersCancel READ isExporting NOTIFY changed)
@@ -73,7 +74,7 @@ class EditorToolbarPresenter : public QObject {
   QString summary() const;
   QString exportRatio() const;
   QString exportPresetName() const;
-  QVariantList presetItems() const;
+  QVariantList presetItems() const { return presetItems_; }
   QString exportTitle() const;
   QString exportIcon() const;
   QString exportTooltip() const;
@@ -83,8 +84,12 @@ class EditorToolbarPresenter : public QObject {
  signals:
   void workspaceChanged();
   void changed();
+  void presetItemsChanged();
 
  private:
+  // The menu's rows from the workspace's presets; notified when they differ from the last ones.
+  void refreshPresetItems();
+
   // The name the main-thread checks report.
   static constexpr const char* kOwner = "EditorToolbarPresenter";
 
@@ -93,6 +98,7 @@ class EditorToolbarPresenter : public QObject {
   bool canExport_ = false;
   bool isExporting_ = false;
   bool isBusy_ = false;
+  QVariantList presetItems_;
 };
 
 }  // namespace zividadaz::app

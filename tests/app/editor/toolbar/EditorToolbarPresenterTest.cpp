@@ -94,6 +94,16 @@ TEST(EditorToolbarPresenterTest, TheMenuChecksTheSelectedAspectAndLabelsItWithRa
   EXPECT_EQ(checked, QStringList{QStringLiteral("Classic 4:3")});
   EXPECT_TRUE(texts.contains(QStringLiteral("Wide 16:9")));
   EXPECT_TRUE(texts.contains(QStringLiteral("Tall 3:4")));
+
+  // A new list rebuilds the menu's rows: edits and module switches that leave the presets and
+  // the check as they were announce none, another aspect does.
+  QSignalSpy itemsChanged(&presenter, &EditorToolbarPresenter::presetItemsChanged);
+  model->setCropRegion({0.1, 0.1, 0.8, 0.75});
+  model->setInspectorTrack(std::string("Speed"));
+  model->setTrimStart(1);
+  EXPECT_EQ(itemsChanged.count(), 0);
+  model->setExportAspect(ExportAspectPreset::vertical9x16);
+  EXPECT_EQ(itemsChanged.count(), 1);
 }
 
 TEST(EditorToolbarPresenterTest, TheExportButtonCancelsWhileExportingAndIsOtherwiseHeldByBusyAndCanExport) {

@@ -78,6 +78,13 @@ TEST(EditorWorkspaceModelTest, InspectorTrackFallsBackToZoomAndTheSameTrackPubli
   model->setInspectorTrack(std::string("Zoom"));
   model->setInspectorTrack(std::string("Foo"));
   EXPECT_EQ(published.total(), 0);
+
+  // Another module edits nothing: only the choice is announced, so the views of the edits are
+  // not worked through again on every switch.
+  model->setInspectorTrack(std::string("Framing"));
+  EXPECT_EQ(published.count("selectedInspectorTrackChanged"), 1);
+  EXPECT_EQ(published.total(), 1);
+  EXPECT_EQ(model->sessionModel().inspector().selectedTrack, "Framing");
 }
 
 TEST(EditorWorkspaceModelTest, UndoAndRedoWithoutHistoryPublishNothing) {
