@@ -4,8 +4,9 @@ import Zividadaz.Editor
 
 // The Framing module: the three canvas looks, the import row with the asset count, the background
 // tiles in three sections by source, and the canvas and shadow groups. Each time the module comes
-// on screen the project's background folders are read again. The tiles and their selection come
-// from FramingInspectorPresenter; a tile draws its background with the shell's swatch.
+// on screen the project's background folders are read again (from the turn after its first
+// frame). The tiles and their selection come from FramingInspectorPresenter; a tile draws its
+// background with the shell's swatch.
 Column {
     id: module
 
@@ -29,11 +30,24 @@ Column {
     }
 
 
-    Component.onCompleted: framing.refreshWhenShown()
+    // Whether the module's first frame has begun: the folders are read once it has, not while
+    // the module is made, which would hold that frame up.
+    property bool shown: false
+
     onVisibleChanged: {
-        if (visible)
+        if (visible && shown)
             framing.refreshWhenShown();
     }
+    // Qt 6.4's qmllint does not resolve Connections (a gap of the linter, not of the runtime).
+    // qmllint disable
+    Connections {
+        target: module.shown ? null : module.Window.window
+        function onAfterAnimating() {
+            module.shown = true;
+            Qt.callLater(framing.refreshWhenShown);
+        }
+    }
+    // qmllint enable
 
     FramingInspectorPresenter {
         id: framing

@@ -204,15 +204,18 @@ TEST_F(CanvasInspectorModulesViewTest, FramingTilesAreChosenFromTheKeyboard) {
 }
 
 TEST_F(CanvasInspectorModulesViewTest, FramingReadsTheFoldersAgainWhenShownAndStepsPaddingToItsBound) {
-  show("FramingInspector");
+  // A picture put in the folder before the module is first shown, and one while it is hidden.
   const std::vector<std::uint8_t> png = zividadaz::testing::solidColourPng(8, 8, 0.9, 0.4, 0.1);
-  zividadaz::testing::writeText(fixture.root() / "Backgrounds" / "desk.png",
-                                std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-  item("module")->setVisible(false);
-  item("module")->setVisible(true);
+  const std::string_view pngText(reinterpret_cast<const char*>(png.data()), png.size());
+  zividadaz::testing::writeText(fixture.root() / "Backgrounds" / "desk.png", pngText);
+  show("FramingInspector");
   ASSERT_TRUE(waitFor([&] { return item("projectLibrarySection")->isVisible(); }));
   EXPECT_FALSE(item("noCustomBackgroundsRow")->isVisible());
   EXPECT_NE(scene->item("tile discovered:Backgrounds/desk.png"), nullptr);
+  item("module")->setVisible(false);
+  zividadaz::testing::writeText(fixture.root() / "Backgrounds" / "wall.png", pngText);
+  item("module")->setVisible(true);
+  ASSERT_TRUE(waitFor([&] { return scene->item("tile discovered:Backgrounds/wall.png") != nullptr; }));
 
   model->setFramingPadding(118);
   model->setFramingShadowOpacity(0.05);
