@@ -30,24 +30,17 @@ Column {
     }
 
 
-    // Whether the module's first frame has begun: the folders are read once it has, not while
-    // the module is made, which would hold that frame up.
-    property bool shown: false
-
     onVisibleChanged: {
-        if (visible && shown)
+        if (visible && firstFrame.begun)
             framing.refreshWhenShown();
     }
-    // Qt 6.4's qmllint does not resolve Connections (a gap of the linter, not of the runtime).
-    // qmllint disable
-    Connections {
-        target: module.shown ? null : module.Window.window
-        function onAfterAnimating() {
-            module.shown = true;
-            Qt.callLater(framing.refreshWhenShown);
-        }
+    // The folders are read once the module's first frame has begun, not while the module is made,
+    // which would hold that frame up.
+    ModuleFirstFrame {
+        id: firstFrame
+        view: module
+        onBegan: Qt.callLater(framing.refreshWhenShown)
     }
-    // qmllint enable
 
     FramingInspectorPresenter {
         id: framing

@@ -109,17 +109,12 @@ Column {
     // Whether the frame after the module was made, or after the group was opened, has begun. The
     // rows that wait start being built then: started earlier, their building would take the turns
     // of the event loop that come before that frame.
-    property bool shown: false
+    property alias shown: firstFrame.begun
 
-    // Qt 6.4's qmllint does not resolve Connections (a gap of the linter, not of the runtime).
-    // qmllint disable
-    Connections {
-        target: module.shown ? null : module.Window.window
-        function onAfterAnimating() {
-            module.shown = true;
-        }
+    ModuleFirstFrame {
+        id: firstFrame
+        view: module
     }
-    // qmllint enable
 
     CursorInspectorRows {
         id: rows

@@ -14,20 +14,15 @@ Column {
 
     // Whether the module's first frame has begun: the cards below the window's edge are built
     // after it, holding the height of a card built before.
-    property bool shown: false
+    readonly property alias shown: firstFrame.begun
     property real cardHeight: 180
 
     spacing: 10
 
-    // Qt 6.4's qmllint does not resolve Connections (a gap of the linter, not of the runtime).
-    // qmllint disable
-    Connections {
-        target: module.shown ? null : module.Window.window
-        function onAfterAnimating() {
-            module.shown = true;
-        }
+    ModuleFirstFrame {
+        id: firstFrame
+        view: module
     }
-    // qmllint enable
 
     SpeedRegionListModel {
         id: regions

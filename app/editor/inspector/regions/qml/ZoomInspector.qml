@@ -27,22 +27,17 @@ Column {
     readonly property diagonalFill cardFill: InspectorCompactChrome.rowBackground(RivudadiRudozi.appearance)
     // Whether the module's first frame has begun: the rows below the window's edge are built after
     // it.
-    property bool shown: false
+    readonly property alias shown: firstFrame.begun
     // Whether the list offers all its rows: from the event loop's turn after the first frame began.
     property bool allRowsOffered: false
 
     spacing: 10
 
-    // Qt 6.4's qmllint does not resolve Connections (a gap of the linter, not of the runtime).
-    // qmllint disable
-    Connections {
-        target: module.shown ? null : module.Window.window
-        function onAfterAnimating() {
-            module.shown = true;
-            Qt.callLater(module.offerAllRows);
-        }
+    ModuleFirstFrame {
+        id: firstFrame
+        view: module
+        onBegan: Qt.callLater(module.offerAllRows)
     }
-    // qmllint enable
 
     // Not called once the module is gone.
     function offerAllRows() {
