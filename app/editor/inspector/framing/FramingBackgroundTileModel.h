@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include <QAbstractListModel>
@@ -30,18 +31,17 @@ class FramingBackgroundTileModel : public QAbstractListModel {
     TitleRole,
     SubtitleRole,
     SelectedRole,
-    // The style for the swatch: "solid", "gradient", "wallpaper" or "image", with its payload.
-    StyleKindRole,
-    FirstHexRole,   // a solid colour, or a gradient's start
-    SecondHexRole,  // a gradient's end
-    WallpaperRole,  // a BuiltInWallpaperStyle number
-    ImagePathRole,
+    // What the tile's swatch draws (a `backgroundSwatchLayer`): decided here, once a row, rather
+    // than by every swatch the grid builds.
+    SwatchRole,
   };
 
   explicit FramingBackgroundTileModel(QObject* parent = nullptr);
 
-  // The section's assets, in order, and the current background.
-  void update(std::vector<FramingBackgroundAsset> assets, const BackgroundStyle& current);
+  // The section's assets, in order, the current background and the open package's folder
+  // (against which the swatches read project pictures).
+  void update(std::vector<FramingBackgroundAsset> assets, const BackgroundStyle& current,
+              const std::filesystem::path& packageRoot = {});
 
   const std::vector<FramingBackgroundAsset>& assets() const { return assets_; }
   bool isSelected(int row) const { return row >= 0 && row < count() && selected_[static_cast<std::size_t>(row)]; }
@@ -57,6 +57,7 @@ class FramingBackgroundTileModel : public QAbstractListModel {
  private:
   std::vector<FramingBackgroundAsset> assets_;
   std::vector<bool> selected_;
+  std::filesystem::path packageRoot_;
 };
 
 }  // namespace zividadaz::app

@@ -73,9 +73,10 @@ void FramingInspectorPresenter::updateTiles() {
   }
   Sections split = sections(workspace_->framingBackgroundAssets());
   const BackgroundStyle& current = workspace_->framingStyle().background;
-  wallpapers_->update(std::move(split.wallpapers), current);
-  projectLibrary_->update(std::move(split.projectLibrary), current);
-  colorPresets_->update(std::move(split.colorPresets), current);
+  const std::filesystem::path& root = workspace_->packageURL();
+  wallpapers_->update(std::move(split.wallpapers), current, root);
+  projectLibrary_->update(std::move(split.projectLibrary), current, root);
+  colorPresets_->update(std::move(split.colorPresets), current, root);
 }
 
 QString FramingInspectorPresenter::assetCountText() const {

@@ -42,14 +42,12 @@ QImage readPicture(const std::filesystem::path& file, QSize pixels) {
 }  // namespace
 
 BackgroundPictureCanvas::BackgroundPictureCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
-  connect(&reading_, &QFutureWatcherBase::finished, this, [this] {
-    const QFuture<QImage> future = reading_.future();
-    if (!future.isCanceled() && future.resultCount() > 0) show(future.result());
-  });
   connect(this, &QQuickItem::windowChanged, this, [this] { readWhenGrown(); });
 }
 
-BackgroundPictureCanvas::~BackgroundPictureCanvas() { reading_.cancel(); }
+BackgroundPictureCanvas::~BackgroundPictureCanvas() {
+  if (reading_) reading_->cancel();
+}
 
 void BackgroundPictureCanvas::setSource(const QUrl& source) {
   if (source == source_) return;
@@ -76,15 +74,22 @@ void BackgroundPictureCanvas::readWhenGrown() {
 
 void BackgroundPictureCanvas::read() {
   const QSize pixels = pixelsFilled();
-  reading_.cancel();
+  if (reading_) reading_->cancel();
   if (!source_.isLocalFile() || pixels.isEmpty()) {
     readFor_ = {};
     return;
   }
   readFor_ = pixels;
+  if (!reading_) {
+    reading_ = std::make_unique<QFutureWatcher<QImage>>();
+    connect(reading_.get(), &QFutureWatcherBase::finished, this, [this] {
+      const QFuture<QImage> future = reading_->future();
+      if (!future.isCanceled() && future.resultCount() > 0) show(future.result());
+    });
+  }
   auto promise = std::make_shared<QPromise<QImage>>();
   promise->start();
-  reading_.setFuture(promise->future());
+  reading_->setFuture(promise->future());
   const std::filesystem::path file = source_.toLocalFile().toStdString();
   pictureReader().post([promise, file, pixels](std::stop_token) {
     if (!promise->isCanceled()) promise->addResult(readPicture(file, pixels));

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QtQmlIntegration>
 
+#include <memory>
+
 namespace zividadaz::app {
 
 // A picture of the project as a framing swatch shows it: scaled to fill the canvas, centred and
@@ -55,7 +57,8 @@ class BackgroundPictureCanvas : public QQuickPaintedItem {
   QUrl source_;
   QImage picture_;
   QSize readFor_;  // the pixels the picture kept or being read was scaled for
-  QFutureWatcher<QImage> reading_;
+  // The read under way; made with the first read (most swatches show no picture).
+  std::unique_ptr<QFutureWatcher<QImage>> reading_;
 };
 
 }  // namespace zividadaz::app

@@ -22,9 +22,8 @@ BackgroundStyleValue BackgroundSwatches::image(const QString& path) {
   return BackgroundStyleValue(BackgroundStyle::image(path.toStdString()));
 }
 
-BackgroundSwatchLayerValue BackgroundSwatches::layer(const BackgroundStyleValue& style, const QUrl& packageRootURL) {
-  const QString root = packageRootURL.isLocalFile() ? packageRootURL.toLocalFile() : packageRootURL.toString();
-  const BackgroundSwatchLayer layer = backgroundSwatchLayer(style.style(), std::filesystem::path(root.toStdString()));
+BackgroundSwatchLayerValue swatchLayerValue(const BackgroundStyle& style, const std::filesystem::path& packageRoot) {
+  const BackgroundSwatchLayer layer = backgroundSwatchLayer(style, packageRoot);
   BackgroundSwatchLayerValue value;
   value.isWallpaper = layer.kind == BackgroundSwatchLayer::Kind::wallpaper;
   value.wallpaper = static_cast<int>(layer.wallpaper);
@@ -34,6 +33,11 @@ BackgroundSwatchLayerValue BackgroundSwatches::layer(const BackgroundStyleValue&
     value.image = QUrl::fromLocalFile(QString::fromStdString(layer.image.string()));
   }
   return value;
+}
+
+BackgroundSwatchLayerValue BackgroundSwatches::layer(const BackgroundStyleValue& style, const QUrl& packageRootURL) {
+  const QString root = packageRootURL.isLocalFile() ? packageRootURL.toLocalFile() : packageRootURL.toString();
+  return swatchLayerValue(style.style(), std::filesystem::path(root.toStdString()));
 }
 
 }  // namespace zividadaz::app

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QtQmlIntegration>
 
+#include <filesystem>
+
 #include "engine/timeline/styles/BackgroundStyle.h"
 
 namespace zividadaz::app {
@@ -45,6 +47,9 @@ class BackgroundSwatchLayerValue {
   QColor second;
   QUrl image;
 };
+
+// What a swatch of `style` draws, with relative picture paths read against `packageRoot`.
+BackgroundSwatchLayerValue swatchLayerValue(const BackgroundStyle& style, const std::filesystem::path& packageRoot);
 
 // Makes background styles in QML and decides what their swatches draw. Stateless.
 class BackgroundSwatches : public QObject {

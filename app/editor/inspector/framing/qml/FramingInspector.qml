@@ -58,11 +58,7 @@ Column {
         required property string title
         required property string subtitle
         required property bool selected
-        required property string styleKind
-        required property string firstHex
-        required property string secondHex
-        required property int wallpaper
-        required property string imagePath
+        required property backgroundSwatchLayer swatch
 
         objectName: "tile " + assetID
         implicitHeight: 30 + 5 + tileTitle.height + 5 + tileSubtitle.height + 12
@@ -92,11 +88,7 @@ Column {
             y: 6
             width: tile.width - 12
             height: 30
-            packageRootURL: tile.presenter.packageRootURL
-            style: tile.styleKind === "solid" ? BackgroundSwatches.solid(tile.firstHex)
-                 : tile.styleKind === "gradient" ? BackgroundSwatches.gradient(tile.firstHex, tile.secondHex)
-                 : tile.styleKind === "wallpaper" ? BackgroundSwatches.wallpaper(tile.wallpaper)
-                 : BackgroundSwatches.image(tile.imagePath)
+            swatchLayer: tile.swatch
         }
         StudioText {
             id: tileTitle
@@ -170,11 +162,7 @@ Column {
                     required property string title
                     required property string subtitle
                     required property bool selected
-                    required property string styleKind
-                    required property string firstHex
-                    required property string secondHex
-                    required property int wallpaper
-                    required property string imagePath
+                    required property backgroundSwatchLayer swatch
 
                     width: section.presenter ? section.presenter.tileColumnWidth(grid.width) : 84
                     // The loader takes its tile's implicit height once the tile is built.
@@ -190,11 +178,7 @@ Column {
                             title: slot.title
                             subtitle: slot.subtitle
                             selected: slot.selected
-                            styleKind: slot.styleKind
-                            firstHex: slot.firstHex
-                            secondHex: slot.secondHex
-                            wallpaper: slot.wallpaper
-                            imagePath: slot.imagePath
+                            swatch: slot.swatch
                             onImplicitHeightChanged: {
                                 if (implicitHeight > 0 && module.tileHeight !== implicitHeight)
                                     module.tileHeight = implicitHeight;

@@ -211,7 +211,10 @@ TEST_F(CanvasInspectorModulesViewTest, FramingReadsTheFoldersAgainWhenShownAndSt
   show("FramingInspector");
   ASSERT_TRUE(waitFor([&] { return item("projectLibrarySection")->isVisible(); }));
   EXPECT_FALSE(item("noCustomBackgroundsRow")->isVisible());
-  EXPECT_NE(scene->item("tile discovered:Backgrounds/desk.png"), nullptr);
+  QQuickItem* desk = scene->item("tile discovered:Backgrounds/desk.png");
+  ASSERT_NE(desk, nullptr);
+  // Its swatch reads the picture from the project, not the fallback.
+  EXPECT_TRUE(waitFor([&] { return findDescendant(desk, "swatch")->property("showsPicture").toBool(); }));
   item("module")->setVisible(false);
   zividadaz::testing::writeText(fixture.root() / "Backgrounds" / "wall.png", pngText);
   item("module")->setVisible(true);

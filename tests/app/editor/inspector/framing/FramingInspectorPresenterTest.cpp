@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/editor/inspector/framing/FramingBackgroundImport.h"
+#include "app/editor/inspector/framing/backgrounds/BackgroundSwatchValues.h"
 #include "app/editor/inspector/InspectorNumberText.h"
 #include "tests/app/editor/PreviewExpectations.h"
 #include "tests/app/editor/WorkspaceFixture.h"
@@ -102,6 +103,35 @@ TEST_F(FramingInspectorPresenterTest, PicturesOfBothProjectFoldersJoinTheLibrary
   EXPECT_EQ(titles(*presenter.projectLibrary()), (std::vector<std::string>{"Beach", "Desk"}));
   EXPECT_EQ(presenter.wallpapers()->count(), 4);  // the built-ins only
   EXPECT_EQ(presenter.assetCountText(), QStringLiteral("9 assets"));
+}
+
+// Each row says what its swatch draws: a picture of the project is read from the package, and the
+// rows change with the package even where the assets compare equal.
+TEST_F(FramingInspectorPresenterTest, EachTileNamesWhatItsSwatchDraws) {
+  writeText(fixture.root() / "Backgrounds" / "desk.jpg", "x");
+  presenter.refreshWhenShown();
+  const auto swatch = [](const FramingBackgroundTileModel& model, int row) {
+    return model.data(model.index(row), FramingBackgroundTileModel::SwatchRole).value<BackgroundSwatchLayerValue>();
+  };
+  const BackgroundSwatchLayerValue tide = swatch(*presenter.wallpapers(), 2);
+  EXPECT_TRUE(tide.isWallpaper);
+  EXPECT_EQ(tide.wallpaper, static_cast<int>(BuiltInWallpaperStyle::tide));
+  const BackgroundSwatchLayerValue ocean = swatch(*presenter.colorPresets(), 1);
+  EXPECT_FALSE(ocean.isWallpaper);
+  EXPECT_EQ(ocean.first, QColor("#0d3b66"));
+  EXPECT_EQ(ocean.second, QColor("#457b9d"));
+  EXPECT_TRUE(ocean.image.isEmpty());
+  const BackgroundSwatchLayerValue desk = swatch(*presenter.projectLibrary(), 0);
+  EXPECT_FALSE(desk.isWallpaper);
+  EXPECT_EQ(fs::path(desk.image.toLocalFile().toStdString()), fixture.root() / "Backgrounds" / "desk.jpg");
+
+  // The same assets under another package: every row is made again against it.
+  FramingBackgroundTileModel model;
+  model.update(presenter.projectLibrary()->assets(), {}, fixture.root());
+  QSignalSpy reset(&model, &FramingBackgroundTileModel::modelReset);
+  model.update(presenter.projectLibrary()->assets(), {}, elsewhere.path());
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_TRUE(swatch(model, 0).image.isEmpty());  // no such picture there
 }
 
 TEST_F(FramingInspectorPresenterTest, ALookSelectsTheTileOfItsBackgroundOnly) {

@@ -13,7 +13,9 @@ Item {
     property backgroundStyle style
     // The open package's folder, against which relative picture paths are read.
     property url packageRootURL
-    readonly property backgroundSwatchLayer swatchLayer: BackgroundSwatches.layer(style, packageRootURL)
+    // What the swatch draws: decided from the style and the package, unless given directly by a
+    // caller that has decided it already (a tile of the Framing module, from its row).
+    property backgroundSwatchLayer swatchLayer: BackgroundSwatches.layer(style, packageRootURL)
     readonly property bool showsPicture: picture.ready
 
     clip: true
