@@ -41,7 +41,7 @@ class FramingBackgroundTileModel : public QAbstractListModel {
   // The section's assets, in order, the current background and the open package's folder
   // (against which the swatches read project pictures).
   void update(std::vector<FramingBackgroundAsset> assets, const BackgroundStyle& current,
-              const std::filesystem::path& packageRoot = {});
+              const std::filesystem::path& packageRoot);
 
   const std::vector<FramingBackgroundAsset>& assets() const { return assets_; }
   bool isSelected(int row) const { return row >= 0 && row < count() && selected_[static_cast<std::size_t>(row)]; }

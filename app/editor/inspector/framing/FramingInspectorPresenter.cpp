@@ -68,7 +68,7 @@ void FramingInspectorPresenter::setWorkspace(EditorSessionModel* workspace) {
 
 void FramingInspectorPresenter::updateTiles() {
   if (workspace_ == nullptr) {
-    for (FramingBackgroundTileModel* model : {wallpapers_, projectLibrary_, colorPresets_}) model->update({}, {});
+    for (FramingBackgroundTileModel* model : {wallpapers_, projectLibrary_, colorPresets_}) model->update({}, {}, {});
     return;
   }
   Sections split = sections(workspace_->framingBackgroundAssets());
@@ -82,11 +82,6 @@ void FramingInspectorPresenter::updateTiles() {
 QString FramingInspectorPresenter::assetCountText() const {
   if (workspace_ == nullptr) return {};
   return QString::fromStdString(assetCountText(workspace_->framingBackgroundAssets().size()));
-}
-
-QUrl FramingInspectorPresenter::packageRootURL() const {
-  if (workspace_ == nullptr) return {};
-  return QUrl::fromLocalFile(QString::fromStdString(workspace_->packageURL().string()));
 }
 
 double FramingInspectorPresenter::padding() const {

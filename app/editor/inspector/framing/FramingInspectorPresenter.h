@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QUrl>
 #include <QtQmlIntegration>
 
 #include "app/editor/inspector/framing/BackgroundImagePicking.h"
@@ -33,8 +32,6 @@ class FramingInspectorPresenter : public QObject {
   Q_PROPERTY(zividadaz::app::FramingBackgroundTileModel* colorPresets READ colorPresets CONSTANT)
   // "10 assets": the whole list, built-in entries included.
   Q_PROPERTY(QString assetCountText READ assetCountText NOTIFY assetsChanged)
-  // The open package's folder, against which the tiles read project pictures.
-  Q_PROPERTY(QUrl packageRootURL READ packageRootURL NOTIFY workspaceChanged)
   Q_PROPERTY(double padding READ padding NOTIFY styleChanged)
   Q_PROPERTY(double cornerRadius READ cornerRadius NOTIFY styleChanged)
   Q_PROPERTY(double shadowOpacity READ shadowOpacity NOTIFY styleChanged)
@@ -61,7 +58,6 @@ class FramingInspectorPresenter : public QObject {
   FramingBackgroundTileModel* projectLibrary() const { return projectLibrary_; }
   FramingBackgroundTileModel* colorPresets() const { return colorPresets_; }
   QString assetCountText() const;
-  QUrl packageRootURL() const;
   double padding() const;
   double cornerRadius() const;
   double shadowOpacity() const;
