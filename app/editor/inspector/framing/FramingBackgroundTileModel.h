@@ -31,8 +31,8 @@ class FramingBackgroundTileModel : public QAbstractListModel {
     TitleRole,
     SubtitleRole,
     SelectedRole,
-    // What the tile's swatch draws (a `backgroundSwatchLayer`): decided here, once a row, rather
-    // than by every swatch the grid builds.
+    // What the tile's swatch draws (a `backgroundSwatchLayer`), decided here when the grid reads
+    // the row: only for the tiles it builds, and not again by the swatch.
     SwatchRole,
   };
 
