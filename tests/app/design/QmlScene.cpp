@@ -160,7 +160,9 @@ bool waitFor(const std::function<bool()>& condition) {
 bool activateWindow(QWindow* window) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     window->requestActivate();
-    if (QTest::qWaitForWindowActive(window, 2000)) return true;
+    // A window reads as active while its transient parent holds the focus, and keys then still go
+    // to the parent: it is active once it is the focus window itself.
+    if (QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; }, 2000)) return true;
   }
   return false;
 }

@@ -86,7 +86,7 @@ void typeText(QQuickWindow* window, const QString& text);
 // Waits, turning the event loop, until `condition` holds or about two seconds have passed.
 bool waitFor(const std::function<bool()>& condition);
 
-// Makes `window` the active window and waits until it is. The test desktop has no window manager
+// Makes `window` the focus window and waits until it is. The test desktop has no window manager
 // and other test programs show windows on it at the same time, so one of theirs can take the
 // focus back before this one is seen active: asks again a few times before giving up.
 bool activateWindow(QWindow* window);
