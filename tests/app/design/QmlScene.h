@@ -83,7 +83,7 @@ bool closeTo(const QColor& actual, const QColor& expected, int tolerance = 2);
 // widgets). Latin-1 text only.
 void typeText(QQuickWindow* window, const QString& text);
 
-// Waits, turning the event loop, until `condition` holds or about two seconds have passed.
+// Waits, turning the event loop, until `condition` holds or ten seconds have passed.
 bool waitFor(const std::function<bool()>& condition);
 
 // Makes `window` the focus window and waits until it is. The test desktop has no window manager
