@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include <QFutureWatcher>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QSize>
 #include <QUrl>
 #include <QtQmlIntegration>
-
-#include <memory>
 
 namespace zividadaz::app {
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <filesystem>
+
 #include <QColor>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <QtQmlIntegration>
-
-#include <filesystem>
 
 #include "engine/timeline/styles/BackgroundStyle.h"
 
