@@ -141,7 +141,7 @@ std::optional<PictureSize> netpbmSize(PictureBytes& bytes) {
   return PictureSize{*width, *height};
 }
 
-std::optional<PictureSize> sizeOf(PictureBytes& bytes) {
+std::optional<PictureSize> sizeOf(PictureBytes& bytes, PictureFormat& format) {
   // The fixed part every format's size lies in (a WebP's is the longest).
   std::array<std::uint8_t, 30> head{};
   const std::size_t available = [&] {
@@ -152,17 +152,36 @@ std::optional<PictureSize> sizeOf(PictureBytes& bytes) {
   }();
   const auto has = [available](std::size_t count) { return available >= count; };
   if (has(24) && startsWith(head.data(), "\x89PNG\r\n\x1a\n") && startsWith(head.data() + 12, "IHDR")) {
+    format = PictureFormat::png;
     return PictureSize{bigEndian(head.data() + 16, 4), bigEndian(head.data() + 20, 4)};
   }
-  if (has(2) && head[0] == 0xFF && head[1] == 0xD8) return jpegSize(bytes);
+  if (has(2) && head[0] == 0xFF && head[1] == 0xD8) {
+    format = PictureFormat::jpeg;
+    return jpegSize(bytes);
+  }
   if (has(10) && (startsWith(head.data(), "GIF87a") || startsWith(head.data(), "GIF89a"))) {
+    format = PictureFormat::gif;
     return PictureSize{littleEndian(head.data() + 6, 2), littleEndian(head.data() + 8, 2)};
   }
-  if (has(26) && startsWith(head.data(), "BM")) return bmpSize(head.data());
-  if (has(30) && startsWith(head.data(), "RIFF") && startsWith(head.data() + 8, "WEBP")) return webpSize(head.data());
-  if (has(8) && startsWith(head.data(), "II*")) return tiffSize(bytes, true);
-  if (has(8) && std::memcmp(head.data(), "MM\0*", 4) == 0) return tiffSize(bytes, false);
-  if (has(3) && head[0] == 'P' && head[1] >= '1' && head[1] <= '6') return netpbmSize(bytes);
+  if (has(26) && startsWith(head.data(), "BM")) {
+    format = PictureFormat::bmp;
+    return bmpSize(head.data());
+  }
+  if (has(30) && startsWith(head.data(), "RIFF") && startsWith(head.data() + 8, "WEBP")) {
+    format = PictureFormat::webp;
+    return webpSize(head.data());
+  }
+  const bool littleTiff = has(8) && startsWith(head.data(), "II*");
+  if (littleTiff || (has(8) && std::memcmp(head.data(), "MM\0*", 4) == 0)) {
+    format = PictureFormat::tiff;
+    return tiffSize(bytes, littleTiff);
+  }
+  if (has(3) && head[0] == 'P' && head[1] >= '1' && head[1] <= '6') {
+    // P1 and P4 are bitmaps, P2 and P5 grey, P3 and P6 colour: plain text or binary.
+    constexpr PictureFormat kKinds[] = {PictureFormat::pbm, PictureFormat::pgm, PictureFormat::ppm};
+    format = kKinds[(head[1] - '1') % 3];
+    return netpbmSize(bytes);
+  }
   return std::nullopt;
 }
 
@@ -181,14 +200,23 @@ bool PictureBounds::admits(const PictureSize& size) const noexcept {
   return std::uint64_t{size.width} * size.height <= maxPixels;
 }
 
+std::optional<PictureHeader> pictureHeaderOf(PictureBytes& bytes) {
+  PictureFormat format = PictureFormat::png;
+  const std::optional<PictureSize> size = sizeOf(bytes, format);
+  if (!size) return std::nullopt;
+  return PictureHeader{format, *size};
+}
+
 std::optional<PictureSize> pictureSizeOf(std::span<const std::uint8_t> bytes) {
   MemoryPictureBytes source(bytes);
-  return sizeOf(source);
+  const std::optional<PictureHeader> header = pictureHeaderOf(source);
+  return header ? std::optional(header->size) : std::nullopt;
 }
 
 std::optional<PictureSize> pictureSizeOf(const std::filesystem::path& file) {
   FilePictureBytes source(file);
-  return sizeOf(source);
+  const std::optional<PictureHeader> header = pictureHeaderOf(source);
+  return header ? std::optional(header->size) : std::nullopt;
 }
 
 bool pictureDataFitsHeader(std::span<const std::uint8_t> bytes) {

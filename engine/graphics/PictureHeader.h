@@ -5,6 +5,9 @@
 #include <optional>
 #include <span>
 
+#include "engine/graphics/PictureBytes.h"
+#include "engine/support/values/PictureFormat.h"
+
 namespace zividadaz::graphics {
 
 // A picture's size in pixels as its header states it.
@@ -25,6 +28,19 @@ struct PictureBounds {
   // Both sides at least 1 and at most `maxSide`, and their product at most `maxPixels`.
   bool admits(const PictureSize& size) const noexcept;
 };
+
+// What a picture's header says: its format and its size.
+struct PictureHeader {
+  PictureFormat format = PictureFormat::png;
+  PictureSize size;
+
+  friend bool operator==(const PictureHeader&, const PictureHeader&) = default;
+};
+
+// The format and size stated by the header of a PNG (its IHDR), JPEG (its first frame header),
+// GIF, BMP, WebP, TIFF or Netpbm picture, read without decoding a pixel; none when `bytes` hold no
+// whole header of these formats.
+std::optional<PictureHeader> pictureHeaderOf(PictureBytes& bytes);
 
 // The size stated by the header of a PNG (its IHDR), JPEG (its first frame header), GIF, BMP,
 // WebP, TIFF or Netpbm picture in `bytes`, read without decoding a pixel; none when `bytes` hold no whole

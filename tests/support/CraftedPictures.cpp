@@ -4,6 +4,10 @@
 #include <array>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <stdexcept>
+
+#include <zlib.h>
 
 #include "tests/support/TestPictures.h"
 
@@ -129,9 +133,56 @@ std::vector<std::uint8_t> pngOverRows(std::uint32_t statedWidth, std::uint32_t s
   return restatedPng(solidColourPng(rowWidth, rows, 0.2, 0.4, 0.6), statedWidth, statedHeight);
 }
 
+std::vector<std::uint8_t> withCompressedChunk(std::vector<std::uint8_t> png, const char* type,
+                                              std::uint64_t inflatedBytes) {
+  std::vector<std::uint8_t> chunk;
+  putText(chunk, type);
+  putText(chunk, "Comment");
+  chunk.push_back(0);  // the name's end
+  chunk.push_back(0);  // deflated
+  z_stream stream{};
+  if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK) throw std::runtime_error("deflateInit");
+  const std::vector<std::uint8_t> zeros(std::size_t{1} << 20);
+  std::vector<std::uint8_t> out(std::size_t{1} << 16);
+  for (std::uint64_t left = inflatedBytes; true;) {
+    const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(left, zeros.size()));
+    left -= count;
+    stream.next_in = const_cast<std::uint8_t*>(zeros.data());
+    stream.avail_in = static_cast<uInt>(count);
+    const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+    int status = Z_OK;
+    do {
+      stream.next_out = out.data();
+      stream.avail_out = static_cast<uInt>(out.size());
+      status = deflate(&stream, flush);
+      chunk.insert(chunk.end(), out.data(), out.data() + (out.size() - stream.avail_out));
+    } while (stream.avail_out == 0);
+    if (status == Z_STREAM_END) break;
+  }
+  deflateEnd(&stream);
+  std::vector<std::uint8_t> framed;
+  putBig(framed, static_cast<std::uint32_t>(chunk.size() - 4), 4);
+  framed.insert(framed.end(), chunk.begin(), chunk.end());
+  putBig(framed, static_cast<std::uint32_t>(crc32(0, chunk.data(), static_cast<uInt>(chunk.size()))), 4);
+  constexpr std::size_t kHeaderEnd = 8 + 8 + 13 + 4;
+  png.insert(png.begin() + kHeaderEnd, framed.begin(), framed.end());
+  return png;
+}
+
+void writeWithoutEndInSparseFile(const std::filesystem::path& file, std::span<const std::uint8_t> picture,
+                                 std::size_t endBytes, std::uint64_t fileBytes) {
+  writeBytes(file, picture.first(picture.size() - endBytes));
+  std::filesystem::resize_file(file, fileBytes);
+}
+
 void writeBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 }  // namespace zividadaz::testing

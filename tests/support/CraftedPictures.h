@@ -28,6 +28,19 @@ std::vector<std::uint8_t> withFrameHeaderBefore(std::vector<std::uint8_t> jpeg, 
 // of `rowWidth` x `rows` pixels of one colour.
 std::vector<std::uint8_t> pngOverRows(std::uint32_t statedWidth, std::uint32_t statedHeight, int rowWidth, int rows);
 
+// `png` with one more chunk of `type` after its header: a compressed text (zTXt, its keyword, then
+// deflated text) or colour profile (iCCP, its name, then the deflated profile) of `inflatedBytes`
+// zero bytes, deflated to about a thousandth of that (some 1 MB for 1 GiB).
+std::vector<std::uint8_t> withCompressedChunk(std::vector<std::uint8_t> png, const char* type,
+                                              std::uint64_t inflatedBytes);
+
+// Writes `picture` without its last `endBytes` bytes (its end marker) and then zeros up to
+// `fileBytes` in all, as a sparse file: a file of gigabytes taking a few kilobytes of disk.
+void writeWithoutEndInSparseFile(const std::filesystem::path& file, std::span<const std::uint8_t> picture,
+                                 std::size_t endBytes, std::uint64_t fileBytes);
+
 void writeBytes(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
+// The whole of `file`; nothing when it cannot be read.
+std::vector<std::uint8_t> readBytes(const std::filesystem::path& file);
 
 }  // namespace zividadaz::testing

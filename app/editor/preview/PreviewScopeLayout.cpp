@@ -122,15 +122,34 @@ void PreviewScopeLayout::relayout() {
 
 void PreviewScopeLayout::recheckImages() {
   unreadableImages_.clear();
-  if (workspace_ == nullptr) return;
-  for (const AnnotationRegion& region : workspace_->annotationRegions()) {
-    if (region.type != AnnotationType::image) continue;
-    // The compositor's own test: a file it can open and decode, else an empty panel.
-    const PackageFile file = resolvePackageFile(region.imagePath.value_or(std::string{}), workspace_->packageURL());
-    const std::optional<media::VideoFrame> picture =
-        file.isOpenable() ? BackgroundAssetRenderer::loadPicture(file.location) : std::nullopt;
-    if (!picture || picture->width() <= 0 || picture->height() <= 0) unreadableImages_.push_back(region);
+  std::map<std::filesystem::path, CheckedImage> checked;
+  if (workspace_ != nullptr) {
+    for (const AnnotationRegion& region : workspace_->annotationRegions()) {
+      if (region.type != AnnotationType::image) continue;
+      // The compositor's own test: a file it can open and decode, else an empty panel.
+      const PackageFile file = resolvePackageFile(region.imagePath.value_or(std::string{}), workspace_->packageURL());
+      if (!file.isOpenable() || !checkImage(file.location, checked)) unreadableImages_.push_back(region);
+    }
   }
+  checkedImages_ = std::move(checked);
+}
+
+bool PreviewScopeLayout::checkImage(const std::filesystem::path& file,
+                                    std::map<std::filesystem::path, CheckedImage>& checked) const {
+  if (const auto known = checked.find(file); known != checked.end()) return known->second.readable;
+  std::error_code timeError;
+  std::error_code sizeError;
+  CheckedImage now{std::filesystem::last_write_time(file, timeError), std::filesystem::file_size(file, sizeError),
+                   false};
+  if (timeError || sizeError) return BackgroundAssetRenderer::canLoadPicture(file);
+  // A file read before and unchanged since is not read again: moving or retiming an annotation
+  // costs no picture read.
+  const auto before = checkedImages_.find(file);
+  const bool unchanged =
+      before != checkedImages_.end() && before->second.modified == now.modified && before->second.bytes == now.bytes;
+  now.readable = unchanged ? before->second.readable : BackgroundAssetRenderer::canLoadPicture(file);
+  checked.emplace(file, now);
+  return now.readable;
 }
 
 void PreviewScopeLayout::placeMissingImages(const FrameLayout& layout, double scale) {

@@ -6,6 +6,9 @@
 #include <QVariantList>
 #include <QtQmlIntegration>
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <vector>
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
@@ -88,9 +91,20 @@ class PreviewScopeLayout : public QObject {
     QRectF rect;
   };
 
+  // What a picture file held when it was last read, and whether it could be.
+  struct CheckedImage {
+    std::filesystem::file_time_type modified;
+    std::uintmax_t bytes = 0;
+    bool readable = false;
+  };
+
   void relayout();
-  // Reads the annotations' picture files again: only when the annotations or the package change.
+  // Reads the annotations' picture files again: only when the annotations or the package change,
+  // and only those that changed since they were read.
   void recheckImages();
+  // Whether `file` can be read, from `checked` (this check's verdicts), from the last check when
+  // the file is unchanged since, or else read now; the verdict goes into `checked`.
+  bool checkImage(const std::filesystem::path& file, std::map<std::filesystem::path, CheckedImage>& checked) const;
   void placeMissingImages(const FrameLayout& layout, double scale);
   // Only the ones showing at the playhead; QML hears of a change only when the list differs.
   void showMissingImagesAtPlayhead();
@@ -103,6 +117,7 @@ class PreviewScopeLayout : public QObject {
   double contentRadius_ = 0;
   QVariantList tickRects_;
   std::vector<AnnotationRegion> unreadableImages_;
+  std::map<std::filesystem::path, CheckedImage> checkedImages_;
   std::vector<MissingImage> missingImages_;
   QVariantList missingImageRects_;
 };

@@ -328,7 +328,7 @@ AnnotationOverlay::AnnotationOverlay(std::span<const AnnotationRegion> regions, 
     layers_.push_back({region->startTime, region->endTime, area, std::move(layer.image)});
   }
   for (auto& [file, waiting] : pictureLayers) {
-    const std::optional<media::VideoFrame> picture = BackgroundAssetRenderer::loadPicture(file);
+    const LoadedPicture picture = BackgroundAssetRenderer::loadPicture(file);
     for (PictureLayer& layer : waiting) {
       if (picture && picture->width() > 0 && picture->height() > 0) drawPicture(layer.pixels, *layer.style, *picture);
       layers_[layer.index].pixels = std::move(layer.pixels.image);

@@ -3,8 +3,11 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <variant>
 
+#include "engine/graphics/PictureFile.h"
 #include "engine/graphics/SeparableResampler.h"
 #include "engine/media/BgraConverter.h"
 #include "engine/media/MediaSourceInfo.h"
@@ -94,36 +97,71 @@ void drawPicture(const media::VideoFrame& picture, const Rect2D& extent, const g
                      {0, 0, target.width, target.height}, {x, 0, width}, {rows, 0, height}, scratch);
 }
 
-}  // namespace
+// Pictures are read one at a time in the whole program (the export's workers, the preview's
+// compositor, the editor's checks and swatches): however many are read at once, together they
+// cost what the largest of them costs alone.
+std::mutex& pictureReadingTurn() {
+  static std::mutex turn;
+  return turn;
+}
 
-std::optional<media::VideoFrame> BackgroundAssetRenderer::loadPicture(const std::filesystem::path& file) {
-  // The header refuses a picture too large at the cost of a few bytes read; the decoder then holds
-  // the picture to the size the header states, whatever the data holds.
-  const std::optional<graphics::PictureSize> stated = graphics::pictureSizeOf(file);
-  // Refused like an unreadable picture: the caller draws its fallback.
-  if (!stated || !kPictureBounds.admits(*stated) || !graphics::pictureDataFitsHeader(file)) return std::nullopt;
+// The decoded picture of `file` and the converter that turns it into the BGRA picture shown, or
+// none when the picture is refused or unreadable. Called in the reading turn.
+struct DecodedPicture {
+  media::FramePtr frame;
+  std::unique_ptr<media::BgraConverter> converter;
+};
+
+std::optional<DecodedPicture> decodePicture(const std::filesystem::path& file) {
+  // The file is refused before it is read when its header states a picture too large, or it
+  // holds more bytes than its picture can need; the decoder then holds the picture to the size
+  // the header states, whatever the data holds.
+  std::optional<graphics::PictureFile> read = graphics::readPictureFile(file, BackgroundAssetRenderer::kPictureBounds);
+  if (!read) return std::nullopt;
   try {
-    const media::FramePtr decoded =
-        media::decodeStillPicture(file, static_cast<int>(stated->width), static_cast<int>(stated->height));
+    const graphics::PictureSize stated = read->header.size;
+    DecodedPicture decoded;
+    decoded.frame = media::decodeStillPicture(read->header.format, std::move(read->bytes),
+                                              static_cast<int>(stated.width), static_cast<int>(stated.height));
     media::VideoTrackInfo track;
-    track.width = decoded->width;
-    track.height = decoded->height;
-    if (decoded->sample_aspect_ratio.num > 0 && decoded->sample_aspect_ratio.den > 0) {
-      track.sampleAspectRatio = decoded->sample_aspect_ratio;
+    track.width = decoded.frame->width;
+    track.height = decoded.frame->height;
+    if (decoded.frame->sample_aspect_ratio.num > 0 && decoded.frame->sample_aspect_ratio.den > 0) {
+      track.sampleAspectRatio = decoded.frame->sample_aspect_ratio;
     }
-    media::BgraConverter converter(track);
+    decoded.converter = std::make_unique<media::BgraConverter>(track);
     // Pixels stated as far from square make a picture far wider than its header states.
-    const graphics::PictureSize shown{static_cast<std::uint32_t>(converter.outputWidth()),
-                                      static_cast<std::uint32_t>(converter.outputHeight())};
-    if (!kPictureBounds.admits(shown)) return std::nullopt;
-    media::VideoFrame frame = media::VideoFrame::allocate(converter.outputWidth(), converter.outputHeight());
-    converter.convert(*decoded, frame);
-    premultiply(frame);
-    return frame;
+    const graphics::PictureSize shown{static_cast<std::uint32_t>(decoded.converter->outputWidth()),
+                                      static_cast<std::uint32_t>(decoded.converter->outputHeight())};
+    if (!BackgroundAssetRenderer::kPictureBounds.admits(shown)) return std::nullopt;
+    return decoded;
   } catch (const std::exception&) {
-    // An unreadable picture is drawn as the fallback gradient; the caller shows no error.
+    // An unreadable picture is drawn as the fallback; the caller shows no error.
     return std::nullopt;
   }
+}
+
+}  // namespace
+
+LoadedPicture BackgroundAssetRenderer::loadPicture(const std::filesystem::path& file) {
+  std::unique_lock turn(pictureReadingTurn());
+  std::optional<DecodedPicture> decoded = decodePicture(file);
+  if (!decoded) return {};
+  try {
+    media::VideoFrame frame =
+        media::VideoFrame::allocate(decoded->converter->outputWidth(), decoded->converter->outputHeight());
+    decoded->converter->convert(*decoded->frame, frame);
+    decoded.reset();
+    premultiply(frame);
+    return {std::move(turn), std::move(frame)};
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+bool BackgroundAssetRenderer::canLoadPicture(const std::filesystem::path& file) {
+  const std::lock_guard turn(pictureReadingTurn());
+  return decodePicture(file).has_value();
 }
 
 void BackgroundAssetRenderer::draw(const BackgroundStyle& style, const Rect2D& extent,
@@ -139,7 +177,7 @@ void BackgroundAssetRenderer::draw(const BackgroundStyle& style, const Rect2D& e
     drawWallpaper(wallpaper->id, extent, mapping, target);
   } else if (const auto* image = std::get_if<BackgroundStyle::Image>(&style.value)) {
     const PackageFile file = resolvePackageFile(image->path, packageRoot);
-    std::optional<media::VideoFrame> picture;
+    LoadedPicture picture;
     if (file.isOpenable()) picture = loadPicture(file.location);
     if (picture && picture->width() > 0 && picture->height() > 0) {
       drawPicture(*picture, extent, mapping, target);

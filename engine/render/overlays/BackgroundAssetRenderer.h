@@ -9,6 +9,7 @@
 #include "engine/graphics/PictureHeader.h"
 #include "engine/graphics/RgbaColor.h"
 #include "engine/media/VideoFrame.h"
+#include "engine/render/overlays/LoadedPicture.h"
 #include "engine/support/values/Rect2D.h"
 #include "engine/timeline/styles/BackgroundStyle.h"
 
@@ -34,13 +35,20 @@ struct BackgroundAssetRenderer {
   static constexpr graphics::PictureBounds kPictureBounds{16384, std::uint64_t{8192} * 8192};
 
   // The picture of an image file as premultiplied BGRA, or none when it cannot be read, its
-  // header states no size (`graphics::pictureSizeOf`) or a size beyond `kPictureBounds`, or its
-  // data holds another picture than its header states: more or fewer rows of a PNG
-  // (`graphics::pictureDataFitsHeader`), or a picture decoded at another size, which its decoder
-  // refuses before allocating it when it is larger (`media::decodeStillPicture`). One picture is
-  // decoded at a time and nothing but the result is kept, so a call costs at most the decoded
-  // picture and its BGRA copy, both within the bounds. Any thread.
-  static std::optional<media::VideoFrame> loadPicture(const std::filesystem::path& file);
+  // header states no size or a size beyond `kPictureBounds`, its file holds more bytes than such a
+  // picture can need (`graphics::readPictureFile`, which also leaves out what a PNG carries beside
+  // its picture), or its data holds another picture than its header states: more or fewer rows of
+  // a PNG, a picture decoded at another size, which its decoder refuses before allocating it when
+  // it is larger, or a picture its decoder finds damaged, such as a JPEG cut short
+  // (`media::decodeStillPicture`). Pictures are read and held one at a time in the whole program
+  // (`LoadedPicture`) and nothing but the result is kept, so pictures cost at most one file's
+  // bytes, its decoded picture and its BGRA copy, all within the bounds, however many threads
+  // read them. Any thread; one picture at a time on each.
+  static LoadedPicture loadPicture(const std::filesystem::path& file);
+
+  // Whether `loadPicture` would give a picture, at the cost of reading and decoding it but not of
+  // its BGRA copy, in the same turn. Any thread, holding no picture.
+  static bool canLoadPicture(const std::filesystem::path& file);
 };
 
 }  // namespace zividadaz

@@ -89,7 +89,7 @@ WatermarkOverlay::WatermarkOverlay(const WatermarkStyle& style, const FrameLayou
   // The text is sized by the frame the viewer sees, as the mark is.
   const Rect2D& extent = layout.window;
 
-  std::optional<media::VideoFrame> picture;
+  LoadedPicture picture;
   std::optional<TextMark> text;
   Size2D size;
   if (style.kind == WatermarkKind::image) {

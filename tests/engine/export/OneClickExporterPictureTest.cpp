@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "tests/support/ResidentMemory.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestClip.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/TestUuids.h"
 
 namespace zividadaz {
@@ -84,24 +86,49 @@ Export exportOf(const EditorSession& session, const std::filesystem::path& desti
   return done;
 }
 
-TEST(OneClickExporterPictureTest, CraftedPicturesExportAsTheirFallbacksAtTheMemoryOfPicturesThatAreMissing) {
+using WritePictures = std::function<void(const std::filesystem::path& root)>;
+
+// Exports the project of `timelineNamingPictures` twice, its pictures written by `reference` and
+// then by `crafted`: the same frames, and the crafted pictures cost no more than the reference.
+void expectExportedAsReference(const WritePictures& reference, const WritePictures& crafted) {
   testing::TemporaryFolder folder;
   testing::TestClipOptions clip;
   clip.durationSeconds = 1;
-  // The same project twice: once the pictures it names are missing, once they are crafted.
-  const EditorSession missing = testing::recordedSession(folder / "missing", clip, timelineNamingPictures());
-  const EditorSession crafted = testing::recordedSession(folder / "crafted", clip, timelineNamingPictures());
-  writeCraftedPictures(folder / "crafted");
+  const EditorSession referenceSession = testing::recordedSession(folder / "reference", clip, timelineNamingPictures());
+  const EditorSession craftedSession = testing::recordedSession(folder / "crafted", clip, timelineNamingPictures());
+  reference(folder / "reference");
+  crafted(folder / "crafted");
 
-  const Export withoutPictures = exportOf(missing, folder / "missing.mp4");
-  const Export withCrafted = exportOf(crafted, folder / "crafted.mp4");
-  // Decoded as their data says, the pictures would add gigabytes.
-  EXPECT_LT(withCrafted.peakKilobytes, withoutPictures.peakKilobytes + 8 * 1024)
-      << "peak " << withoutPictures.peakKilobytes << " kB without the pictures, " << withCrafted.peakKilobytes
-      << " kB with them";
-  // The fallback gradient, the empty panels and no watermark, as for pictures that are missing.
+  const Export withReference = exportOf(referenceSession, folder / "reference.mp4");
+  const Export withCrafted = exportOf(craftedSession, folder / "crafted.mp4");
+  // Decoded or inflated as their data says, the crafted pictures would add gigabytes.
+  EXPECT_LT(withCrafted.peakKilobytes, withReference.peakKilobytes + 8 * 1024)
+      << "peak " << withReference.peakKilobytes << " kB with the reference pictures, " << withCrafted.peakKilobytes
+      << " kB with the crafted ones";
   ASSERT_EQ(withCrafted.frames.size(), 320u * 180u * 3u * 30u);
-  EXPECT_TRUE(withCrafted.frames == withoutPictures.frames);
+  EXPECT_TRUE(withCrafted.frames == withReference.frames);
+}
+
+TEST(OneClickExporterPictureTest, CraftedPicturesExportAsTheirFallbacksAtTheMemoryOfPicturesThatAreMissing) {
+  // The fallback gradient, the empty panels and no watermark, as for pictures that are missing.
+  expectExportedAsReference([](const std::filesystem::path&) {}, writeCraftedPictures);
+}
+
+TEST(OneClickExporterPictureTest, SmallPicturesExportAtTheCostOfTheirPixelsWhateverTheirFilesHoldBeside) {
+  // A 16 x 16 picture, and copies of it whose files hold gigabytes beside its pixels: a text and a
+  // colour profile inflating to a gigabyte, left unread (the same picture is drawn), and its bytes
+  // without their end in a file of 2000 MB, refused as a picture that is missing.
+  const std::vector<std::uint8_t> picture = testing::solidColourPng(16, 16, 0.9, 0.5, 0.1);
+  expectExportedAsReference(
+      [&picture](const std::filesystem::path& root) {
+        for (const char* name : {"canvas.webp", "frames.jpg"}) testing::writeBytes(root / name, picture);
+      },
+      [&picture](const std::filesystem::path& root) {
+        constexpr std::uint64_t kGigabyte = std::uint64_t{1} << 30;
+        testing::writeBytes(root / "canvas.webp", testing::withCompressedChunk(picture, "zTXt", kGigabyte));
+        testing::writeBytes(root / "frames.jpg", testing::withCompressedChunk(picture, "iCCP", kGigabyte));
+        testing::writeWithoutEndInSparseFile(root / "rows.png", picture, 12, std::uint64_t{2000} << 20);
+      });
 }
 
 }  // namespace one_click_exporter_picture_test

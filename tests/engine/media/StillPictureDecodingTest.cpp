@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/PictureBytes.h"
+#include "engine/graphics/PictureHeader.h"
+
 #include "tests/support/CraftedPictures.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/ResidentMemory.h"
@@ -13,6 +16,15 @@
 
 namespace zividadaz::media {
 namespace still_picture_decoding_test {
+
+// The whole of `file`, in the format its header names, decoded as stating `width` x `height`.
+FramePtr decodeFile(const std::filesystem::path& file, int width, int height) {
+  graphics::FilePictureBytes source(file);
+  const std::optional<graphics::PictureHeader> header = graphics::pictureHeaderOf(source);
+  std::vector<std::uint8_t> bytes = testing::readBytes(file);
+  bytes.resize(bytes.size() + kPictureBytesPadding);
+  return decodeStillPicture(header ? header->format : PictureFormat::png, std::move(bytes), width, height);
+}
 
 TEST(StillPictureDecodingTest, EveryFormatDecodesAtTheSizeItStatesAndNoOther) {
   testing::TemporaryFolder folder;
@@ -40,11 +52,11 @@ TEST(StillPictureDecodingTest, EveryFormatDecodesAtTheSizeItStatesAndNoOther) {
 
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    const FramePtr picture = decodeStillPicture(folder / file, 37, 23);
+    const FramePtr picture = decodeFile(folder / file, 37, 23);
     EXPECT_EQ(picture->width, 37);
     EXPECT_EQ(picture->height, 23);
-    EXPECT_THROW(decodeStillPicture(folder / file, 36, 23), DamagedMediaError);
-    EXPECT_THROW(decodeStillPicture(folder / file, 37, 24), DamagedMediaError);
+    EXPECT_THROW(decodeFile(folder / file, 36, 23), DamagedMediaError);
+    EXPECT_THROW(decodeFile(folder / file, 37, 24), DamagedMediaError);
   }
 }
 
@@ -68,16 +80,32 @@ TEST(StillPictureDecodingTest, APictureLargerThanItsHeaderStatesIsRefusedBeforeI
     testing::writeBytes(folder / c.file, c.bytes);
     ASSERT_TRUE(testing::resetPeakResident());
     const long before = testing::peakResidentKilobytes();
-    EXPECT_THROW(decodeStillPicture(folder / c.file, 16, 16), DamagedMediaError);
+    EXPECT_THROW(decodeFile(folder / c.file, 16, 16), DamagedMediaError);
     EXPECT_LT(testing::peakResidentKilobytes() - before, 8 * 1024);
+  }
+}
+
+TEST(StillPictureDecodingTest, APictureCutShortIsRefusedRatherThanDrawnWithItsMissingPartBlank) {
+  testing::TemporaryFolder folder;
+  for (const char* name : {"p.jpg", "p.png", "p.webp", "p.bmp", "p.tiff", "p.ppm"}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path whole = folder / name;
+    ASSERT_EQ(testing::runProcess({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i", "testsrc2=size=320x240",
+                                   "-frames:v", "1", whole.string()})
+                  .exitCode,
+              0);
+    EXPECT_EQ(decodeFile(whole, 320, 240)->height, 240);
+    // The first half of the file: a JPEG's decoder would draw the missing rows green.
+    std::filesystem::resize_file(whole, std::filesystem::file_size(whole) / 2);
+    EXPECT_THROW(decodeFile(whole, 320, 240), DamagedMediaError);
   }
 }
 
 TEST(StillPictureDecodingTest, AFileWithoutAPictureFails) {
   testing::TemporaryFolder folder;
   testing::writeBytes(folder / "text.png", std::vector<std::uint8_t>{'h', 'e', 'l', 'l', 'o'});
-  EXPECT_THROW(decodeStillPicture(folder / "text.png", 16, 16), FfmpegError);
-  EXPECT_THROW(decodeStillPicture(folder / "missing.png", 16, 16), FfmpegError);
+  EXPECT_THROW(decodeFile(folder / "text.png", 16, 16), FfmpegError);
+  EXPECT_THROW(decodeFile(folder / "missing.png", 16, 16), FfmpegError);
 }
 
 }  // namespace still_picture_decoding_test

@@ -3,6 +3,7 @@
 
 #include <QRectF>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +179,58 @@ TEST_F(PreviewScopeLayoutTest, APictureHoldingAnotherPictureThanItsHeaderStatesI
   EXPECT_EQ(layout.missingImageRects().size(), 3);
   // The check, on the main thread, decoded none of them as its data says.
   EXPECT_LT(zividadaz::testing::peakResidentKilobytes() - before, 64 * 1024);
+}
+
+TEST_F(PreviewScopeLayoutTest, APictureFileHoldingGigabytesBesideItsPixelsIsCheckedWithinAFrame) {
+  std::filesystem::create_directories(fixture.root() / "Assets");
+  const std::vector<std::uint8_t> plain = zividadaz::testing::solidColourPng(16, 16, 0.9, 0.5, 0.1);
+  // A 16 x 16 PNG without its end in a file of 2000 MB (a few kilobytes of disk), and one whose
+  // text inflates to a gigabyte: the first cannot be read, the second is drawn without its text.
+  zividadaz::testing::writeWithoutEndInSparseFile(fixture.root() / "Assets" / "sparse.png", plain, 12,
+                                                  std::uint64_t{2000} << 20);
+  zividadaz::testing::writeBytes(fixture.root() / "Assets" / "text.png",
+                                 zividadaz::testing::withCompressedChunk(plain, "zTXt", std::uint64_t{1} << 30));
+  model->setPreviewPlayhead(1.5);
+  for (const char* path : {"Assets/sparse.png", "Assets/text.png"}) {
+    SCOPED_TRACE(path);
+    model->addAnnotation(AnnotationType::image, 1, 2, "");
+    AnnotationRegion region = model->annotationRegions().back();
+    region.imagePath = path;
+    ASSERT_TRUE(zividadaz::testing::resetPeakResident());
+    const long before = zividadaz::testing::peakResidentKilobytes();
+    const auto start = std::chrono::steady_clock::now();
+    model->updateAnnotation(region);
+    // Once read whole, the sparse file held the window for minutes and gigabytes.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(zividadaz::testing::peakResidentKilobytes() - before, 8 * 1024);
+  }
+  EXPECT_EQ(layout.missingImageRects().size(), 1);  // the sparse one
+}
+
+TEST_F(PreviewScopeLayoutTest, MovingAPictureAnnotationDoesNotReadItsPictureAgain) {
+  std::filesystem::create_directories(fixture.root() / "Assets");
+  // 9 megapixels: some 60 MB to decode.
+  zividadaz::testing::writeBytes(fixture.root() / "Assets" / "large.png",
+                                 zividadaz::testing::solidColourPng(3000, 3000, 0.2, 0.4, 0.6));
+  model->addAnnotation(AnnotationType::image, 1, 2, "");
+  AnnotationRegion region = model->annotationRegions().back();
+  region.imagePath = "Assets/large.png";
+  model->updateAnnotation(region);
+  model->setPreviewPlayhead(1.5);
+  EXPECT_TRUE(layout.missingImageRects().isEmpty());
+
+  ASSERT_TRUE(zividadaz::testing::resetPeakResident());
+  const long before = zividadaz::testing::peakResidentKilobytes();
+  region.position = {0.4, 0.3};
+  model->updateAnnotation(region);
+  EXPECT_LT(zividadaz::testing::peakResidentKilobytes() - before, 8 * 1024);
+  EXPECT_TRUE(layout.missingImageRects().isEmpty());
+
+  // A file changed since is read again.
+  zividadaz::testing::writeBytes(fixture.root() / "Assets" / "large.png", std::vector<std::uint8_t>{'n', 'o'});
+  region.position = {0.5, 0.3};
+  model->updateAnnotation(region);
+  EXPECT_EQ(layout.missingImageRects().size(), 1);
 }
 
 TEST(PreviewScopeLayoutMovieTest, WithoutAMovieTheCanvasIsOffline) {

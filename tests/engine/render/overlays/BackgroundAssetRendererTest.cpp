@@ -1,15 +1,19 @@
 // Backgrounds around the framed picture and their fallbacks.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/overlays/BackgroundAssetRenderer.h"
 #include "tests/support/CraftedPictures.h"
+#include "tests/support/ProcessRunner.h"
 #include "tests/support/ResidentMemory.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestPictures.h"
@@ -91,9 +95,11 @@ TEST(BackgroundAssetRendererTest, PicturesBeyondTheBoundsAreRefusedFromTheirHead
   // Small files stating a size that would decode to a gigabyte, or past the pixel bound.
   testing::writeBytes(folder / "huge.png", testing::pngStatingSize(16000, 16000));
   testing::writeBytes(folder / "many.png", testing::pngStatingSize(8193, 8192));
-  const std::optional<media::VideoFrame> longest = BackgroundAssetRenderer::loadPicture(folder / "longest.png");
-  ASSERT_TRUE(longest.has_value());
-  EXPECT_EQ(longest->width(), static_cast<int>(side));
+  {
+    const LoadedPicture longest = BackgroundAssetRenderer::loadPicture(folder / "longest.png");
+    ASSERT_TRUE(longest.has_value());
+    EXPECT_EQ(longest->width(), static_cast<int>(side));
+  }
   for (const char* name : {"longer.png", "huge.png", "many.png"}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(BackgroundAssetRenderer::loadPicture(folder / name).has_value());
@@ -139,7 +145,7 @@ TEST(BackgroundAssetRendererTest, PicturesHoldingAnotherPictureThanTheirHeaderSt
   for (const Shown plain : {Shown{"plain.webp", 16, 16}, Shown{"plain.jpg", 16, 16}, Shown{"plain.png", 100, 100},
                             Shown{"wide.jpg", 200, 100}}) {
     SCOPED_TRACE(plain.name);
-    const std::optional<media::VideoFrame> picture = BackgroundAssetRenderer::loadPicture(folder / plain.name);
+    const LoadedPicture picture = BackgroundAssetRenderer::loadPicture(folder / plain.name);
     ASSERT_TRUE(picture.has_value());
     EXPECT_EQ(picture->width(), plain.width);
     EXPECT_EQ(picture->height(), plain.height);
@@ -159,6 +165,85 @@ TEST(BackgroundAssetRendererTest, PicturesHoldingAnotherPictureThanTheirHeaderSt
                                                 {expected.frame.data(), 64, 36, expected.frame.stride()}),
               0);
   }
+}
+
+TEST(BackgroundAssetRendererTest, ASmallPictureCostsWhatItsPixelsCostWhateverItsFileHoldsBeside) {
+  testing::TemporaryFolder folder;
+  const std::filesystem::path root = folder.path();
+  const std::vector<std::uint8_t> plain = testing::solidColourPng(16, 16, 0.2, 0.4, 0.6);
+  testing::writeBytes(root / "plain.png", plain);
+  // A megabyte inflating to a gigabyte, as text or as a colour profile: drawn as the plain
+  // picture, the chunk never inflated.
+  constexpr std::uint64_t kGigabyte = std::uint64_t{1} << 30;
+  testing::writeBytes(root / "text.png", testing::withCompressedChunk(plain, "zTXt", kGigabyte));
+  testing::writeBytes(root / "profile.png", testing::withCompressedChunk(plain, "iCCP", kGigabyte));
+  // 16 x 16 pictures without their end in files of 2000 MB (a few kilobytes of disk), and a JPEG
+  // cut in half, whose decoder would draw its missing rows green: refused, drawn as the fallback.
+  constexpr std::uint64_t kSparseBytes = std::uint64_t{2000} << 20;
+  for (const char* name : {"small.jpg", "small.webp", "half.jpg"}) {
+    ASSERT_EQ(testing::runProcess({"ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                                   name == std::string("half.jpg") ? "testsrc2=size=320x240" : "testsrc2=size=16x16",
+                                   "-frames:v", "1", (root / name).string()})
+                  .exitCode,
+              0);
+  }
+  testing::writeWithoutEndInSparseFile(root / "sparse.png", plain, 12, kSparseBytes);
+  testing::writeWithoutEndInSparseFile(root / "sparse.jpg", testing::readBytes(root / "small.jpg"), 2, kSparseBytes);
+  testing::writeWithoutEndInSparseFile(root / "sparse.webp", testing::readBytes(root / "small.webp"), 0, kSparseBytes);
+  std::filesystem::resize_file(root / "half.jpg", std::filesystem::file_size(root / "half.jpg") / 2);
+
+  Canvas plainCanvas{64, 36};
+  plainCanvas.draw(BackgroundStyle::image("plain.png"), root);
+  Canvas fallback{64, 36};
+  fallback.draw(BackgroundStyle::gradient("?", "?"));
+  struct Case {
+    const char* name;
+    const Canvas& expected;
+  };
+  for (const Case& c : {Case{"text.png", plainCanvas}, Case{"profile.png", plainCanvas}, Case{"sparse.png", fallback},
+                        Case{"sparse.jpg", fallback}, Case{"sparse.webp", fallback}, Case{"half.jpg", fallback}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(testing::resetPeakResident());
+    const long before = testing::peakResidentKilobytes();
+    Canvas canvas{64, 36};
+    canvas.draw(BackgroundStyle::image(c.name), root);
+    EXPECT_LT(testing::peakResidentKilobytes() - before, 8 * 1024);
+    EXPECT_EQ(testing::largestChannelDifference({canvas.frame.data(), 64, 36, canvas.frame.stride()},
+                                                {c.expected.frame.data(), 64, 36, c.expected.frame.stride()}),
+              0);
+  }
+}
+
+TEST(BackgroundAssetRendererTest, PicturesReadTogetherCostWhatTheLargestCostsAlone) {
+  testing::TemporaryFolder folder;
+  // Three pictures of 9 megapixels: each some 36 MB decoded and as much again in BGRA.
+  for (int i = 0; i < 3; ++i) {
+    testing::writeBytes(folder / ("p" + std::to_string(i) + ".png"), testing::solidColourPng(3000, 3000, 0.1 * i, 0.5, 0.5));
+  }
+  const auto read = [&folder](int i) {
+    EXPECT_TRUE(BackgroundAssetRenderer::loadPicture(folder / ("p" + std::to_string(i) + ".png")).has_value());
+  };
+  const auto peakOf = [](const std::function<void()>& reading) {
+    EXPECT_TRUE(testing::resetPeakResident());
+    const long before = testing::peakResidentKilobytes();
+    reading();
+    return testing::peakResidentKilobytes() - before;
+  };
+  // Large blocks go back to the system as they are freed, as they do until the allocator raises
+  // its threshold: the peaks count the pictures alive at once, not what each thread's arena keeps.
+  ASSERT_EQ(mallopt(M_MMAP_THRESHOLD, 1 << 20), 1);
+  // Each on a thread of its own, as the export's workers, the preview and the editor's checks
+  // read them: first one after another, then all at once.
+  const long oneAfterAnother = peakOf([&read] {
+    for (int i = 0; i < 3; ++i) std::jthread(read, i).join();
+  });
+  const long atOnce = peakOf([&read] {
+    std::vector<std::jthread> readers;
+    for (int i = 0; i < 3; ++i) readers.emplace_back(read, i);
+  });
+  // Decoded at once, they would cost up to three times as much.
+  EXPECT_LT(atOnce, oneAfterAnother * 5 / 4) << "one after another " << oneAfterAnother << " kB, at once " << atOnce
+                                             << " kB";
 }
 
 TEST(BackgroundAssetRendererTest, PicturesFillTheExtentCentred) {

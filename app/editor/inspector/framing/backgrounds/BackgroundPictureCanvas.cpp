@@ -26,7 +26,7 @@ SerialWorker& pictureReader() {
 // The picture of `file` scaled down to cover `pixels` (never up), or a null image when an export
 // would not read it.
 QImage readPicture(const std::filesystem::path& file, QSize pixels) {
-  const std::optional<media::VideoFrame> frame = BackgroundAssetRenderer::loadPicture(file);
+  const LoadedPicture frame = BackgroundAssetRenderer::loadPicture(file);
   if (!frame || frame->width() <= 0 || frame->height() <= 0) return {};
   // The frame's pixels, premultiplied B, G, R, A in memory: Qt's premultiplied ARGB32 here.
   const QImage whole(frame->data(), frame->width(), frame->height(), frame->stride(),
