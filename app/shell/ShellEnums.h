@@ -25,7 +25,7 @@ Q_NAMESPACE
 QML_ELEMENT
 // None stands for an absent action.
 enum Value { CancelExport, ChooseSource, GrantMicrophonePermission, GrantScreenPermission, OpenProject,
-             ShowLatestExportInFinder, MuteMicrophoneAndExport, None = -1 };
+             ShowLatestExportInFinder, MuteMicrophoneAndExport, MuteSystemAudioAndExport, None = -1 };
 Q_ENUM_NS(Value)
 }  // namespace WorkflowFeedbackAction
 
@@ -51,8 +51,8 @@ Q_ENUM_NS(Value)
 }  // namespace ShellStripAxis
 
 static_assert(WorkflowFeedbackTone::Danger == static_cast<int>(app::WorkflowFeedbackTone::danger));
-static_assert(WorkflowFeedbackAction::MuteMicrophoneAndExport ==
-              static_cast<int>(app::WorkflowFeedbackAction::muteMicrophoneAndExport));
+static_assert(WorkflowFeedbackAction::MuteSystemAudioAndExport ==
+              static_cast<int>(app::WorkflowFeedbackAction::muteSystemAudioAndExport));
 static_assert(CaptureSourceKind::Area == static_cast<int>(app::CaptureSourceOption::Kind::area));
 static_assert(HeroGlyph::Dot == static_cast<int>(app::HeroGlyph::dot));
 static_assert(ShellStripAxis::Vertical == static_cast<int>(app::ShellStripAxis::vertical));
@@ -62,7 +62,7 @@ inline app::WorkflowFeedbackTone workflowFeedbackTone(int value) {
 }
 // Any number outside the enumeration is no action.
 inline std::optional<app::WorkflowFeedbackAction> workflowFeedbackAction(int value) {
-  if (value < 0 || value > static_cast<int>(app::WorkflowFeedbackAction::muteMicrophoneAndExport)) return std::nullopt;
+  if (value < 0 || value > static_cast<int>(app::WorkflowFeedbackAction::muteSystemAudioAndExport)) return std::nullopt;
   return static_cast<app::WorkflowFeedbackAction>(value);
 }
 inline int workflowFeedbackActionNumber(const std::optional<app::WorkflowFeedbackAction>& action) {

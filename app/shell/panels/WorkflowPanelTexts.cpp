@@ -30,6 +30,8 @@ ButtonText feedbackActionButton(WorkflowFeedbackAction action) {
     case WorkflowFeedbackAction::showLatestExportInFinder: return {"Show in File Manager", StudioButtonTone::cool};
     case WorkflowFeedbackAction::muteMicrophoneAndExport:
       return {"Mute Microphone and Export", StudioButtonTone::cool};
+    case WorkflowFeedbackAction::muteSystemAudioAndExport:
+      return {"Mute System Audio and Export", StudioButtonTone::cool};
   }
   return {"Open", StudioButtonTone::cool};
 }

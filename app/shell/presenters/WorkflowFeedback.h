@@ -27,6 +27,9 @@ enum class WorkflowFeedbackAction {
   // Mutes the open project's microphone (one undoable step) and exports it again: the way past a
   // damaged microphone recording.
   muteMicrophoneAndExport,
+  // The same for the system audio, the sound the screen movie carries: the way past a screen movie
+  // whose sound is damaged and whose pictures read.
+  muteSystemAudioAndExport,
 };
 
 // The recorder's published state that picks the feedback card.

@@ -28,17 +28,24 @@ std::optional<WorkflowFeedbackAction> lifecycleAction(RecorderLifecycleErrorID i
   return std::nullopt;
 }
 
+// The card's way past a damaged recorded sound: muting it, so the export no longer reads it. None
+// for a damaged picture or added sound, which muting a role does not leave out.
+std::optional<WorkflowFeedbackAction> muteAction(const std::optional<ExportSource>& damaged) {
+  if (damaged == ExportSource::microphone) return WorkflowFeedbackAction::muteMicrophoneAndExport;
+  if (damaged == ExportSource::systemAudio) return WorkflowFeedbackAction::muteSystemAudioAndExport;
+  return std::nullopt;
+}
+
 // An export failed on a damaged recording: what the user can do instead of a retry, and, for the
-// microphone, the way to do it from the card.
+// microphone or the system audio, the way to do it from the card.
 WorkflowFeedbackInsight damagedSourceInsight(const WorkflowFeedbackContext& context, const std::string& message) {
   std::vector<std::string> details;
   if (isPresent(context.exportRecoveryMessage) && *context.exportRecoveryMessage != message) {
     details.push_back(*context.exportRecoveryMessage);
   }
   if (context.statusMessage != message) details.push_back(context.statusMessage);
-  std::optional<WorkflowFeedbackAction> action;
-  if (context.exportDamagedSource == ExportSource::microphone) action = WorkflowFeedbackAction::muteMicrophoneAndExport;
-  return WorkflowFeedbackInsight{WorkflowFeedbackTone::warning, "Export failed", message, std::move(details), action};
+  return WorkflowFeedbackInsight{WorkflowFeedbackTone::warning, "Export failed", message, std::move(details),
+                                 muteAction(context.exportDamagedSource)};
 }
 
 // The last take's card: its tone, badge and title follow the take, so a take with notes never wears

@@ -14,7 +14,7 @@ namespace zividadaz::app::WorkflowFeedbackBuilder {
 // for a take with notes and red for a failed check, which also carries the pre-recording warnings.
 // A failed save comes first: it is the one situation in which the next quit loses work. An export
 // that failed on a damaged recording says what to do instead of a retry, and offers to mute a
-// damaged microphone and export again.
+// damaged microphone or system audio and export again.
 std::optional<WorkflowFeedbackInsight> makeInsight(const WorkflowFeedbackContext& context);
 
 // A running export's share done as a whole percentage, halves away from zero ("43% complete" for

@@ -63,6 +63,14 @@ constexpr std::array kPresentedExportFields{
 
 QColor paletteColour(PaletteColor entry) { return RivudadiRudozi::shared().colour(entry); }
 
+// A damaged recorded sound's card action: `role` muted in one undoable step, then the project
+// exported again. A refused export (none open, one running) is said by the run; the role stays as
+// it was.
+void muteAndExport(EditorWorkspaceModel* workspace, EditorExportRun& run, AudioTrackRole role) {
+  if (workspace != nullptr && !run.isExporting()) AudioMixEdits(*workspace).setRoleMuted(role, true);
+  run.start(workspace, EditorExportRun::Done());
+}
+
 }  // namespace
 
 void RecorderRootViewServices::raiseAndActivate(QWindow& window) {
@@ -202,15 +210,12 @@ void RecorderRootViewModel::handleWorkflowAction(WorkflowFeedbackAction action) 
         services_.revealer.reveal(*movie);
       }
       return;
-    case WorkflowFeedbackAction::muteMicrophoneAndExport: {
-      EditorWorkspaceModel* workspace = model_.editorWorkspace();
-      // A refused export (none open, one running) is said by the run; the microphone stays as it was.
-      if (workspace != nullptr && !services_.exportRun.isExporting()) {
-        AudioMixEdits(*workspace).setRoleMuted(AudioTrackRole::microphone, true);
-      }
-      services_.exportRun.start(workspace, EditorExportRun::Done());
+    case WorkflowFeedbackAction::muteMicrophoneAndExport:
+      muteAndExport(model_.editorWorkspace(), services_.exportRun, AudioTrackRole::microphone);
       return;
-    }
+    case WorkflowFeedbackAction::muteSystemAudioAndExport:
+      muteAndExport(model_.editorWorkspace(), services_.exportRun, AudioTrackRole::system);
+      return;
   }
 }
 

@@ -68,15 +68,32 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
   damagedSource.exportDamagedSource = ExportSource::microphone;
   damagedSource.lifecycleError = lifecycleError(RecorderLifecycleErrorID::errExportFailed,
                                                 RecorderLifecycleErrorSeverity::recoverable, damagedMessage);
+  // The same failure naming another recorded file, with that file's advice.
+  const auto damagedBy = [&](ExportSource source, const std::string& message, const std::string& advice) {
+    WorkflowFeedbackContext context = damagedSource;
+    context.statusMessage = message;
+    context.exportRecoveryMessage = advice;
+    context.exportDamagedSource = source;
+    context.lifecycleError->message = message;
+    return context;
+  };
   // A damaged camera file: its advice names the switch, and the card has nothing to press.
   const std::string cameraMessage = "Export failed: the camera recording (camera.mov) is damaged: End of file.";
   const std::string cameraAdvice =
       "Choose Off in the Camera PiP module to export without the camera picture, or record the take again.";
-  WorkflowFeedbackContext damagedCamera = damagedSource;
-  damagedCamera.statusMessage = cameraMessage;
-  damagedCamera.exportRecoveryMessage = cameraAdvice;
-  damagedCamera.exportDamagedSource = ExportSource::camera;
-  damagedCamera.lifecycleError->message = cameraMessage;
+  const WorkflowFeedbackContext damagedCamera = damagedBy(ExportSource::camera, cameraMessage, cameraAdvice);
+  // The screen movie's sound is muted as the microphone is; its damaged pictures only a trim leaves out.
+  const std::string systemAudioMessage = "Export failed: the system audio (screen.mov) is damaged: End of file.";
+  const std::string systemAudioAdvice = "Mute the system audio track to export without it, or record the take again.";
+  const WorkflowFeedbackContext damagedSystemAudio =
+      damagedBy(ExportSource::systemAudio, systemAudioMessage, systemAudioAdvice);
+  const std::string screenMessage = "Export failed: the screen recording (screen.mov) is damaged: End of file.";
+  const std::string screenAdvice = "Trim the recording to end before the damaged part, or record the take again.";
+  const WorkflowFeedbackContext damagedScreen = damagedBy(ExportSource::screenRecording, screenMessage, screenAdvice);
+  // An added sound file is replaced or its region removed: muting a recorded role leaves it in.
+  const std::string extraMessage = "Export failed: an added sound file (music.m4a) is damaged: End of file.";
+  const std::string extraAdvice = "Replace the added sound file or remove its region, then export again.";
+  const WorkflowFeedbackContext damagedExtra = damagedBy(ExportSource::extraAudio, extraMessage, extraAdvice);
   // A damaged recording the failure does not name: nothing to mute.
   WorkflowFeedbackContext damagedUnnamed = damagedSource;
   damagedUnnamed.exportRecoveryMessage = "Record the take again.";
@@ -161,6 +178,13 @@ TEST(WorkflowFeedbackBuilderTest, EachRuleGivesItsCard) {
                                Action::muteMicrophoneAndExport}},
       {"an export failed on a damaged camera names its switch", damagedCamera,
        WorkflowFeedbackInsight{Tone::warning, "Export failed", cameraMessage, {cameraAdvice}, std::nullopt}},
+      {"an export failed on damaged system audio offers to mute it and export", damagedSystemAudio,
+       WorkflowFeedbackInsight{Tone::warning, "Export failed", systemAudioMessage, {systemAudioAdvice},
+                               Action::muteSystemAudioAndExport}},
+      {"an export failed on damaged screen pictures offers no mute", damagedScreen,
+       WorkflowFeedbackInsight{Tone::warning, "Export failed", screenMessage, {screenAdvice}, std::nullopt}},
+      {"an export failed on a damaged added sound offers no mute", damagedExtra,
+       WorkflowFeedbackInsight{Tone::warning, "Export failed", extraMessage, {extraAdvice}, std::nullopt}},
       {"an export failed on an unnamed damaged recording", damagedUnnamed,
        WorkflowFeedbackInsight{Tone::warning, "Export failed", damagedMessage, {"Record the take again."},
                                std::nullopt}},

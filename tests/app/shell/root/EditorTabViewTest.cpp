@@ -132,6 +132,44 @@ class EditorTabViewTest : public ::testing::Test {
   }
   void click(const char* objectName) { shown->click(QString::fromLatin1(objectName)); }
 
+  // The export's card above the editor, and whether its title comes to read `title`.
+  QQuickItem* card() { return find("editorFeedback"); }
+  bool cardSays(const char* title) {
+    return waitFor([&] { return card() != nullptr && visibleText(card(), "title") == QLatin1String(title); });
+  }
+  bool exportEnded() { return QTest::qWaitFor([&] { return !host->isExporting(); }, 120000); }
+  // Presses the failed export card's button, which must read `title`, and checks what muting
+  // `role` to export leaves: the role muted, the take exported through the application's own
+  // exporter (read back with ffprobe: `seconds` long, with pictures and sound), and one undo step
+  // that gives the role back as it was.
+  void expectMutesAndExports(const char* title, AudioTrackRole role, double seconds) {
+    // The card settles into its arrangement before its button is pressed.
+    settle();
+    QQuickItem* action = visibleDescendant(card(), "actionButton");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->property("text").toString(), QLatin1String(title));
+    EXPECT_FALSE(rig.exportRun().lastExportURL());
+
+    app::testing::clickCentre(&window(), action);
+    ASSERT_TRUE(waitFor([&] { return host->isExporting() || rig.exportRun().lastExportURL(); }))
+        << "the card's button started no export";
+    ASSERT_TRUE(exportEnded());
+    ASSERT_TRUE(rig.exportRun().lastExportURL()) << rig.model().statusMessage().toStdString();
+    EXPECT_TRUE(cardSays("Export complete"));
+    EditorWorkspaceModel& workspace = *rig.model().editorWorkspace();
+    EXPECT_TRUE(workspace.audioMix().style(role).muted);
+    const nlohmann::json probe = ::zividadaz::testing::probeMedia(*rig.exportRun().lastExportURL());
+    ASSERT_TRUE(probe.contains("format"));
+    EXPECT_NEAR(std::stod(probe["format"]["duration"].get<std::string>()), seconds, 0.1);
+    EXPECT_NE(::zividadaz::testing::firstStream(probe, "video"), nullptr);
+    EXPECT_NE(::zividadaz::testing::firstStream(probe, "audio"), nullptr);
+
+    ASSERT_TRUE(workspace.canUndo());
+    workspace.undo();
+    EXPECT_EQ(workspace.audioMix().style(role), AudioTrackStyle::neutral());
+    EXPECT_FALSE(workspace.canUndo());
+  }
+
   RecorderRootRig rig;
   ShortcutManager shortcuts{std::make_unique<MemoryShortcutConfigurationStore>()};
   ::zividadaz::testing::ScriptedFolderChooser chooser;
@@ -579,11 +617,6 @@ TEST_F(EditorTabViewTest, TheCardOfADamagedMicrophoneMutesItAndExportsTheTakeAnd
   click("openProjectButton");
   ASSERT_TRUE(waitFor([&] { return rig.model().editorWorkspace() != nullptr && !rig.model().isBusy(); }));
   EditorWorkspaceModel& workspace = *rig.model().editorWorkspace();
-  const auto exportEnded = [&] { return QTest::qWaitFor([&] { return !host->isExporting(); }, 120000); };
-  const auto card = [&] { return find("editorFeedback"); };
-  const auto cardSays = [&](const char* title) {
-    return waitFor([&] { return card() != nullptr && visibleText(card(), "title") == QLatin1String(title); });
-  };
   // Exports, and the failure card's detail line once it shows (empty when none does).
   const auto detailOfFailure = [&] {
     host->exportProject();
@@ -595,32 +628,9 @@ TEST_F(EditorTabViewTest, TheCardOfADamagedMicrophoneMutesItAndExportsTheTakeAnd
   EXPECT_TRUE(detail.startsWith(QStringLiteral("Export failed: the microphone recording (mic_audio.m4a) is damaged: ")))
       << detail.toStdString() << rig.model().statusMessage().toStdString();
   EXPECT_TRUE(detail.contains(QStringLiteral("Mute the microphone track"))) << detail.toStdString();
-  // The card settles into its arrangement before its button is pressed.
-  settle();
-  QQuickItem* action = visibleDescendant(card(), "actionButton");
-  ASSERT_NE(action, nullptr);
-  EXPECT_EQ(action->property("text").toString(), QStringLiteral("Mute Microphone and Export"));
-  EXPECT_FALSE(rig.exportRun().lastExportURL());
-
-  app::testing::clickCentre(&window(), action);
-  ASSERT_TRUE(waitFor([&] { return host->isExporting() || rig.exportRun().lastExportURL(); }))
-      << "the card's button started no export";
-  ASSERT_TRUE(exportEnded());
-  ASSERT_TRUE(rig.exportRun().lastExportURL()) << rig.model().statusMessage().toStdString();
-  EXPECT_TRUE(cardSays("Export complete"));
-  EXPECT_TRUE(workspace.audioMix().style(AudioTrackRole::microphone).muted);
-  const nlohmann::json probe = ::zividadaz::testing::probeMedia(*rig.exportRun().lastExportURL());
-  ASSERT_TRUE(probe.contains("format"));
-  EXPECT_NEAR(std::stod(probe["format"]["duration"].get<std::string>()), 2, 0.1);
-  EXPECT_NE(::zividadaz::testing::firstStream(probe, "video"), nullptr);
-  // The screen movie's own sound is still there.
-  EXPECT_NE(::zividadaz::testing::firstStream(probe, "audio"), nullptr);
-
-  // One undo gives the microphone back, as it was.
-  ASSERT_TRUE(workspace.canUndo());
-  workspace.undo();
-  EXPECT_EQ(workspace.audioMix().style(AudioTrackRole::microphone), AudioTrackStyle::neutral());
-  EXPECT_FALSE(workspace.canUndo());
+  // The whole take, with the screen movie's own sound.
+  expectMutesAndExports("Mute Microphone and Export", AudioTrackRole::microphone, 2);
+  if (::testing::Test::HasFatalFailure()) return;
 
   // The camera file cut the same way, with the picture-in-picture on.
   ::zividadaz::testing::writeTestClip(project / "mic_audio.m4a", microphone);
@@ -631,6 +641,37 @@ TEST_F(EditorTabViewTest, TheCardOfADamagedMicrophoneMutesItAndExportsTheTakeAnd
       << cameraDetail.toStdString() << rig.model().statusMessage().toStdString();
   EXPECT_TRUE(cameraDetail.contains(QStringLiteral("Choose Off in the Camera PiP module"))) << cameraDetail.toStdString();
   EXPECT_EQ(visibleDescendant(card(), "actionButton"), nullptr);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// A take whose screen movie was cut inside a later fragment's header, as a copy that stopped there
+// leaves it: its pictures read up to the cut, but its sound fails the export as damaged. The card
+// offers the way its advice names: the system audio muted (one undoable step) and the take
+// exported again through the application's own exporter, which gives what the movie holds up to
+// the cut, read back with ffprobe.
+TEST_F(EditorTabViewTest, TheCardOfADamagedSystemAudioMutesItAndExportsWhatTheScreenMovieHolds) {
+  rig.road.fixture.exportThrough = RecorderAppModelFactory::standard().makeOneClickExporter(RecorderExporterSettings{});
+  ASSERT_TRUE(open(1280));
+  window().setHeight(800);
+  const fs::path project = rig.road.fixture.writeProject("Damaged");
+  // In fragments of about a second, as the recorder writes it: cut into the third one's header.
+  ::zividadaz::testing::writeTestClip(project / "screen.mov", {.durationSeconds = 3, .fragmented = true});
+  ::zividadaz::testing::cutIntoBox(project / "screen.mov", "moof", 0.5, 24);
+  ::zividadaz::testing::writeTestClip(project / "mic_audio.m4a",
+                                      {.durationSeconds = 3, .withVideo = false, .channels = 1, .fragmented = true});
+  chooser.answer = project;
+  click("openProjectButton");
+  ASSERT_TRUE(waitFor([&] { return rig.model().editorWorkspace() != nullptr && !rig.model().isBusy(); }));
+
+  host->exportProject();
+  ASSERT_TRUE(exportEnded() && cardSays("Export failed")) << rig.model().statusMessage().toStdString();
+  const QString detail = visibleText(card(), "detail");
+  EXPECT_TRUE(detail.startsWith(QStringLiteral("Export failed: the system audio (screen.mov) is damaged: ")))
+      << detail.toStdString();
+  EXPECT_TRUE(detail.contains(QStringLiteral("Mute the system audio track"))) << detail.toStdString();
+  // The two whole fragments' pictures, with the microphone's sound, which stays as it was.
+  expectMutesAndExports("Mute System Audio and Export", AudioTrackRole::system, 2);
+  EXPECT_FALSE(rig.model().editorWorkspace()->audioMix().style(AudioTrackRole::microphone).muted);
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 

@@ -201,34 +201,45 @@ TEST(RecorderRootViewModelTest, ACancelledExportKeepsItsCardUntilTheRecorderMove
   }));
 }
 
-// The damaged microphone's card action mutes only what an export then takes: nothing without a
-// project or while an export runs (the run says why), else the microphone, then the export.
-TEST(RecorderRootViewModelTest, MutingTheMicrophoneToExportWaitsForAnExportToTakeIt) {
-  Rig rig;
-  ASSERT_TRUE(rig.start());
-  rig.view->handleWorkflowAction(Action::muteMicrophoneAndExport);
-  EXPECT_EQ(rig.model().statusMessage(), QStringLiteral("No editor session available for export."));
+// A damaged recorded sound's card action mutes only what an export then takes: nothing without a
+// project or while an export runs (the run says why), else its own role and no other, then the
+// export.
+TEST(RecorderRootViewModelTest, MutingARecordedSoundToExportWaitsForAnExportToTakeIt) {
+  struct Case {
+    Action action;
+    AudioTrackRole muted;
+    AudioTrackRole untouched;
+  };
+  for (const Case c : {Case{Action::muteMicrophoneAndExport, AudioTrackRole::microphone, AudioTrackRole::system},
+                       Case{Action::muteSystemAudioAndExport, AudioTrackRole::system, AudioTrackRole::microphone}}) {
+    SCOPED_TRACE(static_cast<int>(c.action));
+    Rig rig;
+    ASSERT_TRUE(rig.start());
+    rig.view->handleWorkflowAction(c.action);
+    EXPECT_EQ(rig.model().statusMessage(), QStringLiteral("No editor session available for export."));
 
-  ASSERT_TRUE(RecorderModelFixture::runToEnd([&](RecorderAppModel::Done done) {
-    rig.model().openProjectSession(rig.road.fixture.writeProject("Demo"), std::move(done));
-  }));
-  EditorWorkspaceModel& workspace = *rig.model().editorWorkspace();
-  const auto microphoneMuted = [&] { return workspace.audioMix().style(AudioTrackRole::microphone).muted; };
-  rig.road.fixture.exporter->holdUntilReleased = true;
-  rig.exportRun().start(&workspace, EditorExportRun::Done());
-  ASSERT_TRUE(rig.exportRun().isExporting());
-  rig.view->handleWorkflowAction(Action::muteMicrophoneAndExport);
-  EXPECT_EQ(rig.model().statusMessage(), QStringLiteral("An export is already in progress."));
-  EXPECT_FALSE(microphoneMuted());
-  EXPECT_FALSE(workspace.canUndo());
-  rig.road.fixture.exporter->release();
-  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !rig.exportRun().isExporting(); }));
+    ASSERT_TRUE(RecorderModelFixture::runToEnd([&](RecorderAppModel::Done done) {
+      rig.model().openProjectSession(rig.road.fixture.writeProject("Demo"), std::move(done));
+    }));
+    EditorWorkspaceModel& workspace = *rig.model().editorWorkspace();
+    const auto isMuted = [&](AudioTrackRole role) { return workspace.audioMix().style(role).muted; };
+    rig.road.fixture.exporter->holdUntilReleased = true;
+    rig.exportRun().start(&workspace, EditorExportRun::Done());
+    ASSERT_TRUE(rig.exportRun().isExporting());
+    rig.view->handleWorkflowAction(c.action);
+    EXPECT_EQ(rig.model().statusMessage(), QStringLiteral("An export is already in progress."));
+    EXPECT_FALSE(isMuted(c.muted));
+    EXPECT_FALSE(workspace.canUndo());
+    rig.road.fixture.exporter->release();
+    ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !rig.exportRun().isExporting(); }));
 
-  rig.view->handleWorkflowAction(Action::muteMicrophoneAndExport);
-  EXPECT_TRUE(microphoneMuted());
-  ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !rig.exportRun().isExporting(); }));
-  EXPECT_EQ(rig.road.fixture.exporter->destinations().size(), 2u);
-  EXPECT_TRUE(rig.exportRun().lastExportURL());
+    rig.view->handleWorkflowAction(c.action);
+    EXPECT_TRUE(isMuted(c.muted));
+    EXPECT_FALSE(isMuted(c.untouched));
+    ASSERT_TRUE(RecorderModelFixture::waitUntil([&] { return !rig.exportRun().isExporting(); }));
+    EXPECT_EQ(rig.road.fixture.exporter->destinations().size(), 2u);
+    EXPECT_TRUE(rig.exportRun().lastExportURL());
+  }
 }
 
 TEST(RecorderRootViewModelTest, RecordControlsCallTheModelAndTheHeroRunsTheControlItShows) {
