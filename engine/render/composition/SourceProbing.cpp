@@ -142,4 +142,10 @@ double frameGridRate(const media::VideoTrackInfo& track, const FramePace& pace, 
   return std::fabs(1 / rate - pace.frameDurationSeconds) <= room ? rate : inferred;
 }
 
+BlurFramePace probeBlurFramePace(const MediaComposition& working, double inferred) {
+  if (working.source.videoTracks.empty()) return {false, inferred};
+  const FramePace pace = probeFramePace(working);
+  return {pace.variable, frameGridRate(working.source.videoTracks.front(), pace, inferred)};
+}
+
 }  // namespace zividadaz::SourceProbing

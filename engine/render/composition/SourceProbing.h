@@ -85,4 +85,15 @@ inline bool sourceHasVariableFrameTiming(const MediaComposition& working) { retu
 // capture rate; else `inferred` (its average rate, `inferredSourceFrameRate`).
 double frameGridRate(const media::VideoTrackInfo& track, const FramePace& pace, double inferred);
 
+// How the blur counts the frames of `working`, the part of the recording a plan shows (the trimmed
+// part, or the whole take): its pace by `probeFramePace` over the first frames of that part, and
+// the grid by `frameGridRate` with `inferred`. The export and the preview both judge it so, once
+// per plan, so that a take whose frames come irregularly before the trim and steadily within it,
+// or the reverse, blurs alike in both. Without a video track: steady, on `inferred`.
+struct BlurFramePace {
+  bool variable = false;  // then the blur takes one sample a frame (`exportMotionBlurPlan`)
+  double gridRate = 0;    // frames per second the blur's sampler counts frames by
+};
+BlurFramePace probeBlurFramePace(const MediaComposition& working, double inferred);
+
 }  // namespace zividadaz::SourceProbing

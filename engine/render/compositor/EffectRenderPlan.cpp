@@ -29,6 +29,16 @@ void throwIfStopped(const std::stop_token& stop) {
 
 }  // namespace
 
+ClipTimeRange planTrimRange(const TimelineModel& timeline, double durationSeconds) {
+  return PlaybackTrim::resolvedRange(timeline, durationSeconds, 1.0 / 60.0);
+}
+
+MediaComposition workingComposition(media::MediaSourceInfo recording, const ClipTimeRange& range) {
+  const double duration = recording.durationSeconds;
+  return PlaybackTrim::isActive(range, duration) ? makeTrimmedComposition(std::move(recording), range)
+                                                 : MediaComposition::wholeSource(std::move(recording));
+}
+
 MotionBlurPlan exportMotionBlurPlan(MotionBlurPlan planned, bool variableFrameTiming) {
   if (!variableFrameTiming || planned.temporalOffsets.size() < 2) return planned;
   return MotionBlurPlan::make({planned.intensity, 1, {0.0}});
@@ -48,15 +58,14 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
   const double sourceFrameRate = SourceProbing::inferredSourceFrameRate(recording, settings.fps);
 
   // 7–8. The trim and the working asset.
-  const ClipTimeRange range = PlaybackTrim::resolvedRange(session.edits.timeline, durationSeconds, 1.0 / 60.0);
+  const ClipTimeRange range = planTrimRange(session.edits.timeline, durationSeconds);
   const bool trimmed = PlaybackTrim::isActive(range, durationSeconds);
-  const MediaComposition working =
-      trimmed ? makeTrimmedComposition(recording, range) : MediaComposition::wholeSource(recording);
+  const MediaComposition working = workingComposition(recording, range);
   const double workingDuration = trimmed ? range.endTime - range.startTime : durationSeconds;
 
-  // 9. Frame timing (reads the packets of the whole range).
+  // 9. Frame timing, of the frames the export shows (reads the packets of the first of them).
   throwIfStopped(stop);
-  const SourceProbing::FramePace pace = SourceProbing::probeFramePace(working);
+  const SourceProbing::BlurFramePace pace = SourceProbing::probeBlurFramePace(working, sourceFrameRate);
 
   // 10–11. The export timeline and events.
   throwIfStopped(stop);
@@ -112,8 +121,7 @@ EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const Effect
   if (blurPlan.intensity > 0 && blurPlan.temporalOffsets.size() >= 2) {
     // Counted in the recording's own frames: a grid of its average rate, below its capture rate
     // when it missed frames, would put samples of one frame on two.
-    const double gridRate = SourceProbing::frameGridRate(recording.videoTracks.front(), pace, sourceFrameRate);
-    inputs.mainSampler = makeTemporalFrameSampler(composition, gridRate, kBlurCacheBytes);
+    inputs.mainSampler = makeTemporalFrameSampler(composition, pace.gridRate, kBlurCacheBytes);
   }
   const AudioMixState mixState = timeline.audioMix;
   inputs.timeline = std::move(timeline);

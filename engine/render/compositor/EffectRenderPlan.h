@@ -9,6 +9,7 @@
 #include "engine/render/compositor/EffectVideoComposition.h"
 #include "engine/render/audio/ExportAudioMix.h"
 #include "engine/render/composition/ExportVideoComposition.h"
+#include "engine/render/composition/MediaComposition.h"
 #include "engine/session/EditorSession.h"
 #include "engine/timeline/styles/ExportAspectPreset.h"
 
@@ -45,6 +46,15 @@ struct EffectRenderPlan {
 // file or builds a cache: once it is requested the build ends with `ExportError` cancelled.
 EffectRenderPlan makeEffectRenderPlan(const EditorSession& session, const EffectRenderSettings& settings,
                                       const CameraAnimator& cameraAnimator, int workers, std::stop_token stop = {});
+
+// The trim a plan of `timeline` cuts a recording of `durationSeconds` to: its stored range resolved
+// against the recording (`PlaybackTrim::resolvedRange`, at least a 60th of a second long), the
+// whole recording without one.
+ClipTimeRange planTrimRange(const TimelineModel& timeline, double durationSeconds);
+
+// The part of `recording` that a plan with the trim `range` shows, on a time line starting at its
+// start: the range when it cuts anything off (`PlaybackTrim::isActive`), else the whole recording.
+MediaComposition workingComposition(media::MediaSourceInfo recording, const ClipTimeRange& range);
 
 // The blur plan the export uses: `planned` as it is, unless the frames arrive at a variable pace
 // and it has at least 2 offsets; then the same intensity (clamped) with one sample at offset 0.

@@ -33,9 +33,6 @@ PreviewCompositionPlanner::PreviewCompositionPlanner(const ProjectPackage& packa
         sourceSize_ = SourceProbing::loadSourceSize(recording.videoTracks);
         sourceFrameRate_ = SourceProbing::inferredSourceFrameRate(recording, kPreviewFallbackFrameRate);
         source_ = MediaComposition::wholeSource(recording);
-        const SourceProbing::FramePace pace = SourceProbing::probeFramePace(*source_);
-        variableTiming_ = pace.variable;
-        blurGridRate_ = SourceProbing::frameGridRate(source_->source.videoTracks.front(), pace, sourceFrameRate_);
       }
       const double duration = recording.durationSeconds;
       durationSeconds_ = std::isfinite(duration) && duration > 0 ? duration : 0;
@@ -93,8 +90,9 @@ std::shared_ptr<const EffectFrameCompositor> PreviewCompositionPlanner::composit
   // At 1×: the preview's time is the recording's.
   reframed.speedTrack.regions.clear();
   const bool sourceEmbedsCursor = !package_.manifest().cursorExcluded;
+  judgeFramePace(reframed);
   const MotionBlurPlan blurPlan = exportMotionBlurPlan(
-      MotionBlurEngine{}.plan(reframed.motionBlurStyle, settings.blurMode, settings.framesPerSecond), variableTiming_);
+      MotionBlurEngine{}.plan(reframed.motionBlurStyle, settings.blurMode, settings.framesPerSecond), pace_.variable);
 
   // The camera movie is probed and its readers opened once per look of the tile.
   if (cameraStyle_ != reframed.cameraPiPTrack.style) {
@@ -122,7 +120,7 @@ std::shared_ptr<const EffectFrameCompositor> PreviewCompositionPlanner::composit
   inputs.cameraAnimator = cameraAnimator_;
   inputs.timeMapper = TimelineTimeMapper(SourceSeconds(duration), {});
   if (source_ && blurPlan.intensity > 0 && blurPlan.temporalOffsets.size() >= 2) {
-    if (!blurSampler_) blurSampler_ = makeTemporalFrameSampler(*source_, blurGridRate_);
+    if (!blurSampler_) blurSampler_ = makeTemporalFrameSampler(*source_, pace_.gridRate);
     inputs.mainSampler = blurSampler_;
   }
   inputs.timeline = std::move(reframed);
@@ -131,6 +129,18 @@ std::shared_ptr<const EffectFrameCompositor> PreviewCompositionPlanner::composit
   // blurred shadow) are the costly part of a new compositor; most edits leave them as they were.
   previous_ = std::make_shared<const EffectFrameCompositor>(std::move(inputs), previous_.get());
   return previous_;
+}
+
+void PreviewCompositionPlanner::judgeFramePace(const TimelineModel& timeline) {
+  if (!source_) return;
+  // The export's working part: its trim, or the whole recording when the trim cuts nothing off.
+  const MediaComposition working = workingComposition(source_->source, planTrimRange(timeline, durationSeconds_));
+  if (pacedPart_ == working.segments) return;
+  const SourceProbing::BlurFramePace pace = SourceProbing::probeBlurFramePace(working, sourceFrameRate_);
+  // The sampler counts frames by the grid it was made with.
+  if (pace.gridRate != pace_.gridRate) blurSampler_.reset();
+  pace_ = pace;
+  pacedPart_ = working.segments;
 }
 
 std::optional<ExportAudioMix> PreviewCompositionPlanner::audioMix(

@@ -16,6 +16,7 @@
 #include "engine/render/compositor/EffectFrameCompositor.h"
 #include "engine/render/audio/ExportAudioMix.h"
 #include "engine/render/composition/MediaComposition.h"
+#include "engine/render/composition/SourceProbing.h"
 #include "engine/render/composition/TemporalFrameSampler.h"
 #include "engine/project/ProjectPackage.h"
 #include "engine/timeline/model/TimelineModel.h"
@@ -37,8 +38,9 @@ struct PreviewRenderSettings {
 
 // The export's compositor and audio mix for the preview of one project: the same steps as the
 // export's render plan for the selected aspect, but over the whole recording at 1× (no trim, no
-// speed regions), so source time is the preview's playhead. The recording, the microphone file and
-// the frame timing are probed once, by the constructor; the blur sampler and the camera movie's
+// speed regions), so source time is the preview's playhead. The recording and the microphone file
+// are probed once, by the constructor; the frame timing is judged as the export judges it, over the
+// part the trim shows, each time that part changes. The blur sampler and the camera movie's
 // context are kept between edits that do not change them, and each compositor takes from the one
 // before what the edit left alone (`EffectFrameCompositor`'s `earlier`).
 //
@@ -70,7 +72,8 @@ class PreviewCompositionPlanner {
 
   // The compositor of a session now: `reframed` is its timeline reframed for `settings.aspect`
   // (`EditorSession::prepareReframedTimeline` with `sourceSize()`), `events` its recorded events,
-  // shared by every compositor of the project.
+  // shared by every compositor of the project. A trim that shows another part of the recording
+  // has the pace of that part's first frames read anew (a bounded read of their stamps).
   std::shared_ptr<const EffectFrameCompositor> compositor(TimelineModel reframed,
                                                           std::shared_ptr<const EventTimeline> events,
                                                           const PreviewRenderSettings& settings);
@@ -99,8 +102,10 @@ class PreviewCompositionPlanner {
   Size2D sourceSize_;
   double durationSeconds_ = 0;  // the recording's, 0 when unknown
   double sourceFrameRate_ = 30;
-  bool variableTiming_ = false;
-  double blurGridRate_ = 30;  // the rate the blur's sampler counts the recording's frames by
+  // How the blur counts the recording's frames, judged over the part shown (`pacedPart_`, the
+  // working composition's segments; none judged yet).
+  SourceProbing::BlurFramePace pace_{false, 30};
+  std::optional<std::vector<CompositionSegment>> pacedPart_;
   CameraAnimator cameraAnimator_;
   std::shared_ptr<TemporalFrameSampler> blurSampler_;  // made on the first plan that blurs
   std::optional<CameraPiPStyle> cameraStyle_;          // what `camera_` was made for
@@ -112,6 +117,8 @@ class PreviewCompositionPlanner {
 
   // Notes `error` unless its file was noted before.
   void noteUnreadable(const ExportSourceError& error);
+  // Judges `pace_` over the part of the recording a plan of `timeline` shows, unless judged already.
+  void judgeFramePace(const TimelineModel& timeline);
 };
 
 }  // namespace zividadaz::render

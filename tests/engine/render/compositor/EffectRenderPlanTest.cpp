@@ -291,6 +291,9 @@ TEST(EffectRenderPlanTest, AMovieThatShowsThePointerGetsTheFollowingCursorStyle)
   }
 }
 
+// Frames off a 60 fps grid by up to 7 ms either way (the list taken in turn): no pace.
+const std::vector<double> kIrregularOffsets{0, 0.005, -0.003, 0.007, 0.001, -0.006, 0.006, -0.001, 0.004, -0.007};
+
 TEST(EffectRenderPlanTest, FramesAtAVariablePaceGetOneBlurSampleAndNoSampler) {
   testing::TemporaryFolder folder;
   TimelineModel timeline = testing::plainTimeline();
@@ -305,7 +308,7 @@ TEST(EffectRenderPlanTest, FramesAtAVariablePaceGetOneBlurSampleAndNoSampler) {
       {"steady", {}, {}, true},
       // A recording's grabs: stamped when they happen, a frame missed now and then.
       {"jitter and a missed frame", {5}, {0.0012, -0.0009, 0.0017, 0, -0.0014}, true},
-      {"irregular", {}, {0, 0.005, -0.003, 0.007, 0.001, -0.006, 0.006, -0.001, 0.004, -0.007}, false},
+      {"irregular", {}, kIrregularOffsets, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -463,6 +466,77 @@ TEST(EffectRenderPlanTest, ThePreviewBlursAZoomAsTheExportDoes) {
       EXPECT_GT(difference(draw(*previewQuality, instant.seconds), sharp), 8);
     } else {
       EXPECT_EQ(difference(draw(*previewQuality, instant.seconds), sharp), 0);
+    }
+  }
+}
+
+// A take trimmed to its last two seconds whose frames come irregularly before the trim and steadily
+// within it, or the reverse (the first 60 frames, more than the pace is judged by, are steady):
+// the preview judges the pace of the frames the export shows, so both blur the trimmed part or
+// neither does, and they draw its frames alike.
+TEST(EffectRenderPlanTest, ThePreviewJudgesThePaceOfTheTrimmedFramesAsTheExportDoes) {
+  testing::TemporaryFolder folder;
+  struct Case {
+    const char* name;
+    bool irregularBeforeTrim;
+    bool blurs;
+  };
+  for (const Case c : {Case{"irregular before the trim", true, true}, Case{"irregular after its start", false, false}}) {
+    SCOPED_TRACE(c.name);
+    testing::TestClipOptions clip = markedClipAt60();
+    clip.durationSeconds = 3;
+    clip.frameTimeOffsetsSeconds.assign(180, 0.0);
+    for (std::size_t n = c.irregularBeforeTrim ? 0 : 60; n < (c.irregularBeforeTrim ? 60 : 180); ++n) {
+      clip.frameTimeOffsetsSeconds[n] = kIrregularOffsets[n % kIrregularOffsets.size()];
+    }
+    TimelineModel timeline = testing::plainTimeline();
+    timeline.trimRange = ClipTimeRange{1, 3};
+    timeline.zoomTrack = ZoomTrack::make({ZoomSegment::make(
+        {.id = testing::uuidNumbered(1), .startTime = 1.5, .endTime = 2.5, .focus = {0.3, 0.6}, .scale = 2})});
+    timeline.motionBlurStyle = MotionBlurStyle::make(0.5);
+    const EditorSession session = testing::recordedSession(folder / c.name, clip, timeline);
+    const EffectRenderPlan plan = planOf(session, settings(320, 180, 60));
+    const EffectFrameCompositor& exported = plan.videoComposition->compositor();
+    render::PreviewCompositionPlanner planner(session.package(), CameraAnimator{});
+    render::PreviewRenderSettings shown;
+    shown.width = 320;
+    shown.height = 180;
+    shown.framesPerSecond = 60;
+    TimelineModel reframed = session.prepareReframedTimeline(planner.sourceSize(), shown.aspect);
+    // Untrimmed first, as the preview was before the trim was set: the take's first frames judge.
+    TimelineModel whole = reframed;
+    whole.trimRange.reset();
+    EXPECT_EQ(planner.compositor(whole, session.sharedEvents(), shown)->blurs(), !c.blurs);
+    const auto previewed = planner.compositor(std::move(reframed), session.sharedEvents(), shown);
+
+    EXPECT_EQ(exported.blurs(), c.blurs);
+    EXPECT_EQ(previewed->blurs(), c.blurs);
+    EXPECT_EQ(previewed->inputs().motionBlurPlan, exported.inputs().motionBlurPlan);
+    const auto& previewSampler = previewed->inputs().mainSampler;
+    const auto& exportSampler = exported.inputs().mainSampler;
+    EXPECT_EQ(previewSampler != nullptr, c.blurs);
+    if (previewSampler && exportSampler) {
+      EXPECT_EQ(previewSampler->quantizer().frameStep, exportSampler->quantizer().frameStep);
+    }
+
+    // The export's time line starts at the trim; both are handed the same decoded frame.
+    const auto recorded = makeTemporalFrameSampler(MediaComposition::wholeSource(planner.source()->source), 60);
+    const auto draw = [&](const EffectFrameCompositor& compositor, double seconds, const media::VideoFrame& decoded) {
+      media::VideoFrame out = testing::uniformFrame(320, 180, 0);
+      EffectFrameCompositor::Scratch scratch;
+      compositor.renderAt(seconds, decoded, testing::viewOf(out), scratch);
+      return out;
+    };
+    // At rest, in the ramp in, at the peak and in the ramp out.
+    for (const double seconds : {1.25, 1.5625, 1.625, 2.0, 2.4375}) {
+      SCOPED_TRACE(seconds);
+      const auto decoded = recorded->sample(seconds);
+      ASSERT_NE(decoded, nullptr);
+      const media::VideoFrame a = draw(exported, seconds - 1, decoded->image);
+      const media::VideoFrame b = draw(*previewed, seconds, decoded->image);
+      EXPECT_EQ(testing::largestChannelDifference({a.data(), a.width(), a.height(), a.stride()},
+                                                  {b.data(), b.width(), b.height(), b.stride()}),
+                0);
     }
   }
 }
