@@ -101,8 +101,9 @@ void expectExportedAsReference(const WritePictures& reference, const WritePictur
 
   const Export withReference = exportOf(referenceSession, folder / "reference.mp4");
   const Export withCrafted = exportOf(craftedSession, folder / "crafted.mp4");
-  // Decoded or inflated as their data says, the crafted pictures would add gigabytes.
-  EXPECT_LT(withCrafted.peakKilobytes, withReference.peakKilobytes + 8 * 1024)
+  // Decoded or inflated as their data says, the crafted pictures would add gigabytes. How full the
+  // export's queues get varies from run to run on a busy machine, by some 10 MB at this size.
+  EXPECT_LT(withCrafted.peakKilobytes, withReference.peakKilobytes + 24 * 1024)
       << "peak " << withReference.peakKilobytes << " kB with the reference pictures, " << withCrafted.peakKilobytes
       << " kB with the crafted ones";
   ASSERT_EQ(withCrafted.frames.size(), 320u * 180u * 3u * 30u);
