@@ -24,6 +24,10 @@ struct DesignColor {
   static DesignColor accentInk(double darkOpacity) {
     return dynamic({"#FFFFFF", "#000000", 1.0, darkOpacity});
   }
+  // The mark a toggle draws on its fill: the check of a checked box and the knob of a switch,
+  // on its accent track and on its mid-grey one alike. The accent ink, fuller than a text's: white
+  // would barely show on the pale accent and grey of the dark appearance.
+  static DesignColor toggleMark() { return accentInk(0.82); }
 
   // The same base with the opacity multiplied by `factor`.
   DesignColor scaled(double factor) const { return {base, opacity * factor}; }

@@ -10,8 +10,9 @@ namespace zividadaz::app {
 
 class RivudadiRudozi;
 
-// The palette of a dialog Qt draws for the application (its widget folder dialog and message box,
-// Qt Quick's file dialog), which would otherwise keep Qt's light colours in the dark appearance:
+// The palette of a dialog or menu Qt draws for the application (its widget folder dialog and
+// message box, the tray's menu, Qt Quick's file dialog), which would otherwise keep Qt's light
+// colours in the dark appearance:
 // the application's colours of the appearance shown, opaque, in every role those dialogs paint a
 // surface or a text with. Every text role reads at 4.5:1 or more on the surfaces it is drawn on.
 // The selection is a tint of the strong accent under the ordinary text, which reads on it in both

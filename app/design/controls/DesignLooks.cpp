@@ -22,6 +22,10 @@ QColor DesignLooks::primaryButtonDot(int tone, int appearance) {
   return toQColor(primaryButtonDotColour(qml::studioButtonTone(tone)).resolve(RivudadiRudozi::appearanceFromQml(appearance)));
 }
 
+QColor DesignLooks::toggleMark(int appearance) {
+  return toQColor(DesignColor::toggleMark().resolve(RivudadiRudozi::appearanceFromQml(appearance)));
+}
+
 StudioBadgeLookValue DesignLooks::studioBadge(int tone, bool compact, int appearance) {
   const StudioBadgeDensity density = compact ? StudioBadgeDensity::compact : StudioBadgeDensity::regular;
   return {studioBadgeLook(qml::studioBadgeTone(tone), density), RivudadiRudozi::appearanceFromQml(appearance)};

@@ -25,6 +25,8 @@ class DesignLooks : public QObject {
   Q_INVOKABLE static StudioUtilityButtonLookValue studioUtilityButton(int tone, bool pressed, bool enabled,
                                                                       bool reduceMotion, int appearance);
   Q_INVOKABLE static QColor primaryButtonDot(int tone, int appearance);
+  // The check of a checked box and the knob of a switch (DesignColor::toggleMark).
+  Q_INVOKABLE static QColor toggleMark(int appearance);
   Q_INVOKABLE static StudioBadgeLookValue studioBadge(int tone, bool compact, int appearance);
   // `chrome` is a SurfaceChrome number.
   Q_INVOKABLE static SurfaceChromeLookValue surfaceChrome(int chrome, int appearance);

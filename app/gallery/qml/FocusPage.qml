@@ -21,7 +21,7 @@ PageLayout {
                 id: controls
                 x: 8
                 y: 8
-                width: 720
+                width: 860
                 spacing: 24
 
                 StudioButton {
@@ -54,6 +54,11 @@ PageLayout {
                     id: checkBox
                     text: "Show cursor"
                 }
+                StudioCheckBox {
+                    id: checkedBox
+                    text: "Show clicks"
+                    checked: true
+                }
             }
             FocusRing {
                 showsInInactiveWindow: true
@@ -78,6 +83,10 @@ PageLayout {
             FocusRing {
                 showsInInactiveWindow: true
                 target: checkBox
+            }
+            FocusRing {
+                showsInInactiveWindow: true
+                target: checkedBox
             }
         }
     }

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCursor>
 
+#include "app/design/color/DialogPalette.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/root/RecorderCommands.h"
 #include "app/shell/tray/TrayIconEngine.h"
@@ -22,6 +24,8 @@ TrayMenu::TrayMenu(RecorderAppModel& model, const RecorderCommands& commands, Wi
         &RecorderAppModel::recordingLauncherPresetsChanged, &RecorderAppModel::recentLaunchTargetsChanged}) {
     connect(&model_, signal, this, &TrayMenu::rebuild);
   }
+  paintInAppColours();
+  connect(&RivudadiRudozi::shared(), &RivudadiRudozi::appearanceChanged, this, &TrayMenu::paintInAppColours);
   icon_.setToolTip(QStringLiteral("Zividadaz"));
   icon_.setContextMenu(&menu_);
   connect(&icon_, &QSystemTrayIcon::activated, this,
@@ -82,6 +86,10 @@ void TrayMenu::iconActivated(QSystemTrayIcon::ActivationReason reason, const QPo
 }
 
 void TrayMenu::updateIcon() { icon_.setIcon(TrayIconEngine::icon(shownRecording_)); }
+
+// The widget style draws the menu in its own light colours whatever the appearance: it takes the
+// application's, as the dialogs Qt draws for it do.
+void TrayMenu::paintInAppColours() { menu_.setPalette(dialogPalette(RivudadiRudozi::shared())); }
 
 void TrayMenu::rebuild() {
   if (model_.isRecording() != shownRecording_) {

@@ -15,8 +15,9 @@ struct RecorderCommands;
 
 // The tray item: a thin adapter that draws `TrayMenuModel`'s rows into a menu and turns each
 // entry into a model or window call. Rebuilt whenever what the rows read changes. A left click
-// opens the menu as a right click does. The icon is `TrayIconEngine`'s, which shows on a panel of
-// either kind. Made only when the desktop has a tray. Main thread.
+// opens the menu as a right click does. The menu is drawn in the application's colours of the
+// appearance shown, and again whenever it changes. The icon is `TrayIconEngine`'s, which shows on a
+// panel of either kind. Made only when the desktop has a tray. Main thread.
 class TrayMenu : public QObject {
   Q_OBJECT
 
@@ -39,6 +40,7 @@ class TrayMenu : public QObject {
  private:
   void rebuild();
   void updateIcon();
+  void paintInAppColours();
 
   RecorderAppModel& model_;
   const RecorderCommands& commands_;

@@ -61,7 +61,7 @@ Rectangle {
         width: 16
         height: 16
         radius: 8
-        color: "white"
+        color: DesignLooks.toggleMark(RivudadiRudozi.appearance)
         border.width: 1
         border.color: RivudadiRudozi.withOpacity(RivudadiRudozi.shadow, 0.18)
     }

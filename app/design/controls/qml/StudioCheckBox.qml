@@ -3,10 +3,11 @@ import QtQuick.Controls
 import Zividadaz.Design
 
 // A check box in the studio's colours: a rounded inset square, filled with the accent and a check
-// mark while checked; the label in the secondary text colour. Unchecked, its edge is mid-grey (the
-// tertiary text colour, at least 3:1 against every panel, as the switch's track), so an empty box
-// is seen. The focus ring's corners follow the box's. Everything else is the Controls check box:
-// its text, hover, keys and accessibility.
+// mark while checked (the toggle mark, at least 3:1 on the accent in either appearance); the label
+// in the secondary text colour. Unchecked, its edge is mid-grey (the tertiary text colour, at least
+// 3:1 against every panel, as the switch's track), so an empty box is seen. The focus ring's
+// corners follow the box's. Everything else is the Controls check box: its text, hover, keys and
+// accessibility.
 CheckBox {
     id: control
 
@@ -36,11 +37,13 @@ CheckBox {
         opacity: control.enabled ? 1 : 0.5
 
         SymbolIcon {
+            objectName: "checkmark"
             anchors.centerIn: parent
             visible: control.checked
             name: "checkmark"
             size: 9
-            color: "white"
+            weight: Font.Bold
+            color: DesignLooks.toggleMark(RivudadiRudozi.appearance)
         }
     }
 }

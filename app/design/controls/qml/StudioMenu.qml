@@ -155,6 +155,7 @@ Popup {
                     color: RivudadiRudozi.insetBorder
                 }
                 Rectangle {
+                    objectName: "highlight"
                     visible: !row.isSeparator && row.isCurrent
                     anchors.fill: parent
                     radius: 8

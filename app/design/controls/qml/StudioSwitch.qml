@@ -3,9 +3,9 @@ import QtQuick.Controls
 import Zividadaz.Design
 
 // A switch in the studio's colours: a rounded track, accent while on and mid-grey (the tertiary
-// text colour, at least 3:1 against every panel) while off, with a white knob at the end it
-// points to. Everything else is the Controls switch: its text, hover,
-// keys and accessibility.
+// text colour, at least 3:1 against every panel) while off, with a knob in the toggle mark (at
+// least 3:1 on either track) at the end it points to. Everything else is the Controls switch: its
+// text, hover, keys and accessibility.
 //
 //   StudioSwitch {
 //       checked: model.isOn
@@ -43,7 +43,7 @@ Switch {
             width: 16
             height: 16
             radius: 8
-            color: "white"
+            color: DesignLooks.toggleMark(RivudadiRudozi.appearance)
             border.width: 1
             border.color: RivudadiRudozi.withOpacity(RivudadiRudozi.shadow, 0.18)
         }

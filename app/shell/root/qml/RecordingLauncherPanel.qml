@@ -75,27 +75,21 @@ ColumnLayout {
             Layout.fillWidth: true
             label: panel.launcher.displayMenu
             enabled: panel.launcher.displayMenuEnabled
-            onClicked: displayMenu.popup(displayButton, 0, displayButton.height)
+            onClicked: displayMenu.openBelow(displayButton, false)
 
-            Menu {
+            // The design system's menu, in the application's colours in either appearance.
+            StudioMenu {
                 id: displayMenu
                 objectName: "launcherDisplayMenuPopup"
-
+                minimumWidth: displayButton.width
+                // Qt 6.4's qmllint does not see a list's array methods (a gap of the linter).
                 // qmllint disable
-                Instantiator {
-                    model: panel.launcher.displayMenuItems
-                    onObjectAdded: (index, object) => displayMenu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => displayMenu.removeItem(object)
-
-                    MenuItem {
-                        required property var modelData
-
-                        objectName: "launcherDisplayItem:" + modelData.id
-                        text: modelData.title
-                        onTriggered: panel.launcher.pickAreaDisplay(modelData.id)
-                    }
-                }
+                entries: panel.launcher.displayMenuItems.map(display => ({
+                            key: display.id,
+                            text: display.title
+                        }))
                 // qmllint enable
+                onTriggered: key => panel.launcher.pickAreaDisplay(key)
             }
         }
         RowLayout {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "app/design/accessibility/MotionPreference.h"
+#include "app/design/color/RivudadiRudozi.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/shell/RecorderRootRig.h"
 
@@ -32,7 +34,10 @@ using ::zividadaz::testing::windowSource;
 class RecordingLauncherViewTest : public ::testing::Test {
  protected:
   void SetUp() override { MotionPreference::shared().setReduceMotion(true); }
-  void TearDown() override { MotionPreference::shared().setReduceMotion(false); }
+  void TearDown() override {
+    MotionPreference::shared().setReduceMotion(false);
+    RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Light);
+  }
 
   bool open() {
     if (!rig.start()) return false;
@@ -81,15 +86,15 @@ TEST_F(RecordingLauncherViewTest, ClicksReachTheModelAndADraggedAreaFocusesThePr
   // The menu arms an area at once; this display has no bounds, so it is 1280 x 720 at the origin.
   click("launcherDisplayMenu");
   ASSERT_TRUE(waitFor([&] {
-    QQuickItem* entry = findDescendant(window().contentItem(), QStringLiteral("launcherDisplayItem:display:1"));
+    QQuickItem* entry = findDescendant(window().contentItem(), QStringLiteral("menuEntry display:1"));
     return entry != nullptr && entry->isVisible() && entry->height() > 0;
   }));
-  click("launcherDisplayItem:display:1");
+  click("menuEntry display:1");
   ASSERT_TRUE(rig.model().selectedAreaSelection());
   EXPECT_EQ(*rig.model().selectedAreaSelection(),
             (RecordingLauncherAreaSelection{"1", "Display 1", Rect2D{0, 0, 1280, 720}}));
   EXPECT_TRUE(waitFor([&] {
-    QQuickItem* entry = findDescendant(window().contentItem(), QStringLiteral("launcherDisplayItem:display:1"));
+    QQuickItem* entry = findDescendant(window().contentItem(), QStringLiteral("menuEntry display:1"));
     return entry == nullptr || !entry->isVisible();
   }));
   rig.model().clearAreaCapture();
@@ -117,6 +122,37 @@ TEST_F(RecordingLauncherViewTest, ClicksReachTheModelAndADraggedAreaFocusesThePr
   const bool microphone = rig.model().includeMicrophone();
   click("launcherMicrophoneChip");
   EXPECT_EQ(rig.model().includeMicrophone(), !microphone);
+}
+
+// The Area mode's display menu is drawn in the appearance's colours, dark in the dark one, also
+// when the appearance changes while it is open, and its entries read at 4.5:1 on it.
+TEST_F(RecordingLauncherViewTest, TheDisplayMenuTakesTheAppearanceAndItsEntriesRead) {
+  ASSERT_TRUE(open());
+  click("launcherAreaMode");
+  click("launcherDisplayMenu");
+  QQuickItem* entry = nullptr;
+  ASSERT_TRUE(waitFor([&] {
+    entry = findDescendant(window().contentItem(), QStringLiteral("menuEntry display:1"));
+    return entry != nullptr && entry->isVisible() && entry->height() > 0;
+  }));
+  for (const auto appearance : {RivudadiRudozi::Light, RivudadiRudozi::Dark, RivudadiRudozi::Light}) {
+    const bool dark = appearance == RivudadiRudozi::Dark;
+    SCOPED_TRACE(dark ? "dark" : "light");
+    RivudadiRudozi::shared().setAppearance(appearance);
+    settle();
+    const QImage shot = window().grabWindow();
+    const double dpr = window().effectiveDevicePixelRatio();
+    // The row's ground beside its short title, and the title on it.
+    const QColor ground =
+        app::testing::pixelAt(shot, entry->mapToScene(QPointF(entry->width() - 6, entry->height() / 2)), dpr);
+    EXPECT_EQ(ground.lightness() < 128, dark) << ground.name().toStdString();
+    QQuickItem* label = findDescendant(entry, QStringLiteral("label"));
+    ASSERT_NE(label, nullptr);
+    const QRectF area =
+        label->mapRectToScene(QRectF(0, 0, label->property("contentWidth").toDouble(), label->height()));
+    const QRect pixels = QRectF(area.topLeft() * dpr, area.size() * dpr).toAlignedRect();
+    EXPECT_GE(app::testing::inkContrast(shot, pixels), 4.5);
+  }
 }
 
 TEST_F(RecordingLauncherViewTest, TypedNameIsSavedAsAPresetChip) {

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/design/color/RivudadiRudozi.h"
 #include "app/recorder/model/RecorderAppModel.h"
 #include "app/shell/tray/TrayIconEngine.h"
 #include "app/shell/tray/TrayMenu.h"
@@ -55,6 +56,35 @@ TEST(TrayMenuViewTest, TheMenuShowsTheRowsAndFollowsTheModel) {
   EXPECT_EQ(entries(tray.menu()),
             (std::vector<std::string>{"Open Zividadaz", "Quick Capture (off)", "-", "Launch Demo", "-",
                                       "Open Main Window", "Settings\u2026", "-", "Quit"}));
+}
+
+// The menu is drawn in the appearance's colours, dark in the dark one, and follows a change of
+// the appearance while the application runs; every entry that can be chosen reads at 4.5:1.
+TEST(TrayMenuViewTest, TheMenuTakesTheAppearanceAndItsEntriesRead) {
+  Shell shell;
+  TrayMenu tray(shell.root->model(), shell.root->commands(), *shell.windows);
+  QMenu& menu = tray.menu();
+  for (const auto appearance : {RivudadiRudozi::Light, RivudadiRudozi::Dark, RivudadiRudozi::Light}) {
+    const bool dark = appearance == RivudadiRudozi::Dark;
+    SCOPED_TRACE(dark ? "dark" : "light");
+    RivudadiRudozi::shared().setAppearance(appearance);
+    menu.adjustSize();
+    const QImage shot = menu.grab().toImage();
+    const double dpr = shot.devicePixelRatio();
+    int read = 0;
+    for (QAction* action : menu.actions()) {
+      if (action->isSeparator() || !action->isEnabled()) continue;
+      SCOPED_TRACE(action->text().toStdString());
+      const QRect row = menu.actionGeometry(action);
+      const QRect pixels = QRectF(QPointF(row.topLeft()) * dpr, QSizeF(row.size()) * dpr).toAlignedRect();
+      // The row's ground beside its text, and the text on it.
+      const QColor ground = shot.pixelColor(pixels.right() - 2, pixels.center().y());
+      EXPECT_EQ(ground.lightness() < 128, dark) << ground.name().toStdString();
+      EXPECT_GE(zividadaz::app::testing::inkContrast(shot, pixels), 4.5);
+      ++read;
+    }
+    EXPECT_GT(read, 0);
+  }
 }
 
 TEST(TrayMenuViewTest, SettingsTwiceShowsOneSettingsWindow) {
