@@ -146,7 +146,7 @@ StudioInset {
                     // The menu is built on its first opening.
                     onClicked: {
                         menuLoader.active = true;
-                        (menuLoader.item as Menu).popup(menuButton, 0, menuButton.height);
+                        (menuLoader.item as StudioMenu).openBelow(menuButton, false);
                     }
 
                     contentItem: RowLayout {
@@ -181,19 +181,21 @@ StudioInset {
                         // Qt 6.4's qmllint does not see the document's ids from inside a
                         // component (a gap of the linter, not of the runtime).
                         // qmllint disable unqualified
-                        sourceComponent: Menu {
+                        // The design system's menu, in the application's colours in either appearance.
+                        sourceComponent: StudioMenu {
                             objectName: "switcherMenu"
-
-                            MenuItem {
-                                objectName: "switcherMenuItemRecord"
-                                text: bar.root.tabs[0].title
-                                onTriggered: bar.root.selectTab(0)
-                            }
-                            MenuItem {
-                                objectName: "switcherMenuItemEditor"
-                                text: bar.root.tabs[1].title
-                                onTriggered: bar.root.selectTab(1)
-                            }
+                            minimumWidth: menuButton.width
+                            entries: [
+                                {
+                                    key: "0",
+                                    text: bar.root.tabs[0].title
+                                },
+                                {
+                                    key: "1",
+                                    text: bar.root.tabs[1].title
+                                }
+                            ]
+                            onTriggered: key => bar.root.selectTab(Number(key))
                         }
                         // qmllint enable unqualified
                     }

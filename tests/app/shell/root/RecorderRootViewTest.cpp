@@ -193,9 +193,25 @@ TEST_F(RecorderRootViewTest, JustBelowEachWideWidthTheNarrowAlternativeShows) {
   click("switcherMenuButton");
   QQuickItem* editorItem = nullptr;
   ASSERT_TRUE(waitFor([&] {
-    editorItem = findDescendant(window().contentItem(), "switcherMenuItemEditor");
+    editorItem = findDescendant(window().contentItem(), "menuEntry 1");
     return editorItem != nullptr && editorItem->isVisible();
   }));
+  // Drawn in the appearance's colours, as every menu is: dark in the dark one, its entries
+  // reading at 4.5:1 on it.
+  for (const auto appearance : {RivudadiRudozi::Dark, RivudadiRudozi::Light}) {
+    const bool dark = appearance == RivudadiRudozi::Dark;
+    SCOPED_TRACE(dark ? "dark" : "light");
+    RivudadiRudozi::shared().setAppearance(appearance);
+    settle();
+    const QImage shot = window().grabWindow();
+    const double dpr = window().effectiveDevicePixelRatio();
+    const QColor ground = pixelAt(shot, editorItem->mapToScene(QPointF(editorItem->width() - 6, editorItem->height() / 2)), dpr);
+    EXPECT_EQ(ground.lightness() < 128, dark) << ground.name().toStdString();
+    QQuickItem* label = findDescendant(editorItem, QStringLiteral("label"));
+    ASSERT_NE(label, nullptr);
+    const QRectF area = label->mapRectToScene(QRectF(0, 0, label->property("contentWidth").toDouble(), label->height()));
+    EXPECT_GE(app::testing::inkContrast(shot, QRectF(area.topLeft() * dpr, area.size() * dpr).toAlignedRect()), 4.5);
+  }
   app::testing::clickCentre(&window(), editorItem);
   settle();
   EXPECT_EQ(rig.view->selectedTabNumber(), 1);
