@@ -141,6 +141,20 @@ double inkContrast(const QImage& image, const QRect& area) {
   return furthest;
 }
 
+MenuRowLook menuRowLook(QQuickWindow& window, QQuickItem& row) {
+  const QImage shot = window.grabWindow();
+  const double dpr = window.effectiveDevicePixelRatio();
+  MenuRowLook look;
+  // Beside a short title, the row's right end shows only its ground.
+  look.ground = pixelAt(shot, row.mapToScene(QPointF(row.width() - 6, row.height() / 2)), dpr);
+  if (QQuickItem* label = findDescendant(&row, QStringLiteral("label"))) {
+    const QRectF area =
+        label->mapRectToScene(QRectF(0, 0, label->property("contentWidth").toDouble(), label->height()));
+    look.labelContrast = inkContrast(shot, QRectF(area.topLeft() * dpr, area.size() * dpr).toAlignedRect());
+  }
+  return look;
+}
+
 bool closeTo(const QColor& actual, const QColor& expected, int tolerance) {
   return std::abs(actual.red() - expected.red()) <= tolerance &&
          std::abs(actual.green() - expected.green()) <= tolerance &&

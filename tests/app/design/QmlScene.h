@@ -76,6 +76,14 @@ double contrastRatio(const QColor& a, const QColor& b);
 // from the area's most common colour, against that colour (its background). 1 for an empty area.
 double inkContrast(const QImage& image, const QRect& area);
 
+// How a row of a design-system menu (`StudioMenu`) is drawn in a grab of `window`: its ground
+// beside its label, and how its label reads on it (`inkContrast`).
+struct MenuRowLook {
+  QColor ground;
+  double labelContrast = 1;
+};
+MenuRowLook menuRowLook(QQuickWindow& window, QQuickItem& row);
+
 // Whether every channel of two opaque colours differs by at most `tolerance` (0...255).
 bool closeTo(const QColor& actual, const QColor& expected, int tolerance = 2);
 

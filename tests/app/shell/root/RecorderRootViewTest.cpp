@@ -203,14 +203,9 @@ TEST_F(RecorderRootViewTest, JustBelowEachWideWidthTheNarrowAlternativeShows) {
     SCOPED_TRACE(dark ? "dark" : "light");
     RivudadiRudozi::shared().setAppearance(appearance);
     settle();
-    const QImage shot = window().grabWindow();
-    const double dpr = window().effectiveDevicePixelRatio();
-    const QColor ground = pixelAt(shot, editorItem->mapToScene(QPointF(editorItem->width() - 6, editorItem->height() / 2)), dpr);
-    EXPECT_EQ(ground.lightness() < 128, dark) << ground.name().toStdString();
-    QQuickItem* label = findDescendant(editorItem, QStringLiteral("label"));
-    ASSERT_NE(label, nullptr);
-    const QRectF area = label->mapRectToScene(QRectF(0, 0, label->property("contentWidth").toDouble(), label->height()));
-    EXPECT_GE(app::testing::inkContrast(shot, QRectF(area.topLeft() * dpr, area.size() * dpr).toAlignedRect()), 4.5);
+    const app::testing::MenuRowLook look = app::testing::menuRowLook(window(), *editorItem);
+    EXPECT_EQ(look.ground.lightness() < 128, dark) << look.ground.name().toStdString();
+    EXPECT_GE(look.labelContrast, 4.5);
   }
   app::testing::clickCentre(&window(), editorItem);
   settle();

@@ -140,18 +140,9 @@ TEST_F(RecordingLauncherViewTest, TheDisplayMenuTakesTheAppearanceAndItsEntriesR
     SCOPED_TRACE(dark ? "dark" : "light");
     RivudadiRudozi::shared().setAppearance(appearance);
     settle();
-    const QImage shot = window().grabWindow();
-    const double dpr = window().effectiveDevicePixelRatio();
-    // The row's ground beside its short title, and the title on it.
-    const QColor ground =
-        app::testing::pixelAt(shot, entry->mapToScene(QPointF(entry->width() - 6, entry->height() / 2)), dpr);
-    EXPECT_EQ(ground.lightness() < 128, dark) << ground.name().toStdString();
-    QQuickItem* label = findDescendant(entry, QStringLiteral("label"));
-    ASSERT_NE(label, nullptr);
-    const QRectF area =
-        label->mapRectToScene(QRectF(0, 0, label->property("contentWidth").toDouble(), label->height()));
-    const QRect pixels = QRectF(area.topLeft() * dpr, area.size() * dpr).toAlignedRect();
-    EXPECT_GE(app::testing::inkContrast(shot, pixels), 4.5);
+    const app::testing::MenuRowLook look = app::testing::menuRowLook(window(), *entry);
+    EXPECT_EQ(look.ground.lightness() < 128, dark) << look.ground.name().toStdString();
+    EXPECT_GE(look.labelContrast, 4.5);
   }
 }
 
