@@ -71,4 +71,8 @@ ShortcutBinding defaultBinding(ShortcutAction action) {
   return ShortcutBinding{ShortcutKey{std::string(row.key)}, row.modifiers};
 }
 
+bool repeatsWhileHeld(ShortcutAction action) {
+  return action != ShortcutAction::playPausePreview && action != ShortcutAction::toggleDetachedPreview;
+}
+
 }  // namespace zividadaz::app

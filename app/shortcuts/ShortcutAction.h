@@ -35,6 +35,10 @@ std::string_view summary(ShortcutAction action);
 ShortcutActionGroup group(ShortcutAction action);
 // No two commands share a default binding.
 ShortcutBinding defaultBinding(ShortcutAction action);
+// Whether a held key runs the command again at each of its repeats. A command that flips a state
+// (play and pause, docking the preview) runs once per press: at every repeat, a held key would
+// leave the state to the count of its repeats.
+bool repeatsWhileHeld(ShortcutAction action);
 
 }  // namespace zividadaz::app
 

@@ -14,6 +14,9 @@ namespace zividadaz::app {
 
 namespace {
 
+// The one watch, once installed.
+KeyAutoRepeat* installed = nullptr;
+
 // Whether a repeat of `key` would press the control the window's keyboard focus is on again.
 bool pressesControl(QObject* window, const QKeyEvent& key) {
   switch (key.key()) {
@@ -34,26 +37,36 @@ bool pressesControl(QObject* window, const QKeyEvent& key) {
 
 void KeyAutoRepeat::install() {
   assertMainThread("KeyAutoRepeat");
-  static KeyAutoRepeat* repeats = nullptr;
   if (qGuiApp == nullptr) return;
-  if (repeats == nullptr) {
+  if (installed == nullptr) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || x11->connection() == nullptr) return;
-    repeats = new KeyAutoRepeat(x11->connection());
-    repeats->setParent(QCoreApplication::instance());
+    installed = new KeyAutoRepeat(x11->connection());
+    installed->setParent(QCoreApplication::instance());
   }
   // The filter installed last reads first: ahead again of the filters installed since.
-  QCoreApplication::instance()->removeEventFilter(repeats);
-  QCoreApplication::instance()->installEventFilter(repeats);
+  QCoreApplication::instance()->removeEventFilter(installed);
+  QCoreApplication::instance()->installEventFilter(installed);
+}
+
+bool KeyAutoRepeat::shortcutPressRepeats() {
+  assertMainThread("KeyAutoRepeat");
+  return installed != nullptr && installed->shortcutPressRepeats_;
 }
 
 bool KeyAutoRepeat::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   // The server's keys reach a window first, and from it its items; copies handed on are not
   // the server's and pass.
-  if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !event->spontaneous() || !watched->isWindowType()) {
+  if (!event->spontaneous() || !watched->isWindowType()) return false;
+  if (type == QEvent::ShortcutOverride) {
+    // Sent for a press right before its shortcut is looked up, with the press's time and mark.
+    const auto& press = static_cast<const QKeyEvent&>(*event);
+    shortcutPressRepeats_ = press.isAutoRepeat() || isPressOfRepeat(press);
     return false;
   }
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  shortcutPressRepeats_ = false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
   const bool marked = key.isAutoRepeat();
   if (!marked && !isUnmarkedRepeat(watched, key)) return false;
@@ -75,10 +88,16 @@ bool KeyAutoRepeat::isUnmarkedRepeat(QObject* window, const QKeyEvent& key) {
     return true;
   }
   if (!repeatRelease_ || repeatRelease_->nativeScanCode() != key.nativeScanCode()) return false;
+  const bool repeat = isPressOfRepeat(key);
   const std::unique_ptr<QKeyEvent> release = std::move(repeatRelease_);
-  if (release->timestamp() == key.timestamp()) return true;
+  if (repeat) return true;
   if (repeatReceiver_ != nullptr) deliverAs(repeatReceiver_, *release, false);
   return false;
+}
+
+bool KeyAutoRepeat::isPressOfRepeat(const QKeyEvent& press) const {
+  return press.nativeScanCode() != 0 && repeatRelease_ && repeatRelease_->nativeScanCode() == press.nativeScanCode() &&
+         repeatRelease_->timestamp() == press.timestamp();
 }
 
 bool KeyAutoRepeat::isDown(quint32 code) const {

@@ -25,6 +25,11 @@ namespace zividadaz::app {
 // time was the user's own (the key went up and down again before the release was read): it goes
 // on unmarked before that press, late rather than lost.
 //
+// Qt looks a press's shortcut up before any filter sees the press itself, so a shortcut fires at
+// the server's unmarked repeats however they are handed on: a command that must act once per
+// press asks `shortcutPressRepeats` when its shortcut fires, judged from the shortcut override Qt
+// sends the window for the press first.
+//
 // Installed after every other filter that reads keys, so that it sees the keys first; it does
 // nothing off the X server. Lives on the Qt main thread.
 class KeyAutoRepeat : public QObject {
@@ -34,6 +39,9 @@ class KeyAutoRepeat : public QObject {
   // Starts watching the application's key repeats; a later call puts the watch ahead of the
   // filters installed since.
   static void install();
+  // Whether the key press whose shortcut fires now is one of the server's repeats, marked or
+  // not; false while nothing is installed.
+  static bool shortcutPressRepeats();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +51,8 @@ class KeyAutoRepeat : public QObject {
   // Whether an unmarked key event is one of the server's repeats; hands on a release wrongly
   // judged one before the press that shows it.
   bool isUnmarkedRepeat(QObject* window, const QKeyEvent& key);
+  // Whether `press` is the one the server sent with the last release judged a repeat.
+  bool isPressOfRepeat(const QKeyEvent& press) const;
   // Whether the server's keyboard holds the key with X key code `code` down now.
   bool isDown(quint32 code) const;
   // Hands `event` on to `receiver` as a copy marked or unmarked as a repeat; whether it was taken.
@@ -52,6 +62,8 @@ class KeyAutoRepeat : public QObject {
   // The last release judged a repeat, while the press sent with it has not come.
   std::unique_ptr<QKeyEvent> repeatRelease_;
   QPointer<QObject> repeatReceiver_;
+  // Judged at a press's shortcut override, until the next key event.
+  bool shortcutPressRepeats_ = false;
 };
 
 }  // namespace zividadaz::app

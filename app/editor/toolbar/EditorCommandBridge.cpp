@@ -1,5 +1,6 @@
 #include "app/editor/toolbar/EditorCommandBridge.h"
 
+#include "app/design/accessibility/KeyAutoRepeat.h"
 #include "app/editor/session/EditorSessionModel.h"
 
 #include "app/support/MainThread.h"
@@ -138,7 +139,10 @@ void EditorCommandBridge::run(ShortcutAction action) {
 
 void EditorCommandBridge::run(int row) {
   if (row < 0 || row >= rowCount()) return;
-  run(commands()[static_cast<std::size_t>(row)].action);
+  const ShortcutAction action = commands()[static_cast<std::size_t>(row)].action;
+  // A held key flips a state once, as it presses a control once.
+  if (!repeatsWhileHeld(action) && KeyAutoRepeat::shortcutPressRepeats()) return;
+  run(action);
 }
 
 int EditorCommandBridge::rowCount(const QModelIndex& parent) const {

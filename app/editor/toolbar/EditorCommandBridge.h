@@ -69,6 +69,8 @@ class EditorCommandBridge : public QAbstractListModel {
   bool isEnabled(ShortcutAction action) const;
   // Runs the command when it may fire; otherwise nothing.
   void run(ShortcutAction action);
+  // Runs the row's command for its key; a repeat of a held key runs only a command that repeats
+  // while held (`repeatsWhileHeld`).
   Q_INVOKABLE void run(int row);
 
   int rowCount(const QModelIndex& parent = {}) const override;

@@ -85,6 +85,30 @@ bool isCaptureFileName(std::string_view name) {
          name.starts_with(kCameraFilePrefix);
 }
 
+bool isJournalFileName(std::string_view name) {
+  return name.starts_with(kJournalPrefix) && name.ends_with(kJournalExtension);
+}
+
+// The note of the take whose journal is `journal`: both are named after the take's id.
+fs::path noteBesideJournal(const fs::path& journal) {
+  return journal.parent_path() / (std::string(CaptureSessionNote::kFilePrefix) +
+                                  journal.stem().string().substr(kJournalPrefix.size()) +
+                                  std::string(CaptureSessionNote::kFileExtension));
+}
+
+// Whether `file` is what a start killed before its note was written left holding nothing: an
+// empty capture file, or an empty journal without a note. A journal with a note belongs to a take
+// still waiting to be saved.
+bool isEmptyFileOfKilledStart(const fs::path& file) {
+  const std::string name = file.filename().string();
+  const bool journal = isJournalFileName(name);
+  if (!isCaptureFileName(name) && !journal) return false;
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(file, error)) || fs::file_size(file, error) != 0 || error) return false;
+  // A note that cannot be looked at may be there.
+  return !journal || fs::symlink_status(noteBesideJournal(file), error).type() == fs::file_type::not_found;
+}
+
 // The capture folder opened for `flock`, for a `FileDescriptor` to own; negative when it cannot be.
 int openFolder(const fs::path& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
@@ -307,9 +331,7 @@ void CaptureCoordinator::writeNote(Session& session, const std::vector<fs::path>
   note.screenFileName = found.screen->filename().string();
   if (found.microphone) note.microphoneFileName = found.microphone->filename().string();
   if (found.camera) note.cameraFileName = found.camera->filename().string();
-  const fs::path path = *captureFolder_ / (std::string(CaptureSessionNote::kFilePrefix) +
-                                           session.journalPath->stem().string().substr(kJournalPrefix.size()) +
-                                           std::string(CaptureSessionNote::kFileExtension));
+  const fs::path path = noteBesideJournal(*session.journalPath);
   try {
     writeFileAtomically(path, note.encode());
     auto lock = std::make_shared<FileDescriptor>(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -569,11 +591,7 @@ void CaptureCoordinator::removeFilesOfKilledStarts() const {
   if (folder.get() < 0 || ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0) return;
   // Salvaged or waiting, every take with a note has been dealt with; an empty file holds nothing.
   for (const fs::path& file : captureFolderListing()) {
-    std::error_code error;
-    if (!isCaptureFileName(file.filename().string()) || !fs::is_regular_file(fs::symlink_status(file, error)) ||
-        fs::file_size(file, error) != 0 || error) {
-      continue;
-    }
+    if (!isEmptyFileOfKilledStart(file)) continue;
     removeQuietly(file);
     log_.logInformation("removeFilesOfKilledStarts", "A start that was killed left this empty file, now removed.",
                         {{"path", file.string()}});

@@ -6,7 +6,9 @@ import Zividadaz.Editor
 // stands in: the main window and the detached preview window each make one over the same
 // commands. A command on Space gives way while a control of that window that takes Space (a
 // button, a chip, a field) has the focus; a button or chip keeps the focus at a key only while
-// its focus ring shows it, and otherwise the key finds the page and plays.
+// its focus ring shows it, and otherwise the key finds the page and plays. A held key fires its
+// shortcut at every repeat; the bridge runs a command that flips a state (play and pause) only
+// at the press.
 //
 // Qt 6.4's qmllint resolves neither a list model's base nor Instantiator, nor a C++ base type
 // across modules (gaps of the linter, not of the runtime): the shortcuts are not linted. They sit

@@ -265,9 +265,9 @@ TEST(RecordingRoadViewTest, ARecordingTheProjectsFolderCannotTakeWaitsAndEachSta
   EXPECT_FALSE(holds("screen-capture-"));
 }
 
-// A start killed in the second of its failure on a full disk leaves an empty movie in the capture
-// folder and its reserved session folder; the next start removes both, and keeps what holds
-// anything.
+// A start killed in the second of its failure on a full disk, or as its files appear, leaves an
+// empty movie and an empty event journal in the capture folder and its reserved session folder;
+// the next start removes them all, and keeps what holds anything.
 TEST(RecordingRoadViewTest, TheNextStartRemovesWhatAKilledStartLeftAndNothingElse) {
   LiveRecorder recorder;
   const fs::path captureFolder = recorder.folders.captureFolder();
@@ -275,6 +275,7 @@ TEST(RecordingRoadViewTest, TheNextStartRemovesWhatAKilledStartLeftAndNothingEls
   fs::create_directories(captureFolder);
   fs::create_directories(root / "session-20270101-101010");
   std::ofstream(captureFolder / "screen-capture-0B6E2A4C-9A8D-4C3B-8E1F-1A2B3C4D5E6F.mov");
+  std::ofstream(captureFolder / "events-5D1C8E2A-3B4F-4A6E-9C7D-2E1F0A9B8C7D.jsonl");
   fs::create_directories(root / "session-20270101-090000" / "Exports");
   std::ofstream(root / "session-20270101-090000" / "Exports" / "export.mp4") << "movie";
 

@@ -603,23 +603,31 @@ TEST_F(CaptureCoordinatorTest, ATakeThatCannotBeWrittenAnywhereLeavesNoEmptyFold
               ::testing::HasSubstr("No space left on device"));
 }
 
-// A start killed before its take ran (on a full disk, say) leaves empty files and no note.
+// A start killed before its take ran (on a full disk, say, or in the moment its files and journal
+// exist) leaves empty files and no note.
 TEST_F(CaptureCoordinatorTest, TheNextCoordinatorRemovesTheEmptyFilesOfAKilledStartAndNothingElse) {
-  for (const char* name : {"screen-capture-K.mov", "mic-capture-K.m4a", "camera-capture-K.mov"}) {
+  for (const char* name : {"screen-capture-K.mov", "mic-capture-K.m4a", "camera-capture-K.mov", "events-K.jsonl"}) {
     writeText(captureFolder / name, "");
   }
-  // A movie without a note still holds what it recorded; the other files are not the capture's.
+  // A movie without a note still holds what it recorded, and a journal its events; an empty
+  // journal whose note waits (unreadable here) is its take's; the other files are not the
+  // capture's.
   writeText(captureFolder / "screen-capture-L.mov", "movie");
-  writeText(captureFolder / "events-L.jsonl", "");
+  writeText(captureFolder / "events-L.jsonl", "{}\n");
+  writeText(captureFolder / "events-W.jsonl", "");
+  writeText(captureFolder / "session-W.json", "{");
   writeText(captureFolder / "notes.txt", "");
+  writeText(captureFolder / "events-N.json", "");
   fs::create_directories(captureFolder / "screen-capture-M.mov");
+  fs::create_directories(captureFolder / "events-M.jsonl");
 
   ::testing::internal::CaptureStderr();
   auto coordinator = makeCoordinator();
   const std::string log = ::testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(captureFolderNames(), (std::vector<std::string>{"events-L.jsonl", "notes.txt", "screen-capture-L.mov",
-                                                            "screen-capture-M.mov"}));
+  EXPECT_EQ(captureFolderNames(),
+            (std::vector<std::string>{"events-L.jsonl", "events-M.jsonl", "events-N.json", "events-W.jsonl", "notes.txt",
+                                      "screen-capture-L.mov", "screen-capture-M.mov", "session-W.json"}));
   EXPECT_THAT(log, ::testing::HasSubstr("removeFilesOfKilledStarts A start that was killed left this empty file"));
   EXPECT_TRUE(coordinator->salvagedPackages().empty());
   EXPECT_TRUE(coordinator->waitingRecordings().empty());
@@ -662,8 +670,11 @@ TEST_F(CaptureCoordinatorTest, TheEmptyFilesOfATakeThatIsStartingOrRunningStay) 
   }
   start.join();
   ASSERT_TRUE(recording->isRecording());
+  // Its movie and its journal, both empty yet, and its note.
+  const std::vector<std::string> running = captureFolderNames();
+  ASSERT_EQ(running.size(), 3u);
   (void)makeCoordinator();
-  EXPECT_TRUE(fs::exists(screenFile)) << "while the take runs";
+  EXPECT_EQ(captureFolderNames(), running) << "while the take runs";
 
   // Its first picture, then its stop: the take is saved whole.
   writeText(screenFile, "movie");
