@@ -25,6 +25,17 @@ class MemoryPictureBytes final : public PictureBytes {
   std::span<const std::uint8_t> bytes_;
 };
 
+// The bytes of a file already open, read where asked without moving its offset; the descriptor
+// stays its owner's.
+class DescriptorPictureBytes final : public PictureBytes {
+ public:
+  explicit DescriptorPictureBytes(int fd) : fd_(fd) {}
+  bool read(std::uint64_t at, std::size_t count, std::uint8_t* into) override;
+
+ private:
+  int fd_;
+};
+
 // A file that cannot be opened has no bytes.
 class FilePictureBytes final : public PictureBytes {
  public:

@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "engine/graphics/PictureBytes.h"
 #include "engine/graphics/PngChunks.h"
 #include "engine/graphics/PngImageData.h"
+#include "engine/support/storage/FileDescriptor.h"
 
 namespace zividadaz::graphics {
 namespace {
@@ -33,35 +32,6 @@ std::uint64_t maxBytesPerPixel(PictureFormat format) noexcept {
     case PictureFormat::ppm: return 20;  // "65535 " for each of three samples, as plain text
   }
   return 0;
-}
-
-// A file descriptor closed however reading ends.
-class Descriptor {
- public:
-  explicit Descriptor(const std::filesystem::path& file)
-      // Non-blocking: a pipe put where a picture was named opens without a writer.
-      : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  int get() const noexcept { return fd_; }
-
- private:
-  int fd_;
-};
-
-bool readAll(int fd, std::uint8_t* into, std::size_t count) {
-  std::size_t done = 0;
-  while (done < count) {
-    const ssize_t read = ::pread(fd, into + done, count - done, static_cast<off_t>(done));
-    if (read < 0 && errno == EINTR) continue;
-    if (read <= 0) return false;
-    done += static_cast<std::size_t>(read);
-  }
-  return true;
 }
 
 // Steps over a chain of GIF sub-blocks (a length byte, then that many bytes) ending in an empty
@@ -108,13 +78,15 @@ std::uint64_t maxPictureFileBytes(const PictureHeader& header) noexcept {
 }
 
 std::optional<PictureFile> readPictureFile(const std::filesystem::path& file, const PictureBounds& bounds) {
-  const Descriptor descriptor(file);
+  // Non-blocking: a pipe put where a picture was named opens without a writer.
+  const FileDescriptor descriptor(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat status {};
   if (descriptor.get() < 0 || ::fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     return std::nullopt;
   }
-  FilePictureBytes headerBytes(file);
-  const std::optional<PictureHeader> header = pictureHeaderOf(headerBytes);
+  // Read through the descriptor checked above, not the path again, which may have changed since.
+  DescriptorPictureBytes source(descriptor.get());
+  const std::optional<PictureHeader> header = pictureHeaderOf(source);
   if (!header || !bounds.admits(header->size)) return std::nullopt;
   const auto fileBytes = static_cast<std::uint64_t>(status.st_size);
   const std::uint64_t most = maxPictureFileBytes(*header);
@@ -123,12 +95,12 @@ std::optional<PictureFile> readPictureFile(const std::filesystem::path& file, co
   const auto count = static_cast<std::size_t>(std::min(fileBytes, most));
 
   PictureFile picture{*header, std::vector<std::uint8_t>(count + kPictureBytesPadding)};
-  if (!readAll(descriptor.get(), picture.bytes.data(), count)) return std::nullopt;
+  if (!source.read(0, count, picture.bytes.data())) return std::nullopt;
   std::size_t kept = count;
   const std::span<std::uint8_t> read(picture.bytes.data(), count);
   if (header->format == PictureFormat::png) {
-    MemoryPictureBytes source(read);
-    if (!pngImageDataFitsHeader(source)) return std::nullopt;
+    MemoryPictureBytes inMemory(read);
+    if (!pngImageDataFitsHeader(inMemory)) return std::nullopt;
     const std::optional<std::size_t> drawn = keepPngDrawingChunks(read);
     if (!drawn) return std::nullopt;
     kept = *drawn;
