@@ -122,34 +122,43 @@ void PreviewScopeLayout::relayout() {
 
 void PreviewScopeLayout::recheckImages() {
   unreadableImages_.clear();
-  std::map<std::filesystem::path, CheckedImage> checked;
-  if (workspace_ != nullptr) {
-    for (const AnnotationRegion& region : workspace_->annotationRegions()) {
-      if (region.type != AnnotationType::image) continue;
-      // The compositor's own test: a file it can open and decode, else an empty panel.
-      const PackageFile file = resolvePackageFile(region.imagePath.value_or(std::string{}), workspace_->packageURL());
-      if (!file.isOpenable() || !checkImage(file.location, checked)) unreadableImages_.push_back(region);
-    }
+  if (workspace_ == nullptr) return;
+  for (const AnnotationRegion& region : workspace_->annotationRegions()) {
+    if (region.type != AnnotationType::image) continue;
+    // The compositor's own test: a file it can open and decode, else an empty panel.
+    const PackageFile file = resolvePackageFile(region.imagePath.value_or(std::string{}), workspace_->packageURL());
+    if (!file.isOpenable() || isKnownUnreadable(file.location)) unreadableImages_.push_back(region);
   }
-  checkedImages_ = std::move(checked);
 }
 
-bool PreviewScopeLayout::checkImage(const std::filesystem::path& file,
-                                    std::map<std::filesystem::path, CheckedImage>& checked) const {
-  if (const auto known = checked.find(file); known != checked.end()) return known->second.readable;
+bool PreviewScopeLayout::isKnownUnreadable(const std::filesystem::path& file) {
   std::error_code timeError;
   std::error_code sizeError;
-  CheckedImage now{std::filesystem::last_write_time(file, timeError), std::filesystem::file_size(file, sizeError),
-                   false};
-  if (timeError || sizeError) return BackgroundAssetRenderer::canLoadPicture(file);
-  // A file read before and unchanged since is not read again: moving or retiming an annotation
-  // costs no picture read.
-  const auto before = checkedImages_.find(file);
-  const bool unchanged =
-      before != checkedImages_.end() && before->second.modified == now.modified && before->second.bytes == now.bytes;
-  now.readable = unchanged ? before->second.readable : BackgroundAssetRenderer::canLoadPicture(file);
-  checked.emplace(file, now);
-  return now.readable;
+  const FileStamp stamp{std::filesystem::last_write_time(file, timeError), std::filesystem::file_size(file, sizeError)};
+  if (timeError || sizeError) return true;
+  if (const auto known = checkedImages_.find(file); known != checkedImages_.end() && known->second.stamp == stamp) {
+    return !known->second.readable;
+  }
+  if (const auto reading = readingImages_.find(file); reading != readingImages_.end() && reading->second == stamp) {
+    return false;
+  }
+  readingImages_[file] = stamp;
+  imageReader_.post([this, file, stamp](std::stop_token) {
+    const bool readable = BackgroundAssetRenderer::canLoadPicture(file);
+    // Dropped with this object when it goes first.
+    QMetaObject::invokeMethod(
+        this, [this, file, stamp, readable] { noteImageRead(file, stamp, readable); }, Qt::QueuedConnection);
+  });
+  return false;
+}
+
+void PreviewScopeLayout::noteImageRead(const std::filesystem::path& file, const FileStamp& stamp, bool readable) {
+  if (const auto reading = readingImages_.find(file); reading != readingImages_.end() && reading->second == stamp) {
+    readingImages_.erase(reading);
+  }
+  checkedImages_[file] = {stamp, readable};
+  recheckImages();
+  relayout();
 }
 
 void PreviewScopeLayout::placeMissingImages(const FrameLayout& layout, double scale) {

@@ -13,6 +13,7 @@
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "engine/render/overlays/FrameLayout.h"
+#include "engine/support/threads/SerialWorker.h"
 #include "engine/support/values/Rect2D.h"
 #include "engine/timeline/tracks/AnnotationTrack.h"
 
@@ -22,7 +23,9 @@ namespace zividadaz::app {
 // the compositor draws (the export's aspect, fitted inside the canvas's rounded corners), and in it
 // the content rectangle as the export's frame layout places it, which the bezel and its ticks
 // surround. Recomputed whenever the canvas size or the crop, framing, movie size or export preset of
-// the workspace change. Main thread.
+// the workspace change. The picture annotations whose file cannot be read are labelled: each file
+// is read once (again only when it changes), on a thread of its own, so no picture read holds the
+// window; a panel is labelled once its file is known unreadable. Main thread.
 class PreviewScopeLayout : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -77,6 +80,8 @@ class PreviewScopeLayout : public QObject {
   const QVariantList& tickRects() const { return tickRects_; }
   bool hasMovie() const { return workspace_ != nullptr && workspace_->previewPlayer() != nullptr; }
   const QVariantList& missingImageRects() const { return missingImageRects_; }
+  // Whether picture files are still being read, before their panels can be labelled.
+  bool readingImages() const { return !readingImages_.empty(); }
 
  signals:
   void workspaceChanged();
@@ -91,20 +96,26 @@ class PreviewScopeLayout : public QObject {
     QRectF rect;
   };
 
-  // What a picture file held when it was last read, and whether it could be.
-  struct CheckedImage {
+  // What a picture file held when it was read: its last change and length.
+  struct FileStamp {
     std::filesystem::file_time_type modified;
     std::uintmax_t bytes = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+  };
+  struct CheckedImage {
+    FileStamp stamp;
     bool readable = false;
   };
 
   void relayout();
-  // Reads the annotations' picture files again: only when the annotations or the package change,
-  // and only those that changed since they were read.
+  // Finds the picture annotations whose files are known unreadable, and has the files not yet
+  // known read: only when the annotations or the package change.
   void recheckImages();
-  // Whether `file` can be read, from `checked` (this check's verdicts), from the last check when
-  // the file is unchanged since, or else read now; the verdict goes into `checked`.
-  bool checkImage(const std::filesystem::path& file, std::map<std::filesystem::path, CheckedImage>& checked) const;
+  // Whether `file` is known unreadable; when it is not known (never read, or changed since), has it
+  // read in the background, and the panels labelled again when it has been.
+  bool isKnownUnreadable(const std::filesystem::path& file);
+  void noteImageRead(const std::filesystem::path& file, const FileStamp& stamp, bool readable);
   void placeMissingImages(const FrameLayout& layout, double scale);
   // Only the ones showing at the playhead; QML hears of a change only when the list differs.
   void showMissingImagesAtPlayhead();
@@ -118,8 +129,12 @@ class PreviewScopeLayout : public QObject {
   QVariantList tickRects_;
   std::vector<AnnotationRegion> unreadableImages_;
   std::map<std::filesystem::path, CheckedImage> checkedImages_;
+  std::map<std::filesystem::path, FileStamp> readingImages_;  // handed to `imageReader_`, not back yet
   std::vector<MissingImage> missingImages_;
   QVariantList missingImageRects_;
+  // Last: its thread is joined before what its jobs report to goes.
+  SerialWorker imageReader_{"image-checks", SerialWorker::AtStop::DropsWaitingJobs,
+                            SerialWorker::Start::WithFirstJob};
 };
 
 }  // namespace zividadaz::app

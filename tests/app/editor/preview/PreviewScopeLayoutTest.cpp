@@ -141,6 +141,7 @@ TEST_F(PreviewScopeLayoutTest, AnUnreadablePictureAnnotationIsLabelledWhileItSho
   }
 
   model->setPreviewPlayhead(1.5);
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return !layout.readingImages(); }));
   ASSERT_EQ(layout.missingImageRects().size(), 1);  // the readable one needs no label
   const QRectF panel = layout.missingImageRects().front().toRectF();
   const Rect2D content = layout.contentRect();
@@ -176,12 +177,13 @@ TEST_F(PreviewScopeLayoutTest, APictureHoldingAnotherPictureThanItsHeaderStatesI
     model->updateAnnotation(region);
   }
   model->setPreviewPlayhead(1.5);
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return !layout.readingImages(); }));
   EXPECT_EQ(layout.missingImageRects().size(), 3);
-  // The check, on the main thread, decoded none of them as its data says.
+  // The check decoded none of them as its data says.
   EXPECT_LT(zividadaz::testing::peakResidentKilobytes() - before, 64 * 1024);
 }
 
-TEST_F(PreviewScopeLayoutTest, APictureFileHoldingGigabytesBesideItsPixelsIsCheckedWithinAFrame) {
+TEST_F(PreviewScopeLayoutTest, APictureFileHoldingGigabytesBesideItsPixelsIsCheckedWithinASecond) {
   std::filesystem::create_directories(fixture.root() / "Assets");
   const std::vector<std::uint8_t> plain = zividadaz::testing::solidColourPng(16, 16, 0.9, 0.5, 0.1);
   // A 16 x 16 PNG without its end in a file of 2000 MB (a few kilobytes of disk), and one whose
@@ -200,14 +202,15 @@ TEST_F(PreviewScopeLayoutTest, APictureFileHoldingGigabytesBesideItsPixelsIsChec
     const long before = zividadaz::testing::peakResidentKilobytes();
     const auto start = std::chrono::steady_clock::now();
     model->updateAnnotation(region);
-    // Once read whole, the sparse file held the window for minutes and gigabytes.
+    ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return !layout.readingImages(); }));
+    // Once read whole, the sparse file took minutes and gigabytes to check.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_LT(zividadaz::testing::peakResidentKilobytes() - before, 8 * 1024);
   }
   EXPECT_EQ(layout.missingImageRects().size(), 1);  // the sparse one
 }
 
-TEST_F(PreviewScopeLayoutTest, MovingAPictureAnnotationDoesNotReadItsPictureAgain) {
+TEST_F(PreviewScopeLayoutTest, APictureIsReadBesideTheWindowAndNotAgainWhenItsAnnotationMoves) {
   std::filesystem::create_directories(fixture.root() / "Assets");
   // 9 megapixels: some 60 MB to decode.
   zividadaz::testing::writeBytes(fixture.root() / "Assets" / "large.png",
@@ -216,13 +219,17 @@ TEST_F(PreviewScopeLayoutTest, MovingAPictureAnnotationDoesNotReadItsPictureAgai
   AnnotationRegion region = model->annotationRegions().back();
   region.imagePath = "Assets/large.png";
   model->updateAnnotation(region);
+  // Read on a thread of its own: the window goes on meanwhile.
+  EXPECT_TRUE(layout.readingImages());
   model->setPreviewPlayhead(1.5);
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return !layout.readingImages(); }));
   EXPECT_TRUE(layout.missingImageRects().isEmpty());
 
   ASSERT_TRUE(zividadaz::testing::resetPeakResident());
   const long before = zividadaz::testing::peakResidentKilobytes();
   region.position = {0.4, 0.3};
   model->updateAnnotation(region);
+  EXPECT_FALSE(layout.readingImages());
   EXPECT_LT(zividadaz::testing::peakResidentKilobytes() - before, 8 * 1024);
   EXPECT_TRUE(layout.missingImageRects().isEmpty());
 
@@ -230,7 +237,7 @@ TEST_F(PreviewScopeLayoutTest, MovingAPictureAnnotationDoesNotReadItsPictureAgai
   zividadaz::testing::writeBytes(fixture.root() / "Assets" / "large.png", std::vector<std::uint8_t>{'n', 'o'});
   region.position = {0.5, 0.3};
   model->updateAnnotation(region);
-  EXPECT_EQ(layout.missingImageRects().size(), 1);
+  EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return layout.missingImageRects().size() == 1; }));
 }
 
 TEST(PreviewScopeLayoutMovieTest, WithoutAMovieTheCanvasIsOffline) {
