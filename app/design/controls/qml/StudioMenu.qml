@@ -91,10 +91,12 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onEntriesChanged: Qt.callLater(measure)
 
+    // Opaque: a menu floats over other controls, which would show through a panel's translucent
+    // fill (a light button under a row of the dark appearance's menu, as a pale pill).
     background: ChromeShape {
         radius: 12
-        fillFirst: RivudadiRudozi.withOpacity(RivudadiRudozi.panelSecondary, 0.98)
-        fillSecond: RivudadiRudozi.panelBackground
+        fillFirst: RivudadiRudozi.withAlpha(RivudadiRudozi.panelSecondary, 1)
+        fillSecond: RivudadiRudozi.withAlpha(RivudadiRudozi.panelBackground, 1)
         borderColor: RivudadiRudozi.withOpacity(RivudadiRudozi.panelBorder, 0.78)
         highlightColor: "transparent"
         shadowColor: RivudadiRudozi.withOpacity(RivudadiRudozi.shadow, 0.4)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/design/color/RivudadiRudozi.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/design/controls/ServerClicks.h"
 
@@ -75,6 +76,46 @@ Item {
     }
 }
 )");
+
+// A menu opened over a control whose colour the test sets.
+const QString kMenuOverAControl = QStringLiteral(R"(
+Item {
+    anchors.fill: parent
+    StudioButton { id: opener; objectName: "opener"; x: 20; y: 10; text: "More" }
+    Rectangle { objectName: "under"; x: 10; y: 40; width: 320; height: 120; color: "white" }
+    StudioMenu {
+        objectName: "menu"
+        minimumWidth: 280
+        entries: [{ key: "start", text: "Start" }, { key: "end", text: "End" }]
+    }
+}
+)");
+
+// A menu hides what lies under it: its card shows the same colour over a white control as over a
+// black one, in either appearance (a translucent card let a light button under a row of the dark
+// appearance show as a pale pill).
+TEST(StudioMenuViewTest, NothingUnderAMenuShowsThroughItsCard) {
+  for (const auto appearance : {RivudadiRudozi::Light, RivudadiRudozi::Dark}) {
+    SCOPED_TRACE(appearance == RivudadiRudozi::Dark ? "dark" : "light");
+    RivudadiRudozi::shared().setAppearance(appearance);
+    QmlScene scene(kMenuOverAControl);
+    ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+    QObject* menu = scene.window()->findChild<QObject*>(QStringLiteral("menu"));
+    ASSERT_NE(menu, nullptr);
+    QMetaObject::invokeMethod(menu, "openBelow", Q_ARG(QQuickItem*, scene.item(QStringLiteral("opener"))),
+                              Q_ARG(bool, false));
+    ASSERT_TRUE(waitFor([menu] { return menu->property("opened").toBool(); }));
+    scene.grab();  // laid out
+    QQuickItem* row = scene.item(QStringLiteral("menuEntry end"));
+    ASSERT_NE(row, nullptr);
+    const QColor overWhite = testing::menuRowLook(*scene.window(), *row).ground;
+    scene.item(QStringLiteral("under"))->setProperty("color", QColor(Qt::black));
+    const QColor overBlack = testing::menuRowLook(*scene.window(), *row).ground;
+    EXPECT_TRUE(testing::closeTo(overWhite, overBlack, 1))
+        << overWhite.name().toStdString() << " over white, " << overBlack.name().toStdString() << " over black";
+  }
+  RivudadiRudozi::shared().setAppearance(RivudadiRudozi::Light);
+}
 
 // The first point, scanning `above` row by row, that also lies inside `under`.
 std::optional<QPoint> overlap(const QQuickItem& above, const QQuickItem& under) {
