@@ -93,4 +93,24 @@ bool stopsInsideAFragment(const std::filesystem::path& file) {
   }
 }
 
+bool picturesRunPastTheEnd(const std::filesystem::path& file) {
+  InputFormatContextPtr input;
+  try {
+    // The header alone: a fragmented movie's index of every fragment is read with it.
+    input = openMediaHeader(file);
+  } catch (const FfmpegError&) {
+    return false;
+  }
+  const std::int64_t fileSize = avio_size(input->pb);
+  const int stream = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  if (fileSize < 0 || stream < 0) return false;
+  AVStream& pictures = *input->streams[stream];
+  const int entries = avformat_index_get_entries_count(&pictures);
+  for (int i = 0; i < entries; ++i) {
+    const AVIndexEntry* entry = avformat_index_get_entry(&pictures, i);
+    if (entry != nullptr && entry->pos + entry->size > fileSize) return true;
+  }
+  return false;
+}
+
 }  // namespace zividadaz::media

@@ -32,4 +32,10 @@ bool isMovieWithoutMediaData(const std::filesystem::path& file);
 // `FfmpegError` with the system's error when the file cannot be read, as a reader of it would.
 bool stopsInsideAFragment(const std::filesystem::path& file);
 
+// Whether pictures that `file`'s index lists lie wholly or partly past its end: a movie cut inside
+// its pictures' data, whose pictures a reader then finds stopping before the index ends, as
+// against one cut only inside its sound or inside a fragment's header. False for a file without
+// pictures, and for one FFmpeg cannot open (its readers then fail with their own words).
+bool picturesRunPastTheEnd(const std::filesystem::path& file);
+
 }  // namespace zividadaz::media

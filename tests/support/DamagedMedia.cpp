@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,7 +15,11 @@
 
 namespace zividadaz::testing {
 
-int damagePacketsFrom(const std::filesystem::path& file, DamagedStream stream, double fromSeconds) {
+namespace {
+
+// The packets of the first `stream` of `file` as ffprobe lists them, each with its time, place
+// and size; an empty list, failing the calling test, when it lists none.
+nlohmann::json packetsOf(const std::filesystem::path& file, DamagedStream stream) {
   const ProcessOutput listed =
       runProcess({"ffprobe", "-v", "error", "-select_streams", stream == DamagedStream::video ? "v:0" : "a:0",
                   "-show_entries", "packet=pts_time,pos,size", "-print_format", "json", file.string()});
@@ -22,11 +27,18 @@ int damagePacketsFrom(const std::filesystem::path& file, DamagedStream stream, d
   const nlohmann::json packets = nlohmann::json::parse(listed.standardOutput, nullptr, false);
   if (!packets.is_object() || !packets.contains("packets")) {
     ADD_FAILURE() << "no packets listed for " << file;
-    return 0;
+    return nlohmann::json::array();
   }
+  return packets["packets"];
+}
+
+}  // namespace
+
+int damagePacketsFrom(const std::filesystem::path& file, DamagedStream stream, double fromSeconds) {
+  const nlohmann::json packets = packetsOf(file, stream);
   std::fstream movie(file, std::ios::in | std::ios::out | std::ios::binary);
   int damaged = 0;
-  for (const nlohmann::json& packet : packets["packets"]) {
+  for (const nlohmann::json& packet : packets) {
     if (!packet.contains("pts_time") || std::stod(packet["pts_time"].get<std::string>()) < fromSeconds) continue;
     const std::vector<char> zeros(std::stoul(packet["size"].get<std::string>()), 0);
     movie.seekp(std::stoll(packet["pos"].get<std::string>()));
@@ -35,6 +47,19 @@ int damagePacketsFrom(const std::filesystem::path& file, DamagedStream stream, d
   }
   EXPECT_TRUE(movie.good()) << "could not overwrite " << file;
   return damaged;
+}
+
+void cutInsideLastPacketBefore(const std::filesystem::path& file, DamagedStream stream, double seconds) {
+  std::optional<std::uintmax_t> cut;
+  for (const nlohmann::json& packet : packetsOf(file, stream)) {
+    if (!packet.contains("pts_time") || std::stod(packet["pts_time"].get<std::string>()) >= seconds) continue;
+    cut = std::stoull(packet["pos"].get<std::string>()) + std::stoull(packet["size"].get<std::string>()) / 2;
+  }
+  if (!cut) {
+    ADD_FAILURE() << "no packet before " << seconds << " s in " << file;
+    return;
+  }
+  std::filesystem::resize_file(file, *cut);
 }
 
 namespace {

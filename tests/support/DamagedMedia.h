@@ -15,6 +15,11 @@ enum class DamagedStream { video, audio };
 // list them.
 int damagePacketsFrom(const std::filesystem::path& file, DamagedStream stream, double fromSeconds);
 
+// Cuts `file` half-way into the data of the last packet of its first `stream` that starts before
+// `seconds`, as a copy that stopped there would be; the container's index still lists what
+// follows. Fails the calling test when ffprobe lists no such packet.
+void cutInsideLastPacketBefore(const std::filesystem::path& file, DamagedStream stream, double seconds);
+
 // Cuts a QuickTime or MP4 `file` short as a copy that stopped would be: half-way into the media
 // data box that holds the middle of the file (or, when the middle falls on another box, into the
 // next data box), so what lies before it still opens and the index that came before the data

@@ -15,15 +15,23 @@ ExportSourceError::ExportSourceError(ExportSource source, std::filesystem::path 
 
 ExportSourceError ExportSourceError::ofReading(ExportSource source, const std::filesystem::path& file,
                                               const media::FfmpegError& cause) {
-  if (dynamic_cast<const media::DamagedMediaError*>(&cause) == nullptr) {
-    bool cut = false;
+  const bool damaged = dynamic_cast<const media::DamagedMediaError*>(&cause) != nullptr;
+  bool cut = false;
+  if (!damaged) {
     try {
       cut = media::stopsInsideAFragment(file);
     } catch (const media::FfmpegError&) {
       // Its boxes cannot be read either: the reading's own failure stands.
     }
-    if (cut) return {source, file, media::DamagedMediaError("Reading the file (it stops inside a fragment)", AVERROR_EOF)};
   }
+  // The system's sound is the screen movie's. A movie cut inside its pictures' data loses its
+  // pictures there as well as its sound, so leaving the sound out would not help: the damage is
+  // the recording's, which only a trim before it mends.
+  if (source == ExportSource::systemAudio && (damaged || cut) && media::picturesRunPastTheEnd(file)) {
+    return {ExportSource::screenRecording, file,
+            media::DamagedMediaError("Reading the video stream (its data stops before its index ends)", AVERROR_EOF)};
+  }
+  if (cut) return {source, file, media::DamagedMediaError("Reading the file (it stops inside a fragment)", AVERROR_EOF)};
   return {source, file, cause};
 }
 

@@ -25,7 +25,8 @@ class ExportSourceError : public EngineError {
 
   // The failure `cause` of reading `file` as `source`. A fragmented movie that stops inside a
   // fragment is damaged whichever step of reading it meets the cut first (opening it, seeking in
-  // it, reading a packet): the cause then gives way to the cut, which no retry can mend.
+  // it, reading a packet): the cause then gives way to the cut, which no retry can mend. The system
+  // audio of a screen movie cut inside its pictures' data is the screen recording's damage.
   static ExportSourceError ofReading(ExportSource source, const std::filesystem::path& file,
                                      const media::FfmpegError& cause);
 

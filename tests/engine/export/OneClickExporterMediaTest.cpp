@@ -14,6 +14,7 @@
 #include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -358,6 +359,68 @@ TEST(OneClickExporterMediaTest, ARecordingItsDecoderRefusesPartWayFailsAtTheFirs
     EXPECT_EQ(messages.countStartingWith("Attempt "), 0);
     EXPECT_EQ(messages.countStartingWith(kFallbackMessage), 0);
     EXPECT_EQ(fixture.leftovers(), (std::set<std::string>{"exports", "tmp"}));
+  }
+}
+
+// A screen movie is cut as a copy that stopped would leave it, and the failure names what muting
+// its sound can mend: a cut inside its pictures' data is the screen recording's damage (exported
+// muted it still fails so), a cut only inside its sound or inside a fragment's header is the
+// system audio's, and muted the movie exports what it holds.
+TEST(OneClickExporterMediaTest, AScreenMovieCutShortIsTheSystemAudiosDamageOnlyWhenItsPicturesAreWhole) {
+  Fixture fixture;
+  testing::TestClipOptions clip;
+  clip.durationSeconds = 3;
+  clip.fragmented = true;
+  const std::filesystem::path project = fixture.folder / "project";
+  const std::filesystem::path movie = project / "screen.mov";
+  const EditorSession session = testing::recordedSession(project, clip, testing::plainTimeline());
+  EditorSession muted = session;
+  muted.edits.timeline.audioMix.trackStyles[AudioTrackRole::system].muted = true;
+  struct Cut {
+    const char* name;
+    std::function<void()> apply;
+    ExportSource blamed;
+    // How long the muted export lasts; none when it fails as the screen recording's damage.
+    std::optional<double> mutedSeconds;
+  };
+  // Each fragment of about a second holds its pictures, then its sound. Cut inside its last
+  // pictures, the movie's sound stops before them, and its reader may meet the cut first.
+  const Cut cuts[] = {
+      {"inside a fragment's first picture", [&] { testing::cutIntoBox(movie, "mdat", 0.5, 100); },
+       ExportSource::screenRecording, std::nullopt},
+      {"inside a fragment's last picture",
+       [&] { testing::cutInsideLastPacketBefore(movie, testing::DamagedStream::video, 2.95); },
+       ExportSource::screenRecording, std::nullopt},
+      {"inside a fragment's sound, after its pictures",
+       [&] { testing::cutInsideLastPacketBefore(movie, testing::DamagedStream::audio, 2.95); },
+       ExportSource::systemAudio, 3},
+      {"inside a later fragment's header", [&] { testing::cutIntoBox(movie, "moof", 0.5, 24); },
+       ExportSource::systemAudio, 2},
+  };
+  for (const Cut& cut : cuts) {
+    SCOPED_TRACE(cut.name);
+    testing::writeTestClip(movie, clip);
+    cut.apply();
+    ::testing::internal::CaptureStderr();
+    try {
+      fixture.exporter.export_(session, fixture.destination, Fixture::preset(), {});
+      ADD_FAILURE() << "a cut screen movie was exported whole";
+    } catch (const ExportSourceError& error) {
+      EXPECT_EQ(error.source(), cut.blamed) << error.what();
+      EXPECT_EQ(error.file(), movie);
+      EXPECT_TRUE(error.damaged()) << error.what();
+    }
+    try {
+      const ExportResult result = fixture.exporter.export_(muted, fixture.destination, Fixture::preset(), {});
+      ASSERT_TRUE(cut.mutedSeconds) << "muted, the export passed over pictures that are not there";
+      EXPECT_NEAR(result.durationSeconds, *cut.mutedSeconds, 0.1);
+    } catch (const ExportSourceError& error) {
+      EXPECT_FALSE(cut.mutedSeconds) << "muted, the export still failed: " << error.what();
+      EXPECT_EQ(error.source(), ExportSource::screenRecording) << error.what();
+      EXPECT_TRUE(error.damaged()) << error.what();
+    }
+    ::testing::internal::GetCapturedStderr();
+    std::filesystem::remove(fixture.destination);
   }
 }
 

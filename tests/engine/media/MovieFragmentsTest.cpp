@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "tests/support/DamagedMedia.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestClip.h"
 
 namespace zividadaz {
 namespace movie_fragments_test {
@@ -95,6 +98,42 @@ TEST(MovieFragmentsTest, ATornMovieIsCutAfterItsLastWholeFragmentAndDecodesClean
   EXPECT_FALSE(media::stopsInsideAFragment(other));
   EXPECT_EQ(media::keepWholeFragments(other).cutBytes, 0u);
   EXPECT_EQ(fs::file_size(other), 5000u);
+}
+
+// Only a cut inside the pictures' own data leaves pictures the index lists past the end.
+TEST(MovieFragmentsTest, PicturesRunPastTheEndOnlyOfAMovieCutInsideThem) {
+  const TemporaryFolder folder;
+  const testing::TestClipOptions fragmented{.durationSeconds = 3, .fragmented = true};
+  struct Case {
+    const char* name;
+    testing::TestClipOptions clip;
+    std::function<void(const fs::path&)> cut;
+    bool runPast;
+  };
+  const Case cases[] = {
+      {"whole", fragmented, [](const fs::path&) {}, false},
+      {"cut inside a picture", fragmented,
+       [](const fs::path& file) { testing::cutInsideLastPacketBefore(file, testing::DamagedStream::video, 2.95); }, true},
+      {"cut inside its sound after the pictures", fragmented,
+       [](const fs::path& file) { testing::cutInsideLastPacketBefore(file, testing::DamagedStream::audio, 2.95); },
+       false},
+      {"cut inside a fragment's header", fragmented,
+       [](const fs::path& file) { testing::cutIntoBox(file, "moof", 0.5, 24); }, false},
+      {"cut inside the pictures of a movie indexed ahead",
+       {.durationSeconds = 3, .indexFirst = true},
+       [](const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }, true},
+      {"of sound alone, cut", {.durationSeconds = 3, .withVideo = false, .fragmented = true},
+       [](const fs::path& file) { testing::cutInsideLastPacketBefore(file, testing::DamagedStream::audio, 2.5); },
+       false},
+      {"not a movie", fragmented, [](const fs::path& file) { writeBytes(file, "not a movie at all"); }, false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const fs::path file = folder / (test.clip.withVideo ? "movie.mov" : "sound.m4a");
+    testing::writeTestClip(file, test.clip);
+    test.cut(file);
+    EXPECT_EQ(media::picturesRunPastTheEnd(file), test.runPast);
+  }
 }
 
 }  // namespace movie_fragments_test
