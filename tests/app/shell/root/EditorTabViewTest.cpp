@@ -675,5 +675,33 @@ TEST_F(EditorTabViewTest, TheCardOfADamagedSystemAudioMutesItAndExportsWhatTheSc
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 
+// The same movie cut inside the last picture of a fragment: its sound, which comes after the
+// pictures, stops earlier and may be read first, but muting it would leave pictures missing. The
+// card names the screen recording, advises a trim, and offers no mute.
+TEST_F(EditorTabViewTest, TheCardOfAScreenMovieCutInsideItsPicturesAdvisesATrimAndOffersNoMute) {
+  rig.road.fixture.exportThrough = RecorderAppModelFactory::standard().makeOneClickExporter(RecorderExporterSettings{});
+  ASSERT_TRUE(open(1280));
+  window().setHeight(800);
+  const fs::path project = rig.road.fixture.writeProject("Damaged");
+  ::zividadaz::testing::writeTestClip(project / "screen.mov", {.durationSeconds = 3, .fragmented = true});
+  ::zividadaz::testing::cutInsideLastPacketBefore(project / "screen.mov", ::zividadaz::testing::DamagedStream::video,
+                                                  2.95);
+  ::zividadaz::testing::writeTestClip(project / "mic_audio.m4a",
+                                      {.durationSeconds = 3, .withVideo = false, .channels = 1, .fragmented = true});
+  chooser.answer = project;
+  click("openProjectButton");
+  ASSERT_TRUE(waitFor([&] { return rig.model().editorWorkspace() != nullptr && !rig.model().isBusy(); }));
+
+  host->exportProject();
+  ASSERT_TRUE(exportEnded() && cardSays("Export failed")) << rig.model().statusMessage().toStdString();
+  const QString detail = visibleText(card(), "detail");
+  EXPECT_TRUE(detail.startsWith(QStringLiteral("Export failed: the screen recording (screen.mov) is damaged: ")))
+      << detail.toStdString();
+  EXPECT_TRUE(detail.contains(QStringLiteral("Trim the recording to end before the damaged part"))) << detail.toStdString();
+  EXPECT_EQ(visibleDescendant(card(), "actionButton"), nullptr);
+  EXPECT_FALSE(rig.model().editorWorkspace()->audioMix().style(AudioTrackRole::system).muted);
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
 }  // namespace editor_tab_view_test
 }  // namespace zividadaz::app
