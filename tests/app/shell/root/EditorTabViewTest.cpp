@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -168,6 +169,27 @@ class EditorTabViewTest : public ::testing::Test {
     workspace.undo();
     EXPECT_EQ(workspace.audioMix().style(role), AudioTrackStyle::neutral());
     EXPECT_FALSE(workspace.canUndo());
+  }
+
+  // Opens a take of 3 s whose screen movie, in fragments of about a second as the recorder writes
+  // it, `cut` has damaged, exports it through the application's own exporter, and gives the
+  // failure card's detail line (empty when no failure card shows).
+  QString exportOfACutScreenMovie(const std::function<void(const fs::path&)>& cut) {
+    rig.road.fixture.exportThrough =
+        RecorderAppModelFactory::standard().makeOneClickExporter(RecorderExporterSettings{});
+    if (!open(1280)) return {};
+    window().setHeight(800);
+    const fs::path project = rig.road.fixture.writeProject("Damaged");
+    ::zividadaz::testing::writeTestClip(project / "screen.mov", {.durationSeconds = 3, .fragmented = true});
+    cut(project / "screen.mov");
+    ::zividadaz::testing::writeTestClip(project / "mic_audio.m4a",
+                                        {.durationSeconds = 3, .withVideo = false, .channels = 1, .fragmented = true});
+    chooser.answer = project;
+    click("openProjectButton");
+    if (!waitFor([&] { return rig.model().editorWorkspace() != nullptr && !rig.model().isBusy(); })) return {};
+    host->exportProject();
+    const bool failed = exportEnded() && cardSays("Export failed");
+    return failed ? visibleText(card(), "detail") : QString();
   }
 
   RecorderRootRig rig;
@@ -650,22 +672,9 @@ TEST_F(EditorTabViewTest, TheCardOfADamagedMicrophoneMutesItAndExportsTheTakeAnd
 // exported again through the application's own exporter, which gives what the movie holds up to
 // the cut, read back with ffprobe.
 TEST_F(EditorTabViewTest, TheCardOfADamagedSystemAudioMutesItAndExportsWhatTheScreenMovieHolds) {
-  rig.road.fixture.exportThrough = RecorderAppModelFactory::standard().makeOneClickExporter(RecorderExporterSettings{});
-  ASSERT_TRUE(open(1280));
-  window().setHeight(800);
-  const fs::path project = rig.road.fixture.writeProject("Damaged");
-  // In fragments of about a second, as the recorder writes it: cut into the third one's header.
-  ::zividadaz::testing::writeTestClip(project / "screen.mov", {.durationSeconds = 3, .fragmented = true});
-  ::zividadaz::testing::cutIntoBox(project / "screen.mov", "moof", 0.5, 24);
-  ::zividadaz::testing::writeTestClip(project / "mic_audio.m4a",
-                                      {.durationSeconds = 3, .withVideo = false, .channels = 1, .fragmented = true});
-  chooser.answer = project;
-  click("openProjectButton");
-  ASSERT_TRUE(waitFor([&] { return rig.model().editorWorkspace() != nullptr && !rig.model().isBusy(); }));
-
-  host->exportProject();
-  ASSERT_TRUE(exportEnded() && cardSays("Export failed")) << rig.model().statusMessage().toStdString();
-  const QString detail = visibleText(card(), "detail");
+  // Cut into the third fragment's header.
+  const QString detail = exportOfACutScreenMovie(
+      [](const fs::path& movie) { ::zividadaz::testing::cutIntoBox(movie, "moof", 0.5, 24); });
   EXPECT_TRUE(detail.startsWith(QStringLiteral("Export failed: the system audio (screen.mov) is damaged: ")))
       << detail.toStdString();
   EXPECT_TRUE(detail.contains(QStringLiteral("Mute the system audio track"))) << detail.toStdString();
@@ -679,22 +688,9 @@ TEST_F(EditorTabViewTest, TheCardOfADamagedSystemAudioMutesItAndExportsWhatTheSc
 // pictures, stops earlier and may be read first, but muting it would leave pictures missing. The
 // card names the screen recording, advises a trim, and offers no mute.
 TEST_F(EditorTabViewTest, TheCardOfAScreenMovieCutInsideItsPicturesAdvisesATrimAndOffersNoMute) {
-  rig.road.fixture.exportThrough = RecorderAppModelFactory::standard().makeOneClickExporter(RecorderExporterSettings{});
-  ASSERT_TRUE(open(1280));
-  window().setHeight(800);
-  const fs::path project = rig.road.fixture.writeProject("Damaged");
-  ::zividadaz::testing::writeTestClip(project / "screen.mov", {.durationSeconds = 3, .fragmented = true});
-  ::zividadaz::testing::cutInsideLastPacketBefore(project / "screen.mov", ::zividadaz::testing::DamagedStream::video,
-                                                  2.95);
-  ::zividadaz::testing::writeTestClip(project / "mic_audio.m4a",
-                                      {.durationSeconds = 3, .withVideo = false, .channels = 1, .fragmented = true});
-  chooser.answer = project;
-  click("openProjectButton");
-  ASSERT_TRUE(waitFor([&] { return rig.model().editorWorkspace() != nullptr && !rig.model().isBusy(); }));
-
-  host->exportProject();
-  ASSERT_TRUE(exportEnded() && cardSays("Export failed")) << rig.model().statusMessage().toStdString();
-  const QString detail = visibleText(card(), "detail");
+  const QString detail = exportOfACutScreenMovie([](const fs::path& movie) {
+    ::zividadaz::testing::cutInsideLastPacketBefore(movie, ::zividadaz::testing::DamagedStream::video, 2.95);
+  });
   EXPECT_TRUE(detail.startsWith(QStringLiteral("Export failed: the screen recording (screen.mov) is damaged: ")))
       << detail.toStdString();
   EXPECT_TRUE(detail.contains(QStringLiteral("Trim the recording to end before the damaged part"))) << detail.toStdString();
