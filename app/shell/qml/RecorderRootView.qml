@@ -48,13 +48,11 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                ScrollView {
+                StudioScrollView {
                     id: recordScroll
                     objectName: "recordTab"
                     anchors.fill: parent
-                    contentWidth: availableWidth
-                    // The bar shows whenever there is more below, not only while scrolling, and
-                    // the content keeps clear of it.
+                    // The content keeps clear of the bar.
                     rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0
                     opacity: window.root.selectedTab === 0 ? 1 : 0
                     visible: opacity > 0
@@ -65,7 +63,6 @@ ApplicationWindow {
                     readonly property bool isFocusPage: true
                     enabled: window.root.selectedTab === 0
                     onEnabledChanged: if (enabled) PageFocus.settle(this)
-                    ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
                     ScrollToFocus {
                         flickable: recordScroll.contentItem
@@ -94,20 +91,17 @@ ApplicationWindow {
                     }
                 }
 
-                ScrollView {
+                StudioScrollView {
                     id: editorScroll
                     objectName: "editorTab"
                     anchors.fill: parent
-                    contentWidth: availableWidth
-                    // The bar shows whenever there is more below, not only while scrolling, and
-                    // the content keeps clear of it.
+                    // The content keeps clear of the bar.
                     rightPadding: ScrollBar.vertical.visible ? ScrollBar.vertical.width : 0
                     opacity: window.root.selectedTab === 1 ? 1 : 0
                     visible: opacity > 0
                     readonly property bool isFocusPage: true
                     enabled: window.root.selectedTab === 1
                     onEnabledChanged: if (enabled) PageFocus.settle(this)
-                    ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
                     ScrollToFocus {
                         flickable: editorScroll.contentItem

@@ -30,10 +30,9 @@ Item {
         id: everyGroup
     }
 
-    ScrollView {
+    StudioScrollView {
         id: scroll
         anchors.fill: parent
-        contentWidth: availableWidth
         ScrollBar.vertical.policy: ScrollBar.AlwaysOn
 
         Column {

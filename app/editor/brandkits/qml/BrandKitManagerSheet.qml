@@ -38,13 +38,11 @@ Column {
         }
     }
 
-    ScrollView {
+    StudioScrollView {
         id: scroll
         objectName: "managerScroll"
         width: sheet.width
         height: Math.max(0, sheet.height - y)
-        contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
         BrandKitInspector {
             width: scroll.availableWidth

@@ -32,7 +32,7 @@ Window {
         enabled: false
     }
 
-    ScrollView {
+    StudioScrollView {
         id: scroller
         objectName: "notesScroller"
         anchors.fill: parent

@@ -224,7 +224,11 @@ Item {
                     bottomMargin: 2
                     rightMargin: 2
                     model: picker
-                    ScrollBar.vertical: ScrollBar { }
+                    // Shown whenever there is more below; a bar left at its default policy would
+                    // keep its place unseen over the cards' right edge while they all fit.
+                    ScrollBar.vertical: ScrollBar {
+                        policy: sectionList.contentHeight > sectionList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    }
 
                     delegate: Column {
                         id: card

@@ -39,13 +39,10 @@ Window {
         anchors.fill: parent
     }
 
-    ScrollView {
+    StudioScrollView {
         id: scroll
         objectName: "settings-scroll-layout-v2"
         anchors.fill: parent
-        contentWidth: availableWidth
-        // The bar shows whenever there is more below, not only while scrolling.
-        ScrollBar.vertical.policy: contentHeight > availableHeight ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
         ScrollToFocus {
             id: sight

@@ -138,6 +138,26 @@ TEST(CaptureSourcePickerSheetViewTest, ClickingARowReportsItEveryTimeAndTheSheet
   EXPECT_EQ(dismissed.count(), 1);
 }
 
+// While every row fits, no scroll bar keeps its place unseen along the list's right edge: a press
+// on a row's right end picks it.
+TEST(CaptureSourcePickerSheetViewTest, ARowTakesAPressAtTheListsRightEdge) {
+  QmlScene scene(sheetWith(kDesk), {700, 580}, kImports);
+  ASSERT_TRUE(scene.errors().isEmpty()) << scene.errors().toStdString();
+  QQuickItem* sheet = scene.item("sheet");
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_TRUE(zividadaz::app::testing::waitFor([&] { return findDescendant(sheet, "sourceRow") != nullptr; }));
+  QQuickItem* list = findDescendant(sheet, "sectionList");
+  QQuickItem* row = findDescendant(sheet, "sourceRow");
+  ASSERT_NE(list, nullptr);
+  ASSERT_LE(list->property("contentHeight").toDouble(), list->height()) << "the rows do not all fit";
+  const QPointF at(list->mapToScene(QPointF(list->width() - 4, 0)).x(), row->mapToScene(QPointF(0, row->height() / 2)).y());
+  ASSERT_TRUE(row->contains(row->mapFromScene(at))) << "the row ends short of the list's right edge";
+
+  QSignalSpy selected(sheet, SIGNAL(select(QVariant)));
+  QTest::mouseClick(scene.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+  EXPECT_EQ(selected.count(), 1);
+}
+
 // Floating over the window in a modal popup, as the main window shows it, the sheet shows the
 // window's ring on the control Tab reached, over the sheet: a row before Return picks it.
 TEST(CaptureSourcePickerSheetViewTest, TheControlTheKeyboardReachedIsRingedOverTheSheet) {

@@ -494,6 +494,36 @@ TEST_F(EditorTabViewTest, TheEditorFollowsTheFeedbackCardsHeightAtOnce) {
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 
+// A control scrolled to the very foot of the tab takes a press there: no hidden scroll bar along
+// the tab's bottom edge (the content is as wide as the tab, so it never scrolls sideways) catches
+// it. The trim bar's scrubber, its middle 3 points above the foot, moves the playhead.
+TEST_F(EditorTabViewTest, AControlAtTheFootOfTheScrolledTabTakesAPressThere) {
+  ASSERT_TRUE(openDemo(1280, 480, "scrubArea"));
+  settle();
+  QQuickItem* tab = item("editorTab");
+  auto* flickable = tab->property("contentItem").value<QQuickItem*>();
+  ASSERT_NE(flickable, nullptr);
+  QQuickItem* scrubber = find("scrubArea");
+  QQuickItem* trim = find("trimEditor");
+  ASSERT_TRUE(scrubber != nullptr && trim != nullptr);
+  ASSERT_TRUE(waitFor([&] { return trim->property("duration").toDouble() > 1; }));
+  const double foot = sceneFrame(tab).bottom();
+  const auto pressPoint = [&] { return scrubber->mapToScene(QPointF(scrubber->width() * 0.75, scrubber->height() / 2)); };
+  const double scrolled = flickable->property("contentY").toDouble() + pressPoint().y() - (foot - 3);
+  ASSERT_GT(scrolled, 0) << "the scrubber shows well above the foot: the window is too tall for the case";
+  flickable->setProperty("contentY", scrolled);
+  settle();
+  const QPointF at = pressPoint();
+  ASSERT_NEAR(at.y(), foot - 3, 1) << "the tab did not scroll the scrubber to its foot";
+
+  const double before = trim->property("playhead").toDouble();
+  QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+  settle();
+  EXPECT_GT(trim->property("playhead").toDouble(), before + 0.5 * trim->property("duration").toDouble() - 0.1)
+      << "the press at the foot of the tab did not reach the scrubber";
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
 // While an export runs, its card's stage message changes under the same heading; a user who has
 // scrolled down to the editor meanwhile stays where they are. Only the outcome comes into sight.
 TEST_F(EditorTabViewTest, AStageMessageLeavesTheScrolledEditorWhereItIs) {
