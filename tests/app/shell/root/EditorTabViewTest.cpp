@@ -10,7 +10,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -30,9 +32,11 @@
 #include "app/shortcuts/ShortcutManager.h"
 #include "tests/app/design/QmlScene.h"
 #include "tests/app/shell/RecorderRootRig.h"
+#include "tests/support/CraftedPictures.h"
 #include "tests/support/DamagedMedia.h"
 #include "tests/support/Ffprobe.h"
 #include "tests/support/TestClip.h"
+#include "tests/support/TestPictures.h"
 
 namespace zividadaz::app {
 namespace editor_tab_view_test {
@@ -521,6 +525,45 @@ TEST_F(EditorTabViewTest, AControlAtTheFootOfTheScrolledTabTakesAPressThere) {
   settle();
   EXPECT_GT(trim->property("playhead").toDouble(), before + 0.5 * trim->property("duration").toDouble() - 0.1)
       << "the press at the foot of the tab did not reach the scrubber";
+  EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+}
+
+// A picture annotation pointing at a 16 x 16 PNG without its end in a file of 2000 MB (a few
+// kilobytes of disk), or at one whose text inflates to a gigabyte, leaves the window answering:
+// no turn of its event loop waits longer than a few frames while the picture is checked and the
+// preview drawn. Read whole, the first once held the window for minutes.
+TEST_F(EditorTabViewTest, APictureAnnotationOfAFileOfGigabytesLeavesTheWindowAnswering) {
+  ASSERT_TRUE(openDemo(1280, 800, "playPauseButton"));
+  ASSERT_TRUE(chooser.answer);
+  const fs::path assets = *chooser.answer / "Assets";
+  fs::create_directories(assets);
+  const std::vector<std::uint8_t> plain = ::zividadaz::testing::solidColourPng(16, 16, 0.9, 0.5, 0.1);
+  ::zividadaz::testing::writeWithoutEndInSparseFile(assets / "sparse.png", plain, 12, std::uint64_t{2000} << 20);
+  ::zividadaz::testing::writeBytes(assets / "text.png",
+                                   ::zividadaz::testing::withCompressedChunk(plain, "zTXt", std::uint64_t{1} << 30));
+  EditorWorkspaceModel& workspace = *rig.model().editorWorkspace();
+  workspace.setPreviewPlayhead(1);
+  settle();
+
+  for (const char* path : {"Assets/sparse.png", "Assets/text.png"}) {
+    SCOPED_TRACE(path);
+    // The longest wait between two turns of the event loop, which a timer of 5 ms measures.
+    QElapsedTimer sinceTurn;
+    qint64 longestWait = 0;
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+      longestWait = std::max(longestWait, sinceTurn.restart());
+    });
+    workspace.addAnnotation(AnnotationType::image, 0, 2, "");
+    AnnotationRegion region = workspace.annotationRegions().back();
+    region.imagePath = path;
+    sinceTurn.start();
+    turns.start(5);
+    workspace.updateAnnotation(region);
+    QTest::qWait(1500);
+    turns.stop();
+    EXPECT_LT(longestWait, 250) << "the window waited " << longestWait << " ms at once";
+  }
   EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
 }
 
