@@ -3,12 +3,16 @@
 // anew each frame from a warm thread scratch.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/media/VideoFrame.h"
 #include "engine/render/overlays/AnnotationOverlay.h"
 #include "engine/render/overlays/TypingChipOverlay.h"
 #include "engine/render/overlays/WatermarkOverlay.h"
+#include "tests/support/CraftedPictures.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestPictures.h"
 
 namespace zividadaz {
 namespace overlay_bench {
@@ -51,6 +55,35 @@ void BM_AnnotationOverlay1080p(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AnnotationOverlay1080p);
+
+// What an edit of one annotation costs the preview beside a picture annotation (a 3000 x 3000
+// PNG in a panel of a quarter of the frame): the overlay made anew after a text annotation's words
+// changed, from the overlay before it.
+void BM_AnnotationOverlayEditBesideAPicture(benchmark::State& state) {
+  const testing::TemporaryFolder folder;
+  testing::writeBytes(folder / "picture.png", testing::solidColourPng(3000, 3000, 0.2, 0.4, 0.6));
+  std::vector<AnnotationRegion> regions(2);
+  regions[0].id = Uuid::random();
+  regions[0].endTime = 10;
+  regions[0].type = AnnotationType::image;
+  regions[0].imagePath = "picture.png";
+  regions[0].position = {0.5, 0.4};
+  regions[0].size = {0.45, 0.45};
+  regions[1].id = Uuid::random();
+  regions[1].endTime = 10;
+  regions[1].content = "Click the export button";
+  regions[1].position = {0.1, 0.2};
+  regions[1].size = {0.2, 0.15};
+  auto overlay = std::make_shared<const AnnotationOverlay>(regions, CropRegion::fullFrame(), FramingStyle{},
+                                                           layout1080p(), folder.path());
+  for (auto _ : state) {
+    regions[1].content = regions[1].content.ends_with('!') ? "Click the export button" : "Click the export button!";
+    overlay = std::make_shared<const AnnotationOverlay>(regions, CropRegion::fullFrame(), FramingStyle{},
+                                                        layout1080p(), folder.path(), overlay.get());
+    benchmark::DoNotOptimize(overlay->layerCount());
+  }
+}
+BENCHMARK(BM_AnnotationOverlayEditBesideAPicture)->Unit(benchmark::kMillisecond);
 
 TypingFrameState typingRow() {
   TypingFrameState typing;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/editor/preview/PreviewGeometry.h"
 #include "app/editor/preview/PreviewScopeBezel.h"
@@ -132,10 +133,9 @@ void PreviewScopeLayout::recheckImages() {
 }
 
 bool PreviewScopeLayout::isKnownUnreadable(const std::filesystem::path& file) {
-  std::error_code timeError;
-  std::error_code sizeError;
-  const FileStamp stamp{std::filesystem::last_write_time(file, timeError), std::filesystem::file_size(file, sizeError)};
-  if (timeError || sizeError) return true;
+  const std::optional<FileStamp> found = fileStampOf(file);
+  if (!found) return true;
+  const FileStamp& stamp = *found;
   if (const auto known = checkedImages_.find(file); known != checkedImages_.end() && known->second.stamp == stamp) {
     return !known->second.readable;
   }

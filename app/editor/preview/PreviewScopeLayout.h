@@ -13,6 +13,7 @@
 
 #include "app/editor/workspace/EditorWorkspaceModel.h"
 #include "engine/render/overlays/FrameLayout.h"
+#include "engine/support/storage/FileStamp.h"
 #include "engine/support/threads/SerialWorker.h"
 #include "engine/support/values/Rect2D.h"
 #include "engine/timeline/tracks/AnnotationTrack.h"
@@ -96,13 +97,6 @@ class PreviewScopeLayout : public QObject {
     QRectF rect;
   };
 
-  // What a picture file held when it was read: its last change and length.
-  struct FileStamp {
-    std::filesystem::file_time_type modified;
-    std::uintmax_t bytes = 0;
-
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-  };
   struct CheckedImage {
     FileStamp stamp;
     bool readable = false;

@@ -77,8 +77,10 @@ EffectFrameCompositor::EffectFrameCompositor(EffectCompositorInputs inputs, cons
       before->framingTrack.style == timeline.framingTrack.style) {
     annotations_ = earlier->annotations_;
   } else {
-    annotations_ = std::make_shared<const AnnotationOverlay>(timeline.annotationTrack.regions, timeline.cropTrack.region,
-                                                             timeline.framingTrack.style, layout_, inputs_.packageRoot);
+    // The regions the edit left alike keep what the earlier compositor drew of them.
+    annotations_ = std::make_shared<const AnnotationOverlay>(
+        timeline.annotationTrack.regions, timeline.cropTrack.region, timeline.framingTrack.style, layout_,
+        inputs_.packageRoot, earlier != nullptr ? earlier->annotations_.get() : nullptr);
   }
   if (before != nullptr && before->watermarkTrack.style == timeline.watermarkTrack.style) {
     watermark_ = earlier->watermark_;

@@ -289,7 +289,7 @@ std::pair<Vec2, Vec2> AnnotationOverlay::arrowEndpoints(const Rect2D& r, Annotat
 
 AnnotationOverlay::AnnotationOverlay(std::span<const AnnotationRegion> regions, const CropRegion& crop,
                                      const FramingStyle& framing, const FrameLayout& layout,
-                                     const std::filesystem::path& packageRoot)
+                                     const std::filesystem::path& packageRoot, const AnnotationOverlay* earlier)
     : outputWidth_(layout.outputWidth),
       outputHeight_(layout.outputHeight),
       framed_(overlayOutputPixels(layout, layout.framed)) {
@@ -310,6 +310,25 @@ AnnotationOverlay::AnnotationOverlay(std::span<const AnnotationRegion> regions, 
     if (!rect) continue;
     const graphics::PixelRect area = overlayOutputPixels(layout, *rect);
     if (area.empty()) continue;
+    LayerSource source{*region, area.width, area.height, {rect->width, rect->height}, {}, {}};
+    source.look.id = {};
+    source.look.startTime = source.look.endTime = 0;
+    source.look.position = {};
+    source.look.zIndex = 0;
+    PackageFile file;
+    if (region->type == AnnotationType::image) {
+      file = resolvePackageFile(region->imagePath.value_or(std::string{}), packageRoot);
+      if (file.isOpenable()) {
+        source.picture = file.location;
+        source.pictureStamp = fileStampOf(file.location);
+      }
+    }
+    if (earlier != nullptr) {
+      if (std::shared_ptr<const graphics::BgraImage> drawn = earlier->pixelsDrawnFrom(source)) {
+        layers_.push_back({region->startTime, region->endTime, area, std::move(drawn), std::move(source)});
+        continue;
+      }
+    }
     LayerPixels layer(area, {rect->width, rect->height});
     switch (region->type) {
       case AnnotationType::text:
@@ -318,22 +337,29 @@ AnnotationOverlay::AnnotationOverlay(std::span<const AnnotationRegion> regions, 
       case AnnotationType::figure: drawFigure(layer, *region); break;
       case AnnotationType::image: {
         drawPanel(layer, region->style, kPictureFill);
-        const PackageFile file = resolvePackageFile(region->imagePath.value_or(std::string{}), packageRoot);
         if (!file.isOpenable()) break;
         pictureLayers[file.location].push_back({layers_.size(), &region->style, std::move(layer)});
-        layers_.push_back({region->startTime, region->endTime, area, {}});
+        layers_.push_back({region->startTime, region->endTime, area, {}, std::move(source)});
         continue;
       }
     }
-    layers_.push_back({region->startTime, region->endTime, area, std::move(layer.image)});
+    layers_.push_back({region->startTime, region->endTime, area,
+                       std::make_shared<const graphics::BgraImage>(std::move(layer.image)), std::move(source)});
   }
   for (auto& [file, waiting] : pictureLayers) {
     const LoadedPicture picture = BackgroundAssetRenderer::loadPicture(file);
     for (PictureLayer& layer : waiting) {
       if (picture && picture->width() > 0 && picture->height() > 0) drawPicture(layer.pixels, *layer.style, *picture);
-      layers_[layer.index].pixels = std::move(layer.pixels.image);
+      layers_[layer.index].pixels = std::make_shared<const graphics::BgraImage>(std::move(layer.pixels.image));
     }
   }
+}
+
+std::shared_ptr<const graphics::BgraImage> AnnotationOverlay::pixelsDrawnFrom(const LayerSource& source) const noexcept {
+  for (const Layer& layer : layers_) {
+    if (layer.source == source) return layer.pixels;
+  }
+  return nullptr;
 }
 
 void AnnotationOverlay::draw(graphics::BgraView frame, double sourceTime, FrameLayout::Pan pan) const noexcept {
@@ -345,7 +371,7 @@ void AnnotationOverlay::draw(graphics::BgraView frame, double sourceTime, FrameL
   const graphics::BgraView target = graphics::subview(frame, clip);
   for (const Layer& layer : layers_) {
     if (!(layer.startTime <= sourceTime && sourceTime <= layer.endTime)) continue;
-    graphics::drawOver(target, layer.area.x - pan.x - clip.x, layer.area.y - pan.y - clip.y, layer.pixels.view());
+    graphics::drawOver(target, layer.area.x - pan.x - clip.x, layer.area.y - pan.y - clip.y, layer.pixels->view());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -8,6 +9,7 @@
 
 #include "engine/graphics/BgraView.h"
 #include "engine/render/overlays/FrameLayout.h"
+#include "engine/support/storage/FileStamp.h"
 #include "engine/support/values/Rect2D.h"
 #include "engine/support/values/Vec2.h"
 #include "engine/timeline/tracks/AnnotationTrack.h"
@@ -30,8 +32,13 @@ class AnnotationOverlay {
  public:
   static constexpr double kLeastSide = 18;  // points, unless the content is smaller
 
+  // A region that `earlier` (an overlay of the same project before an edit) drew alike keeps
+  // its pixels: the same look at the same size, and for a picture the same file as it was then
+  // (its last change and length), wherever the region now sits and whenever it shows. So an edit
+  // draws again, and reads the picture of, only what it changed.
   AnnotationOverlay(std::span<const AnnotationRegion> regions, const CropRegion& crop, const FramingStyle& framing,
-                    const FrameLayout& layout, const std::filesystem::path& packageRoot);
+                    const FrameLayout& layout, const std::filesystem::path& packageRoot,
+                    const AnnotationOverlay* earlier = nullptr);
 
   // Lays every region active at `sourceTime` (seconds; both ends inclusive) over `frame` (output
   // size; any other size is left alone), lowest first, moved with the framed picture when the
@@ -53,12 +60,29 @@ class AnnotationOverlay {
   static double shadowAlpha(double shadowOpacity) noexcept;
 
  private:
+  // What a layer's pixels are drawn from: the region's look, without its place, time and
+  // stacking, the layer's size in output pixels and in points, and a picture's file as it was.
+  struct LayerSource {
+    AnnotationRegion look;
+    int width = 0;
+    int height = 0;
+    Size2D points;
+    std::filesystem::path picture;
+    std::optional<FileStamp> pictureStamp;
+
+    friend bool operator==(const LayerSource&, const LayerSource&) = default;
+  };
   struct Layer {
     double startTime = 0;
     double endTime = 0;
     graphics::PixelRect area;
-    graphics::BgraImage pixels;
+    // Shared with the overlays made from this one that draw the region alike.
+    std::shared_ptr<const graphics::BgraImage> pixels;
+    LayerSource source;
   };
+
+  // The pixels of a layer drawn from `source`, none when this overlay has none.
+  std::shared_ptr<const graphics::BgraImage> pixelsDrawnFrom(const LayerSource& source) const noexcept;
 
   int outputWidth_ = 0;
   int outputHeight_ = 0;

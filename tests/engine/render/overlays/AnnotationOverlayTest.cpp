@@ -1,7 +1,10 @@
 // Timed callouts: which show when, in what order, where they sit and what each kind draws.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <span>
 #include <string>
 #include <thread>
@@ -244,6 +247,97 @@ TEST(AnnotationOverlayTest, EqualLayersDrawInIdOrderTheLaterOnTop) {
   EXPECT_EQ(draw({red, blue}, 1, folder.path()).at(250, 125), 0xFFFF0000u);
   blue.zIndex = 2;
   EXPECT_EQ(draw({red, blue}, 1, folder.path()).at(250, 125), 0xFF0000FFu);
+}
+
+// Made from the overlay before an edit, as the preview makes it, an overlay draws every frame
+// as one made anew: regions moved, retimed, restacked, changed, added and gone, and a change of
+// the crop that resizes them.
+TEST(AnnotationOverlayTest, AnOverlayMadeFromAnEarlierOneDrawsAsOneMadeAnew) {
+  testing::TemporaryFolder folder;
+  writeSolidPpm(folder.path() / "red.ppm", "\xFF\x00\x00");
+  AnnotationRegion picture = region(AnnotationType::image, {0.1, 0.1}, {0.3, 0.3});
+  picture.imagePath = "red.ppm";
+  picture.style.shadowOpacity = 0.6;
+  AnnotationRegion text = region(AnnotationType::text, {0.5, 0.1}, {0.3, 0.2});
+  text.id = idOf("00000000-0000-4000-8000-000000000002");
+  text.content = "Look here";
+  AnnotationRegion arrow = region(AnnotationType::figure, {0.5, 0.5}, {0.3, 0.3});
+  arrow.id = idOf("00000000-0000-4000-8000-000000000003");
+  arrow.style.strokeWidth = 4;
+  const std::vector<AnnotationRegion> before{picture, text, arrow};
+
+  AnnotationRegion moved = picture;
+  moved.position = {0.2, 0.4};
+  moved.startTime = 0.5;
+  moved.zIndex = 3;
+  AnnotationRegion reworded = text;
+  reworded.content = "Look there";
+  AnnotationRegion added = arrow;
+  added.id = idOf("00000000-0000-4000-8000-000000000004");
+  added.position = {0.05, 0.6};
+  added.figure = AnnotationFigureData{AnnotationFigureShape::circle, AnnotationArrowDirection::up};
+  const std::vector<AnnotationRegion> after{moved, reworded, added};
+  CropRegion cropped = CropRegion::fullFrame();
+  cropped.width = 0.8;
+
+  struct Edit {
+    const char* name;
+    const std::vector<AnnotationRegion>& regions;
+    CropRegion crop;
+  };
+  for (const Edit& edit : {Edit{"edited", after, CropRegion::fullFrame()}, Edit{"cropped", before, cropped},
+                           Edit{"as it was", before, CropRegion::fullFrame()}}) {
+    SCOPED_TRACE(edit.name);
+    const AnnotationOverlay earlier(before, CropRegion::fullFrame(), FramingStyle{}, layout(), folder.path());
+    const AnnotationOverlay fromEarlier(edit.regions, edit.crop, FramingStyle{}, layout(), folder.path(), &earlier);
+    const AnnotationOverlay anew(edit.regions, edit.crop, FramingStyle{}, layout(), folder.path());
+    EXPECT_EQ(fromEarlier.layerCount(), anew.layerCount());
+    for (const double time : {0.2, 1.0}) {
+      Drawn kept;
+      Drawn made;
+      fromEarlier.draw(testing::viewOf(kept.frame), time, {12, -7});
+      anew.draw(testing::viewOf(made.frame), time, {12, -7});
+      EXPECT_TRUE(kept.same(made)) << "at " << time << " s";
+    }
+  }
+}
+
+// A picture an earlier overlay drew is read again only when its file changed since (its last
+// change or its length); one that went shows the empty panel.
+TEST(AnnotationOverlayTest, APictureDrawnBeforeIsReadAgainOnlyWhenItsFileChanged) {
+  testing::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "picture.ppm";
+  writeSolidPpm(file, "\xFF\x00\x00");
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(file);
+  AnnotationRegion picture = region(AnnotationType::image, {0.1, 0.1}, {0.3, 0.3});
+  picture.imagePath = "picture.ppm";
+  const std::vector<AnnotationRegion> regions{picture};
+  const auto made = [&](const AnnotationOverlay* earlier) {
+    return std::make_unique<const AnnotationOverlay>(regions, CropRegion::fullFrame(), FramingStyle{}, layout(),
+                                                     folder.path(), earlier);
+  };
+  const auto centre = [](const AnnotationOverlay& overlay) {
+    Drawn drawn;
+    overlay.draw(testing::viewOf(drawn.frame), 1);
+    return drawn.at(250, 125);
+  };
+  const auto red = made(nullptr);
+  ASSERT_EQ(centre(*red), 0xFFFF0000u);
+
+  // Other pixels of the same length, stamped with the same time: taken as the same file.
+  writeSolidPpm(file, "\x00\xFF\x00");
+  std::filesystem::last_write_time(file, written);
+  EXPECT_EQ(centre(*made(red.get())), 0xFFFF0000u);
+  EXPECT_EQ(centre(*made(nullptr)), 0xFF00FF00u);
+
+  std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+  const auto green = made(red.get());
+  EXPECT_EQ(centre(*green), 0xFF00FF00u);
+
+  std::filesystem::remove(file);
+  const auto gone = made(green.get());
+  EXPECT_NE(centre(*gone), 0xFF00FF00u);
+  EXPECT_EQ(centre(*gone), centre(*made(nullptr)));
 }
 
 TEST(AnnotationOverlayTest, FigureWithoutDataIsAnArrowToTheRight) {
