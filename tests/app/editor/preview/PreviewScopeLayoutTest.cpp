@@ -157,6 +157,26 @@ TEST_F(PreviewScopeLayoutTest, AnUnreadablePictureAnnotationIsLabelledWhileItSho
   EXPECT_TRUE(layout.missingImageRects().isEmpty());
 }
 
+// A picture put in place after its annotation was made, as the Image button names a file the user
+// then adds: the next edit of the annotation reads it, and the label goes.
+TEST_F(PreviewScopeLayoutTest, APicturePutInPlaceAfterItsAnnotationIsReadAtTheNextEdit) {
+  model->addAnnotation(AnnotationType::image, 1, 2, "");
+  AnnotationRegion region = model->annotationRegions().back();
+  region.imagePath = "Assets/later.png";
+  model->updateAnnotation(region);
+  model->setPreviewPlayhead(1.5);
+  ASSERT_TRUE(WorkspaceFixture::waitUntil([&] { return !layout.readingImages(); }));
+  ASSERT_EQ(layout.missingImageRects().size(), 1);
+
+  std::filesystem::create_directories(fixture.root() / "Assets");
+  zividadaz::testing::writeBytes(fixture.root() / "Assets" / "later.png",
+                                 zividadaz::testing::solidColourPng(3000, 3000, 0.2, 0.4, 0.6));
+  region.size.width += 0.01;
+  model->updateAnnotation(region);
+  EXPECT_TRUE(WorkspaceFixture::waitUntil([&] { return !layout.readingImages() && layout.missingImageRects().isEmpty(); }))
+      << layout.missingImageRects().size() << " labelled";
+}
+
 TEST_F(PreviewScopeLayoutTest, APictureHoldingAnotherPictureThanItsHeaderStatesIsLabelledAsUnreadable) {
   // A 16 x 16 WebP canvas over a frame of 14,000 pixels a side, a 16 x 16 JPEG frame header before
   // one of 12,000, and rows of 3000 pixels under a PNG header stating 100.
