@@ -1,5 +1,7 @@
 #include "tests/app/design/QmlScene.h"
 
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QTest>
@@ -153,6 +155,20 @@ MenuRowLook menuRowLook(QQuickWindow& window, QQuickItem& row) {
     look.labelContrast = inkContrast(shot, QRectF(area.topLeft() * dpr, area.size() * dpr).toAlignedRect());
   }
   return look;
+}
+
+void expectMenuRowInAppearances(QQuickWindow& window, QQuickItem& row,
+                                std::initializer_list<RivudadiRudozi::ColorScheme> appearances,
+                                const std::function<void()>& settle) {
+  for (const RivudadiRudozi::ColorScheme appearance : appearances) {
+    const bool dark = appearance == RivudadiRudozi::Dark;
+    SCOPED_TRACE(dark ? "dark" : "light");
+    RivudadiRudozi::shared().setAppearance(appearance);
+    settle();
+    const MenuRowLook look = menuRowLook(window, row);
+    EXPECT_EQ(look.ground.lightness() < 128, dark) << look.ground.name().toStdString();
+    EXPECT_GE(look.labelContrast, 4.5);
+  }
 }
 
 bool closeTo(const QColor& actual, const QColor& expected, int tolerance) {

@@ -10,7 +10,10 @@
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+
+#include "app/design/color/RivudadiRudozi.h"
 
 namespace zividadaz::app::testing {
 
@@ -83,6 +86,12 @@ struct MenuRowLook {
   double labelContrast = 1;
 };
 MenuRowLook menuRowLook(QQuickWindow& window, QQuickItem& row);
+// Sets each of `appearances` in turn on the shared palette, lets the window settle (`settle`), and
+// checks that the menu row `row` is drawn in it: on a dark ground in the dark appearance and a
+// light one in the light, its label reading at 4.5:1 or more.
+void expectMenuRowInAppearances(QQuickWindow& window, QQuickItem& row,
+                                std::initializer_list<RivudadiRudozi::ColorScheme> appearances,
+                                const std::function<void()>& settle);
 
 // Whether every channel of two opaque colours differs by at most `tolerance` (0...255).
 bool closeTo(const QColor& actual, const QColor& expected, int tolerance = 2);

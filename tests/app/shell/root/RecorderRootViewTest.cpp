@@ -198,15 +198,8 @@ TEST_F(RecorderRootViewTest, JustBelowEachWideWidthTheNarrowAlternativeShows) {
   }));
   // Drawn in the appearance's colours, as every menu is: dark in the dark one, its entries
   // reading at 4.5:1 on it.
-  for (const auto appearance : {RivudadiRudozi::Dark, RivudadiRudozi::Light}) {
-    const bool dark = appearance == RivudadiRudozi::Dark;
-    SCOPED_TRACE(dark ? "dark" : "light");
-    RivudadiRudozi::shared().setAppearance(appearance);
-    settle();
-    const app::testing::MenuRowLook look = app::testing::menuRowLook(window(), *editorItem);
-    EXPECT_EQ(look.ground.lightness() < 128, dark) << look.ground.name().toStdString();
-    EXPECT_GE(look.labelContrast, 4.5);
-  }
+  app::testing::expectMenuRowInAppearances(window(), *editorItem, {RivudadiRudozi::Dark, RivudadiRudozi::Light},
+                                          [&] { settle(); });
   app::testing::clickCentre(&window(), editorItem);
   settle();
   EXPECT_EQ(rig.view->selectedTabNumber(), 1);

@@ -135,15 +135,8 @@ TEST_F(RecordingLauncherViewTest, TheDisplayMenuTakesTheAppearanceAndItsEntriesR
     entry = findDescendant(window().contentItem(), QStringLiteral("menuEntry display:1"));
     return entry != nullptr && entry->isVisible() && entry->height() > 0;
   }));
-  for (const auto appearance : {RivudadiRudozi::Light, RivudadiRudozi::Dark, RivudadiRudozi::Light}) {
-    const bool dark = appearance == RivudadiRudozi::Dark;
-    SCOPED_TRACE(dark ? "dark" : "light");
-    RivudadiRudozi::shared().setAppearance(appearance);
-    settle();
-    const app::testing::MenuRowLook look = app::testing::menuRowLook(window(), *entry);
-    EXPECT_EQ(look.ground.lightness() < 128, dark) << look.ground.name().toStdString();
-    EXPECT_GE(look.labelContrast, 4.5);
-  }
+  app::testing::expectMenuRowInAppearances(
+      window(), *entry, {RivudadiRudozi::Light, RivudadiRudozi::Dark, RivudadiRudozi::Light}, [&] { settle(); });
 }
 
 TEST_F(RecordingLauncherViewTest, TypedNameIsSavedAsAPresetChip) {
