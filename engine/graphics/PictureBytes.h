@@ -2,8 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <span>
 
 namespace zividadaz::graphics {
@@ -34,16 +32,6 @@ class DescriptorPictureBytes final : public PictureBytes {
 
  private:
   int fd_;
-};
-
-// A file that cannot be opened has no bytes.
-class FilePictureBytes final : public PictureBytes {
- public:
-  explicit FilePictureBytes(const std::filesystem::path& file) : stream_(file, std::ios::binary) {}
-  bool read(std::uint64_t at, std::size_t count, std::uint8_t* into) override;
-
- private:
-  std::ifstream stream_;
 };
 
 }  // namespace zividadaz::graphics

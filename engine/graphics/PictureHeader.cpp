@@ -213,19 +213,8 @@ std::optional<PictureSize> pictureSizeOf(std::span<const std::uint8_t> bytes) {
   return header ? std::optional(header->size) : std::nullopt;
 }
 
-std::optional<PictureSize> pictureSizeOf(const std::filesystem::path& file) {
-  FilePictureBytes source(file);
-  const std::optional<PictureHeader> header = pictureHeaderOf(source);
-  return header ? std::optional(header->size) : std::nullopt;
-}
-
 bool pictureDataFitsHeader(std::span<const std::uint8_t> bytes) {
   MemoryPictureBytes source(bytes);
-  return dataFitsHeader(source);
-}
-
-bool pictureDataFitsHeader(const std::filesystem::path& file) {
-  FilePictureBytes source(file);
   return dataFitsHeader(source);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -47,16 +46,11 @@ std::optional<PictureHeader> pictureHeaderOf(PictureBytes& bytes);
 // header of these formats.
 std::optional<PictureSize> pictureSizeOf(std::span<const std::uint8_t> bytes);
 
-// The same for a picture file, reading only its header's bytes; none also when the file cannot be
-// read.
-std::optional<PictureSize> pictureSizeOf(const std::filesystem::path& file);
-
 // Whether the data of the picture in `bytes` holds no more and no less than the picture its header
 // states, as far as that is told without decoding it: a PNG's image data must inflate to exactly
 // the stated rows (`pngImageDataFitsHeader`: its decoders draw the stated rows from whatever the
 // data holds). The decoders of the other formats size the picture from its data, so their decoded
 // size tells instead: true for them.
 bool pictureDataFitsHeader(std::span<const std::uint8_t> bytes);
-bool pictureDataFitsHeader(const std::filesystem::path& file);
 
 }  // namespace zividadaz::graphics

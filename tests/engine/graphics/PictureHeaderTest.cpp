@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CraftedPictures.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestPictures.h"
@@ -38,7 +39,7 @@ TEST(PictureHeaderTest, EveryFormatAPictureMayComeInStatesItsSizeAsTheEncoderWro
     command.insert(command.end(), c.codec.begin(), c.codec.end());
     command.push_back((folder / c.file).string());
     ASSERT_EQ(testing::runProcess(command).exitCode, 0);
-    EXPECT_EQ(pictureSizeOf(folder / c.file), (PictureSize{37, 23}));
+    EXPECT_EQ(pictureSizeOf(testing::readBytes(folder / c.file)), (PictureSize{37, 23}));
   }
 }
 

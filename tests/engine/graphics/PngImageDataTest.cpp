@@ -51,7 +51,6 @@ TEST(PngImageDataTest, EveryPngTheEncoderWritesHoldsTheRowsItsHeaderStates) {
         // The header's interlace method, so that both kinds are surely tried.
         ASSERT_GT(bytes.size(), 29u);
         ASSERT_EQ(bytes[28], interlaced ? 1 : 0);
-        EXPECT_TRUE(pictureDataFitsHeader(file));
         EXPECT_TRUE(pictureDataFitsHeader(bytes));
       }
     }
@@ -82,15 +81,10 @@ TEST(PngImageDataTest, DataOfMoreOrFewerRowsThanStatedDoesNotFit) {
       {"a JPEG", testing::greyJpeg(16, 16), true},
       {"no picture", {'h', 'e', 'l', 'l', 'o'}, true},
   };
-  testing::TemporaryFolder folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(pictureDataFitsHeader(c.bytes), c.fits);
-    testing::writeBytes(folder / "p.png", c.bytes);
-    EXPECT_EQ(pictureDataFitsHeader(folder / "p.png"), c.fits);
   }
-  // A file that cannot be read holds nothing to check; its header refuses it.
-  EXPECT_TRUE(pictureDataFitsHeader(folder / "missing.png"));
 }
 
 }  // namespace png_image_data_test

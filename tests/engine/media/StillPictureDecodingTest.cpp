@@ -19,9 +19,9 @@ namespace still_picture_decoding_test {
 
 // The whole of `file`, in the format its header names, decoded as stating `width` x `height`.
 FramePtr decodeFile(const std::filesystem::path& file, int width, int height) {
-  graphics::FilePictureBytes source(file);
-  const std::optional<graphics::PictureHeader> header = graphics::pictureHeaderOf(source);
   std::vector<std::uint8_t> bytes = testing::readBytes(file);
+  graphics::MemoryPictureBytes source(bytes);
+  const std::optional<graphics::PictureHeader> header = graphics::pictureHeaderOf(source);
   bytes.resize(bytes.size() + kPictureBytesPadding);
   return decodeStillPicture(header ? header->format : PictureFormat::png, std::move(bytes), width, height);
 }
